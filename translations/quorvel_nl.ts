@@ -5,10612 +5,10617 @@
     <name>Quorvel</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemstandaard</translation>
     </message>
     <message>
         <source>Saved to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen in %@</translation>
     </message>
     <message>
         <source>Could Not Show the Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de schermafbeelding niet tonen</translation>
     </message>
     <message>
         <source>The folder %@ cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan niet naar de map %@ worden geschreven.</translation>
     </message>
     <message>
         <source>%@ could not be read as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kan niet als afbeelding worden gelezen.</translation>
     </message>
     <message>
         <source>Pinned to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgezet op scherm</translation>
     </message>
     <message>
         <source>Active floating reference window (F3 / Super+Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief zwevend referentievenster (F3 / Super+Alt+T)</translation>
     </message>
     <message>
         <source>Always-on-top floating reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwevende referentie, altijd bovenop</translation>
     </message>
     <message>
         <source>Pinning Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastzetten mislukt</translation>
     </message>
     <message>
         <source>no movie reader</source>
-        <translation type="unfinished"></translation>
+        <translation>geen videolezer</translation>
     </message>
     <message>
         <source>%@ is not a movie this computer reads</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ is geen video die deze computer kan lezen</translation>
     </message>
     <message>
         <source>The folder %@ cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %@ kan niet worden aangemaakt.</translation>
     </message>
     <message>
         <source>Choose files or folders to permanently destroy. This bypasses Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies bestanden of mappen om definitief te vernietigen. Dit gaat buiten de Prullenbak om en kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Select for Shredding</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteren om te vernietigen</translation>
     </message>
     <message>
         <source>Choose where Quorvel saves screenshots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies waar Quorvel schermafbeeldingen opslaat.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Save To</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exporteren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Geforceerd stoppen</translation>
     </message>
     <message>
         <source>Unsaved work in that program may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-opgeslagen werk in dat programma kan verloren gaan.</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera- en microfoonbewaking ingeschakeld</translation>
     </message>
     <message>
         <source>Watching for camera/mic activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op activering van camera/microfoon</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard Disarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera- en microfoonbewaking uitgeschakeld</translation>
     </message>
     <message>
         <source>Monitoring stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaking gestopt</translation>
     </message>
     <message>
         <source>Another copy of Quorvel is running and did not quit: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander exemplaar van Quorvel draait en is niet afgesloten: %@</translation>
     </message>
     <message>
         <source>process %@ holds the lock without saying which process it is</source>
-        <translation type="unfinished"></translation>
+        <translation>proces %@ houdt de vergrendeling vast zonder te zeggen welk proces het is</translation>
     </message>
     <message>
         <source>process %@ holds the lock but is not a copy of this program run by this user</source>
-        <translation type="unfinished"></translation>
+        <translation>proces %@ houdt de vergrendeling vast, maar is geen exemplaar van dit programma van deze gebruiker</translation>
     </message>
     <message>
         <source>process %@ could not be ended</source>
-        <translation type="unfinished"></translation>
+        <translation>proces %@ kon niet worden beëindigd</translation>
     </message>
     <message>
         <source>process %@ did not end</source>
-        <translation type="unfinished"></translation>
+        <translation>proces %@ is niet beëindigd</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray &amp; Deep Reclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemgegevens (overige opslag): röntgenblik en diepe opruiming</translation>
     </message>
     <message>
         <source>Rarir Ozev</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarir Ozev</translation>
     </message>
     <message>
         <source>Largest Files on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootste bestanden op schijf</translation>
     </message>
     <message>
         <source>Could not lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan scherm niet vergrendelen</translation>
     </message>
     <message>
         <source>Keyboard cleaning mode is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbord-schoonmaakmodus is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Keyboard locking is not available in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbordvergrendeling is in deze sessie niet beschikbaar</translation>
     </message>
     <message>
         <source>BLUETOOTH BATTERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>BLUETOOTH-ACCU&apos;S</translation>
     </message>
     <message>
         <source>%@%</source>
-        <translation type="unfinished"></translation>
+        <translation>%@%</translation>
     </message>
     <message>
         <source>No paired Bluetooth devices report a battery level</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gekoppeld Bluetooth-apparaat meldt een accuniveau</translation>
     </message>
     <message>
         <source>QR Code / Barcode Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-code / streepjescode gevonden</translation>
     </message>
     <message>
         <source>Symbology: %@
 
 Payload:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbologie: %@
+
+Inhoud:
+%@</translation>
     </message>
     <message>
         <source>Copy Payload</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud kopiëren</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen in browser</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Canvas &amp; Background Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas en achtergrondkader</translation>
     </message>
     <message>
         <source>Gradient Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verloopvoorinstelling</translation>
     </message>
     <message>
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Opvulling</translation>
     </message>
     <message>
         <source>Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoekradius</translation>
     </message>
     <message>
         <source>Studio Drop Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Studioschaduw</translation>
     </message>
     <message>
         <source>%lld px</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld px</translation>
     </message>
     <message>
         <source>%lld px (%lld × %lld)</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld px (%lld × %lld)</translation>
     </message>
     <message>
         <source>Show in the File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen in bestandsbeheerder</translation>
     </message>
     <message>
         <source>Apply to Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen op pin</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Op scherm vastzetten</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>%lld × %lld px</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld × %lld px</translation>
     </message>
     <message>
         <source>Saved as %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen als %@</translation>
     </message>
     <message>
         <source>Not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw aantekeningen direct toepassen op de actieve vastgezette schermafbeelding (Ctrl+Return)</translation>
     </message>
     <message>
         <source>Pin floating window (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwevend venster vastzetten (Ctrl+T)</translation>
     </message>
     <message>
         <source>Copy Image to Clipboard (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding naar klembord kopiëren (Ctrl+C)</translation>
     </message>
     <message>
         <source>Save (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan (Ctrl+S)</translation>
     </message>
     <message>
         <source>Fill Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm vullen</translation>
     </message>
     <message>
         <source>Click to copy HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om HEX te kopiëren</translation>
     </message>
     <message>
         <source>Next Step: %lld</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende stap: %lld</translation>
     </message>
     <message>
         <source>Drag to move note on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep om de notitie op het canvas te verplaatsen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitietekst bewerken</translation>
     </message>
     <message>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettergrootte verkleinen</translation>
     </message>
     <message>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettergrootte vergroten</translation>
     </message>
     <message>
         <source>Duplicate Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie dupliceren</translation>
     </message>
     <message>
         <source>Delete Note (Delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie verwijderen (Delete)</translation>
     </message>
     <message>
         <source>Type annotation text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ aantekeningstekst…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Modify Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie wijzigen</translation>
     </message>
     <message>
         <source>Add Note at Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie op locatie toevoegen</translation>
     </message>
     <message>
         <source>Save (↵)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan (↵)</translation>
     </message>
     <message>
         <source>Add Note (↵)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie toevoegen (↵)</translation>
     </message>
     <message>
         <source>Select / Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteren / verplaatsen</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechthoek</translation>
     </message>
     <message>
         <source>Rounded Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgeronde rechthoek</translation>
     </message>
     <message>
         <source>Ellipse / Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellips / cirkel</translation>
     </message>
     <message>
         <source>Vector Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Vectorpijl</translation>
     </message>
     <message>
         <source>Straight Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte lijn</translation>
     </message>
     <message>
         <source>Smooth Ink Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeiende inktpen</translation>
     </message>
     <message>
         <source>Translucent Highlighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorschijnende markeerstift</translation>
     </message>
     <message>
         <source>Step Counter Number (1, 2, 3...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapnummer (1, 2, 3...)</translation>
     </message>
     <message>
         <source>Text Note / Callout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstnotitie / callout</translation>
     </message>
     <message>
         <source>Gaussian Blur Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaussiaans vervagingsvak</translation>
     </message>
     <message>
         <source>Mosaic Pixelate Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozaïek-pixelvak</translation>
     </message>
     <message>
         <source>Circular Zoom Loupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronde zoomloep</translation>
     </message>
     <message>
         <source>2D Pixel Distance Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-pixelliniaal</translation>
     </message>
     <message>
         <source>Color Sampler Eyedropper</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurenpipet</translation>
     </message>
     <message>
         <source>1-Click AI Auto-Redact Sensitive Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevoelige gegevens met 1 klik automatisch onherkenbaar maken (AI)</translation>
     </message>
     <message>
         <source>1-Click OCR Text Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstherkenning (OCR) met 1 klik</translation>
     </message>
     <message>
         <source>Scan QR Code / Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-code / streepjescode scannen</translation>
     </message>
     <message>
         <source>Beautify Canvas &amp; Background Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas en achtergrondkader verfraaien</translation>
     </message>
     <message>
         <source>Rotate 90° Clockwise (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>90° rechtsom draaien (Ctrl+R)</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Redo (Shift+Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw (Shift+Ctrl+Z)</translation>
     </message>
     <message>
         <source>Clear All Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aantekeningen wissen</translation>
     </message>
     <message>
         <source>Colours cannot be picked from the screen here</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren kunnen hier niet van het scherm worden gekozen</translation>
     </message>
     <message>
         <source>CODE SNIPPET</source>
-        <translation type="unfinished"></translation>
+        <translation>CODEFRAGMENT</translation>
     </message>
     <message>
         <source>MARKDOWN NOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>MARKDOWN-NOTITIE</translation>
     </message>
     <message>
         <source>CLIPBOARD TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>KLEMBORDTEKST</translation>
     </message>
     <message>
         <source>%lld lines · %lld chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld regels · %lld tekens</translation>
     </message>
     <message>
         <source>Shrink to 25%</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinen tot 25%</translation>
     </message>
     <message>
         <source>Shrink to 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinen tot 50%</translation>
     </message>
     <message>
         <source>Shrink to 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinen tot 75%</translation>
     </message>
     <message>
         <source>Original Size (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorspronkelijke grootte (100%)</translation>
     </message>
     <message>
         <source>Enlarge to 125%</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroten tot 125%</translation>
     </message>
     <message>
         <source>Enlarge to 150%</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroten tot 150%</translation>
     </message>
     <message>
         <source>Enlarge to 200%</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroten tot 200%</translation>
     </message>
     <message>
         <source>Enlarge to 300%</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroten tot 300%</translation>
     </message>
     <message>
         <source>Enlarge to 500%</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroten tot 500%</translation>
     </message>
     <message>
         <source>Solid (100%) [Key 0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekkend (100%) [toets 0]</translation>
     </message>
     <message>
         <source>80% [Key 8]</source>
-        <translation type="unfinished"></translation>
+        <translation>80% [toets 8]</translation>
     </message>
     <message>
         <source>60% [Key 6]</source>
-        <translation type="unfinished"></translation>
+        <translation>60% [toets 6]</translation>
     </message>
     <message>
         <source>40% [Key 4]</source>
-        <translation type="unfinished"></translation>
+        <translation>40% [toets 4]</translation>
     </message>
     <message>
         <source>20% [Key 2]</source>
-        <translation type="unfinished"></translation>
+        <translation>20% [toets 2]</translation>
     </message>
     <message>
         <source>Close Pin (Double-Click / Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin sluiten (dubbelklik / Esc)</translation>
     </message>
     <message>
         <source>Edit / Annotate in Studio (Space / Ctrl+E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken / aantekenen in studio (Spatie / Ctrl+E)</translation>
     </message>
     <message>
         <source>Expand to Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvouwen tot volledige grootte</translation>
     </message>
     <message>
         <source>Collapse to Pill (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Invouwen tot pil (C)</translation>
     </message>
     <message>
         <source>Scale Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaalvoorinstelling</translation>
     </message>
     <message>
         <source>Opacity Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekkingsvoorinstelling</translation>
     </message>
     <message>
         <source>Rotate 90° Clockwise (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>90° rechtsom draaien (R)</translation>
     </message>
     <message>
         <source>Rotate 90° Counter-Clockwise (Shift+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>90° linksom draaien (Shift+R)</translation>
     </message>
     <message>
         <source>Flip Horizontal (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaal spiegelen (H)</translation>
     </message>
     <message>
         <source>Flip Vertical (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticaal spiegelen (V)</translation>
     </message>
     <message>
         <source>Reset Transforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformaties herstellen</translation>
     </message>
     <message>
         <source>Extract Text (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst herkennen (OCR)</translation>
     </message>
     <message>
         <source>Copy Image (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding kopiëren (Ctrl+C)</translation>
     </message>
     <message>
         <source>Disable Click-Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorklikken uitschakelen</translation>
     </message>
     <message>
         <source>Enable Click-Through (Hold Alt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorklikken inschakelen (Alt ingedrukt houden)</translation>
     </message>
     <message>
         <source>Close All Pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle pins sluiten</translation>
     </message>
     <message>
         <source>Close All Pins?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle pins sluiten?</translation>
     </message>
     <message>
         <source>Close all %@ pins?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %@ pins sluiten?</translation>
     </message>
     <message>
         <source>A pinned picture is not kept anywhere once its pin closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een vastgezette afbeelding wordt nergens bewaard zodra de pin sluit.</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles sluiten</translation>
     </message>
     <message>
         <source>Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Behouden</translation>
     </message>
     <message>
         <source>Pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pins kunnen hier geen klikken doorlaten.</translation>
     </message>
     <message>
         <source>Pinned Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgezette schermafbeelding</translation>
     </message>
     <message>
         <source>Pinned (%lld×%lld)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgezet (%lld×%lld)</translation>
     </message>
     <message>
         <source>Shrink pin (Zoom out)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin verkleinen (uitzoomen)</translation>
     </message>
     <message>
         <source>Enlarge pin (Zoom in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin vergroten (inzoomen)</translation>
     </message>
     <message>
         <source>Reset to 100% original size</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar oorspronkelijke grootte (100%)</translation>
     </message>
     <message>
         <source>Opacity &amp; Translucency (%lld%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking en doorschijnendheid (%lld%)</translation>
     </message>
     <message>
         <source>Click-Through ON (Hold Alt to interact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorklikken AAN (Alt ingedrukt houden voor bediening)</translation>
     </message>
     <message>
         <source>Toggle Click-Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorklikken aan/uit</translation>
     </message>
     <message>
         <source>Close Pin (Esc / Double-Click)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin sluiten (Esc / dubbelklik)</translation>
     </message>
     <message>
         <source>Expand Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin uitvouwen</translation>
     </message>
     <message>
         <source>Close Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin sluiten</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Zoom: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: %lld%</translation>
     </message>
     <message>
         <source>Size: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte: %lld%</translation>
     </message>
     <message>
         <source>Opacity: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking: %lld%</translation>
     </message>
     <message>
         <source>Transforms Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformaties hersteld</translation>
     </message>
     <message>
         <source>Click-Through ON · Hold Alt to interact</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorklikken AAN · Alt ingedrukt houden voor bediening</translation>
     </message>
     <message>
         <source>Click-Through OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorklikken UIT</translation>
     </message>
     <message>
         <source>Pin Updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin bijgewerkt!</translation>
     </message>
     <message>
         <source>Image copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding gekopieerd!</translation>
     </message>
     <message>
         <source>Could not process image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan afbeelding niet verwerken</translation>
     </message>
     <message>
         <source>Copied OCR text!</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR-tekst gekopieerd!</translation>
     </message>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen tekst gevonden</translation>
     </message>
     <message>
         <source>Quorvel — Edit Pinned Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel — Vastgezette schermafbeelding bewerken</translation>
     </message>
     <message>
         <source>%lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld%</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking</translation>
     </message>
     <message>
         <source>Recording Not Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname niet verplaatst</translation>
     </message>
     <message>
         <source>It stays in %@ until you log out: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze blijft in %@ tot u zich afmeldt: %@</translation>
     </message>
     <message>
         <source>no folder to save it in</source>
-        <translation type="unfinished"></translation>
+        <translation>geen map om haar in op te slaan</translation>
     </message>
     <message>
         <source>Recording compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname gecomprimeerd</translation>
     </message>
     <message>
         <source>Recording Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname opgeslagen</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname starten</translation>
     </message>
     <message>
         <source>Drag to select the recording area</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep om het opnamegebied te selecteren</translation>
     </message>
     <message>
         <source>Press Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Esc om te annuleren</translation>
     </message>
     <message>
         <source>Loading Recording Preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamevoorbeeld laden…</translation>
     </message>
     <message>
         <source>Trim:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkorten:</translation>
     </message>
     <message>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen in map</translation>
     </message>
     <message>
         <source>Show the recording in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>De opname tonen in de bestandsbeheerder</translation>
     </message>
     <message>
         <source>Not available on this computer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet beschikbaar op deze computer</translation>
     </message>
     <message>
         <source>Export as GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren als GIF</translation>
     </message>
     <message>
         <source>Save Video (MP4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Video opslaan (MP4)…</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kan niet worden gelezen</translation>
     </message>
     <message>
         <source>Could not load video: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan video niet laden: %@</translation>
     </message>
     <message>
         <source>Recording file is too short or contains no video frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamebestand is te kort of bevat geen videobeelden.</translation>
     </message>
     <message>
         <source>with sound</source>
-        <translation type="unfinished"></translation>
+        <translation>met geluid</translation>
     </message>
     <message>
         <source>Start: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin: %@</translation>
     </message>
     <message>
         <source>End: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde: %@</translation>
     </message>
     <message>
         <source>Copied to Clipboard! 📋</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd naar klembord! 📋</translation>
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” naar de Prullenbak verplaatsen?</translation>
     </message>
     <message>
         <source>You can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt het terugzetten vanuit de Prullenbak.</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar Prullenbak</translation>
     </message>
     <message>
         <source>%@ could not be moved to the Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kan niet naar de Prullenbak worden verplaatst: %@</translation>
     </message>
     <message>
         <source>Save Trimmed Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingekorte opname opslaan</translation>
     </message>
     <message>
         <source>MPEG-4 movie (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-4-video (*.mp4)</translation>
     </message>
     <message>
         <source>Choose another name: that is the recording itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een andere naam: dit is de opname zelf.</translation>
     </message>
     <message>
         <source>Exporting Recording… %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname exporteren… %@%</translation>
     </message>
     <message>
         <source>Saved %@ &amp; revealed it in its folder! 📂</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ opgeslagen en in de map getoond! 📂</translation>
     </message>
     <message>
         <source>Could not export the trimmed range</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het ingekorte bereik niet exporteren</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het exporteren is geannuleerd.</translation>
     </message>
     <message>
         <source>Quorvel — Screen &amp; Audio Recording Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel — Editor voor scherm- en geluidsopnamen</translation>
     </message>
     <message>
         <source>Microphone: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon: %@</translation>
     </message>
     <message>
         <source>Stop &amp; Open in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen en openen in editor</translation>
     </message>
     <message>
         <source>Resume Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname hervatten</translation>
     </message>
     <message>
         <source>Pause Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname pauzeren</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname</translation>
     </message>
     <message>
         <source>Could not read image pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de beeldpixels niet lezen</translation>
     </message>
     <message>
         <source>Rotation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaien mislukt</translation>
     </message>
     <message>
         <source>Rotated 90° Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>90° rechtsom gedraaid</translation>
     </message>
     <message>
         <source>Sampled &amp; Copied %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bemonsterd en gekopieerd</translation>
     </message>
     <message>
         <source>Copied %@!</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gekopieerd!</translation>
     </message>
     <message>
         <source>Note deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie verwijderd</translation>
     </message>
     <message>
         <source>Note updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie bijgewerkt</translation>
     </message>
     <message>
         <source>Copied to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd naar klembord!</translation>
     </message>
     <message>
         <source>Discard Your Edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw bewerkingen verwerpen?</translation>
     </message>
     <message>
         <source>The edits to “%@” are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bewerkingen aan “%@” zijn niet opgeslagen.</translation>
     </message>
     <message>
         <source>Opening the new picture discards them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als u de nieuwe afbeelding opent, gaan ze verloren.</translation>
     </message>
     <message>
         <source>Discard Edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerkingen verwerpen</translation>
     </message>
     <message>
         <source>Keep Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verder bewerken</translation>
     </message>
     <message>
         <source>Quorvel — Screenshot Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel — Schermafbeeldingsstudio</translation>
     </message>
     <message>
         <source>the pinned picture</source>
-        <translation type="unfinished"></translation>
+        <translation>de vastgezette afbeelding</translation>
     </message>
     <message>
         <source>Reading text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst lezen…</translation>
     </message>
     <message>
         <source>Replace the Screenshot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeelding vervangen?</translation>
     </message>
     <message>
         <source>Replace “%@” with the edited picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” vervangen door de bewerkte afbeelding?</translation>
     </message>
     <message>
         <source>The picture as it was cannot be brought back. Later saves of this editing replace it without asking.</source>
-        <translation type="unfinished"></translation>
+        <translation>De oorspronkelijke afbeelding kan niet worden teruggehaald. Latere keren opslaan binnen deze bewerking vervangen haar zonder te vragen.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <source>Save failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan mislukt: %@</translation>
     </message>
     <message>
         <source>%@ (folder %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (map %@)</translation>
     </message>
     <message>
         <source>Could not render image for saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan afbeelding niet weergeven om op te slaan</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan…</translation>
     </message>
     <message>
         <source>Compressed saving is not available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecomprimeerd opslaan is hier niet beschikbaar.</translation>
     </message>
     <message>
         <source>Could not encode PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan PNG niet coderen</translation>
     </message>
     <message>
         <source>Copied image to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding naar klembord gekopieerd!</translation>
     </message>
     <message>
         <source>Pinned to screen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Op scherm vastgezet!</translation>
     </message>
     <message>
         <source>Pinned image updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgezette afbeelding bijgewerkt!</translation>
     </message>
     <message>
         <source>The picture changed while it was read, so nothing was covered. Redact it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding veranderde tijdens het lezen, dus er is niets afgedekt. Maak haar opnieuw onherkenbaar.</translation>
     </message>
     <message>
         <source>Redacted %lld sensitive regions. The file and the clipboard keep the original until you save or copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld gevoelige gebieden onherkenbaar gemaakt. Het bestand en het klembord houden het origineel tot u opslaat of kopieert.</translation>
     </message>
     <message>
         <source>Extracted and copied text to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst herkend en naar klembord gekopieerd!</translation>
     </message>
     <message>
         <source>Browser Privacy Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Browserprivacy opschonen</translation>
     </message>
     <message>
         <source>Erases history, cookies &amp; cache — no Trash, no undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wist geschiedenis, cookies en cache — geen Prullenbak, niet ongedaan te maken</translation>
     </message>
     <message>
         <source>CATEGORIES</source>
-        <translation type="unfinished"></translation>
+        <translation>CATEGORIEËN</translation>
     </message>
     <message>
         <source>TIME RANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>PERIODE</translation>
     </message>
     <message>
         <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari-cookies ondersteunen alleen &apos;Altijd&apos; — de cookieopslag kent geen periodes.</translation>
     </message>
     <message>
         <source>Detecting installed browsers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerde browsers zoeken…</translation>
     </message>
     <message>
         <source>No supported browser found (Chrome, Brave, Firefox).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen ondersteunde browser gevonden (Chrome, Brave, Firefox).</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message>
         <source>Quit to erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit af om te wissen</translation>
     </message>
     <message>
         <source>~%@ of history/cookies/cache</source>
-        <translation type="unfinished"></translation>
+        <translation>~%@ aan geschiedenis/cookies/cache</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Erasing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen…</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>%@: freed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %@ vrijgemaakt</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>mislukt</translation>
     </message>
     <message>
         <source>The cleaner could not finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opschonen kon niet worden voltooid.</translation>
     </message>
     <message>
         <source>Cleanable user caches and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Op te ruimen gebruikerscaches en tijdelijke bestanden</translation>
     </message>
     <message>
         <source>Scan user caches, the Trash, and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikerscaches, de Prullenbak en tijdelijke bestanden scannen</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen…</translation>
     </message>
     <message>
         <source>Scan System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem scannen</translation>
     </message>
     <message>
         <source>Cleaning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opschonen…</translation>
     </message>
     <message>
         <source>Clean Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rommel opruimen</translation>
     </message>
     <message>
         <source>Not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar op deze computer</translation>
     </message>
     <message>
         <source>%@ abandoned app remnants found</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ achtergebleven resten van apps gevonden</translation>
     </message>
     <message>
         <source>Scan for leftover files from removed applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar achtergebleven bestanden van verwijderde toepassingen</translation>
     </message>
     <message>
         <source>Scan Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Resten zoeken</translation>
     </message>
     <message>
         <source>Clean Leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Resten opruimen</translation>
     </message>
     <message>
         <source>The installed applications could not be read, so nothing is offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geïnstalleerde toepassingen konden niet worden gelezen, dus er wordt niets aangeboden.</translation>
     </message>
     <message>
         <source>No orphan leftovers found on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen achtergebleven resten gevonden op deze computer.</translation>
     </message>
     <message>
         <source>No supported browser found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen ondersteunde browser gevonden</translation>
     </message>
     <message>
         <source>⚠️ Browser Session &amp; Cache Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Waarschuwing over browsersessie en cache</translation>
     </message>
     <message>
         <source>Cleaning Google or Web Browser remnants will terminate active browser sessions, close open tabs, and may sign you out of accounts (Google, YouTube, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opruimen van resten van Google of webbrowsers beëindigt actieve browsersessies, sluit open tabbladen en kan u afmelden bij accounts (Google, YouTube enz.).</translation>
     </message>
     <message>
         <source>Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u doorgaan?</translation>
     </message>
     <message>
         <source>Cancel (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren (aanbevolen)</translation>
     </message>
     <message>
         <source>Proceed with Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan met opruimen</translation>
     </message>
     <message>
         <source>Permanently Destroy %@ Items?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ items definitief vernietigen?</translation>
     </message>
     <message>
         <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt elk bestand %@ keer overschreven met %@ en daarna definitief verwijderd. Dit gaat volledig buiten de Prullenbak om en kan NIET ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Shred Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitief vernietigen</translation>
     </message>
     <message>
         <source>Nothing Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets geselecteerd</translation>
     </message>
     <message>
         <source>This permanently erases %@ for %@ (%@). This does not use Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt %@ voor %@ (%@) definitief gewist. Dit gebruikt de Prullenbak niet en kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>this browser</source>
-        <translation type="unfinished"></translation>
+        <translation>deze browser</translation>
     </message>
     <message>
         <source>Erasing cookies signs you out of the sites they are for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Door cookies te wissen wordt u afgemeld bij de sites waarvoor ze zijn.</translation>
     </message>
     <message>
         <source>Erase %@ Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@-gegevens wissen?</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>Erase %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wissen</translation>
     </message>
     <message>
         <source>End %@ (pid %@)?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ beëindigen (pid %@)?</translation>
     </message>
     <message>
         <source>%@ is asked to quit and is forced to stop if it is still running a moment later. Work it has not saved is lost; a build it was running has to start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wordt gevraagd af te sluiten en wordt gedwongen gestopt als het een moment later nog draait. Werk dat niet is opgeslagen gaat verloren; een build die het uitvoerde moet opnieuw beginnen.</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Beëindigen</translation>
     </message>
     <message>
         <source>size unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>grootte onbekend</translation>
     </message>
     <message>
         <source>The %@ “%@” (%@) in %@ goes to the Trash. Programs that use it will no longer find it; you can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %@ “%@” (%@) in %@ gaat naar de Prullenbak. Programma&apos;s die het gebruiken vinden het niet meer; u kunt het terugzetten vanuit de Prullenbak.</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang</translation>
     </message>
     <message>
         <source>Revoke %@ for %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ intrekken voor %@?</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>deze app</translation>
     </message>
     <message>
         <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt het antwoord vergeten dat de toestemmingsopslag van uw bureaublad bewaart — hetzelfde wat de privacyinstellingen doen. De app wordt gevraagd opnieuw om %@-toegang te vragen wanneer hij die nodig heeft.</translation>
     </message>
     <message>
         <source>this</source>
-        <translation type="unfinished"></translation>
+        <translation>dit</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrekken</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Opschonen</translation>
     </message>
     <message>
         <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ in 1 item wordt naar de Prullenbak verplaatst, waar u het kunt terugzetten.</translation>
     </message>
     <message>
         <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ in %@ items wordt naar de Prullenbak verplaatst, waar u ze kunt terugzetten.</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Resten naar de Prullenbak verplaatsen?</translation>
     </message>
     <message>
         <source>%@ will be deleted for good, not moved to the Trash. The tools download what they need again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wordt definitief verwijderd, niet naar de Prullenbak verplaatst. De hulpprogramma&apos;s downloaden wat ze nodig hebben opnieuw.</translation>
     </message>
     <message>
         <source>Clean Dev Caches?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwikkelcaches opschonen?</translation>
     </message>
     <message>
         <source>Homebrew uninstalls these formulae, which nothing you installed needs any more:</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew verwijdert deze formulae, die niets wat u hebt geïnstalleerd nog nodig heeft:</translation>
     </message>
     <message>
         <source>Remove Orphan Formulae?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweesde formulae verwijderen?</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemrommel</translation>
     </message>
     <message>
         <source>Safe caches, idle temporary files &amp; Trash items your apps recreate automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veilige caches, ongebruikte tijdelijke bestanden en Prullenbak-items die uw apps vanzelf opnieuw aanmaken.</translation>
     </message>
     <message>
         <source>Clears space that your apps regenerate on their own: application caches in ~/.cache, idle temporary files and the Trash. Nothing here is unique user data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt ruimte vrij die uw apps zelf weer aanmaken: toepassingscaches in ~/.cache, ongebruikte tijdelijke bestanden en de Prullenbak. Niets hiervan is unieke gebruikersdata.</translation>
     </message>
     <message>
         <source>Photo &amp; Video Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto&apos;s en video&apos;s opschonen</translation>
     </message>
     <message>
         <source>On-device scan for duplicates, blurry shots &amp; large videos (moves to the Trash).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale scan op duplicaten, onscherpe opnamen en grote video&apos;s (naar de Prullenbak).</translation>
     </message>
     <message>
         <source>On-device scanner for similar shots, blurry or dark photos, old screenshots and large videos in your picture folders. Selected items move to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale scanner voor vergelijkbare opnamen, onscherpe of donkere foto&apos;s, oude schermafbeeldingen en grote video&apos;s in uw fotomappen. Geselecteerde items gaan naar de Prullenbak.</translation>
     </message>
     <message>
         <source>Contacts Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacten opschonen</translation>
     </message>
     <message>
         <source>Find and merge duplicate phone numbers, names, and empty contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele telefoonnummers, namen en lege contacten vinden en samenvoegen.</translation>
     </message>
     <message>
         <source>100% on-device scanner for duplicate phone numbers, duplicate names, and empty contacts. Merge or delete safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>100% lokale scanner voor dubbele telefoonnummers, dubbele namen en lege contacten. Veilig samenvoegen of verwijderen.</translation>
     </message>
     <message>
         <source>App Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps verwijderen</translation>
     </message>
     <message>
         <source>Remove an app along with its hidden settings, data &amp; cache folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een app verwijderen samen met zijn verborgen instellingen, gegevens en cachemappen.</translation>
     </message>
     <message>
         <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vindt de instellingen en gegevens van een toepassing in ~/.config, ~/.local/share, ~/.cache en haar Flatpak- of snap-mappen aan de hand van haar toepassings-id, zodat het verwijderen van een app geen resten achterlaat.</translation>
     </message>
     <message>
         <source>Orphan Hunter</source>
-        <translation type="unfinished"></translation>
+        <translation>Restenjager</translation>
     </message>
     <message>
         <source>Clean home-folder leftovers from apps you already removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resten in de persoonlijke map opruimen van apps die u al hebt verwijderd.</translation>
     </message>
     <message>
         <source>Finds leftover files in ~/.cache, ~/.var/app and ~/snap that belong to apps you already removed. Files belonging to anything still installed are never touched, and what you clean goes to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vindt achtergebleven bestanden in ~/.cache, ~/.var/app en ~/snap van apps die u al hebt verwijderd. Bestanden van iets wat nog geïnstalleerd is worden nooit aangeraakt, en wat u opruimt gaat naar de Prullenbak.</translation>
     </message>
     <message>
         <source>Developer Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwikkelaarsopruiming</translation>
     </message>
     <message>
         <source>Reclaim package manager &amp; build caches (npm, Cargo, Gradle, pip and more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimte terugwinnen uit pakketbeheer- en buildcaches (npm, Cargo, Gradle, pip en meer).</translation>
     </message>
     <message>
         <source>One-click cleanup for developer tooling caches: npm, Yarn, Cargo, Gradle, Maven, pip and Go, where they exist on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opruimen met één klik van caches van ontwikkelhulpmiddelen: npm, Yarn, Cargo, Gradle, Maven, pip en Go, voor zover ze op deze computer bestaan.</translation>
     </message>
     <message>
         <source>Secure File Shredder</source>
-        <translation type="unfinished"></translation>
+        <translation>Veilige bestandsvernietiger</translation>
     </message>
     <message>
         <source>Permanently overwrite selected files without Trash (irreversible).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde bestanden definitief overschrijven zonder Prullenbak (onomkeerbaar).</translation>
     </message>
     <message>
         <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschrijft de bytes van een bestand meerdere keren voordat het wordt verwijderd, volledig buiten de Prullenbak om. Anders dan bij gewoon verwijderen kan dit niet ongedaan worden gemaakt of hersteld — gebruik het alleen voor bestanden die beslist niet meer herstelbaar mogen zijn.</translation>
     </message>
     <message>
         <source>Clear browser history, cookies &amp; cache (signs out of active sessions).</source>
-        <translation type="unfinished"></translation>
+        <translation>Browsergeschiedenis, cookies en cache wissen (meldt u af bij actieve sessies).</translation>
     </message>
     <message>
         <source>Erases browsing history, cookies, and cache for Chrome, Brave, or Firefox in one click. This signs you out of active sessions and closes open tabs — it does not use Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wist met één klik de browsegeschiedenis, cookies en cache van Chrome, Brave of Firefox. Hiermee wordt u afgemeld bij actieve sessies en worden open tabbladen gesloten — de Prullenbak wordt niet gebruikt en het kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>System Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemextensies</translation>
     </message>
     <message>
         <source>Inspect or remove thumbnailers and audio plug-ins (VST, VST3, LV2, CLAP).</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatuurmakers en audioplug-ins (VST, VST3, LV2, CLAP) bekijken of verwijderen.</translation>
     </message>
     <message>
         <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont en verwijdert geïnstalleerde uitbreidingen — miniatuurmakers voor bestanden en VST-, VST3-, LV2- en CLAP-audioplug-ins — die niet in de gewone lijst met toepassingen verschijnen. Die van de systeempakketten worden getoond, maar nooit verwijderd.</translation>
     </message>
     <message>
         <source>System Database Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemdatabases herbouwen</translation>
     </message>
     <message>
         <source>Rebuild the desktop and file-type databases, search index, font &amp; DNS caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bureaublad- en bestandstypedatabases, de zoekindex en de lettertype- en DNS-caches herbouwen.</translation>
     </message>
     <message>
         <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databaseherbouwers: registreert bureaubladitems en bestandstypen opnieuw om dubbele items in “Openen met” te herstellen, zet de zoekindex van het bureaublad terug, leegt de lettertypecaches en de DNS-cache, voor zover deze computer die heeft. Sommige hiervan vragen om beheerdersrechten.</translation>
     </message>
     <message>
         <source>Hidden Desktop Tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen bureaubladinstellingen</translation>
     </message>
     <message>
         <source>Reversible hidden file manager &amp; desktop preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkeerbare verborgen voorkeuren van bestandsbeheerder en bureaublad.</translation>
     </message>
     <message>
         <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen voorkeuren die uw bureaublad niet in zijn instellingen toont, als eenvoudige, omkeerbare schakelaars, voor zover dit bureaublad die heeft.</translation>
     </message>
     <message>
         <source>App Permissions Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van app-rechten</translation>
     </message>
     <message>
         <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang van gesandboxte apps tot camera, microfoon, scherm en locatie controleren en intrekken.</translation>
     </message>
     <message>
         <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont welke gesandboxte (Flatpak-)apps uw camera, microfoon, schermdelen en locatie mogen gebruiken, gelezen uit de toestemmingsopslag van het bureaublad. Intrekken vergeet het opgeslagen antwoord, zoals de eigen instellingen van het bureaublad doen. Apps die buiten een sandbox zijn geïnstalleerd, worden door het systeem niet beperkt.</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud-synchronisatie reanimeren</translation>
     </message>
     <message>
         <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Drive draait niet op Linux, dus er is geen synchronisatiewachtrij om te herstellen.</translation>
     </message>
     <message>
         <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderzoekt vastgelopen iCloud Drive-uploads op computers die iCloud Drive draaien. Deze computer draait Linux, dat iCloud Drive noch de synchronisatiediensten ervan heeft, dus dit onderdeel meldt alleen dat.</translation>
     </message>
     <message>
         <source>Startup &amp; Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Opstart- en aanmeldingsitems</translation>
     </message>
     <message>
         <source>Manage autostart entries &amp; background services that start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart-items en achtergronddiensten beheren die bij het aanmelden starten.</translation>
     </message>
     <message>
         <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont autostart-items en systemd-diensten die automatisch starten bij het aanmelden of opstarten. Schakel uw eigen items veilig uit of verplaats ze naar de Prullenbak; de diensten van de distributie blijven onaangeroerd.</translation>
     </message>
     <message>
         <source>Homebrew Updater &amp; Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew bijwerken en resten</translation>
     </message>
     <message>
         <source>Upgrade outdated Homebrew formulae/casks &amp; remove unused orphan dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verouderde Homebrew-formulae/-casks bijwerken en ongebruikte verweesde afhankelijkheden verwijderen.</translation>
     </message>
     <message>
         <source>Checks outdated Homebrew formulae and casks plus unused orphan dependencies (brew autoremove --dry-run) without triggering an auto-update stall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleert verouderde Homebrew-formulae en -casks en ongebruikte verweesde afhankelijkheden (brew autoremove --dry-run) zonder een automatische update te starten die alles ophoudt.</translation>
     </message>
     <message>
         <source>Compiler &amp; Indexer Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler- en indexeerbewaking</translation>
     </message>
     <message>
         <source>Freeze or end runaway clang, clangd &amp; swift-frontend processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op hol geslagen clang-, clangd- en swift-frontend-processen bevriezen of beëindigen.</translation>
     </message>
     <message>
         <source>Monitors high-RAM compiler and indexer processes (clang, clangd, swift-frontend, swift) so you can freeze or end runaway tasks. Simulators are not available on Linux.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaakt compiler- en indexeerprocessen met veel RAM-gebruik (clang, clangd, swift-frontend, swift), zodat u op hol geslagen taken kunt bevriezen of beëindigen. Simulators zijn niet beschikbaar op Linux.</translation>
     </message>
     <message>
         <source>Compilers</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilers</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Opruimen</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwikkelaar</translation>
     </message>
     <message>
         <source>System &amp; Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem en beveiliging</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto&apos;s</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacten</translation>
     </message>
     <message>
         <source>Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Resten</translation>
     </message>
     <message>
         <source>Shredder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernietiger</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensies</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderhoud</translation>
     </message>
     <message>
         <source>Tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanpassingen</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechten</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Opstarten</translation>
     </message>
     <message>
         <source>Updated %@ to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bijgewerkt naar %@.</translation>
     </message>
     <message>
         <source>Failed to update %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken van %@ mislukt.</translation>
     </message>
     <message>
         <source>All outdated Homebrew packages updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verouderde Homebrew-pakketten zijn bijgewerkt.</translation>
     </message>
     <message>
         <source>Some packages failed to upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige pakketten konden niet worden bijgewerkt.</translation>
     </message>
     <message>
         <source>Removed unused orphan Homebrew dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongebruikte verweesde Homebrew-afhankelijkheden verwijderd.</translation>
     </message>
     <message>
         <source>Failed to remove orphan dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen van verweesde afhankelijkheden mislukt.</translation>
     </message>
     <message>
         <source>Homebrew is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew is niet geïnstalleerd</translation>
     </message>
     <message>
         <source>Still running in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Draait nog op de achtergrond</translation>
     </message>
     <message>
         <source>The list of orphans changed, so nothing was removed. Here is the new list.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met verweesde pakketten is veranderd, dus er is niets verwijderd. Hier is de nieuwe lijst.</translation>
     </message>
     <message>
         <source>Nothing was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets verwijderd</translation>
     </message>
     <message>
         <source>Cleaned: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeschoond: %@</translation>
     </message>
     <message>
         <source>Reset Reclaimed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Teruggezet, teruggewonnen: %@</translation>
     </message>
     <message>
         <source>Uninstalled: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderd: %@</translation>
     </message>
     <message>
         <source>Reclaimed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Teruggewonnen: %@</translation>
     </message>
     <message>
         <source>Destroyed: %@ items</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernietigd: %@ items</translation>
     </message>
     <message>
         <source>%@ Tweaks Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ aanpassingen ingeschakeld</translation>
     </message>
     <message>
         <source>Revoked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingetrokken: %@</translation>
     </message>
     <message>
         <source>Completed: %@/%@ tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid: %@/%@ taken</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezond</translation>
     </message>
     <message>
         <source>Stuck: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgelopen: %@</translation>
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>De resten van %@ naar de Prullenbak verplaatsen?</translation>
     </message>
     <message>
         <source>%@ left these items in your home folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ heeft deze items in uw persoonlijke map achtergelaten:</translation>
     </message>
     <message>
         <source>The settings page of %@ could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingenpagina van %@ kon niet worden geopend.</translation>
     </message>
     <message>
         <source>This desktop has no settings page for application permissions, or it could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bureaublad heeft geen instellingenpagina voor toepassingsrechten, of die kon niet worden geopend.</translation>
     </message>
     <message>
         <source>Failed to signal %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %@ geen signaal sturen</translation>
     </message>
     <message>
         <source>Resumed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ hervat</translation>
     </message>
     <message>
         <source>Frozen %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bevroren</translation>
     </message>
     <message>
         <source>Terminated %@ (pid %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ beëindigd (pid %@)</translation>
     </message>
     <message>
         <source>Failed to terminate %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Beëindigen van %@ mislukt</translation>
     </message>
     <message>
         <source>CLEANER &amp; UNINSTALLER</source>
-        <translation type="unfinished"></translation>
+        <translation>OPRUIMEN EN VERWIJDEREN</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray…</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgenblik op systeemgegevens (overige opslag)…</translation>
     </message>
     <message>
         <source>Largest Files on Disk…</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootste bestanden op schijf…</translation>
     </message>
     <message>
         <source>Find Duplicate Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele bestanden zoeken…</translation>
     </message>
     <message>
         <source>The address book is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adresboek is niet beschikbaar</translation>
     </message>
     <message>
         <source>Duplicate &amp; Empty Contacts Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele en lege contacten opschonen</translation>
     </message>
     <message>
         <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opschonen van contacten leest de adresboeken van Evolution Data Server, de contactdienst van het bureaublad, die op deze computer niet antwoordde.</translation>
     </message>
     <message>
         <source>Finds duplicate phone numbers, duplicate names, and empty contacts on this computer. Nothing ever leaves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vindt dubbele telefoonnummers, dubbele namen en lege contacten op deze computer. Er verlaat nooit iets de computer.</translation>
     </message>
     <message>
         <source>Look Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw kijken</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen</translation>
     </message>
     <message>
         <source>Scan Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw scannen</translation>
     </message>
     <message>
         <source>Scanning address book…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresboek scannen…</translation>
     </message>
     <message>
         <source>No duplicates or empty cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen duplicaten of lege kaarten</translation>
     </message>
     <message>
         <source>Your contacts are clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw contacten zijn op orde.</translation>
     </message>
     <message>
         <source>Duplicate Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele groepen</translation>
     </message>
     <message>
         <source>Empty Contacts (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege contacten (%@)</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles deselecteren</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Delete %@ Empty Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ lege contacten verwijderen</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen</translation>
     </message>
     <message>
         <source>No phone number or email</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen telefoonnummer of e-mail</translation>
     </message>
     <message>
         <source>Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanvinken</translation>
     </message>
     <message>
         <source>%@ Duplicate Groups · %@ Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dubbele groepen · %@ leeg</translation>
     </message>
     <message>
         <source>Scanned %@ contacts on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ contacten op deze computer gescand</translation>
     </message>
     <message>
         <source>%@ · %@ entries (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · %@ items (%@)</translation>
     </message>
     <message>
         <source>Delete %@ Empty Contacts?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ lege contacten verwijderen?</translation>
     </message>
     <message>
         <source>These cards hold no phone number or e-mail address and are deleted from the address book:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze kaarten bevatten geen telefoonnummer of e-mailadres en worden uit het adresboek verwijderd:</translation>
     </message>
     <message>
         <source>A vCard backup of them is written to %@ first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerst wordt er een vCard-reservekopie van geschreven naar %@.</translation>
     </message>
     <message>
         <source>Merge %@ Contacts into One?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ contacten samenvoegen tot één?</translation>
     </message>
     <message>
         <source>These cards become one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze kaarten worden één:</translation>
     </message>
     <message>
         <source>One card keeps every number, address and note of the others, which are removed. A vCard backup of all of them is written to %@ first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén kaart behoudt elk nummer, adres en notitie van de andere, die worden verwijderd. Eerst wordt er een vCard-reservekopie van allemaal geschreven naar %@.</translation>
     </message>
     <message>
         <source>Delete failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen mislukt: %@</translation>
     </message>
     <message>
         <source>Deleted %@ empty contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ lege contacten verwijderd.</translation>
     </message>
     <message>
         <source>Merge incomplete: %@ Both cards now exist in the address book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen onvolledig: %@ Beide kaarten staan nu in het adresboek.</translation>
     </message>
     <message>
         <source>Merge failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen mislukt: %@</translation>
     </message>
     <message>
         <source>Merged %@ duplicate contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dubbele contacten samengevoegd.</translation>
     </message>
     <message>
         <source>Package manager &amp; Homebrew download caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadcaches van pakketbeheer en Homebrew</translation>
     </message>
     <message>
         <source>Clean npm, Cargo, Gradle and other tool caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches van npm, Cargo, Gradle en andere hulpmiddelen opschonen</translation>
     </message>
     <message>
         <source>Scan Dev Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwikkelcaches scannen</translation>
     </message>
     <message>
         <source>Clean Dev Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwikkelcaches opschonen</translation>
     </message>
     <message>
         <source>Move Duplicate Files to Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele bestanden naar de Prullenbak verplaatsen?</translation>
     </message>
     <message>
         <source>This moves %@ duplicate copies (%@) to the Trash, keeping one copy of each file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee worden %@ dubbele kopieën (%@) naar de Prullenbak verplaatst, waarbij van elk bestand één kopie blijft.</translation>
     </message>
     <message>
         <source>Grouping by file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Groeperen op bestandsgrootte</translation>
     </message>
     <message>
         <source>Comparing partial hashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeltelijke hashes vergelijken</translation>
     </message>
     <message>
         <source>Comparing full hashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledige hashes vergelijken</translation>
     </message>
     <message>
         <source>Verifying hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Harde koppelingen controleren</translation>
     </message>
     <message>
         <source>Duplicate File Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele bestanden zoeken</translation>
     </message>
     <message>
         <source>Byte-identical duplicates across Documents, Downloads, Desktop, Videos, Pictures, Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte-identieke duplicaten in Documenten, Downloads, Bureaublad, Video&apos;s, Afbeeldingen, Muziek</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw scannen</translation>
     </message>
     <message>
         <source>Rescan for duplicate files</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw zoeken naar dubbele bestanden</translation>
     </message>
     <message>
         <source>Byte-identical files across your home folders will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte-identieke bestanden in uw persoonlijke mappen verschijnen hier.</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen in bestandsbeheerder</translation>
     </message>
     <message>
         <source>%@ (%@ of %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@ van %@)</translation>
     </message>
     <message>
         <source>Grouping by size, hashing, and verifying hard links…</source>
-        <translation type="unfinished"></translation>
+        <translation>Groeperen op grootte, hashes berekenen en harde koppelingen controleren…</translation>
     </message>
     <message>
         <source>No Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen dubbele bestanden</translation>
     </message>
     <message>
         <source>Ready to Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar om te scannen</translation>
     </message>
     <message>
         <source>Left in place because they changed since the scan: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Op hun plaats gelaten omdat ze sinds de scan zijn veranderd: %@</translation>
     </message>
     <message>
         <source>%@ groups · %@ reclaimable</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ groepen · %@ terug te winnen</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie</translation>
     </message>
     <message>
         <source>%@ × %@ copies</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ × %@ kopieën</translation>
     </message>
     <message>
         <source>Already hard-linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Al hard gekoppeld</translation>
     </message>
     <message>
         <source>Reclaims %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Wint %@ terug</translation>
     </message>
     <message>
         <source>To Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar Prullenbak</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Behouden</translation>
     </message>
     <message>
         <source>%@ Plug-ins</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ plug-ins</translation>
     </message>
     <message>
         <source>Plug-ins &amp; Thumbnailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins en miniatuurmakers</translation>
     </message>
     <message>
         <source>Thumbnailers, VST, VST3, LV2 and CLAP plug-ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatuurmakers, VST-, VST3-, LV2- en CLAP-plug-ins</translation>
     </message>
     <message>
         <source>Inspect the plug-ins installed for you and for the system</source>
-        <translation type="unfinished"></translation>
+        <translation>De plug-ins bekijken die voor u en voor het systeem zijn geïnstalleerd</translation>
     </message>
     <message>
         <source>Scan Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins scannen</translation>
     </message>
     <message>
         <source>No plug-ins or thumbnailers found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen plug-ins of miniatuurmakers gevonden</translation>
     </message>
     <message>
         <source>%@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · %@</translation>
     </message>
     <message>
         <source>Move %@ to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ naar de Prullenbak verplaatsen</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>All Homebrew packages and dependencies are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Homebrew-pakketten en afhankelijkheden zijn bijgewerkt.</translation>
     </message>
     <message>
         <source>Check outdated formulae/casks &amp; unused dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Verouderde formulae/casks en ongebruikte afhankelijkheden controleren</translation>
     </message>
     <message>
         <source>%@ outdated · %@ orphan formulae</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ verouderd · %@ verweesde formulae</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren…</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren</translation>
     </message>
     <message>
         <source>Upgrade All (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles bijwerken (%@)</translation>
     </message>
     <message>
         <source>Autoremove 1 Orphan</source>
-        <translation type="unfinished"></translation>
+        <translation>1 verweesd pakket verwijderen</translation>
     </message>
     <message>
         <source>Autoremove %@ Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ verweesde pakketten verwijderen</translation>
     </message>
     <message>
         <source>Homebrew did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew antwoordde niet op tijd</translation>
     </message>
     <message>
         <source>Scan Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtrij scannen</translation>
     </message>
     <message>
         <source>Resuscitating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanimeren…</translation>
     </message>
     <message>
         <source>Force Resuscitate</source>
-        <translation type="unfinished"></translation>
+        <translation>Geforceerd reanimeren</translation>
     </message>
     <message>
         <source>Open Inspector Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspectievenster openen</translation>
     </message>
     <message>
         <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>GEVOLGDE ITEMS IN ICLOUD-WACHTRIJ (%@)</translation>
     </message>
     <message>
         <source>%@ • %@ • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ • %@ • %@</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen in bestandsbeheerder</translation>
     </message>
     <message>
         <source>%@ Leftovers Found</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ resten gevonden</translation>
     </message>
     <message>
         <source>%@ across %@ items in your home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ in %@ items in uw persoonlijke map</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Database Rebuilders</source>
-        <translation type="unfinished"></translation>
+        <translation>Databaseherbouwers</translation>
     </message>
     <message>
         <source>One click rebuilds what the desktop keeps about your applications, files, fonts and host names. Tasks marked with a lock icon prompt for administrator authorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met één klik wordt herbouwd wat het bureaublad bijhoudt over uw toepassingen, bestanden, lettertypen en hostnamen. Taken met een slotpictogram vragen om beheerdersrechten.</translation>
     </message>
     <message>
         <source>The system asks for an administrator&apos;s authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Het systeem vraagt om toestemming van een beheerder</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoeren</translation>
     </message>
     <message>
         <source>Browser/Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser/gevoelig</translation>
     </message>
     <message>
         <source>This program cannot read the permissions now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit programma kan de rechten nu niet lezen.</translation>
     </message>
     <message>
         <source>No sandboxed app holds any of these permissions. Apps outside a sandbox are not restricted by the system, so they are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele gesandboxte app heeft een van deze rechten. Apps buiten een sandbox worden door het systeem niet beperkt en worden daarom niet getoond.</translation>
     </message>
     <message>
         <source>%@ apps scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ apps gescand</translation>
     </message>
     <message>
         <source>%@ apps with access</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ apps met toegang</translation>
     </message>
     <message>
         <source>Camera, Microphone, Screen Recording &amp; more</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera, microfoon, schermopname en meer</translation>
     </message>
     <message>
         <source>See which apps can access sensitive data</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk welke apps toegang hebben tot gevoelige gegevens</translation>
     </message>
     <message>
         <source>Showing All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle apps getoond</translation>
     </message>
     <message>
         <source>Show All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle apps tonen</translation>
     </message>
     <message>
         <source>Also list installed apps that hold none of these permissions, not just ones that do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ook geïnstalleerde apps tonen die geen van deze rechten hebben, niet alleen die ze wel hebben.</translation>
     </message>
     <message>
         <source>Some permissions cannot be checked now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige rechten kunnen nu niet worden gecontroleerd</translation>
     </message>
     <message>
         <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toestemmingsopslag van het bureaublad antwoordde niet, dus wat gesandboxte apps daar is toegestaan kan niet worden gelezen. Die rechten zijn gemarkeerd met een vraagteken.</translation>
     </message>
     <message>
         <source>Review in the desktop&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijken in de instellingen van het bureaublad</translation>
     </message>
     <message>
         <source>%@ · Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · Niet geïnstalleerd</translation>
     </message>
     <message>
         <source>Not sandboxed: unrestricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet in sandbox: onbeperkt</translation>
     </message>
     <message>
         <source>Revoke %@ access</source>
-        <translation type="unfinished"></translation>
+        <translation>%@-toegang intrekken</translation>
     </message>
     <message>
         <source>%@: Cannot be checked now</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: kan nu niet worden gecontroleerd</translation>
     </message>
     <message>
         <source>%@: no access</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: geen toegang</translation>
     </message>
     <message>
         <source>Offline Photo &amp; Video Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline foto&apos;s en video&apos;s opschonen</translation>
     </message>
     <message>
         <source>Scans the Pictures and Videos folders on this computer for look-alike shots, blurry or dark photos, old screenshots and large videos. Nothing leaves this computer; what you remove goes to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scant de mappen Afbeeldingen en Video&apos;s op deze computer op gelijkende opnamen, onscherpe of donkere foto&apos;s, oude schermafbeeldingen en grote video&apos;s. Niets verlaat deze computer; wat u verwijdert gaat naar de Prullenbak.</translation>
     </message>
     <message>
         <source>No readable Pictures or Videos folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen leesbare map Afbeeldingen of Video&apos;s</translation>
     </message>
     <message>
         <source>This account has no Pictures or Videos folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit account heeft geen map Afbeeldingen of Video&apos;s.</translation>
     </message>
     <message>
         <source>None of these folders exists or can be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen van deze mappen bestaat of kan worden gelezen:</translation>
     </message>
     <message>
         <source>The photo library could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>De fotobibliotheek kon niet worden geopend</translation>
     </message>
     <message>
         <source>The picture and movie libraries the photo cleaner reads with are missing on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De beeld- en videobibliotheken waarmee het opschonen van foto&apos;s leest, ontbreken op deze computer.</translation>
     </message>
     <message>
         <source>Analyzing %@ photos and videos on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ foto&apos;s en video&apos;s op deze computer analyseren…</translation>
     </message>
     <message>
         <source>Analyzing photos on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto&apos;s op deze computer analyseren…</translation>
     </message>
     <message>
         <source>Nothing here</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets hier</translation>
     </message>
     <message>
         <source>No items found to clean in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen op te ruimen items gevonden in %@.</translation>
     </message>
     <message>
         <source>Convert %@ Live Photos to Still (Save %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Live Photos omzetten naar stilstaand (%@ besparen)</translation>
     </message>
     <message>
         <source>Move %@ Items to the Trash (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ items naar de Prullenbak verplaatsen (%@)</translation>
     </message>
     <message>
         <source>The photo it looks like, which stays</source>
-        <translation type="unfinished"></translation>
+        <translation>De foto waarop deze lijkt, die blijft</translation>
     </message>
     <message>
         <source>%@×%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@×%@</translation>
     </message>
     <message>
         <source>· %@s</source>
-        <translation type="unfinished"></translation>
+        <translation>· %@s</translation>
     </message>
     <message>
         <source>· video track</source>
-        <translation type="unfinished"></translation>
+        <translation>· videospoor</translation>
     </message>
     <message>
         <source>Re-encode with HEVC; the original goes to the Trash once the smaller copy plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw coderen met HEVC; het origineel gaat naar de Prullenbak zodra de kleinere kopie afspeelt</translation>
     </message>
     <message>
         <source>Loading photo deck…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotostapel laden…</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Prullenbak</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Move %@ Marked Photos to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gemarkeerde foto&apos;s naar de Prullenbak verplaatsen</translation>
     </message>
     <message>
         <source>Photo &amp; Video Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto- en videoscan</translation>
     </message>
     <message>
         <source>On this computer · Moves to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Op deze computer · Verplaatst naar de Prullenbak</translation>
     </message>
     <message>
         <source>%@ similar · %@ blurry/dark · %@ live · %@ large videos</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ vergelijkbaar · %@ onscherp/donker · %@ live · %@ grote video&apos;s</translation>
     </message>
     <message>
         <source>%@ (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@)</translation>
     </message>
     <message>
         <source>%@ / %@ · Swipe left to trash, right to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ · Veeg naar links voor de Prullenbak, naar rechts om te behouden</translation>
     </message>
     <message>
         <source>Deck finished! Reviewed %@ photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel klaar! %@ foto&apos;s bekeken.</translation>
     </message>
     <message>
         <source>No photos found on this day in past years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen foto&apos;s gevonden van deze dag in voorgaande jaren.</translation>
     </message>
     <message>
         <source>No photos available to swipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen foto&apos;s beschikbaar om te vegen.</translation>
     </message>
     <message>
         <source>The scan could not finish: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>De scan kon niet worden voltooid: %@</translation>
     </message>
     <message>
         <source>Compressed with HEVC — saved %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecomprimeerd met HEVC — %@ bespaard.</translation>
     </message>
     <message>
         <source>Compression cancelled; the video is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimeren geannuleerd; de video is ongewijzigd.</translation>
     </message>
     <message>
         <source>Conversion failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Omzetten mislukt: %@</translation>
     </message>
     <message>
         <source>Converted %@ Live Photos to Still — saved %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Live Photos omgezet naar stilstaand — %@ bespaard.</translation>
     </message>
     <message>
         <source>Cleanup cancelled or failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Opruimen geannuleerd of mislukt: %@</translation>
     </message>
     <message>
         <source>Moved %@ items to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ items naar de Prullenbak verplaatst.</translation>
     </message>
     <message>
         <source>Delete cancelled or failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen geannuleerd of mislukt.</translation>
     </message>
     <message>
         <source>Moved %@ photos to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ foto&apos;s naar de Prullenbak verplaatst.</translation>
     </message>
     <message>
         <source>Move %@ Items to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ items naar de Prullenbak verplaatsen?</translation>
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze aangevinkte foto&apos;s en video&apos;s gaan van uw mappen Afbeeldingen en Video&apos;s naar de Prullenbak (%@ in totaal):</translation>
     </message>
     <message>
         <source>You can restore them from the Trash until it is emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt ze terugzetten vanuit de Prullenbak totdat die wordt geleegd.</translation>
     </message>
     <message>
         <source>Convert %@ Live Photos to Still?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Live Photos omzetten naar stilstaand?</translation>
     </message>
     <message>
         <source>The video part of each ticked Live Photo (%@ in all) moves to the Trash; the photo stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het videodeel van elke aangevinkte Live Photo (%@ in totaal) gaat naar de Prullenbak; de foto blijft waar hij is.</translation>
     </message>
     <message>
         <source>Move Videos to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Video&apos;s naar Prullenbak</translation>
     </message>
     <message>
         <source>Move %@ Photos to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ foto&apos;s naar de Prullenbak verplaatsen?</translation>
     </message>
     <message>
         <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %@ foto&apos;s die u naar links hebt geveegd (%@) gaan van uw map Afbeeldingen naar de Prullenbak. De foto&apos;s die u hebt behouden blijven.</translation>
     </message>
     <message>
         <source>Smart Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Slimme scan</translation>
     </message>
     <message>
         <source>Swipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Vegen</translation>
     </message>
     <message>
         <source>On This Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Op deze dag</translation>
     </message>
     <message>
         <source>KEEP</source>
-        <translation type="unfinished"></translation>
+        <translation>BEHOUDEN</translation>
     </message>
     <message>
         <source>TRASH</source>
-        <translation type="unfinished"></translation>
+        <translation>PRULLENBAK</translation>
     </message>
     <message>
         <source>About this section</source>
-        <translation type="unfinished"></translation>
+        <translation>Over dit onderdeel</translation>
     </message>
     <message>
         <source>Type SHRED to enable permanent destruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ SHRED om definitief vernietigen in te schakelen</translation>
     </message>
     <message>
         <source>Permanently destroys files — bypasses Trash entirely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernietigt bestanden definitief — volledig buiten de Prullenbak om</translation>
     </message>
     <message>
         <source>Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden…</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Map…</translation>
     </message>
     <message>
         <source>Measuring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Meten…</translation>
     </message>
     <message>
         <source>Remove from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit de lijst verwijderen</translation>
     </message>
     <message>
         <source>OVERWRITE PATTERN</source>
-        <translation type="unfinished"></translation>
+        <translation>OVERSCHRIJFPATROON</translation>
     </message>
     <message>
         <source>Shredding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernietigen…</translation>
     </message>
     <message>
         <source>Shred %@ Items Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ items definitief vernietigen</translation>
     </message>
     <message>
         <source>%@ of %@ files</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ van %@ bestanden</translation>
     </message>
     <message>
         <source>%@ overwritten and deleted, %@ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ overschreven en verwijderd, %@ mislukt.</translation>
     </message>
     <message>
         <source>%@ items overwritten and deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ items overschreven en verwijderd.</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gevonden</translation>
     </message>
     <message>
         <source>Not a regular file — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gewoon bestand — vernietigen geweigerd</translation>
     </message>
     <message>
         <source>The file has other hard links — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand heeft andere harde koppelingen — vernietigen geweigerd</translation>
     </message>
     <message>
         <source>Scan Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Items scannen</translation>
     </message>
     <message>
         <source>Inspect and toggle what starts at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijken en omschakelen wat bij het aanmelden start</translation>
     </message>
     <message>
         <source>%@ Startup Items</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ opstartitems</translation>
     </message>
     <message>
         <source>%@ enabled across login entries &amp; services</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ingeschakeld in aanmeldingsitems en diensten</translation>
     </message>
     <message>
         <source>No third-party startup entries or services found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen opstartitems of diensten van derden gevonden.</translation>
     </message>
     <message>
         <source>Show system</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem tonen</translation>
     </message>
     <message>
         <source>Show in the file manager (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen in bestandsbeheerder (%@)</translation>
     </message>
     <message>
         <source>Move this startup entry to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit opstartitem naar de Prullenbak verplaatsen</translation>
     </message>
     <message>
         <source>Part of the desktop or this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderdeel van het bureaublad of dit programma</translation>
     </message>
     <message>
         <source>Requires administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist beheerdersrechten</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgeschakeld</translation>
     </message>
     <message>
         <source>Enabled %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ingeschakeld</translation>
     </message>
     <message>
         <source>Disabled %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ uitgeschakeld</translation>
     </message>
     <message>
         <source>%@ could not be switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kon niet worden ingeschakeld.</translation>
     </message>
     <message>
         <source>%@ could not be switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kon niet worden uitgeschakeld.</translation>
     </message>
     <message>
         <source>Move %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ naar de Prullenbak verplaatsen?</translation>
     </message>
     <message>
         <source>The startup entry %@ (%@) goes to the Trash and no longer starts when you log in. You can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opstartitem %@ (%@) gaat naar de Prullenbak en start niet meer wanneer u zich aanmeldt. U kunt het terugzetten vanuit de Prullenbak.</translation>
     </message>
     <message>
         <source>Trashed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ naar Prullenbak verplaatst</translation>
     </message>
     <message>
         <source>Nothing to clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets op te ruimen</translation>
     </message>
     <message>
         <source>Browser RAM &amp; Energy Tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM- en energieafstemming voor browsers</translation>
     </message>
     <message>
         <source>Zero Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen risico</translation>
     </message>
     <message>
         <source>Quick 1-click deep-link tuning guide to activate fast inactive tab memory discarding (Maximum) and automatic battery saver across your browsers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle gids met directe koppelingen om het snel vrijgeven van geheugen van inactieve tabbladen (Maximaal) en de automatische batterijbesparing in uw browsers in te schakelen.</translation>
     </message>
     <message>
         <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugenbesparing ➔ Kies &apos;Maximaal&apos; (geheugen van inactieve tabbladen snel vrijgeven)</translation>
     </message>
     <message>
         <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebesparing ➔ &apos;Inschakelen als de computer niet is aangesloten&apos;</translation>
     </message>
     <message>
         <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina&apos;s vooraf laden ➔ Zet op &apos;Uit&apos; om accu en bandbreedte te sparen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen openen</translation>
     </message>
     <message>
         <source>Hidden Customization Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen aanpassingspaneel</translation>
     </message>
     <message>
         <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen van de bestandsbeheerder, het paneel en schermafbeeldingen die de eigen instellingen van het bureaublad niet tonen.</translation>
     </message>
     <message>
         <source>Searching the home folder for its files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Persoonlijke map doorzoeken op bestanden van de app…</translation>
     </message>
     <message>
         <source>Associated Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijbehorende bestanden</translation>
     </message>
     <message>
         <source>· v%@</source>
-        <translation type="unfinished"></translation>
+        <translation>· v%@</translation>
     </message>
     <message>
         <source>%@ files selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bestanden geselecteerd</translation>
     </message>
     <message>
         <source>Active Running Process Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief proces gevonden</translation>
     </message>
     <message>
         <source>The application is running. It is asked to quit before anything is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toepassing draait. Ze wordt gevraagd af te sluiten voordat er iets wordt verwijderd.</translation>
     </message>
     <message>
         <source>Quit Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Proces afsluiten</translation>
     </message>
     <message>
         <source>Resetting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten…</translation>
     </message>
     <message>
         <source>Reset App</source>
-        <translation type="unfinished"></translation>
+        <translation>App terugzetten</translation>
     </message>
     <message>
         <source>Uninstalling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen…</translation>
     </message>
     <message>
         <source>Deep Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Grondig verwijderen</translation>
     </message>
     <message>
         <source>Search installed apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerde apps zoeken…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arch.</translation>
     </message>
     <message>
         <source>All Architectures</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle architecturen</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <source>All Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bronnen</translation>
     </message>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongebruikt</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik</translation>
     </message>
     <message>
         <source>Listing applications… %@ so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassingen opsommen… tot nu toe %@</translation>
     </message>
     <message>
         <source>Listing applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassingen opsommen…</translation>
     </message>
     <message>
         <source>Applications could not be listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassingen konden niet worden opgesomd</translation>
     </message>
     <message>
         <source>No apps match</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen apps gevonden</translation>
     </message>
     <message>
         <source>Reset %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ terugzetten?</translation>
     </message>
     <message>
         <source>These items of %@ go to the Trash; the application stays installed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze items van %@ gaan naar de Prullenbak; de toepassing blijft geïnstalleerd:</translation>
     </message>
     <message>
         <source>These items go to the Trash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze items gaan naar de Prullenbak:</translation>
     </message>
     <message>
         <source>Still in place: it could not be moved to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog aanwezig: kon niet naar de Prullenbak worden verplaatst</translation>
     </message>
     <message>
         <source>Force Quit %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ geforceerd afsluiten?</translation>
     </message>
     <message>
         <source>%@ did not quit when asked. Forcing it to end loses anything it has not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sloot niet af toen daarom werd gevraagd. Geforceerd beëindigen laat alles verloren gaan wat niet is opgeslagen.</translation>
     </message>
     <message>
         <source>Force Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Geforceerd afsluiten</translation>
     </message>
     <message>
         <source>%@ Active Tools • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ actieve hulpmiddelen • %@</translation>
     </message>
     <message>
         <source>Simulators are not available on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulators zijn niet beschikbaar op Linux</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>COMPILER &amp; LANGUAGE SERVER PROCESSES (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPILER- EN TAALSERVERPROCESSEN (%@)</translation>
     </message>
     <message>
         <source>No compiler or language server is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Er draait geen compiler of taalserver</translation>
     </message>
     <message>
         <source>High RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Veel RAM</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevroren</translation>
     </message>
     <message>
         <source>pid %@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>pid %@ · %@</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervatten</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevriezen</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>Pinned ★</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgezet ★</translation>
     </message>
     <message>
         <source>Nothing copied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niets gekopieerd</translation>
     </message>
     <message>
         <source>No entries match “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen items gevonden voor “%@”</translation>
     </message>
     <message>
         <source>Rura-Dovo Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Rura-Dovo actief</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item</translation>
     </message>
     <message>
         <source>%@ entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ items</translation>
     </message>
     <message>
         <source>Delete %@, pinned ones included? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ verwijderen, inclusief vastgezette? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Delete %@? Pinned entries stay. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ verwijderen? Vastgezette items blijven. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Delete %@? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Copy text, links, code, images, or files anywhere on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieer tekst, koppelingen, code, afbeeldingen of bestanden, waar dan ook op uw computer.</translation>
     </message>
     <message>
         <source>Recording %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wordt vastgelegd</translation>
     </message>
     <message>
         <source>Ignoring %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wordt genegeerd</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis wissen</translation>
     </message>
     <message>
         <source>Search clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord doorzoeken…</translation>
     </message>
     <message>
         <source>Capture resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastleggen hervat</translation>
     </message>
     <message>
         <source>Capture paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastleggen gepauzeerd</translation>
     </message>
     <message>
         <source>Plain Text mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus platte tekst AAN</translation>
     </message>
     <message>
         <source>Rich Formatting preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmaak behouden</translation>
     </message>
     <message>
         <source>Creds masked (•••)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggegevens gemaskeerd (•••)</translation>
     </message>
     <message>
         <source>Creds visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggegevens zichtbaar</translation>
     </message>
     <message>
         <source>Open Full Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledige klembordkluis openen</translation>
     </message>
     <message>
         <source>Pause clipboard monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembordbewaking pauzeren</translation>
     </message>
     <message>
         <source>Resume clipboard monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembordbewaking hervatten</translation>
     </message>
     <message>
         <source>Paste as Plain Text (Active)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken als platte tekst (actief)</translation>
     </message>
     <message>
         <source>Preserve formatting when pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmaak behouden bij plakken</translation>
     </message>
     <message>
         <source>Show credential previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeelden van inloggegevens tonen</translation>
     </message>
     <message>
         <source>Mask Creds previews (•••)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeelden van inloggegevens maskeren (•••)</translation>
     </message>
     <message>
         <source>Unignore %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ niet meer negeren</translation>
     </message>
     <message>
         <source>Ignore %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ negeren</translation>
     </message>
     <message>
         <source>Exclude or include clipboard capture from %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord vastleggen van %@ uitsluiten of toestaan</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd naar klembord</translation>
     </message>
     <message>
         <source>1 clip</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fragment</translation>
     </message>
     <message>
         <source>%@ clips</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fragmenten</translation>
     </message>
     <message>
         <source>Nothing to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets te wissen</translation>
     </message>
     <message>
         <source>Unpinned history cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-vastgezette geschiedenis gewist</translation>
     </message>
     <message>
         <source>The history could not be cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis kon niet worden gewist</translation>
     </message>
     <message>
         <source>Copy Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex kopiëren</translation>
     </message>
     <message>
         <source>%@ × %@ pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ × %@ pixels</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Losmaken</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastzetten</translation>
     </message>
     <message>
         <source>Clipboard Vault — Click to view clipboard history</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembordkluis — klik om de klembordgeschiedenis te bekijken</translation>
     </message>
     <message>
         <source>Search clipboard history… (Ctrl+1–9 to paste, Ctrl+P to pin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembordgeschiedenis doorzoeken… (Ctrl+1–9 om te plakken, Ctrl+P om vast te zetten)</translation>
     </message>
     <message>
         <source>Clear Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekopdracht wissen</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten (Esc)</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item verwijderen</translation>
     </message>
     <message>
         <source>Copied %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gekopieerd</translation>
     </message>
     <message>
         <source>Paste (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken (Return)</translation>
     </message>
     <message>
         <source>Select an item to view preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een item voor een voorbeeld</translation>
     </message>
     <message>
         <source>Entries are not kept after quitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Items worden na het afsluiten niet bewaard.</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles wissen</translation>
     </message>
     <message>
         <source>Clear all unpinned clipboard items</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle niet-vastgezette klembord-items wissen</translation>
     </message>
     <message>
         <source>Unpin Item (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Item losmaken (Ctrl+P)</translation>
     </message>
     <message>
         <source>Pin Item (Keep Forever, Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Item vastzetten (voorgoed bewaren, Ctrl+P)</translation>
     </message>
     <message>
         <source>%@ characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ tekens</translation>
     </message>
     <message>
         <source>History cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis gewist</translation>
     </message>
     <message>
         <source>Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembordkluis</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Accu</translation>
     </message>
     <message>
         <source>Charging Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadvermogen</translation>
     </message>
     <message>
         <source>Discharge Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontlaadvermogen</translation>
     </message>
     <message>
         <source>Time to Full (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd tot vol (100%)</translation>
     </message>
     <message>
         <source>Time Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende tijd</translation>
     </message>
     <message>
         <source>Time to Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd tot vol</translation>
     </message>
     <message>
         <source>Battery Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuconditie</translation>
     </message>
     <message>
         <source>Cycle Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal laadcycli</translation>
     </message>
     <message>
         <source>Full Charge Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle capaciteit</translation>
     </message>
     <message>
         <source>Design Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwerpcapaciteit</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermogen</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Amperage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomsterkte</translation>
     </message>
     <message>
         <source>Current Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige lading</translation>
     </message>
     <message>
         <source>Power Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Netadapter</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>No battery on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen accu in dit apparaat</translation>
     </message>
     <message>
         <source>Charge level unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadniveau niet beschikbaar</translation>
     </message>
     <message>
         <source>Low Power Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebesparende modus</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>Health History</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditiegeschiedenis</translation>
     </message>
     <message>
         <source>Wi-Fi and wired</source>
-        <translation type="unfinished"></translation>
+        <translation>Wifi en bekabeld</translation>
     </message>
     <message>
         <source>Cellular</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobiel</translation>
     </message>
     <message>
         <source>Color Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurenthema</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur</translation>
     </message>
     <message>
         <source>Graph Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiektype</translation>
     </message>
     <message>
         <source>Timeline Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdlijndichtheid</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdlijn</translation>
     </message>
     <message>
         <source>How many bars the card&apos;s sparkline shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel staafjes de minigrafiek van de kaart toont.</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Display Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavevolgorde</translation>
     </message>
     <message>
         <source>Display Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave-eenheid</translation>
     </message>
     <message>
         <source>Show Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Publiek IP tonen</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk</translation>
     </message>
     <message>
         <source>Public IP makes a request to a third-party lookup service (%@) — off by default, and only fetched when this is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publiek IP doet een verzoek aan een opzoekdienst van derden (%@) — standaard uit, en alleen opgehaald als dit aan staat.</translation>
     </message>
     <message>
         <source>Refresh Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Verversingsfrequentie</translation>
     </message>
     <message>
         <source>Controls how often this card&apos;s displayed value updates — not how often Quorvel samples the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bepaalt hoe vaak de getoonde waarde van deze kaart wordt bijgewerkt — niet hoe vaak Quorvel het systeem meet.</translation>
     </message>
     <message>
         <source>Cloud Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudsynchronisatie</translation>
     </message>
     <message>
         <source>Configure %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ instellen</translation>
     </message>
     <message>
         <source>Sync this card&apos;s settings across your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen van deze kaart synchroniseren tussen uw apparaten.</translation>
     </message>
     <message>
         <source>Cloud sync is not available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudsynchronisatie is niet beschikbaar op deze computer.</translation>
     </message>
     <message>
         <source>Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernen</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief</translation>
     </message>
     <message>
         <source>Dashboard Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboardkaarten</translation>
     </message>
     <message>
         <source>Drag to reorder. Turn a card off to remove it from the Dashboard tab without losing its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep om de volgorde te wijzigen. Zet een kaart uit om haar van het tabblad Dashboard te verwijderen zonder haar instellingen te verliezen.</translation>
     </message>
     <message>
         <source>Arrange Cards…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarten ordenen…</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <source>The volume&apos;s size is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>De grootte van het volume is niet beschikbaar</translation>
     </message>
     <message>
         <source>A speed test is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt al een snelheidstest.</translation>
     </message>
     <message>
         <source>Download · %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Download · %@ Mbps</translation>
     </message>
     <message>
         <source>Upload · %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload · %@ Mbps</translation>
     </message>
     <message>
         <source>Detecting network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk detecteren…</translation>
     </message>
     <message>
         <source>Testing on %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen op %@…</translation>
     </message>
     <message>
         <source>The speed test cannot run on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidstest kan op deze computer niet worden uitgevoerd.</translation>
     </message>
     <message>
         <source>The speed test was stopped before it finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidstest is gestopt voordat hij klaar was.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <source>Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen…</translation>
     </message>
     <message>
         <source>%@M</source>
-        <translation type="unfinished"></translation>
+        <translation>%@M</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Run instant Network Speed &amp; Latency Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Directe test van netwerksnelheid en latentie uitvoeren</translation>
     </message>
     <message>
         <source>The speed test failed: %@ Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidstest is mislukt: %@ Klik om het opnieuw te proberen.</translation>
     </message>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om te kopiëren</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd</translation>
     </message>
     <message>
         <source>RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <source>Kernel/unevictable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel/niet-verdringbaar</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecomprimeerd</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrij</translation>
     </message>
     <message>
         <source>Memory Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugendruk</translation>
     </message>
     <message>
         <source>The installed memory is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geïnstalleerde geheugen is niet beschikbaar</translation>
     </message>
     <message>
         <source>Local IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal IP</translation>
     </message>
     <message>
         <source>Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Publiek IP</translation>
     </message>
     <message>
         <source>Total Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal gedownload</translation>
     </message>
     <message>
         <source>Total Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal geüpload</translation>
     </message>
     <message>
         <source>Today Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag gedownload</translation>
     </message>
     <message>
         <source>Today Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag geüpload</translation>
     </message>
     <message>
         <source>Looking up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzoeken…</translation>
     </message>
     <message>
         <source>Usage History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiksgeschiedenis…</translation>
     </message>
     <message>
         <source>Network Interfaces…</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkinterfaces…</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gisteren</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dagen</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 dagen</translation>
     </message>
     <message>
         <source>CPU Vitality</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-vitaliteit</translation>
     </message>
     <message>
         <source>%@ Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kernen</translation>
     </message>
     <message>
         <source>Unknown processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende processor</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritiek</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel</translation>
     </message>
     <message>
         <source>Storage &amp; Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslag en schijven</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
     <message>
         <source>Cool • Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Koel • Optimaal</translation>
     </message>
     <message>
         <source>Warm • Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Warm • Redelijk</translation>
     </message>
     <message>
         <source>Elevated • Serious</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhoogd • Ernstig</translation>
     </message>
     <message>
         <source>Throttling • Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Afknijpen • Kritiek</translation>
     </message>
     <message>
         <source>Cool</source>
-        <translation type="unfinished"></translation>
+        <translation>Koel</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimaal</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Redelijk</translation>
     </message>
     <message>
         <source>Serious</source>
-        <translation type="unfinished"></translation>
+        <translation>Ernstig</translation>
     </message>
     <message>
         <source>GPU &amp; Thermals</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU en temperatuur</translation>
     </message>
     <message>
         <source>Not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gemeld</translation>
     </message>
     <message>
         <source>GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU</translation>
     </message>
     <message>
         <source>CPU Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-temp.</translation>
     </message>
     <message>
         <source>Thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermisch</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>%@ RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ RPM</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeling</translation>
     </message>
     <message>
         <source>No battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen accu</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Accupakket</translation>
     </message>
     <message>
         <source>AC Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Netstroom direct</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Opladen</translation>
     </message>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Op accu</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditie</translation>
     </message>
     <message>
         <source>Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycli</translation>
     </message>
     <message>
         <source>Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>OMLAAG</translation>
     </message>
     <message>
         <source>UP</source>
-        <translation type="unfinished"></translation>
+        <translation>OMHOOG</translation>
     </message>
     <message>
         <source>Network Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkradar</translation>
     </message>
     <message>
         <source>Open detailed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedetailleerde %@ openen</translation>
     </message>
     <message>
         <source>%@ Active • CPU of all processors</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ actief • CPU van alle processors</translation>
     </message>
     <message>
         <source>Active Resource Pulse • Top Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve bronnenpuls • Top-apps</translation>
     </message>
     <message>
         <source>Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen vrijmaken</translation>
     </message>
     <message>
         <source>Resume All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles hervatten</translation>
     </message>
     <message>
         <source>SMART INSIGHTS ENGINE</source>
-        <translation type="unfinished"></translation>
+        <translation>SLIMME INZICHTEN</translation>
     </message>
     <message>
         <source>%@ Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ inzichten</translation>
     </message>
     <message>
         <source>%@ sub-processes</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ subprocessen</translation>
     </message>
     <message>
         <source>Could not freeze %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %@ niet bevriezen</translation>
     </message>
     <message>
         <source>Could not resume %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %@ niet hervatten</translation>
     </message>
     <message>
         <source>Terminated %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ beëindigd</translation>
     </message>
     <message>
         <source>Could not quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %@ niet afsluiten</translation>
     </message>
     <message>
         <source>Resumed %@ applications</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ toepassingen hervat</translation>
     </message>
     <message>
         <source>Freeing memory is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen vrijmaken is niet beschikbaar</translation>
     </message>
     <message>
         <source>Memory purge finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen vrijmaken voltooid</translation>
     </message>
     <message>
         <source>Could not free memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen geheugen vrijmaken</translation>
     </message>
     <message>
         <source>Cellular Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobiele provider</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <source>Carrier Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van provider</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>Automatic (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (%@)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Data Plan Limit Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Datalimiet bereikt</translation>
     </message>
     <message>
         <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt 100% van uw mobiele databundel voor deze factuurperiode gebruikt.</translation>
     </message>
     <message>
         <source>80% of Data Plan Used</source>
-        <translation type="unfinished"></translation>
+        <translation>80% van databundel gebruikt</translation>
     </message>
     <message>
         <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>U nadert uw mobiele datalimiet voor deze factuurperiode.</translation>
     </message>
     <message>
         <source>Data Plan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen databundel</translation>
     </message>
     <message>
         <source>Plan Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundelgrootte</translation>
     </message>
     <message>
         <source>Billing Cycle Start Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Begindag factuurperiode</translation>
     </message>
     <message>
         <source>The day of the month your cellular billing cycle resets.</source>
-        <translation type="unfinished"></translation>
+        <translation>De dag van de maand waarop uw mobiele factuurperiode opnieuw begint.</translation>
     </message>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Provider</translation>
     </message>
     <message>
         <source>Other…</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig…</translation>
     </message>
     <message>
         <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidstest van de databundel noemt deze provider wanneer u een mobiele verbinding gebruikt. Automatisch gebruikt de operator die uw modem meldt.</translation>
     </message>
     <message>
         <source>Warn at 80%</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwen bij 80%</translation>
     </message>
     <message>
         <source>Warn at 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwen bij 100%</translation>
     </message>
     <message>
         <source>Local notifications only — nothing about your usage leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen lokale meldingen — niets over uw gebruik verlaat deze computer.</translation>
     </message>
     <message>
         <source>%@ GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ GB</translation>
     </message>
     <message>
         <source>You may exceed your plan today at this rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dit tempo overschrijdt u vandaag mogelijk uw bundel.</translation>
     </message>
     <message>
         <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dit tempo bereikt u uw limiet over ongeveer 1 dag.</translation>
     </message>
     <message>
         <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dit tempo bereikt u uw limiet over ongeveer %@ dagen.</translation>
     </message>
     <message>
         <source>%@ of %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ van %@</translation>
     </message>
     <message>
         <source>1 day left in this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog 1 dag in deze periode</translation>
     </message>
     <message>
         <source>%@ days left in this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog %@ dagen in deze periode</translation>
     </message>
     <message>
         <source>Data Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Databundel</translation>
     </message>
     <message>
         <source>Notifications are disabled for Quorvel — enable them in Settings to get plan-limit alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen zijn uitgeschakeld voor Quorvel — schakel ze in bij Instellingen om waarschuwingen over de bundellimiet te krijgen.</translation>
     </message>
     <message>
         <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander exemplaar van Quorvel registreert het netwerkgebruik van deze computer, dus de cijfers worden hier niet geregistreerd.</translation>
     </message>
     <message>
         <source>This Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze periode</translation>
     </message>
     <message>
         <source>No cellular use this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen mobiel gebruik in deze periode</translation>
     </message>
     <message>
         <source>Speed Test &amp; Session History</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidstest en sessiegeschiedenis</translation>
     </message>
     <message>
         <source>%@ is a metered connection. The speed test may use about %@ of data, which counts against your plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ is een verbinding met datalimiet. De snelheidstest kan ongeveer %@ aan data gebruiken, wat van uw bundel afgaat.</translation>
     </message>
     <message>
         <source>Use Metered Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Data met limiet gebruiken?</translation>
     </message>
     <message>
         <source>Run Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test uitvoeren</translation>
     </message>
     <message>
         <source>Test Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Test geannuleerd</translation>
     </message>
     <message>
         <source>%@ disconnected during the speed test, so it was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ werd tijdens de snelheidstest verbroken, dus de test is gestopt.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen…</translation>
     </message>
     <message>
         <source>Test download &amp; upload speed via Cloudflare CDN</source>
-        <translation type="unfinished"></translation>
+        <translation>Download- en uploadsnelheid testen via Cloudflare CDN</translation>
     </message>
     <message>
         <source>Test download &amp; upload speed via %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Download- en uploadsnelheid testen via %@</translation>
     </message>
     <message>
         <source>Live Network Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Live netwerksnelheid</translation>
     </message>
     <message>
         <source>Choose the cellular carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de mobiele provider</translation>
     </message>
     <message>
         <source>Test Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid testen</translation>
     </message>
     <message>
         <source>Recent Speed Tests (Persistent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recente snelheidstests (bewaard)</translation>
     </message>
     <message>
         <source>Click for details</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik voor details</translation>
     </message>
     <message>
         <source>↓ %@ Mbps  ↑ %@ Mbps (Ping: %@ ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@ Mbps  ↑ %@ Mbps (ping: %@ ms)</translation>
     </message>
     <message>
         <source>↓ %@ / ↑ %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@ / ↑ %@ Mbps</translation>
     </message>
     <message>
         <source>Connect an iPhone or iPad via USB to see its battery here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit een iPhone of iPad via USB aan om hier de accu ervan te zien.</translation>
     </message>
     <message>
         <source>Tap &quot;Trust&quot; on the connected device to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tik op “Vertrouw” op het aangesloten apparaat om door te gaan.</translation>
     </message>
     <message>
         <source>YOUR DEVICES &amp; ACCESSORIES</source>
-        <translation type="unfinished"></translation>
+        <translation>UW APPARATEN EN ACCESSOIRES</translation>
     </message>
     <message>
         <source>Scan &amp; Refresh Connected Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangesloten apparaten scannen en vernieuwen</translation>
     </message>
     <message>
         <source>The details of synced devices are not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>De details van gesynchroniseerde apparaten zijn nog niet beschikbaar.</translation>
     </message>
     <message>
         <source>No Devices in Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen apparaten in categorie</translation>
     </message>
     <message>
         <source>Cross-Device Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie tussen apparaten</translation>
     </message>
     <message>
         <source>Shares the battery levels of your computers and devices through your sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelt de accuniveaus van uw computers en apparaten via uw synchronisatiemap.</translation>
     </message>
     <message>
         <source>Active (Every %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief (elke %@)</translation>
     </message>
     <message>
         <source>%@ Tracked</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gevolgd</translation>
     </message>
     <message>
         <source>%@ Remote Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ op afstand gesynchroniseerd</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message>
         <source>The report lists identity, battery health, screens and cameras — handy when buying or selling a used device. History export includes battery health, charge sessions, daily network usage and recent live samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport vermeldt identiteit, accuconditie, schermen en camera&apos;s — handig bij het kopen of verkopen van een gebruikt apparaat. De export van de geschiedenis bevat accuconditie, laadsessies, dagelijks netwerkgebruik en recente live metingen.</translation>
     </message>
     <message>
         <source>Include Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer opnemen</translation>
     </message>
     <message>
         <source>Device Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatrapport</translation>
     </message>
     <message>
         <source>Export All History (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle geschiedenis exporteren (CSV)</translation>
     </message>
     <message>
         <source>Save to…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in…</translation>
     </message>
     <message>
         <source>Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenereerd</translation>
     </message>
     <message>
         <source>Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiteit</translation>
     </message>
     <message>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelnummer</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Regio</translation>
     </message>
     <message>
         <source>OS Build</source>
-        <translation type="unfinished"></translation>
+        <translation>OS-build</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie</translation>
     </message>
     <message>
         <source>Pixel Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixeldichtheid</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Color Gamut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurbereik</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafisch</translation>
     </message>
     <message>
         <source>GPU Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-kernen</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera&apos;s</translation>
     </message>
     <message>
         <source>Network Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkidentiteit</translation>
     </message>
     <message>
         <source>Router</source>
-        <translation type="unfinished"></translation>
+        <translation>Router</translation>
     </message>
     <message>
         <source>Wi-Fi BSSID</source>
-        <translation type="unfinished"></translation>
+        <translation>Wifi-BSSID</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth state is shown only if Quorvel already has Bluetooth access.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Bluetooth-status wordt alleen getoond als Quorvel al toegang tot Bluetooth heeft.</translation>
     </message>
     <message>
         <source>Synced from %@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesynchroniseerd van %@ · %@</translation>
     </message>
     <message>
         <source>Not shared by %@ yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet gedeeld door %@</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Belasting</translation>
     </message>
     <message>
         <source>Wired</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekabeld</translation>
     </message>
     <message>
         <source>Last 7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgelopen 7 dagen</translation>
     </message>
     <message>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgelopen 30 dagen</translation>
     </message>
     <message>
         <source>%@ free</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ vrij</translation>
     </message>
     <message>
         <source>Overdrive Level: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Overdrive-niveau: %@%</translation>
     </message>
     <message>
         <source>⚡ 1600 Nits Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ 1600 nits piek</translation>
     </message>
     <message>
         <source>🔆 1000 Nits Sustained</source>
-        <translation type="unfinished"></translation>
+        <translation>🔆 1000 nits aanhoudend</translation>
     </message>
     <message>
         <source>☀️ Overdrive Active</source>
-        <translation type="unfinished"></translation>
+        <translation>☀️ Overdrive actief</translation>
     </message>
     <message>
         <source>Factory Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrieksinstelling</translation>
     </message>
     <message>
         <source>This display has no extra HDR headroom to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit scherm heeft geen extra HDR-ruimte om te gebruiken.</translation>
     </message>
     <message>
         <source>No external displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen externe schermen</translation>
     </message>
     <message>
         <source>Connect an external monitor via USB-C, DisplayPort, or HDMI to control its hardware brightness and speaker volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit een externe monitor aan via USB-C, DisplayPort of HDMI om de hardwarehelderheid en het luidsprekervolume te regelen.</translation>
     </message>
     <message>
         <source>Built-in Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingebouwd scherm</translation>
     </message>
     <message>
         <source>Built-in display brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid van ingebouwd scherm</translation>
     </message>
     <message>
         <source>Raises this display above its standard white for maximum outdoor visibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhoogt dit scherm boven het standaardwit voor maximale zichtbaarheid buiten.</translation>
     </message>
     <message>
         <source>500 nits</source>
-        <translation type="unfinished"></translation>
+        <translation>500 nits</translation>
     </message>
     <message>
         <source>1600 nits</source>
-        <translation type="unfinished"></translation>
+        <translation>1600 nits</translation>
     </message>
     <message>
         <source>Asking the monitors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoren bevragen…</translation>
     </message>
     <message>
         <source>Rescan external displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe schermen opnieuw scannen</translation>
     </message>
     <message>
         <source>External Displays (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe schermen (%@)</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid</translation>
     </message>
     <message>
         <source>Toggle external monitor audio mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van externe monitor dempen aan/uit</translation>
     </message>
     <message>
         <source>Speaker Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Luidsprekervolume</translation>
     </message>
     <message>
         <source>DDC/CI Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>DDC/CI-hardware</translation>
     </message>
     <message>
         <source>Software dimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwarematig dimmen</translation>
     </message>
     <message>
         <source>The monitor sets its own backlight over DDC/CI.</source>
-        <translation type="unfinished"></translation>
+        <translation>De monitor regelt zijn eigen achtergrondverlichting via DDC/CI.</translation>
     </message>
     <message>
         <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze monitor antwoordt niet via DDC/CI: het beeld wordt gedimd via de gammacurve van het scherm, en volume en dempen zijn niet bereikbaar.</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempen</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempen opheffen</translation>
     </message>
     <message>
         <source>The picture and movie libraries could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>De beeld- en videobibliotheken konden niet worden geladen: %@</translation>
     </message>
     <message>
         <source>The address book could not be opened: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adresboek kon niet worden geopend: %@</translation>
     </message>
     <message>
         <source>The address book is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adresboek is niet beschikbaar.</translation>
     </message>
     <message>
         <source>%@ belongs to another version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ hoort bij een andere versie van het programma.</translation>
     </message>
     <message>
         <source>The file %@ was not found beside the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %@ is niet naast het programma gevonden.</translation>
     </message>
     <message>
         <source>Network Interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkinterfaces</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Netmasker</translation>
     </message>
     <message>
         <source>Filter port, process, or project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort, proces of project filteren…</translation>
     </message>
     <message>
         <source>Dev Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen ontw.</translation>
     </message>
     <message>
         <source>Show only local development servers and databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen lokale ontwikkelservers en databases tonen</translation>
     </message>
     <message>
         <source>Rescan listening TCP ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Luisterende TCP-poorten opnieuw scannen</translation>
     </message>
     <message>
         <source>Reveal project folder: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Projectmap tonen: %@</translation>
     </message>
     <message>
         <source>Open %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ openen</translation>
     </message>
     <message>
         <source>Copy localhost URL</source>
-        <translation type="unfinished"></translation>
+        <translation>localhost-URL kopiëren</translation>
     </message>
     <message>
         <source>Terminate PID %@ and free port :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>PID %@ beëindigen en poort :%@ vrijgeven</translation>
     </message>
     <message>
         <source>Stealth Active • Network Cloaked</source>
-        <translation type="unfinished"></translation>
+        <translation>Stealth actief • Netwerk verhuld</translation>
     </message>
     <message>
         <source>Untrusted Wi-Fi Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvertrouwd wifi gedetecteerd</translation>
     </message>
     <message>
         <source>Standard Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardbescherming</translation>
     </message>
     <message>
         <source>Engaging…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen…</translation>
     </message>
     <message>
         <source>Stealth Shield Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Stealth-schild actief</translation>
     </message>
     <message>
         <source>Stealth Shield Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Stealth-schild inactief</translation>
     </message>
     <message>
         <source>Disengage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message>
         <source>Engage Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Schild inschakelen</translation>
     </message>
     <message>
         <source>Firewall Stealth</source>
-        <translation type="unfinished"></translation>
+        <translation>Stealth-firewall</translation>
     </message>
     <message>
         <source>Not on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet op Linux</translation>
     </message>
     <message>
         <source>File Sharing Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsdeling vergrendelen</translation>
     </message>
     <message>
         <source>Screen Sharing Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermdeling vergrendelen</translation>
     </message>
     <message>
         <source>Auto-Guard on Public Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische bewaking op openbaar wifi</translation>
     </message>
     <message>
         <source>Auto-Guard: Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische bewaking: uit</translation>
     </message>
     <message>
         <source>Trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrouwen</translation>
     </message>
     <message>
         <source>Whitelist &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Witte lijst en instellingen</translation>
     </message>
     <message>
         <source>Network Speedometer &amp; Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerksnelheid en latentie</translation>
     </message>
     <message>
         <source>Test failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Test mislukt: %@</translation>
     </message>
     <message>
         <source>No speed tests yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen snelheidstests</translation>
     </message>
     <message>
         <source>LATEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>LAATSTE RESULTAAT</translation>
     </message>
     <message>
         <source>RECENT SPEED TESTS (LAST 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>RECENTE SNELHEIDSTESTS (LAATSTE 5)</translation>
     </message>
     <message>
         <source>↓ %@  ↑ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@  ↑ %@</translation>
     </message>
     <message>
         <source>↓ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@</translation>
     </message>
     <message>
         <source>↑ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↑ %@</translation>
     </message>
     <message>
         <source>Connections cannot be read on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingen kunnen op deze computer niet worden gelezen</translation>
     </message>
     <message>
         <source>No program is using the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen programma gebruikt het netwerk</translation>
     </message>
     <message>
         <source>%@ processes · %@ connections</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ processen · %@ verbindingen</translation>
     </message>
     <message>
         <source>No open ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen open poorten</translation>
     </message>
     <message>
         <source>%@ Active Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ actieve poorten</translation>
     </message>
     <message>
         <source>No ports match current filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen poorten voldoen aan het huidige filter.</translation>
     </message>
     <message>
         <source>Listening ports cannot be read on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Luisterende poorten kunnen op deze computer niet worden gelezen</translation>
     </message>
     <message>
         <source>Nothing is listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Er luistert niets</translation>
     </message>
     <message>
         <source>Stop “%@” (pid %@), which listens on port %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” (pid %@) stoppen, dat luistert op poort %@?</translation>
     </message>
     <message>
         <source>Stopped %@ on :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ op :%@ gestopt</translation>
     </message>
     <message>
         <source>%@ no longer listens on :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ luistert niet meer op :%@</translation>
     </message>
     <message>
         <source>%@ cannot be stopped: not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kan niet worden gestopt: niet toegestaan</translation>
     </message>
     <message>
         <source>%@ is not stopped from here</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wordt niet vanuit hier gestopt</translation>
     </message>
     <message>
         <source>NETWORK &amp; SPEED RADAR</source>
-        <translation type="unfinished"></translation>
+        <translation>NETWERK- EN SNELHEIDSRADAR</translation>
     </message>
     <message>
         <source>Live Throughput Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Live doorvoerradar</translation>
     </message>
     <message>
         <source>Interface &amp; Addressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface en adressering</translation>
     </message>
     <message>
         <source>Live Process Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Live procesradar</translation>
     </message>
     <message>
         <source>Listening Ports &amp; Port Killer</source>
-        <translation type="unfinished"></translation>
+        <translation>Luisterende poorten en poortstopper</translation>
     </message>
     <message>
         <source>Download Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadsnelheid</translation>
     </message>
     <message>
         <source>Upload Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploadsnelheid</translation>
     </message>
     <message>
         <source>Since boot</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinds opstarten</translation>
     </message>
     <message>
         <source>Public: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Publiek: %@</translation>
     </message>
     <message>
         <source>Not enough history yet to draw a chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet genoeg geschiedenis voor een grafiek</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <source>Network Usage History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis netwerkgebruik</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereik</translation>
     </message>
     <message>
         <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>GEBRUIK PER NETWERK (SSID EN MOBIEL)</translation>
     </message>
     <message>
         <source>RECENT SPEED TESTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RECENTE SNELHEIDSTESTS</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>RECENT NETWORK SESSIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>RECENTE NETWERKSESSIES</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exporteren…</translation>
     </message>
     <message>
         <source>The link at that name could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>De koppeling met die naam kon niet worden vervangen.</translation>
     </message>
     <message>
         <source>The CSV could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>De CSV kon niet worden opgeslagen: %@</translation>
     </message>
     <message>
         <source>Test Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdetails</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>DOWNLOAD</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>UPLOAD</translation>
     </message>
     <message>
         <source>CONNECTION &amp; SERVER DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>VERBINDINGS- EN SERVERDETAILS</translation>
     </message>
     <message>
         <source>Connection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingsnaam</translation>
     </message>
     <message>
         <source>Interface Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium van interface</translation>
     </message>
     <message>
         <source>Testing Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Testserver</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdstempel</translation>
     </message>
     <message>
         <source>Copy Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat kopiëren</translation>
     </message>
     <message>
         <source>Email…</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailen…</translation>
     </message>
     <message>
         <source>No mail program could be opened. Copy the result instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen e-mailprogramma worden geopend. Kopieer het resultaat in plaats daarvan.</translation>
     </message>
     <message>
         <source>One-Click Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test met één klik</translation>
     </message>
     <message>
         <source>Run New Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe test uitvoeren</translation>
     </message>
     <message>
         <source>Start Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidstest starten</translation>
     </message>
     <message>
         <source>Testing bandwidth &amp; latency…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandbreedte en latentie testen…</translation>
     </message>
     <message>
         <source>Speed-test server</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidstestserver</translation>
     </message>
     <message>
         <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meet download- en uploadsnelheid, plus ping, naar de openbare testservers van Cloudflare.</translation>
     </message>
     <message>
         <source>Measure download and upload speed, plus ping, to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meet download- en uploadsnelheid, plus ping, naar %@.</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlies</translation>
     </message>
     <message>
         <source>Ch %@ (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan. %@ (%@)</translation>
     </message>
     <message>
         <source>Ch %@ (%@) · %@ dBm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan. %@ (%@) · %@ dBm</translation>
     </message>
     <message>
         <source>Jitter: %@ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter: %@ms</translation>
     </message>
     <message>
         <source>· Loss: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>· Verlies: %@%</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>Packet Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakketverlies</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitstekend</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Slecht</translation>
     </message>
     <message>
         <source>%@ ms Ping Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ms pinglatentie</translation>
     </message>
     <message>
         <source>Speed Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat snelheidstest</translation>
     </message>
     <message>
         <source>Tested on %@ with Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Getest op %@ met Quorvel</translation>
     </message>
     <message>
         <source>Delete 1 speed test result?</source>
-        <translation type="unfinished"></translation>
+        <translation>1 snelheidstestresultaat verwijderen?</translation>
     </message>
     <message>
         <source>Delete %@ speed test results?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ snelheidstestresultaten verwijderen?</translation>
     </message>
     <message>
         <source>Network Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerksnelheidstest</translation>
     </message>
     <message>
         <source>Start Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test starten</translation>
     </message>
     <message>
         <source>Test Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw testen</translation>
     </message>
     <message>
         <source>Test failed — check your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Test mislukt — controleer uw verbinding</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Enter Wi-Fi name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wifi-naam invoeren…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Public Wi-Fi Stealth Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Stealth-schild voor openbaar wifi</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>Stealth-modus actief • Apparaat onzichtbaar</translation>
     </message>
     <message>
         <source>Automated Untrusted Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische bewaking van onvertrouwde netwerken</translation>
     </message>
     <message>
         <source>Engages the stealth firewall automatically on public or unknown Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakelt de stealth-firewall automatisch in op openbaar of onbekend wifi.</translation>
     </message>
     <message>
         <source>Auto-Guard and background network checks are completely turned off (0% CPU).</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische bewaking en netwerkcontroles op de achtergrond zijn volledig uitgeschakeld (0% CPU).</translation>
     </message>
     <message>
         <source>INSPECTION CADENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROLE-INTERVAL</translation>
     </message>
     <message>
         <source>TRUSTED NETWORKS (WHITELIST)</source>
-        <translation type="unfinished"></translation>
+        <translation>VERTROUWDE NETWERKEN (WITTE LIJST)</translation>
     </message>
     <message>
         <source>Trust &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” vertrouwen</translation>
     </message>
     <message>
         <source>No trusted networks yet. Unknown Wi-Fi networks will trigger the Stealth Shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen vertrouwde netwerken. Onbekende wifinetwerken activeren het stealth-schild.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden</translation>
     </message>
     <message>
         <source>SECURITY AUDIT LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>BEVEILIGINGSLOGBOEK</translation>
     </message>
     <message>
         <source>Clear Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek wissen</translation>
     </message>
     <message>
         <source>No security incidents or network transitions recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen beveiligingsincidenten of netwerkwisselingen vastgelegd.</translation>
     </message>
     <message>
         <source>Welcome to Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij Quorvel</translation>
     </message>
     <message>
         <source>System Health, Battery Care, Cleaner &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemgezondheid, accuzorg, opruimen en privacy</translation>
     </message>
     <message>
         <source>Real Hardware Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Echte hardwaremetingen</translation>
     </message>
     <message>
         <source>Live CPU, RAM, disk, and true chemical battery health with zero background drain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Live CPU, RAM, schijf en echte chemische accuconditie, zonder verbruik op de achtergrond.</translation>
     </message>
     <message>
         <source>Trash-First Safe Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Veilig opruimen via de Prullenbak</translation>
     </message>
     <message>
         <source>Files move to Trash so nothing is lost permanently unless you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden gaan naar de Prullenbak, dus er gaat niets definitief verloren tenzij u die leegt.</translation>
     </message>
     <message>
         <source>0% Telemetry, 100% On-Device</source>
-        <translation type="unfinished"></translation>
+        <translation>0% telemetrie, 100% lokaal</translation>
     </message>
     <message>
         <source>No accounts, no cloud analytics, and all data stays on your devices or your sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen accounts, geen cloudanalyses; alle gegevens blijven op uw apparaten of in uw synchronisatiemap.</translation>
     </message>
     <message>
         <source>If skipped: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien overgeslagen: %@</translation>
     </message>
     <message>
         <source>Permissions &amp; Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechten en transparantie</translation>
     </message>
     <message>
         <source>Every permission is optional. Here is exactly what each one enables and what happens if you skip it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk recht is optioneel. Hier staat precies wat elk ervan mogelijk maakt en wat er gebeurt als u het overslaat.</translation>
     </message>
     <message>
         <source>All Core Health, Battery &amp; Cleaner Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kernhulpmiddelen voor gezondheid, accu en opruimen</translation>
     </message>
     <message>
         <source>Screenshot Studio, OCR &amp; Pin HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeeldingsstudio, OCR en pin-HUD</translation>
     </message>
     <message>
         <source>Quick Mirror, Screen Recorder &amp; Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle spiegel, schermrecorder en klembordkluis</translation>
     </message>
     <message>
         <source>Overview Telemetry &amp; Smart Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzichtsmetingen en slimme inzichten</translation>
     </message>
     <message>
         <source>Battery Health &amp; %80 Charge Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuconditie en laadmeldingen bij %80</translation>
     </message>
     <message>
         <source>System Cleaner &amp; Privacy Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemopruiming en privacyschilden</translation>
     </message>
     <message>
         <source>Extra Studio tools hidden for a clean popover</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra studiohulpmiddelen verborgen voor een overzichtelijk venster</translation>
     </message>
     <message>
         <source>Choose Your Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies uw werkruimte</translation>
     </message>
     <message>
         <source>Keep Quorvel ultra-minimal or enable all power utilities. You can change this anytime in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd Quorvel uiterst minimaal of schakel alle krachtige hulpmiddelen in. U kunt dit altijd wijzigen in Voorkeuren.</translation>
     </message>
     <message>
         <source>Control this computer from your paired phone: the Quorvel app on it reaches this computer over your local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedien deze computer vanaf uw gekoppelde telefoon: de Quorvel-app daarop bereikt deze computer via uw lokale netwerk.</translation>
     </message>
     <message>
         <source>Core Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernmonitor</translation>
     </message>
     <message>
         <source>All Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle hulpmiddelen</translation>
     </message>
     <message>
         <source>Full Disk Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledige schijftoegang</translation>
     </message>
     <message>
         <source>Linux has none: the cleaner sees what your account may read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux kent dit niet: de opruimer ziet wat uw account mag lezen.</translation>
     </message>
     <message>
         <source>Location (Wi-Fi Name Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie (alleen wifi-naam)</translation>
     </message>
     <message>
         <source>Linux shows the Wi-Fi name without it. GPS is never read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux toont de wifi-naam zonder dit recht. GPS wordt nooit gelezen.</translation>
     </message>
     <message>
         <source>Camera &amp; Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera en microfoon</translation>
     </message>
     <message>
         <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedt de snelle spiegel en het hardwarematig dempen van de microfoon. Linux laat u een camera gebruiken als uw account in de groep “video” zit of uw aanmeldsessie het apparaat heeft gekregen; de microfoon komt via de geluidsserver.</translation>
     </message>
     <message>
         <source>Quick Mirror and mic mute stay inactive until both can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle spiegel en microfoondemping blijven inactief totdat beide kunnen worden gebruikt.</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid</translation>
     </message>
     <message>
         <source>Enables drag-to-snap window tiling and global hotkeys. On Linux there is nothing to grant: it takes an X11 session whose window manager follows the EWMH standard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt het tegelen van vensters door slepen en globale sneltoetsen mogelijk. Op Linux hoeft niets te worden toegestaan: het vereist een X11-sessie met een vensterbeheerder die de EWMH-standaard volgt.</translation>
     </message>
     <message>
         <source>Window Snap and global shortcuts remain disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster uitlijnen en globale sneltoetsen blijven uitgeschakeld.</translation>
     </message>
     <message>
         <source>Not needed on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet nodig op Linux</translation>
     </message>
     <message>
         <source>Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegestaan</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen camera gevonden</translation>
     </message>
     <message>
         <source>No camera access</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen cameratoegang</translation>
     </message>
     <message>
         <source>No sound server</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluidsserver</translation>
     </message>
     <message>
         <source>No microphone found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen microfoon gevonden</translation>
     </message>
     <message>
         <source>No EWMH window manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen EWMH-vensterbeheerder</translation>
     </message>
     <message>
         <source>Unavailable on Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar op Wayland</translation>
     </message>
     <message>
         <source>No X11 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen X11-scherm</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Overslaan</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Start Using Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel gaan gebruiken</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht</translation>
     </message>
     <message>
         <source>to return</source>
-        <translation type="unfinished"></translation>
+        <translation>om terug te gaan</translation>
     </message>
     <message>
         <source>Back to Overview (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar overzicht (Esc)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>%@C</source>
-        <translation type="unfinished"></translation>
+        <translation>%@C</translation>
     </message>
     <message>
         <source>Purge Inactive RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief RAM vrijmaken</translation>
     </message>
     <message>
         <source>Clean Keyboard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbord-schoonmaakmodus</translation>
     </message>
     <message>
         <source>Display Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermhelderheid</translation>
     </message>
     <message>
         <source>Pop Out to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Losmaken als venster</translation>
     </message>
     <message>
         <source>Preferences (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren (%@)</translation>
     </message>
     <message>
         <source>Unmute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoondemping opheffen</translation>
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon dempen</translation>
     </message>
     <message>
         <source>Disengage Deduv Odaze (Restore All)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze uitschakelen (alles herstellen)</translation>
     </message>
     <message>
         <source>Engage 1-Click Deduv Odaze (Screen Share Prep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze met 1 klik inschakelen (voorbereiding schermdeling)</translation>
     </message>
     <message>
         <source>Purging inactive memory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief geheugen vrijmaken…</translation>
     </message>
     <message>
         <source>Freeing memory is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen vrijmaken is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>RAM Purged Successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM vrijgemaakt!</translation>
     </message>
     <message>
         <source>Microphone mute is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon dempen is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Muted, but still live: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedempt, maar nog actief: %@</translation>
     </message>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon gedempt</translation>
     </message>
     <message>
         <source>Microphone Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon actief</translation>
     </message>
     <message>
         <source>Deduv Odaze is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Deduv Odaze Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze actief</translation>
     </message>
     <message>
         <source>Deduv Odaze Disabled (Restored)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze uitgeschakeld (hersteld)</translation>
     </message>
     <message>
         <source>No display available — keyboard not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen scherm beschikbaar — toetsenbord niet vergrendeld</translation>
     </message>
     <message>
         <source>Settings are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen zijn nog niet beschikbaar</translation>
     </message>
     <message>
         <source>System &amp; Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem en prestaties</translation>
     </message>
     <message>
         <source>Storage &amp; NVMe</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslag en NVMe</translation>
     </message>
     <message>
         <source>Power &amp; Battery Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie en accuconditie</translation>
     </message>
     <message>
         <source>Connected Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangesloten apparaten</translation>
     </message>
     <message>
         <source>Cellular Data Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobiele databundel</translation>
     </message>
     <message>
         <source>Desktop Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaubladwidgets</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslag</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten</translation>
     </message>
     <message>
         <source>Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets</translation>
     </message>
     <message>
         <source>This screen is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit scherm is nog niet beschikbaar.</translation>
     </message>
     <message>
         <source>The live dashboard cards are not available yet. The detail screens are:</source>
-        <translation type="unfinished"></translation>
+        <translation>De live dashboardkaarten zijn nog niet beschikbaar. De detailschermen zijn:</translation>
     </message>
     <message>
         <source>Quick toggles are not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle schakelaars zijn nog niet beschikbaar.</translation>
     </message>
     <message>
         <source>The cleaner is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opruimer is nog niet beschikbaar.</translation>
     </message>
     <message>
         <source>Display brightness and DDC/CI control are not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermhelderheid en DDC/CI-bediening zijn nog niet beschikbaar op deze computer.</translation>
     </message>
     <message>
         <source>Toggles</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakelaars</translation>
     </message>
     <message>
         <source>Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Opruimen</translation>
     </message>
     <message>
         <source>Quick Toggles</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle schakelaars</translation>
     </message>
     <message>
         <source>Install Update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Update installeren…</translation>
     </message>
     <message>
         <source>Quorvel v%@ is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel v%@ is beschikbaar</translation>
     </message>
     <message>
         <source>HEALTH DEGRADATION TREND</source>
-        <translation type="unfinished"></translation>
+        <translation>TREND ACHTERUITGANG CONDITIE</translation>
     </message>
     <message>
         <source>BATTERY HEALTH TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIJDLIJN ACCUCONDITIE</translation>
     </message>
     <message>
         <source>%@ Records</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ records</translation>
     </message>
     <message>
         <source>Cycle %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclus %@</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record verwijderen</translation>
     </message>
     <message>
         <source>Delete this health record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit conditierecord verwijderen?</translation>
     </message>
     <message>
         <source>It is removed from this computer and from your other devices for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wordt voorgoed verwijderd van deze computer en van uw andere apparaten.</translation>
     </message>
     <message>
         <source>No battery health recorded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen accuconditie vastgelegd</translation>
     </message>
     <message>
         <source>Click &apos;Record Current State&apos; to save your first battery health, capacity and cycle count snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op &apos;Huidige toestand vastleggen&apos; om uw eerste momentopname van accuconditie, capaciteit en aantal laadcycli op te slaan.</translation>
     </message>
     <message>
         <source>No battery health records found for %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen records van accuconditie gevonden voor %@.</translation>
     </message>
     <message>
         <source>Record Current State</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige toestand vastleggen</translation>
     </message>
     <message>
         <source>Current Health: %@ · Cycle %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige conditie: %@ · cyclus %@</translation>
     </message>
     <message>
         <source>No battery records yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen accurecords</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclus</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Baseline record established. Subsequent records will build the degradation curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisrecord vastgelegd. Volgende records vormen de curve van de achteruitgang.</translation>
     </message>
     <message>
         <source>Not enough data yet for a monthly summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet genoeg gegevens voor een maandoverzicht</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Avg. Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. conditie</translation>
     </message>
     <message>
         <source>Target Reached (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel bereikt (%@%)</translation>
     </message>
     <message>
         <source>Remaining: %@ (to %@% Target)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterend: %@ (tot doel van %@%)</translation>
     </message>
     <message>
         <source>Remaining: %@ (Full Charge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterend: %@ (volledig opgeladen)</translation>
     </message>
     <message>
         <source>Battery History</source>
-        <translation type="unfinished"></translation>
+        <translation>Accugeschiedenis</translation>
     </message>
     <message>
         <source>Record Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu vastleggen</translation>
     </message>
     <message>
         <source>Charge Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadsessies</translation>
     </message>
     <message>
         <source>Battery Health &amp; Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuconditie en cycli</translation>
     </message>
     <message>
         <source>Other Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ander apparaat</translation>
     </message>
     <message>
         <source>the record could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>het record kon niet worden opgeslagen</translation>
     </message>
     <message>
         <source>Could not record the battery: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de accu niet vastleggen: %@.</translation>
     </message>
     <message>
         <source>This Device (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat (%@)</translation>
     </message>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle apparaten</translation>
     </message>
     <message>
         <source>Ecosystem History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis van alle apparaten</translation>
     </message>
     <message>
         <source>Battery Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Accu-info</translation>
     </message>
     <message>
         <source>This computer has no battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer heeft geen accu.</translation>
     </message>
     <message>
         <source>Internal Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne accu</translation>
     </message>
     <message>
         <source>No deep battery diagnostics available for this hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen uitgebreide accudiagnose beschikbaar voor deze hardware.</translation>
     </message>
     <message>
         <source>Health Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditiepercentage</translation>
     </message>
     <message>
         <source>Current Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige capaciteit</translation>
     </message>
     <message>
         <source>Entered from Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingevoerd via Instellingen</translation>
     </message>
     <message>
         <source>Phone analytics log</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyselogboek van telefoon</translation>
     </message>
     <message>
         <source>Connected Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangesloten adapter</translation>
     </message>
     <message>
         <source>%@ Watts</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ watt</translation>
     </message>
     <message>
         <source>Notifications are not getting through</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen komen niet door</translation>
     </message>
     <message>
         <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel&apos;s notifications turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze waarschuwingen staan aan, maar blijven stil: geen meldingsdienst op dit bureaublad antwoordt, of het bureaublad heeft de meldingen van Quorvel uitgeschakeld.</translation>
     </message>
     <message>
         <source>Open Notification Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingsinstellingen openen</translation>
     </message>
     <message>
         <source>CHARGE LIMIT &amp; HEALTH PROTECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LAADLIMIET EN CONDITIEBESCHERMING</translation>
     </message>
     <message>
         <source>Charge limit alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding laadlimiet</translation>
     </message>
     <message>
         <source>80% (Optimal)</source>
-        <translation type="unfinished"></translation>
+        <translation>80% (optimaal)</translation>
     </message>
     <message>
         <source>Charge Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Laaddoel</translation>
     </message>
     <message>
         <source>Automatically alerts you when charging reaches %@% to prevent battery wear and maximize battery lifespan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwt u automatisch wanneer het opladen %@% bereikt, om slijtage te voorkomen en de levensduur van de accu te maximaliseren.</translation>
     </message>
     <message>
         <source>CHARGE HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>LAADGESCHIEDENIS</translation>
     </message>
     <message>
         <source>%@ Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sessies</translation>
     </message>
     <message>
         <source>LIVE CHARGE SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>LIVE LAADSESSIE</translation>
     </message>
     <message>
         <source>Charging...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opladen...</translation>
     </message>
     <message>
         <source>Plugged in, not charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangesloten, laadt niet op</translation>
     </message>
     <message>
         <source>Elapsed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstreken: %@</translation>
     </message>
     <message>
         <source>When disconnected, this session will be recorded with start-end percentages and total duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het loskoppelen wordt deze sessie vastgelegd met begin- en eindpercentage en totale duur.</translation>
     </message>
     <message>
         <source>Duration: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur: %@</translation>
     </message>
     <message>
         <source>AC Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Netstroom</translation>
     </message>
     <message>
         <source>Delete Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessie verwijderen</translation>
     </message>
     <message>
         <source>Delete this charge session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze laadsessie verwijderen?</translation>
     </message>
     <message>
         <source>No Charge Sessions Recorded Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen laadsessies vastgelegd</translation>
     </message>
     <message>
         <source>When you connect and disconnect your charger, each session is automatically recorded here with percentages and duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer u uw lader aansluit en loskoppelt, wordt elke sessie hier automatisch vastgelegd met percentages en duur.</translation>
     </message>
     <message>
         <source>No charge sessions recorded for %@ yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen laadsessies vastgelegd voor %@.</translation>
     </message>
     <message>
         <source>Computer Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Computerinfo</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>Besturingssysteem</translation>
     </message>
     <message>
         <source>%@, kernel %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@, kernel %@</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processor</translation>
     </message>
     <message>
         <source>CPU Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-kernen</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen</translation>
     </message>
     <message>
         <source>System Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemuptime</translation>
     </message>
     <message>
         <source>Boot Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Opstartdatum</translation>
     </message>
     <message>
         <source>No Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen accu</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig opgeladen</translation>
     </message>
     <message>
         <source>Power: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermogen: %@</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesynchroniseerd</translation>
     </message>
     <message>
         <source>Last Recorded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst vastgelegd: %@</translation>
     </message>
     <message>
         <source>Synced Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesynchroniseerd apparaat</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Records</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capaciteit</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>OS</translation>
     </message>
     <message>
         <source>Safety Guards</source>
-        <translation type="unfinished"></translation>
+        <translation>Veiligheidsvoorzieningen</translation>
     </message>
     <message>
         <source>Auto-stop when charger is unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch stoppen als de lader wordt losgekoppeld</translation>
     </message>
     <message>
         <source>Auto-stop when screen locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch stoppen als het scherm vergrendelt</translation>
     </message>
     <message>
         <source>Presence Guard (prevent idle/away)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanwezigheidsbewaking (inactief/afwezig voorkomen)</translation>
     </message>
     <message>
         <source>Drive Alive (prevent external HDD/SSD sleep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf wakker houden (slaapstand van externe HDD/SSD voorkomen)</translation>
     </message>
     <message>
         <source>Auto-stop below </source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch stoppen onder </translation>
     </message>
     <message>
         <source>% battery</source>
-        <translation type="unfinished"></translation>
+        <translation>% accu</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Until Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot tijdstip</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Van</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>tot</translation>
     </message>
     <message>
         <source>Weekly Schedule (</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekschema (</translation>
     </message>
     <message>
         <source>Smart Auto-Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Slimme automatische triggers</translation>
     </message>
     <message>
         <source>Wi-Fi Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Wifi-regel</translation>
     </message>
     <message>
         <source>While external display is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zolang een extern scherm is aangesloten</translation>
     </message>
     <message>
         <source>Add Wi-Fi SSID (e.g. Office Wi-Fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wifi-SSID toevoegen (bijv. Kantoor-wifi)</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig</translation>
     </message>
     <message>
         <source>Add currently connected Wi-Fi network</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig verbonden wifinetwerk toevoegen</translation>
     </message>
     <message>
         <source>While Download ≥ </source>
-        <translation type="unfinished"></translation>
+        <translation>Zolang download ≥ </translation>
     </message>
     <message>
         <source> MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> MB/s</translation>
     </message>
     <message>
         <source>While CPU ≥ </source>
-        <translation type="unfinished"></translation>
+        <translation>Zolang CPU ≥ </translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>App toevoegen…</translation>
     </message>
     <message>
         <source>Type an application name (e.g. Signal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ een toepassingsnaam (bijv. Signal)</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgen</translation>
     </message>
     <message>
         <source>Watched Apps (</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevolgde apps (</translation>
     </message>
     <message>
         <source>No apps discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen apps gevonden</translation>
     </message>
     <message>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijder </translation>
     </message>
     <message>
         <source>Add Application to Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassing toevoegen om wakker te blijven</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassingen</translation>
     </message>
     <message>
         <source>Manufacture Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Productiedatum</translation>
     </message>
     <message>
         <source>Charge Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadcycli</translation>
     </message>
     <message>
         <source>Battery Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Accutemperatuur</translation>
     </message>
     <message>
         <source>Charging with</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden met</translation>
     </message>
     <message>
         <source>Power Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomverbruik</translation>
     </message>
     <message>
         <source>Service Soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnenkort onderhoud</translation>
     </message>
     <message>
         <source>%@ cycles · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ cycli · %@</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeschakeld</translation>
     </message>
     <message>
         <source>POWER &amp; BATTERY HEALTH</source>
-        <translation type="unfinished"></translation>
+        <translation>ENERGIE EN ACCUCONDITIE</translation>
     </message>
     <message>
         <source>Device Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat-ID</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Computer Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>Computerinfo…</translation>
     </message>
     <message>
         <source>Battery Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accu-info…</translation>
     </message>
     <message>
         <source>Battery Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Acculading</translation>
     </message>
     <message>
         <source>Not reported by this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gemeld door dit apparaat</translation>
     </message>
     <message>
         <source>History Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenislogboek</translation>
     </message>
     <message>
         <source>Battery Health &amp; Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuconditie en diagnose</translation>
     </message>
     <message>
         <source>entered manually</source>
-        <translation type="unfinished"></translation>
+        <translation>handmatig ingevoerd</translation>
     </message>
     <message>
         <source>from analytics log</source>
-        <translation type="unfinished"></translation>
+        <translation>uit analyselogboek</translation>
     </message>
     <message>
         <source>Record Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Meting vastleggen</translation>
     </message>
     <message>
         <source>Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen!</translation>
     </message>
     <message>
         <source>QUORVEL APP ENERGY IMPACT</source>
-        <translation type="unfinished"></translation>
+        <translation>ENERGIEVERBRUIK VAN QUORVEL</translation>
     </message>
     <message>
         <source>Calculating energy footprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieverbruik berekenen…</translation>
     </message>
     <message>
         <source>Process CPU:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proces-CPU:</translation>
     </message>
     <message>
         <source>RAM Footprint:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM-gebruik:</translation>
     </message>
     <message>
         <source>Keep Awake Mode, Safeguards &amp; Auto-Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakker-blijven-modus, beveiligingen en automatische triggers</translation>
     </message>
     <message>
         <source>SLEEP &amp; KEEP AWAKE</source>
-        <translation type="unfinished"></translation>
+        <translation>SLAAPSTAND EN WAKKER BLIJVEN</translation>
     </message>
     <message>
         <source>Refresh Active Sleep Assertions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve slaapblokkades vernieuwen</translation>
     </message>
     <message>
         <source>Awake · </source>
-        <translation type="unfinished"></translation>
+        <translation>Wakker · </translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakker blijven</translation>
     </message>
     <message>
         <source>No apps preventing sleep. This computer will sleep normally when idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen apps die de slaapstand tegenhouden. Deze computer gaat normaal in slaapstand bij inactiviteit.</translation>
     </message>
     <message>
         <source>Active Sleep Blockers (</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve slaapblokkades (</translation>
     </message>
     <message>
         <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel leest systeem-, accu-, schijf- en netwerkcijfers rechtstreeks uit Linux zelf (/proc, /sys en de diensten van het systeem) op deze computer. Er worden geen analyse- of gebruiksgegevens naar iemand verzonden.</translation>
     </message>
     <message>
         <source>On-Device Privacy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale privacy:</translation>
     </message>
     <message>
         <source>• Photo clean-up and contact de-duplication run entirely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Het opschonen van foto&apos;s en het ontdubbelen van contacten gebeuren volledig op deze computer.</translation>
     </message>
     <message>
         <source>• Text in screenshots is read by Tesseract on this computer; nothing is uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Tekst in schermafbeeldingen wordt op deze computer door Tesseract gelezen; er wordt niets geüpload.</translation>
     </message>
     <message>
         <source>• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Het klembordfilter Rura-Dovo houdt wachtwoorden, API-sleutels, tokens, privésleutels en betaalkaarten buiten de klembordgeschiedenis en buiten wat met uw andere apparaten wordt gedeeld.</translation>
     </message>
     <message>
         <source>• The public IP lookup (off by default), the speed test and the update check (only with an update feed set up) use the network only when you turn them on or start them.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Het opzoeken van het publieke IP (standaard uit), de snelheidstest en de updatecontrole (alleen met een ingestelde updatefeed) gebruiken het netwerk alleen wanneer u ze inschakelt of start.</translation>
     </message>
     <message>
         <source>Sync &amp; Remote Control (your own devices):</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie en bediening op afstand (uw eigen apparaten):</translation>
     </message>
     <message>
         <source>• Card settings, history and device figures are shared through your sync folder. Every file in it is sealed (ChaCha20-Poly1305) with a key that only your paired devices hold, so whatever copies the folder between machines sees sealed files only.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Kaartinstellingen, geschiedenis en apparaatcijfers worden gedeeld via uw synchronisatiemap. Elk bestand daarin is verzegeld (ChaCha20-Poly1305) met een sleutel die alleen uw gekoppelde apparaten hebben, dus wat de map tussen computers kopieert ziet alleen verzegelde bestanden.</translation>
     </message>
     <message>
         <source>• LAN remote control connects directly over your local network (_quorvel._tcp), and every command and reply is encrypted with keys derived from your pairing code — nothing leaves your home or office network.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Bediening op afstand via het LAN verbindt rechtstreeks via uw lokale netwerk (_quorvel._tcp), en elk commando en antwoord wordt versleuteld met sleutels die van uw koppelcode zijn afgeleid — niets verlaat uw thuis- of kantoornetwerk.</translation>
     </message>
     <message>
         <source>Does muting my microphone actually disable the hardware?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakelt het dempen van mijn microfoon echt de hardware uit?</translation>
     </message>
     <message>
         <source>No program can physically cut a microphone&apos;s circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop&apos;s sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkel programma kan het circuit van een microfoon fysiek onderbreken. Dempen werkt in plaats daarvan in de geluidsserver (PulseAudio of PipeWire) — elk invoerapparaat stopt met geluid produceren, net zoals wanneer u het dempt in de geluidsinstellingen van uw bureaublad.</translation>
     </message>
     <message>
         <source>Is my microphone or keyboard ever recorded?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt mijn microfoon of toetsenbord ooit opgenomen?</translation>
     </message>
     <message>
         <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server&apos;s mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee. Quorvel neemt nooit geluid op en registreert nooit toetsaanslagen. Microfoon dempen zet alleen de dempschakelaar van de geluidsserver om; de toetsenbord-schoonmaakmodus houdt alleen toetsaanslagen tegen voor andere programma&apos;s terwijl u uw toetsenbord schoonmaakt — er wordt niets opgeslagen of verzonden.</translation>
     </message>
     <message>
         <source>Can Quorvel&apos;s brightness control damage my display?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de helderheidsregeling van Quorvel mijn scherm beschadigen?</translation>
     </message>
     <message>
         <source>No. There is no extra-brightness boost on Linux: Quorvel only sets the brightness your displays offer themselves, through the backlight or DDC/CI, within the range each panel was built for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee. Er is geen extra helderheidsboost op Linux: Quorvel stelt alleen de helderheid in die uw schermen zelf bieden, via de achtergrondverlichting of DDC/CI, binnen het bereik waarvoor elk paneel is gebouwd.</translation>
     </message>
     <message>
         <source>How do remote controls from my other devices work?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe werkt bediening op afstand vanaf mijn andere apparaten?</translation>
     </message>
     <message>
         <source>On the same network, commands run in milliseconds over LAN Instant (_quorvel._tcp), sealed with keys from your pairing code. Across networks they travel through your sync folder, sealed so that only your paired devices can open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op hetzelfde netwerk worden commando&apos;s binnen milliseconden uitgevoerd via LAN Instant (_quorvel._tcp), verzegeld met sleutels van uw koppelcode. Tussen netwerken reizen ze via uw synchronisatiemap, zo verzegeld dat alleen uw gekoppelde apparaten ze kunnen openen.</translation>
     </message>
     <message>
         <source>Do media keys or Keyboard Cleaning Mode need special permissions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebben mediatoetsen of de toetsenbord-schoonmaakmodus speciale rechten nodig?</translation>
     </message>
     <message>
         <source>Linux has no permission dialog for them. Media commands go to players over MPRIS. On Wayland, where one program cannot take the keyboard from another, the features that need it stay off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux heeft daarvoor geen toestemmingsvenster. Mediacommando&apos;s gaan via MPRIS naar spelers. Op Wayland, waar het ene programma het toetsenbord niet van een ander kan overnemen, blijven de functies die dat nodig hebben uit.</translation>
     </message>
     <message>
         <source>What does Copy Debug ID do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat doet Debug-ID kopiëren?</translation>
     </message>
     <message>
         <source>It copies a random identifier made once for this installation. It isn&apos;t tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kopieert een willekeurige identificatie die eenmalig voor deze installatie is gemaakt. Die is niet gekoppeld aan uw hardware of een account — ze helpt alleen uw melding te vinden als u contact opneemt met de ondersteuning over een fout.</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Veelgestelde vragen</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback sturen</translation>
     </message>
     <message>
         <source>Help improve the app with your ideas, suggestions, and bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Help de app te verbeteren met uw ideeën, suggesties en foutmeldingen.</translation>
     </message>
     <message>
         <source>Copy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres kopiëren</translation>
     </message>
     <message>
         <source>On-Device Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale privacy</translation>
     </message>
     <message>
         <source>No analytics and no third-party analytics servers. Hardware figures, photo and contact clean-up and text recognition (Tesseract) run on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen analyses en geen analyseservers van derden. Hardwarecijfers, het opschonen van foto&apos;s en contacten en tekstherkenning (Tesseract) draaien op deze computer.</translation>
     </message>
     <message>
         <source>Copy Debug ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-ID kopiëren</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacybeleid</translation>
     </message>
     <message>
         <source>Built with Qt %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebouwd met Qt %@</translation>
     </message>
     <message>
         <source>No mail program is set up. Write to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen e-mailprogramma ingesteld. Schrijf naar %@.</translation>
     </message>
     <message>
         <source>Low Disk Space Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingen bij weinig schijfruimte</translation>
     </message>
     <message>
         <source>Alert Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingsdrempel</translation>
     </message>
     <message>
         <source>Battery Charge Limit Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bescherming met laadlimiet</translation>
     </message>
     <message>
         <source>Low Battery Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingen bij lage accu</translation>
     </message>
     <message>
         <source>Thermal Throttling Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing bij thermisch afknijpen</translation>
     </message>
     <message>
         <source>Sustained High CPU Process Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing bij aanhoudend hoog CPU-gebruik</translation>
     </message>
     <message>
         <source>High Swap Usage Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing bij hoog swapgebruik</translation>
     </message>
     <message>
         <source>VPN Drop &amp; Public IP Change Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing bij VPN-uitval en wijziging publiek IP</translation>
     </message>
     <message>
         <source>Notify immediately if VPN tunnel drops or your public IPv4 changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct melden als de VPN-tunnel wegvalt of uw publieke IPv4 verandert.</translation>
     </message>
     <message>
         <source>App Trash Sentinel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prullenbakwachter voor apps</translation>
     </message>
     <message>
         <source>Watch the Trash for removed applications and alert when their leftovers remain in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Prullenbak in de gaten houden voor verwijderde toepassingen en waarschuwen als hun resten in uw persoonlijke map achterblijven.</translation>
     </message>
     <message>
         <source>Alert when drive space reaches %@%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwen wanneer de schijfruimte %@% bereikt.</translation>
     </message>
     <message>
         <source>Notify when device reaches %@% while charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden wanneer het apparaat tijdens het opladen %@% bereikt.</translation>
     </message>
     <message>
         <source>Alert when battery level drops to %@% or below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwen wanneer het accuniveau daalt tot %@% of lager.</translation>
     </message>
     <message>
         <source>Notify when the processor reaches %@ °C or, without a processor sensor, a thermal zone passes its trip point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden wanneer de processor %@ °C bereikt of, zonder processorsensor, een thermische zone haar drempel passeert.</translation>
     </message>
     <message>
         <source>Alert if an app uses ≥%@% CPU for %@ min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwen als een app %@ min lang ≥%@% CPU gebruikt.</translation>
     </message>
     <message>
         <source>Alert when swap in use (from /proc/meminfo) reaches %@ GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwen wanneer het swapgebruik (uit /proc/meminfo) %@ GB bereikt.</translation>
     </message>
     <message>
         <source>Swap Alert Threshold: %@ GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Swapdrempel: %@ GB</translation>
     </message>
     <message>
         <source>Cross-Ecosystem Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingen tussen apparaten</translation>
     </message>
     <message>
         <source>This computer reaching its charge target alerts your other devices, and the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als deze computer zijn laaddoel bereikt, worden uw andere apparaten gewaarschuwd, en omgekeerd.</translation>
     </message>
     <message>
         <source>Announce this device&apos;s battery</source>
-        <translation type="unfinished"></translation>
+        <translation>De accu van dit apparaat melden</translation>
     </message>
     <message>
         <source>Charge target &amp; fully charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Laaddoel en volledig opgeladen</translation>
     </message>
     <message>
         <source>Low &amp; critical battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage en kritieke accu</translation>
     </message>
     <message>
         <source>Last alert received</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst ontvangen waarschuwing</translation>
     </message>
     <message>
         <source>Milestones travel through your own sync folder. No servers, no accounts, and only the battery percentage and device name are shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijlpalen gaan via uw eigen synchronisatiemap. Geen servers, geen accounts, en alleen het accupercentage en de apparaatnaam worden gedeeld.</translation>
     </message>
     <message>
         <source>Instant delivery is unavailable (%@). Alerts will still arrive the next time this device opens Quorvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Directe bezorging is niet beschikbaar (%@). Waarschuwingen komen alsnog aan zodra dit apparaat Quorvel weer opent.</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten bij aanmelden</translation>
     </message>
     <message>
         <source>Start Quorvel automatically in the tray when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel automatisch in het systeemvak starten wanneer u zich aanmeldt.</translation>
     </message>
     <message>
         <source>App Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal van de app</translation>
     </message>
     <message>
         <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Quorvel opnieuw om items in het systeemvak en meldingen bij te werken.</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu herstarten</translation>
     </message>
     <message>
         <source>The autostart entry could not be written in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het autostart-item kon niet worden geschreven in %@.</translation>
     </message>
     <message>
         <source>Switch Quorvel&apos;s interface language immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>De interfacetaal van Quorvel direct wijzigen.</translation>
     </message>
     <message>
         <source>%@ has no translation yet: texts are in English, dates and numbers in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ heeft nog geen vertaling: teksten zijn in het Engels, datums en getallen in %@.</translation>
     </message>
     <message>
         <source>Panel Mini Spark Bars (▁▂▄▆█)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini-activiteitsbalkjes in paneel (▁▂▄▆█)</translation>
     </message>
     <message>
         <source>Compact live CPU/memory activity bars next to the icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacte live balkjes voor CPU-/geheugenactiviteit naast het pictogram.</translation>
     </message>
     <message>
         <source>Panel Power Watts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermogen in watt in paneel</translation>
     </message>
     <message>
         <source>Display the processor temperature and live battery watts in the tray title; temperatures come from hwmon.</source>
-        <translation type="unfinished"></translation>
+        <translation>De processortemperatuur en het live accuvermogen in watt in de titel in het systeemvak tonen; temperaturen komen van hwmon.</translation>
     </message>
     <message>
         <source>Bluetooth Batteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-accu&apos;s</translation>
     </message>
     <message>
         <source>Collapse Tray Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra&apos;s in systeemvak inklappen</translation>
     </message>
     <message>
         <source>Not available: this desktop shows no tray icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar: dit bureaublad toont geen pictogrammen in het systeemvak.</translation>
     </message>
     <message>
         <source>A tray icon with the charge of connected Bluetooth devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een pictogram in het systeemvak met de lading van verbonden Bluetooth-apparaten.</translation>
     </message>
     <message>
         <source>Hide the extra tray icons behind the chevron.</source>
-        <translation type="unfinished"></translation>
+        <translation>De extra pictogrammen in het systeemvak achter de punthaak verbergen.</translation>
     </message>
     <message>
         <source>Quick Toggles Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabblad Snelle schakelaars</translation>
     </message>
     <message>
         <source>Cleaner Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabblad Opruimen</translation>
     </message>
     <message>
         <source>Screen Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermrecorder</translation>
     </message>
     <message>
         <source>Screenshot Studio &amp; Pin HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeeldingsstudio en pin-HUD</translation>
     </message>
     <message>
         <source>Quick Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle spiegel</translation>
     </message>
     <message>
         <source>Privacy Shields (Guard &amp; Presentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacyschilden (bewaking en presentatie)</translation>
     </message>
     <message>
         <source>Dual Audio Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel geluid delen</translation>
     </message>
     <message>
         <source>Window Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters uitlijnen</translation>
     </message>
     <message>
         <source>%@ applied to all cards</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ toegepast op alle kaarten</translation>
     </message>
     <message>
         <source>%@ applied · %@ kept its style (not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ toegepast · %@ behield de eigen stijl (niet ondersteund)</translation>
     </message>
     <message>
         <source>%@ theme applied to all cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema %@ toegepast op alle kaarten</translation>
     </message>
     <message>
         <source>Apply Graph Type to All Cards…</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiektype toepassen op alle kaarten…</translation>
     </message>
     <message>
         <source>Set LED Arc, Liquid Orb, Telemetry EQ, Gauge, or Ring globally.</source>
-        <translation type="unfinished"></translation>
+        <translation>LED-boog, vloeibare bol, telemetrie-EQ, meter of ring overal instellen.</translation>
     </message>
     <message>
         <source>Apply Color Theme to All Cards…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurenthema toepassen op alle kaarten…</translation>
     </message>
     <message>
         <source>Apply one palette across CPU, Memory, Disk, Network &amp; Battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén palet toepassen op CPU, geheugen, schijf, netwerk en accu.</translation>
     </message>
     <message>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemengd</translation>
     </message>
     <message>
         <source>Screenshot Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie schermafbeeldingen</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen…</translation>
     </message>
     <message>
         <source>Reset to Default Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardmap herstellen</translation>
     </message>
     <message>
         <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it&apos;s saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar Snelle schakelaars schermafbeeldingen opslaat. Standaard is dat Screenshots in uw map Afbeeldingen. Elke opname wordt ook naar het klembord gekopieerd, en bij het opslaan verschijnt een banner met de naam van de map op het scherm.</translation>
     </message>
     <message>
         <source>%@ cannot be written; screenshots go to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan niet naar %@ worden geschreven; schermafbeeldingen gaan naar %@.</translation>
     </message>
     <message>
         <source>Notifications &amp; Smart Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen en slimme waarschuwingen</translation>
     </message>
     <message>
         <source>Cross-Ecosystem Battery Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuwaarschuwingen tussen apparaten</translation>
     </message>
     <message>
         <source>Support &amp; Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning en feedback</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Panel Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneelweergave</translation>
     </message>
     <message>
         <source>Visible Modules &amp; Popover Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbare modules en tabbladen</translation>
     </message>
     <message>
         <source>Card Visualization</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartweergave</translation>
     </message>
     <message>
         <source>Remote Control Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host voor bediening op afstand</translation>
     </message>
     <message>
         <source>Remote &amp; Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Op afstand en synchronisatie</translation>
     </message>
     <message>
         <source>Other Devices&apos; Usage Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiksgegevens van andere apparaten</translation>
     </message>
     <message>
         <source>History Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenissynchronisatie</translation>
     </message>
     <message>
         <source>iCloud Sync Health &amp; Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezondheid en herstel van iCloud-synchronisatie</translation>
     </message>
     <message>
         <source>System Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemrechten</translation>
     </message>
     <message>
         <source>Presentation Privacy &amp; Deduv Odaze</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentatieprivacy en Deduv Odaze</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeeldingen</translation>
     </message>
     <message>
         <source>Image Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldcompressie</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamen</translation>
     </message>
     <message>
         <source>Software Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-updates</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingen</translation>
     </message>
     <message>
         <source>Media &amp; Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Media en toetsen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>No settings match “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen instellingen gevonden voor “%@”</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen</translation>
     </message>
     <message>
         <source>Allow Remote Screen Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermvoorbeeld op afstand toestaan</translation>
     </message>
     <message>
         <source>Lets your paired phone request a compressed snapshot of this computer&apos;s screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat uw gekoppelde telefoon een gecomprimeerde momentopname van het scherm van deze computer opvragen.</translation>
     </message>
     <message>
         <source>LAN Instant Service (_quorvel._tcp)</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN Instant-dienst (_quorvel._tcp)</translation>
     </message>
     <message>
         <source>Sub-second command delivery from your paired devices on the local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commando&apos;s binnen een seconde bezorgd vanaf uw gekoppelde apparaten op het lokale netwerk.</translation>
     </message>
     <message>
         <source>Rura-Dovo Clipboard Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembordfilter Rura-Dovo</translation>
     </message>
     <message>
         <source>Blocks password managers, API keys &amp; cards from syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkomt dat wachtwoordbeheerders, API-sleutels en betaalkaarten worden gesynchroniseerd.</translation>
     </message>
     <message>
         <source>Paused while the network shield is up</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd zolang het netwerkschild actief is</translation>
     </message>
     <message>
         <source>Port %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort %@</translation>
     </message>
     <message>
         <source>Not listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Luistert niet</translation>
     </message>
     <message>
         <source>Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatiemap</translation>
     </message>
     <message>
         <source>Sync card settings across your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartinstellingen synchroniseren tussen uw apparaten.</translation>
     </message>
     <message>
         <source>Pair this computer to enable sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppel deze computer om synchronisatie in te schakelen.</translation>
     </message>
     <message>
         <source>Update Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerkfrequentie</translation>
     </message>
     <message>
         <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe vaak deze computer zijn CPU-, geheugen-, schijf-, netwerk- en accucijfers via de synchronisatiemap publiceert, zodat uw andere Quorvel-apparaten ze op hun tabblad Dashboard tonen — en hoe vaak hij naar de hunne kijkt. Beide apparaten moeten aan dezelfde synchronisatiemap zijn gekoppeld; wijzigingen kunnen even duren voordat ze het andere apparaat bereiken, omdat de kopieën van de map onderweg zijn.</translation>
     </message>
     <message>
         <source>Sync History to the Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis synchroniseren naar de synchronisatiemap</translation>
     </message>
     <message>
         <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw keuze om de geschiedenis van accuconditie en netwerkgebruik via de synchronisatiemap te spiegelen — los van Synchronisatiemap hierboven, dat alleen de weergave-instellingen van kaarten omvat. De geschiedenisopslag op deze computer spiegelt nog niet: de geschiedenis blijft hier, en de keuze wacht daarop.</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator &amp; Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud-synchronisatie reanimeren en wachtrij</translation>
     </message>
     <message>
         <source>Quorvel&apos;s own sync goes through the sync folder above; there is no iCloud Drive queue or daemon on this computer to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvels eigen synchronisatie loopt via de synchronisatiemap hierboven; er is op deze computer geen iCloud Drive-wachtrij of -daemon om te herstarten.</translation>
     </message>
     <message>
         <source>Check for Updates Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch controleren op updates</translation>
     </message>
     <message>
         <source>Current version: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige versie: %@</translation>
     </message>
     <message>
         <source>Updates come from your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates komen van uw pakketbeheerder.</translation>
     </message>
     <message>
         <source>Quorvel %@ is available. Install it with your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel %@ is beschikbaar. Installeer het met uw pakketbeheerder.</translation>
     </message>
     <message>
         <source>Last checked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst gecontroleerd: %@</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu controleren</translation>
     </message>
     <message>
         <source>Checks %@ once a day in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleert %@ eenmaal per dag op de achtergrond.</translation>
     </message>
     <message>
         <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer&apos;s network address; nothing else about you or this computer is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed wordt gelezen van %@ en alleen vertrouwd met een geldige Ed25519-handtekening; installeren blijft aan uw pakketbeheerder. Een controle toont %@ het netwerkadres van deze computer; verder wordt niets over u of deze computer verzonden.</translation>
     </message>
     <message>
         <source>Search Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen doorzoeken</translation>
     </message>
     <message>
         <source>Clean Junk Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rommelbestanden opruimen?</translation>
     </message>
     <message>
         <source>and %@ more folders (see Show Details)</source>
-        <translation type="unfinished"></translation>
+        <translation>en nog %@ mappen (zie Details tonen)</translation>
     </message>
     <message>
         <source>%@ will be deleted for good from the folders listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wordt definitief verwijderd uit de vermelde mappen.</translation>
     </message>
     <message>
         <source>The Trash is emptied: what it holds cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Prullenbak wordt geleegd: wat erin zit kan niet worden teruggezet.</translation>
     </message>
     <message>
         <source>Show/Hide Secondary Menu Bar Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundaire pictogrammen in systeemvak tonen/verbergen</translation>
     </message>
     <message>
         <source>Run Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidstest uitvoeren</translation>
     </message>
     <message>
         <source>Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Accustatus</translation>
     </message>
     <message>
         <source>System Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemstatus</translation>
     </message>
     <message>
         <source>Runs a network speed test to measure download speed and ping latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voert een netwerksnelheidstest uit om downloadsnelheid en pinglatentie te meten.</translation>
     </message>
     <message>
         <source>Get Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Accustatus opvragen</translation>
     </message>
     <message>
         <source>Checks the current battery level, health, and charging status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleert het huidige accuniveau, de conditie en de laadstatus.</translation>
     </message>
     <message>
         <source>Get Today&apos;s Data Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dataverbruik van vandaag opvragen</translation>
     </message>
     <message>
         <source>Summarizes the data this computer&apos;s network links used today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vat samen hoeveel data de netwerkverbindingen van deze computer vandaag hebben gebruikt.</translation>
     </message>
     <message>
         <source>Clean Junk Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Rommelbestanden opruimen</translation>
     </message>
     <message>
         <source>Scans and removes safe temporary cache and junk files to free disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scant en verwijdert veilige tijdelijke cache- en rommelbestanden om schijfruimte vrij te maken.</translation>
     </message>
     <message>
         <source>Get System Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemstatus opvragen</translation>
     </message>
     <message>
         <source>Reports CPU load, memory utilization, and available disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldt CPU-belasting, geheugengebruik en beschikbare schijfruimte.</translation>
     </message>
     <message>
         <source>Speed test finished: %@ Mbps download with %@ ms ping on %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidstest voltooid: %@ Mbps download met %@ ms ping op %@.</translation>
     </message>
     <message>
         <source>On AC power</source>
-        <translation type="unfinished"></translation>
+        <translation>Op netstroom</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontladen</translation>
     </message>
     <message>
         <source>%@% battery (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@% accu (%@)</translation>
     </message>
     <message>
         <source>, %@% health</source>
-        <translation type="unfinished"></translation>
+        <translation>, %@% conditie</translation>
     </message>
     <message>
         <source>%@ wired</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bekabeld</translation>
     </message>
     <message>
         <source>%@ Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wifi</translation>
     </message>
     <message>
         <source>%@ wired and Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bekabeld en wifi</translation>
     </message>
     <message>
         <source>%@ mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ mobiel</translation>
     </message>
     <message>
         <source>Today&apos;s network usage: %@ total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkgebruik vandaag: %@ in totaal.</translation>
     </message>
     <message>
         <source>Today&apos;s network usage: %@ total (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkgebruik vandaag: %@ in totaal (%@).</translation>
     </message>
     <message>
         <source>No junk files found to clean. Disk is already optimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen rommelbestanden gevonden om op te ruimen. De schijf is al optimaal.</translation>
     </message>
     <message>
         <source>Cleaned %@ of junk and cache files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ aan rommel- en cachebestanden opgeruimd.</translation>
     </message>
     <message>
         <source>Nothing was cleaned: the clean was not confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets opgeruimd: het opruimen is niet bevestigd.</translation>
     </message>
     <message>
         <source>Nothing was cleaned. %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets opgeruimd. %@</translation>
     </message>
     <message>
         <source>System status: CPU %@%, RAM %@%, Free Storage: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemstatus: CPU %@%, RAM %@%, vrije opslag: %@.</translation>
     </message>
     <message>
         <source>Take Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeelding maken</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebied vastleggen</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster vastleggen</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm vastleggen</translation>
     </message>
     <message>
         <source>Capture Area and Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebied vastleggen en bewerken…</translation>
     </message>
     <message>
         <source>Record Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm opnemen</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm vergrendelen</translation>
     </message>
     <message>
         <source>Quick Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle hulpmiddelen</translation>
     </message>
     <message>
         <source>Keyboard Cleaning Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbord-schoonmaakmodus</translation>
     </message>
     <message>
         <source>Microphone Mute…</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon dempen…</translation>
     </message>
     <message>
         <source>Microphone Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon dempen</translation>
     </message>
     <message>
         <source>Microphone mute is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon dempen is nog niet beschikbaar.</translation>
     </message>
     <message>
         <source>Free Inactive Memory (RAM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief geheugen (RAM) vrijmaken</translation>
     </message>
     <message>
         <source>Network Speed Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerksnelheidstest…</translation>
     </message>
     <message>
         <source>Display Brightness…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermhelderheid…</translation>
     </message>
     <message>
         <source>Quick Mirror…</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle spiegel…</translation>
     </message>
     <message>
         <source>Clipboard Vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembordkluis…</translation>
     </message>
     <message>
         <source>Bluetooth Battery HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-accu-HUD</translation>
     </message>
     <message>
         <source>Clipboard Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembordpictogram in systeemvak</translation>
     </message>
     <message>
         <source>Hides other Quorvel tray icons (like the Bluetooth Battery HUD) and leaves one chevron to bring them back. Your panel decides where the chevron sits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergt andere Quorvel-pictogrammen in het systeemvak (zoals de Bluetooth-accu-HUD) en laat één punthaak over om ze terug te halen. Uw paneel bepaalt waar de punthaak staat.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates…</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren…</translation>
     </message>
     <message>
         <source>Quit Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel afsluiten</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname stoppen</translation>
     </message>
     <message>
         <source>Still live: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog actief: %@</translation>
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire; no hardware cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempt elke invoer in PulseAudio/PipeWire; geen hardwarematige onderbreking</translation>
     </message>
     <message>
         <source>Install Update (v%@)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Update installeren (v%@)…</translation>
     </message>
     <message>
         <source>Keyboard Cleaning Mode Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbord-schoonmaakmodus niet beschikbaar</translation>
     </message>
     <message>
         <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toetsenbord-schoonmaakmodus is nog niet beschikbaar op deze computer.</translation>
     </message>
     <message>
         <source>Keyboard Access Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot toetsenbord vereist</translation>
     </message>
     <message>
         <source>Quorvel could not take the keyboard, so it did not lock it. It needs an X11 session in which no other program holds the keyboard; close that program, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel kon het toetsenbord niet overnemen en heeft het daarom niet vergrendeld. Het heeft een X11-sessie nodig waarin geen ander programma het toetsenbord vasthoudt; sluit dat programma en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>No Display Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen scherm beschikbaar</translation>
     </message>
     <message>
         <source>Quorvel could not put the unlock overlay on screen, so it did not lock the keyboard. Reconnect a display and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel kon de ontgrendellaag niet op het scherm zetten en heeft het toetsenbord daarom niet vergrendeld. Sluit een scherm opnieuw aan en probeer het nog eens.</translation>
     </message>
     <message>
         <source>Inactive Memory Released</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief geheugen vrijgegeven</translation>
     </message>
     <message>
         <source>Free memory: %@ → %@.
 
 Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrij geheugen: %@ → %@.
+
+Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het geheugen en verandert het getal dat systeemmonitors tonen, niet de werkelijke prestaties.</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen geheugen vrijmaken</translation>
     </message>
     <message>
         <source>The system declined the memory request. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het systeem weigerde het geheugenverzoek. Probeer het zo opnieuw.</translation>
     </message>
     <message>
         <source>Display Brightness &amp; DDC/CI</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermhelderheid en DDC/CI</translation>
     </message>
     <message>
         <source>Brightness control is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheidsregeling is nog niet beschikbaar op deze computer.</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-update</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren</translation>
     </message>
     <message>
         <source>The settings window is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenvenster is nog niet beschikbaar op deze computer.</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
-        <translation type="unfinished"></translation>
+        <translation>de handtekening van de updatefeed komt er niet mee overeen</translation>
     </message>
     <message>
         <source>the update feed&apos;s key in the settings is not a valid key</source>
-        <translation type="unfinished"></translation>
+        <translation>de sleutel van de updatefeed in de instellingen is geen geldige sleutel</translation>
     </message>
     <message>
         <source>the update feed cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>de updatefeed kan niet worden gelezen</translation>
     </message>
     <message>
         <source>Quorvel %@ is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel %@ is de nieuwste versie.</translation>
     </message>
     <message>
         <source>Could not check for updates: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet controleren op updates: %@.</translation>
     </message>
     <message>
         <source>Deferred automatic update check while screen recording is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische updatecontrole uitgesteld zolang een schermopname loopt.</translation>
     </message>
     <message>
         <source>the update feed&apos;s address is not a web address</source>
-        <translation type="unfinished"></translation>
+        <translation>het adres van de updatefeed is geen webadres</translation>
     </message>
     <message>
         <source>the update feed is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>de updatefeed is te groot</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature cannot be fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>de handtekening van de updatefeed kan niet worden opgehaald</translation>
     </message>
     <message>
         <source>In use by another application</source>
-        <translation type="unfinished"></translation>
+        <translation>In gebruik door een andere toepassing</translation>
     </message>
     <message>
         <source>Already used by “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Al gebruikt door “%@”</translation>
     </message>
     <message>
         <source>Unavailable on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar op deze computer</translation>
     </message>
     <message>
         <source>This shortcut could not be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze sneltoets kon niet worden ingesteld</translation>
     </message>
     <message>
         <source>Screenshot Studio (Pin &amp; Redact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeeldingsstudio (vastzetten en onherkenbaar maken)</translation>
     </message>
     <message>
         <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentatieprivacy (Deduv Odaze)</translation>
     </message>
     <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Directe zwevende pin (F3 / Super+Alt+T)</translation>
     </message>
     <message>
         <source>Arm/Disarm Camera &amp; Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera- en microfoonbewaking in-/uitschakelen</translation>
     </message>
     <message>
         <source>Snap Window: Left Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster uitlijnen: linkerhelft</translation>
     </message>
     <message>
         <source>Snap Window: Right Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster uitlijnen: rechterhelft</translation>
     </message>
     <message>
         <source>Snap Window: Top Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster uitlijnen: bovenste helft</translation>
     </message>
     <message>
         <source>Snap Window: Bottom Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster uitlijnen: onderste helft</translation>
     </message>
     <message>
         <source>Snap Window: Top-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster uitlijnen: kwart linksboven</translation>
     </message>
     <message>
         <source>Snap Window: Top-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster uitlijnen: kwart rechtsboven</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster uitlijnen: kwart linksonder</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster uitlijnen: kwart rechtsonder</translation>
     </message>
     <message>
         <source>Snap Window: Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster uitlijnen: maximaliseren</translation>
     </message>
     <message>
         <source>Clipboard Vault (Smart History)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembordkluis (slimme geschiedenis)</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnemen</translation>
     </message>
     <message>
         <source>This key cannot be used for a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze toets kan niet voor een sneltoets worden gebruikt</translation>
     </message>
     <message>
         <source>Mic Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon gedempt</translation>
     </message>
     <message>
         <source>System-Wide Microphone Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeembreed microfoon dempen</translation>
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire and turns its volume down. A software mute: no hardware cut-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempt elke invoer in PulseAudio/PipeWire en zet het volume omlaag. Softwarematig dempen: geen hardwarematige onderbreking.</translation>
     </message>
     <message>
         <source>Global Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale sneltoets</translation>
     </message>
     <message>
         <source>Battery &amp; Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Accu en conditie</translation>
     </message>
     <message>
         <source>Network Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkactiviteit</translation>
     </message>
     <message>
         <source>System Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemoverzicht</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel</translation>
     </message>
     <message>
         <source>Start Quorvel Widgets from the applications menu: its gallery opens when no widget is placed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Quorvel Widgets vanuit het toepassingenmenu: de galerij opent wanneer er nog geen widget is geplaatst.</translation>
     </message>
     <message>
         <source>The lock screen takes no widgets here: pick “%@” and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vergrendelscherm neemt hier geen widgets: kies “%@” en plaats het op het bureaublad.</translation>
     </message>
     <message>
         <source>Pick “%@” in the %@ size showing %@, and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies “%@” in formaat %@ met %@, en plaats het op het bureaublad.</translation>
     </message>
     <message>
         <source>Pick “%@” in the %@ size, and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies “%@” in formaat %@, en plaats het op het bureaublad.</translation>
     </message>
     <message>
         <source>%@ Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget %@</translation>
     </message>
     <message>
         <source>Lock Screen Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets voor vergrendelscherm</translation>
     </message>
     <message>
         <source>Network Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkdata</translation>
     </message>
     <message>
         <source>DSK</source>
-        <translation type="unfinished"></translation>
+        <translation>SCH</translation>
     </message>
     <message>
         <source>BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCU</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgelopen 7 dagen</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgelopen 30 dagen</translation>
     </message>
     <message>
         <source>How to place this widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe u deze widget plaatst</translation>
     </message>
     <message>
         <source>SMART OK</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART OK</translation>
     </message>
     <message>
         <source>SMART FAILING</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART FAALT</translation>
     </message>
     <message>
         <source>%@ used</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gebruikt</translation>
     </message>
     <message>
         <source>%@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ totaal</translation>
     </message>
     <message>
         <source>Alert at ≥%@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwen bij ≥%@%</translation>
     </message>
     <message>
         <source>Sends an alert when drive fullness reaches %@%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuurt een waarschuwing wanneer de schijf voor %@% vol is.</translation>
     </message>
     <message>
         <source>90% (Std)</source>
-        <translation type="unfinished"></translation>
+        <translation>90% (std.)</translation>
     </message>
     <message>
         <source>%@ Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ verbonden</translation>
     </message>
     <message>
         <source>%@ / %@ • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ • %@</translation>
     </message>
     <message>
         <source>Ejected — safe to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgeworpen — veilig te verwijderen</translation>
     </message>
     <message>
         <source>Not ejected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet uitgeworpen: %@</translation>
     </message>
     <message>
         <source>Inspecting ports &amp; PD…</source>
-        <translation type="unfinished"></translation>
+        <translation>Poorten en PD inspecteren…</translation>
     </message>
     <message>
         <source>Slow Cable Warning: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing trage kabel: %@</translation>
     </message>
     <message>
         <source>%@ Thunderbolt ports active • No external USB hubs/SSDs</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Thunderbolt-poorten actief • Geen externe USB-hubs/SSD&apos;s</translation>
     </message>
     <message>
         <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen externe USB-C-/Thunderbolt-apparaten aangesloten (%@ poorten gereed)</translation>
     </message>
     <message>
         <source>Volumes cannot be ejected on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumes kunnen op deze computer niet worden uitgeworpen.</translation>
     </message>
     <message>
         <source>Storage Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikte opslag</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven</translation>
     </message>
     <message>
         <source>I/O ACTIVITY</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O-ACTIVITEIT</translation>
     </message>
     <message>
         <source>DISKS &amp; NVME STORAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHIJVEN EN NVME-OPSLAG</translation>
     </message>
     <message>
         <source>LOW DISK SPACE ALERTS</source>
-        <translation type="unfinished"></translation>
+        <translation>WAARSCHUWINGEN BIJ WEINIG SCHIJFRUIMTE</translation>
     </message>
     <message>
         <source>Low disk space alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingen bij weinig schijfruimte</translation>
     </message>
     <message>
         <source>Scanning USB-C / Thunderbolt buses &amp; power delivery…</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-C-/Thunderbolt-bussen en stroomlevering scannen…</translation>
     </message>
     <message>
         <source>Rescan USB-C / Thunderbolt ports and PD wattage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-C-/Thunderbolt-poorten en PD-vermogen opnieuw scannen</translation>
     </message>
     <message>
         <source>Ejecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitwerpen…</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitwerpen</translation>
     </message>
     <message>
         <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarir Ozev — grafische schijfkaart…</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudsynchronisatie reanimeren en wachtrij inspecteren…</translation>
     </message>
     <message>
         <source>Stuck &amp; Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgelopen en fouten</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig</translation>
     </message>
     <message>
         <source>Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicten</translation>
     </message>
     <message>
         <source>• %@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>• %@% CPU</translation>
     </message>
     <message>
         <source>Stuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgelopen</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fouten</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseren</translation>
     </message>
     <message>
         <source>Total Inspected</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal geïnspecteerd</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <source>Stuck Queue Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgelopen wachtrij gevonden</translation>
     </message>
     <message>
         <source>Queue Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtrij gezond</translation>
     </message>
     <message>
         <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vastgelopen uploads of synchronisatiefouten gevonden in iCloud Drive.</translation>
     </message>
     <message>
         <source>All tracked files are in sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gevolgde bestanden zijn gesynchroniseerd.</translation>
     </message>
     <message>
         <source>%@ Stuck Files</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ vastgelopen bestanden</translation>
     </message>
     <message>
         <source>%@: %%@ CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %%@ CPU</translation>
     </message>
     <message>
         <source>Triggered download from iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Download vanuit iCloud gestart</translation>
     </message>
     <message>
         <source>Evicted local cached copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale cachekopie verwijderd</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud-synchronisatie reanimeren en wachtrij inspecteren</translation>
     </message>
     <message>
         <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgelopen clouduploads onderzoeken, problematische bestandspaden vinden en daemons losmaken zonder af te melden.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Search file name or path…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam of pad zoeken…</translation>
     </message>
     <message>
         <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstart de synchronisatiedaemons en deblokkeert bestandswachtrijen zonder af te melden</translation>
     </message>
     <message>
         <source>Last inspected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst geïnspecteerd: %@</translation>
     </message>
     <message>
         <source>1-Click Force Resuscitate</source>
-        <translation type="unfinished"></translation>
+        <translation>Geforceerd reanimeren met 1 klik</translation>
     </message>
     <message>
         <source>PID %@</source>
-        <translation type="unfinished"></translation>
+        <translation>PID %@</translation>
     </message>
     <message>
         <source>iCloud Drive Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Drive-synchronisatie</translation>
     </message>
     <message>
         <source>CloudKit Pipeline</source>
-        <translation type="unfinished"></translation>
+        <translation>CloudKit-pijplijn</translation>
     </message>
     <message>
         <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale iCloud Drive- en ubiquity-wachtrijen scannen…</translation>
     </message>
     <message>
         <source>No Matching Queue Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomende wachtrij-items</translation>
     </message>
     <message>
         <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale kopie verwijderen (ruimte vrijmaken en terugzetten)</translation>
     </message>
     <message>
         <source>Force Download to This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden naar deze computer forceren</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar Prullenbak verplaatsen?</translation>
     </message>
     <message>
         <source>This file (%@) will be moved safely to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand (%@) wordt veilig naar de Prullenbak verplaatst.</translation>
     </message>
     <message>
         <source>Move &apos;%@&apos; to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%@&apos; naar Prullenbak verplaatsen</translation>
     </message>
     <message>
         <source>Could not move %@ to Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %@ niet naar Prullenbak verplaatsen: %@</translation>
     </message>
     <message>
         <source>Search large files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote bestanden zoeken…</translation>
     </message>
     <message>
         <source>Only disposable</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen overbodige</translation>
     </message>
     <message>
         <source>Rescan home directory for large files</source>
-        <translation type="unfinished"></translation>
+        <translation>Persoonlijke map opnieuw scannen op grote bestanden</translation>
     </message>
     <message>
         <source>Scanning Documents, Downloads, Desktop, Videos, Pictures, Music…</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenten, Downloads, Bureaublad, Video&apos;s, Afbeeldingen, Muziek scannen…</translation>
     </message>
     <message>
         <source>Files over 50 MB in your home folders will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden groter dan 50 MB in uw persoonlijke mappen verschijnen hier.</translation>
     </message>
     <message>
         <source>No files of 50 MB or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bestanden van 50 MB of meer</translation>
     </message>
     <message>
         <source>No Matching Large Files Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomende grote bestanden gevonden</translation>
     </message>
     <message>
         <source>%@ file · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bestand · %@</translation>
     </message>
     <message>
         <source>%@ files · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bestanden · %@</translation>
     </message>
     <message>
         <source>Probably disposable</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschijnlijk overbodig</translation>
     </message>
     <message>
         <source>Still moving to the Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt nog naar de Prullenbak verplaatst…</translation>
     </message>
     <message>
         <source>Verified Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Geverifieerde conditie</translation>
     </message>
     <message>
         <source>No NVMe drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen NVMe-schijf gevonden</translation>
     </message>
     <message>
         <source>~%@ Years</source>
-        <translation type="unfinished"></translation>
+        <translation>~%@ jaar</translation>
     </message>
     <message>
         <source>Daily Write Velocity: ~%@ GB / day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagelijks geschreven: ~%@ GB / dag</translation>
     </message>
     <message>
         <source>Daily Write Velocity: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagelijks geschreven: %@</translation>
     </message>
     <message>
         <source>%@ / %@ TBW</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ TBW</translation>
     </message>
     <message>
         <source>Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve</translation>
     </message>
     <message>
         <source>Wear</source>
-        <translation type="unfinished"></translation>
+        <translation>Slijtage</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol</translation>
     </message>
     <message>
         <source>Remaining Life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende levensduur:</translation>
     </message>
     <message>
         <source>Total Bytes Written (TBW)</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal geschreven bytes (TBW)</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>schatting</translation>
     </message>
     <message>
         <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikelijke opgegeven duurzaamheid van een schijf van deze grootte, niet die van de schijf zelf.</translation>
     </message>
     <message>
         <source>Reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen…</translation>
     </message>
     <message>
         <source>Scanning %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ scannen…</translation>
     </message>
     <message>
         <source>%@ item · %@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ item · %@ totaal</translation>
     </message>
     <message>
         <source>%@ items · %@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ items · %@ totaal</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>%@ — %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ — %@</translation>
     </message>
     <message>
         <source>System Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemgegevens:</translation>
     </message>
     <message>
         <source>Top 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Top 10</translation>
     </message>
     <message>
         <source>Cannot read this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan deze map niet lezen</translation>
     </message>
     <message>
         <source>It is gone, or you have no permission to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze bestaat niet meer, of u hebt geen toestemming om haar te openen.</translation>
     </message>
     <message>
         <source>No files found at this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bestanden gevonden op dit niveau.</translation>
     </message>
     <message>
         <source>%@ is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ is nog niet beschikbaar.</translation>
     </message>
     <message>
         <source>%@: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %@</translation>
     </message>
     <message>
         <source>Purge &amp; Reclaim %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ opruimen en terugwinnen?</translation>
     </message>
     <message>
         <source>Delete for Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitief verwijderen</translation>
     </message>
     <message>
         <source>No matching items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomende items.</translation>
     </message>
     <message>
         <source>No developer caches found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen ontwikkelcaches gevonden</translation>
     </message>
     <message>
         <source>No reclaimable items detected in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen terug te winnen items gevonden in deze categorie.</translation>
     </message>
     <message>
         <source>Reclaimed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ teruggewonnen</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgenblik op systeemgegevens (overige opslag)</translation>
     </message>
     <message>
         <source>Unmask and reclaim space taken by hidden developer and package manager caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimte zichtbaar maken en terugwinnen die verborgen caches van ontwikkelhulpmiddelen en pakketbeheerders innemen</translation>
     </message>
     <message>
         <source>Analyzing System Data &amp; Other Storage Footprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvang van systeemgegevens en overige opslag analyseren…</translation>
     </message>
     <message>
         <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>De caches van pakketbeheerders en buildhulpmiddelen in uw persoonlijke map meten.</translation>
     </message>
     <message>
         <source>Search items across System Data categories…</source>
-        <translation type="unfinished"></translation>
+        <translation>Items zoeken in categorieën van systeemgegevens…</translation>
     </message>
     <message>
         <source>System Data Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemgegevens wissen</translation>
     </message>
     <message>
         <source>No unneeded build or package caches were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen onnodige build- of pakketcaches gevonden.</translation>
     </message>
     <message>
         <source>What you reclaim is deleted for good, not moved to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat u terugwint wordt definitief verwijderd, niet naar de Prullenbak verplaatst.</translation>
     </message>
     <message>
         <source>Reclaim Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie terugwinnen</translation>
     </message>
     <message>
         <source>Reclaiming…</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugwinnen…</translation>
     </message>
     <message>
         <source>%@ Categories · %@ selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ categorieën · %@ geselecteerd</translation>
     </message>
     <message>
         <source>Total Identified System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal gevonden systeemgegevens</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar om terug te winnen</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item</translation>
     </message>
     <message>
         <source>%@ items</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ items</translation>
     </message>
     <message>
         <source>Not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar op dit systeem</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Inklappen</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitklappen</translation>
     </message>
     <message>
         <source>System Protected Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschermd systeemproces</translation>
     </message>
     <message>
         <source>Resume %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ hervatten</translation>
     </message>
     <message>
         <source>Freeze (Suspend) %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bevriezen (pauzeren)</translation>
     </message>
     <message>
         <source>Quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ afsluiten</translation>
     </message>
     <message>
         <source>Freeze %@ (SIGSTOP)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bevriezen (SIGSTOP)</translation>
     </message>
     <message>
         <source>Force Quit %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ geforceerd afsluiten…</translation>
     </message>
     <message>
         <source>Apps using significant energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps met aanzienlijk energieverbruik</translation>
     </message>
     <message>
         <source>System Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeeminfo</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Uptime</translation>
     </message>
     <message>
         <source>Booted</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgestart</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificatie</translation>
     </message>
     <message>
         <source>Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip</translation>
     </message>
     <message>
         <source>Physical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysieke kernen</translation>
     </message>
     <message>
         <source>Logical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Logische kernen</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>OS-versie</translation>
     </message>
     <message>
         <source>Thermal State</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermische toestand</translation>
     </message>
     <message>
         <source>Power Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebesparing</translation>
     </message>
     <message>
         <source>Nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>UPTIME</source>
-        <translation type="unfinished"></translation>
+        <translation>UPTIME</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterend</translation>
     </message>
     <message>
         <source>No thermal zone is near its throttling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen thermische zone is dicht bij het punt van afknijpen</translation>
     </message>
     <message>
         <source>Running warm, close to the throttling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Loopt warm, dicht bij het punt van afknijpen</translation>
     </message>
     <message>
         <source>At the throttling point, some slowdown likely</source>
-        <translation type="unfinished"></translation>
+        <translation>Op het punt van afknijpen, waarschijnlijk enige vertraging</translation>
     </message>
     <message>
         <source>The kernel is throttling the processor to cool it</source>
-        <translation type="unfinished"></translation>
+        <translation>De kernel knijpt de processor af om hem te koelen</translation>
     </message>
     <message>
         <source>Up %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Uptime %@</translation>
     </message>
     <message>
         <source>Thermal Pressure: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermische druk: %@</translation>
     </message>
     <message>
         <source>No thermal reading in this sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen temperatuurmeting in deze meting</translation>
     </message>
     <message>
         <source>Reading sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren lezen…</translation>
     </message>
     <message>
         <source>This computer has no thermal zones to judge it by</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer heeft geen thermische zones om hem aan af te meten</translation>
     </message>
     <message>
         <source>Hide Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernen verbergen</translation>
     </message>
     <message>
         <source>Per-Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Per kern</translation>
     </message>
     <message>
         <source>%@ sub-processes / tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ subprocessen / tabbladen</translation>
     </message>
     <message>
         <source>%@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@% CPU</translation>
     </message>
     <message>
         <source>Reading processes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Processen lezen…</translation>
     </message>
     <message>
         <source>No apps using significant energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen apps met aanzienlijk energieverbruik</translation>
     </message>
     <message>
         <source>C%@</source>
-        <translation type="unfinished"></translation>
+        <translation>C%@</translation>
     </message>
     <message>
         <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>SYSTEEM EN PRESTATIES</translation>
     </message>
     <message>
         <source>Device Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatdetails</translation>
     </message>
     <message>
         <source>Processors &amp; Silicon Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Processors en kernen</translation>
     </message>
     <message>
         <source>Unified Memory &amp; Top Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen en top-apps</translation>
     </message>
     <message>
         <source>Thermals &amp; Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur en koeling</translation>
     </message>
     <message>
         <source>Hardware usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwaregebruik</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk</translation>
     </message>
     <message>
         <source>Force quit %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ geforceerd afsluiten?</translation>
     </message>
     <message>
         <source>%@ (process %@) is ended at once. Work it has not saved is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (proces %@) wordt onmiddellijk beëindigd. Werk dat niet is opgeslagen gaat verloren.</translation>
     </message>
     <message>
         <source>Could not force quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %@ niet geforceerd afsluiten</translation>
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Prullenbak legen</translation>
     </message>
     <message>
         <source>Keep Awake While App Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakker blijven zolang app draait</translation>
     </message>
     <message>
         <source>No running apps detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen actieve apps gevonden</translation>
     </message>
     <message>
         <source>Installed / Manual Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerde / handmatige apps</translation>
     </message>
     <message>
         <source>Choose Application…</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassing kiezen…</translation>
     </message>
     <message>
         <source>Smart Triggers (Wi-Fi / Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slimme triggers (wifi / download)</translation>
     </message>
     <message>
         <source>While on Any Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Zolang op een wifinetwerk</translation>
     </message>
     <message>
         <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakker blijven op wifi “%@”</translation>
     </message>
     <message>
         <source>While Download ≥ %@ MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Zolang download ≥ %@ MB/s</translation>
     </message>
     <message>
         <source>Weekly Schedule (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekschema (%@)</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message>
         <source>Toggle Now (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu omschakelen (%@)</translation>
     </message>
     <message>
         <source>Mode: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus: %@</translation>
     </message>
     <message>
         <source>Timed Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessie met tijdslimiet</translation>
     </message>
     <message>
         <source>Select Application for Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassing kiezen om wakker te blijven</translation>
     </message>
     <message>
         <source>Unavailable on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar op dit bureaublad</translation>
     </message>
     <message>
         <source>The desktop did not take the setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bureaublad heeft de instelling niet overgenomen</translation>
     </message>
     <message>
         <source>Dark Mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Donkere modus AAN</translation>
     </message>
     <message>
         <source>Light Mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichte modus AAN</translation>
     </message>
     <message>
         <source>Desktop Icons Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaubladpictogrammen zichtbaar</translation>
     </message>
     <message>
         <source>Desktop Icons Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaubladpictogrammen verborgen</translation>
     </message>
     <message>
         <source>Hidden Files Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen bestanden zichtbaar</translation>
     </message>
     <message>
         <source>Hidden Files Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen bestanden verborgen</translation>
     </message>
     <message>
         <source>Locking the screen is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm vergrendelen is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Screen Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm vergrendeld</translation>
     </message>
     <message>
         <source>Could not mute %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %@ niet dempen</translation>
     </message>
     <message>
         <source>Could not mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de microfoon niet dempen</translation>
     </message>
     <message>
         <source>Could not unmute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de microfoondemping niet opheffen</translation>
     </message>
     <message>
         <source>Inactive RAM released</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief RAM vrijgegeven</translation>
     </message>
     <message>
         <source>Screenshots are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeeldingen zijn nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeelding maken…</translation>
     </message>
     <message>
         <source>Keep Awake Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakker blijven ingeschakeld</translation>
     </message>
     <message>
         <source>Keep Awake Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakker blijven uitgeschakeld</translation>
     </message>
     <message>
         <source>Keep Awake could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakker blijven kon niet starten</translation>
     </message>
     <message>
         <source>Text recognition is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstherkenning is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Extracting Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst herkennen…</translation>
     </message>
     <message>
         <source>Screenshot Studio is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeeldingsstudio is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Opening Screenshot Studio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeeldingsstudio openen…</translation>
     </message>
     <message>
         <source>Pinning is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastzetten is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgezet vanaf klembord!</translation>
     </message>
     <message>
         <source>No image, text, or color on clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen afbeelding, tekst of kleur op het klembord</translation>
     </message>
     <message>
         <source>All pins closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle pins gesloten</translation>
     </message>
     <message>
         <source>Quick Mirror is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle spiegel is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>The clipboard vault is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>De klembordkluis is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Keyboard Lock Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbordvergrendeling geactiveerd</translation>
     </message>
     <message>
         <source>Emptying the Trash is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>De Prullenbak legen is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>De Prullenbak kon niet worden gelezen</translation>
     </message>
     <message>
         <source>Trash is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Prullenbak is leeg</translation>
     </message>
     <message>
         <source>The Trash could not be emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>De Prullenbak kon niet worden geleegd</translation>
     </message>
     <message>
         <source>Ejecting drives is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijven uitwerpen is niet beschikbaar op deze computer</translation>
     </message>
     <message>
         <source>The drives could not be ejected</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijven konden niet worden uitgeworpen</translation>
     </message>
     <message>
         <source>Dual audio is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel geluid is niet beschikbaar op deze computer</translation>
     </message>
     <message>
         <source>Dual Audio Share Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel geluid delen actief</translation>
     </message>
     <message>
         <source>Dual audio could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel geluid kon niet starten</translation>
     </message>
     <message>
         <source>Audio Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid hersteld</translation>
     </message>
     <message>
         <source>Deduv Odaze Engaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze ingeschakeld</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaublad hersteld</translation>
     </message>
     <message>
         <source>The camera and microphone guard is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>De camera- en microfoonbewaking is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Presentation privacy settings are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen voor presentatieprivacy zijn nog niet beschikbaar</translation>
     </message>
     <message>
         <source>The guard&apos;s activation log is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Het activeringslogboek van de bewaking is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Off — Normal sleep schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit — normale slaapstand</translation>
     </message>
     <message>
         <source>Awake · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakker · %@</translation>
     </message>
     <message>
         <source>Record, OCR, Studio &amp; Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnemen, OCR, studio en klembord</translation>
     </message>
     <message>
         <source>Recording in progress (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname bezig (%@)</translation>
     </message>
     <message>
         <source>Recording (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname (%@)</translation>
     </message>
     <message>
         <source>Close Pins (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pins sluiten (%@)</translation>
     </message>
     <message>
         <source>in use</source>
-        <translation type="unfinished"></translation>
+        <translation>in gebruik</translation>
     </message>
     <message>
         <source>No removable drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verwisselbare schijven</translation>
     </message>
     <message>
         <source>Disks Ejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijven uitgeworpen</translation>
     </message>
     <message>
         <source>Could not eject &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan “%@” niet uitwerpen</translation>
     </message>
     <message>
         <source>Could not eject &quot;%@&quot;: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan “%@” niet uitwerpen: %@</translation>
     </message>
     <message>
         <source>(and %@ more)</source>
-        <translation type="unfinished"></translation>
+        <translation>(en nog %@)</translation>
     </message>
     <message>
         <source>Empty the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>De Prullenbak legen?</translation>
     </message>
     <message>
         <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Prullenbak bevat 1 item (%@). Het wordt definitief verwijderd en kan niet worden teruggezet.</translation>
     </message>
     <message>
         <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Prullenbak bevat %@ items (%@). Ze worden definitief verwijderd en kunnen niet worden teruggezet.</translation>
     </message>
     <message>
         <source>Trash Emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Prullenbak geleegd</translation>
     </message>
     <message>
         <source>1 item could not be removed from the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item kon niet uit de Prullenbak worden verwijderd</translation>
     </message>
     <message>
         <source>%@ items could not be removed from the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ items konden niet uit de Prullenbak worden verwijderd</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle schakelaars en acties</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendelen</translation>
     </message>
     <message>
         <source>Mic Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mic dempen</translation>
     </message>
     <message>
         <source>Free RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM vrijmaken</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastleggen</translation>
     </message>
     <message>
         <source>Keep this computer awake (modes, timers, Wi-Fi, schedule &amp; app triggers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer wakker houden (modi, timers, wifi, schema en app-triggers)</translation>
     </message>
     <message>
         <source>Record screen or meeting with audio and multi-display selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm of vergadering opnemen met geluid en keuze uit meerdere schermen</translation>
     </message>
     <message>
         <source>Screenshot Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeeldingsstudio</translation>
     </message>
     <message>
         <source>Pin from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastzetten vanaf klembord</translation>
     </message>
     <message>
         <source>Screen &amp; Capture Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm- en opnamestudio</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Donkere modus</translation>
     </message>
     <message>
         <source>The desktop&apos;s dark style, which programs that follow it take</source>
-        <translation type="unfinished"></translation>
+        <translation>De donkere stijl van het bureaublad, die programma&apos;s overnemen die hem volgen</translation>
     </message>
     <message>
         <source>Desktop Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaubladpictogrammen</translation>
     </message>
     <message>
         <source>Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen bestanden</translation>
     </message>
     <message>
         <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen bestanden in de bestandskiezers van GTK-programma&apos;s en in Bestanden van GNOME</translation>
     </message>
     <message>
         <source>Clean Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbord schoonmaken</translation>
     </message>
     <message>
         <source>Eject All Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle schijven uitwerpen</translation>
     </message>
     <message>
         <source>Unmounts and powers off every removable drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontkoppelt elke verwisselbare schijf en schakelt haar uit</translation>
     </message>
     <message>
         <source>Desktop &amp; System Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaublad- en systeemacties</translation>
     </message>
     <message>
         <source>Files, Display &amp; Quick Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden, scherm en snelle hulpmiddelen</translation>
     </message>
     <message>
         <source>Privacy Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacyschilden</translation>
     </message>
     <message>
         <source>Deduv Odaze (Presentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze (presentatie)</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentatieprivacy instellen</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera- en microfoonbewaking</translation>
     </message>
     <message>
         <source>View Activation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringslogboek bekijken</translation>
     </message>
     <message>
         <source>Screen Share Prep &amp; Cam/Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbereiding schermdeling en camera-/microfoonbewaking</translation>
     </message>
     <message>
         <source>Keep Awake Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu wakker blijven</translation>
     </message>
     <message>
         <source>Mirror Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegel actief</translation>
     </message>
     <message>
         <source>Dual Audio Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel geluid actief</translation>
     </message>
     <message>
         <source>Emptying Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prullenbak legen…</translation>
     </message>
     <message>
         <source>Active • Desktop hidden, banners &amp; chat apps muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief • Bureaublad verborgen, banners en chat-apps gedempt</translation>
     </message>
     <message>
         <source>Hides desktop icons, pauses banners for screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergt bureaubladpictogrammen en pauzeert banners voor schermdeling</translation>
     </message>
     <message>
         <source>Armed • Watching camera &amp; mic, muting the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeschakeld • Bewaakt camera en microfoon, dempt de microfoon</translation>
     </message>
     <message>
         <source>Notices camera &amp; mic use, can mute the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkt camera- en microfoongebruik op, kan de microfoon dempen</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
     <message>
         <source>Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
     <message>
         <source>Screen recording is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermopname is niet beschikbaar op deze computer</translation>
     </message>
     <message>
         <source>Recording from here is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnemen vanuit hier is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd gebied opnemen...</translation>
     </message>
     <message>
         <source>Meeting Recording (System Audio + Mic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergadering opnemen (systeemgeluid + microfoon)</translation>
     </message>
     <message>
         <source>Record Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdscherm opnemen</translation>
     </message>
     <message>
         <source>Quality: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit: %@</translation>
     </message>
     <message>
         <source>System Audio (Speaker / Meeting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemgeluid (luidspreker / vergadering)</translation>
     </message>
     <message>
         <source>Microphone Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoongeluid</translation>
     </message>
     <message>
         <source>Show Mouse Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Muisaanwijzer tonen</translation>
     </message>
     <message>
         <source>Thin (2px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dun (2px)</translation>
     </message>
     <message>
         <source>Medium (4px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel (4px)</translation>
     </message>
     <message>
         <source>Thick (8px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dik (8px)</translation>
     </message>
     <message>
         <source>Heavy (14px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwaar (14px)</translation>
     </message>
     <message>
         <source>Sunset Ember</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonsondergang</translation>
     </message>
     <message>
         <source>Deep Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Diepe oceaan</translation>
     </message>
     <message>
         <source>Midnight Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Middernachtaurora</translation>
     </message>
     <message>
         <source>Cyber Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyberneon</translation>
     </message>
     <message>
         <source>Titanium Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Titaniumleisteen</translation>
     </message>
     <message>
         <source>Clean Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Schone studio</translation>
     </message>
     <message>
         <source>Dark Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Donker glas</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparant</translation>
     </message>
     <message>
         <source>%lld audio tracks went missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld audiosporen zijn verdwenen.</translation>
     </message>
     <message>
         <source>Screen capture failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermopname mislukt: %@</translation>
     </message>
     <message>
         <source>Text recognition failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstherkenning mislukt: %@</translation>
     </message>
     <message>
         <source>Screen selection was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermselectie is geannuleerd.</translation>
     </message>
     <message>
         <source>No readable text was found in the selected area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen leesbare tekst gevonden in het geselecteerde gebied.</translation>
     </message>
     <message>
         <source>No QR codes or barcodes were detected in this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen QR-codes of streepjescodes gevonden in deze afbeelding.</translation>
     </message>
     <message>
         <source>Could not process the captured image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de vastgelegde afbeelding niet verwerken.</translation>
     </message>
     <message>
         <source>Ultra (Native 4K / 60 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra (native 4K / 60 FPS)</translation>
     </message>
     <message>
         <source>High (1080p / 60 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog (1080p / 60 FPS)</translation>
     </message>
     <message>
         <source>Standard (720p / 30 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard (720p / 30 FPS)</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassing</translation>
     </message>
     <message>
         <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemgeluid omvat alles wat uw computer afspeelt, ook de geluiden van deze app.</translation>
     </message>
     <message>
         <source>No file manager answered. It is in %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bestandsbeheerder antwoordde. Het staat in %@</translation>
     </message>
     <message>
         <source>Could not process the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de afbeelding niet verwerken.</translation>
     </message>
     <message>
         <source>No emails, cards, passwords, or tokens were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen e-mailadressen, kaarten, wachtwoorden of tokens gevonden.</translation>
     </message>
     <message>
         <source>Inspecting recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname inspecteren</translation>
     </message>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimeren</translation>
     </message>
     <message>
         <source>Verifying output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer controleren</translation>
     </message>
     <message>
         <source>Critical Thermal Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritieke thermische druk</translation>
     </message>
     <message>
         <source>Serious Thermal Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ernstige thermische druk</translation>
     </message>
     <message>
         <source>Unplug your charger to preserve long-term chemical battery health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppel uw lader los om de chemische conditie van de accu op lange termijn te sparen.</translation>
     </message>
     <message>
         <source>High CPU Temperature (%@°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge CPU-temperatuur (%@°C)</translation>
     </message>
     <message>
         <source>CPU temperature exceeded your %@°C alert threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>De CPU-temperatuur heeft uw waarschuwingsdrempel van %@°C overschreden.</translation>
     </message>
     <message>
         <source>%@ Using %@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gebruikt %@% CPU</translation>
     </message>
     <message>
         <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ zit al %@ minuten boven %@% CPU (van alle processors).</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Accu heeft %@% bereikt</translation>
     </message>
     <message>
         <source>High Swap Usage (%@ GiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog swapgebruik (%@ GiB)</translation>
     </message>
     <message>
         <source>%@ memory swap exceeded %@ GiB threshold. Consider freezing heavy apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het swapgebruik van %@ heeft de drempel van %@ GiB overschreden. Overweeg zware apps te bevriezen.</translation>
     </message>
     <message>
         <source>%@ reported critical thermal throttling. Check heavy background tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ meldde kritiek thermisch afknijpen. Controleer zware achtergrondtaken.</translation>
     </message>
     <message>
         <source>%@ reported serious thermal throttling. Check heavy background tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ meldde ernstig thermisch afknijpen. Controleer zware achtergrondtaken.</translation>
     </message>
     <message>
         <source>The file could not be read. Pick a log-aggregated or Analytics entry from Analytics Data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden gelezen. Kies een log-aggregated- of Analytics-item uit Analytics Data.</translation>
     </message>
     <message>
         <source>That log has no battery entries. Try a different (usually a newer) Analytics-… or log-aggregated-… file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat logboek bevat geen accu-items. Probeer een ander (meestal nieuwer) Analytics-…- of log-aggregated-…-bestand.</translation>
     </message>
     <message>
         <source>The file is too large to import. Pick a single Analytics-… or log-aggregated-… file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is te groot om te importeren. Kies één Analytics-…- of log-aggregated-…-bestand.</translation>
     </message>
     <message>
         <source>⚡️ Target Charge Reached (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡️ Laaddoel bereikt (%@%)</translation>
     </message>
     <message>
         <source>%@ reached %@%. Unplug or stop charging to prevent battery degradation and protect battery lifespan.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ heeft %@% bereikt. Koppel de lader los of stop het opladen om achteruitgang van de accu te voorkomen en de levensduur te beschermen.</translation>
     </message>
     <message>
         <source>🔋 Battery Fully Charged (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔋 Accu volledig opgeladen (100%)</translation>
     </message>
     <message>
         <source>%@ is now 100% charged and ready for use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ is nu voor 100% opgeladen en klaar voor gebruik.</translation>
     </message>
     <message>
         <source>🪫 Low Battery Warning (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>🪫 Waarschuwing lage accu (%@%)</translation>
     </message>
     <message>
         <source>%@ battery dropped to %@%. Connect to charger to prevent device from powering off.</source>
-        <translation type="unfinished"></translation>
+        <translation>De accu van %@ is gedaald tot %@%. Sluit de lader aan om te voorkomen dat het apparaat uitschakelt.</translation>
     </message>
     <message>
         <source>💾 Low Disk Space (%@% Used)</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 Weinig schijfruimte (%@% gebruikt)</translation>
     </message>
     <message>
         <source>%@ is %@% full (%@ free). Clean junk and cache files in Quorvel to reclaim disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ is voor %@% vol (%@ vrij). Ruim rommel- en cachebestanden op in Quorvel om schijfruimte terug te winnen.</translation>
     </message>
     <message>
         <source>VPN Tunnel Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN-tunnel verbroken</translation>
     </message>
     <message>
         <source>Active VPN interface (%@) dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve VPN-interface (%@) weggevallen.</translation>
     </message>
     <message>
         <source>VPN Tunnel Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN-tunnel verbonden</translation>
     </message>
     <message>
         <source>Encrypted tunnel active via %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelde tunnel actief via %@.</translation>
     </message>
     <message>
         <source>Public IP Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Publiek IP gewijzigd</translation>
     </message>
     <message>
         <source>The %@ connection went away during the speed test.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding %@ viel weg tijdens de snelheidstest.</translation>
     </message>
     <message>
         <source>The speed-test server could not be reached or refused the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidstestserver was niet bereikbaar of weigerde de test.</translation>
     </message>
     <message>
         <source>No download came through from the speed-test server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kwam geen download binnen van de snelheidstestserver.</translation>
     </message>
     <message>
         <source>The speed-test server accepted no upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidstestserver accepteerde geen upload.</translation>
     </message>
     <message>
         <source>Capped at %@. Use a USB 3.2/Thunderbolt data cable or a port directly on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt tot %@. Gebruik een USB 3.2-/Thunderbolt-datakabel of een poort direct op uw computer.</translation>
     </message>
     <message>
         <source>Unknown Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende snelheid</translation>
     </message>
     <message>
         <source>power adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>netadapter</translation>
     </message>
     <message>
         <source>External power connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe voeding aangesloten</translation>
     </message>
     <message>
         <source>On Battery (%@W draw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Op accu (%@W verbruik)</translation>
     </message>
     <message>
         <source>Live %@W</source>
-        <translation type="unfinished"></translation>
+        <translation>Live %@W</translation>
     </message>
     <message>
         <source>Video compression failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Videocompressie mislukt: %@</translation>
     </message>
     <message>
         <source>Could not locate video in your Videos folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de video niet vinden in uw map Video&apos;s.</translation>
     </message>
     <message>
         <source>Video is already compact — compression did not reduce file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>De video is al compact — comprimeren heeft het bestand niet kleiner gemaakt.</translation>
     </message>
     <message>
         <source>Blurry</source>
-        <translation type="unfinished"></translation>
+        <translation>Onscherp</translation>
     </message>
     <message>
         <source>Too Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Te donker</translation>
     </message>
     <message>
         <source>Live Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Live video</translation>
     </message>
     <message>
         <source>Original video unavailable offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorspronkelijke video offline niet beschikbaar.</translation>
     </message>
     <message>
         <source>Could not initialize HEVC exporter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de HEVC-exporteur niet initialiseren.</translation>
     </message>
     <message>
         <source>The re-encoded video does not play back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opnieuw gecodeerde video speelt niet af.</translation>
     </message>
     <message>
         <source>%@ is running — quit it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ draait — sluit het eerst af.</translation>
     </message>
     <message>
         <source>History: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis: %@</translation>
     </message>
     <message>
         <source>Cookies: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies: %@</translation>
     </message>
     <message>
         <source>Could not open database</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan database niet openen</translation>
     </message>
     <message>
         <source>Safari cookies only support erasing All Time (no time-range granularity in that format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari-cookies kunnen alleen voor Altijd worden gewist (dat formaat kent geen periodes)</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache</translation>
     </message>
     <message>
         <source>Last Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgelopen uur</translation>
     </message>
     <message>
         <source>Last 24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgelopen 24 uur</translation>
     </message>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd</translation>
     </message>
     <message>
         <source>Cleaning is turned off while Quorvel runs as root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opruimen is uitgeschakeld zolang Quorvel als root draait.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is not a file in your folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is geen bestand in uw mappen.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; changed since it was found and was left in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is veranderd sinds het werd gevonden en is op zijn plaats gelaten.</translation>
     </message>
     <message>
         <source>HOME is not set to a full path, so the cleaners do not know your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME is niet op een volledig pad ingesteld, dus de opruimers kennen uw persoonlijke map niet.</translation>
     </message>
     <message>
         <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De persoonlijke map “%@” (HOME) is geen map van u, dus de opruimers gebruiken haar niet.</translation>
     </message>
     <message>
         <source>The contacts could not be backed up, so nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen reservekopie van de contacten worden gemaakt, dus er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>The details were merged into %@, but %@ other cards could not be removed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>De gegevens zijn samengevoegd in %@, maar %@ andere kaarten konden niet worden verwijderd: %@</translation>
     </message>
     <message>
         <source>Same Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelfde telefoonnummer</translation>
     </message>
     <message>
         <source>Same Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelfde naam</translation>
     </message>
     <message>
         <source>Left %@ alone: it is not a folder of yours reached without links.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ongemoeid gelaten: het is geen map van u die zonder koppelingen wordt bereikt.</translation>
     </message>
     <message>
         <source>Left %@ alone: it is protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ongemoeid gelaten: het is beschermd.</translation>
     </message>
     <message>
         <source>Could not delete %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %@ niet verwijderen.</translation>
     </message>
     <message>
         <source>Not available on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar op Linux</translation>
     </message>
     <message>
         <source>Hidden settings tweaks are not available on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen instellingen zijn niet beschikbaar op dit systeem.</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneel</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formula</translation>
     </message>
     <message>
         <source>Cask</source>
-        <translation type="unfinished"></translation>
+        <translation>Cask</translation>
     </message>
     <message>
         <source>Uploading (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden (%@%)</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden…</translation>
     </message>
     <message>
         <source>Downloading (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden (%@%)</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden…</translation>
     </message>
     <message>
         <source>Error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: %@</translation>
     </message>
     <message>
         <source>Conflict Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflict gevonden</translation>
     </message>
     <message>
         <source>In Cloud (Not Downloaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>In de cloud (niet gedownload)</translation>
     </message>
     <message>
         <source>Pending Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Wacht op synchronisatie</translation>
     </message>
     <message>
         <source>iCloud Drive is not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Drive is niet beschikbaar op dit systeem</translation>
     </message>
     <message>
         <source>Not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen volledig pad</translation>
     </message>
     <message>
         <source>Replaced by a link since it was found</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinds het werd gevonden vervangen door een koppeling</translation>
     </message>
     <message>
         <source>Its folder is reached through a link</source>
-        <translation type="unfinished"></translation>
+        <translation>De map ervan wordt via een koppeling bereikt</translation>
     </message>
     <message>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschermd</translation>
     </message>
     <message>
         <source>Still in place after the move</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog aanwezig na het verplaatsen</translation>
     </message>
     <message>
         <source>Rebuild Application Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassingsdatabases herbouwen</translation>
     </message>
     <message>
         <source>Reset Search Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekindex terugzetten</translation>
     </message>
     <message>
         <source>Rebuild Font Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertypecaches herbouwen</translation>
     </message>
     <message>
         <source>Flush DNS Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-cache legen</translation>
     </message>
     <message>
         <source>Thin Backup Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-upmomentopnamen uitdunnen</translation>
     </message>
     <message>
         <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbouwt uw databases van toepassingen en bestandstypen, waardoor dubbele items in “Openen met” en verkeerde bestandspictogrammen worden hersteld.</translation>
     </message>
     <message>
         <source>Erases the desktop search index (Tracker or Baloo) so it is rebuilt. Search may be incomplete for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wist de zoekindex van het bureaublad (Tracker of Baloo) zodat die opnieuw wordt opgebouwd. Zoeken kan een tijdlang onvolledig zijn.</translation>
     </message>
     <message>
         <source>Erases your font caches and rebuilds them (fc-cache -r), fixing missing or garbled fonts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wist uw lettertypecaches en bouwt ze opnieuw op (fc-cache -r), waardoor ontbrekende of verminkte lettertypen worden hersteld.</translation>
     </message>
     <message>
         <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wist de opgeslagen opzoekingen van de resolver zodat wijzigingen in hostnamen direct effect hebben.</translation>
     </message>
     <message>
         <source>Local backup snapshots belong to the system here; they are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale back-upmomentopnamen horen hier bij het systeem; ze blijven ongemoeid.</translation>
     </message>
     <message>
         <source>Not authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet toegestaan</translation>
     </message>
     <message>
         <source>Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkbaar</translation>
     </message>
     <message>
         <source>Blurry &amp; Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Onscherp en donker</translation>
     </message>
     <message>
         <source>Large Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote video&apos;s</translation>
     </message>
     <message>
         <source>Live Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Live Photos</translation>
     </message>
     <message>
         <source>Protected path — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschermd pad — vernietigen geweigerd</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet gevonden</translation>
     </message>
     <message>
         <source>Could not read file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de bestandsgrootte niet lezen</translation>
     </message>
     <message>
         <source>Could not open file for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand niet openen om te schrijven</translation>
     </message>
     <message>
         <source>The file changed while it was being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand veranderde tijdens het vernietigen</translation>
     </message>
     <message>
         <source>Running as root — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Draait als root — vernietigen geweigerd</translation>
     </message>
     <message>
         <source>Overwrite failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschrijven mislukt: %@</translation>
     </message>
     <message>
         <source>Could not unlink after overwrite: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan na overschrijven niet ontkoppelen: %@</translation>
     </message>
     <message>
         <source>Could not remove directory: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan map niet verwijderen: %@</translation>
     </message>
     <message>
         <source>some items in it could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>sommige items erin konden niet worden verwijderd</translation>
     </message>
     <message>
         <source>The system could not supply random bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het systeem kon geen willekeurige bytes leveren.</translation>
     </message>
     <message>
         <source>This item lies on a %@ file system, which writes changes to new blocks: old copies of its data may survive overwriting. Only full-disk encryption reliably protects them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit item staat op een %@-bestandssysteem, dat wijzigingen naar nieuwe blokken schrijft: oude kopieën van de gegevens kunnen het overschrijven overleven. Alleen volledige schijfversleuteling beschermt ze betrouwbaar.</translation>
     </message>
     <message>
         <source>This item lies on a solid-state drive, whose wear-leveling may keep old blocks that overwriting cannot reach. Only full-disk encryption reliably protects them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit item staat op een SSD, waarvan de slijtagespreiding oude blokken kan bewaren die overschrijven niet bereikt. Alleen volledige schijfversleuteling beschermt ze betrouwbaar.</translation>
     </message>
     <message>
         <source>On SSDs, multiple passes provide limited additional security due to wear-leveling — a single random pass plus TRIM is the realistic security ceiling on this hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op SSD&apos;s bieden meerdere doorgangen door slijtagespreiding weinig extra veiligheid — één willekeurige doorgang plus TRIM is op deze hardware het haalbare maximum.</translation>
     </message>
     <message>
         <source>Quick (1-pass random)</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel (1 willekeurige doorgang)</translation>
     </message>
     <message>
         <source>DoD 5220.22-M (3-pass)</source>
-        <translation type="unfinished"></translation>
+        <translation>DoD 5220.22-M (3 doorgangen)</translation>
     </message>
     <message>
         <source>Gutmann (35-pass)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gutmann (35 doorgangen)</translation>
     </message>
     <message>
         <source>User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersagent</translation>
     </message>
     <message>
         <source>Global Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale agent</translation>
     </message>
     <message>
         <source>System Daemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemdaemon</translation>
     </message>
     <message>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Prullenbak</translation>
     </message>
     <message>
         <source>Deleted files waiting in Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderde bestanden die in de Prullenbak wachten</translation>
     </message>
     <message>
         <source>Application Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassingscaches</translation>
     </message>
     <message>
         <source>Temporary app caches and stale web data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdelijke app-caches en verouderde webgegevens</translation>
     </message>
     <message>
         <source>Temporary Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdelijke bestanden</translation>
     </message>
     <message>
         <source>System temporary cache files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdelijke cachebestanden van het systeem</translation>
     </message>
     <message>
         <source>System &amp; App Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem- en app-logboeken</translation>
     </message>
     <message>
         <source>Developer Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwikkelaarsrommel</translation>
     </message>
     <message>
         <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale back-upmomentopnamen die het back-upprogramma en de updates van het systeem bewaren.</translation>
     </message>
     <message>
         <source>Device simulator runtime images, unavailable simulator devices, and caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runtime-images van apparaatsimulators, niet-beschikbare simulatorapparaten en caches.</translation>
     </message>
     <message>
         <source>Archived files left behind by removed user accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gearchiveerde bestanden die verwijderde gebruikersaccounts hebben achtergelaten.</translation>
     </message>
     <message>
         <source>Homebrew bottles and the npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM and CocoaPods caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew-bottles en de caches van npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM en CocoaPods.</translation>
     </message>
     <message>
         <source>Historical crash reports, diagnostic logs, and system spin dumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oude crashrapporten, diagnoselogboeken en spin-dumps van het systeem.</translation>
     </message>
     <message>
         <source>Local Backup Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale back-upmomentopnamen</translation>
     </message>
     <message>
         <source>Device Simulator Runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Runtimes van apparaatsimulators</translation>
     </message>
     <message>
         <source>Deleted User Accounts &amp; Leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderde gebruikersaccounts en resten</translation>
     </message>
     <message>
         <source>Homebrew &amp; Package Manager Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches van Homebrew en pakketbeheerders</translation>
     </message>
     <message>
         <source>Diagnostic Reports &amp; Crash Dumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnoserapporten en crashdumps</translation>
     </message>
     <message>
         <source>Thumbnailer</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatuurmaker</translation>
     </message>
     <message>
         <source>Settings Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingenpaneel</translation>
     </message>
     <message>
         <source>Audio Plug-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioplug-in</translation>
     </message>
     <message>
         <source>Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermbeveiliging</translation>
     </message>
     <message>
         <source>Other Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere extensie</translation>
     </message>
     <message>
         <source>Nothing to rebuild: you have no application entries or file types of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets te herbouwen: u hebt geen eigen toepassingsitems of bestandstypen.</translation>
     </message>
     <message>
         <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassingsdatabases herbouwd. Lijsten “Openen met” en bestandspictogrammen volgen nu uw geïnstalleerde toepassingen.</translation>
     </message>
     <message>
         <source>Search index erase requested. The indexer rebuilds it in the background — this can take from minutes to hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen van de zoekindex aangevraagd. De indexeerder bouwt haar op de achtergrond opnieuw op — dit kan minuten tot uren duren.</translation>
     </message>
     <message>
         <source>Font caches erased and rebuilt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertypecaches gewist en herbouwd.</translation>
     </message>
     <message>
         <source>%@ was ended by signal %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ is beëindigd door signaal %@.</translation>
     </message>
     <message>
         <source>%@ failed with exit status %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ is mislukt met afsluitstatus %@.</translation>
     </message>
     <message>
         <source>%@ did not finish within %@ seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ is niet binnen %@ seconden voltooid.</translation>
     </message>
     <message>
         <source>%@ could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kon niet worden gestart.</translation>
     </message>
     <message>
         <source>DNS resolver cache flushed.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-resolvercache geleegd.</translation>
     </message>
     <message>
         <source>the resolver did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>de resolver antwoordde niet</translation>
     </message>
     <message>
         <source>Could not flush the DNS cache: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de DNS-cache niet legen: %@</translation>
     </message>
     <message>
         <source>%@ Leftover Files Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ achtergebleven bestanden gevonden</translation>
     </message>
     <message>
         <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@ items) blijven achter in uw persoonlijke map. Open Opruimen in Quorvel om ze te verwijderen.</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer twee verschillende koptelefoons of audio-uitvoerapparaten.</translation>
     </message>
     <message>
         <source>One or both selected audio devices are no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een of beide geselecteerde audioapparaten zijn niet meer beschikbaar.</translation>
     </message>
     <message>
         <source>Failed to create the combined audio output (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de gecombineerde audio-uitvoer niet aanmaken (%@).</translation>
     </message>
     <message>
         <source>Failed to set Dual Audio as system default output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan dubbel geluid niet instellen als standaarduitvoer van het systeem.</translation>
     </message>
     <message>
         <source>One of the paired headphones disconnected. Audio output has been safely restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een van de gekoppelde koptelefoons is losgekoppeld. De audio-uitvoer is veilig hersteld.</translation>
     </message>
     <message>
         <source>Auto: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: %@</translation>
     </message>
     <message>
         <source>Auto: Schedule (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: schema (%@)</translation>
     </message>
     <message>
         <source>Auto: External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: extern scherm</translation>
     </message>
     <message>
         <source>Auto: CPU %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: CPU %@%</translation>
     </message>
     <message>
         <source>Auto: CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: CPU-belasting</translation>
     </message>
     <message>
         <source>Auto: DL %@ MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: DL %@ MB/s</translation>
     </message>
     <message>
         <source>Auto: Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: downloaden</translation>
     </message>
     <message>
         <source>15m</source>
-        <translation type="unfinished"></translation>
+        <translation>15m</translation>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30m</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation type="unfinished"></translation>
+        <translation>1u</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation type="unfinished"></translation>
+        <translation>2u</translation>
     </message>
     <message>
         <source>4h</source>
-        <translation type="unfinished"></translation>
+        <translation>4u</translation>
     </message>
     <message>
         <source>8h</source>
-        <translation type="unfinished"></translation>
+        <translation>8u</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>15 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minuten</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minuten</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uur</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 uur</translation>
     </message>
     <message>
         <source>4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 uur</translation>
     </message>
     <message>
         <source>8 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 uur</translation>
     </message>
     <message>
         <source>Indefinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbeperkt</translation>
     </message>
     <message>
         <source>Display + System</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm + systeem</translation>
     </message>
     <message>
         <source>System Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen systeem</translation>
     </message>
     <message>
         <source>Display &amp; System</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm en systeem</translation>
     </message>
     <message>
         <source>System Only (Allow Screen Sleep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen systeem (scherm mag uit)</translation>
     </message>
     <message>
         <source>Any Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke regel</translation>
     </message>
     <message>
         <source>All Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle regels</translation>
     </message>
     <message>
         <source>Any Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk wifinetwerk</translation>
     </message>
     <message>
         <source>Specific Wi-Fi (Office / Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Specifiek wifinetwerk (kantoor / thuis)</translation>
     </message>
     <message>
         <source>No media player is running on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er draait geen mediaspeler op uw computer.</translation>
     </message>
     <message>
         <source>No media player answered on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen mediaspeler op uw computer antwoordde.</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen / pauzeren</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend nummer</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig nummer</translation>
     </message>
     <message>
         <source>Left Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkerhelft</translation>
     </message>
     <message>
         <source>Right Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechterhelft</translation>
     </message>
     <message>
         <source>Top Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovenste helft</translation>
     </message>
     <message>
         <source>Bottom Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderste helft</translation>
     </message>
     <message>
         <source>Top-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwart linksboven</translation>
     </message>
     <message>
         <source>Top-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwart rechtsboven</translation>
     </message>
     <message>
         <source>Bottom-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwart linksonder</translation>
     </message>
     <message>
         <source>Bottom-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwart rechtsonder</translation>
     </message>
     <message>
         <source>Left Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkerderde</translation>
     </message>
     <message>
         <source>Center Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Middelste derde</translation>
     </message>
     <message>
         <source>Right Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechterderde</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaliseren</translation>
     </message>
     <message>
         <source>Window Snapping is switched off in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters uitlijnen is uitgeschakeld in Voorkeuren.</translation>
     </message>
     <message>
         <source>%@W Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>%@W-adapter</translation>
     </message>
     <message>
         <source>%@ remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>nog %@</translation>
     </message>
     <message>
         <source>%@ to %@% (full in %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ tot %@% (vol over %@)</translation>
     </message>
     <message>
         <source>%@ to full</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ tot vol</translation>
     </message>
     <message>
         <source>Plugged In</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangesloten</translation>
     </message>
     <message>
         <source>The operation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bewerking is geannuleerd.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Creds</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggeg.</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppeling</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceaan</translation>
     </message>
     <message>
         <source>Frost</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorst</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Bos</translation>
     </message>
     <message>
         <source>Bloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloei</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Peripherals</source>
-        <translation type="unfinished"></translation>
+        <translation>Randapparaten</translation>
     </message>
     <message>
         <source>Camera Guard Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing camerabewaking</translation>
     </message>
     <message>
         <source>Microphone Guard Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing microfoonbewaking</translation>
     </message>
     <message>
         <source>VPN Tunnel Dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN-tunnel weggevallen</translation>
     </message>
     <message>
         <source>Critical Swap Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritieke swapdruk</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 byte</translation>
     </message>
     <message>
         <source>%@ bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bytes</translation>
     </message>
     <message>
         <source>%@ yr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ jr. geleden</translation>
     </message>
     <message>
         <source>in %@ yr.</source>
-        <translation type="unfinished"></translation>
+        <translation>over %@ jr.</translation>
     </message>
     <message>
         <source>%@ mo. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ mnd. geleden</translation>
     </message>
     <message>
         <source>in %@ mo.</source>
-        <translation type="unfinished"></translation>
+        <translation>over %@ mnd.</translation>
     </message>
     <message>
         <source>%@ wk. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wk. geleden</translation>
     </message>
     <message>
         <source>in %@ wk.</source>
-        <translation type="unfinished"></translation>
+        <translation>over %@ wk.</translation>
     </message>
     <message>
         <source>%@ day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dag geleden</translation>
     </message>
     <message>
         <source>%@ days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dagen geleden</translation>
     </message>
     <message>
         <source>in %@ day</source>
-        <translation type="unfinished"></translation>
+        <translation>over %@ dag</translation>
     </message>
     <message>
         <source>in %@ days</source>
-        <translation type="unfinished"></translation>
+        <translation>over %@ dagen</translation>
     </message>
     <message>
         <source>%@ hr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ u. geleden</translation>
     </message>
     <message>
         <source>in %@ hr.</source>
-        <translation type="unfinished"></translation>
+        <translation>over %@ u.</translation>
     </message>
     <message>
         <source>%@ min. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ min. geleden</translation>
     </message>
     <message>
         <source>in %@ min.</source>
-        <translation type="unfinished"></translation>
+        <translation>over %@ min.</translation>
     </message>
     <message>
         <source>%@ sec. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sec. geleden</translation>
     </message>
     <message>
         <source>in %@ sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>over %@ sec.</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Balk</translation>
     </message>
     <message>
         <source>Battery Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Accucel</translation>
     </message>
     <message>
         <source>Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring</translation>
     </message>
     <message>
         <source>Dotted Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestippelde ring</translation>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>LED Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>LED-boog</translation>
     </message>
     <message>
         <source>Liquid Orb</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeibare bol</translation>
     </message>
     <message>
         <source>Telemetry EQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-EQ</translation>
     </message>
     <message>
         <source>Live Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Live vlak</translation>
     </message>
     <message>
         <source>Terminate</source>
-        <translation type="unfinished"></translation>
+        <translation>Beëindigen</translation>
     </message>
     <message>
         <source>Resuscitate iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud reanimeren</translation>
     </message>
     <message>
         <source>HEIC</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIC</translation>
     </message>
     <message>
         <source>WebP</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP</translation>
     </message>
     <message>
         <source>AVIF</source>
-        <translation type="unfinished"></translation>
+        <translation>AVIF</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Maximum Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogste kwaliteit</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebalanceerd</translation>
     </message>
     <message>
         <source>Smallest File</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinste bestand</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation type="unfinished"></translation>
+        <translation>De update is %@ bytes groot, maar er waren %@ bytes aangekondigd.</translation>
     </message>
     <message>
         <source>The update feed is not valid XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed is geen geldige XML.</translation>
     </message>
     <message>
         <source>The update signing key is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ondertekeningssleutel voor updates is niet geldig.</translation>
     </message>
     <message>
         <source>The update&apos;s signature is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>De handtekening van de update is niet leesbaar.</translation>
     </message>
     <message>
         <source>The update is not offered over a secure connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De update wordt niet via een beveiligde verbinding aangeboden.</translation>
     </message>
     <message>
         <source>The update feed lacks required information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er ontbreekt vereiste informatie in de updatefeed.</translation>
     </message>
     <message>
         <source>The update&apos;s signature does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>De handtekening van de update komt niet overeen.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; could not be started: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” kon niet worden gestart: %@</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is still running after the timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” draait nog na de time-out.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; did not finish within the timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is niet binnen de time-out voltooid.</translation>
     </message>
     <message>
         <source>1s</source>
-        <translation type="unfinished"></translation>
+        <translation>1s</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10s</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1m</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5m</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Lock Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer vergrendelen</translation>
     </message>
     <message>
         <source>Purge RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM vrijmaken</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Vol -</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol. -</translation>
     </message>
     <message>
         <source>Vol +</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol. +</translation>
     </message>
     <message>
         <source>Set Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume instellen</translation>
     </message>
     <message>
         <source>Display Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm uit</translation>
     </message>
     <message>
         <source>Sleep Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer in slaapstand</translation>
     </message>
     <message>
         <source>Send Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord verzenden</translation>
     </message>
     <message>
         <source>Sync Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord synchroniseren</translation>
     </message>
     <message>
         <source>Screen Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermvoorbeeld</translation>
     </message>
     <message>
         <source>5 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Mbps</translation>
     </message>
     <message>
         <source>10 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Mbps</translation>
     </message>
     <message>
         <source>50 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Mbps</translation>
     </message>
     <message>
         <source>100 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>100 Mbps</translation>
     </message>
     <message>
         <source>500 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>500 Mbps</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Compact</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedetailleerd</translation>
     </message>
     <message>
         <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” kon niet naar de Prullenbak worden verplaatst: %@</translation>
     </message>
     <message>
         <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verplaatsen van “%@” naar de Prullenbak reageerde niet op tijd.</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwste</translation>
     </message>
     <message>
         <source>Oldest</source>
-        <translation type="unfinished"></translation>
+        <translation>Oudste</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Universeel</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakket</translation>
     </message>
     <message>
         <source>Application Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassingsbundel</translation>
     </message>
     <message>
         <source>Sandbox Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandbox-container</translation>
     </message>
     <message>
         <source>App Group Container</source>
-        <translation type="unfinished"></translation>
+        <translation>App-groepscontainer</translation>
     </message>
     <message>
         <source>Application Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassingsondersteuning</translation>
     </message>
     <message>
         <source>Cache &amp; Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache en tijdelijk</translation>
     </message>
     <message>
         <source>Preferences &amp; Plists</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren en plists</translation>
     </message>
     <message>
         <source>Crash &amp; System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Crash- en systeemlogboeken</translation>
     </message>
     <message>
         <source>Background Launch Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Startagent op achtergrond</translation>
     </message>
     <message>
         <source>Saved Window State</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen vensterstatus</translation>
     </message>
     <message>
         <source>WebKit &amp; Web Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>WebKit en webopslag</translation>
     </message>
     <message>
         <source>HTTP &amp; Cookie Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP- en cookieopslag</translation>
     </message>
     <message>
         <source>Other Auxiliary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ander hulpbestand</translation>
     </message>
     <message>
         <source>Largest Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootste omvang</translation>
     </message>
     <message>
         <source>Recently Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent gedownload</translation>
     </message>
     <message>
         <source>Oldest Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Langst geleden gedownload</translation>
     </message>
     <message>
         <source>Name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam (A-Z)</translation>
     </message>
     <message>
         <source>ARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ARM</translation>
     </message>
     <message>
         <source>Universal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal 2</translation>
     </message>
     <message>
         <source>x86</source>
-        <translation type="unfinished"></translation>
+        <translation>x86</translation>
     </message>
     <message>
         <source>Electron</source>
-        <translation type="unfinished"></translation>
+        <translation>Electron</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store</translation>
     </message>
     <message>
         <source>Direct Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Directe download</translation>
     </message>
     <message>
         <source>Homebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew</translation>
     </message>
     <message>
         <source>Setapp</source>
-        <translation type="unfinished"></translation>
+        <translation>Setapp</translation>
     </message>
     <message>
         <source>Flatpak</source>
-        <translation type="unfinished"></translation>
+        <translation>Flatpak</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap</translation>
     </message>
     <message>
         <source>AppImage</source>
-        <translation type="unfinished"></translation>
+        <translation>AppImage</translation>
     </message>
     <message>
         <source>Not Authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet toegestaan</translation>
     </message>
     <message>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet ondersteund</translation>
     </message>
     <message>
         <source>This computer has not joined a cloud account yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer is nog niet aan een cloudaccount gekoppeld.</translation>
     </message>
     <message>
         <source>The cloud account key is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleutel van het cloudaccount is niet beschikbaar.</translation>
     </message>
     <message>
         <source>The cloud account key could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleutel van het cloudaccount kon niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>The sync folder %@ cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>De synchronisatiemap %@ kan niet worden gebruikt.</translation>
     </message>
     <message>
         <source>A record needs a type and a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een record heeft een type en een naam nodig.</translation>
     </message>
     <message>
         <source>The file of field %@ is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand van veld %@ is te groot.</translation>
     </message>
     <message>
         <source>The file of field %@ cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand van veld %@ kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>Field %@ holds a value that cannot be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veld %@ bevat een waarde die niet kan worden opgeslagen.</translation>
     </message>
     <message>
         <source>The record is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het record is te groot.</translation>
     </message>
     <message>
         <source>The sync folder cannot be written: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan niet naar de synchronisatiemap worden geschreven: %@</translation>
     </message>
     <message>
         <source>The runtime folder cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan niet naar de runtimemap worden geschreven.</translation>
     </message>
     <message>
         <source>The record %@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het record %@ bestaat niet.</translation>
     </message>
     <message>
         <source>The subscription %@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het abonnement %@ bestaat niet.</translation>
     </message>
     <message>
         <source>A subscription needs an identifier and a record type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een abonnement heeft een identificatie en een recordtype nodig.</translation>
     </message>
     <message>
         <source>This system does not allow this account to send ping requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit systeem staat dit account niet toe pingverzoeken te verzenden.</translation>
     </message>
     <message>
         <source>The ping target is not a numeric IPv4 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pingdoel is geen numeriek IPv4-adres.</translation>
     </message>
     <message>
         <source>No ping socket could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen pingsocket worden geopend.</translation>
     </message>
     <message>
         <source>The ping request could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pingverzoek kon niet worden verzonden.</translation>
     </message>
     <message>
         <source>The ping request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een time-out opgetreden voor het pingverzoek.</translation>
     </message>
     <message>
         <source>The ping reply was not a valid echo reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pingantwoord was geen geldig echo-antwoord.</translation>
     </message>
     <message>
         <source>Install date unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatiedatum onbekend</translation>
     </message>
     <message>
         <source>Installed recently</source>
-        <translation type="unfinished"></translation>
+        <translation>Onlangs geïnstalleerd</translation>
     </message>
     <message>
         <source>Installed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerd %@</translation>
     </message>
     <message>
         <source>Last use unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste gebruik onbekend</translation>
     </message>
     <message>
         <source>Opened just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zojuist geopend</translation>
     </message>
     <message>
         <source>Opened %@h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@u geleden geopend</translation>
     </message>
     <message>
         <source>Opened %@d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@d geleden geopend</translation>
     </message>
     <message>
         <source>Opened %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Geopend %@</translation>
     </message>
     <message>
         <source>Reserved by the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereserveerd door het systeem</translation>
     </message>
     <message>
         <source>Add Ctrl or Super: Shift or Alt alone would take this key from your typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg Ctrl of Super toe: alleen Shift of Alt zou deze toets aan uw typen onttrekken</translation>
     </message>
     <message>
         <source>the login manager (logind) did not grant a hold</source>
-        <translation type="unfinished"></translation>
+        <translation>de aanmeldbeheerder (logind) verleende geen blokkade</translation>
     </message>
     <message>
         <source>the screen saver did not grant a hold</source>
-        <translation type="unfinished"></translation>
+        <translation>de schermbeveiliging verleende geen blokkade</translation>
     </message>
     <message>
         <source>The address book service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De adresboekdienst antwoordde niet.</translation>
     </message>
     <message>
         <source>The address book no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adresboek bestaat niet meer.</translation>
     </message>
     <message>
         <source>The contact no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het contact bestaat niet meer.</translation>
     </message>
     <message>
         <source>plasma-apply-colorscheme failed</source>
-        <translation type="unfinished"></translation>
+        <translation>plasma-apply-colorscheme is mislukt</translation>
     </message>
     <message>
         <source>firewalld is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>firewalld draait niet</translation>
     </message>
     <message>
         <source>NetworkManager is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkManager draait niet</translation>
     </message>
     <message>
         <source>no answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>geen antwoord op tijd</translation>
     </message>
     <message>
         <source>not authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>niet toegestaan</translation>
     </message>
     <message>
         <source>no active network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>geen actieve netwerkverbinding</translation>
     </message>
     <message>
         <source>the firewall kept zone &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>de firewall behield zone “%@”</translation>
     </message>
     <message>
         <source>This desktop offers no screenshot service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bureaublad biedt geen schermafbeeldingsdienst.</translation>
     </message>
     <message>
         <source>A screenshot is already being taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt al een schermafbeelding gemaakt.</translation>
     </message>
     <message>
         <source>The desktop refused to take the screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bureaublad weigerde de schermafbeelding te maken.</translation>
     </message>
     <message>
         <source>The desktop&apos;s screenshot could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schermafbeelding van het bureaublad kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>The screenshot could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schermafbeelding kon niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>This desktop offers no way to pick a colour from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bureaublad biedt geen manier om een kleur van het scherm te kiezen.</translation>
     </message>
     <message>
         <source>A colour is already being picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt al een kleur gekozen.</translation>
     </message>
     <message>
         <source>The desktop did not pick a colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bureaublad heeft geen kleur gekozen.</translation>
     </message>
     <message>
         <source>System Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemschijf</translation>
     </message>
     <message>
         <source>UDisks2 did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDisks2 antwoordde niet.</translation>
     </message>
     <message>
         <source>UDisks2 is not running, so volumes cannot be ejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDisks2 draait niet, dus volumes kunnen niet worden uitgeworpen.</translation>
     </message>
     <message>
         <source>This volume is not mounted any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit volume is niet meer aangekoppeld.</translation>
     </message>
     <message>
         <source>not a removable drive</source>
-        <translation type="unfinished"></translation>
+        <translation>geen verwisselbare schijf</translation>
     </message>
     <message>
         <source>Unmounted, but the encrypted partition stayed unlocked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontkoppeld, maar de versleutelde partitie bleef ontgrendeld: %@</translation>
     </message>
     <message>
         <source>Unmounted; another volume of the same drive is still mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontkoppeld; een ander volume van dezelfde schijf is nog aangekoppeld.</translation>
     </message>
     <message>
         <source>Unmounted, but the drive was not switched off: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontkoppeld, maar de schijf is niet uitgeschakeld: %@</translation>
     </message>
     <message>
         <source>Clipboard capture needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord vastleggen vereist een X11-sessie</translation>
     </message>
     <message>
         <source>Screenshots need an X11 session on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeeldingen vereisen een X11-sessie op deze computer.</translation>
     </message>
     <message>
         <source>This computer has no screen to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer heeft geen scherm om vast te leggen.</translation>
     </message>
     <message>
         <source>Colours can be picked from the screen in an X11 session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren kunnen alleen in een X11-sessie van het scherm worden gekozen.</translation>
     </message>
     <message>
         <source>This computer has no screen to pick a colour from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer heeft geen scherm om een kleur van te kiezen.</translation>
     </message>
     <message>
         <source>Pasting into another window needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken in een ander venster vereist een X11-sessie</translation>
     </message>
     <message>
         <source>Unavailable without an X11 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar zonder X11-scherm</translation>
     </message>
     <message>
         <source>Window snapping needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters uitlijnen vereist een X11-sessie</translation>
     </message>
     <message>
         <source>Window snapping needs a window manager that follows the freedesktop window manager standard (EWMH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters uitlijnen vereist een vensterbeheerder die de freedesktop-standaard voor vensterbeheerders (EWMH) volgt</translation>
     </message>
     <message>
         <source>This session does not tell a program when Alt is held, so pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze sessie laat een programma niet weten wanneer Alt is ingedrukt, dus pins kunnen hier geen klikken doorlaten.</translation>
     </message>
     <message>
         <source>The X server does not tell a program when Alt is held (no XInput 2), so pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>De X-server laat een programma niet weten wanneer Alt is ingedrukt (geen XInput 2), dus pins kunnen hier geen klikken doorlaten.</translation>
     </message>
     <message>
         <source>The X server does not share pointer input with other programs (XInput 2.1 is missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>De X-server deelt aanwijzerinvoer niet met andere programma&apos;s (XInput 2.1 ontbreekt)</translation>
     </message>
     <message>
         <source>Shared records are not used by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeelde records worden door dit programma niet gebruikt.</translation>
     </message>
     <message>
         <source>The pairing code is not valid. Check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De koppelcode is niet geldig. Controleer hem en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Copied — press Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd — druk op Ctrl+V</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon</translation>
     </message>
     <message>
         <source>%@ Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ geactiveerd</translation>
     </message>
     <message>
         <source>%@ Deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gedeactiveerd</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermopname</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie</translation>
     </message>
     <message>
         <source>Trusted Network (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrouwd netwerk (%@)</translation>
     </message>
     <message>
         <source>Untrusted Public Wi-Fi (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvertrouwd openbaar wifi (%@)</translation>
     </message>
     <message>
         <source>Wired Connection (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekabelde verbinding (%@)</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verbonden</translation>
     </message>
     <message>
         <source>⚡ Network Change</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Netwerkwissel</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15s</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30s</translation>
     </message>
     <message>
         <source>⚡ On Network Change (0% CPU): Inspects security only when joining a new Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Bij netwerkwissel (0% CPU): controleert de beveiliging alleen bij het verbinden met een nieuw wifinetwerk.</translation>
     </message>
     <message>
         <source>15s: Regularly inspects security every 15 seconds in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>15s: controleert de beveiliging regelmatig elke 15 seconden op de achtergrond.</translation>
     </message>
     <message>
         <source>30s: Regularly inspects security every 30 seconds in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>30s: controleert de beveiliging regelmatig elke 30 seconden op de achtergrond.</translation>
     </message>
     <message>
         <source>1m: Regularly inspects security every 1 minute in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>1m: controleert de beveiliging regelmatig elke minuut op de achtergrond.</translation>
     </message>
     <message>
         <source>On Network Change (Recommended - 0% CPU)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij netwerkwissel (aanbevolen - 0% CPU)</translation>
     </message>
     <message>
         <source>Every 15 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 15 seconden</translation>
     </message>
     <message>
         <source>Every 30 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 30 seconden</translation>
     </message>
     <message>
         <source>Every 1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke minuut</translation>
     </message>
     <message>
         <source>Auto-Guard disabled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische bewaking uitgeschakeld door gebruiker</translation>
     </message>
     <message>
         <source>Auto-Guard: Connected to trusted network %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische bewaking: verbonden met vertrouwd netwerk %@</translation>
     </message>
     <message>
         <source>Auto-Guard: Untrusted public Wi-Fi detected (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische bewaking: onvertrouwd openbaar wifi gedetecteerd (%@)</translation>
     </message>
     <message>
         <source>Manual activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatige activering</translation>
     </message>
     <message>
         <source>Manual deactivation</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatige deactivering</translation>
     </message>
     <message>
         <source>User toggled shield off</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker heeft het schild uitgeschakeld</translation>
     </message>
     <message>
         <source>User toggled shield on</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker heeft het schild ingeschakeld</translation>
     </message>
     <message>
         <source>Not applied: a later request replaced it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet toegepast: een later verzoek heeft het vervangen.</translation>
     </message>
     <message>
         <source>Stealth Firewall ON, Sharing ports locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stealth-firewall AAN, deelpoorten vergrendeld.</translation>
     </message>
     <message>
         <source>Stealth Firewall could not be switched on (%@); sharing ports are not locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stealth-firewall kon niet worden ingeschakeld (%@); deelpoorten zijn niet vergrendeld.</translation>
     </message>
     <message>
         <source>Standard home/office settings restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardinstellingen voor thuis/kantoor hersteld.</translation>
     </message>
     <message>
         <source>The firewall zone could not be restored (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>De firewallzone kon niet worden hersteld (%@).</translation>
     </message>
     <message>
         <source>Stealth Shield Engaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Stealth-schild ingeschakeld</translation>
     </message>
     <message>
         <source>Stealth Shield Disengaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Stealth-schild uitgeschakeld</translation>
     </message>
     <message>
         <source>Network Added to Trusted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk toegevoegd aan vertrouwde lijst</translation>
     </message>
     <message>
         <source>%@ is marked as a trusted home/office network.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ is gemarkeerd als vertrouwd thuis-/kantoornetwerk.</translation>
     </message>
     <message>
         <source>Network Removed from Trusted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk verwijderd uit vertrouwde lijst</translation>
     </message>
     <message>
         <source>%@ is no longer trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wordt niet meer vertrouwd.</translation>
     </message>
     <message>
         <source>The battery history entry could not be deleted (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het item uit de accugeschiedenis kon niet worden verwijderd (%1).</translation>
     </message>
     <message>
         <source>The file “%@” could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand “%@” kon niet worden geschreven.</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uur</translation>
     </message>
     <message>
         <source>3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 uur</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 uur</translation>
     </message>
     <message>
         <source>Sync manager unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatiebeheer niet beschikbaar</translation>
     </message>
     <message>
         <source>Command expired or already executed</source>
-        <translation type="unfinished"></translation>
+        <translation>Commando verlopen of al uitgevoerd</translation>
     </message>
     <message>
         <source>Updated just now (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zojuist bijgewerkt (%@)</translation>
     </message>
     <message>
         <source>Updated %@m ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@m geleden bijgewerkt (%@)</translation>
     </message>
     <message>
         <source>Updated %@h ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@u geleden bijgewerkt (%@)</translation>
     </message>
     <message>
         <source>Updated %@d ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@d geleden bijgewerkt (%@)</translation>
     </message>
     <message>
         <source>Volume: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume: %@%</translation>
     </message>
     <message>
         <source>Keep Awake enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakker blijven ingeschakeld</translation>
     </message>
     <message>
         <source>Keep Awake turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakker blijven uitgeschakeld</translation>
     </message>
     <message>
         <source>RAM memory purged</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM-geheugen vrijgemaakt</translation>
     </message>
     <message>
         <source>RAM purge failed</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM vrijmaken mislukt</translation>
     </message>
     <message>
         <source>Output muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer gedempt</translation>
     </message>
     <message>
         <source>Output unmuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerdemping opgeheven</translation>
     </message>
     <message>
         <source>Screen locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm vergrendeld</translation>
     </message>
     <message>
         <source>Display turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm uitgeschakeld</translation>
     </message>
     <message>
         <source>Could not sleep display</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan scherm niet in slaapstand zetten</translation>
     </message>
     <message>
         <source>Putting your computer to sleep…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw computer gaat in slaapstand…</translation>
     </message>
     <message>
         <source>Microphone live</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon actief</translation>
     </message>
     <message>
         <source>Microphone muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon gedempt</translation>
     </message>
     <message>
         <source>Mic muted (unsupported: %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon gedempt (niet ondersteund: %@)</translation>
     </message>
     <message>
         <source>Display brightness: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermhelderheid: %@%</translation>
     </message>
     <message>
         <source>External brightness: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe helderheid: %@%</translation>
     </message>
     <message>
         <source>Display not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm niet gevonden</translation>
     </message>
     <message>
         <source>Built-in brightness unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid van ingebouwd scherm niet beschikbaar</translation>
     </message>
     <message>
         <source>Clipboard payload was empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembordinhoud was leeg</translation>
     </message>
     <message>
         <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geblokkeerd door Rura-Dovo-filter (gevoelig geheim gevonden)</translation>
     </message>
     <message>
         <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd naar het klembord van uw computer (%@ tekens)</translation>
     </message>
     <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord van uw computer is leeg of gefilterd door Rura-Dovo</translation>
     </message>
     <message>
         <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord van uw computer gesynchroniseerd (%@ tekens)</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermvoorbeeld is niet beschikbaar op deze computer.</translation>
     </message>
     <message>
         <source>Screen preview ready (%@ KB HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermvoorbeeld gereed (%@ KB HD)</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wifi</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Ethernet (LAN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet (LAN)</translation>
     </message>
     <message>
         <source>Wi-Fi: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Wifi: %@</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verbonden</translation>
     </message>
     <message>
         <source>Connected Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden wifi</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Achter</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern</translation>
     </message>
     <message>
         <source>No Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen toestemming</translation>
     </message>
     <message>
         <source>Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet ondersteund</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm</translation>
     </message>
     <message>
         <source>The local loopback interface (localhost)</source>
-        <translation type="unfinished"></translation>
+        <translation>De lokale loopback-interface (localhost)</translation>
     </message>
     <message>
         <source>Ethernet interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet-interface</translation>
     </message>
     <message>
         <source>Primary network interface (typically Wi-Fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primaire netwerkinterface (meestal wifi)</translation>
     </message>
     <message>
         <source>Secondary network interface (Wi-Fi or Ethernet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundaire netwerkinterface (wifi of ethernet)</translation>
     </message>
     <message>
         <source>Cellular data (PDP context)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobiele data (PDP-context)</translation>
     </message>
     <message>
         <source>Apple Wireless Direct Link (AirDrop / AirPlay)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Wireless Direct Link (AirDrop / AirPlay)</translation>
     </message>
     <message>
         <source>Low-latency WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN met lage latentie</translation>
     </message>
     <message>
         <source>VPN / system tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN / systeemtunnel</translation>
     </message>
     <message>
         <source>Personal Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Persoonlijke hotspot</translation>
     </message>
     <message>
         <source>Bridge interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug-interface</translation>
     </message>
     <message>
         <source>Internal co-processor link</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne coprocessorkoppeling</translation>
     </message>
     <message>
         <source>IPv6-in-IPv4 tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6-in-IPv4-tunnel</translation>
     </message>
     <message>
         <source>Wi-Fi interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Wifi-interface</translation>
     </message>
     <message>
         <source>Cellular data (mobile broadband)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobiele data (mobiel breedband)</translation>
     </message>
     <message>
         <source>USB tethering</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-tethering</translation>
     </message>
     <message>
         <source>Virtual Ethernet (container link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtueel ethernet (containerkoppeling)</translation>
     </message>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkinterface</translation>
     </message>
     <message>
         <source>this computer reports no battery</source>
-        <translation type="unfinished"></translation>
+        <translation>deze computer meldt geen accu</translation>
     </message>
     <message>
         <source>the battery does not report its health</source>
-        <translation type="unfinished"></translation>
+        <translation>de accu meldt zijn conditie niet</translation>
     </message>
     <message>
         <source>This widget has no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze widget heeft geen instellingen.</translation>
     </message>
     <message>
         <source>Add Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget toevoegen</translation>
     </message>
     <message>
         <source>Add %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ toevoegen</translation>
     </message>
     <message>
         <source>Edit Widget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget bewerken…</translation>
     </message>
     <message>
         <source>Remove Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget verwijderen</translation>
     </message>
     <message>
         <source>Add Widget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget toevoegen…</translation>
     </message>
     <message>
         <source>%lld Devices Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld apparaten verbonden</translation>
     </message>
     <message>
         <source>%@ / %@ GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ GiB</translation>
     </message>
     <message>
         <source>%lld Cores Active</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld kernen actief</translation>
     </message>
     <message>
         <source>High Processing Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge verwerkingsbelasting</translation>
     </message>
     <message>
         <source>System Running Smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem draait soepel</translation>
     </message>
     <message>
         <source>%@ GiB Available</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ GiB beschikbaar</translation>
     </message>
     <message>
         <source>%@ GiB Free</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ GiB vrij</translation>
     </message>
     <message>
         <source>High Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge belasting</translation>
     </message>
     <message>
         <source>CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-belasting</translation>
     </message>
     <message>
         <source>%lld Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld kernen</translation>
     </message>
     <message>
         <source>Network Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerksnelheid</translation>
     </message>
     <message>
         <source>Up: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog: %@</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gegevens</translation>
     </message>
     <message>
         <source>%lld%%</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld%%</translation>
     </message>
     <message>
         <source>BATTERY</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCU</translation>
     </message>
     <message>
         <source>CHARGING</source>
-        <translation type="unfinished"></translation>
+        <translation>OPLADEN</translation>
     </message>
     <message>
         <source>Connected to Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangesloten op netstroom</translation>
     </message>
     <message>
         <source>On Battery Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Op accustroom</translation>
     </message>
     <message>
         <source>%lld / %lld mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld / %lld mAh</translation>
     </message>
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
-        <translation type="unfinished"></translation>
+        <translation>CONDITIE EN WAARDEN</translation>
     </message>
     <message>
         <source>%lld Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld cycli</translation>
     </message>
     <message>
         <source>Maximum Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale conditie</translation>
     </message>
     <message>
         <source>CURRENT</source>
-        <translation type="unfinished"></translation>
+        <translation>HUIDIG</translation>
     </message>
     <message>
         <source>%lld mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld mAh</translation>
     </message>
     <message>
         <source>DESIGN MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>ONTWERP MAX.</translation>
     </message>
     <message>
         <source>TEMP</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMP.</translation>
     </message>
     <message>
         <source>No Battery Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen accusensor</translation>
     </message>
     <message>
         <source>Cellular Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobiele bundel</translation>
     </message>
     <message>
         <source>%lldd left</source>
-        <translation type="unfinished"></translation>
+        <translation>nog %lldd</translation>
     </message>
     <message>
         <source>~%lldd rate</source>
-        <translation type="unfinished"></translation>
+        <translation>~%lldd tempo</translation>
     </message>
     <message>
         <source>%@ / %lld GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %lld GiB</translation>
     </message>
     <message>
         <source>GiB LEFT</source>
-        <translation type="unfinished"></translation>
+        <translation>GiB OVER</translation>
     </message>
     <message>
         <source>%lld%% Used</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld%% gebruikt</translation>
     </message>
     <message>
         <source>Day %lld reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset op dag %lld</translation>
     </message>
     <message>
         <source>TOTAL QUOTA</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTAAL TEGOED</translation>
     </message>
     <message>
         <source>%lld GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld GiB</translation>
     </message>
     <message>
         <source>CYCLE REMAINING</source>
-        <translation type="unfinished"></translation>
+        <translation>REST VAN PERIODE</translation>
     </message>
     <message>
         <source>%lld Days</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld dagen</translation>
     </message>
     <message>
         <source>RATE PROJECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGNOSE</translation>
     </message>
     <message>
         <source>~%lld Days</source>
-        <translation type="unfinished"></translation>
+        <translation>~%lld dagen</translation>
     </message>
     <message>
         <source>No data plan set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen databundel ingesteld</translation>
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation>APPARATEN</translation>
     </message>
     <message>
         <source>Track cellular data usage, billing cycle days, and quota projections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volg mobiel dataverbruik, dagen in de factuurperiode en prognoses van het tegoed.</translation>
     </message>
     <message>
         <source>Shows CPU, Memory, Disk, or complete System Matrix with live indicators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont CPU, geheugen, schijf of het volledige systeemoverzicht met live indicatoren.</translation>
     </message>
     <message>
         <source>Live download/upload rate with a recent trend line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Live download-/uploadsnelheid met een recente trendlijn.</translation>
     </message>
     <message>
         <source>Battery level, charge status, health capacity, and cycle count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuniveau, laadstatus, conditie en aantal laadcycli.</translation>
     </message>
     <message>
         <source>Device Batteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaataccu&apos;s</translation>
     </message>
     <message>
         <source>View battery charge percentages for this computer, your other devices, and accessories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk de laadpercentages van deze computer, uw andere apparaten en accessoires.</translation>
     </message>
     <message>
         <source>ACTIVITY TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVITEITSTIJDLIJN</translation>
     </message>
     <message>
         <source>Live System</source>
-        <translation type="unfinished"></translation>
+        <translation>Live systeem</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Piek</translation>
     </message>
     <message>
         <source>QUORVEL SYSTEM MATRIX</source>
-        <translation type="unfinished"></translation>
+        <translation>QUORVEL-SYSTEEMOVERZICHT</translation>
     </message>
     <message>
         <source>This Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groot</translation>
     </message>
     <message>
         <source>Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetwaarde</translation>
     </message>
     <message>
         <source>Select Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetwaarde kiezen</translation>
     </message>
     <message>
         <source>With a widget already on the desktop, choose “Add Widget…” in its menu (right-click it) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Staat er al een widget op het bureaublad, kies dan in plaats daarvan “Widget toevoegen…” in het menu ervan (klik er met rechts op).</translation>
     </message>
     <message>
         <source>Choose the sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de synchronisatiemap.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard — not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander programma houdt het toetsenbord vast — niet vergrendeld</translation>
     </message>
     <message>
         <source>Presentation Privacy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentatieprivacy…</translation>
     </message>
     <message>
         <source>Reset All Shortcuts to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle sneltoetsen herstellen naar standaard</translation>
     </message>
     <message>
         <source>Global shortcuts work system-wide. Click Record and press your preferred key combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale sneltoetsen werken in het hele systeem. Klik op Opnemen en druk op de gewenste toetscombinatie.</translation>
     </message>
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke sneltoets gebruikt al zijn standaard; elke wordt opnieuw toegewezen.</translation>
     </message>
     <message>
         <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>De 1 sneltoets die u hebt gewijzigd, gaat terug naar de standaard.</translation>
     </message>
     <message>
         <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %@ sneltoetsen die u hebt gewijzigd, gaan terug naar hun standaard.</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle sneltoetsen herstellen naar hun standaard?</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles herstellen</translation>
     </message>
     <message>
         <source>Compress Screenshots Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeeldingen automatisch comprimeren</translation>
     </message>
     <message>
         <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke opname direct na het maken omzetten naar een kleiner formaat.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner</translation>
     </message>
     <message>
         <source>Sharper</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherper</translation>
     </message>
     <message>
         <source>Quality %@% — 82% is where screen text stays crisp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit %@% — bij 82% blijft schermtekst scherp.</translation>
     </message>
     <message>
         <source>No image encoder is installed on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen beeldencoder op deze computer geïnstalleerd.</translation>
     </message>
     <message>
         <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een PNG-schermafbeelding slinkt doorgaans tot een tiende van haar grootte zonder zichtbaar verschil. Het originele bestand blijft bewaard, er wordt nooit iets overschreven, en als comprimeren niet minstens %@% bespaart, blijft de opname precies zoals ze was.</translation>
     </message>
     <message>
         <source>Recording Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamecodec</translation>
     </message>
     <message>
         <source>Compress Recordings After Stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamen comprimeren na het stoppen</translation>
     </message>
     <message>
         <source>Re-encode the finished recording before the editor opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voltooide opname opnieuw coderen voordat de editor opent.</translation>
     </message>
     <message>
         <source>Compression Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressieniveau</translation>
     </message>
     <message>
         <source>Keep Original Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Originele bestanden behouden</translation>
     </message>
     <message>
         <source>Leave the uncompressed capture on disk beside the smaller one.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ongecomprimeerde opname naast de kleinere op schijf laten staan.</translation>
     </message>
     <message>
         <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtstreeks in HEVC opnemen is de betere keuze waar dat beschikbaar is — één coderingsronde in plaats van twee, zodat er niets verloren gaat door opnieuw comprimeren. Achteraf comprimeren is voor als een opname al gemaakt is. Hoe dan ook wordt het resultaat op afspeelbaarheid gecontroleerd voordat het iets vervangt, en een opname die daarvoor zakt wordt weggegooid, terwijl het origineel onaangeroerd blijft.</translation>
     </message>
     <message>
         <source>HEVC needs the x265 encoder of FFmpeg, which is not installed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC vereist de x265-encoder van FFmpeg, die hier niet is geïnstalleerd.</translation>
     </message>
     <message>
         <source>Run Setup &amp; Permission Wizard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatie- en rechtenassistent starten…</translation>
     </message>
     <message>
         <source>Walk through every permission and why it is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle rechten doorlopen en waarom ze nodig zijn.</translation>
     </message>
     <message>
         <source>Accessibility (Snapping &amp; Shortcuts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid (uitlijnen en sneltoetsen)</translation>
     </message>
     <message>
         <source>Screen Recording (Preview &amp; Capture)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermopname (voorbeeld en vastleggen)</translation>
     </message>
     <message>
         <source>Request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanvragen…</translation>
     </message>
     <message>
         <source>Refresh Permission Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status van rechten vernieuwen</translation>
     </message>
     <message>
         <source>Not Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet toegestaan</translation>
     </message>
     <message>
         <source>Needed for window snapping, global shortcuts and Keyboard Lock: an X11 session with a standard window manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nodig voor vensters uitlijnen, globale sneltoetsen en toetsenbordvergrendeling: een X11-sessie met een standaard vensterbeheerder.</translation>
     </message>
     <message>
         <source>Required for Remote Screen Preview, OCR, and Screen Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist voor schermvoorbeeld op afstand, OCR en schermopname.</translation>
     </message>
     <message>
         <source>Hide Desktop Icons &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaubladpictogrammen en mappen verbergen</translation>
     </message>
     <message>
         <source>Temporarily clear screen clutter during screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdelijk rommel van het scherm halen tijdens schermdeling.</translation>
     </message>
     <message>
         <source>Apply Neutral Studio Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutrale studioachtergrond toepassen</translation>
     </message>
     <message>
         <source>Replaces custom background with clean dark slate backdrop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangt een eigen achtergrond door een strakke donkere leisteenachtergrond.</translation>
     </message>
     <message>
         <source>Pause Incoming Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnenkomende meldingen pauzeren</translation>
     </message>
     <message>
         <source>Suppresses notifications and popups while presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderdrukt meldingen en pop-ups tijdens het presenteren.</translation>
     </message>
     <message>
         <source>Auto-Hide Communication Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Communicatie-apps automatisch verbergen</translation>
     </message>
     <message>
         <source>Hides Slack, Teams, Telegram, Signal and mail programs while presenting; none is installed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergt Slack, Teams, Telegram, Signal en e-mailprogramma&apos;s tijdens het presenteren; er is er nu geen geïnstalleerd.</translation>
     </message>
     <message>
         <source>Hides %@ while presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergt %@ tijdens het presenteren.</translation>
     </message>
     <message>
         <source>Trigger with %@ or from the Quick Toggles menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeren met %@ of vanuit het menu Snelle schakelaars.</translation>
     </message>
     <message>
         <source>This computer&apos;s account</source>
-        <translation type="unfinished"></translation>
+        <translation>Het account van deze computer</translation>
     </message>
     <message>
         <source>Sync Folder in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikte synchronisatiemap</translation>
     </message>
     <message>
         <source>Pairing Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelcode</translation>
     </message>
     <message>
         <source>Enter it on your other computer to join it to this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer hem in op uw andere computer om die aan dit account te koppelen.</translation>
     </message>
     <message>
         <source>Show Pairing Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelcode tonen</translation>
     </message>
     <message>
         <source>The pairing code is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>De koppelcode staat op het klembord.</translation>
     </message>
     <message>
         <source>Join Another Computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere computer koppelen…</translation>
     </message>
     <message>
         <source>Remove Other Computers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere computers verwijderen…</translation>
     </message>
     <message>
         <source>Your computers share one account key and one sync folder (a folder that a sync program copies between them, or a shared network folder). Everything Quorvel puts there is sealed with the key; files sealed with another key are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw computers delen één accountsleutel en één synchronisatiemap (een map die een synchronisatieprogramma tussen ze kopieert, of een gedeelde netwerkmap). Alles wat Quorvel daar neerzet is verzegeld met de sleutel; bestanden die met een andere sleutel zijn verzegeld, worden genegeerd.</translation>
     </message>
     <message>
         <source>%@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bestaat niet.</translation>
     </message>
     <message>
         <source>%@ is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ is geen map.</translation>
     </message>
     <message>
         <source>Quorvel cannot write in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel kan niet schrijven in %@.</translation>
     </message>
     <message>
         <source>The sync folder stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>De synchronisatiemap blijft zoals hij was.</translation>
     </message>
     <message>
         <source>Quorvel uses the new sync folder from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel gebruikt de nieuwe synchronisatiemap vanaf de volgende start.</translation>
     </message>
     <message>
         <source>Join Another Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere computer koppelen</translation>
     </message>
     <message>
         <source>The pairing code shown on the other computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>De koppelcode die op de andere computer wordt getoond:</translation>
     </message>
     <message>
         <source>This computer is already in that account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer zit al in dat account.</translation>
     </message>
     <message>
         <source>Join the other computer&apos;s account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aansluiten bij het account van de andere computer?</translation>
     </message>
     <message>
         <source>Files this computer sealed with its current key stop opening: its card settings, figures and commands in the sync folder are no longer read. Computers that joined this one must join again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden die deze computer met zijn huidige sleutel heeft verzegeld, gaan niet meer open: zijn kaartinstellingen, cijfers en commando&apos;s in de synchronisatiemap worden niet meer gelezen. Computers die zich bij deze hebben aangesloten, moeten dat opnieuw doen.</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Aansluiten</translation>
     </message>
     <message>
         <source>This computer joined the account. The other computers appear after the next sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer heeft zich bij het account aangesloten. De andere computers verschijnen na de volgende synchronisatie.</translation>
     </message>
     <message>
         <source>Remove the other computers?</source>
-        <translation type="unfinished"></translation>
+        <translation>De andere computers verwijderen?</translation>
     </message>
     <message>
         <source>This computer makes a new account key. The other computers stop syncing with it until each joins again with its new pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer maakt een nieuwe accountsleutel. De andere computers stoppen met synchroniseren totdat elk zich opnieuw aansluit met de nieuwe koppelcode.</translation>
     </message>
     <message>
         <source>Make a New Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe sleutel maken</translation>
     </message>
     <message>
         <source>This computer has a new account key. Join your other computers with its pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer heeft een nieuwe accountsleutel. Koppel uw andere computers met de koppelcode ervan.</translation>
     </message>
     <message>
         <source>Set by QUORVEL_CLOUD_DIR for this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingesteld door QUORVEL_CLOUD_DIR voor deze sessie.</translation>
     </message>
     <message>
         <source>Unavailable on Wayland (window snapping and global shortcuts are off).</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar op Wayland (vensters uitlijnen en globale sneltoetsen zijn uit).</translation>
     </message>
     <message>
         <source>Unavailable (no screen-sharing portal).</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar (geen portaal voor schermdeling).</translation>
     </message>
     <message>
         <source>The desktop asks once which screen Quorvel may record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bureaublad vraagt eenmalig welk scherm Quorvel mag opnemen.</translation>
     </message>
     <message>
         <source>Keyboard locking is not available in this session: it needs an X11 session (Wayland gives no program the whole keyboard).</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbordvergrendeling is in deze sessie niet beschikbaar: ze vereist een X11-sessie (Wayland geeft geen programma het hele toetsenbord).</translation>
     </message>
     <message>
         <source>Keystrokes are safely blocked so you can wipe down the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsaanslagen worden veilig geblokkeerd, zodat u het toetsenbord kunt afnemen.</translation>
     </message>
     <message>
         <source>Hold Escape for 1.5 seconds, click the button below, or just wait — the lock releases itself after 60 seconds no matter what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd Escape 1,5 seconde ingedrukt, klik op de knop hieronder of wacht gewoon — de vergrendeling heft zichzelf na 60 seconden hoe dan ook op.</translation>
     </message>
     <message>
         <source>Media, volume and brightness keys are blocked too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Media-, volume- en helderheidstoetsen worden ook geblokkeerd.</translation>
     </message>
     <message>
         <source>Click to Unlock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om het toetsenbord te ontgrendelen</translation>
     </message>
     <message>
         <source>Keyboard Locked for Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbord vergrendeld om schoon te maken</translation>
     </message>
     <message>
         <source>Unlocks by itself in %@ s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontgrendelt vanzelf over %@ s</translation>
     </message>
     <message>
         <source>Couldn&apos;t save screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan schermafbeelding niet opslaan</translation>
     </message>
     <message>
         <source>%@ isn&apos;t writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan niet naar %@ worden geschreven</translation>
     </message>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeelding mislukt</translation>
     </message>
     <message>
         <source>Screenshot saved to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeelding opgeslagen in %@</translation>
     </message>
     <message>
         <source>Recognizing Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst herkennen…</translation>
     </message>
     <message>
         <source>Reading text on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst lezen op deze computer</translation>
     </message>
     <message>
         <source>Text Copied to Clipboard (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst naar klembord gekopieerd (OCR)</translation>
     </message>
     <message>
         <source>(Paste with Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Plakken met Ctrl+V)</translation>
     </message>
     <message>
         <source>No Text Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen tekst gevonden</translation>
     </message>
     <message>
         <source>No readable text detected in the selected area</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen leesbare tekst gevonden in het geselecteerde gebied</translation>
     </message>
     <message>
         <source>OCR Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR mislukt</translation>
     </message>
     <message>
         <source>Locking Screen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm vergrendelen…</translation>
     </message>
     <message>
         <source>Asking the session to lock</source>
-        <translation type="unfinished"></translation>
+        <translation>De sessie wordt gevraagd te vergrendelen</translation>
     </message>
     <message>
         <source>Your session is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw sessie is vergrendeld</translation>
     </message>
     <message>
         <source>No screen locker took the lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen schermvergrendeling heeft de vergrendeling overgenomen</translation>
     </message>
     <message>
         <source>Hide Desktop Icons &amp; Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaubladpictogrammen en bestanden verbergen</translation>
     </message>
     <message>
         <source>Temporarily conceals messy files and folders on all desktop screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergt tijdelijk rommelige bestanden en mappen op alle bureaubladschermen.</translation>
     </message>
     <message>
         <source>Set Neutral Studio Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutrale studioachtergrond instellen</translation>
     </message>
     <message>
         <source>Swaps custom wallpapers with a clean, dark neutral gradient. Restores originals on exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangt eigen achtergronden door een strak, donker neutraal verloop. Herstelt de originele bij het afsluiten.</translation>
     </message>
     <message>
         <source>Suppresses banner and alert popups during active screen sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderdrukt banners en waarschuwingspop-ups tijdens actieve schermdeling.</translation>
     </message>
     <message>
         <source>Conceals the windows of Slack, WhatsApp, Telegram, Teams, Discord, Signal and mail programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergt de vensters van Slack, WhatsApp, Telegram, Teams, Discord, Signal en e-mailprogramma&apos;s.</translation>
     </message>
     <message>
         <source>AUTOMATIC PREPARATION ACTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTOMATISCHE VOORBEREIDINGEN</translation>
     </message>
     <message>
         <source>SENSITIVE APPS COVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>AFGEDEKTE GEVOELIGE APPS</translation>
     </message>
     <message>
         <source>Active (Screen Sharing Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief (schermdelingsmodus)</translation>
     </message>
     <message>
         <source>1-click screen sharing prep: hide desktop files, neutral wallpaper, pause notifications, and hide chat apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbereiding schermdeling met 1 klik: bureaubladbestanden verbergen, neutrale achtergrond, meldingen pauzeren en chat-apps verbergen.</translation>
     </message>
     <message>
         <source>Presentation Privacy Mode is Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentatieprivacymodus is actief</translation>
     </message>
     <message>
         <source>Deduv Odaze Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze gereed</translation>
     </message>
     <message>
         <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaubladpictogrammen verborgen • Neutrale donkere achtergrond actief • Meldingen gepauzeerd • Communicatie-apps verborgen.</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met 1 klik omschakelen vóór schermdeling in Zoom, Teams of Google Meet.</translation>
     </message>
     <message>
         <source>Restoring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen…</translation>
     </message>
     <message>
         <source>Restore State</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestand herstellen</translation>
     </message>
     <message>
         <source>Engage Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu inschakelen</translation>
     </message>
     <message>
         <source>Shortcut: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoets: %@</translation>
     </message>
 </context>
 </TS>
