@@ -6630,8 +6630,8 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <translation>停止したファイル %@ 件</translation>
     </message>
     <message>
-        <source>%@: %%@ CPU</source>
-        <translation>%@: %%@ CPU</translation>
+        <source>%@: %@% CPU</source>
+        <translation>%@: %@% CPU</translation>
     </message>
     <message>
         <source>Triggered download from iCloud</source>

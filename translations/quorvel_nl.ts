@@ -6630,8 +6630,8 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <translation>%@ vastgelopen bestanden</translation>
     </message>
     <message>
-        <source>%@: %%@ CPU</source>
-        <translation>%@: %%@ CPU</translation>
+        <source>%@: %@% CPU</source>
+        <translation>%@: %@% CPU</translation>
     </message>
     <message>
         <source>Triggered download from iCloud</source>

@@ -150,7 +150,7 @@ iCloudSync::PaneHeader iCloudSync::paneHeader(const ICloudSyncStatus& status, bo
 
 QString iCloudSync::chipText(const QString& daemon, double cpuPercent)
 {
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@: %%@ CPU"), {daemon, QString::number(cpuPercent, 'f', 1)});
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@: %@% CPU"), {daemon, QString::number(cpuPercent, 'f', 1)});
 }
 
 void SyncActionToast::show(Line line, qint64 nowMs)

@@ -129,7 +129,7 @@ TEST(ICloudSyncFigures, DaemonDotsCountersBadgeAndArea)
     EXPECT_EQ(iCloudSync::chipHue(80), StorageHue::green);
     EXPECT_EQ(iCloudSync::chipHue(80.1), StorageHue::red);
     EXPECT_EQ(iCloudSync::cpuLine(12.34), QStringLiteral("• 12.3% CPU"));
-    EXPECT_EQ(iCloudSync::chipText(QStringLiteral("bird"), 3), QStringLiteral("bird: %3.0 CPU"));
+    EXPECT_EQ(iCloudSync::chipText(QStringLiteral("bird"), 3), QStringLiteral("bird: 3.0% CPU"));
 
     ICloudSyncStatus status;
     status.stuckFilesCount = 0;
