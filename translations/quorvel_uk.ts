@@ -5,4806 +5,4809 @@
     <name>Quorvel</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Типова системна</translation>
     </message>
     <message>
         <source>Saved to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережено в %@</translation>
     </message>
     <message>
         <source>Could Not Show the Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося показати знімок екрана</translation>
     </message>
     <message>
         <source>The folder %@ cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>До теки %@ неможливо записати.</translation>
     </message>
     <message>
         <source>%@ could not be read as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ не вдалося прочитати як зображення.</translation>
     </message>
     <message>
         <source>Pinned to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплено на екрані</translation>
     </message>
     <message>
         <source>Active floating reference window (F3 / Super+Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Активне плавне вікно-зразок (F3 / Super+Alt+T)</translation>
     </message>
     <message>
         <source>Always-on-top floating reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавне вікно-зразок поверх усіх вікон</translation>
     </message>
     <message>
         <source>Pinning Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося закріпити</translation>
     </message>
     <message>
         <source>no movie reader</source>
-        <translation type="unfinished"></translation>
+        <translation>немає засобу читання відео</translation>
     </message>
     <message>
         <source>%@ is not a movie this computer reads</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ не є відео, яке може прочитати цей комп’ютер</translation>
     </message>
     <message>
         <source>The folder %@ cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити теку %@.</translation>
     </message>
     <message>
         <source>Choose files or folders to permanently destroy. This bypasses Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть файли або теки для остаточного знищення. Смітник не використовується, дію неможливо скасувати.</translation>
     </message>
     <message>
         <source>Select for Shredding</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір для знищення</translation>
     </message>
     <message>
         <source>Choose where Quorvel saves screenshots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть, куди Quorvel зберігатиме знімки екрана.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити</translation>
     </message>
     <message>
         <source>Save To</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати в</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли CSV (*.csv)</translation>
     </message>
     <message>
         <source>Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Вбити</translation>
     </message>
     <message>
         <source>Unsaved work in that program may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Незбережену роботу в цій програмі може бути втрачено.</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>Захист камери й мікрофона ввімкнено</translation>
     </message>
     <message>
         <source>Watching for camera/mic activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Стеження за ввімкненням камери або мікрофона</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard Disarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Захист камери й мікрофона вимкнено</translation>
     </message>
     <message>
         <source>Monitoring stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Стеження зупинено</translation>
     </message>
     <message>
         <source>Another copy of Quorvel is running and did not quit: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Запущено ще одну копію Quorvel, і вона не завершилася: %@</translation>
     </message>
     <message>
         <source>process %@ holds the lock without saying which process it is</source>
-        <translation type="unfinished"></translation>
+        <translation>процес %@ утримує блокування, але не повідомляє, що це за процес</translation>
     </message>
     <message>
         <source>process %@ holds the lock but is not a copy of this program run by this user</source>
-        <translation type="unfinished"></translation>
+        <translation>процес %@ утримує блокування, але не є копією цієї програми, запущеною цим користувачем</translation>
     </message>
     <message>
         <source>process %@ could not be ended</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося завершити процес %@</translation>
     </message>
     <message>
         <source>process %@ did not end</source>
-        <translation type="unfinished"></translation>
+        <translation>процес %@ не завершився</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray &amp; Deep Reclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Рентген системних даних (інше сховище) і глибоке звільнення</translation>
     </message>
     <message>
         <source>Rarir Ozev</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarir Ozev</translation>
     </message>
     <message>
         <source>Largest Files on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Найбільші файли на диску</translation>
     </message>
     <message>
         <source>Could not lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося заблокувати екран</translation>
     </message>
     <message>
         <source>Keyboard cleaning mode is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим чищення клавіатури поки що недоступний</translation>
     </message>
     <message>
         <source>Keyboard locking is not available in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокування клавіатури недоступне в цьому сеансі</translation>
     </message>
     <message>
         <source>BLUETOOTH BATTERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>АКУМУЛЯТОРИ BLUETOOTH</translation>
     </message>
     <message>
         <source>%@%</source>
-        <translation type="unfinished"></translation>
+        <translation>%@%</translation>
     </message>
     <message>
         <source>No paired Bluetooth devices report a battery level</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден спарений пристрій Bluetooth не повідомляє рівень заряду</translation>
     </message>
     <message>
         <source>QR Code / Barcode Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявлено QR-код / штрихкод</translation>
     </message>
     <message>
         <source>Symbology: %@
 
 Payload:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Символіка: %@
+
+Вміст:
+%@</translation>
     </message>
     <message>
         <source>Copy Payload</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати вміст</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити в браузері</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Canvas &amp; Background Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Полотно й фонове обрамлення</translation>
     </message>
     <message>
         <source>Gradient Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Набір градієнтів</translation>
     </message>
     <message>
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Відступ</translation>
     </message>
     <message>
         <source>Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радіус кутів</translation>
     </message>
     <message>
         <source>Studio Drop Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Студійна тінь</translation>
     </message>
     <message>
         <source>%lld px</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld px</translation>
     </message>
     <message>
         <source>%lld px (%lld × %lld)</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld px (%lld × %lld)</translation>
     </message>
     <message>
         <source>Show in the File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати у файловому менеджері</translation>
     </message>
     <message>
         <source>Apply to Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати до закріпленого</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпити на екрані</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>%lld × %lld px</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld × %lld px</translation>
     </message>
     <message>
         <source>Saved as %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережено як %@</translation>
     </message>
     <message>
         <source>Not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки що недоступно</translation>
     </message>
     <message>
         <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати примітки безпосередньо до активного закріпленого знімка (Ctrl+Return)</translation>
     </message>
     <message>
         <source>Pin floating window (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпити плавне вікно (Ctrl+T)</translation>
     </message>
     <message>
         <source>Copy Image to Clipboard (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати зображення до буфера обміну (Ctrl+C)</translation>
     </message>
     <message>
         <source>Save (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти (Ctrl+S)</translation>
     </message>
     <message>
         <source>Fill Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Заповнити фігуру</translation>
     </message>
     <message>
         <source>Click to copy HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб скопіювати HEX</translation>
     </message>
     <message>
         <source>Next Step: %lld</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний крок: %lld</translation>
     </message>
     <message>
         <source>Drag to move note on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягніть, щоб пересунути нотатку на полотні</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити текст нотатки</translation>
     </message>
     <message>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшити шрифт</translation>
     </message>
     <message>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити шрифт</translation>
     </message>
     <message>
         <source>Duplicate Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублювати нотатку</translation>
     </message>
     <message>
         <source>Delete Note (Delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити нотатку (Delete)</translation>
     </message>
     <message>
         <source>Type annotation text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть текст примітки…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Modify Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити нотатку</translation>
     </message>
     <message>
         <source>Add Note at Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати нотатку тут</translation>
     </message>
     <message>
         <source>Save (↵)</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти (↵)</translation>
     </message>
     <message>
         <source>Add Note (↵)</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати нотатку (↵)</translation>
     </message>
     <message>
         <source>Select / Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір / переміщення</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямокутник</translation>
     </message>
     <message>
         <source>Rounded Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Заокруглений прямокутник</translation>
     </message>
     <message>
         <source>Ellipse / Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Еліпс / коло</translation>
     </message>
     <message>
         <source>Vector Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Векторна стрілка</translation>
     </message>
     <message>
         <source>Straight Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Пряма лінія</translation>
     </message>
     <message>
         <source>Smooth Ink Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавне перо</translation>
     </message>
     <message>
         <source>Translucent Highlighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Напівпрозорий маркер</translation>
     </message>
     <message>
         <source>Step Counter Number (1, 2, 3...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер кроку (1, 2, 3...)</translation>
     </message>
     <message>
         <source>Text Note / Callout</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстова нотатка / виноска</translation>
     </message>
     <message>
         <source>Gaussian Blur Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмиття за Гаусом</translation>
     </message>
     <message>
         <source>Mosaic Pixelate Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Пікселізація мозаїкою</translation>
     </message>
     <message>
         <source>Circular Zoom Loupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Кругла лупа</translation>
     </message>
     <message>
         <source>2D Pixel Distance Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінійка відстані в пікселях (2D)</translation>
     </message>
     <message>
         <source>Color Sampler Eyedropper</source>
-        <translation type="unfinished"></translation>
+        <translation>Піпетка кольору</translation>
     </message>
     <message>
         <source>1-Click AI Auto-Redact Sensitive Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичне приховування чутливих даних ШІ в 1 клацання</translation>
     </message>
     <message>
         <source>1-Click OCR Text Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавання тексту (OCR) в 1 клацання</translation>
     </message>
     <message>
         <source>Scan QR Code / Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканувати QR-код / штрихкод</translation>
     </message>
     <message>
         <source>Beautify Canvas &amp; Background Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикрасити полотно й фонове обрамлення</translation>
     </message>
     <message>
         <source>Rotate 90° Clockwise (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути на 90° за годинниковою стрілкою (Ctrl+R)</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Redo (Shift+Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити (Shift+Ctrl+Z)</translation>
     </message>
     <message>
         <source>Clear All Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити всі примітки</translation>
     </message>
     <message>
         <source>Colours cannot be picked from the screen here</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут неможливо вибирати кольори з екрана</translation>
     </message>
     <message>
         <source>CODE SNIPPET</source>
-        <translation type="unfinished"></translation>
+        <translation>ФРАГМЕНТ КОДУ</translation>
     </message>
     <message>
         <source>MARKDOWN NOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>НОТАТКА MARKDOWN</translation>
     </message>
     <message>
         <source>CLIPBOARD TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>ТЕКСТ З БУФЕРА</translation>
     </message>
     <message>
         <source>%lld lines · %lld chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядків: %lld · символів: %lld</translation>
     </message>
     <message>
         <source>Shrink to 25%</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшити до 25%</translation>
     </message>
     <message>
         <source>Shrink to 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшити до 50%</translation>
     </message>
     <message>
         <source>Shrink to 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшити до 75%</translation>
     </message>
     <message>
         <source>Original Size (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Початковий розмір (100%)</translation>
     </message>
     <message>
         <source>Enlarge to 125%</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити до 125%</translation>
     </message>
     <message>
         <source>Enlarge to 150%</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити до 150%</translation>
     </message>
     <message>
         <source>Enlarge to 200%</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити до 200%</translation>
     </message>
     <message>
         <source>Enlarge to 300%</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити до 300%</translation>
     </message>
     <message>
         <source>Enlarge to 500%</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити до 500%</translation>
     </message>
     <message>
         <source>Solid (100%) [Key 0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозоро (100%) [клавіша 0]</translation>
     </message>
     <message>
         <source>80% [Key 8]</source>
-        <translation type="unfinished"></translation>
+        <translation>80% [клавіша 8]</translation>
     </message>
     <message>
         <source>60% [Key 6]</source>
-        <translation type="unfinished"></translation>
+        <translation>60% [клавіша 6]</translation>
     </message>
     <message>
         <source>40% [Key 4]</source>
-        <translation type="unfinished"></translation>
+        <translation>40% [клавіша 4]</translation>
     </message>
     <message>
         <source>20% [Key 2]</source>
-        <translation type="unfinished"></translation>
+        <translation>20% [клавіша 2]</translation>
     </message>
     <message>
         <source>Close Pin (Double-Click / Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити закріплене (подвійне клацання / Esc)</translation>
     </message>
     <message>
         <source>Edit / Annotate in Studio (Space / Ctrl+E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити / анотувати в студії (Space / Ctrl+E)</translation>
     </message>
     <message>
         <source>Expand to Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розгорнути до повного розміру</translation>
     </message>
     <message>
         <source>Collapse to Pill (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Згорнути в пігулку (C)</translation>
     </message>
     <message>
         <source>Scale Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Opacity Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозорість</translation>
     </message>
     <message>
         <source>Rotate 90° Clockwise (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути на 90° за годинниковою стрілкою (R)</translation>
     </message>
     <message>
         <source>Rotate 90° Counter-Clockwise (Shift+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути на 90° проти годинникової стрілки (Shift+R)</translation>
     </message>
     <message>
         <source>Flip Horizontal (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддзеркалити горизонтально (H)</translation>
     </message>
     <message>
         <source>Flip Vertical (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддзеркалити вертикально (V)</translation>
     </message>
     <message>
         <source>Reset Transforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути перетворення</translation>
     </message>
     <message>
         <source>Extract Text (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнати текст (OCR)</translation>
     </message>
     <message>
         <source>Copy Image (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати зображення (Ctrl+C)</translation>
     </message>
     <message>
         <source>Disable Click-Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути наскрізні клацання</translation>
     </message>
     <message>
         <source>Enable Click-Through (Hold Alt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути наскрізні клацання (утримуйте Alt)</translation>
     </message>
     <message>
         <source>Close All Pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити всі закріплені</translation>
     </message>
     <message>
         <source>Close All Pins?</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити всі закріплені?</translation>
     </message>
     <message>
         <source>Close all %@ pins?</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити всі закріплені зображення (%@)?</translation>
     </message>
     <message>
         <source>A pinned picture is not kept anywhere once its pin closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплене зображення ніде не зберігається після закриття.</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити всі</translation>
     </message>
     <message>
         <source>Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишити</translation>
     </message>
     <message>
         <source>Pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут закріплені зображення не можуть пропускати клацання.</translation>
     </message>
     <message>
         <source>Pinned Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплений знімок</translation>
     </message>
     <message>
         <source>Pinned (%lld×%lld)</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплено (%lld×%lld)</translation>
     </message>
     <message>
         <source>Shrink pin (Zoom out)</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшити закріплене</translation>
     </message>
     <message>
         <source>Enlarge pin (Zoom in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити закріплене</translation>
     </message>
     <message>
         <source>Reset to 100% original size</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути до початкового розміру 100%</translation>
     </message>
     <message>
         <source>Opacity &amp; Translucency (%lld%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозорість (%lld%)</translation>
     </message>
     <message>
         <source>Click-Through ON (Hold Alt to interact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Наскрізні клацання УВІМК. (утримуйте Alt для взаємодії)</translation>
     </message>
     <message>
         <source>Toggle Click-Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути наскрізні клацання</translation>
     </message>
     <message>
         <source>Close Pin (Esc / Double-Click)</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити закріплене (Esc / подвійне клацання)</translation>
     </message>
     <message>
         <source>Expand Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Розгорнути</translation>
     </message>
     <message>
         <source>Close Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити закріплене</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Zoom: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб: %lld%</translation>
     </message>
     <message>
         <source>Size: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір: %lld%</translation>
     </message>
     <message>
         <source>Opacity: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозорість: %lld%</translation>
     </message>
     <message>
         <source>Transforms Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворення скинуто</translation>
     </message>
     <message>
         <source>Click-Through ON · Hold Alt to interact</source>
-        <translation type="unfinished"></translation>
+        <translation>Наскрізні клацання УВІМК. · Утримуйте Alt для взаємодії</translation>
     </message>
     <message>
         <source>Click-Through OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Наскрізні клацання ВИМК.</translation>
     </message>
     <message>
         <source>Pin Updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплене оновлено!</translation>
     </message>
     <message>
         <source>Image copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення скопійовано!</translation>
     </message>
     <message>
         <source>Could not process image</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося обробити зображення</translation>
     </message>
     <message>
         <source>Copied OCR text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнаний текст скопійовано!</translation>
     </message>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст не знайдено</translation>
     </message>
     <message>
         <source>Quorvel — Edit Pinned Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel — Редагування закріпленого знімка</translation>
     </message>
     <message>
         <source>%lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld%</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозорість</translation>
     </message>
     <message>
         <source>Recording Not Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис не переміщено</translation>
     </message>
     <message>
         <source>It stays in %@ until you log out: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Він залишиться в %@ до виходу з сеансу: %@</translation>
     </message>
     <message>
         <source>no folder to save it in</source>
-        <translation type="unfinished"></translation>
+        <translation>немає теки, щоб зберегти його</translation>
     </message>
     <message>
         <source>Recording compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис стиснуто</translation>
     </message>
     <message>
         <source>Recording Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис збережено</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати запис</translation>
     </message>
     <message>
         <source>Drag to select the recording area</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягніть, щоб вибрати область запису</translation>
     </message>
     <message>
         <source>Press Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть Esc, щоб скасувати</translation>
     </message>
     <message>
         <source>Loading Recording Preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження перегляду запису…</translation>
     </message>
     <message>
         <source>Trim:</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрізання:</translation>
     </message>
     <message>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати в теці</translation>
     </message>
     <message>
         <source>Show the recording in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати запис у файловому менеджері</translation>
     </message>
     <message>
         <source>Not available on this computer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки що недоступно на цьому комп’ютері</translation>
     </message>
     <message>
         <source>Export as GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати як GIF</translation>
     </message>
     <message>
         <source>Save Video (MP4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти відео (MP4)…</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>файл неможливо прочитати</translation>
     </message>
     <message>
         <source>Could not load video: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити відео: %@</translation>
     </message>
     <message>
         <source>Recording file is too short or contains no video frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл запису надто короткий або не містить кадрів відео.</translation>
     </message>
     <message>
         <source>with sound</source>
-        <translation type="unfinished"></translation>
+        <translation>зі звуком</translation>
     </message>
     <message>
         <source>Start: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок: %@</translation>
     </message>
     <message>
         <source>End: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Кінець: %@</translation>
     </message>
     <message>
         <source>Copied to Clipboard! 📋</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано до буфера обміну! 📋</translation>
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити «%@» до смітника?</translation>
     </message>
     <message>
         <source>You can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви зможете відновити його зі смітника.</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>До смітника</translation>
     </message>
     <message>
         <source>%@ could not be moved to the Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ не вдалося перемістити до смітника: %@</translation>
     </message>
     <message>
         <source>Save Trimmed Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти обрізаний запис</translation>
     </message>
     <message>
         <source>MPEG-4 movie (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Відео MPEG-4 (*.mp4)</translation>
     </message>
     <message>
         <source>Choose another name: that is the recording itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть іншу назву: це і є сам запис.</translation>
     </message>
     <message>
         <source>Exporting Recording… %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт запису… %@%</translation>
     </message>
     <message>
         <source>Saved %@ &amp; revealed it in its folder! 📂</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережено %@ і показано в теці! 📂</translation>
     </message>
     <message>
         <source>Could not export the trimmed range</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося експортувати обрізаний фрагмент</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт скасовано.</translation>
     </message>
     <message>
         <source>Quorvel — Screen &amp; Audio Recording Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel — Редактор записів екрана й звуку</translation>
     </message>
     <message>
         <source>Microphone: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон: %@</translation>
     </message>
     <message>
         <source>Stop &amp; Open in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити й відкрити в редакторі</translation>
     </message>
     <message>
         <source>Resume Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити запис</translation>
     </message>
     <message>
         <source>Pause Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити запис</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис</translation>
     </message>
     <message>
         <source>Could not read image pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати пікселі зображення</translation>
     </message>
     <message>
         <source>Rotation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося повернути</translation>
     </message>
     <message>
         <source>Rotated 90° Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуто на 90° за годинниковою стрілкою</translation>
     </message>
     <message>
         <source>Sampled &amp; Copied %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Взято й скопійовано %@</translation>
     </message>
     <message>
         <source>Copied %@!</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано %@!</translation>
     </message>
     <message>
         <source>Note deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатку вилучено</translation>
     </message>
     <message>
         <source>Note updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатку оновлено</translation>
     </message>
     <message>
         <source>Copied to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано до буфера обміну!</translation>
     </message>
     <message>
         <source>Discard Your Edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкинути зміни?</translation>
     </message>
     <message>
         <source>The edits to “%@” are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміни в «%@» не збережено.</translation>
     </message>
     <message>
         <source>Opening the new picture discards them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо відкрити нове зображення, їх буде відкинуто.</translation>
     </message>
     <message>
         <source>Discard Edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкинути зміни</translation>
     </message>
     <message>
         <source>Keep Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити редагування</translation>
     </message>
     <message>
         <source>Quorvel — Screenshot Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel — Студія знімків екрана</translation>
     </message>
     <message>
         <source>the pinned picture</source>
-        <translation type="unfinished"></translation>
+        <translation>закріплене зображення</translation>
     </message>
     <message>
         <source>Reading text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання тексту…</translation>
     </message>
     <message>
         <source>Replace the Screenshot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити знімок екрана?</translation>
     </message>
     <message>
         <source>Replace “%@” with the edited picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити «%@» зміненим зображенням?</translation>
     </message>
     <message>
         <source>The picture as it was cannot be brought back. Later saves of this editing replace it without asking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній вигляд зображення неможливо буде повернути. Подальші збереження цього редагування замінюватимуть його без запиту.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити</translation>
     </message>
     <message>
         <source>Save failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти: %@</translation>
     </message>
     <message>
         <source>%@ (folder %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (тека %@)</translation>
     </message>
     <message>
         <source>Could not render image for saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося підготувати зображення для збереження</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження…</translation>
     </message>
     <message>
         <source>Compressed saving is not available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження зі стисканням тут недоступне.</translation>
     </message>
     <message>
         <source>Could not encode PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося закодувати PNG</translation>
     </message>
     <message>
         <source>Copied image to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення скопійовано до буфера обміну!</translation>
     </message>
     <message>
         <source>Pinned to screen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплено на екрані!</translation>
     </message>
     <message>
         <source>Pinned image updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплене зображення оновлено!</translation>
     </message>
     <message>
         <source>The picture changed while it was read, so nothing was covered. Redact it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення змінилося під час читання, тому нічого не приховано. Приховайте дані ще раз.</translation>
     </message>
     <message>
         <source>Redacted %lld sensitive regions. The file and the clipboard keep the original until you save or copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приховано чутливих областей: %lld. Файл і буфер обміну зберігають оригінал, доки ви не збережете або не скопіюєте.</translation>
     </message>
     <message>
         <source>Extracted and copied text to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст розпізнано й скопійовано до буфера обміну!</translation>
     </message>
     <message>
         <source>Browser Privacy Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення приватних даних браузера</translation>
     </message>
     <message>
         <source>Erases history, cookies &amp; cache — no Trash, no undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирає історію, куки й кеш — без смітника й без скасування</translation>
     </message>
     <message>
         <source>CATEGORIES</source>
-        <translation type="unfinished"></translation>
+        <translation>КАТЕГОРІЇ</translation>
     </message>
     <message>
         <source>TIME RANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЕРІОД</translation>
     </message>
     <message>
         <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Куки Safari можна стерти лише за «Весь час» — сховище куків не розрізняє періоди.</translation>
     </message>
     <message>
         <source>Detecting installed browsers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук установлених браузерів…</translation>
     </message>
     <message>
         <source>No supported browser found (Chrome, Brave, Firefox).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не знайдено підтримуваного браузера (Chrome, Brave, Firefox).</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Запущено</translation>
     </message>
     <message>
         <source>Quit to erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрийте, щоб стерти</translation>
     </message>
     <message>
         <source>~%@ of history/cookies/cache</source>
-        <translation type="unfinished"></translation>
+        <translation>~%@ історії/куків/кешу</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Erasing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирання…</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти</translation>
     </message>
     <message>
         <source>%@: freed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: звільнено %@</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>помилка</translation>
     </message>
     <message>
         <source>The cleaner could not finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищувач не зміг завершити роботу.</translation>
     </message>
     <message>
         <source>Cleanable user caches and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Кеші користувача й тимчасові файли, які можна очистити</translation>
     </message>
     <message>
         <source>Scan user caches, the Trash, and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканувати кеші користувача, смітник і тимчасові файли</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканування…</translation>
     </message>
     <message>
         <source>Scan System</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканувати систему</translation>
     </message>
     <message>
         <source>Cleaning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення…</translation>
     </message>
     <message>
         <source>Clean Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити непотріб</translation>
     </message>
     <message>
         <source>Not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно на цьому комп’ютері</translation>
     </message>
     <message>
         <source>%@ abandoned app remnants found</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено залишків вилучених програм: %@</translation>
     </message>
     <message>
         <source>Scan for leftover files from removed applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати залишки файлів вилучених програм</translation>
     </message>
     <message>
         <source>Scan Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати залишки</translation>
     </message>
     <message>
         <source>Clean Leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити залишки</translation>
     </message>
     <message>
         <source>The installed applications could not be read, so nothing is offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати список установлених програм, тому нічого не запропоновано.</translation>
     </message>
     <message>
         <source>No orphan leftovers found on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому комп’ютері не знайдено залишків програм.</translation>
     </message>
     <message>
         <source>No supported browser found</source>
-        <translation type="unfinished"></translation>
+        <translation>Не знайдено підтримуваного браузера</translation>
     </message>
     <message>
         <source>⚠️ Browser Session &amp; Cache Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Попередження щодо сеансів і кешу браузера</translation>
     </message>
     <message>
         <source>Cleaning Google or Web Browser remnants will terminate active browser sessions, close open tabs, and may sign you out of accounts (Google, YouTube, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення залишків Google або веббраузера завершить активні сеанси браузера, закриє відкриті вкладки й може вивести вас з облікових записів (Google, YouTube тощо).</translation>
     </message>
     <message>
         <source>Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити?</translation>
     </message>
     <message>
         <source>Cancel (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати (рекомендовано)</translation>
     </message>
     <message>
         <source>Proceed with Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити очищення</translation>
     </message>
     <message>
         <source>Permanently Destroy %@ Items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Остаточно знищити елементи (%@)?</translation>
     </message>
     <message>
         <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожен файл буде перезаписано %@ раз(и) методом %@ і остаточно вилучено. Смітник не використовується, і дію НЕМОЖЛИВО скасувати.</translation>
     </message>
     <message>
         <source>Shred Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Знищити остаточно</translation>
     </message>
     <message>
         <source>Nothing Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не вибрано</translation>
     </message>
     <message>
         <source>This permanently erases %@ for %@ (%@). This does not use Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Буде остаточно стерто %@ для %@ (%@). Смітник не використовується, і дію неможливо скасувати.</translation>
     </message>
     <message>
         <source>this browser</source>
-        <translation type="unfinished"></translation>
+        <translation>цього браузера</translation>
     </message>
     <message>
         <source>Erasing cookies signs you out of the sites they are for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирання куків виводить вас із сайтів, яким вони належать.</translation>
     </message>
     <message>
         <source>Erase %@ Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти дані %@?</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Браузер</translation>
     </message>
     <message>
         <source>Erase %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти %@</translation>
     </message>
     <message>
         <source>End %@ (pid %@)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити %@ (pid %@)?</translation>
     </message>
     <message>
         <source>%@ is asked to quit and is forced to stop if it is still running a moment later. Work it has not saved is lost; a build it was running has to start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ отримає запит на вихід і буде примусово зупинений, якщо ще працюватиме за мить. Незбережену роботу буде втрачено; збирання, яке він виконував, доведеться почати знову.</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити</translation>
     </message>
     <message>
         <source>size unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>розмір невідомий</translation>
     </message>
     <message>
         <source>The %@ “%@” (%@) in %@ goes to the Trash. Programs that use it will no longer find it; you can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ «%@» (%@) у %@ буде переміщено до смітника. Програми, що його використовують, більше не знайдуть його; ви зможете відновити його зі смітника.</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ</translation>
     </message>
     <message>
         <source>Revoke %@ for %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкликати %@ для %@?</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>ця програма</translation>
     </message>
     <message>
         <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Буде забуто відповідь, яку зберігає сховище дозволів вашої стільниці, — те саме роблять її налаштування приватності. Програма знову запитає доступ до %@, коли він їй знадобиться.</translation>
     </message>
     <message>
         <source>this</source>
-        <translation type="unfinished"></translation>
+        <translation>це</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкликати</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ в 1 елементі буде переміщено до смітника, звідки його можна відновити.</translation>
     </message>
     <message>
         <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ в елементах (%@) буде переміщено до смітника, звідки їх можна відновити.</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити залишки до смітника?</translation>
     </message>
     <message>
         <source>%@ will be deleted for good, not moved to the Trash. The tools download what they need again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ буде вилучено остаточно, без переміщення до смітника. Інструменти знову завантажать потрібне.</translation>
     </message>
     <message>
         <source>Clean Dev Caches?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити кеші розробника?</translation>
     </message>
     <message>
         <source>Homebrew uninstalls these formulae, which nothing you installed needs any more:</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew вилучить ці формули, які більше не потрібні жодній установленій вами програмі:</translation>
     </message>
     <message>
         <source>Remove Orphan Formulae?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити осиротілі формули?</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити</translation>
     </message>
     <message>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Системний непотріб</translation>
     </message>
     <message>
         <source>Safe caches, idle temporary files &amp; Trash items your apps recreate automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Безпечні кеші, неактивні тимчасові файли й вміст смітника, які програми створюють знову самі.</translation>
     </message>
     <message>
         <source>Clears space that your apps regenerate on their own: application caches in ~/.cache, idle temporary files and the Trash. Nothing here is unique user data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільняє місце, яке програми заповнюють знову самі: кеші програм у ~/.cache, неактивні тимчасові файли й смітник. Тут немає унікальних даних користувача.</translation>
     </message>
     <message>
         <source>Photo &amp; Video Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення фото й відео</translation>
     </message>
     <message>
         <source>On-device scan for duplicates, blurry shots &amp; large videos (moves to the Trash).</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальний пошук дублікатів, розмитих знімків і великих відео (переміщує до смітника).</translation>
     </message>
     <message>
         <source>On-device scanner for similar shots, blurry or dark photos, old screenshots and large videos in your picture folders. Selected items move to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальне сканування схожих знімків, розмитих або темних фото, старих знімків екрана й великих відео у ваших теках зображень. Вибране переміщується до смітника.</translation>
     </message>
     <message>
         <source>Contacts Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення контактів</translation>
     </message>
     <message>
         <source>Find and merge duplicate phone numbers, names, and empty contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук і об’єднання дублікатів номерів телефону, імен і порожніх контактів.</translation>
     </message>
     <message>
         <source>100% on-device scanner for duplicate phone numbers, duplicate names, and empty contacts. Merge or delete safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканування дублікатів номерів телефону, імен і порожніх контактів — 100% на пристрої. Безпечне об’єднання або вилучення.</translation>
     </message>
     <message>
         <source>App Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучення програм</translation>
     </message>
     <message>
         <source>Remove an app along with its hidden settings, data &amp; cache folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучення програми разом із прихованими теками налаштувань, даних і кешу.</translation>
     </message>
     <message>
         <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Знаходить налаштування й дані програми в ~/.config, ~/.local/share, ~/.cache і її теках Flatpak або snap за ідентифікатором програми, тож після вилучення не лишається залишків.</translation>
     </message>
     <message>
         <source>Orphan Hunter</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук залишків</translation>
     </message>
     <message>
         <source>Clean home-folder leftovers from apps you already removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення домашньої теки від залишків уже вилучених програм.</translation>
     </message>
     <message>
         <source>Finds leftover files in ~/.cache, ~/.var/app and ~/snap that belong to apps you already removed. Files belonging to anything still installed are never touched, and what you clean goes to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Знаходить у ~/.cache, ~/.var/app і ~/snap залишки файлів програм, які ви вже вилучили. Файли будь-чого ще встановленого ніколи не зачіпаються, а очищене переміщується до смітника.</translation>
     </message>
     <message>
         <source>Developer Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення для розробника</translation>
     </message>
     <message>
         <source>Reclaim package manager &amp; build caches (npm, Cargo, Gradle, pip and more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнення кешів менеджерів пакунків і збирання (npm, Cargo, Gradle, pip тощо).</translation>
     </message>
     <message>
         <source>One-click cleanup for developer tooling caches: npm, Yarn, Cargo, Gradle, Maven, pip and Go, where they exist on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення кешів інструментів розробника в одне клацання: npm, Yarn, Cargo, Gradle, Maven, pip і Go, якщо вони є на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Secure File Shredder</source>
-        <translation type="unfinished"></translation>
+        <translation>Надійне знищення файлів</translation>
     </message>
     <message>
         <source>Permanently overwrite selected files without Trash (irreversible).</source>
-        <translation type="unfinished"></translation>
+        <translation>Остаточне перезаписування вибраних файлів без смітника (незворотно).</translation>
     </message>
     <message>
         <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кілька разів перезаписує байти файлу перед вилученням, повністю оминаючи смітник. На відміну від звичайного вилучення, цю дію неможливо скасувати чи відновити дані — використовуйте її лише для файлів, які не повинні бути відновлені.</translation>
     </message>
     <message>
         <source>Clear browser history, cookies &amp; cache (signs out of active sessions).</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення історії, куків і кешу браузера (виводить з активних сеансів).</translation>
     </message>
     <message>
         <source>Erases browsing history, cookies, and cache for Chrome, Brave, or Firefox in one click. This signs you out of active sessions and closes open tabs — it does not use Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирає історію переглядів, куки й кеш Chrome, Brave або Firefox в одне клацання. Це виводить вас з активних сеансів і закриває відкриті вкладки — смітник не використовується, і дію неможливо скасувати.</translation>
     </message>
     <message>
         <source>System Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Розширення системи</translation>
     </message>
     <message>
         <source>Inspect or remove thumbnailers and audio plug-ins (VST, VST3, LV2, CLAP).</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд і вилучення засобів мініатюр і звукових додатків (VST, VST3, LV2, CLAP).</translation>
     </message>
     <message>
         <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує й вилучає встановлені доповнення — засоби створення мініатюр і звукові додатки VST, VST3, LV2 та CLAP, — яких немає у звичайному списку програм. Надані системними пакунками показуються, але ніколи не вилучаються.</translation>
     </message>
     <message>
         <source>System Database Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Перебудова системних баз даних</translation>
     </message>
     <message>
         <source>Rebuild the desktop and file-type databases, search index, font &amp; DNS caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перебудова баз даних стільниці й типів файлів, пошукового індексу, кешів шрифтів і DNS.</translation>
     </message>
     <message>
         <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перебудова баз даних: повторно реєструє записи стільниці й типи файлів, щоб усунути дублікати в «Відкрити за допомогою», скидає пошуковий індекс стільниці, очищає кеші шрифтів і кеш DNS, якщо він є на цьому комп’ютері. Деякі дії потребують дозволу адміністратора.</translation>
     </message>
     <message>
         <source>Hidden Desktop Tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Приховані налаштування стільниці</translation>
     </message>
     <message>
         <source>Reversible hidden file manager &amp; desktop preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборотні приховані параметри файлового менеджера й стільниці.</translation>
     </message>
     <message>
         <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приховані параметри, яких стільниця не показує у своїх налаштуваннях, у вигляді простих оборотних перемикачів, якщо вони є в цієї стільниці.</translation>
     </message>
     <message>
         <source>App Permissions Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка дозволів програм</translation>
     </message>
     <message>
         <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка й відкликання доступу ізольованих програм до камери, мікрофона, екрана й місцеположення.</translation>
     </message>
     <message>
         <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує, які ізольовані (Flatpak) програми можуть використовувати камеру, мікрофон, показ екрана й місцеположення, за даними сховища дозволів стільниці. Відкликання забуває збережену відповідь, як і власні налаштування стільниці. Програми, встановлені поза пісочницею, система не обмежує.</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновлення синхронізації iCloud</translation>
     </message>
     <message>
         <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Drive не працює в Linux, тож немає черги синхронізації, яку треба відновлювати.</translation>
     </message>
     <message>
         <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Діагностує завислі вивантаження iCloud Drive на комп’ютерах з iCloud Drive. Цей комп’ютер працює під Linux, де немає ні iCloud Drive, ні його служб синхронізації, тому цей розділ лише повідомляє про це.</translation>
     </message>
     <message>
         <source>Startup &amp; Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозапуск і вхід</translation>
     </message>
     <message>
         <source>Manage autostart entries &amp; background services that start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування записами автозапуску й фоновими службами, що запускаються під час входу.</translation>
     </message>
     <message>
         <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує записи автозапуску й служби systemd, що запускаються автоматично під час входу або завантаження. Безпечно вимикайте чи переміщуйте до смітника власні записи, не зачіпаючи служб дистрибутива.</translation>
     </message>
     <message>
         <source>Homebrew Updater &amp; Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення й залишки Homebrew</translation>
     </message>
     <message>
         <source>Upgrade outdated Homebrew formulae/casks &amp; remove unused orphan dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення застарілих формул і cask Homebrew та вилучення непотрібних осиротілих залежностей.</translation>
     </message>
     <message>
         <source>Checks outdated Homebrew formulae and casks plus unused orphan dependencies (brew autoremove --dry-run) without triggering an auto-update stall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевіряє застарілі формули й cask Homebrew та непотрібні осиротілі залежності (brew autoremove --dry-run), не запускаючи тривалого автооновлення.</translation>
     </message>
     <message>
         <source>Compiler &amp; Indexer Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль компіляторів та індексаторів</translation>
     </message>
     <message>
         <source>Freeze or end runaway clang, clangd &amp; swift-frontend processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморожування або завершення некерованих процесів clang, clangd і swift-frontend.</translation>
     </message>
     <message>
         <source>Monitors high-RAM compiler and indexer processes (clang, clangd, swift-frontend, swift) so you can freeze or end runaway tasks. Simulators are not available on Linux.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стежить за процесами компіляторів та індексаторів, що займають багато RAM (clang, clangd, swift-frontend, swift), щоб ви могли заморозити або завершити некеровані завдання. Симулятори в Linux недоступні.</translation>
     </message>
     <message>
         <source>Compilers</source>
-        <translation type="unfinished"></translation>
+        <translation>Компілятори</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Розробка</translation>
     </message>
     <message>
         <source>System &amp; Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Система й безпека</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Контакти</translation>
     </message>
     <message>
         <source>Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучення</translation>
     </message>
     <message>
         <source>Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишки</translation>
     </message>
     <message>
         <source>Shredder</source>
-        <translation type="unfinished"></translation>
+        <translation>Знищення</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватність</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Розширення</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Обслуговування</translation>
     </message>
     <message>
         <source>Tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволи</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозапуск</translation>
     </message>
     <message>
         <source>Updated %@ to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ оновлено до %@.</translation>
     </message>
     <message>
         <source>Failed to update %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося оновити %@.</translation>
     </message>
     <message>
         <source>All outdated Homebrew packages updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі застарілі пакунки Homebrew оновлено.</translation>
     </message>
     <message>
         <source>Some packages failed to upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Деякі пакунки не вдалося оновити.</translation>
     </message>
     <message>
         <source>Removed unused orphan Homebrew dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Непотрібні осиротілі залежності Homebrew вилучено.</translation>
     </message>
     <message>
         <source>Failed to remove orphan dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вилучити осиротілі залежності.</translation>
     </message>
     <message>
         <source>Homebrew is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew не встановлено</translation>
     </message>
     <message>
         <source>Still running in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Досі працює у фоні</translation>
     </message>
     <message>
         <source>The list of orphans changed, so nothing was removed. Here is the new list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список осиротілих пакунків змінився, тому нічого не вилучено. Ось новий список.</translation>
     </message>
     <message>
         <source>Nothing was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не вилучено</translation>
     </message>
     <message>
         <source>Cleaned: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищено: %@</translation>
     </message>
     <message>
         <source>Reset Reclaimed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинуто, звільнено: %@</translation>
     </message>
     <message>
         <source>Uninstalled: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучено: %@</translation>
     </message>
     <message>
         <source>Reclaimed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнено: %@</translation>
     </message>
     <message>
         <source>Destroyed: %@ items</source>
-        <translation type="unfinished"></translation>
+        <translation>Знищено елементів: %@</translation>
     </message>
     <message>
         <source>%@ Tweaks Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено налаштувань: %@</translation>
     </message>
     <message>
         <source>Revoked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкликано: %@</translation>
     </message>
     <message>
         <source>Completed: %@/%@ tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконано: %@/%@ завдань</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Усе гаразд</translation>
     </message>
     <message>
         <source>Stuck: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Зависло: %@</translation>
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити залишки %@ до смітника?</translation>
     </message>
     <message>
         <source>%@ left these items in your home folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ залишила у вашій домашній теці такі елементи:</translation>
     </message>
     <message>
         <source>The settings page of %@ could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити сторінку налаштувань %@.</translation>
     </message>
     <message>
         <source>This desktop has no settings page for application permissions, or it could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця стільниця не має сторінки налаштувань дозволів програм, або її не вдалося відкрити.</translation>
     </message>
     <message>
         <source>Failed to signal %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося надіслати сигнал %@</translation>
     </message>
     <message>
         <source>Resumed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ відновлено</translation>
     </message>
     <message>
         <source>Frozen %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ заморожено</translation>
     </message>
     <message>
         <source>Terminated %@ (pid %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ завершено (pid %@)</translation>
     </message>
     <message>
         <source>Failed to terminate %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завершити %@</translation>
     </message>
     <message>
         <source>CLEANER &amp; UNINSTALLER</source>
-        <translation type="unfinished"></translation>
+        <translation>ОЧИЩЕННЯ Й ВИЛУЧЕННЯ</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray…</source>
-        <translation type="unfinished"></translation>
+        <translation>Рентген системних даних (інше сховище)…</translation>
     </message>
     <message>
         <source>Largest Files on Disk…</source>
-        <translation type="unfinished"></translation>
+        <translation>Найбільші файли на диску…</translation>
     </message>
     <message>
         <source>Find Duplicate Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайти дублікати файлів…</translation>
     </message>
     <message>
         <source>The address book is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Адресна книга недоступна</translation>
     </message>
     <message>
         <source>Duplicate &amp; Empty Contacts Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення дублікатів і порожніх контактів</translation>
     </message>
     <message>
         <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення контактів читає адресні книги Evolution Data Server — служби контактів стільниці, яка не відповіла на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Finds duplicate phone numbers, duplicate names, and empty contacts on this computer. Nothing ever leaves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Знаходить на цьому комп’ютері дублікати номерів телефону, імен і порожні контакти. Нічого не залишає комп’ютер.</translation>
     </message>
     <message>
         <source>Look Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити знову</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканувати</translation>
     </message>
     <message>
         <source>Scan Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканувати знову</translation>
     </message>
     <message>
         <source>Scanning address book…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканування адресної книги…</translation>
     </message>
     <message>
         <source>No duplicates or empty cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає дублікатів чи порожніх карток</translation>
     </message>
     <message>
         <source>Your contacts are clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваші контакти в порядку.</translation>
     </message>
     <message>
         <source>Duplicate Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Групи дублікатів</translation>
     </message>
     <message>
         <source>Empty Contacts (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Порожні контакти (%@)</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Зняти вибір</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати все</translation>
     </message>
     <message>
         <source>Delete %@ Empty Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити порожні контакти (%@)</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Об’єднати</translation>
     </message>
     <message>
         <source>No phone number or email</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає номера телефону чи ел. пошти</translation>
     </message>
     <message>
         <source>Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити</translation>
     </message>
     <message>
         <source>%@ Duplicate Groups · %@ Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Груп дублікатів: %@ · порожніх: %@</translation>
     </message>
     <message>
         <source>Scanned %@ contacts on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Проскановано контактів на цьому комп’ютері: %@</translation>
     </message>
     <message>
         <source>%@ · %@ entries (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · записів: %@ (%@)</translation>
     </message>
     <message>
         <source>Delete %@ Empty Contacts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити порожні контакти (%@)?</translation>
     </message>
     <message>
         <source>These cards hold no phone number or e-mail address and are deleted from the address book:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ці картки не містять ні номера телефону, ні адреси ел. пошти, і їх буде вилучено з адресної книги:</translation>
     </message>
     <message>
         <source>A vCard backup of them is written to %@ first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу їхню резервну копію vCard буде записано в %@.</translation>
     </message>
     <message>
         <source>Merge %@ Contacts into One?</source>
-        <translation type="unfinished"></translation>
+        <translation>Об’єднати контакти (%@) в один?</translation>
     </message>
     <message>
         <source>These cards become one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ці картки стануть однією:</translation>
     </message>
     <message>
         <source>One card keeps every number, address and note of the others, which are removed. A vCard backup of all of them is written to %@ first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одна картка збереже всі номери, адреси й примітки інших, які буде вилучено. Спершу резервну копію vCard усіх карток буде записано в %@.</translation>
     </message>
     <message>
         <source>Delete failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вилучити: %@</translation>
     </message>
     <message>
         <source>Deleted %@ empty contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучено порожніх контактів: %@.</translation>
     </message>
     <message>
         <source>Merge incomplete: %@ Both cards now exist in the address book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Об’єднання не завершено: %@ Обидві картки тепер є в адресній книзі.</translation>
     </message>
     <message>
         <source>Merge failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося об’єднати: %@</translation>
     </message>
     <message>
         <source>Merged %@ duplicate contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Об’єднано дублікатів контактів: %@.</translation>
     </message>
     <message>
         <source>Package manager &amp; Homebrew download caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Кеші менеджерів пакунків і завантажень Homebrew</translation>
     </message>
     <message>
         <source>Clean npm, Cargo, Gradle and other tool caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити кеші npm, Cargo, Gradle та інших інструментів</translation>
     </message>
     <message>
         <source>Scan Dev Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканувати кеші</translation>
     </message>
     <message>
         <source>Clean Dev Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити кеші</translation>
     </message>
     <message>
         <source>Move Duplicate Files to Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити дублікати до смітника?</translation>
     </message>
     <message>
         <source>This moves %@ duplicate copies (%@) to the Trash, keeping one copy of each file.</source>
-        <translation type="unfinished"></translation>
+        <translation>До смітника буде переміщено дублікати (%@, %@), а одна копія кожного файлу залишиться.</translation>
     </message>
     <message>
         <source>Grouping by file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Групування за розміром</translation>
     </message>
     <message>
         <source>Comparing partial hashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Порівняння часткових хешів</translation>
     </message>
     <message>
         <source>Comparing full hashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Порівняння повних хешів</translation>
     </message>
     <message>
         <source>Verifying hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка жорстких посилань</translation>
     </message>
     <message>
         <source>Duplicate File Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук дублікатів файлів</translation>
     </message>
     <message>
         <source>Byte-identical duplicates across Documents, Downloads, Desktop, Videos, Pictures, Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Побайтово однакові дублікати в теках Документи, Завантаження, Стільниця, Відео, Зображення, Музика</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересканувати</translation>
     </message>
     <message>
         <source>Rescan for duplicate files</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересканувати дублікати файлів</translation>
     </message>
     <message>
         <source>Byte-identical files across your home folders will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут з’являться побайтово однакові файли з ваших домашніх тек.</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати у файловому менеджері</translation>
     </message>
     <message>
         <source>%@ (%@ of %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@ з %@)</translation>
     </message>
     <message>
         <source>Grouping by size, hashing, and verifying hard links…</source>
-        <translation type="unfinished"></translation>
+        <translation>Групування за розміром, хешування й перевірка жорстких посилань…</translation>
     </message>
     <message>
         <source>No Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублікатів немає</translation>
     </message>
     <message>
         <source>Ready to Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово до сканування</translation>
     </message>
     <message>
         <source>Left in place because they changed since the scan: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишено на місці, бо змінилися після сканування: %@</translation>
     </message>
     <message>
         <source>%@ groups · %@ reclaimable</source>
-        <translation type="unfinished"></translation>
+        <translation>Груп: %@ · можна звільнити %@</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Де</translation>
     </message>
     <message>
         <source>%@ × %@ copies</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ × %@ копій</translation>
     </message>
     <message>
         <source>Already hard-linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже жорстко пов’язані</translation>
     </message>
     <message>
         <source>Reclaims %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнить %@</translation>
     </message>
     <message>
         <source>To Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>До смітника</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишити</translation>
     </message>
     <message>
         <source>%@ Plug-ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатки %@</translation>
     </message>
     <message>
         <source>Plug-ins &amp; Thumbnailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатки й засоби мініатюр</translation>
     </message>
     <message>
         <source>Thumbnailers, VST, VST3, LV2 and CLAP plug-ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Засоби мініатюр, додатки VST, VST3, LV2 і CLAP</translation>
     </message>
     <message>
         <source>Inspect the plug-ins installed for you and for the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляньте додатки, встановлені для вас і для системи</translation>
     </message>
     <message>
         <source>Scan Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканувати додатки</translation>
     </message>
     <message>
         <source>No plug-ins or thumbnailers found</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатків і засобів мініатюр не знайдено</translation>
     </message>
     <message>
         <source>%@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · %@</translation>
     </message>
     <message>
         <source>Move %@ to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити %@ до смітника</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити</translation>
     </message>
     <message>
         <source>All Homebrew packages and dependencies are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі пакунки й залежності Homebrew оновлено.</translation>
     </message>
     <message>
         <source>Check outdated formulae/casks &amp; unused dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити застарілі формули/cask і непотрібні залежності</translation>
     </message>
     <message>
         <source>%@ outdated · %@ orphan formulae</source>
-        <translation type="unfinished"></translation>
+        <translation>Застарілих: %@ · осиротілих формул: %@</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка…</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити</translation>
     </message>
     <message>
         <source>Upgrade All (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити все (%@)</translation>
     </message>
     <message>
         <source>Autoremove 1 Orphan</source>
-        <translation type="unfinished"></translation>
+        <translation>Автовилучити 1 осиротілу</translation>
     </message>
     <message>
         <source>Autoremove %@ Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Автовилучити осиротілі (%@)</translation>
     </message>
     <message>
         <source>Homebrew did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew не відповів вчасно</translation>
     </message>
     <message>
         <source>Scan Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканувати чергу</translation>
     </message>
     <message>
         <source>Resuscitating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновлення…</translation>
     </message>
     <message>
         <source>Force Resuscitate</source>
-        <translation type="unfinished"></translation>
+        <translation>Примусово відновити</translation>
     </message>
     <message>
         <source>Open Inspector Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити панель інспектора</translation>
     </message>
     <message>
         <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>ЕЛЕМЕНТИ ЧЕРГИ ICLOUD (%@)</translation>
     </message>
     <message>
         <source>%@ • %@ • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ • %@ • %@</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати у файловому менеджері</translation>
     </message>
     <message>
         <source>%@ Leftovers Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено залишків: %@</translation>
     </message>
     <message>
         <source>%@ across %@ items in your home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ в елементах (%@) у вашій домашній теці</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Database Rebuilders</source>
-        <translation type="unfinished"></translation>
+        <translation>Перебудова баз даних</translation>
     </message>
     <message>
         <source>One click rebuilds what the desktop keeps about your applications, files, fonts and host names. Tasks marked with a lock icon prompt for administrator authorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одне клацання перебудовує дані стільниці про ваші програми, файли, шрифти й назви вузлів. Завдання, позначені замком, запитують дозвіл адміністратора.</translation>
     </message>
     <message>
         <source>The system asks for an administrator&apos;s authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Система запитує дозвіл адміністратора</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконати</translation>
     </message>
     <message>
         <source>Browser/Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Браузер/чутливе</translation>
     </message>
     <message>
         <source>This program cannot read the permissions now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця програма зараз не може прочитати дозволи.</translation>
     </message>
     <message>
         <source>No sandboxed app holds any of these permissions. Apps outside a sandbox are not restricted by the system, so they are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодна ізольована програма не має цих дозволів. Програми поза пісочницею система не обмежує, тому їх не показано.</translation>
     </message>
     <message>
         <source>%@ apps scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>Проскановано програм: %@</translation>
     </message>
     <message>
         <source>%@ apps with access</source>
-        <translation type="unfinished"></translation>
+        <translation>Програм із доступом: %@</translation>
     </message>
     <message>
         <source>Camera, Microphone, Screen Recording &amp; more</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера, мікрофон, запис екрана тощо</translation>
     </message>
     <message>
         <source>See which apps can access sensitive data</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляньте, які програми мають доступ до чутливих даних</translation>
     </message>
     <message>
         <source>Showing All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Показано всі програми</translation>
     </message>
     <message>
         <source>Show All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати всі програми</translation>
     </message>
     <message>
         <source>Also list installed apps that hold none of these permissions, not just ones that do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати також установлені програми, які не мають жодного з цих дозволів, а не лише ті, що мають.</translation>
     </message>
     <message>
         <source>Some permissions cannot be checked now</source>
-        <translation type="unfinished"></translation>
+        <translation>Деякі дозволи зараз неможливо перевірити</translation>
     </message>
     <message>
         <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище дозволів стільниці не відповіло, тому неможливо прочитати, що там надано ізольованим програмам. Ці дозволи позначено знаком питання.</translation>
     </message>
     <message>
         <source>Review in the desktop&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Переглянути в налаштуваннях стільниці</translation>
     </message>
     <message>
         <source>%@ · Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · Не встановлено</translation>
     </message>
     <message>
         <source>Not sandboxed: unrestricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Не ізольовано: без обмежень</translation>
     </message>
     <message>
         <source>Revoke %@ access</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкликати доступ до %@</translation>
     </message>
     <message>
         <source>%@: Cannot be checked now</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: зараз неможливо перевірити</translation>
     </message>
     <message>
         <source>%@: no access</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: немає доступу</translation>
     </message>
     <message>
         <source>Offline Photo &amp; Video Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальне очищення фото й відео</translation>
     </message>
     <message>
         <source>Scans the Pictures and Videos folders on this computer for look-alike shots, blurry or dark photos, old screenshots and large videos. Nothing leaves this computer; what you remove goes to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканує теки Зображення й Відео на цьому комп’ютері в пошуках схожих знімків, розмитих або темних фото, старих знімків екрана й великих відео. Ніщо не залишає цей комп’ютер; вилучене переміщується до смітника.</translation>
     </message>
     <message>
         <source>No readable Pictures or Videos folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступної теки Зображення чи Відео</translation>
     </message>
     <message>
         <source>This account has no Pictures or Videos folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей обліковий запис не має теки Зображення чи Відео.</translation>
     </message>
     <message>
         <source>None of these folders exists or can be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодна з цих тек не існує або не читається:</translation>
     </message>
     <message>
         <source>The photo library could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити фотобібліотеку</translation>
     </message>
     <message>
         <source>The picture and movie libraries the photo cleaner reads with are missing on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому комп’ютері немає бібліотек зображень і відео, якими користується очищення фото.</translation>
     </message>
     <message>
         <source>Analyzing %@ photos and videos on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз фото й відео на цьому комп’ютері (%@)…</translation>
     </message>
     <message>
         <source>Analyzing photos on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз фото на цьому комп’ютері…</translation>
     </message>
     <message>
         <source>Nothing here</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут нічого немає</translation>
     </message>
     <message>
         <source>No items found to clean in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>У %@ не знайдено нічого для очищення.</translation>
     </message>
     <message>
         <source>Convert %@ Live Photos to Still (Save %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити живі фото на звичайні (%@, звільнить %@)</translation>
     </message>
     <message>
         <source>Move %@ Items to the Trash (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити елементи до смітника (%@, %@)</translation>
     </message>
     <message>
         <source>The photo it looks like, which stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Схоже фото, яке залишиться</translation>
     </message>
     <message>
         <source>%@×%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@×%@</translation>
     </message>
     <message>
         <source>· %@s</source>
-        <translation type="unfinished"></translation>
+        <translation>· %@ с</translation>
     </message>
     <message>
         <source>· video track</source>
-        <translation type="unfinished"></translation>
+        <translation>· відеодоріжка</translation>
     </message>
     <message>
         <source>Re-encode with HEVC; the original goes to the Trash once the smaller copy plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекодувати в HEVC; оригінал піде до смітника, щойно менша копія відтвориться</translation>
     </message>
     <message>
         <source>Loading photo deck…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження добірки фото…</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Смітник</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Move %@ Marked Photos to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити позначені фото до смітника (%@)</translation>
     </message>
     <message>
         <source>Photo &amp; Video Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканування фото й відео</translation>
     </message>
     <message>
         <source>On this computer · Moves to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому комп’ютері · Переміщує до смітника</translation>
     </message>
     <message>
         <source>%@ similar · %@ blurry/dark · %@ live · %@ large videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Схожих: %@ · розмитих/темних: %@ · живих: %@ · великих відео: %@</translation>
     </message>
     <message>
         <source>%@ (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@)</translation>
     </message>
     <message>
         <source>%@ / %@ · Swipe left to trash, right to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ · Ліворуч — до смітника, праворуч — залишити</translation>
     </message>
     <message>
         <source>Deck finished! Reviewed %@ photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добірку завершено! Переглянуто фото: %@.</translation>
     </message>
     <message>
         <source>No photos found on this day in past years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає фото за цей день у минулих роках.</translation>
     </message>
     <message>
         <source>No photos available to swipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає фото для перегляду.</translation>
     </message>
     <message>
         <source>The scan could not finish: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завершити сканування: %@</translation>
     </message>
     <message>
         <source>Compressed with HEVC — saved %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиснуто в HEVC — звільнено %@.</translation>
     </message>
     <message>
         <source>Compression cancelled; the video is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стискання скасовано; відео не змінено.</translation>
     </message>
     <message>
         <source>Conversion failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перетворити: %@</translation>
     </message>
     <message>
         <source>Converted %@ Live Photos to Still — saved %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Живі фото (%@) перетворено на звичайні — звільнено %@.</translation>
     </message>
     <message>
         <source>Cleanup cancelled or failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення скасовано або не вдалося: %@</translation>
     </message>
     <message>
         <source>Moved %@ items to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщено до смітника елементів: %@.</translation>
     </message>
     <message>
         <source>Delete cancelled or failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучення скасовано або не вдалося.</translation>
     </message>
     <message>
         <source>Moved %@ photos to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщено до смітника фото: %@.</translation>
     </message>
     <message>
         <source>Move %@ Items to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити елементи до смітника (%@)?</translation>
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ці позначені фото й відео буде переміщено з тек Зображення й Відео до смітника (усього %@):</translation>
     </message>
     <message>
         <source>You can restore them from the Trash until it is emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви зможете відновити їх зі смітника, доки його не спорожнено.</translation>
     </message>
     <message>
         <source>Convert %@ Live Photos to Still?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити живі фото на звичайні (%@)?</translation>
     </message>
     <message>
         <source>The video part of each ticked Live Photo (%@ in all) moves to the Trash; the photo stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відеочастину кожного позначеного живого фото (усього %@) буде переміщено до смітника; саме фото залишиться на місці.</translation>
     </message>
     <message>
         <source>Move Videos to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Відео до смітника</translation>
     </message>
     <message>
         <source>Move %@ Photos to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити фото до смітника (%@)?</translation>
     </message>
     <message>
         <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото, які ви змахнули ліворуч (%@, %@), буде переміщено з теки Зображення до смітника. Залишені фото нікуди не подінуться.</translation>
     </message>
     <message>
         <source>Smart Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Розумне сканування</translation>
     </message>
     <message>
         <source>Swipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Гортання</translation>
     </message>
     <message>
         <source>On This Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Цього дня</translation>
     </message>
     <message>
         <source>KEEP</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАЛИШИТИ</translation>
     </message>
     <message>
         <source>TRASH</source>
-        <translation type="unfinished"></translation>
+        <translation>У СМІТНИК</translation>
     </message>
     <message>
         <source>About this section</source>
-        <translation type="unfinished"></translation>
+        <translation>Про цей розділ</translation>
     </message>
     <message>
         <source>Type SHRED to enable permanent destruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть SHRED, щоб дозволити остаточне знищення</translation>
     </message>
     <message>
         <source>Permanently destroys files — bypasses Trash entirely</source>
-        <translation type="unfinished"></translation>
+        <translation>Остаточно знищує файли — повністю оминаючи смітник</translation>
     </message>
     <message>
         <source>Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли…</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека…</translation>
     </message>
     <message>
         <source>Measuring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання…</translation>
     </message>
     <message>
         <source>Remove from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити зі списку</translation>
     </message>
     <message>
         <source>OVERWRITE PATTERN</source>
-        <translation type="unfinished"></translation>
+        <translation>ШАБЛОН ПЕРЕЗАПИСУ</translation>
     </message>
     <message>
         <source>Shredding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Знищення…</translation>
     </message>
     <message>
         <source>Shred %@ Items Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Остаточно знищити елементи (%@)</translation>
     </message>
     <message>
         <source>%@ of %@ files</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ з %@ файлів</translation>
     </message>
     <message>
         <source>%@ overwritten and deleted, %@ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписано й вилучено: %@, не вдалося: %@.</translation>
     </message>
     <message>
         <source>%@ items overwritten and deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписано й вилучено елементів: %@.</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Не знайдено</translation>
     </message>
     <message>
         <source>Not a regular file — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Не звичайний файл — знищення відхилено</translation>
     </message>
     <message>
         <source>The file has other hard links — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл має інші жорсткі посилання — знищення відхилено</translation>
     </message>
     <message>
         <source>Scan Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканувати записи</translation>
     </message>
     <message>
         <source>Inspect and toggle what starts at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд і перемикання того, що запускається під час входу</translation>
     </message>
     <message>
         <source>%@ Startup Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Елементи автозапуску (%@)</translation>
     </message>
     <message>
         <source>%@ enabled across login entries &amp; services</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено серед записів входу й служб: %@</translation>
     </message>
     <message>
         <source>No third-party startup entries or services found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторонніх записів автозапуску чи служб не знайдено.</translation>
     </message>
     <message>
         <source>Show system</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати системні</translation>
     </message>
     <message>
         <source>Show in the file manager (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати у файловому менеджері (%@)</translation>
     </message>
     <message>
         <source>Move this startup entry to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити цей запис автозапуску до смітника</translation>
     </message>
     <message>
         <source>Part of the desktop or this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Частина стільниці або цієї програми</translation>
     </message>
     <message>
         <source>Requires administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібні права адміністратора</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Активний</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Enabled %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено %@</translation>
     </message>
     <message>
         <source>Disabled %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено %@</translation>
     </message>
     <message>
         <source>%@ could not be switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося ввімкнути %@.</translation>
     </message>
     <message>
         <source>%@ could not be switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вимкнути %@.</translation>
     </message>
     <message>
         <source>Move %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити %@ до смітника?</translation>
     </message>
     <message>
         <source>The startup entry %@ (%@) goes to the Trash and no longer starts when you log in. You can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис автозапуску %@ (%@) буде переміщено до смітника, і він більше не запускатиметься під час входу. Ви зможете відновити його зі смітника.</translation>
     </message>
     <message>
         <source>Trashed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ у смітнику</translation>
     </message>
     <message>
         <source>Nothing to clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого очищати</translation>
     </message>
     <message>
         <source>Browser RAM &amp; Energy Tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимізація RAM і енергії браузера</translation>
     </message>
     <message>
         <source>Zero Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Без ризику</translation>
     </message>
     <message>
         <source>Quick 1-click deep-link tuning guide to activate fast inactive tab memory discarding (Maximum) and automatic battery saver across your browsers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткий посібник із прямими посиланнями, щоб увімкнути швидке звільнення пам’яті неактивних вкладок (максимум) і автоматичну економію заряду у ваших браузерах.</translation>
     </message>
     <message>
         <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Економія пам’яті ➔ Виберіть «Максимум» (швидке звільнення пам’яті неактивних вкладок)</translation>
     </message>
     <message>
         <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Економія енергії ➔ «Вмикати, коли комп’ютер не під’єднано до мережі»</translation>
     </message>
     <message>
         <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Попереднє завантаження сторінок ➔ «Вимкнено», щоб заощадити заряд і трафік</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Типово</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити налаштування</translation>
     </message>
     <message>
         <source>Hidden Customization Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель прихованих налаштувань</translation>
     </message>
     <message>
         <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри файлового менеджера, панелі й знімків екрана, яких не показують власні налаштування стільниці.</translation>
     </message>
     <message>
         <source>Searching the home folder for its files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук файлів програми в домашній теці…</translation>
     </message>
     <message>
         <source>Associated Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Пов’язані файли</translation>
     </message>
     <message>
         <source>· v%@</source>
-        <translation type="unfinished"></translation>
+        <translation>· v%@</translation>
     </message>
     <message>
         <source>%@ files selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрано файлів: %@</translation>
     </message>
     <message>
         <source>Active Running Process Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявлено запущений процес</translation>
     </message>
     <message>
         <source>The application is running. It is asked to quit before anything is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма запущена. Перед вилученням їй буде надіслано запит на вихід.</translation>
     </message>
     <message>
         <source>Quit Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити процес</translation>
     </message>
     <message>
         <source>Resetting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Скидання…</translation>
     </message>
     <message>
         <source>Reset App</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути програму</translation>
     </message>
     <message>
         <source>Uninstalling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучення…</translation>
     </message>
     <message>
         <source>Deep Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Глибоке вилучення</translation>
     </message>
     <message>
         <source>Search installed apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати встановлені програми…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Архітектура</translation>
     </message>
     <message>
         <source>All Architectures</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі архітектури</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерело</translation>
     </message>
     <message>
         <source>All Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі джерела</translation>
     </message>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Невикористані</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Використання</translation>
     </message>
     <message>
         <source>Listing applications… %@ so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримання списку програм… поки що %@</translation>
     </message>
     <message>
         <source>Listing applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримання списку програм…</translation>
     </message>
     <message>
         <source>Applications could not be listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося отримати список програм</translation>
     </message>
     <message>
         <source>No apps match</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає відповідних програм</translation>
     </message>
     <message>
         <source>Reset %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути %@?</translation>
     </message>
     <message>
         <source>These items of %@ go to the Trash; the application stays installed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ці елементи %@ буде переміщено до смітника; програма залишиться встановленою:</translation>
     </message>
     <message>
         <source>These items go to the Trash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ці елементи буде переміщено до смітника:</translation>
     </message>
     <message>
         <source>Still in place: it could not be moved to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Досі на місці: не вдалося перемістити до смітника</translation>
     </message>
     <message>
         <source>Force Quit %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Примусово завершити %@?</translation>
     </message>
     <message>
         <source>%@ did not quit when asked. Forcing it to end loses anything it has not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ не завершилася на запит. Примусове завершення призведе до втрати всього незбереженого.</translation>
     </message>
     <message>
         <source>Force Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити примусово</translation>
     </message>
     <message>
         <source>%@ Active Tools • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Активних інструментів: %@ • %@</translation>
     </message>
     <message>
         <source>Simulators are not available on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Симулятори в Linux недоступні</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити</translation>
     </message>
     <message>
         <source>COMPILER &amp; LANGUAGE SERVER PROCESSES (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРОЦЕСИ КОМПІЛЯТОРІВ І МОВНИХ СЕРВЕРІВ (%@)</translation>
     </message>
     <message>
         <source>No compiler or language server is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Не запущено жодного компілятора чи мовного сервера</translation>
     </message>
     <message>
         <source>High RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Багато RAM</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморожено</translation>
     </message>
     <message>
         <source>pid %@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>pid %@ · %@</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморозити</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
     <message>
         <source>Pinned ★</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплені ★</translation>
     </message>
     <message>
         <source>Nothing copied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще нічого не скопійовано</translation>
     </message>
     <message>
         <source>No entries match “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає записів, що відповідають «%@»</translation>
     </message>
     <message>
         <source>Rura-Dovo Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Rura-Dovo активний</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинено</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 запис</translation>
     </message>
     <message>
         <source>%@ entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Записів: %@</translation>
     </message>
     <message>
         <source>Delete %@, pinned ones included? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити %@, включно із закріпленими? Цю дію неможливо скасувати.</translation>
     </message>
     <message>
         <source>Delete %@? Pinned entries stay. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити %@? Закріплені записи залишаться. Цю дію неможливо скасувати.</translation>
     </message>
     <message>
         <source>Delete %@? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити %@? Цю дію неможливо скасувати.</translation>
     </message>
     <message>
         <source>Copy text, links, code, images, or files anywhere on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіюйте текст, посилання, код, зображення чи файли будь-де на комп’ютері.</translation>
     </message>
     <message>
         <source>Recording %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Записується %@</translation>
     </message>
     <message>
         <source>Ignoring %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ігнорується %@</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити історію</translation>
     </message>
     <message>
         <source>Search clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати в буфері обміну…</translation>
     </message>
     <message>
         <source>Capture resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Захоплення відновлено</translation>
     </message>
     <message>
         <source>Capture paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Захоплення призупинено</translation>
     </message>
     <message>
         <source>Plain Text mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим простого тексту УВІМК.</translation>
     </message>
     <message>
         <source>Rich Formatting preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматування збережено</translation>
     </message>
     <message>
         <source>Creds masked (•••)</source>
-        <translation type="unfinished"></translation>
+        <translation>Облікові дані приховано (•••)</translation>
     </message>
     <message>
         <source>Creds visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Облікові дані видимі</translation>
     </message>
     <message>
         <source>Open Full Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити повне сховище буфера обміну</translation>
     </message>
     <message>
         <source>Pause clipboard monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити стеження за буфером обміну</translation>
     </message>
     <message>
         <source>Resume clipboard monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити стеження за буфером обміну</translation>
     </message>
     <message>
         <source>Paste as Plain Text (Active)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставляти як простий текст (активно)</translation>
     </message>
     <message>
         <source>Preserve formatting when pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати форматування під час вставлення</translation>
     </message>
     <message>
         <source>Show credential previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати облікові дані в перегляді</translation>
     </message>
     <message>
         <source>Mask Creds previews (•••)</source>
-        <translation type="unfinished"></translation>
+        <translation>Приховувати облікові дані в перегляді (•••)</translation>
     </message>
     <message>
         <source>Unignore %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не ігнорувати %@</translation>
     </message>
     <message>
         <source>Ignore %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ігнорувати %@</translation>
     </message>
     <message>
         <source>Exclude or include clipboard capture from %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути або ввімкнути захоплення буфера обміну з %@</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано до буфера обміну</translation>
     </message>
     <message>
         <source>1 clip</source>
-        <translation type="unfinished"></translation>
+        <translation>1 фрагмент</translation>
     </message>
     <message>
         <source>%@ clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Фрагментів: %@</translation>
     </message>
     <message>
         <source>Nothing to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого очищати</translation>
     </message>
     <message>
         <source>Unpinned history cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Незакріплену історію очищено</translation>
     </message>
     <message>
         <source>The history could not be cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося очистити історію</translation>
     </message>
     <message>
         <source>Copy Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати HEX</translation>
     </message>
     <message>
         <source>%@ × %@ pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ × %@ пікселів</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкріпити</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпити</translation>
     </message>
     <message>
         <source>Clipboard Vault — Click to view clipboard history</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище буфера обміну — клацніть, щоб переглянути історію</translation>
     </message>
     <message>
         <source>Search clipboard history… (Ctrl+1–9 to paste, Ctrl+P to pin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук в історії буфера обміну… (Ctrl+1–9 — вставити, Ctrl+P — закріпити)</translation>
     </message>
     <message>
         <source>Clear Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити пошук</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити (Esc)</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити елемент</translation>
     </message>
     <message>
         <source>Copied %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано %@</translation>
     </message>
     <message>
         <source>Paste (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити (Return)</translation>
     </message>
     <message>
         <source>Select an item to view preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть елемент для перегляду</translation>
     </message>
     <message>
         <source>Entries are not kept after quitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи не зберігаються після виходу.</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити все</translation>
     </message>
     <message>
         <source>Clear all unpinned clipboard items</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити всі незакріплені елементи буфера обміну</translation>
     </message>
     <message>
         <source>Unpin Item (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкріпити елемент (Ctrl+P)</translation>
     </message>
     <message>
         <source>Pin Item (Keep Forever, Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпити елемент (назавжди, Ctrl+P)</translation>
     </message>
     <message>
         <source>%@ characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Символів: %@</translation>
     </message>
     <message>
         <source>History cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Історію очищено</translation>
     </message>
     <message>
         <source>Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище буфера обміну</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Акумулятор</translation>
     </message>
     <message>
         <source>Charging Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Потужність заряджання</translation>
     </message>
     <message>
         <source>Discharge Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Потужність розряджання</translation>
     </message>
     <message>
         <source>Time to Full (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>До повного заряду (100%)</translation>
     </message>
     <message>
         <source>Time Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишилося часу</translation>
     </message>
     <message>
         <source>Time to Full</source>
-        <translation type="unfinished"></translation>
+        <translation>До повного заряду</translation>
     </message>
     <message>
         <source>Battery Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан акумулятора</translation>
     </message>
     <message>
         <source>Cycle Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Кількість циклів</translation>
     </message>
     <message>
         <source>Full Charge Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ємність повного заряду</translation>
     </message>
     <message>
         <source>Design Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєктна ємність</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Потужність</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Напруга</translation>
     </message>
     <message>
         <source>Amperage</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила струму</translation>
     </message>
     <message>
         <source>Current Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточний заряд</translation>
     </message>
     <message>
         <source>Power Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Адаптер живлення</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серійний номер</translation>
     </message>
     <message>
         <source>No battery on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому пристрої немає акумулятора</translation>
     </message>
     <message>
         <source>Charge level unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень заряду недоступний</translation>
     </message>
     <message>
         <source>Low Power Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим енергоощадження</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімк.</translation>
     </message>
     <message>
         <source>Health History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія стану</translation>
     </message>
     <message>
         <source>Wi-Fi and wired</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi і дротова</translation>
     </message>
     <message>
         <source>Cellular</source>
-        <translation type="unfinished"></translation>
+        <translation>Мобільна</translation>
     </message>
     <message>
         <source>Color Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема кольорів</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
     <message>
         <source>Graph Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип графіка</translation>
     </message>
     <message>
         <source>Timeline Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Щільність часової шкали</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Часова шкала</translation>
     </message>
     <message>
         <source>How many bars the card&apos;s sparkline shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скільки стовпчиків показує мінідіаграма картки.</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Поріг</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтерфейс</translation>
     </message>
     <message>
         <source>Display Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок показу</translation>
     </message>
     <message>
         <source>Display Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Одиниця</translation>
     </message>
     <message>
         <source>Show Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати публічну IP</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережа</translation>
     </message>
     <message>
         <source>Public IP makes a request to a third-party lookup service (%@) — off by default, and only fetched when this is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Публічна IP потребує запиту до стороннього сервісу (%@) — типово вимкнено й запитується лише тоді, коли це ввімкнено.</translation>
     </message>
     <message>
         <source>Refresh Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота оновлення</translation>
     </message>
     <message>
         <source>Controls how often this card&apos;s displayed value updates — not how often Quorvel samples the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначає, як часто оновлюється значення на цій картці, — а не як часто Quorvel опитує систему.</translation>
     </message>
     <message>
         <source>Cloud Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Хмарна синхронізація</translation>
     </message>
     <message>
         <source>Configure %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштувати %@</translation>
     </message>
     <message>
         <source>Sync this card&apos;s settings across your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізувати налаштування цієї картки між вашими пристроями.</translation>
     </message>
     <message>
         <source>Cloud sync is not available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хмарна синхронізація недоступна на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Ядра</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>ЦП</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Користувач</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Простій</translation>
     </message>
     <message>
         <source>Dashboard Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки панелі огляду</translation>
     </message>
     <message>
         <source>Drag to reorder. Turn a card off to remove it from the Dashboard tab without losing its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягніть, щоб змінити порядок. Вимкніть картку, щоб прибрати її з вкладки «Огляд», не втрачаючи її налаштувань.</translation>
     </message>
     <message>
         <source>Arrange Cards…</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядкувати картки…</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Зайнято</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно</translation>
     </message>
     <message>
         <source>The volume&apos;s size is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір тому недоступний</translation>
     </message>
     <message>
         <source>A speed test is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка швидкості вже виконується.</translation>
     </message>
     <message>
         <source>Download · %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримання · %@ Мбіт/с</translation>
     </message>
     <message>
         <source>Upload · %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилання · %@ Мбіт/с</translation>
     </message>
     <message>
         <source>Detecting network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначення мережі…</translation>
     </message>
     <message>
         <source>Testing on %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка через %@…</translation>
     </message>
     <message>
         <source>The speed test cannot run on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка швидкості неможлива на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>The speed test was stopped before it finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірку швидкості зупинено до завершення.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка…</translation>
     </message>
     <message>
         <source>%@M</source>
-        <translation type="unfinished"></translation>
+        <translation>%@M</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість</translation>
     </message>
     <message>
         <source>Run instant Network Speed &amp; Latency Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Миттєва перевірка швидкості й затримки мережі</translation>
     </message>
     <message>
         <source>The speed test failed: %@ Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити швидкість: %@ Клацніть, щоб спробувати знову.</translation>
     </message>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб скопіювати</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано</translation>
     </message>
     <message>
         <source>RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми</translation>
     </message>
     <message>
         <source>Kernel/unevictable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ядро/невитіснювана</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиснена</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Вільно</translation>
     </message>
     <message>
         <source>Memory Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Навантаження пам’яті</translation>
     </message>
     <message>
         <source>The installed memory is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Обсяг установленої пам’яті недоступний</translation>
     </message>
     <message>
         <source>Local IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальна IP</translation>
     </message>
     <message>
         <source>Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Публічна IP</translation>
     </message>
     <message>
         <source>Total Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримано всього</translation>
     </message>
     <message>
         <source>Total Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслано всього</translation>
     </message>
     <message>
         <source>Today Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримано сьогодні</translation>
     </message>
     <message>
         <source>Today Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслано сьогодні</translation>
     </message>
     <message>
         <source>Looking up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначення…</translation>
     </message>
     <message>
         <source>Usage History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія використання…</translation>
     </message>
     <message>
         <source>Network Interfaces…</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережеві інтерфейси…</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Сьогодні</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Учора</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 днів</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 днів</translation>
     </message>
     <message>
         <source>CPU Vitality</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан ЦП</translation>
     </message>
     <message>
         <source>%@ Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Ядер: %@</translation>
     </message>
     <message>
         <source>Unknown processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідомий процесор</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Критично</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>Kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ядро</translation>
     </message>
     <message>
         <source>Storage &amp; Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховища й диски</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Усього</translation>
     </message>
     <message>
         <source>Cool • Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Прохолодно • Оптимально</translation>
     </message>
     <message>
         <source>Warm • Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Тепло • Задовільно</translation>
     </message>
     <message>
         <source>Elevated • Serious</source>
-        <translation type="unfinished"></translation>
+        <translation>Підвищена • Серйозно</translation>
     </message>
     <message>
         <source>Throttling • Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Тротлінг • Критично</translation>
     </message>
     <message>
         <source>Cool</source>
-        <translation type="unfinished"></translation>
+        <translation>Прохолодно</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимально</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Задовільно</translation>
     </message>
     <message>
         <source>Serious</source>
-        <translation type="unfinished"></translation>
+        <translation>Серйозно</translation>
     </message>
     <message>
         <source>GPU &amp; Thermals</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU і температура</translation>
     </message>
     <message>
         <source>Not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Не повідомляється</translation>
     </message>
     <message>
         <source>GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU</translation>
     </message>
     <message>
         <source>CPU Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп. ЦП</translation>
     </message>
     <message>
         <source>Thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>Тепло</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Тихо</translation>
     </message>
     <message>
         <source>%@ RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ об/хв</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Охолодження</translation>
     </message>
     <message>
         <source>No battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає акумулятора</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Батарея</translation>
     </message>
     <message>
         <source>AC Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Живлення в обхід</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряджання</translation>
     </message>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Від акумулятора</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан</translation>
     </message>
     <message>
         <source>Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикли</translation>
     </message>
     <message>
         <source>Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп.</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>У мережі</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНИЗ</translation>
     </message>
     <message>
         <source>UP</source>
-        <translation type="unfinished"></translation>
+        <translation>ВГОРУ</translation>
     </message>
     <message>
         <source>Network Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережевий радар</translation>
     </message>
     <message>
         <source>Open detailed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити докладно: %@</translation>
     </message>
     <message>
         <source>%@ Active • CPU of all processors</source>
-        <translation type="unfinished"></translation>
+        <translation>Активно: %@ • ЦП усіх процесорів</translation>
     </message>
     <message>
         <source>Active Resource Pulse • Top Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульс ресурсів • Найактивніші програми</translation>
     </message>
     <message>
         <source>Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнити пам’ять</translation>
     </message>
     <message>
         <source>Resume All</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити всі</translation>
     </message>
     <message>
         <source>SMART INSIGHTS ENGINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ЕКСПЕРТНА СИСТЕМА ПОРАД</translation>
     </message>
     <message>
         <source>%@ Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Порад: %@</translation>
     </message>
     <message>
         <source>%@ sub-processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Підпроцесів: %@</translation>
     </message>
     <message>
         <source>Could not freeze %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося заморозити %@</translation>
     </message>
     <message>
         <source>Could not resume %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відновити %@</translation>
     </message>
     <message>
         <source>Terminated %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ завершено</translation>
     </message>
     <message>
         <source>Could not quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завершити %@</translation>
     </message>
     <message>
         <source>Resumed %@ applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновлено програм: %@</translation>
     </message>
     <message>
         <source>Freeing memory is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнення пам’яті недоступне</translation>
     </message>
     <message>
         <source>Memory purge finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення пам’яті завершено</translation>
     </message>
     <message>
         <source>Could not free memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося звільнити пам’ять</translation>
     </message>
     <message>
         <source>Cellular Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Мобільний оператор</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше</translation>
     </message>
     <message>
         <source>Carrier Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва оператора</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задати</translation>
     </message>
     <message>
         <source>Automatic (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично (%@)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично</translation>
     </message>
     <message>
         <source>Data Plan Limit Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліміт тарифу вичерпано</translation>
     </message>
     <message>
         <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви використали 100% мобільних даних свого тарифу за цей розрахунковий період.</translation>
     </message>
     <message>
         <source>80% of Data Plan Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Використано 80% тарифу</translation>
     </message>
     <message>
         <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви наближаєтеся до ліміту мобільних даних за цей розрахунковий період.</translation>
     </message>
     <message>
         <source>Data Plan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування тарифу</translation>
     </message>
     <message>
         <source>Plan Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Обсяг тарифу</translation>
     </message>
     <message>
         <source>Billing Cycle Start Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День початку розрахункового періоду</translation>
     </message>
     <message>
         <source>The day of the month your cellular billing cycle resets.</source>
-        <translation type="unfinished"></translation>
+        <translation>День місяця, коли скидається ваш розрахунковий період.</translation>
     </message>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Оператор</translation>
     </message>
     <message>
         <source>Other…</source>
-        <translation type="unfinished"></translation>
+        <translation>Інший…</translation>
     </message>
     <message>
         <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка швидкості тарифу називає цього оператора, коли ви в мобільній мережі. «Автоматично» використовує оператора, про якого повідомляє модем.</translation>
     </message>
     <message>
         <source>Warn at 80%</source>
-        <translation type="unfinished"></translation>
+        <translation>Попереджати на 80%</translation>
     </message>
     <message>
         <source>Warn at 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Попереджати на 100%</translation>
     </message>
     <message>
         <source>Local notifications only — nothing about your usage leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише локальні сповіщення — дані про ваше використання не залишають цей комп’ютер.</translation>
     </message>
     <message>
         <source>%@ GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ГБ</translation>
     </message>
     <message>
         <source>You may exceed your plan today at this rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>За такого темпу ви можете перевищити тариф уже сьогодні.</translation>
     </message>
     <message>
         <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
-        <translation type="unfinished"></translation>
+        <translation>За такого темпу ви досягнете ліміту приблизно за 1 день.</translation>
     </message>
     <message>
         <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation type="unfinished"></translation>
+        <translation>За такого темпу ви досягнете ліміту приблизно за стільки днів: %@.</translation>
     </message>
     <message>
         <source>%@ of %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ з %@</translation>
     </message>
     <message>
         <source>1 day left in this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>До кінця періоду залишився 1 день</translation>
     </message>
     <message>
         <source>%@ days left in this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Днів до кінця періоду: %@</translation>
     </message>
     <message>
         <source>Data Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Тариф</translation>
     </message>
     <message>
         <source>Notifications are disabled for Quorvel — enable them in Settings to get plan-limit alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення для Quorvel вимкнено — увімкніть їх у налаштуваннях, щоб отримувати попередження про ліміт тарифу.</translation>
     </message>
     <message>
         <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використання мережі цим комп’ютером записує інша копія Quorvel, тому тут її дані не записуються.</translation>
     </message>
     <message>
         <source>This Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей період</translation>
     </message>
     <message>
         <source>No cellular use this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>За цей період мобільні дані не використовувалися</translation>
     </message>
     <message>
         <source>Speed Test &amp; Session History</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірки швидкості й історія сеансів</translation>
     </message>
     <message>
         <source>%@ is a metered connection. The speed test may use about %@ of data, which counts against your plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ — лімітне з’єднання. Перевірка швидкості може використати близько %@ даних, що враховується у вашому тарифі.</translation>
     </message>
     <message>
         <source>Use Metered Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати лімітні дані?</translation>
     </message>
     <message>
         <source>Run Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити</translation>
     </message>
     <message>
         <source>Test Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірку скасовано</translation>
     </message>
     <message>
         <source>%@ disconnected during the speed test, so it was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ від’єдналося під час перевірки швидкості, тому її зупинено.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка…</translation>
     </message>
     <message>
         <source>Test download &amp; upload speed via Cloudflare CDN</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити швидкість отримання й надсилання через CDN Cloudflare</translation>
     </message>
     <message>
         <source>Test download &amp; upload speed via %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити швидкість отримання й надсилання через %@</translation>
     </message>
     <message>
         <source>Live Network Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість мережі наживо</translation>
     </message>
     <message>
         <source>Choose the cellular carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть мобільного оператора</translation>
     </message>
     <message>
         <source>Test Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити швидкість</translation>
     </message>
     <message>
         <source>Recent Speed Tests (Persistent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Останні перевірки швидкості (збережені)</translation>
     </message>
     <message>
         <source>Click for details</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть для подробиць</translation>
     </message>
     <message>
         <source>↓ %@ Mbps  ↑ %@ Mbps (Ping: %@ ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@ Мбіт/с  ↑ %@ Мбіт/с (пінг: %@ мс)</translation>
     </message>
     <message>
         <source>↓ %@ / ↑ %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@ / ↑ %@ Мбіт/с</translation>
     </message>
     <message>
         <source>Connect an iPhone or iPad via USB to see its battery here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднайте iPhone або iPad через USB, щоб побачити тут його заряд.</translation>
     </message>
     <message>
         <source>Tap &quot;Trust&quot; on the connected device to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Торкніться «Довіряти» на під’єднаному пристрої, щоб продовжити.</translation>
     </message>
     <message>
         <source>YOUR DEVICES &amp; ACCESSORIES</source>
-        <translation type="unfinished"></translation>
+        <translation>ВАШІ ПРИСТРОЇ Й АКСЕСУАРИ</translation>
     </message>
     <message>
         <source>Scan &amp; Refresh Connected Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканувати й оновити під’єднані пристрої</translation>
     </message>
     <message>
         <source>The details of synced devices are not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробиці синхронізованих пристроїв поки що недоступні.</translation>
     </message>
     <message>
         <source>No Devices in Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає пристроїв у категорії</translation>
     </message>
     <message>
         <source>Cross-Device Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізація між пристроями</translation>
     </message>
     <message>
         <source>Shares the battery levels of your computers and devices through your sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Передає рівні заряду ваших комп’ютерів і пристроїв через теку синхронізації.</translation>
     </message>
     <message>
         <source>Active (Every %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Активно (кожні %@)</translation>
     </message>
     <message>
         <source>%@ Tracked</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстежується: %@</translation>
     </message>
     <message>
         <source>%@ Remote Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізовано віддалених: %@</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт</translation>
     </message>
     <message>
         <source>The report lists identity, battery health, screens and cameras — handy when buying or selling a used device. History export includes battery health, charge sessions, daily network usage and recent live samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звіт містить ідентифікаційні дані, стан акумулятора, екрани й камери — зручно під час купівлі чи продажу вживаного пристрою. Експорт історії містить стан акумулятора, сеанси заряджання, щоденне використання мережі й останні поточні вимірювання.</translation>
     </message>
     <message>
         <source>Include Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати серійний номер</translation>
     </message>
     <message>
         <source>Device Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Звіт про пристрій</translation>
     </message>
     <message>
         <source>Export All History (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати всю історію (CSV)</translation>
     </message>
     <message>
         <source>Save to…</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти в…</translation>
     </message>
     <message>
         <source>Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Створено</translation>
     </message>
     <message>
         <source>Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікація</translation>
     </message>
     <message>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер моделі</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Регіон</translation>
     </message>
     <message>
         <source>OS Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Збірка ОС</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Роздільність</translation>
     </message>
     <message>
         <source>Pixel Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Щільність пікселів</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір</translation>
     </message>
     <message>
         <source>Color Gamut</source>
-        <translation type="unfinished"></translation>
+        <translation>Колірне охоплення</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Графіка</translation>
     </message>
     <message>
         <source>GPU Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Ядра GPU</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Камери</translation>
     </message>
     <message>
         <source>Network Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережева ідентифікація</translation>
     </message>
     <message>
         <source>Router</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршрутизатор</translation>
     </message>
     <message>
         <source>Wi-Fi BSSID</source>
-        <translation type="unfinished"></translation>
+        <translation>BSSID Wi-Fi</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth state is shown only if Quorvel already has Bluetooth access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан Bluetooth показується, лише якщо Quorvel уже має доступ до Bluetooth.</translation>
     </message>
     <message>
         <source>Synced from %@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізовано з %@ · %@</translation>
     </message>
     <message>
         <source>Not shared by %@ yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ще не поділився даними</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Навантаження</translation>
     </message>
     <message>
         <source>Wired</source>
-        <translation type="unfinished"></translation>
+        <translation>Дротова</translation>
     </message>
     <message>
         <source>Last 7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Останні 7 днів</translation>
     </message>
     <message>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Останні 30 днів</translation>
     </message>
     <message>
         <source>%@ free</source>
-        <translation type="unfinished"></translation>
+        <translation>Вільно %@</translation>
     </message>
     <message>
         <source>Overdrive Level: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень підсилення: %@%</translation>
     </message>
     <message>
         <source>⚡ 1600 Nits Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Пік 1600 ніт</translation>
     </message>
     <message>
         <source>🔆 1000 Nits Sustained</source>
-        <translation type="unfinished"></translation>
+        <translation>🔆 Тривало 1000 ніт</translation>
     </message>
     <message>
         <source>☀️ Overdrive Active</source>
-        <translation type="unfinished"></translation>
+        <translation>☀️ Підсилення активне</translation>
     </message>
     <message>
         <source>Factory Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводські налаштування</translation>
     </message>
     <message>
         <source>This display has no extra HDR headroom to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей дисплей не має додаткового запасу яскравості HDR.</translation>
     </message>
     <message>
         <source>No external displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає зовнішніх дисплеїв</translation>
     </message>
     <message>
         <source>Connect an external monitor via USB-C, DisplayPort, or HDMI to control its hardware brightness and speaker volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднайте зовнішній монітор через USB-C, DisplayPort або HDMI, щоб керувати його апаратною яскравістю й гучністю динаміків.</translation>
     </message>
     <message>
         <source>Built-in Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Вбудований дисплей</translation>
     </message>
     <message>
         <source>Built-in display brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість вбудованого дисплея</translation>
     </message>
     <message>
         <source>Raises this display above its standard white for maximum outdoor visibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підіймає яскравість дисплея вище стандартного білого для найкращої видимості надворі.</translation>
     </message>
     <message>
         <source>500 nits</source>
-        <translation type="unfinished"></translation>
+        <translation>500 ніт</translation>
     </message>
     <message>
         <source>1600 nits</source>
-        <translation type="unfinished"></translation>
+        <translation>1600 ніт</translation>
     </message>
     <message>
         <source>Asking the monitors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитування моніторів…</translation>
     </message>
     <message>
         <source>Rescan external displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересканувати зовнішні дисплеї</translation>
     </message>
     <message>
         <source>External Displays (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Зовнішні дисплеї (%@)</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість</translation>
     </message>
     <message>
         <source>Toggle external monitor audio mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути вимкнення звуку зовнішнього монітора</translation>
     </message>
     <message>
         <source>Speaker Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність динаміків</translation>
     </message>
     <message>
         <source>DDC/CI Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Апаратно DDC/CI</translation>
     </message>
     <message>
         <source>Software dimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмне затемнення</translation>
     </message>
     <message>
         <source>The monitor sets its own backlight over DDC/CI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Монітор сам керує підсвічуванням через DDC/CI.</translation>
     </message>
     <message>
         <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей монітор не відповідає через DDC/CI: його зображення затемнюється гамою екрана, а гучністю й вимкненням звуку керувати неможливо.</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути звук</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути звук</translation>
     </message>
     <message>
         <source>The picture and movie libraries could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити бібліотеки зображень і відео: %@</translation>
     </message>
     <message>
         <source>The address book could not be opened: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити адресну книгу: %@</translation>
     </message>
     <message>
         <source>The address book is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адресна книга недоступна.</translation>
     </message>
     <message>
         <source>%@ belongs to another version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ належить іншій версії програми.</translation>
     </message>
     <message>
         <source>The file %@ was not found beside the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %@ не знайдено поруч із програмою.</translation>
     </message>
     <message>
         <source>Network Interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережеві інтерфейси</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса</translation>
     </message>
     <message>
         <source>Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска мережі</translation>
     </message>
     <message>
         <source>Filter port, process, or project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр за портом, процесом чи проєктом…</translation>
     </message>
     <message>
         <source>Dev Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише розробка</translation>
     </message>
     <message>
         <source>Show only local development servers and databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати лише локальні сервери розробки й бази даних</translation>
     </message>
     <message>
         <source>Rescan listening TCP ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересканувати TCP-порти, що прослуховуються</translation>
     </message>
     <message>
         <source>Reveal project folder: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати теку проєкту: %@</translation>
     </message>
     <message>
         <source>Open %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити %@</translation>
     </message>
     <message>
         <source>Copy localhost URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати URL localhost</translation>
     </message>
     <message>
         <source>Terminate PID %@ and free port :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити PID %@ і звільнити порт :%@</translation>
     </message>
     <message>
         <source>Stealth Active • Network Cloaked</source>
-        <translation type="unfinished"></translation>
+        <translation>Невидимість активна • Мережу приховано</translation>
     </message>
     <message>
         <source>Untrusted Wi-Fi Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявлено ненадійну мережу Wi-Fi</translation>
     </message>
     <message>
         <source>Standard Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартний захист</translation>
     </message>
     <message>
         <source>Engaging…</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнення…</translation>
     </message>
     <message>
         <source>Stealth Shield Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Щит невидимості активний</translation>
     </message>
     <message>
         <source>Stealth Shield Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Щит невидимості неактивний</translation>
     </message>
     <message>
         <source>Disengage</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути</translation>
     </message>
     <message>
         <source>Engage Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути щит</translation>
     </message>
     <message>
         <source>Firewall Stealth</source>
-        <translation type="unfinished"></translation>
+        <translation>Невидимість брандмауера</translation>
     </message>
     <message>
         <source>Not on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в Linux</translation>
     </message>
     <message>
         <source>File Sharing Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокування спільних файлів</translation>
     </message>
     <message>
         <source>Screen Sharing Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокування показу екрана</translation>
     </message>
     <message>
         <source>Auto-Guard on Public Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозахист у публічних Wi-Fi</translation>
     </message>
     <message>
         <source>Auto-Guard: Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозахист: вимкнено</translation>
     </message>
     <message>
         <source>Trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Довіряти</translation>
     </message>
     <message>
         <source>Whitelist &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Білий список і налаштування</translation>
     </message>
     <message>
         <source>Network Speedometer &amp; Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість і затримка мережі</translation>
     </message>
     <message>
         <source>Test failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити: %@</translation>
     </message>
     <message>
         <source>No speed tests yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірок швидкості ще не було</translation>
     </message>
     <message>
         <source>LATEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>ОСТАННІЙ РЕЗУЛЬТАТ</translation>
     </message>
     <message>
         <source>RECENT SPEED TESTS (LAST 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>ОСТАННІ ПЕРЕВІРКИ ШВИДКОСТІ (5)</translation>
     </message>
     <message>
         <source>↓ %@  ↑ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@  ↑ %@</translation>
     </message>
     <message>
         <source>↓ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@</translation>
     </message>
     <message>
         <source>↑ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↑ %@</translation>
     </message>
     <message>
         <source>Connections cannot be read on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому комп’ютері неможливо прочитати з’єднання</translation>
     </message>
     <message>
         <source>No program is using the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодна програма не використовує мережу</translation>
     </message>
     <message>
         <source>%@ processes · %@ connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Процесів: %@ · з’єднань: %@</translation>
     </message>
     <message>
         <source>No open ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає відкритих портів</translation>
     </message>
     <message>
         <source>%@ Active Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Активних портів: %@</translation>
     </message>
     <message>
         <source>No ports match current filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає портів, що відповідають фільтру.</translation>
     </message>
     <message>
         <source>Listening ports cannot be read on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому комп’ютері неможливо прочитати порти, що прослуховуються</translation>
     </message>
     <message>
         <source>Nothing is listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не прослуховує</translation>
     </message>
     <message>
         <source>Stop “%@” (pid %@), which listens on port %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити «%@» (pid %@), що прослуховує порт %@?</translation>
     </message>
     <message>
         <source>Stopped %@ on :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ на :%@ зупинено</translation>
     </message>
     <message>
         <source>%@ no longer listens on :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ більше не прослуховує :%@</translation>
     </message>
     <message>
         <source>%@ cannot be stopped: not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ неможливо зупинити: немає дозволу</translation>
     </message>
     <message>
         <source>%@ is not stopped from here</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ не зупиняється звідси</translation>
     </message>
     <message>
         <source>NETWORK &amp; SPEED RADAR</source>
-        <translation type="unfinished"></translation>
+        <translation>РАДАР МЕРЕЖІ Й ШВИДКОСТІ</translation>
     </message>
     <message>
         <source>Live Throughput Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Радар пропускної здатності</translation>
     </message>
     <message>
         <source>Interface &amp; Addressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтерфейс і адресація</translation>
     </message>
     <message>
         <source>Live Process Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Радар процесів</translation>
     </message>
     <message>
         <source>Listening Ports &amp; Port Killer</source>
-        <translation type="unfinished"></translation>
+        <translation>Порти, що прослуховуються, і їх закриття</translation>
     </message>
     <message>
         <source>Download Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість отримання</translation>
     </message>
     <message>
         <source>Upload Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість надсилання</translation>
     </message>
     <message>
         <source>Since boot</source>
-        <translation type="unfinished"></translation>
+        <translation>З моменту завантаження</translation>
     </message>
     <message>
         <source>Public: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Публічна: %@</translation>
     </message>
     <message>
         <source>Not enough history yet to draw a chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Історії поки недостатньо для графіка</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє</translation>
     </message>
     <message>
         <source>Network Usage History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія використання мережі</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Період</translation>
     </message>
     <message>
         <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>ВИКОРИСТАННЯ ЗА МЕРЕЖАМИ (SSID І МОБІЛЬНІ)</translation>
     </message>
     <message>
         <source>RECENT SPEED TESTS</source>
-        <translation type="unfinished"></translation>
+        <translation>ОСТАННІ ПЕРЕВІРКИ ШВИДКОСТІ</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримання</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Пінг</translation>
     </message>
     <message>
         <source>RECENT NETWORK SESSIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>ОСТАННІ МЕРЕЖЕВІ СЕАНСИ</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт CSV…</translation>
     </message>
     <message>
         <source>The link at that name could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося замінити посилання з цією назвою.</translation>
     </message>
     <message>
         <source>The CSV could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти CSV: %@</translation>
     </message>
     <message>
         <source>Test Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробиці перевірки</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТРИМАННЯ</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>НАДСИЛАННЯ</translation>
     </message>
     <message>
         <source>CONNECTION &amp; SERVER DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>З’ЄДНАННЯ Й СЕРВЕР</translation>
     </message>
     <message>
         <source>Connection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва з’єднання</translation>
     </message>
     <message>
         <source>Interface Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип інтерфейсу</translation>
     </message>
     <message>
         <source>Testing Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер перевірки</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Час</translation>
     </message>
     <message>
         <source>Copy Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати результат</translation>
     </message>
     <message>
         <source>Email…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ел. пошта…</translation>
     </message>
     <message>
         <source>No mail program could be opened. Copy the result instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити поштову програму. Скопіюйте результат.</translation>
     </message>
     <message>
         <source>One-Click Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка в 1 клацання</translation>
     </message>
     <message>
         <source>Run New Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова перевірка</translation>
     </message>
     <message>
         <source>Start Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати перевірку швидкості</translation>
     </message>
     <message>
         <source>Testing bandwidth &amp; latency…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка пропускної здатності й затримки…</translation>
     </message>
     <message>
         <source>Speed-test server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер перевірки швидкості</translation>
     </message>
     <message>
         <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання швидкості отримання й надсилання, а також пінгу до публічних серверів перевірки Cloudflare.</translation>
     </message>
     <message>
         <source>Measure download and upload speed, plus ping, to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання швидкості отримання й надсилання, а також пінгу до %@.</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрим.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсил.</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Джитер</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Втрати</translation>
     </message>
     <message>
         <source>Ch %@ (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кан. %@ (%@)</translation>
     </message>
     <message>
         <source>Ch %@ (%@) · %@ dBm</source>
-        <translation type="unfinished"></translation>
+        <translation>Кан. %@ (%@) · %@ dBm</translation>
     </message>
     <message>
         <source>Jitter: %@ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Джитер: %@ мс</translation>
     </message>
     <message>
         <source>· Loss: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>· Втрати: %@%</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднання</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилання</translation>
     </message>
     <message>
         <source>Packet Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Втрата пакетів</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Відмінно</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Добре</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Погано</translation>
     </message>
     <message>
         <source>%@ ms Ping Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Затримка пінгу %@ мс</translation>
     </message>
     <message>
         <source>Speed Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат перевірки швидкості</translation>
     </message>
     <message>
         <source>Tested on %@ with Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірено на %@ за допомогою Quorvel</translation>
     </message>
     <message>
         <source>Delete 1 speed test result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити 1 результат перевірки швидкості?</translation>
     </message>
     <message>
         <source>Delete %@ speed test results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити результати перевірки швидкості (%@)?</translation>
     </message>
     <message>
         <source>Network Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка швидкості мережі</translation>
     </message>
     <message>
         <source>Start Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати перевірку</translation>
     </message>
     <message>
         <source>Test Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити знову</translation>
     </message>
     <message>
         <source>Test failed — check your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити — перевірте з’єднання</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробувати знову</translation>
     </message>
     <message>
         <source>Enter Wi-Fi name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву Wi-Fi…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>Public Wi-Fi Stealth Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Щит невидимості в публічних Wi-Fi</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим невидимості активний • Пристрій невидимий</translation>
     </message>
     <message>
         <source>Automated Untrusted Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичний захист від ненадійних мереж</translation>
     </message>
     <message>
         <source>Engages the stealth firewall automatically on public or unknown Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично вмикає брандмауер невидимості в публічних або невідомих мережах Wi-Fi.</translation>
     </message>
     <message>
         <source>Auto-Guard and background network checks are completely turned off (0% CPU).</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозахист і фонові перевірки мережі повністю вимкнено (0% ЦП).</translation>
     </message>
     <message>
         <source>INSPECTION CADENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>ЧАСТОТА ПЕРЕВІРОК</translation>
     </message>
     <message>
         <source>TRUSTED NETWORKS (WHITELIST)</source>
-        <translation type="unfinished"></translation>
+        <translation>ДОВІРЕНІ МЕРЕЖІ (БІЛИЙ СПИСОК)</translation>
     </message>
     <message>
         <source>Trust &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Довіряти «%@»</translation>
     </message>
     <message>
         <source>No trusted networks yet. Unknown Wi-Fi networks will trigger the Stealth Shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Довірених мереж ще немає. Невідомі мережі Wi-Fi вмикатимуть щит невидимості.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднано</translation>
     </message>
     <message>
         <source>SECURITY AUDIT LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>ЖУРНАЛ БЕЗПЕКИ</translation>
     </message>
     <message>
         <source>Clear Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити журнал</translation>
     </message>
     <message>
         <source>No security incidents or network transitions recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не записано жодних інцидентів безпеки чи змін мережі.</translation>
     </message>
     <message>
         <source>Welcome to Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ласкаво просимо до Quorvel</translation>
     </message>
     <message>
         <source>System Health, Battery Care, Cleaner &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан системи, догляд за акумулятором, очищення й приватність</translation>
     </message>
     <message>
         <source>Real Hardware Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Справжня телеметрія обладнання</translation>
     </message>
     <message>
         <source>Live CPU, RAM, disk, and true chemical battery health with zero background drain.</source>
-        <translation type="unfinished"></translation>
+        <translation>ЦП, RAM, диск і справжній хімічний стан акумулятора наживо без фонового споживання.</translation>
     </message>
     <message>
         <source>Trash-First Safe Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Безпечне очищення через смітник</translation>
     </message>
     <message>
         <source>Files move to Trash so nothing is lost permanently unless you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли переміщуються до смітника, тож ніщо не втрачається назавжди, доки ви його не спорожните.</translation>
     </message>
     <message>
         <source>0% Telemetry, 100% On-Device</source>
-        <translation type="unfinished"></translation>
+        <translation>0% телеметрії, 100% на пристрої</translation>
     </message>
     <message>
         <source>No accounts, no cloud analytics, and all data stays on your devices or your sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без облікових записів і хмарної аналітики, усі дані залишаються на ваших пристроях або в теці синхронізації.</translation>
     </message>
     <message>
         <source>If skipped: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо пропустити: %@</translation>
     </message>
     <message>
         <source>Permissions &amp; Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволи й прозорість</translation>
     </message>
     <message>
         <source>Every permission is optional. Here is exactly what each one enables and what happens if you skip it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожен дозвіл необов’язковий. Ось що саме вмикає кожен із них і що буде, якщо його пропустити.</translation>
     </message>
     <message>
         <source>All Core Health, Battery &amp; Cleaner Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі основні засоби стану, акумулятора й очищення</translation>
     </message>
     <message>
         <source>Screenshot Studio, OCR &amp; Pin HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Студія знімків, OCR і закріплені панелі</translation>
     </message>
     <message>
         <source>Quick Mirror, Screen Recorder &amp; Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидке дзеркало, запис екрана й сховище буфера обміну</translation>
     </message>
     <message>
         <source>Overview Telemetry &amp; Smart Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Телеметрія огляду й розумні поради</translation>
     </message>
     <message>
         <source>Battery Health &amp; %80 Charge Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан акумулятора й сповіщення про заряд %80</translation>
     </message>
     <message>
         <source>System Cleaner &amp; Privacy Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення системи й щити приватності</translation>
     </message>
     <message>
         <source>Extra Studio tools hidden for a clean popover</source>
-        <translation type="unfinished"></translation>
+        <translation>Додаткові засоби студії приховано для охайної панелі</translation>
     </message>
     <message>
         <source>Choose Your Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть робочий простір</translation>
     </message>
     <message>
         <source>Keep Quorvel ultra-minimal or enable all power utilities. You can change this anytime in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Залиште Quorvel максимально простим або ввімкніть усі потужні засоби. Це можна будь-коли змінити в налаштуваннях.</translation>
     </message>
     <message>
         <source>Control this computer from your paired phone: the Quorvel app on it reaches this computer over your local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Керуйте цим комп’ютером зі спареного телефона: програма Quorvel на ньому з’єднується з комп’ютером через локальну мережу.</translation>
     </message>
     <message>
         <source>Core Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Основний моніторинг</translation>
     </message>
     <message>
         <source>All Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі засоби</translation>
     </message>
     <message>
         <source>Full Disk Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Повний доступ до диска</translation>
     </message>
     <message>
         <source>Linux has none: the cleaner sees what your account may read.</source>
-        <translation type="unfinished"></translation>
+        <translation>У Linux такого немає: очищення бачить те, що може читати ваш обліковий запис.</translation>
     </message>
     <message>
         <source>Location (Wi-Fi Name Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Місцеположення (лише назва Wi-Fi)</translation>
     </message>
     <message>
         <source>Linux shows the Wi-Fi name without it. GPS is never read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux показує назву Wi-Fi без нього. GPS ніколи не читається.</translation>
     </message>
     <message>
         <source>Camera &amp; Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера й мікрофон</translation>
     </message>
     <message>
         <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібні для швидкого дзеркала й апаратного вимкнення мікрофона. Linux дозволяє користуватися камерою, якщо ваш обліковий запис належить до групи «video» або сеансу входу надано пристрій; мікрофон працює через звуковий сервер.</translation>
     </message>
     <message>
         <source>Quick Mirror and mic mute stay inactive until both can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидке дзеркало й вимкнення мікрофона залишаться неактивними, доки обидва не стануть доступними.</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Спеціальні можливості</translation>
     </message>
     <message>
         <source>Enables drag-to-snap window tiling and global hotkeys. On Linux there is nothing to grant: it takes an X11 session whose window manager follows the EWMH standard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вмикає розкладання вікон перетягуванням і глобальні клавіатурні скорочення. У Linux нічого надавати не треба: потрібен сеанс X11, віконний менеджер якого дотримується стандарту EWMH.</translation>
     </message>
     <message>
         <source>Window Snap and global shortcuts remain disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розкладання вікон і глобальні скорочення залишаться вимкненими.</translation>
     </message>
     <message>
         <source>Not needed on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>У Linux не потрібно</translation>
     </message>
     <message>
         <source>Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Надано</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідомо</translation>
     </message>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>Камеру не знайдено</translation>
     </message>
     <message>
         <source>No camera access</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступу до камери</translation>
     </message>
     <message>
         <source>No sound server</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає звукового сервера</translation>
     </message>
     <message>
         <source>No microphone found</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон не знайдено</translation>
     </message>
     <message>
         <source>No EWMH window manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає віконного менеджера EWMH</translation>
     </message>
     <message>
         <source>Unavailable on Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно у Wayland</translation>
     </message>
     <message>
         <source>No X11 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає дисплея X11</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустити</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити</translation>
     </message>
     <message>
         <source>Start Using Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати роботу з Quorvel</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Огляд</translation>
     </message>
     <message>
         <source>to return</source>
-        <translation type="unfinished"></translation>
+        <translation>для повернення</translation>
     </message>
     <message>
         <source>Back to Overview (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад до огляду (Esc)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>%@C</source>
-        <translation type="unfinished"></translation>
+        <translation>%@C</translation>
     </message>
     <message>
         <source>Purge Inactive RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнити неактивну RAM</translation>
     </message>
     <message>
         <source>Clean Keyboard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим чищення клавіатури</translation>
     </message>
     <message>
         <source>Display Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість дисплея</translation>
     </message>
     <message>
         <source>Pop Out to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити у вікні</translation>
     </message>
     <message>
         <source>Preferences (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування (%@)</translation>
     </message>
     <message>
         <source>Unmute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути мікрофон</translation>
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути мікрофон</translation>
     </message>
     <message>
         <source>Disengage Deduv Odaze (Restore All)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути Deduv Odaze (відновити все)</translation>
     </message>
     <message>
         <source>Engage 1-Click Deduv Odaze (Screen Share Prep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути Deduv Odaze в 1 клацання (підготовка до показу екрана)</translation>
     </message>
     <message>
         <source>Purging inactive memory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнення неактивної пам’яті…</translation>
     </message>
     <message>
         <source>Freeing memory is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнення пам’яті поки що недоступне</translation>
     </message>
     <message>
         <source>RAM Purged Successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM успішно звільнено!</translation>
     </message>
     <message>
         <source>Microphone mute is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнення мікрофона поки що недоступне</translation>
     </message>
     <message>
         <source>Muted, but still live: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено, але досі активний: %@</translation>
     </message>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон вимкнено</translation>
     </message>
     <message>
         <source>Microphone Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон активний</translation>
     </message>
     <message>
         <source>Deduv Odaze is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze поки що недоступний</translation>
     </message>
     <message>
         <source>Deduv Odaze Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze активний</translation>
     </message>
     <message>
         <source>Deduv Odaze Disabled (Restored)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze вимкнено (відновлено)</translation>
     </message>
     <message>
         <source>No display available — keyboard not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступного дисплея — клавіатуру не заблоковано</translation>
     </message>
     <message>
         <source>Settings are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування поки що недоступні</translation>
     </message>
     <message>
         <source>System &amp; Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Система й продуктивність</translation>
     </message>
     <message>
         <source>Storage &amp; NVMe</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище й NVMe</translation>
     </message>
     <message>
         <source>Power &amp; Battery Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Живлення й стан акумулятора</translation>
     </message>
     <message>
         <source>Connected Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднані пристрої</translation>
     </message>
     <message>
         <source>Cellular Data Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Мобільний тариф</translation>
     </message>
     <message>
         <source>Desktop Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Віджети стільниці</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрої</translation>
     </message>
     <message>
         <source>Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Віджети</translation>
     </message>
     <message>
         <source>This screen is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей екран поки що недоступний.</translation>
     </message>
     <message>
         <source>The live dashboard cards are not available yet. The detail screens are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки огляду наживо поки що недоступні. Докладні екрани:</translation>
     </message>
     <message>
         <source>Quick toggles are not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкі перемикачі поки що недоступні.</translation>
     </message>
     <message>
         <source>The cleaner is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення поки що недоступне.</translation>
     </message>
     <message>
         <source>Display brightness and DDC/CI control are not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування яскравістю дисплея й DDC/CI поки що недоступне на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Toggles</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемикачі</translation>
     </message>
     <message>
         <source>Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення</translation>
     </message>
     <message>
         <source>Quick Toggles</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкі перемикачі</translation>
     </message>
     <message>
         <source>Install Update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Установити оновлення…</translation>
     </message>
     <message>
         <source>Quorvel v%@ is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна версія Quorvel v%@</translation>
     </message>
     <message>
         <source>HEALTH DEGRADATION TREND</source>
-        <translation type="unfinished"></translation>
+        <translation>ТЕНДЕНЦІЯ ЗНОШЕННЯ</translation>
     </message>
     <message>
         <source>BATTERY HEALTH TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ІСТОРІЯ СТАНУ АКУМУЛЯТОРА</translation>
     </message>
     <message>
         <source>%@ Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Записів: %@</translation>
     </message>
     <message>
         <source>Cycle %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл %@</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрій</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити запис</translation>
     </message>
     <message>
         <source>Delete this health record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити цей запис стану?</translation>
     </message>
     <message>
         <source>It is removed from this computer and from your other devices for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Його буде назавжди вилучено з цього комп’ютера й ваших інших пристроїв.</translation>
     </message>
     <message>
         <source>No battery health recorded yet</source>
