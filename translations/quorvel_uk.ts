@@ -4811,2405 +4811,2407 @@ Payload:
     </message>
     <message>
         <source>No battery health recorded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан акумулятора ще не записано</translation>
     </message>
     <message>
         <source>Click &apos;Record Current State&apos; to save your first battery health, capacity and cycle count snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть «Записати поточний стан», щоб зберегти перший знімок стану, ємності й кількості циклів акумулятора.</translation>
     </message>
     <message>
         <source>No battery health records found for %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не знайдено записів стану акумулятора для %@.</translation>
     </message>
     <message>
         <source>Record Current State</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати поточний стан</translation>
     </message>
     <message>
         <source>Current Health: %@ · Cycle %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточний стан: %@ · цикл %@</translation>
     </message>
     <message>
         <source>No battery records yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Записів про акумулятор ще немає</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Вісь</translation>
     </message>
     <message>
         <source>Baseline record established. Subsequent records will build the degradation curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовий запис створено. Наступні записи побудують криву зношення.</translation>
     </message>
     <message>
         <source>Not enough data yet for a monthly summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки недостатньо даних для місячного підсумку</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Період</translation>
     </message>
     <message>
         <source>Avg. Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Сер. стан</translation>
     </message>
     <message>
         <source>Target Reached (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ціль досягнуто (%@%)</translation>
     </message>
     <message>
         <source>Remaining: %@ (to %@% Target)</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишилося: %@ (до цілі %@%)</translation>
     </message>
     <message>
         <source>Remaining: %@ (Full Charge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишилося: %@ (до повного заряду)</translation>
     </message>
     <message>
         <source>Battery History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія акумулятора</translation>
     </message>
     <message>
         <source>Record Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати зараз</translation>
     </message>
     <message>
         <source>Charge Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанси заряджання</translation>
     </message>
     <message>
         <source>Battery Health &amp; Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан і цикли акумулятора</translation>
     </message>
     <message>
         <source>Other Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Інший пристрій</translation>
     </message>
     <message>
         <source>the record could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося зберегти запис</translation>
     </message>
     <message>
         <source>Could not record the battery: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати стан акумулятора: %@.</translation>
     </message>
     <message>
         <source>This Device (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей пристрій (%@)</translation>
     </message>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі пристрої</translation>
     </message>
     <message>
         <source>Ecosystem History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія екосистеми</translation>
     </message>
     <message>
         <source>Battery Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Про акумулятор</translation>
     </message>
     <message>
         <source>This computer has no battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер не має акумулятора.</translation>
     </message>
     <message>
         <source>Internal Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутрішній акумулятор</translation>
     </message>
     <message>
         <source>No deep battery diagnostics available for this hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для цього обладнання немає докладної діагностики акумулятора.</translation>
     </message>
     <message>
         <source>Health Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан у відсотках</translation>
     </message>
     <message>
         <source>Current Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточна ємність</translation>
     </message>
     <message>
         <source>Entered from Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Введено в налаштуваннях</translation>
     </message>
     <message>
         <source>Phone analytics log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал аналітики телефона</translation>
     </message>
     <message>
         <source>Connected Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднаний адаптер</translation>
     </message>
     <message>
         <source>%@ Watts</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Вт</translation>
     </message>
     <message>
         <source>Notifications are not getting through</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення не доходять</translation>
     </message>
     <message>
         <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel&apos;s notifications turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ці попередження ввімкнено, але вони мовчать: жодна служба сповіщень цієї стільниці не відповідає, або стільниця вимкнула сповіщення Quorvel.</translation>
     </message>
     <message>
         <source>Open Notification Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити налаштування сповіщень</translation>
     </message>
     <message>
         <source>CHARGE LIMIT &amp; HEALTH PROTECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>ОБМЕЖЕННЯ ЗАРЯДУ Й ЗАХИСТ СТАНУ</translation>
     </message>
     <message>
         <source>Charge limit alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження про межу заряду</translation>
     </message>
     <message>
         <source>80% (Optimal)</source>
-        <translation type="unfinished"></translation>
+        <translation>80% (оптимально)</translation>
     </message>
     <message>
         <source>Charge Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Цільовий заряд</translation>
     </message>
     <message>
         <source>Automatically alerts you when charging reaches %@% to prevent battery wear and maximize battery lifespan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично попереджає, коли заряд досягає %@%, щоб зменшити зношення й подовжити строк служби акумулятора.</translation>
     </message>
     <message>
         <source>CHARGE HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>ІСТОРІЯ ЗАРЯДЖАННЯ</translation>
     </message>
     <message>
         <source>%@ Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеансів: %@</translation>
     </message>
     <message>
         <source>LIVE CHARGE SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОТОЧНИЙ СЕАНС ЗАРЯДЖАННЯ</translation>
     </message>
     <message>
         <source>Charging...</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряджання...</translation>
     </message>
     <message>
         <source>Plugged in, not charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднано, не заряджається</translation>
     </message>
     <message>
         <source>Elapsed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Минуло: %@</translation>
     </message>
     <message>
         <source>When disconnected, this session will be recorded with start-end percentages and total duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Після від’єднання цей сеанс буде записано з початковим і кінцевим відсотком і загальною тривалістю.</translation>
     </message>
     <message>
         <source>Duration: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Тривалість: %@</translation>
     </message>
     <message>
         <source>AC Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережа живлення</translation>
     </message>
     <message>
         <source>Delete Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити сеанс</translation>
     </message>
     <message>
         <source>Delete this charge session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити цей сеанс заряджання?</translation>
     </message>
     <message>
         <source>No Charge Sessions Recorded Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеансів заряджання ще не записано</translation>
     </message>
     <message>
         <source>When you connect and disconnect your charger, each session is automatically recorded here with percentages and duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоразу, коли ви під’єднуєте й від’єднуєте зарядний пристрій, сеанс автоматично записується тут із відсотками й тривалістю.</translation>
     </message>
     <message>
         <source>No charge sessions recorded for %@ yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для %@ ще не записано сеансів заряджання.</translation>
     </message>
     <message>
         <source>Computer Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Про комп’ютер</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>Операційна система</translation>
     </message>
     <message>
         <source>%@, kernel %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@, ядро %@</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Процесор</translation>
     </message>
     <message>
         <source>CPU Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Ядра ЦП</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Пам’ять</translation>
     </message>
     <message>
         <source>System Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Час роботи системи</translation>
     </message>
     <message>
         <source>Boot Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата завантаження</translation>
     </message>
     <message>
         <source>No Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає акумулятора</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Повністю заряджено</translation>
     </message>
     <message>
         <source>Power: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Живлення: %@</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізовано</translation>
     </message>
     <message>
         <source>Last Recorded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Останній запис: %@</translation>
     </message>
     <message>
         <source>Synced Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізований пристрій</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ємність</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>ОС</translation>
     </message>
     <message>
         <source>Safety Guards</source>
-        <translation type="unfinished"></translation>
+        <translation>Запобіжники</translation>
     </message>
     <message>
         <source>Auto-stop when charger is unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозупинка після від’єднання зарядного пристрою</translation>
     </message>
     <message>
         <source>Auto-stop when screen locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозупинка під час блокування екрана</translation>
     </message>
     <message>
         <source>Presence Guard (prevent idle/away)</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль присутності (не давати стати неактивним)</translation>
     </message>
     <message>
         <source>Drive Alive (prevent external HDD/SSD sleep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Активний диск (не давати зовнішнім HDD/SSD засинати)</translation>
     </message>
     <message>
         <source>Auto-stop below </source>
-        <translation type="unfinished"></translation>
+        <translation>Автозупинка нижче </translation>
     </message>
     <message>
         <source>% battery</source>
-        <translation type="unfinished"></translation>
+        <translation>% заряду</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>Until Time</source>
-        <translation type="unfinished"></translation>
+        <translation>До часу</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>З</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>до</translation>
     </message>
     <message>
         <source>Weekly Schedule (</source>
-        <translation type="unfinished"></translation>
+        <translation>Розклад на тиждень (</translation>
     </message>
     <message>
         <source>Smart Auto-Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Розумні автотригери</translation>
     </message>
     <message>
         <source>Wi-Fi Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Правило Wi-Fi</translation>
     </message>
     <message>
         <source>While external display is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки під’єднано зовнішній дисплей</translation>
     </message>
     <message>
         <source>Add Wi-Fi SSID (e.g. Office Wi-Fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати SSID Wi-Fi (напр., Office Wi-Fi)</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточна</translation>
     </message>
     <message>
         <source>Add currently connected Wi-Fi network</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати поточну мережу Wi-Fi</translation>
     </message>
     <message>
         <source>While Download ≥ </source>
-        <translation type="unfinished"></translation>
+        <translation>Поки отримання ≥ </translation>
     </message>
     <message>
         <source> MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> МБ/с</translation>
     </message>
     <message>
         <source>While CPU ≥ </source>
-        <translation type="unfinished"></translation>
+        <translation>Поки ЦП ≥ </translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати програму…</translation>
     </message>
     <message>
         <source>Type an application name (e.g. Signal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву програми (напр., Signal)</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Стежити</translation>
     </message>
     <message>
         <source>Watched Apps (</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстежувані програми (</translation>
     </message>
     <message>
         <source>No apps discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Програм не виявлено</translation>
     </message>
     <message>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити </translation>
     </message>
     <message>
         <source>Add Application to Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати програму, що не дає заснути</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми</translation>
     </message>
     <message>
         <source>Manufacture Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата виготовлення</translation>
     </message>
     <message>
         <source>Charge Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикли заряджання</translation>
     </message>
     <message>
         <source>Battery Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура акумулятора</translation>
     </message>
     <message>
         <source>Charging with</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряджання від</translation>
     </message>
     <message>
         <source>Power Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Споживання</translation>
     </message>
     <message>
         <source>Service Soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібне обслуговування</translation>
     </message>
     <message>
         <source>%@ cycles · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Циклів: %@ · %@</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>POWER &amp; BATTERY HEALTH</source>
-        <translation type="unfinished"></translation>
+        <translation>ЖИВЛЕННЯ Й СТАН АКУМУЛЯТОРА</translation>
     </message>
     <message>
         <source>Device Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікатор пристрою</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Computer Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>Про комп’ютер…</translation>
     </message>
     <message>
         <source>Battery Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>Про акумулятор…</translation>
     </message>
     <message>
         <source>Battery Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряд акумулятора</translation>
     </message>
     <message>
         <source>Not reported by this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей пристрій не повідомляє</translation>
     </message>
     <message>
         <source>History Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал історії</translation>
     </message>
     <message>
         <source>Battery Health &amp; Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан і діагностика акумулятора</translation>
     </message>
     <message>
         <source>entered manually</source>
-        <translation type="unfinished"></translation>
+        <translation>введено вручну</translation>
     </message>
     <message>
         <source>from analytics log</source>
-        <translation type="unfinished"></translation>
+        <translation>з журналу аналітики</translation>
     </message>
     <message>
         <source>Record Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати вимір</translation>
     </message>
     <message>
         <source>Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережено!</translation>
     </message>
     <message>
         <source>QUORVEL APP ENERGY IMPACT</source>
-        <translation type="unfinished"></translation>
+        <translation>ЕНЕРГОСПОЖИВАННЯ QUORVEL</translation>
     </message>
     <message>
         <source>Calculating energy footprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Обчислення енергоспоживання…</translation>
     </message>
     <message>
         <source>Process CPU:</source>
-        <translation type="unfinished"></translation>
+        <translation>ЦП процесу:</translation>
     </message>
     <message>
         <source>RAM Footprint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Обсяг у RAM:</translation>
     </message>
     <message>
         <source>Keep Awake Mode, Safeguards &amp; Auto-Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим без сну, запобіжники й автотригери</translation>
     </message>
     <message>
         <source>SLEEP &amp; KEEP AWAKE</source>
-        <translation type="unfinished"></translation>
+        <translation>СОН І РЕЖИМ БЕЗ СНУ</translation>
     </message>
     <message>
         <source>Refresh Active Sleep Assertions</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити активні блокування сну</translation>
     </message>
     <message>
         <source>Awake · </source>
-        <translation type="unfinished"></translation>
+        <translation>Без сну · </translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Не засинати</translation>
     </message>
     <message>
         <source>No apps preventing sleep. This computer will sleep normally when idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодна програма не блокує сон. Цей комп’ютер засне як зазвичай, коли буде неактивним.</translation>
     </message>
     <message>
         <source>Active Sleep Blockers (</source>
-        <translation type="unfinished"></translation>
+        <translation>Активні блокувальники сну (</translation>
     </message>
     <message>
         <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel отримує показники системи, акумулятора, дисків і мережі безпосередньо від Linux (/proc, /sys і системні служби) на цьому комп’ютері. Жодна аналітика чи дані використання нікому не надсилаються.</translation>
     </message>
     <message>
         <source>On-Device Privacy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватність на пристрої:</translation>
     </message>
     <message>
         <source>• Photo clean-up and contact de-duplication run entirely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Очищення фото й пошук дублікатів контактів повністю виконуються на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>• Text in screenshots is read by Tesseract on this computer; nothing is uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Текст на знімках екрана розпізнає Tesseract на цьому комп’ютері; нічого не вивантажується.</translation>
     </message>
     <message>
         <source>• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Фільтр буфера обміну Rura-Dovo не пропускає паролі, ключі API, токени, закриті ключі й платіжні картки в історію буфера обміну та в те, що передається на ваші інші пристрої.</translation>
     </message>
     <message>
         <source>• The public IP lookup (off by default), the speed test and the update check (only with an update feed set up) use the network only when you turn them on or start them.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Визначення публічної IP (типово вимкнене), перевірка швидкості й перевірка оновлень (лише з налаштованим каналом оновлень) використовують мережу, лише коли ви їх вмикаєте або запускаєте.</translation>
     </message>
     <message>
         <source>Sync &amp; Remote Control (your own devices):</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізація й віддалене керування (ваші власні пристрої):</translation>
     </message>
     <message>
         <source>• Card settings, history and device figures are shared through your sync folder. Every file in it is sealed (ChaCha20-Poly1305) with a key that only your paired devices hold, so whatever copies the folder between machines sees sealed files only.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Налаштування карток, історія й показники пристроїв передаються через теку синхронізації. Кожен файл у ній запечатано (ChaCha20-Poly1305) ключем, який мають лише ваші спарені пристрої, тож усе, що копіює теку між комп’ютерами, бачить лише запечатані файли.</translation>
     </message>
     <message>
         <source>• LAN remote control connects directly over your local network (_quorvel._tcp), and every command and reply is encrypted with keys derived from your pairing code — nothing leaves your home or office network.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Віддалене керування по LAN з’єднується безпосередньо через локальну мережу (_quorvel._tcp), і кожна команда й відповідь шифруються ключами, отриманими з вашого коду спарювання, — ніщо не виходить за межі вашої домашньої чи офісної мережі.</translation>
     </message>
     <message>
         <source>Does muting my microphone actually disable the hardware?</source>
-        <translation type="unfinished"></translation>
+        <translation>Чи справді вимкнення мікрофона вимикає обладнання?</translation>
     </message>
     <message>
         <source>No program can physically cut a microphone&apos;s circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop&apos;s sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодна програма не може фізично розірвати коло мікрофона. Вимкнення працює у звуковому сервері (PulseAudio або PipeWire): кожен пристрій введення перестає передавати звук так само, як якби ви вимкнули його у звукових налаштуваннях стільниці.</translation>
     </message>
     <message>
         <source>Is my microphone or keyboard ever recorded?</source>
-        <translation type="unfinished"></translation>
+        <translation>Чи записуються колись мій мікрофон або клавіатура?</translation>
     </message>
     <message>
         <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server&apos;s mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні. Quorvel ніколи не захоплює звук і не записує натискання клавіш. Вимкнення мікрофона лише перемикає вимикач звуку звукового сервера; режим чищення клавіатури лише затримує натискання клавіш для інших програм, поки ви чистите клавіатуру, — нічого не зберігається й не передається.</translation>
     </message>
     <message>
         <source>Can Quorvel&apos;s brightness control damage my display?</source>
-        <translation type="unfinished"></translation>
+        <translation>Чи може керування яскравістю в Quorvel пошкодити дисплей?</translation>
     </message>
     <message>
         <source>No. There is no extra-brightness boost on Linux: Quorvel only sets the brightness your displays offer themselves, through the backlight or DDC/CI, within the range each panel was built for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні. У Linux немає підсилення яскравості понад норму: Quorvel лише встановлює яскравість, яку пропонують самі дисплеї, через підсвічування або DDC/CI, у межах, на які розраховано кожну панель.</translation>
     </message>
     <message>
         <source>How do remote controls from my other devices work?</source>
-        <translation type="unfinished"></translation>
+        <translation>Як працює віддалене керування з інших моїх пристроїв?</translation>
     </message>
     <message>
         <source>On the same network, commands run in milliseconds over LAN Instant (_quorvel._tcp), sealed with keys from your pairing code. Across networks they travel through your sync folder, sealed so that only your paired devices can open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>В одній мережі команди виконуються за мілісекунди через LAN Instant (_quorvel._tcp), запечатані ключами з вашого коду спарювання. Між мережами вони передаються через теку синхронізації, запечатані так, що відкрити їх можуть лише ваші спарені пристрої.</translation>
     </message>
     <message>
         <source>Do media keys or Keyboard Cleaning Mode need special permissions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Чи потрібні мультимедійним клавішам або режиму чищення клавіатури особливі дозволи?</translation>
     </message>
     <message>
         <source>Linux has no permission dialog for them. Media commands go to players over MPRIS. On Wayland, where one program cannot take the keyboard from another, the features that need it stay off.</source>
-        <translation type="unfinished"></translation>
+        <translation>У Linux для них немає діалогу дозволів. Мультимедійні команди надходять до програвачів через MPRIS. У Wayland, де одна програма не може забрати клавіатуру в іншої, функції, яким це потрібно, залишаються вимкненими.</translation>
     </message>
     <message>
         <source>What does Copy Debug ID do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Що робить «Копіювати ID налагодження»?</translation>
     </message>
     <message>
         <source>It copies a random identifier made once for this installation. It isn&apos;t tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіює випадковий ідентифікатор, створений один раз для цього встановлення. Він не пов’язаний з вашим обладнанням чи будь-яким обліковим записом — лише допомагає знайти ваш звіт, якщо ви звернетеся до підтримки щодо вади.</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>ЧаПи</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Часті питання</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати відгук</translation>
     </message>
     <message>
         <source>Help improve the app with your ideas, suggestions, and bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Допоможіть покращити програму своїми ідеями, пропозиціями й повідомленнями про вади.</translation>
     </message>
     <message>
         <source>Copy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати адресу</translation>
     </message>
     <message>
         <source>On-Device Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватність на пристрої</translation>
     </message>
     <message>
         <source>No analytics and no third-party analytics servers. Hardware figures, photo and contact clean-up and text recognition (Tesseract) run on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без аналітики й без сторонніх серверів аналітики. Показники обладнання, очищення фото й контактів і розпізнавання тексту (Tesseract) виконуються на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Copy Debug ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати ID налагодження</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Політика приватності</translation>
     </message>
     <message>
         <source>Built with Qt %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Зібрано з Qt %@</translation>
     </message>
     <message>
         <source>No mail program is set up. Write to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поштову програму не налаштовано. Напишіть на %@.</translation>
     </message>
     <message>
         <source>Low Disk Space Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження про брак місця на диску</translation>
     </message>
     <message>
         <source>Alert Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Поріг попередження</translation>
     </message>
     <message>
         <source>Battery Charge Limit Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Захист межею заряду акумулятора</translation>
     </message>
     <message>
         <source>Low Battery Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження про низький заряд</translation>
     </message>
     <message>
         <source>Thermal Throttling Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження про тепловий тротлінг</translation>
     </message>
     <message>
         <source>Sustained High CPU Process Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження про тривале навантаження ЦП процесом</translation>
     </message>
     <message>
         <source>High Swap Usage Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження про велике використання свопу</translation>
     </message>
     <message>
         <source>VPN Drop &amp; Public IP Change Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження про розрив VPN і зміну публічної IP</translation>
     </message>
     <message>
         <source>Notify immediately if VPN tunnel drops or your public IPv4 changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Негайно сповіщати, якщо тунель VPN розірвано або змінилася ваша публічна IPv4.</translation>
     </message>
     <message>
         <source>App Trash Sentinel</source>
-        <translation type="unfinished"></translation>
+        <translation>Вартовий смітника програм</translation>
     </message>
     <message>
         <source>Watch the Trash for removed applications and alert when their leftovers remain in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стежити за вилученими до смітника програмами й попереджати, коли їхні залишки лишаються в домашній теці.</translation>
     </message>
     <message>
         <source>Alert when drive space reaches %@%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попереджати, коли зайнятість диска досягає %@%.</translation>
     </message>
     <message>
         <source>Notify when device reaches %@% while charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщати, коли під час заряджання пристрій досягає %@%.</translation>
     </message>
     <message>
         <source>Alert when battery level drops to %@% or below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попереджати, коли заряд падає до %@% або нижче.</translation>
     </message>
     <message>
         <source>Notify when the processor reaches %@ °C or, without a processor sensor, a thermal zone passes its trip point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщати, коли процесор досягає %@ °C або, без датчика процесора, теплова зона перевищує свою межу.</translation>
     </message>
     <message>
         <source>Alert if an app uses ≥%@% CPU for %@ min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попереджати, якщо програма використовує ≥%@% ЦП протягом %@ хв.</translation>
     </message>
     <message>
         <source>Alert when swap in use (from /proc/meminfo) reaches %@ GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попереджати, коли використання свопу (з /proc/meminfo) досягає %@ ГБ.</translation>
     </message>
     <message>
         <source>Swap Alert Threshold: %@ GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Поріг попередження про своп: %@ ГБ</translation>
     </message>
     <message>
         <source>Cross-Ecosystem Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження між пристроями</translation>
     </message>
     <message>
         <source>This computer reaching its charge target alerts your other devices, and the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли цей комп’ютер досягає цільового заряду, про це дізнаються ваші інші пристрої, і навпаки.</translation>
     </message>
     <message>
         <source>Announce this device&apos;s battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Повідомляти про заряд цього пристрою</translation>
     </message>
     <message>
         <source>Charge target &amp; fully charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Цільовий і повний заряд</translation>
     </message>
     <message>
         <source>Low &amp; critical battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Низький і критичний заряд</translation>
     </message>
     <message>
         <source>Last alert received</source>
-        <translation type="unfinished"></translation>
+        <translation>Останнє отримане попередження</translation>
     </message>
     <message>
         <source>Milestones travel through your own sync folder. No servers, no accounts, and only the battery percentage and device name are shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повідомлення передаються через вашу власну теку синхронізації. Без серверів і облікових записів, передаються лише відсоток заряду й назва пристрою.</translation>
     </message>
     <message>
         <source>Instant delivery is unavailable (%@). Alerts will still arrive the next time this device opens Quorvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Миттєва доставка недоступна (%@). Попередження однаково надійдуть, коли цей пристрій наступного разу відкриє Quorvel.</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускати під час входу</translation>
     </message>
     <message>
         <source>Start Quorvel automatically in the tray when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично запускати Quorvel у лотку під час входу в систему.</translation>
     </message>
     <message>
         <source>App Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова програми</translation>
     </message>
     <message>
         <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустіть Quorvel, щоб оновити елементи лотка й сповіщення.</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустити</translation>
     </message>
     <message>
         <source>The autostart entry could not be written in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати запис автозапуску в %@.</translation>
     </message>
     <message>
         <source>Switch Quorvel&apos;s interface language immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Негайно змінити мову інтерфейсу Quorvel.</translation>
     </message>
     <message>
         <source>%@ has no translation yet: texts are in English, dates and numbers in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ще не має перекладу: тексти англійською, дати й числа — у форматі %@.</translation>
     </message>
     <message>
         <source>Panel Mini Spark Bars (▁▂▄▆█)</source>
-        <translation type="unfinished"></translation>
+        <translation>Мінідіаграми на панелі (▁▂▄▆█)</translation>
     </message>
     <message>
         <source>Compact live CPU/memory activity bars next to the icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компактні стовпчики активності ЦП/пам’яті поруч зі значком.</translation>
     </message>
     <message>
         <source>Panel Power Watts</source>
-        <translation type="unfinished"></translation>
+        <translation>Вати на панелі</translation>
     </message>
     <message>
         <source>Display the processor temperature and live battery watts in the tray title; temperatures come from hwmon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати температуру процесора й поточну потужність акумулятора в заголовку лотка; температури беруться з hwmon.</translation>
     </message>
     <message>
         <source>Bluetooth Batteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Акумулятори Bluetooth</translation>
     </message>
     <message>
         <source>Collapse Tray Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Згорнути додаткові значки</translation>
     </message>
     <message>
         <source>Not available: this desktop shows no tray icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно: ця стільниця не показує значків у лотку.</translation>
     </message>
     <message>
         <source>A tray icon with the charge of connected Bluetooth devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок у лотку із зарядом під’єднаних пристроїв Bluetooth.</translation>
     </message>
     <message>
         <source>Hide the extra tray icons behind the chevron.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати додаткові значки лотка за стрілкою.</translation>
     </message>
     <message>
         <source>Quick Toggles Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладка швидких перемикачів</translation>
     </message>
     <message>
         <source>Cleaner Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладка очищення</translation>
     </message>
     <message>
         <source>Screen Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис екрана</translation>
     </message>
     <message>
         <source>Screenshot Studio &amp; Pin HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Студія знімків і закріплені панелі</translation>
     </message>
     <message>
         <source>Quick Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидке дзеркало</translation>
     </message>
     <message>
         <source>Privacy Shields (Guard &amp; Presentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Щити приватності (захист і презентація)</translation>
     </message>
     <message>
         <source>Dual Audio Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Подвійний вивід звуку</translation>
     </message>
     <message>
         <source>Window Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилипання вікон</translation>
     </message>
     <message>
         <source>%@ applied to all cards</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ застосовано до всіх карток</translation>
     </message>
     <message>
         <source>%@ applied · %@ kept its style (not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ застосовано · %@ зберегли свій стиль (не підтримується)</translation>
     </message>
     <message>
         <source>%@ theme applied to all cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Тему %@ застосовано до всіх карток</translation>
     </message>
     <message>
         <source>Apply Graph Type to All Cards…</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати тип графіка до всіх карток…</translation>
     </message>
     <message>
         <source>Set LED Arc, Liquid Orb, Telemetry EQ, Gauge, or Ring globally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задати LED-дугу, рідку сферу, еквалайзер, шкалу або кільце для всіх.</translation>
     </message>
     <message>
         <source>Apply Color Theme to All Cards…</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати тему кольорів до всіх карток…</translation>
     </message>
     <message>
         <source>Apply one palette across CPU, Memory, Disk, Network &amp; Battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одна палітра для ЦП, пам’яті, диска, мережі й акумулятора.</translation>
     </message>
     <message>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Різні</translation>
     </message>
     <message>
         <source>Screenshot Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Розташування знімків</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати…</translation>
     </message>
     <message>
         <source>Reset to Default Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути до типової теки</translation>
     </message>
     <message>
         <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it&apos;s saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Куди швидкі перемикачі зберігають знімки екрана. Типово — тека Screenshots у теці Зображення. Кожен знімок також копіюється до буфера обміну, а після збереження на екрані з’являється банер із назвою теки.</translation>
     </message>
     <message>
         <source>%@ cannot be written; screenshots go to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>До %@ неможливо записати; знімки зберігатимуться в %@.</translation>
     </message>
     <message>
         <source>Notifications &amp; Smart Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення й розумні попередження</translation>
     </message>
     <message>
         <source>Cross-Ecosystem Battery Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження про заряд між пристроями</translation>
     </message>
     <message>
         <source>Support &amp; Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримка й відгуки</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальні</translation>
     </message>
     <message>
         <source>Panel Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ на панелі</translation>
     </message>
     <message>
         <source>Visible Modules &amp; Popover Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Видимі модулі й вкладки панелі</translation>
     </message>
     <message>
         <source>Card Visualization</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд карток</translation>
     </message>
     <message>
         <source>Remote Control Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Вузол віддаленого керування</translation>
     </message>
     <message>
         <source>Remote &amp; Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалене керування й синхронізація</translation>
     </message>
     <message>
         <source>Other Devices&apos; Usage Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані використання інших пристроїв</translation>
     </message>
     <message>
         <source>History Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізація історії</translation>
     </message>
     <message>
         <source>iCloud Sync Health &amp; Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан і відновлення синхронізації iCloud</translation>
     </message>
     <message>
         <source>System Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Системні дозволи</translation>
     </message>
     <message>
         <source>Presentation Privacy &amp; Deduv Odaze</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватність презентацій і Deduv Odaze</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатурні скорочення</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімки екрана</translation>
     </message>
     <message>
         <source>Image Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Стискання зображень</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи</translation>
     </message>
     <message>
         <source>Software Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення програм</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message>
         <source>Media &amp; Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Мультимедіа й клавіші</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>No settings match “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає налаштувань, що відповідають «%@»</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати</translation>
     </message>
     <message>
         <source>Allow Remote Screen Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити віддалений перегляд екрана</translation>
     </message>
     <message>
         <source>Lets your paired phone request a compressed snapshot of this computer&apos;s screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволяє спареному телефону запитувати стиснений знімок екрана цього комп’ютера.</translation>
     </message>
     <message>
         <source>LAN Instant Service (_quorvel._tcp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба LAN Instant (_quorvel._tcp)</translation>
     </message>
     <message>
         <source>Sub-second command delivery from your paired devices on the local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доставка команд менш ніж за секунду від ваших спарених пристроїв у локальній мережі.</translation>
     </message>
     <message>
         <source>Rura-Dovo Clipboard Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр буфера обміну Rura-Dovo</translation>
     </message>
     <message>
         <source>Blocks password managers, API keys &amp; cards from syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не дає синхронізувати дані менеджерів паролів, ключі API й картки.</translation>
     </message>
     <message>
         <source>Paused while the network shield is up</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинено, поки ввімкнено мережевий щит</translation>
     </message>
     <message>
         <source>Port %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт %@</translation>
     </message>
     <message>
         <source>Not listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Не прослуховує</translation>
     </message>
     <message>
         <source>Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека синхронізації</translation>
     </message>
     <message>
         <source>Sync card settings across your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізувати налаштування карток між пристроями.</translation>
     </message>
     <message>
         <source>Pair this computer to enable sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спарте цей комп’ютер, щоб увімкнути синхронізацію.</translation>
     </message>
     <message>
         <source>Update Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота оновлення</translation>
     </message>
     <message>
         <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Як часто цей комп’ютер публікує показники ЦП, пам’яті, диска, мережі й акумулятора через теку синхронізації, щоб інші ваші пристрої з Quorvel показували їх на вкладці «Огляд», — і як часто він перевіряє їхні. Обидва пристрої мають бути спарені з однією текою синхронізації; зміни можуть доходити до іншого пристрою не одразу, поки копії теки передаються.</translation>
     </message>
     <message>
         <source>Sync History to the Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізувати історію через теку синхронізації</translation>
     </message>
     <message>
         <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш вибір щодо дзеркалення історії стану акумулятора й використання мережі через теку синхронізації — окремо від «Теки синхронізації» вище, яка стосується лише налаштувань показу карток. Сховища історії на цьому комп’ютері поки не дзеркаляться: історія залишається тут, а вибір чекає на них.</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator &amp; Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновлення й черга синхронізації iCloud</translation>
     </message>
     <message>
         <source>Quorvel&apos;s own sync goes through the sync folder above; there is no iCloud Drive queue or daemon on this computer to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Власна синхронізація Quorvel працює через теку синхронізації вище; на цьому комп’ютері немає черги чи фонової служби iCloud Drive, які треба перезапускати.</translation>
     </message>
     <message>
         <source>Check for Updates Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично перевіряти оновлення</translation>
     </message>
     <message>
         <source>Current version: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточна версія: %@</translation>
     </message>
     <message>
         <source>Updates come from your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення надходять через ваш менеджер пакунків.</translation>
     </message>
     <message>
         <source>Quorvel %@ is available. Install it with your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна версія Quorvel %@. Установіть її за допомогою менеджера пакунків.</translation>
     </message>
     <message>
         <source>Last checked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Остання перевірка: %@</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити зараз</translation>
     </message>
     <message>
         <source>Checks %@ once a day in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевіряє %@ раз на день у фоні.</translation>
     </message>
     <message>
         <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer&apos;s network address; nothing else about you or this computer is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал оновлень читається з %@, і йому довіряють лише з дійсним підписом Ed25519; встановлення залишається за вашим менеджером пакунків. Перевірка показує %@ мережеву адресу цього комп’ютера; нічого іншого про вас чи цей комп’ютер не надсилається.</translation>
     </message>
     <message>
         <source>Search Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати в налаштуваннях</translation>
     </message>
     <message>
         <source>Clean Junk Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити непотрібні файли?</translation>
     </message>
     <message>
         <source>and %@ more folders (see Show Details)</source>
-        <translation type="unfinished"></translation>
+        <translation>і ще тек: %@ (див. «Показати подробиці»)</translation>
     </message>
     <message>
         <source>%@ will be deleted for good from the folders listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ буде остаточно вилучено з наведених тек.</translation>
     </message>
     <message>
         <source>The Trash is emptied: what it holds cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смітник буде спорожнено: його вміст неможливо буде відновити.</translation>
     </message>
     <message>
         <source>Show/Hide Secondary Menu Bar Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати/сховати додаткові значки панелі</translation>
     </message>
     <message>
         <source>Run Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити швидкість</translation>
     </message>
     <message>
         <source>Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан акумулятора</translation>
     </message>
     <message>
         <source>System Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан системи</translation>
     </message>
     <message>
         <source>Runs a network speed test to measure download speed and ping latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконує перевірку швидкості мережі, щоб виміряти швидкість отримання й затримку пінгу.</translation>
     </message>
     <message>
         <source>Get Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримати стан акумулятора</translation>
     </message>
     <message>
         <source>Checks the current battery level, health, and charging status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевіряє поточний рівень заряду, стан і заряджання акумулятора.</translation>
     </message>
     <message>
         <source>Get Today&apos;s Data Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримати використання даних за сьогодні</translation>
     </message>
     <message>
         <source>Summarizes the data this computer&apos;s network links used today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумовує дані, які сьогодні використали мережеві з’єднання цього комп’ютера.</translation>
     </message>
     <message>
         <source>Clean Junk Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити непотрібні файли</translation>
     </message>
     <message>
         <source>Scans and removes safe temporary cache and junk files to free disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканує й вилучає безпечні тимчасові кеші й непотрібні файли, щоб звільнити місце на диску.</translation>
     </message>
     <message>
         <source>Get System Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримати стан системи</translation>
     </message>
     <message>
         <source>Reports CPU load, memory utilization, and available disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повідомляє навантаження ЦП, використання пам’яті й вільне місце на диску.</translation>
     </message>
     <message>
         <source>Speed test finished: %@ Mbps download with %@ ms ping on %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірку швидкості завершено: отримання %@ Мбіт/с, пінг %@ мс, мережа %@.</translation>
     </message>
     <message>
         <source>On AC power</source>
-        <translation type="unfinished"></translation>
+        <translation>Від мережі живлення</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>Розряджається</translation>
     </message>
     <message>
         <source>%@% battery (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряд %@% (%@)</translation>
     </message>
     <message>
         <source>, %@% health</source>
-        <translation type="unfinished"></translation>
+        <translation>, стан %@%</translation>
     </message>
     <message>
         <source>%@ wired</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ дротова</translation>
     </message>
     <message>
         <source>%@ Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Wi-Fi</translation>
     </message>
     <message>
         <source>%@ wired and Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ дротова й Wi-Fi</translation>
     </message>
     <message>
         <source>%@ mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ мобільна</translation>
     </message>
     <message>
         <source>Today&apos;s network usage: %@ total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використання мережі сьогодні: усього %@.</translation>
     </message>
     <message>
         <source>Today&apos;s network usage: %@ total (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Використання мережі сьогодні: усього %@ (%@).</translation>
     </message>
     <message>
         <source>No junk files found to clean. Disk is already optimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Непотрібних файлів для очищення не знайдено. Диск уже в оптимальному стані.</translation>
     </message>
     <message>
         <source>Cleaned %@ of junk and cache files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищено %@ непотрібних файлів і кешу.</translation>
     </message>
     <message>
         <source>Nothing was cleaned: the clean was not confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не очищено: очищення не підтверджено.</translation>
     </message>
     <message>
         <source>Nothing was cleaned. %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не очищено. %@</translation>
     </message>
     <message>
         <source>System status: CPU %@%, RAM %@%, Free Storage: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан системи: ЦП %@%, RAM %@%, вільно на диску: %@.</translation>
     </message>
     <message>
         <source>Take Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити знімок екрана</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок області</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок вікна</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок усього екрана</translation>
     </message>
     <message>
         <source>Capture Area and Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок області й редагування…</translation>
     </message>
     <message>
         <source>Record Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати екран</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати екран</translation>
     </message>
     <message>
         <source>Quick Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкі засоби</translation>
     </message>
     <message>
         <source>Keyboard Cleaning Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим чищення клавіатури</translation>
     </message>
     <message>
         <source>Microphone Mute…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнення мікрофона…</translation>
     </message>
     <message>
         <source>Microphone Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнення мікрофона</translation>
     </message>
     <message>
         <source>Microphone mute is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнення мікрофона поки що недоступне.</translation>
     </message>
     <message>
         <source>Free Inactive Memory (RAM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнити неактивну пам’ять (RAM)</translation>
     </message>
     <message>
         <source>Network Speed Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка швидкості мережі…</translation>
     </message>
     <message>
         <source>Display Brightness…</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість дисплея…</translation>
     </message>
     <message>
         <source>Quick Mirror…</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидке дзеркало…</translation>
     </message>
     <message>
         <source>Clipboard Vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище буфера обміну…</translation>
     </message>
     <message>
         <source>Bluetooth Battery HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряд Bluetooth у лотку</translation>
     </message>
     <message>
         <source>Clipboard Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок буфера обміну в лотку</translation>
     </message>
     <message>
         <source>Hides other Quorvel tray icons (like the Bluetooth Battery HUD) and leaves one chevron to bring them back. Your panel decides where the chevron sits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ховає інші значки Quorvel у лотку (як-от заряд Bluetooth) і залишає одну стрілку, щоб повернути їх. Де буде стрілка, вирішує ваша панель.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити оновлення…</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування…</translation>
     </message>
     <message>
         <source>Quit Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти з Quorvel</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити запис</translation>
     </message>
     <message>
         <source>Still live: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Досі активні: %@</translation>
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire; no hardware cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимикає всі входи в PulseAudio/PipeWire; без апаратного вимкнення</translation>
     </message>
     <message>
         <source>Install Update (v%@)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Установити оновлення (v%@)…</translation>
     </message>
     <message>
         <source>Keyboard Cleaning Mode Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим чищення клавіатури недоступний</translation>
     </message>
     <message>
         <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим чищення клавіатури поки що недоступний на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Keyboard Access Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібен доступ до клавіатури</translation>
     </message>
     <message>
         <source>Quorvel could not take the keyboard, so it did not lock it. It needs an X11 session in which no other program holds the keyboard; close that program, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel не зміг захопити клавіатуру, тому не заблокував її. Потрібен сеанс X11, у якому жодна інша програма не утримує клавіатуру; закрийте цю програму й спробуйте знову.</translation>
     </message>
     <message>
         <source>No Display Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступного дисплея</translation>
     </message>
     <message>
         <source>Quorvel could not put the unlock overlay on screen, so it did not lock the keyboard. Reconnect a display and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel не зміг показати на екрані накладку розблокування, тому не заблокував клавіатуру. Під’єднайте дисплей і спробуйте знову.</translation>
     </message>
     <message>
         <source>Inactive Memory Released</source>
-        <translation type="unfinished"></translation>
+        <translation>Неактивну пам’ять звільнено</translation>
     </message>
     <message>
         <source>Free memory: %@ → %@.
 
 Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вільна пам’ять: %@ → %@.
+
+Linux добре керує пам’яттю сам — це здебільшого вивантажує з пам’яті кешовані файли й змінює число, яке показують системні монітори, а не реальну продуктивність.</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося звільнити пам’ять</translation>
     </message>
     <message>
         <source>The system declined the memory request. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система відхилила запит пам’яті. Спробуйте знову за мить.</translation>
     </message>
     <message>
         <source>Display Brightness &amp; DDC/CI</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість дисплея й DDC/CI</translation>
     </message>
     <message>
         <source>Brightness control is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування яскравістю поки що недоступне на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення програм</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>The settings window is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно налаштувань поки що недоступне на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
-        <translation type="unfinished"></translation>
+        <translation>підпис каналу оновлень не відповідає йому</translation>
     </message>
     <message>
         <source>the update feed&apos;s key in the settings is not a valid key</source>
-        <translation type="unfinished"></translation>
+        <translation>ключ каналу оновлень у налаштуваннях недійсний</translation>
     </message>
     <message>
         <source>the update feed cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>канал оновлень неможливо прочитати</translation>
     </message>
     <message>
         <source>Quorvel %@ is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel %@ — найновіша версія.</translation>
     </message>
     <message>
         <source>Could not check for updates: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити оновлення: %@.</translation>
     </message>
     <message>
         <source>Deferred automatic update check while screen recording is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичну перевірку оновлень відкладено, поки триває запис екрана.</translation>
     </message>
     <message>
         <source>the update feed&apos;s address is not a web address</source>
-        <translation type="unfinished"></translation>
+        <translation>адреса каналу оновлень не є вебадресою</translation>
     </message>
     <message>
         <source>the update feed is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>канал оновлень завеликий</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature cannot be fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося отримати підпис каналу оновлень</translation>
     </message>
     <message>
         <source>In use by another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовується іншою програмою</translation>
     </message>
     <message>
         <source>Already used by “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже використовується «%@»</translation>
     </message>
     <message>
         <source>Unavailable on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно на цьому комп’ютері</translation>
     </message>
     <message>
         <source>This shortcut could not be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося налаштувати це скорочення</translation>
     </message>
     <message>
         <source>Screenshot Studio (Pin &amp; Redact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Студія знімків (закріплення й приховування)</translation>
     </message>
     <message>
         <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватність презентацій (Deduv Odaze)</translation>
     </message>
     <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Миттєве плавне закріплення (F3 / Super+Alt+T)</translation>
     </message>
     <message>
         <source>Arm/Disarm Camera &amp; Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути/вимкнути захист камери й мікрофона</translation>
     </message>
     <message>
         <source>Snap Window: Left Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилипання вікна: ліва половина</translation>
     </message>
     <message>
         <source>Snap Window: Right Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилипання вікна: права половина</translation>
     </message>
     <message>
         <source>Snap Window: Top Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилипання вікна: верхня половина</translation>
     </message>
     <message>
         <source>Snap Window: Bottom Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилипання вікна: нижня половина</translation>
     </message>
     <message>
         <source>Snap Window: Top-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилипання вікна: верхня ліва чверть</translation>
     </message>
     <message>
         <source>Snap Window: Top-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилипання вікна: верхня права чверть</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилипання вікна: нижня ліва чверть</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилипання вікна: нижня права чверть</translation>
     </message>
     <message>
         <source>Snap Window: Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилипання вікна: розгорнути</translation>
     </message>
     <message>
         <source>Clipboard Vault (Smart History)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище буфера обміну (розумна історія)</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати</translation>
     </message>
     <message>
         <source>This key cannot be used for a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Цю клавішу не можна використати для скорочення</translation>
     </message>
     <message>
         <source>Mic Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон вимкнено</translation>
     </message>
     <message>
         <source>System-Wide Microphone Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальносистемне вимкнення мікрофона</translation>
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire and turns its volume down. A software mute: no hardware cut-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимикає всі входи в PulseAudio/PipeWire і зменшує їхню гучність. Програмне вимкнення: без апаратного від’єднання.</translation>
     </message>
     <message>
         <source>Global Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальне скорочення</translation>
     </message>
     <message>
         <source>Battery &amp; Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Акумулятор і стан</translation>
     </message>
     <message>
         <source>Network Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережева активність</translation>
     </message>
     <message>
         <source>System Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок системи</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Малий</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Середній</translation>
     </message>
     <message>
         <source>Start Quorvel Widgets from the applications menu: its gallery opens when no widget is placed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустіть Quorvel Widgets з меню програм: його галерея відкривається, коли ще не розміщено жодного віджета.</translation>
     </message>
     <message>
         <source>The lock screen takes no widgets here: pick “%@” and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут екран блокування не приймає віджетів: виберіть «%@» і розмістіть його на стільниці.</translation>
     </message>
     <message>
         <source>Pick “%@” in the %@ size showing %@, and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть «%@» розміру «%@», що показує %@, і розмістіть його на стільниці.</translation>
     </message>
     <message>
         <source>Pick “%@” in the %@ size, and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть «%@» розміру «%@» і розмістіть його на стільниці.</translation>
     </message>
     <message>
         <source>%@ Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Віджет «%@»</translation>
     </message>
     <message>
         <source>Lock Screen Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Віджети екрана блокування</translation>
     </message>
     <message>
         <source>Network Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережеві дані</translation>
     </message>
     <message>
         <source>DSK</source>
-        <translation type="unfinished"></translation>
+        <translation>ДСК</translation>
     </message>
     <message>
         <source>BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>АКБ</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Останні 7 днів</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Останні 30 днів</translation>
     </message>
     <message>
         <source>How to place this widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Як розмістити цей віджет</translation>
     </message>
     <message>
         <source>SMART OK</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART OK</translation>
     </message>
     <message>
         <source>SMART FAILING</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART: ЗБІЙ</translation>
     </message>
     <message>
         <source>%@ used</source>
-        <translation type="unfinished"></translation>
+        <translation>Зайнято %@</translation>
     </message>
     <message>
         <source>%@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>Усього %@</translation>
     </message>
     <message>
         <source>Alert at ≥%@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження при ≥%@%</translation>
     </message>
     <message>
         <source>Sends an alert when drive fullness reaches %@%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилає попередження, коли заповненість диска досягає %@%.</translation>
     </message>
     <message>
         <source>90% (Std)</source>
-        <translation type="unfinished"></translation>
+        <translation>90% (стандарт)</translation>
     </message>
     <message>
         <source>%@ Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднано: %@</translation>
     </message>
     <message>
         <source>%@ / %@ • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ • %@</translation>
     </message>
     <message>
         <source>Ejected — safe to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучено — можна від’єднати</translation>
     </message>
     <message>
         <source>Not ejected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вилучено: %@</translation>
     </message>
     <message>
         <source>Inspecting ports &amp; PD…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка портів і PD…</translation>
     </message>
     <message>
         <source>Slow Cable Warning: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження про повільний кабель: %@</translation>
     </message>
     <message>
         <source>%@ Thunderbolt ports active • No external USB hubs/SSDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Активних портів Thunderbolt: %@ • Немає зовнішніх USB-концентраторів/SSD</translation>
     </message>
     <message>
         <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не під’єднано зовнішніх пристроїв USB-C / Thunderbolt (готових портів: %@)</translation>
     </message>
     <message>
         <source>Volumes cannot be ejected on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому комп’ютері неможливо вилучати томи.</translation>
     </message>
     <message>
         <source>Storage Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Зайнято місця</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис</translation>
     </message>
     <message>
         <source>I/O ACTIVITY</source>
-        <translation type="unfinished"></translation>
+        <translation>АКТИВНІСТЬ ВВЕДЕННЯ/ВИВЕДЕННЯ</translation>
     </message>
     <message>
         <source>DISKS &amp; NVME STORAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>ДИСКИ Й СХОВИЩА NVME</translation>
     </message>
     <message>
         <source>LOW DISK SPACE ALERTS</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОПЕРЕДЖЕННЯ ПРО БРАК МІСЦЯ</translation>
     </message>
     <message>
         <source>Low disk space alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження про брак місця на диску</translation>
     </message>
     <message>
         <source>Scanning USB-C / Thunderbolt buses &amp; power delivery…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканування шин USB-C / Thunderbolt і живлення…</translation>
     </message>
     <message>
         <source>Rescan USB-C / Thunderbolt ports and PD wattage</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересканувати порти USB-C / Thunderbolt і потужність PD</translation>
     </message>
     <message>
         <source>Ejecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучення…</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити</translation>
     </message>
     <message>
         <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarir Ozev — графічна карта диска…</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновлення хмарної синхронізації й інспектор черги…</translation>
     </message>
     <message>
         <source>Stuck &amp; Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Завислі й помилки</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконується</translation>
     </message>
     <message>
         <source>Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфлікти</translation>
     </message>
     <message>
         <source>• %@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>• %@% ЦП</translation>
     </message>
     <message>
         <source>Stuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Завислі</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилки</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізується</translation>
     </message>
     <message>
         <source>Total Inspected</source>
-        <translation type="unfinished"></translation>
+        <translation>Усього перевірено</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно</translation>
     </message>
     <message>
         <source>Stuck Queue Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявлено завислу чергу</translation>
     </message>
     <message>
         <source>Queue Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Черга в порядку</translation>
     </message>
     <message>
         <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>В iCloud Drive не знайдено завислих вивантажень чи помилок синхронізації.</translation>
     </message>
     <message>
         <source>All tracked files are in sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі відстежувані файли синхронізовано.</translation>
     </message>
     <message>
         <source>%@ Stuck Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Завислих файлів: %@</translation>
     </message>
     <message>
         <source>%@: %%@ CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %%@ ЦП</translation>
     </message>
     <message>
         <source>Triggered download from iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Запущено отримання з iCloud</translation>
     </message>
     <message>
         <source>Evicted local cached copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальну кешовану копію вилучено</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновлення синхронізації iCloud та інспектор черги</translation>
     </message>
     <message>
         <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Діагностика завислих хмарних вивантажень, пошук проблемних шляхів файлів і розблокування фонових служб без виходу з облікового запису.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр</translation>
     </message>
     <message>
         <source>Search file name or path…</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати назву файлу або шлях…</translation>
     </message>
     <message>
         <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапускає фонові служби синхронізації й розблоковує черги файлів без виходу з облікового запису</translation>
     </message>
     <message>
         <source>Last inspected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Остання перевірка: %@</translation>
     </message>
     <message>
         <source>1-Click Force Resuscitate</source>
-        <translation type="unfinished"></translation>
+        <translation>Примусове відновлення в 1 клацання</translation>
     </message>
     <message>
         <source>PID %@</source>
-        <translation type="unfinished"></translation>
+        <translation>PID %@</translation>
     </message>
     <message>
         <source>iCloud Drive Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізація iCloud Drive</translation>
     </message>
     <message>
         <source>CloudKit Pipeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвеєр CloudKit</translation>
     </message>
     <message>
         <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканування локального iCloud Drive і черг ubiquity…</translation>
     </message>
     <message>
         <source>No Matching Queue Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає відповідних елементів черги</translation>
     </message>
     <message>
         <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити локальну копію (звільнити місце й скинути)</translation>
     </message>
     <message>
         <source>Force Download to This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Примусово отримати на цей комп’ютер</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити до смітника?</translation>
     </message>
     <message>
         <source>This file (%@) will be moved safely to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей файл (%@) буде безпечно переміщено до смітника.</translation>
     </message>
     <message>
         <source>Move &apos;%@&apos; to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити «%@» до смітника</translation>
     </message>
     <message>
         <source>Could not move %@ to Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перемістити %@ до смітника: %@</translation>
     </message>
     <message>
         <source>Search large files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати великі файли…</translation>
     </message>
     <message>
         <source>Only disposable</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише непотрібні</translation>
     </message>
     <message>
         <source>Rescan home directory for large files</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересканувати домашню теку на великі файли</translation>
     </message>
     <message>
         <source>Scanning Documents, Downloads, Desktop, Videos, Pictures, Music…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканування тек Документи, Завантаження, Стільниця, Відео, Зображення, Музика…</translation>
     </message>
     <message>
         <source>Files over 50 MB in your home folders will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут з’являться файли понад 50 МБ з ваших домашніх тек.</translation>
     </message>
     <message>
         <source>No files of 50 MB or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає файлів від 50 МБ</translation>
     </message>
     <message>
         <source>No Matching Large Files Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідних великих файлів не знайдено</translation>
     </message>
     <message>
         <source>%@ file · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлів: %@ · %@</translation>
     </message>
     <message>
         <source>%@ files · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлів: %@ · %@</translation>
     </message>
     <message>
         <source>Probably disposable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ймовірно, непотрібне</translation>
     </message>
     <message>
         <source>Still moving to the Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщення до смітника триває…</translation>
     </message>
     <message>
         <source>Verified Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірений стан</translation>
     </message>
     <message>
         <source>No NVMe drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск NVMe не знайдено</translation>
     </message>
     <message>
         <source>~%@ Years</source>
-        <translation type="unfinished"></translation>
+        <translation>~%@ р.</translation>
     </message>
     <message>
         <source>Daily Write Velocity: ~%@ GB / day</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоденний запис: ~%@ ГБ / день</translation>
     </message>
     <message>
         <source>Daily Write Velocity: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоденний запис: %@</translation>
     </message>
     <message>
         <source>%@ / %@ TBW</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ TBW</translation>
     </message>
     <message>
         <source>Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Резерв</translation>
     </message>
     <message>
         <source>Wear</source>
-        <translation type="unfinished"></translation>
+        <translation>Знос</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол</translation>
     </message>
     <message>
         <source>Remaining Life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишок ресурсу:</translation>
     </message>
     <message>
         <source>Total Bytes Written (TBW)</source>
-        <translation type="unfinished"></translation>
+        <translation>Усього записано (TBW)</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>оцінка</translation>
     </message>
     <message>
         <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звичайний паспортний ресурс диска такого розміру, а не цього конкретного диска.</translation>
     </message>
     <message>
         <source>Reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання…</translation>
     </message>
     <message>
         <source>Scanning %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканування %@…</translation>
     </message>
     <message>
         <source>%@ item · %@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>Елементів: %@ · усього %@</translation>
     </message>
     <message>
         <source>%@ items · %@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>Елементів: %@ · усього %@</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>%@ — %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ — %@</translation>
     </message>
     <message>
         <source>System Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Системні дані:</translation>
     </message>
     <message>
         <source>Top 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Топ-10</translation>
     </message>
     <message>
         <source>Cannot read this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо прочитати цю теку</translation>
     </message>
     <message>
         <source>It is gone, or you have no permission to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Її більше немає, або у вас немає дозволу її відкрити.</translation>
     </message>
     <message>
         <source>No files found at this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому рівні файлів не знайдено.</translation>
     </message>
     <message>
         <source>%@ is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ поки що недоступно.</translation>
     </message>
     <message>
         <source>%@: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %@</translation>
     </message>
     <message>
         <source>Purge &amp; Reclaim %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити й звільнити %@?</translation>
     </message>
     <message>
         <source>Delete for Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити остаточно</translation>
     </message>
     <message>
         <source>No matching items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає відповідних елементів.</translation>
     </message>
     <message>
         <source>No developer caches found</source>
-        <translation type="unfinished"></translation>
+        <translation>Кешів розробника не знайдено</translation>
     </message>
     <message>
         <source>No reclaimable items detected in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>У цій категорії не виявлено нічого, що можна звільнити.</translation>
     </message>
     <message>
         <source>Reclaimed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнено %@</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Рентген системних даних (інше сховище)</translation>
     </message>
     <message>
         <source>Unmask and reclaim space taken by hidden developer and package manager caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявлення й звільнення місця, зайнятого прихованими кешами розробника й менеджерів пакунків</translation>
     </message>
     <message>
         <source>Analyzing System Data &amp; Other Storage Footprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз обсягу системних даних та іншого сховища…</translation>
     </message>
     <message>
         <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання кешів менеджерів пакунків і засобів збирання у вашій домашній теці.</translation>
     </message>
     <message>
         <source>Search items across System Data categories…</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати елементи в категоріях системних даних…</translation>
     </message>
     <message>
         <source>System Data Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення системних даних</translation>
     </message>
     <message>
         <source>No unneeded build or package caches were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Непотрібних кешів збирання чи пакунків не виявлено.</translation>
     </message>
     <message>
         <source>What you reclaim is deleted for good, not moved to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнене вилучається остаточно, а не переміщується до смітника.</translation>
     </message>
     <message>
         <source>Reclaim Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнити вибране</translation>
     </message>
     <message>
         <source>Reclaiming…</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнення…</translation>
     </message>
     <message>
         <source>%@ Categories · %@ selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Категорій: %@ · вибрано %@</translation>
     </message>
     <message>
         <source>Total Identified System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Усього виявлено системних даних</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово до звільнення</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>1 елемент</translation>
     </message>
     <message>
         <source>%@ items</source>
-        <translation type="unfinished"></translation>
+        <translation>Елементів: %@</translation>
     </message>
     <message>
         <source>Not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно в цій системі</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Згорнути</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Розгорнути</translation>
     </message>
     <message>
         <source>System Protected Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Захищений системний процес</translation>
     </message>
     <message>
         <source>Resume %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити %@</translation>
     </message>
     <message>
         <source>Freeze (Suspend) %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморозити (призупинити) %@</translation>
     </message>
     <message>
         <source>Quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити %@</translation>
     </message>
     <message>
         <source>Freeze %@ (SIGSTOP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморозити %@ (SIGSTOP)</translation>
     </message>
     <message>
         <source>Force Quit %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>Примусово завершити %@…</translation>
     </message>
     <message>
         <source>Apps using significant energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми зі значним енергоспоживанням</translation>
     </message>
     <message>
         <source>System Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Про систему</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Час роботи</translation>
     </message>
     <message>
         <source>Booted</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажено</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Обладнання</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікатор</translation>
     </message>
     <message>
         <source>Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Чип</translation>
     </message>
     <message>
         <source>Physical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Фізичні ядра</translation>
     </message>
     <message>
         <source>Logical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Логічні ядра</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Серійний номер</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмне забезпечення</translation>
     </message>
     <message>
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія ОС</translation>
     </message>
     <message>
         <source>Thermal State</source>
-        <translation type="unfinished"></translation>
+        <translation>Тепловий стан</translation>
     </message>
     <message>
         <source>Power Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Енергоощадження</translation>
     </message>
     <message>
         <source>Nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Номінальний</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимк.</translation>
     </message>
     <message>
         <source>UPTIME</source>
-        <translation type="unfinished"></translation>
+        <translation>ЧАС РОБОТИ</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишилося</translation>
     </message>
     <message>
         <source>No thermal zone is near its throttling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодна теплова зона не наближається до межі тротлінгу</translation>
     </message>
     <message>
         <source>Running warm, close to the throttling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Тепло, близько до межі тротлінгу</translation>
     </message>
     <message>
         <source>At the throttling point, some slowdown likely</source>
-        <translation type="unfinished"></translation>
+        <translation>На межі тротлінгу, можливе сповільнення</translation>
     </message>
     <message>
         <source>The kernel is throttling the processor to cool it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ядро знижує частоту процесора, щоб охолодити його</translation>
     </message>
     <message>
         <source>Up %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Працює %@</translation>
     </message>
     <message>
         <source>Thermal Pressure: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Тепловий тиск: %@</translation>
     </message>
     <message>
         <source>No thermal reading in this sample</source>
-        <translation type="unfinished"></translation>
+        <translation>У цьому вимірі немає показника температури</translation>
     </message>
     <message>
         <source>Reading sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання датчиків…</translation>
     </message>
     <message>
         <source>This computer has no thermal zones to judge it by</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер не має теплових зон для оцінки</translation>
     </message>
     <message>
         <source>Hide Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати ядра</translation>
     </message>
     <message>
         <source>Per-Core</source>
-        <translation type="unfinished"></translation>
+        <translation>За ядрами</translation>
     </message>
     <message>
         <source>%@ sub-processes / tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Підпроцесів / вкладок: %@</translation>
     </message>
     <message>
         <source>%@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@% ЦП</translation>
     </message>
     <message>
         <source>Reading processes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання процесів…</translation>
     </message>
     <message>
         <source>No apps using significant energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає програм зі значним енергоспоживанням</translation>
     </message>
     <message>
         <source>C%@</source>
-        <translation type="unfinished"></translation>
+        <translation>C%@</translation>
     </message>
     <message>
         <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>СИСТЕМА Й ПРОДУКТИВНІСТЬ</translation>
     </message>
     <message>
         <source>Device Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробиці пристрою</translation>
     </message>
     <message>
         <source>Processors &amp; Silicon Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Процесори й ядра</translation>
     </message>
     <message>
         <source>Unified Memory &amp; Top Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільна пам’ять і найактивніші програми</translation>
     </message>
     <message>
         <source>Thermals &amp; Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура й охолодження</translation>
     </message>
     <message>
         <source>Hardware usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Використання обладнання</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Тиск</translation>
     </message>
     <message>
         <source>Force quit %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Примусово завершити %@?</translation>
     </message>
     <message>
         <source>%@ (process %@) is ended at once. Work it has not saved is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (процес %@) буде негайно завершено. Незбережену роботу буде втрачено.</translation>
     </message>
     <message>
         <source>Could not force quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося примусово завершити %@</translation>
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Спорожнити смітник</translation>
     </message>
     <message>
         <source>Keep Awake While App Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Не засинати, поки працює програма</translation>
     </message>
     <message>
         <source>No running apps detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Запущених програм не виявлено</translation>
     </message>
     <message>
         <source>Installed / Manual Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Установлені / додані вручну програми</translation>
     </message>
     <message>
         <source>Choose Application…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати програму…</translation>
     </message>
     <message>
         <source>Smart Triggers (Wi-Fi / Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>Розумні тригери (Wi-Fi / отримання)</translation>
     </message>
     <message>
         <source>While on Any Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>У будь-якій мережі Wi-Fi</translation>
     </message>
     <message>
         <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не засинати в Wi-Fi «%@»</translation>
     </message>
     <message>
         <source>While Download ≥ %@ MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки отримання ≥ %@ МБ/с</translation>
     </message>
     <message>
         <source>Weekly Schedule (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Розклад на тиждень (%@)</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути</translation>
     </message>
     <message>
         <source>Toggle Now (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути зараз (%@)</translation>
     </message>
     <message>
         <source>Mode: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим: %@</translation>
     </message>
     <message>
         <source>Timed Session</source>
