@@ -7215,2403 +7215,2403 @@ Linux добре керує пам’яттю сам — це здебільшо
     </message>
     <message>
         <source>Timed Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс за часом</translation>
     </message>
     <message>
         <source>Select Application for Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір програми для режиму без сну</translation>
     </message>
     <message>
         <source>Unavailable on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно в цій стільниці</translation>
     </message>
     <message>
         <source>The desktop did not take the setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Стільниця не прийняла налаштування</translation>
     </message>
     <message>
         <source>Dark Mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Темний режим УВІМК.</translation>
     </message>
     <message>
         <source>Light Mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Світлий режим УВІМК.</translation>
     </message>
     <message>
         <source>Desktop Icons Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Значки стільниці показано</translation>
     </message>
     <message>
         <source>Desktop Icons Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Значки стільниці приховано</translation>
     </message>
     <message>
         <source>Hidden Files Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Приховані файли показано</translation>
     </message>
     <message>
         <source>Hidden Files Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Приховані файли приховано</translation>
     </message>
     <message>
         <source>Locking the screen is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокування екрана поки що недоступне</translation>
     </message>
     <message>
         <source>Screen Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Екран заблоковано</translation>
     </message>
     <message>
         <source>Could not mute %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вимкнути звук %@</translation>
     </message>
     <message>
         <source>Could not mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вимкнути мікрофон</translation>
     </message>
     <message>
         <source>Could not unmute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося ввімкнути мікрофон</translation>
     </message>
     <message>
         <source>Inactive RAM released</source>
-        <translation type="unfinished"></translation>
+        <translation>Неактивну RAM звільнено</translation>
     </message>
     <message>
         <source>Screenshots are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімки екрана поки що недоступні</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення знімка екрана…</translation>
     </message>
     <message>
         <source>Keep Awake Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим без сну ввімкнено</translation>
     </message>
     <message>
         <source>Keep Awake Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим без сну вимкнено</translation>
     </message>
     <message>
         <source>Keep Awake could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити режим без сну</translation>
     </message>
     <message>
         <source>Text recognition is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавання тексту поки що недоступне</translation>
     </message>
     <message>
         <source>Extracting Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавання тексту…</translation>
     </message>
     <message>
         <source>Screenshot Studio is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Студія знімків поки що недоступна</translation>
     </message>
     <message>
         <source>Opening Screenshot Studio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриття студії знімків…</translation>
     </message>
     <message>
         <source>Pinning is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплення поки що недоступне</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплено з буфера обміну!</translation>
     </message>
     <message>
         <source>No image, text, or color on clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>У буфері обміну немає зображення, тексту чи кольору</translation>
     </message>
     <message>
         <source>All pins closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі закріплені закрито</translation>
     </message>
     <message>
         <source>Quick Mirror is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидке дзеркало поки що недоступне</translation>
     </message>
     <message>
         <source>The clipboard vault is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище буфера обміну поки що недоступне</translation>
     </message>
     <message>
         <source>Keyboard Lock Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатуру заблоковано</translation>
     </message>
     <message>
         <source>Emptying the Trash is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Спорожнення смітника поки що недоступне</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати смітник</translation>
     </message>
     <message>
         <source>Trash is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Смітник порожній</translation>
     </message>
     <message>
         <source>The Trash could not be emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося спорожнити смітник</translation>
     </message>
     <message>
         <source>Ejecting drives is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучення дисків недоступне на цьому комп’ютері</translation>
     </message>
     <message>
         <source>The drives could not be ejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вилучити диски</translation>
     </message>
     <message>
         <source>Dual audio is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Подвійний вивід звуку недоступний на цьому комп’ютері</translation>
     </message>
     <message>
         <source>Dual Audio Share Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Подвійний вивід звуку активний</translation>
     </message>
     <message>
         <source>Dual audio could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити подвійний вивід звуку</translation>
     </message>
     <message>
         <source>Audio Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук відновлено</translation>
     </message>
     <message>
         <source>Deduv Odaze Engaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze увімкнено</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Стільницю відновлено</translation>
     </message>
     <message>
         <source>The camera and microphone guard is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Захист камери й мікрофона поки що недоступний</translation>
     </message>
     <message>
         <source>Presentation privacy settings are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування приватності презентацій поки що недоступні</translation>
     </message>
     <message>
         <source>The guard&apos;s activation log is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал спрацювань захисту поки що недоступний</translation>
     </message>
     <message>
         <source>Off — Normal sleep schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимк. — звичайний режим сну</translation>
     </message>
     <message>
         <source>Awake · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Без сну · %@</translation>
     </message>
     <message>
         <source>Record, OCR, Studio &amp; Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис, OCR, студія й буфер обміну</translation>
     </message>
     <message>
         <source>Recording in progress (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Триває запис (%@)</translation>
     </message>
     <message>
         <source>Recording (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис (%@)</translation>
     </message>
     <message>
         <source>Close Pins (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити закріплені (%@)</translation>
     </message>
     <message>
         <source>in use</source>
-        <translation type="unfinished"></translation>
+        <translation>використовується</translation>
     </message>
     <message>
         <source>No removable drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає знімних дисків</translation>
     </message>
     <message>
         <source>Disks Ejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Диски вилучено</translation>
     </message>
     <message>
         <source>Could not eject &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вилучити «%@»</translation>
     </message>
     <message>
         <source>Could not eject &quot;%@&quot;: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вилучити «%@»: %@</translation>
     </message>
     <message>
         <source>(and %@ more)</source>
-        <translation type="unfinished"></translation>
+        <translation>(і ще %@)</translation>
     </message>
     <message>
         <source>Empty the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Спорожнити смітник?</translation>
     </message>
     <message>
         <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>У смітнику 1 елемент (%@). Його буде остаточно вилучено без можливості відновлення.</translation>
     </message>
     <message>
         <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>У смітнику елементів: %@ (%@). Їх буде остаточно вилучено без можливості відновлення.</translation>
     </message>
     <message>
         <source>Trash Emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Смітник спорожнено</translation>
     </message>
     <message>
         <source>1 item could not be removed from the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вилучити зі смітника 1 елемент</translation>
     </message>
     <message>
         <source>%@ items could not be removed from the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вилучити зі смітника елементів: %@</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкі перемикачі й дії</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокувати</translation>
     </message>
     <message>
         <source>Mic Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>Free RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнити RAM</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок</translation>
     </message>
     <message>
         <source>Keep this computer awake (modes, timers, Wi-Fi, schedule &amp; app triggers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не давати комп’ютеру засинати (режими, таймери, Wi-Fi, розклад і тригери програм)</translation>
     </message>
     <message>
         <source>Record screen or meeting with audio and multi-display selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати екран або зустріч зі звуком і вибором дисплеїв</translation>
     </message>
     <message>
         <source>Screenshot Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Студія знімків</translation>
     </message>
     <message>
         <source>Pin from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпити з буфера обміну</translation>
     </message>
     <message>
         <source>Screen &amp; Capture Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Студія екрана й знімків</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Темний режим</translation>
     </message>
     <message>
         <source>The desktop&apos;s dark style, which programs that follow it take</source>
-        <translation type="unfinished"></translation>
+        <translation>Темний стиль стільниці, який переймають програми, що його дотримуються</translation>
     </message>
     <message>
         <source>Desktop Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Значки стільниці</translation>
     </message>
     <message>
         <source>Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Приховані файли</translation>
     </message>
     <message>
         <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Приховані файли в діалогах вибору файлів програм GTK і у Файлах GNOME</translation>
     </message>
     <message>
         <source>Clean Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Чищення клавіатури</translation>
     </message>
     <message>
         <source>Eject All Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити всі диски</translation>
     </message>
     <message>
         <source>Unmounts and powers off every removable drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Демонтує й вимикає всі знімні диски</translation>
     </message>
     <message>
         <source>Desktop &amp; System Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорочення стільниці й системи</translation>
     </message>
     <message>
         <source>Files, Display &amp; Quick Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли, дисплей і швидкі засоби</translation>
     </message>
     <message>
         <source>Privacy Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Щити приватності</translation>
     </message>
     <message>
         <source>Deduv Odaze (Presentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze (презентація)</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштувати приватність презентацій</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Захист камери й мікрофона</translation>
     </message>
     <message>
         <source>View Activation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Переглянути журнал спрацювань</translation>
     </message>
     <message>
         <source>Screen Share Prep &amp; Cam/Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Підготовка до показу екрана й захист камери/мікрофона</translation>
     </message>
     <message>
         <source>Keep Awake Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Не засинати зараз</translation>
     </message>
     <message>
         <source>Mirror Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзеркало активне</translation>
     </message>
     <message>
         <source>Dual Audio Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Подвійний звук активний</translation>
     </message>
     <message>
         <source>Emptying Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Спорожнення смітника…</translation>
     </message>
     <message>
         <source>Active • Desktop hidden, banners &amp; chat apps muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Активно • Стільницю приховано, банери й чати вимкнено</translation>
     </message>
     <message>
         <source>Hides desktop icons, pauses banners for screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ховає значки стільниці, призупиняє банери для показу екрана</translation>
     </message>
     <message>
         <source>Armed • Watching camera &amp; mic, muting the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено • Стежить за камерою й мікрофоном, вимикає мікрофон</translation>
     </message>
     <message>
         <source>Notices camera &amp; mic use, can mute the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Помічає використання камери й мікрофона, може вимкнути мікрофон</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути</translation>
     </message>
     <message>
         <source>Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути</translation>
     </message>
     <message>
         <source>Screen recording is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис екрана недоступний на цьому комп’ютері</translation>
     </message>
     <message>
         <source>Recording from here is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис звідси поки що недоступний</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати вибрану область...</translation>
     </message>
     <message>
         <source>Meeting Recording (System Audio + Mic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис зустрічі (системний звук + мікрофон)</translation>
     </message>
     <message>
         <source>Record Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати основний дисплей</translation>
     </message>
     <message>
         <source>Quality: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Якість: %@</translation>
     </message>
     <message>
         <source>System Audio (Speaker / Meeting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Системний звук (динамік / зустріч)</translation>
     </message>
     <message>
         <source>Microphone Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук мікрофона</translation>
     </message>
     <message>
         <source>Show Mouse Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати вказівник миші</translation>
     </message>
     <message>
         <source>Thin (2px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонка (2px)</translation>
     </message>
     <message>
         <source>Medium (4px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Середня (4px)</translation>
     </message>
     <message>
         <source>Thick (8px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Товста (8px)</translation>
     </message>
     <message>
         <source>Heavy (14px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуже товста (14px)</translation>
     </message>
     <message>
         <source>Sunset Ember</source>
-        <translation type="unfinished"></translation>
+        <translation>Жар заходу</translation>
     </message>
     <message>
         <source>Deep Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Глибокий океан</translation>
     </message>
     <message>
         <source>Midnight Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Північне сяйво</translation>
     </message>
     <message>
         <source>Cyber Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>Кібернеон</translation>
     </message>
     <message>
         <source>Titanium Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Титановий сланець</translation>
     </message>
     <message>
         <source>Clean Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Чиста студія</translation>
     </message>
     <message>
         <source>Dark Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Темне скло</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозорий</translation>
     </message>
     <message>
         <source>%lld audio tracks went missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зникло звукових доріжок: %lld.</translation>
     </message>
     <message>
         <source>Screen capture failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося захопити екран: %@</translation>
     </message>
     <message>
         <source>Text recognition failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося розпізнати текст: %@</translation>
     </message>
     <message>
         <source>Screen selection was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір області екрана скасовано.</translation>
     </message>
     <message>
         <source>No readable text was found in the selected area.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вибраній області не знайдено тексту, який можна прочитати.</translation>
     </message>
     <message>
         <source>No QR codes or barcodes were detected in this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому зображенні не виявлено QR-кодів чи штрихкодів.</translation>
     </message>
     <message>
         <source>Could not process the captured image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося обробити захоплене зображення.</translation>
     </message>
     <message>
         <source>Ultra (Native 4K / 60 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ультра (рідні 4K / 60 FPS)</translation>
     </message>
     <message>
         <source>High (1080p / 60 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Висока (1080p / 60 FPS)</translation>
     </message>
     <message>
         <source>Standard (720p / 30 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартна (720p / 30 FPS)</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма</translation>
     </message>
     <message>
         <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Системний звук містить усе, що відтворює комп’ютер, зокрема звуки цієї програми.</translation>
     </message>
     <message>
         <source>No file manager answered. It is in %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден файловий менеджер не відповів. Файл у %@</translation>
     </message>
     <message>
         <source>Could not process the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося обробити зображення.</translation>
     </message>
     <message>
         <source>No emails, cards, passwords, or tokens were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не знайдено адрес ел. пошти, карток, паролів чи токенів.</translation>
     </message>
     <message>
         <source>Inspecting recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка запису</translation>
     </message>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Стискання</translation>
     </message>
     <message>
         <source>Verifying output</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка результату</translation>
     </message>
     <message>
         <source>Critical Thermal Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Критичний тепловий тиск</translation>
     </message>
     <message>
         <source>Serious Thermal Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Серйозний тепловий тиск</translation>
     </message>
     <message>
         <source>Unplug your charger to preserve long-term chemical battery health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Від’єднайте зарядний пристрій, щоб зберегти хімічний стан акумулятора надовго.</translation>
     </message>
     <message>
         <source>High CPU Temperature (%@°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Висока температура ЦП (%@°C)</translation>
     </message>
     <message>
         <source>CPU temperature exceeded your %@°C alert threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура ЦП перевищила ваш поріг попередження %@°C.</translation>
     </message>
     <message>
         <source>%@ Using %@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ використовує %@% ЦП</translation>
     </message>
     <message>
         <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ тримається вище %@% ЦП (усіх процесорів) уже %@ хв.</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряд досяг %@%</translation>
     </message>
     <message>
         <source>High Swap Usage (%@ GiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Велике використання свопу (%@ GiB)</translation>
     </message>
     <message>
         <source>%@ memory swap exceeded %@ GiB threshold. Consider freezing heavy apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Своп пам’яті %@ перевищив поріг %@ GiB. Спробуйте заморозити важкі програми.</translation>
     </message>
     <message>
         <source>%@ reported critical thermal throttling. Check heavy background tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ повідомляє про критичний тепловий тротлінг. Перевірте важкі фонові завдання.</translation>
     </message>
     <message>
         <source>%@ reported serious thermal throttling. Check heavy background tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ повідомляє про серйозний тепловий тротлінг. Перевірте важкі фонові завдання.</translation>
     </message>
     <message>
         <source>The file could not be read. Pick a log-aggregated or Analytics entry from Analytics Data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати файл. Виберіть запис log-aggregated або Analytics з Analytics Data.</translation>
     </message>
     <message>
         <source>That log has no battery entries. Try a different (usually a newer) Analytics-… or log-aggregated-… file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей журнал не містить записів про акумулятор. Спробуйте інший (зазвичай новіший) файл Analytics-… або log-aggregated-….</translation>
     </message>
     <message>
         <source>The file is too large to import. Pick a single Analytics-… or log-aggregated-… file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл завеликий для імпорту. Виберіть один файл Analytics-… або log-aggregated-….</translation>
     </message>
     <message>
         <source>⚡️ Target Charge Reached (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡️ Цільовий заряд досягнуто (%@%)</translation>
     </message>
     <message>
         <source>%@ reached %@%. Unplug or stop charging to prevent battery degradation and protect battery lifespan.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ досяг %@%. Від’єднайте зарядний пристрій або зупиніть заряджання, щоб запобігти зношенню й подовжити строк служби акумулятора.</translation>
     </message>
     <message>
         <source>🔋 Battery Fully Charged (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔋 Акумулятор повністю заряджено (100%)</translation>
     </message>
     <message>
         <source>%@ is now 100% charged and ready for use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ тепер заряджено на 100%, і він готовий до роботи.</translation>
     </message>
     <message>
         <source>🪫 Low Battery Warning (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>🪫 Низький заряд (%@%)</translation>
     </message>
     <message>
         <source>%@ battery dropped to %@%. Connect to charger to prevent device from powering off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряд %@ упав до %@%. Під’єднайте зарядний пристрій, щоб пристрій не вимкнувся.</translation>
     </message>
     <message>
         <source>💾 Low Disk Space (%@% Used)</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 Мало місця на диску (зайнято %@%)</translation>
     </message>
     <message>
         <source>%@ is %@% full (%@ free). Clean junk and cache files in Quorvel to reclaim disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ заповнено на %@% (вільно %@). Очистіть непотрібні файли й кеш у Quorvel, щоб звільнити місце.</translation>
     </message>
     <message>
         <source>VPN Tunnel Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Тунель VPN від’єднано</translation>
     </message>
     <message>
         <source>Active VPN interface (%@) dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Активний інтерфейс VPN (%@) розірвано.</translation>
     </message>
     <message>
         <source>VPN Tunnel Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Тунель VPN під’єднано</translation>
     </message>
     <message>
         <source>Encrypted tunnel active via %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зашифрований тунель активний через %@.</translation>
     </message>
     <message>
         <source>Public IP Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Публічна IP змінилася</translation>
     </message>
     <message>
         <source>The %@ connection went away during the speed test.</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднання %@ зникло під час перевірки швидкості.</translation>
     </message>
     <message>
         <source>The speed-test server could not be reached or refused the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер перевірки швидкості недоступний або відхилив перевірку.</translation>
     </message>
     <message>
         <source>No download came through from the speed-test server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Від сервера перевірки швидкості нічого не отримано.</translation>
     </message>
     <message>
         <source>The speed-test server accepted no upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер перевірки швидкості не прийняв надсилання.</translation>
     </message>
     <message>
         <source>Capped at %@. Use a USB 3.2/Thunderbolt data cable or a port directly on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмежено до %@. Використайте кабель даних USB 3.2/Thunderbolt або порт безпосередньо на комп’ютері.</translation>
     </message>
     <message>
         <source>Unknown Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідома швидкість</translation>
     </message>
     <message>
         <source>power adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>адаптер живлення</translation>
     </message>
     <message>
         <source>External power connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднано зовнішнє живлення</translation>
     </message>
     <message>
         <source>On Battery (%@W draw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Від акумулятора (споживання %@ Вт)</translation>
     </message>
     <message>
         <source>Live %@W</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз %@ Вт</translation>
     </message>
     <message>
         <source>Video compression failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося стиснути відео: %@</translation>
     </message>
     <message>
         <source>Could not locate video in your Videos folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося знайти відео в теці Відео.</translation>
     </message>
     <message>
         <source>Video is already compact — compression did not reduce file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відео вже компактне — стискання не зменшило розмір файлу.</translation>
     </message>
     <message>
         <source>Blurry</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмите</translation>
     </message>
     <message>
         <source>Too Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Затемне</translation>
     </message>
     <message>
         <source>Live Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Живе відео</translation>
     </message>
     <message>
         <source>Original video unavailable offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оригінальне відео недоступне офлайн.</translation>
     </message>
     <message>
         <source>Could not initialize HEVC exporter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося ініціалізувати експорт HEVC.</translation>
     </message>
     <message>
         <source>The re-encoded video does not play back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекодоване відео не відтворюється.</translation>
     </message>
     <message>
         <source>%@ is running — quit it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ запущено — спершу закрийте його.</translation>
     </message>
     <message>
         <source>History: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія: %@</translation>
     </message>
     <message>
         <source>Cookies: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Куки: %@</translation>
     </message>
     <message>
         <source>Could not open database</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити базу даних</translation>
     </message>
     <message>
         <source>Safari cookies only support erasing All Time (no time-range granularity in that format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Куки Safari можна стерти лише за весь час (цей формат не розрізняє періоди)</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Куки</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Кеш</translation>
     </message>
     <message>
         <source>Last Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Остання година</translation>
     </message>
     <message>
         <source>Last 24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Останні 24 години</translation>
     </message>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Весь час</translation>
     </message>
     <message>
         <source>Cleaning is turned off while Quorvel runs as root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення вимкнено, поки Quorvel працює від імені root.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is not a file in your folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%@» не є файлом у ваших теках.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; changed since it was found and was left in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%@» змінився після виявлення, тому його залишено на місці.</translation>
     </message>
     <message>
         <source>HOME is not set to a full path, so the cleaners do not know your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME не містить повного шляху, тому засоби очищення не знають вашої домашньої теки.</translation>
     </message>
     <message>
         <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Домашня тека «%@» (HOME) не належить вам, тому засоби очищення її не використовують.</translation>
     </message>
     <message>
         <source>The contacts could not be backed up, so nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити резервну копію контактів, тому нічого не змінено.</translation>
     </message>
     <message>
         <source>The details were merged into %@, but %@ other cards could not be removed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані об’єднано в %@, але не вдалося вилучити інші картки (%@): %@</translation>
     </message>
     <message>
         <source>Same Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Однаковий номер телефону</translation>
     </message>
     <message>
         <source>Same Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Однакове ім’я</translation>
     </message>
     <message>
         <source>Left %@ alone: it is not a folder of yours reached without links.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ не зачеплено: це не ваша тека, доступна без посилань.</translation>
     </message>
     <message>
         <source>Left %@ alone: it is protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ не зачеплено: його захищено.</translation>
     </message>
     <message>
         <source>Could not delete %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вилучити %@.</translation>
     </message>
     <message>
         <source>Not available on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно в Linux</translation>
     </message>
     <message>
         <source>Hidden settings tweaks are not available on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приховані налаштування недоступні в цій системі.</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Формула</translation>
     </message>
     <message>
         <source>Cask</source>
-        <translation type="unfinished"></translation>
+        <translation>Cask</translation>
     </message>
     <message>
         <source>Uploading (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантаження (%@%)</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантаження…</translation>
     </message>
     <message>
         <source>Downloading (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримання (%@%)</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримання…</translation>
     </message>
     <message>
         <source>Error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка: %@</translation>
     </message>
     <message>
         <source>Conflict Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявлено конфлікт</translation>
     </message>
     <message>
         <source>In Cloud (Not Downloaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>У хмарі (не отримано)</translation>
     </message>
     <message>
         <source>Pending Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікує синхронізації</translation>
     </message>
     <message>
         <source>iCloud Drive is not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Drive недоступний у цій системі</translation>
     </message>
     <message>
         <source>Not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>Не повний шлях</translation>
     </message>
     <message>
         <source>Replaced by a link since it was found</source>
-        <translation type="unfinished"></translation>
+        <translation>Після виявлення замінено посиланням</translation>
     </message>
     <message>
         <source>Its folder is reached through a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Його тека доступна через посилання</translation>
     </message>
     <message>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Захищено</translation>
     </message>
     <message>
         <source>Still in place after the move</source>
-        <translation type="unfinished"></translation>
+        <translation>Досі на місці після переміщення</translation>
     </message>
     <message>
         <source>Rebuild Application Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Перебудувати бази даних програм</translation>
     </message>
     <message>
         <source>Reset Search Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути пошуковий індекс</translation>
     </message>
     <message>
         <source>Rebuild Font Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Перебудувати кеші шрифтів</translation>
     </message>
     <message>
         <source>Flush DNS Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити кеш DNS</translation>
     </message>
     <message>
         <source>Thin Backup Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Проріджування резервних знімків</translation>
     </message>
     <message>
         <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перебудовує бази даних програм і типів файлів, усуваючи дублікати в «Відкрити за допомогою» та неправильні значки файлів.</translation>
     </message>
     <message>
         <source>Erases the desktop search index (Tracker or Baloo) so it is rebuilt. Search may be incomplete for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирає пошуковий індекс стільниці (Tracker або Baloo), щоб його було перебудовано. Пошук може деякий час бути неповним.</translation>
     </message>
     <message>
         <source>Erases your font caches and rebuilds them (fc-cache -r), fixing missing or garbled fonts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирає й перебудовує кеші шрифтів (fc-cache -r), усуваючи відсутні або спотворені шрифти.</translation>
     </message>
     <message>
         <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищає кешовані запити засобу розпізнавання імен, щоб зміни назв вузлів набули чинності негайно.</translation>
     </message>
     <message>
         <source>Local backup snapshots belong to the system here; they are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут локальні резервні знімки належать системі; їх не зачіпають.</translation>
     </message>
     <message>
         <source>Not authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Не дозволено</translation>
     </message>
     <message>
         <source>Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Схожі</translation>
     </message>
     <message>
         <source>Blurry &amp; Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмиті й темні</translation>
     </message>
     <message>
         <source>Large Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Великі відео</translation>
     </message>
     <message>
         <source>Live Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Живі фото</translation>
     </message>
     <message>
         <source>Protected path — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Захищений шлях — знищення відхилено</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не знайдено</translation>
     </message>
     <message>
         <source>Could not read file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати розмір файлу</translation>
     </message>
     <message>
         <source>Could not open file for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити файл для запису</translation>
     </message>
     <message>
         <source>The file changed while it was being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл змінився під час знищення</translation>
     </message>
     <message>
         <source>Running as root — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Працює від імені root — знищення відхилено</translation>
     </message>
     <message>
         <source>Overwrite failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перезаписати: %@</translation>
     </message>
     <message>
         <source>Could not unlink after overwrite: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося від’єднати після перезапису: %@</translation>
     </message>
     <message>
         <source>Could not remove directory: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вилучити каталог: %@</translation>
     </message>
     <message>
         <source>some items in it could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>деякі елементи в ньому не вдалося вилучити</translation>
     </message>
     <message>
         <source>The system could not supply random bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система не змогла надати випадкові байти.</translation>
     </message>
     <message>
         <source>This item lies on a %@ file system, which writes changes to new blocks: old copies of its data may survive overwriting. Only full-disk encryption reliably protects them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей елемент розміщено у файловій системі %@, яка записує зміни в нові блоки: старі копії його даних можуть пережити перезапис. Надійно захищає їх лише шифрування всього диска.</translation>
     </message>
     <message>
         <source>This item lies on a solid-state drive, whose wear-leveling may keep old blocks that overwriting cannot reach. Only full-disk encryption reliably protects them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей елемент розміщено на твердотільному диску, вирівнювання зносу якого може зберігати старі блоки, недосяжні для перезапису. Надійно захищає їх лише шифрування всього диска.</translation>
     </message>
     <message>
         <source>On SSDs, multiple passes provide limited additional security due to wear-leveling — a single random pass plus TRIM is the realistic security ceiling on this hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>На SSD кілька проходів дають мало додаткового захисту через вирівнювання зносу — один випадковий прохід плюс TRIM є реальною межею безпеки на цьому обладнанні.</translation>
     </message>
     <message>
         <source>Quick (1-pass random)</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкий (1 випадковий прохід)</translation>
     </message>
     <message>
         <source>DoD 5220.22-M (3-pass)</source>
-        <translation type="unfinished"></translation>
+        <translation>DoD 5220.22-M (3 проходи)</translation>
     </message>
     <message>
         <source>Gutmann (35-pass)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gutmann (35 проходів)</translation>
     </message>
     <message>
         <source>User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Агент користувача</translation>
     </message>
     <message>
         <source>Global Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальний агент</translation>
     </message>
     <message>
         <source>System Daemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Системна служба</translation>
     </message>
     <message>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Смітник</translation>
     </message>
     <message>
         <source>Deleted files waiting in Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучені файли, що чекають у смітнику</translation>
     </message>
     <message>
         <source>Application Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Кеші програм</translation>
     </message>
     <message>
         <source>Temporary app caches and stale web data</source>
-        <translation type="unfinished"></translation>
+        <translation>Тимчасові кеші програм і застарілі вебдані</translation>
     </message>
     <message>
         <source>Temporary Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Тимчасові файли</translation>
     </message>
     <message>
         <source>System temporary cache files</source>
-        <translation type="unfinished"></translation>
+        <translation>Тимчасові файли кешу системи</translation>
     </message>
     <message>
         <source>System &amp; App Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнали системи й програм</translation>
     </message>
     <message>
         <source>Developer Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Непотріб розробника</translation>
     </message>
     <message>
         <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальні резервні знімки, які зберігають засіб резервного копіювання системи й оновлення.</translation>
     </message>
     <message>
         <source>Device simulator runtime images, unavailable simulator devices, and caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Образи середовищ симуляторів пристроїв, недоступні симульовані пристрої й кеші.</translation>
     </message>
     <message>
         <source>Archived files left behind by removed user accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архівні файли, що лишилися після вилучених облікових записів.</translation>
     </message>
     <message>
         <source>Homebrew bottles and the npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM and CocoaPods caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакунки Homebrew і кеші npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM та CocoaPods.</translation>
     </message>
     <message>
         <source>Historical crash reports, diagnostic logs, and system spin dumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Старі звіти про збої, журнали діагностики й системні дампи зависань.</translation>
     </message>
     <message>
         <source>Local Backup Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальні резервні знімки</translation>
     </message>
     <message>
         <source>Device Simulator Runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Середовища симуляторів пристроїв</translation>
     </message>
     <message>
         <source>Deleted User Accounts &amp; Leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучені облікові записи й залишки</translation>
     </message>
     <message>
         <source>Homebrew &amp; Package Manager Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Кеші Homebrew і менеджерів пакунків</translation>
     </message>
     <message>
         <source>Diagnostic Reports &amp; Crash Dumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Звіти діагностики й дампи збоїв</translation>
     </message>
     <message>
         <source>Thumbnailer</source>
-        <translation type="unfinished"></translation>
+        <translation>Засіб мініатюр</translation>
     </message>
     <message>
         <source>Settings Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель налаштувань</translation>
     </message>
     <message>
         <source>Audio Plug-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковий додаток</translation>
     </message>
     <message>
         <source>Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Заставка</translation>
     </message>
     <message>
         <source>Other Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше розширення</translation>
     </message>
     <message>
         <source>Nothing to rebuild: you have no application entries or file types of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого перебудовувати: у вас немає власних записів програм чи типів файлів.</translation>
     </message>
     <message>
         <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бази даних програм перебудовано. Списки «Відкрити за допомогою» й значки файлів тепер відповідають установленим програмам.</translation>
     </message>
     <message>
         <source>Search index erase requested. The indexer rebuilds it in the background — this can take from minutes to hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запит на стирання пошукового індексу надіслано. Індексатор перебудує його у фоні — це може тривати від кількох хвилин до годин.</translation>
     </message>
     <message>
         <source>Font caches erased and rebuilt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кеші шрифтів стерто й перебудовано.</translation>
     </message>
     <message>
         <source>%@ was ended by signal %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ завершено сигналом %@.</translation>
     </message>
     <message>
         <source>%@ failed with exit status %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ завершився з помилкою, код виходу %@.</translation>
     </message>
     <message>
         <source>%@ did not finish within %@ seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ не завершився за %@ с.</translation>
     </message>
     <message>
         <source>%@ could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити %@.</translation>
     </message>
     <message>
         <source>DNS resolver cache flushed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кеш засобу розпізнавання DNS очищено.</translation>
     </message>
     <message>
         <source>the resolver did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>засіб розпізнавання імен не відповів</translation>
     </message>
     <message>
         <source>Could not flush the DNS cache: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося очистити кеш DNS: %@</translation>
     </message>
     <message>
         <source>%@ Leftover Files Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявлено залишків файлів: %@</translation>
     </message>
     <message>
         <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (елементів: %@) залишаються у вашій домашній теці. Відкрийте очищення Quorvel, щоб вилучити їх.</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть дві різні пари навушників або пристрої виведення звуку.</translation>
     </message>
     <message>
         <source>One or both selected audio devices are no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один або обидва вибрані звукові пристрої більше недоступні.</translation>
     </message>
     <message>
         <source>Failed to create the combined audio output (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити спільний вивід звуку (%@).</translation>
     </message>
     <message>
         <source>Failed to set Dual Audio as system default output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зробити подвійний звук типовим системним виводом.</translation>
     </message>
     <message>
         <source>One of the paired headphones disconnected. Audio output has been safely restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одні з пар навушників від’єдналися. Вивід звуку безпечно відновлено.</translation>
     </message>
     <message>
         <source>Auto: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто: %@</translation>
     </message>
     <message>
         <source>Auto: Schedule (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто: розклад (%@)</translation>
     </message>
     <message>
         <source>Auto: External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто: зовнішній дисплей</translation>
     </message>
     <message>
         <source>Auto: CPU %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто: ЦП %@%</translation>
     </message>
     <message>
         <source>Auto: CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто: навантаження ЦП</translation>
     </message>
     <message>
         <source>Auto: DL %@ MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто: отримання %@ МБ/с</translation>
     </message>
     <message>
         <source>Auto: Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто: отримання</translation>
     </message>
     <message>
         <source>15m</source>
-        <translation type="unfinished"></translation>
+        <translation>15 хв</translation>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 хв</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation type="unfinished"></translation>
+        <translation>1 год</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation type="unfinished"></translation>
+        <translation>2 год</translation>
     </message>
     <message>
         <source>4h</source>
-        <translation type="unfinished"></translation>
+        <translation>4 год</translation>
     </message>
     <message>
         <source>8h</source>
-        <translation type="unfinished"></translation>
+        <translation>8 год</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>15 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 хвилин</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 хвилин</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 година</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 години</translation>
     </message>
     <message>
         <source>4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 години</translation>
     </message>
     <message>
         <source>8 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 годин</translation>
     </message>
     <message>
         <source>Indefinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Безстроково</translation>
     </message>
     <message>
         <source>Display + System</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплей + система</translation>
     </message>
     <message>
         <source>System Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише система</translation>
     </message>
     <message>
         <source>Display &amp; System</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплей і система</translation>
     </message>
     <message>
         <source>System Only (Allow Screen Sleep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише система (дозволити сон екрана)</translation>
     </message>
     <message>
         <source>Any Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Будь-яке правило</translation>
     </message>
     <message>
         <source>All Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі правила</translation>
     </message>
     <message>
         <source>Any Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Будь-яка Wi-Fi</translation>
     </message>
     <message>
         <source>Specific Wi-Fi (Office / Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Певна Wi-Fi (офіс / дім)</translation>
     </message>
     <message>
         <source>No media player is running on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>На вашому комп’ютері не запущено жодного мультимедійного програвача.</translation>
     </message>
     <message>
         <source>No media player answered on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>На вашому комп’ютері не відповів жоден мультимедійний програвач.</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворити / пауза</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступна доріжка</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередня доріжка</translation>
     </message>
     <message>
         <source>Left Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліва половина</translation>
     </message>
     <message>
         <source>Right Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Права половина</translation>
     </message>
     <message>
         <source>Top Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня половина</translation>
     </message>
     <message>
         <source>Bottom Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня половина</translation>
     </message>
     <message>
         <source>Top-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня ліва чверть</translation>
     </message>
     <message>
         <source>Top-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня права чверть</translation>
     </message>
     <message>
         <source>Bottom-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня ліва чверть</translation>
     </message>
     <message>
         <source>Bottom-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня права чверть</translation>
     </message>
     <message>
         <source>Left Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліва третина</translation>
     </message>
     <message>
         <source>Center Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Середня третина</translation>
     </message>
     <message>
         <source>Right Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Права третина</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Розгорнути</translation>
     </message>
     <message>
         <source>Window Snapping is switched off in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилипання вікон вимкнено в налаштуваннях.</translation>
     </message>
     <message>
         <source>%@W Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Адаптер %@ Вт</translation>
     </message>
     <message>
         <source>%@ remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишилося %@</translation>
     </message>
     <message>
         <source>%@ to %@% (full in %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ до %@% (повний за %@)</translation>
     </message>
     <message>
         <source>%@ to full</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ до повного</translation>
     </message>
     <message>
         <source>Plugged In</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднано</translation>
     </message>
     <message>
         <source>The operation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дію скасовано.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Creds</source>
-        <translation type="unfinished"></translation>
+        <translation>Облік. дані</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилання</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Океан</translation>
     </message>
     <message>
         <source>Frost</source>
-        <translation type="unfinished"></translation>
+        <translation>Іній</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліс</translation>
     </message>
     <message>
         <source>Bloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвіт</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Peripherals</source>
-        <translation type="unfinished"></translation>
+        <translation>Периферія</translation>
     </message>
     <message>
         <source>Camera Guard Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження захисту камери</translation>
     </message>
     <message>
         <source>Microphone Guard Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження захисту мікрофона</translation>
     </message>
     <message>
         <source>VPN Tunnel Dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Тунель VPN розірвано</translation>
     </message>
     <message>
         <source>Critical Swap Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Критичне навантаження свопу</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 байт</translation>
     </message>
     <message>
         <source>%@ bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ байтів</translation>
     </message>
     <message>
         <source>%@ yr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ р. тому</translation>
     </message>
     <message>
         <source>in %@ yr.</source>
-        <translation type="unfinished"></translation>
+        <translation>через %@ р.</translation>
     </message>
     <message>
         <source>%@ mo. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ міс. тому</translation>
     </message>
     <message>
         <source>in %@ mo.</source>
-        <translation type="unfinished"></translation>
+        <translation>через %@ міс.</translation>
     </message>
     <message>
         <source>%@ wk. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ тиж. тому</translation>
     </message>
     <message>
         <source>in %@ wk.</source>
-        <translation type="unfinished"></translation>
+        <translation>через %@ тиж.</translation>
     </message>
     <message>
         <source>%@ day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ дн. тому</translation>
     </message>
     <message>
         <source>%@ days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ дн. тому</translation>
     </message>
     <message>
         <source>in %@ day</source>
-        <translation type="unfinished"></translation>
+        <translation>через %@ дн.</translation>
     </message>
     <message>
         <source>in %@ days</source>
-        <translation type="unfinished"></translation>
+        <translation>через %@ дн.</translation>
     </message>
     <message>
         <source>%@ hr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ год тому</translation>
     </message>
     <message>
         <source>in %@ hr.</source>
-        <translation type="unfinished"></translation>
+        <translation>через %@ год</translation>
     </message>
     <message>
         <source>%@ min. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ хв тому</translation>
     </message>
     <message>
         <source>in %@ min.</source>
-        <translation type="unfinished"></translation>
+        <translation>через %@ хв</translation>
     </message>
     <message>
         <source>%@ sec. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ с тому</translation>
     </message>
     <message>
         <source>in %@ sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>через %@ с</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Смуга</translation>
     </message>
     <message>
         <source>Battery Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Елемент батареї</translation>
     </message>
     <message>
         <source>Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Кільце</translation>
     </message>
     <message>
         <source>Dotted Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Пунктирне кільце</translation>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала</translation>
     </message>
     <message>
         <source>LED Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>LED-дуга</translation>
     </message>
     <message>
         <source>Liquid Orb</source>
-        <translation type="unfinished"></translation>
+        <translation>Рідка сфера</translation>
     </message>
     <message>
         <source>Telemetry EQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Еквалайзер</translation>
     </message>
     <message>
         <source>Live Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Область наживо</translation>
     </message>
     <message>
         <source>Terminate</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити</translation>
     </message>
     <message>
         <source>Resuscitate iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити iCloud</translation>
     </message>
     <message>
         <source>HEIC</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIC</translation>
     </message>
     <message>
         <source>WebP</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP</translation>
     </message>
     <message>
         <source>AVIF</source>
-        <translation type="unfinished"></translation>
+        <translation>AVIF</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Maximum Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Найвища якість</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Збалансовано</translation>
     </message>
     <message>
         <source>Smallest File</source>
-        <translation type="unfinished"></translation>
+        <translation>Найменший файл</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір оновлення — %@ байтів, а оголошено %@ байтів.</translation>
     </message>
     <message>
         <source>The update feed is not valid XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал оновлень не є дійсним XML.</translation>
     </message>
     <message>
         <source>The update signing key is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ підпису оновлень недійсний.</translation>
     </message>
     <message>
         <source>The update&apos;s signature is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підпис оновлення неможливо прочитати.</translation>
     </message>
     <message>
         <source>The update is not offered over a secure connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення пропонується не через захищене з’єднання.</translation>
     </message>
     <message>
         <source>The update feed lacks required information.</source>
-        <translation type="unfinished"></translation>
+        <translation>У каналі оновлень бракує потрібних даних.</translation>
     </message>
     <message>
         <source>The update&apos;s signature does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підпис оновлення не збігається.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; could not be started: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити «%@»: %@</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is still running after the timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%@» досі працює після завершення часу очікування.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; did not finish within the timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%@» не завершився за відведений час.</translation>
     </message>
     <message>
         <source>1s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 с</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 с</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 с</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 хв</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 хв</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Lock Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати Mac</translation>
     </message>
     <message>
         <source>Purge RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнити RAM</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередня</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступна</translation>
     </message>
     <message>
         <source>Vol -</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучн. -</translation>
     </message>
     <message>
         <source>Vol +</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучн. +</translation>
     </message>
     <message>
         <source>Set Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Задати гучність</translation>
     </message>
     <message>
         <source>Display Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути дисплей</translation>
     </message>
     <message>
         <source>Sleep Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Приспати Mac</translation>
     </message>
     <message>
         <source>Send Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати буфер обміну</translation>
     </message>
     <message>
         <source>Sync Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізувати буфер обміну</translation>
     </message>
     <message>
         <source>Screen Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд екрана</translation>
     </message>
     <message>
         <source>5 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Мбіт/с</translation>
     </message>
     <message>
         <source>10 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Мбіт/с</translation>
     </message>
     <message>
         <source>50 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Мбіт/с</translation>
     </message>
     <message>
         <source>100 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>100 Мбіт/с</translation>
     </message>
     <message>
         <source>500 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>500 Мбіт/с</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Компактно</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Докладно</translation>
     </message>
     <message>
         <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перемістити «%@» до смітника: %@</translation>
     </message>
     <message>
         <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщення «%@» до смітника не відповіло вчасно.</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Найновіші</translation>
     </message>
     <message>
         <source>Oldest</source>
-        <translation type="unfinished"></translation>
+        <translation>Найстаріші</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Універсальна</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Напряму</translation>
     </message>
     <message>
         <source>Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакунок</translation>
     </message>
     <message>
         <source>Application Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет програми</translation>
     </message>
     <message>
         <source>Sandbox Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Контейнер пісочниці</translation>
     </message>
     <message>
         <source>App Group Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Контейнер групи програм</translation>
     </message>
     <message>
         <source>Application Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані підтримки програми</translation>
     </message>
     <message>
         <source>Cache &amp; Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Кеш і тимчасові</translation>
     </message>
     <message>
         <source>Preferences &amp; Plists</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування й plist</translation>
     </message>
     <message>
         <source>Crash &amp; System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнали збоїв і системи</translation>
     </message>
     <message>
         <source>Background Launch Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновий агент запуску</translation>
     </message>
     <message>
         <source>Saved Window State</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережений стан вікон</translation>
     </message>
     <message>
         <source>WebKit &amp; Web Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>WebKit і вебсховище</translation>
     </message>
     <message>
         <source>HTTP &amp; Cookie Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище HTTP і куків</translation>
     </message>
     <message>
         <source>Other Auxiliary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Інший допоміжний файл</translation>
     </message>
     <message>
         <source>Largest Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Найбільший розмір</translation>
     </message>
     <message>
         <source>Recently Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Нещодавно завантажені</translation>
     </message>
     <message>
         <source>Oldest Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдавніше завантажені</translation>
     </message>
     <message>
         <source>Name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва (А–Я)</translation>
     </message>
     <message>
         <source>ARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ARM</translation>
     </message>
     <message>
         <source>Universal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal 2</translation>
     </message>
     <message>
         <source>x86</source>
-        <translation type="unfinished"></translation>
+        <translation>x86</translation>
     </message>
     <message>
         <source>Electron</source>
-        <translation type="unfinished"></translation>
+        <translation>Electron</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартна</translation>
     </message>
     <message>
         <source>App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store</translation>
     </message>
     <message>
         <source>Direct Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Пряме завантаження</translation>
     </message>
     <message>
         <source>Homebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew</translation>
     </message>
     <message>
         <source>Setapp</source>
-        <translation type="unfinished"></translation>
+        <translation>Setapp</translation>
     </message>
     <message>
         <source>Flatpak</source>
-        <translation type="unfinished"></translation>
+        <translation>Flatpak</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap</translation>
     </message>
     <message>
         <source>AppImage</source>
-        <translation type="unfinished"></translation>
+        <translation>AppImage</translation>
     </message>
     <message>
         <source>Not Authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Не дозволено</translation>
     </message>
     <message>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Не підтримується</translation>
     </message>
     <message>
         <source>This computer has not joined a cloud account yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер ще не приєднано до хмарного облікового запису.</translation>
     </message>
     <message>
         <source>The cloud account key is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ хмарного облікового запису недоступний.</translation>
     </message>
     <message>
         <source>The cloud account key could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти ключ хмарного облікового запису.</translation>
     </message>
     <message>
         <source>The sync folder %@ cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теку синхронізації %@ неможливо використати.</translation>
     </message>
     <message>
         <source>A record needs a type and a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис потребує типу й назви.</translation>
     </message>
     <message>
         <source>The file of field %@ is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл поля %@ завеликий.</translation>
     </message>
     <message>
         <source>The file of field %@ cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл поля %@ неможливо прочитати.</translation>
     </message>
     <message>
         <source>Field %@ holds a value that cannot be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле %@ містить значення, яке неможливо зберегти.</translation>
     </message>
     <message>
         <source>The record is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис завеликий.</translation>
     </message>
     <message>
         <source>The sync folder cannot be written: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>До теки синхронізації неможливо записати: %@</translation>
     </message>
     <message>
         <source>The runtime folder cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>До теки виконання неможливо записати.</translation>
     </message>
     <message>
         <source>The record %@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запису %@ не існує.</translation>
     </message>
     <message>
         <source>The subscription %@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підписки %@ не існує.</translation>
     </message>
     <message>
         <source>A subscription needs an identifier and a record type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підписка потребує ідентифікатора й типу запису.</translation>
     </message>
     <message>
         <source>This system does not allow this account to send ping requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця система не дозволяє цьому обліковому запису надсилати запити ping.</translation>
     </message>
     <message>
         <source>The ping target is not a numeric IPv4 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ціль ping не є числовою адресою IPv4.</translation>
     </message>
     <message>
         <source>No ping socket could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити сокет ping.</translation>
     </message>
     <message>
         <source>The ping request could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося надіслати запит ping.</translation>
     </message>
     <message>
         <source>The ping request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Час очікування запиту ping вичерпано.</translation>
     </message>
     <message>
         <source>The ping reply was not a valid echo reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь на ping не є дійсною відлуною відповіддю.</translation>
     </message>
     <message>
         <source>Install date unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата встановлення невідома</translation>
     </message>
     <message>
         <source>Installed recently</source>
-        <translation type="unfinished"></translation>
+        <translation>Установлено нещодавно</translation>
     </message>
     <message>
         <source>Installed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Установлено %@</translation>
     </message>
     <message>
         <source>Last use unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Останнє використання невідоме</translation>
     </message>
     <message>
         <source>Opened just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрито щойно</translation>
     </message>
     <message>
         <source>Opened %@h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрито %@ год тому</translation>
     </message>
     <message>
         <source>Opened %@d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрито %@ дн. тому</translation>
     </message>
     <message>
         <source>Opened %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрито %@</translation>
     </message>
     <message>
         <source>Reserved by the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Зарезервовано системою</translation>
     </message>
     <message>
         <source>Add Ctrl or Super: Shift or Alt alone would take this key from your typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Додайте Ctrl або Super: лише Shift чи Alt забрали б цю клавішу у введення тексту</translation>
     </message>
     <message>
         <source>the login manager (logind) did not grant a hold</source>
-        <translation type="unfinished"></translation>
+        <translation>менеджер входу (logind) не надав блокування</translation>
     </message>
     <message>
         <source>the screen saver did not grant a hold</source>
-        <translation type="unfinished"></translation>
+        <translation>заставка не надала блокування</translation>
     </message>
     <message>
         <source>The address book service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба адресної книги не відповіла.</translation>
     </message>
     <message>
         <source>The address book no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адресної книги більше не існує.</translation>
     </message>
     <message>
         <source>The contact no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контакту більше не існує.</translation>
     </message>
     <message>
         <source>plasma-apply-colorscheme failed</source>
-        <translation type="unfinished"></translation>
+        <translation>помилка plasma-apply-colorscheme</translation>
     </message>
     <message>
         <source>firewalld is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>firewalld не запущено</translation>
     </message>
     <message>
         <source>NetworkManager is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkManager не запущено</translation>
     </message>
     <message>
         <source>no answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>немає відповіді вчасно</translation>
     </message>
     <message>
         <source>not authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>не дозволено</translation>
     </message>
     <message>
         <source>no active network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>немає активного мережевого з’єднання</translation>
     </message>
     <message>
         <source>the firewall kept zone &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>брандмауер залишив зону «%@»</translation>
     </message>
     <message>
         <source>This desktop offers no screenshot service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця стільниця не надає служби знімків екрана.</translation>
     </message>
     <message>
         <source>A screenshot is already being taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана вже створюється.</translation>
     </message>
     <message>
         <source>The desktop refused to take the screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стільниця відмовилася робити знімок екрана.</translation>
     </message>
     <message>
         <source>The desktop&apos;s screenshot could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати знімок екрана від стільниці.</translation>
     </message>
     <message>
         <source>The screenshot could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти знімок екрана.</translation>
     </message>
     <message>
         <source>This desktop offers no way to pick a colour from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця стільниця не дає змоги вибрати колір з екрана.</translation>
     </message>
     <message>
         <source>A colour is already being picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір уже вибирається.</translation>
     </message>
     <message>
         <source>The desktop did not pick a colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стільниця не вибрала колір.</translation>
     </message>
     <message>
         <source>System Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Системний диск</translation>
     </message>
     <message>
         <source>UDisks2 did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDisks2 не відповів.</translation>
     </message>
     <message>
         <source>UDisks2 is not running, so volumes cannot be ejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDisks2 не запущено, тому томи неможливо вилучити.</translation>
     </message>
     <message>
         <source>This volume is not mounted any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей том більше не змонтовано.</translation>
     </message>
     <message>
         <source>not a removable drive</source>
-        <translation type="unfinished"></translation>
+        <translation>не знімний диск</translation>
     </message>
     <message>
         <source>Unmounted, but the encrypted partition stayed unlocked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Демонтовано, але зашифрований розділ залишився розблокованим: %@</translation>
     </message>
     <message>
         <source>Unmounted; another volume of the same drive is still mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Демонтовано; інший том того самого диска досі змонтовано.</translation>
     </message>
     <message>
         <source>Unmounted, but the drive was not switched off: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Демонтовано, але диск не вимкнено: %@</translation>
     </message>
     <message>
         <source>Clipboard capture needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Захоплення буфера обміну потребує сеансу X11</translation>
     </message>
     <message>
         <source>Screenshots need an X11 session on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімки екрана на цьому комп’ютері потребують сеансу X11.</translation>
     </message>
     <message>
         <source>This computer has no screen to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер не має екрана для захоплення.</translation>
     </message>
     <message>
         <source>Colours can be picked from the screen in an X11 session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольори можна вибирати з екрана лише в сеансі X11.</translation>
     </message>
     <message>
         <source>This computer has no screen to pick a colour from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер не має екрана, з якого можна вибрати колір.</translation>
     </message>
     <message>
         <source>Pasting into another window needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставлення в інше вікно потребує сеансу X11</translation>
     </message>
     <message>
         <source>Unavailable without an X11 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно без дисплея X11</translation>
     </message>
     <message>
         <source>Window snapping needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилипання вікон потребує сеансу X11</translation>
     </message>
     <message>
         <source>Window snapping needs a window manager that follows the freedesktop window manager standard (EWMH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилипання вікон потребує віконного менеджера, що дотримується стандарту freedesktop для віконних менеджерів (EWMH)</translation>
     </message>
     <message>
         <source>This session does not tell a program when Alt is held, so pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей сеанс не повідомляє програмі, коли утримується Alt, тому закріплені зображення тут не можуть пропускати клацання.</translation>
     </message>
     <message>
         <source>The X server does not tell a program when Alt is held (no XInput 2), so pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>X-сервер не повідомляє програмі, коли утримується Alt (немає XInput 2), тому закріплені зображення тут не можуть пропускати клацання.</translation>
     </message>
     <message>
         <source>The X server does not share pointer input with other programs (XInput 2.1 is missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-сервер не ділиться введенням вказівника з іншими програмами (немає XInput 2.1)</translation>
     </message>
     <message>
         <source>Shared records are not used by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця програма не використовує спільні записи.</translation>
     </message>
     <message>
         <source>The pairing code is not valid. Check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Код спарювання недійсний. Перевірте його й спробуйте знову.</translation>
     </message>
     <message>
         <source>Copied — press Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано — натисніть Ctrl+V</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>%@ Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: увімкнено</translation>
     </message>
     <message>
         <source>%@ Deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: вимкнено</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис екрана</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Місцеположення</translation>
     </message>
     <message>
         <source>Trusted Network (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Довірена мережа (%@)</translation>
     </message>
     <message>
         <source>Untrusted Public Wi-Fi (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ненадійна публічна Wi-Fi (%@)</translation>
     </message>
     <message>
         <source>Wired Connection (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дротове з’єднання (%@)</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Від’єднано</translation>
     </message>
     <message>
         <source>⚡ Network Change</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Зміна мережі</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 с</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 с</translation>
     </message>
     <message>
         <source>⚡ On Network Change (0% CPU): Inspects security only when joining a new Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Під час зміни мережі (0% ЦП): перевіряє безпеку лише під час під’єднання до нової мережі Wi-Fi.</translation>
     </message>
     <message>
         <source>15s: Regularly inspects security every 15 seconds in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>15 с: регулярно перевіряє безпеку кожні 15 секунд у фоні.</translation>
     </message>
     <message>
         <source>30s: Regularly inspects security every 30 seconds in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>30 с: регулярно перевіряє безпеку кожні 30 секунд у фоні.</translation>
     </message>
     <message>
         <source>1m: Regularly inspects security every 1 minute in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 хв: регулярно перевіряє безпеку щохвилини у фоні.</translation>
     </message>
     <message>
         <source>On Network Change (Recommended - 0% CPU)</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час зміни мережі (рекомендовано — 0% ЦП)</translation>
     </message>
     <message>
         <source>Every 15 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожні 15 секунд</translation>
     </message>
     <message>
         <source>Every 30 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожні 30 секунд</translation>
     </message>
     <message>
         <source>Every 1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Щохвилини</translation>
     </message>
     <message>
         <source>Auto-Guard disabled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозахист вимкнено користувачем</translation>
     </message>
     <message>
         <source>Auto-Guard: Connected to trusted network %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозахист: під’єднано до довіреної мережі %@</translation>
     </message>
     <message>
         <source>Auto-Guard: Untrusted public Wi-Fi detected (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозахист: виявлено ненадійну публічну Wi-Fi (%@)</translation>
     </message>
     <message>
         <source>Manual activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнення вручну</translation>
     </message>
     <message>
         <source>Manual deactivation</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнення вручну</translation>
     </message>
     <message>
         <source>User toggled shield off</source>
-        <translation type="unfinished"></translation>
+        <translation>Користувач вимкнув щит</translation>
     </message>
     <message>
         <source>User toggled shield on</source>
-        <translation type="unfinished"></translation>
+        <translation>Користувач увімкнув щит</translation>
     </message>
     <message>
         <source>Not applied: a later request replaced it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не застосовано: його замінив пізніший запит.</translation>
     </message>
     <message>
         <source>Stealth Firewall ON, Sharing ports locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Брандмауер невидимості УВІМК., порти спільного доступу заблоковано.</translation>
     </message>
     <message>
         <source>Stealth Firewall could not be switched on (%@); sharing ports are not locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося ввімкнути брандмауер невидимості (%@); порти спільного доступу не заблоковано.</translation>
     </message>
     <message>
         <source>Standard home/office settings restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартні домашні/офісні налаштування відновлено.</translation>
     </message>
     <message>
         <source>The firewall zone could not be restored (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відновити зону брандмауера (%@).</translation>
     </message>
     <message>
         <source>Stealth Shield Engaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Щит невидимості ввімкнено</translation>
     </message>
     <message>
         <source>Stealth Shield Disengaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Щит невидимості вимкнено</translation>
     </message>
     <message>
         <source>Network Added to Trusted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережу додано до довірених</translation>
     </message>
     <message>
         <source>%@ is marked as a trusted home/office network.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ позначено як довірену домашню/офісну мережу.</translation>
     </message>
     <message>
         <source>Network Removed from Trusted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережу вилучено з довірених</translation>
     </message>
     <message>
         <source>%@ is no longer trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ більше не є довіреною.</translation>
     </message>
     <message>
         <source>The battery history entry could not be deleted (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вилучити запис історії акумулятора (%1).</translation>
     </message>
     <message>
         <source>The file “%@” could not be written.</source>
