@@ -387,7 +387,7 @@ Payload:
     </message>
     <message>
         <source>1-Click AI Auto-Redact Sensitive Data</source>
-        <translation>Автоматичне приховування чутливих даних ШІ в 1 клацання</translation>
+        <translation>Автоприховування чутливих даних за допомогою ШІ в 1 клацання</translation>
     </message>
     <message>
         <source>1-Click OCR Text Extraction</source>
@@ -1123,7 +1123,7 @@ Payload:
     </message>
     <message>
         <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation>Кожен файл буде перезаписано %@ раз(и) методом %@ і остаточно вилучено. Смітник не використовується, і дію НЕМОЖЛИВО скасувати.</translation>
+        <translation>Кожен файл буде перезаписано (кількість проходів: %@, метод: %@) і остаточно вилучено. Смітник не використовується, і дію НЕМОЖЛИВО скасувати.</translation>
     </message>
     <message>
         <source>Shred Permanently</source>
@@ -1163,7 +1163,7 @@ Payload:
     </message>
     <message>
         <source>%@ is asked to quit and is forced to stop if it is still running a moment later. Work it has not saved is lost; a build it was running has to start again.</source>
-        <translation>%@ отримає запит на вихід і буде примусово зупинений, якщо ще працюватиме за мить. Незбережену роботу буде втрачено; збирання, яке він виконував, доведеться почати знову.</translation>
+        <translation>Процес %@ отримає запит на вихід і буде примусово зупинений, якщо ще працюватиме за мить. Незбережену роботу буде втрачено; збирання, яке він виконував, доведеться почати знову.</translation>
     </message>
     <message>
         <source>End</source>
@@ -1183,19 +1183,19 @@ Payload:
     </message>
     <message>
         <source>Revoke %@ for %@?</source>
-        <translation>Відкликати %@ для %@?</translation>
+        <translation>Відкликати дозвіл «%@» для %@?</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation>ця програма</translation>
+        <translation>цієї програми</translation>
     </message>
     <message>
         <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
-        <translation>Буде забуто відповідь, яку зберігає сховище дозволів вашої стільниці, — те саме роблять її налаштування приватності. Програма знову запитає доступ до %@, коли він їй знадобиться.</translation>
+        <translation>Буде забуто відповідь, яку зберігає сховище дозволів вашої стільниці, — те саме роблять її налаштування приватності. Програма знову запитає доступ (%@), коли він їй знадобиться.</translation>
     </message>
     <message>
         <source>this</source>
-        <translation>це</translation>
+        <translation>той самий</translation>
     </message>
     <message>
         <source>Revoke</source>
@@ -1207,11 +1207,11 @@ Payload:
     </message>
     <message>
         <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation>%@ в 1 елементі буде переміщено до смітника, звідки його можна відновити.</translation>
+        <translation>%@ (1 елемент) буде переміщено до смітника, звідки його можна відновити.</translation>
     </message>
     <message>
         <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation>%@ в елементах (%@) буде переміщено до смітника, звідки їх можна відновити.</translation>
+        <translation>%@ (елементів: %@) буде переміщено до смітника, звідки їх можна відновити.</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
@@ -1559,7 +1559,7 @@ Payload:
     </message>
     <message>
         <source>Completed: %@/%@ tasks</source>
-        <translation>Виконано: %@/%@ завдань</translation>
+        <translation>Виконано завдань: %@/%@</translation>
     </message>
     <message>
         <source>Healthy</source>
@@ -1575,7 +1575,7 @@ Payload:
     </message>
     <message>
         <source>%@ left these items in your home folder:</source>
-        <translation>%@ залишила у вашій домашній теці такі елементи:</translation>
+        <translation>Після %@ у вашій домашній теці залишилися такі елементи:</translation>
     </message>
     <message>
         <source>The settings page of %@ could not be opened.</source>
@@ -1771,7 +1771,7 @@ Payload:
     </message>
     <message>
         <source>This moves %@ duplicate copies (%@) to the Trash, keeping one copy of each file.</source>
-        <translation>До смітника буде переміщено дублікати (%@, %@), а одна копія кожного файлу залишиться.</translation>
+        <translation>До смітника буде переміщено дублікати (копій: %@, %@), а одна копія кожного файлу залишиться.</translation>
     </message>
     <message>
         <source>Grouping by file size</source>
@@ -1847,7 +1847,7 @@ Payload:
     </message>
     <message>
         <source>%@ × %@ copies</source>
-        <translation>%@ × %@ копій</translation>
+        <translation>%@ × %@ шт.</translation>
     </message>
     <message>
         <source>Already hard-linked</source>
@@ -1971,7 +1971,7 @@ Payload:
     </message>
     <message>
         <source>%@ across %@ items in your home folder</source>
-        <translation>%@ в елементах (%@) у вашій домашній теці</translation>
+        <translation>%@ (елементів: %@) у вашій домашній теці</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -2411,7 +2411,7 @@ Payload:
     </message>
     <message>
         <source>Trashed %@</source>
-        <translation>%@ у смітнику</translation>
+        <translation>%@ переміщено до смітника</translation>
     </message>
     <message>
         <source>Nothing to clean</source>
@@ -2511,7 +2511,7 @@ Payload:
     </message>
     <message>
         <source>Arch</source>
-        <translation>Архітектура</translation>
+        <translation>Арх.</translation>
     </message>
     <message>
         <source>All Architectures</source>
@@ -2571,7 +2571,7 @@ Payload:
     </message>
     <message>
         <source>%@ did not quit when asked. Forcing it to end loses anything it has not saved.</source>
-        <translation>%@ не завершилася на запит. Примусове завершення призведе до втрати всього незбереженого.</translation>
+        <translation>Програма %@ не завершилася на запит. Примусове завершення призведе до втрати всього незбереженого.</translation>
     </message>
     <message>
         <source>Force Quit</source>
@@ -3291,7 +3291,7 @@ Payload:
     </message>
     <message>
         <source>Thermal</source>
-        <translation>Тепло</translation>
+        <translation>Нагрів</translation>
     </message>
     <message>
         <source>Silent</source>
@@ -3343,11 +3343,11 @@ Payload:
     </message>
     <message>
         <source>DOWN</source>
-        <translation>ВНИЗ</translation>
+        <translation>ОТРИМ.</translation>
     </message>
     <message>
         <source>UP</source>
-        <translation>ВГОРУ</translation>
+        <translation>НАДСИЛ.</translation>
     </message>
     <message>
         <source>Network Radar</source>
@@ -3511,7 +3511,7 @@ Payload:
     </message>
     <message>
         <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation>За такого темпу ви досягнете ліміту приблизно за стільки днів: %@.</translation>
+        <translation>За такого темпу ви досягнете ліміту приблизно за %@ дн.</translation>
     </message>
     <message>
         <source>%@ of %@</source>
@@ -3767,7 +3767,7 @@ Payload:
     </message>
     <message>
         <source>Not shared by %@ yet</source>
-        <translation>%@ ще не поділився даними</translation>
+        <translation>%@: даними ще не поділилися</translation>
     </message>
     <message>
         <source>Load</source>
@@ -5247,7 +5247,7 @@ Payload:
     </message>
     <message>
         <source>Charging with</source>
-        <translation>Заряджання від</translation>
+        <translation>Заряджання</translation>
     </message>
     <message>
         <source>Power Draw</source>
@@ -5699,7 +5699,7 @@ Payload:
     </message>
     <message>
         <source>%@ applied · %@ kept its style (not supported)</source>
-        <translation>%@ застосовано · %@ зберегли свій стиль (не підтримується)</translation>
+        <translation>%@ застосовано · карток зі своїм стилем: %@ (не підтримується)</translation>
     </message>
     <message>
         <source>%@ theme applied to all cards</source>
@@ -7847,7 +7847,7 @@ Linux добре керує пам’яттю сам — це здебільшо
     </message>
     <message>
         <source>%@ reached %@%. Unplug or stop charging to prevent battery degradation and protect battery lifespan.</source>
-        <translation>%@ досяг %@%. Від’єднайте зарядний пристрій або зупиніть заряджання, щоб запобігти зношенню й подовжити строк служби акумулятора.</translation>
+        <translation>%@: досягнуто %@%. Від’єднайте зарядний пристрій або зупиніть заряджання, щоб запобігти зношенню й подовжити строк служби акумулятора.</translation>
     </message>
     <message>
         <source>🔋 Battery Fully Charged (100%)</source>
@@ -7855,7 +7855,7 @@ Linux добре керує пам’яттю сам — це здебільшо
     </message>
     <message>
         <source>%@ is now 100% charged and ready for use.</source>
-        <translation>%@ тепер заряджено на 100%, і він готовий до роботи.</translation>
+        <translation>%@: заряджено на 100%, можна користуватися.</translation>
     </message>
     <message>
         <source>🪫 Low Battery Warning (%@%)</source>
@@ -8391,15 +8391,15 @@ Linux добре керує пам’яттю сам — це здебільшо
     </message>
     <message>
         <source>%@ was ended by signal %@.</source>
-        <translation>%@ завершено сигналом %@.</translation>
+        <translation>Процес %@ завершено сигналом %@.</translation>
     </message>
     <message>
         <source>%@ failed with exit status %@.</source>
-        <translation>%@ завершився з помилкою, код виходу %@.</translation>
+        <translation>%@: помилка, код виходу %@.</translation>
     </message>
     <message>
         <source>%@ did not finish within %@ seconds.</source>
-        <translation>%@ не завершився за %@ с.</translation>
+        <translation>%@: не завершено за %@ с.</translation>
     </message>
     <message>
         <source>%@ could not be started.</source>
@@ -8723,7 +8723,7 @@ Linux добре керує пам’яттю сам — це здебільшо
     </message>
     <message>
         <source>%@ bytes</source>
-        <translation>%@ байтів</translation>
+        <translation>%@ Б</translation>
     </message>
     <message>
         <source>%@ yr. ago</source>
@@ -8871,7 +8871,7 @@ Linux добре керує пам’яттю сам — це здебільшо
     </message>
     <message>
         <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation>Розмір оновлення — %@ байтів, а оголошено %@ байтів.</translation>
+        <translation>Розмір оновлення — %@ Б, а оголошено %@ Б.</translation>
     </message>
     <message>
         <source>The update feed is not valid XML.</source>
@@ -8935,7 +8935,7 @@ Linux добре керує пам’яттю сам — це здебільшо
     </message>
     <message>
         <source>Lock Mac</source>
-        <translation>Заблокувати Mac</translation>
+        <translation>Заблокувати комп’ютер</translation>
     </message>
     <message>
         <source>Purge RAM</source>
@@ -8967,7 +8967,7 @@ Linux добре керує пам’яттю сам — це здебільшо
     </message>
     <message>
         <source>Sleep Mac</source>
-        <translation>Приспати Mac</translation>
+        <translation>Приспати комп’ютер</translation>
     </message>
     <message>
         <source>Send Clipboard</source>
@@ -9615,1007 +9615,1007 @@ Linux добре керує пам’яттю сам — це здебільшо
     </message>
     <message>
         <source>The file “%@” could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати файл «%@».</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 хв</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 хв</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 хв</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 година</translation>
     </message>
     <message>
         <source>3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 години</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 годин</translation>
     </message>
     <message>
         <source>Sync manager unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер синхронізації недоступний</translation>
     </message>
     <message>
         <source>Command expired or already executed</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда застаріла або вже виконана</translation>
     </message>
     <message>
         <source>Updated just now (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлено щойно (%@)</translation>
     </message>
     <message>
         <source>Updated %@m ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлено %@ хв тому (%@)</translation>
     </message>
     <message>
         <source>Updated %@h ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлено %@ год тому (%@)</translation>
     </message>
     <message>
         <source>Updated %@d ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлено %@ дн. тому (%@)</translation>
     </message>
     <message>
         <source>Volume: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність: %@%</translation>
     </message>
     <message>
         <source>Keep Awake enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим без сну ввімкнено</translation>
     </message>
     <message>
         <source>Keep Awake turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим без сну вимкнено</translation>
     </message>
     <message>
         <source>RAM memory purged</source>
-        <translation type="unfinished"></translation>
+        <translation>Пам’ять RAM звільнено</translation>
     </message>
     <message>
         <source>RAM purge failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося звільнити RAM</translation>
     </message>
     <message>
         <source>Output muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивід звуку вимкнено</translation>
     </message>
     <message>
         <source>Output unmuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивід звуку ввімкнено</translation>
     </message>
     <message>
         <source>Screen locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Екран заблоковано</translation>
     </message>
     <message>
         <source>Display turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплей вимкнено</translation>
     </message>
     <message>
         <source>Could not sleep display</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося приспати дисплей</translation>
     </message>
     <message>
         <source>Putting your computer to sleep…</source>
-        <translation type="unfinished"></translation>
+        <translation>Комп’ютер переходить у режим сну…</translation>
     </message>
     <message>
         <source>Microphone live</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон активний</translation>
     </message>
     <message>
         <source>Microphone muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон вимкнено</translation>
     </message>
     <message>
         <source>Mic muted (unsupported: %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон вимкнено (не підтримується: %@)</translation>
     </message>
     <message>
         <source>Display brightness: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість дисплея: %@%</translation>
     </message>
     <message>
         <source>External brightness: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Зовнішня яскравість: %@%</translation>
     </message>
     <message>
         <source>Display not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплей не знайдено</translation>
     </message>
     <message>
         <source>Built-in brightness unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість вбудованого дисплея недоступна</translation>
     </message>
     <message>
         <source>Clipboard payload was empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Вміст буфера обміну порожній</translation>
     </message>
     <message>
         <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблоковано фільтром Rura-Dovo (виявлено чутливий секрет)</translation>
     </message>
     <message>
         <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано до буфера обміну комп’ютера (символів: %@)</translation>
     </message>
     <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Буфер обміну комп’ютера порожній або відфільтрований Rura-Dovo</translation>
     </message>
     <message>
         <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Буфер обміну комп’ютера синхронізовано (символів: %@)</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд екрана недоступний на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Screen preview ready (%@ KB HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд екрана готовий (%@ КБ HD)</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Ethernet (LAN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet (LAN)</translation>
     </message>
     <message>
         <source>Wi-Fi: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi: %@</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Не під’єднано</translation>
     </message>
     <message>
         <source>Connected Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднана Wi-Fi</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплеї</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Передня</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Задня</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Зовнішня</translation>
     </message>
     <message>
         <source>No Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає дозволу</translation>
     </message>
     <message>
         <source>Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Не підтримується</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплей</translation>
     </message>
     <message>
         <source>The local loopback interface (localhost)</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальний петльовий інтерфейс (localhost)</translation>
     </message>
     <message>
         <source>Ethernet interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтерфейс Ethernet</translation>
     </message>
     <message>
         <source>Primary network interface (typically Wi-Fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Основний мережевий інтерфейс (зазвичай Wi-Fi)</translation>
     </message>
     <message>
         <source>Secondary network interface (Wi-Fi or Ethernet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатковий мережевий інтерфейс (Wi-Fi або Ethernet)</translation>
     </message>
     <message>
         <source>Cellular data (PDP context)</source>
-        <translation type="unfinished"></translation>
+        <translation>Мобільні дані (контекст PDP)</translation>
     </message>
     <message>
         <source>Apple Wireless Direct Link (AirDrop / AirPlay)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Wireless Direct Link (AirDrop / AirPlay)</translation>
     </message>
     <message>
         <source>Low-latency WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN з низькою затримкою</translation>
     </message>
     <message>
         <source>VPN / system tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN / системний тунель</translation>
     </message>
     <message>
         <source>Personal Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка доступу</translation>
     </message>
     <message>
         <source>Bridge interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтерфейс мосту</translation>
     </message>
     <message>
         <source>Internal co-processor link</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутрішнє з’єднання зі співпроцесором</translation>
     </message>
     <message>
         <source>IPv6-in-IPv4 tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Тунель IPv6 в IPv4</translation>
     </message>
     <message>
         <source>Wi-Fi interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтерфейс Wi-Fi</translation>
     </message>
     <message>
         <source>Cellular data (mobile broadband)</source>
-        <translation type="unfinished"></translation>
+        <translation>Мобільні дані (мобільний інтернет)</translation>
     </message>
     <message>
         <source>USB tethering</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-модем</translation>
     </message>
     <message>
         <source>Virtual Ethernet (container link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Віртуальний Ethernet (з’єднання контейнера)</translation>
     </message>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережевий інтерфейс</translation>
     </message>
     <message>
         <source>this computer reports no battery</source>
-        <translation type="unfinished"></translation>
+        <translation>цей комп’ютер не повідомляє про акумулятор</translation>
     </message>
     <message>
         <source>the battery does not report its health</source>
-        <translation type="unfinished"></translation>
+        <translation>акумулятор не повідомляє свій стан</translation>
     </message>
     <message>
         <source>This widget has no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей віджет не має налаштувань.</translation>
     </message>
     <message>
         <source>Add Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати віджет</translation>
     </message>
     <message>
         <source>Add %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати %@</translation>
     </message>
     <message>
         <source>Edit Widget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити віджет…</translation>
     </message>
     <message>
         <source>Remove Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити віджет</translation>
     </message>
     <message>
         <source>Add Widget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати віджет…</translation>
     </message>
     <message>
         <source>%lld Devices Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднано пристроїв: %lld</translation>
     </message>
     <message>
         <source>%@ / %@ GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ GiB</translation>
     </message>
     <message>
         <source>%lld Cores Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Активних ядер: %lld</translation>
     </message>
     <message>
         <source>High Processing Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Високе навантаження</translation>
     </message>
     <message>
         <source>System Running Smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>Система працює злагоджено</translation>
     </message>
     <message>
         <source>%@ GiB Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно %@ GiB</translation>
     </message>
     <message>
         <source>%@ GiB Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Вільно %@ GiB</translation>
     </message>
     <message>
         <source>High Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Високе навантаження</translation>
     </message>
     <message>
         <source>CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Навантаження ЦП</translation>
     </message>
     <message>
         <source>%lld Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Ядер: %lld</translation>
     </message>
     <message>
         <source>Network Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість мережі</translation>
     </message>
     <message>
         <source>Up: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсил.: %@</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Телеметрія</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає даних</translation>
     </message>
     <message>
         <source>%lld%%</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld%%</translation>
     </message>
     <message>
         <source>BATTERY</source>
-        <translation type="unfinished"></translation>
+        <translation>АКУМУЛЯТОР</translation>
     </message>
     <message>
         <source>CHARGING</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАРЯДЖАННЯ</translation>
     </message>
     <message>
         <source>Connected to Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднано до живлення</translation>
     </message>
     <message>
         <source>On Battery Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Від акумулятора</translation>
     </message>
     <message>
         <source>%lld / %lld mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld / %lld мА·год</translation>
     </message>
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
-        <translation type="unfinished"></translation>
+        <translation>СТАН І ПОКАЗНИКИ ЖИВЛЕННЯ</translation>
     </message>
     <message>
         <source>%lld Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Циклів: %lld</translation>
     </message>
     <message>
         <source>Maximum Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальний стан</translation>
     </message>
     <message>
         <source>CURRENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОТОЧНА</translation>
     </message>
     <message>
         <source>%lld mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld мА·год</translation>
     </message>
     <message>
         <source>DESIGN MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРОЄКТНА</translation>
     </message>
     <message>
         <source>TEMP</source>
-        <translation type="unfinished"></translation>
+        <translation>ТЕМП.</translation>
     </message>
     <message>
         <source>No Battery Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає датчика акумулятора</translation>
     </message>
     <message>
         <source>Cellular Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Мобільний тариф</translation>
     </message>
     <message>
         <source>%lldd left</source>
-        <translation type="unfinished"></translation>
+        <translation>Лишилось %lld дн.</translation>
     </message>
     <message>
         <source>~%lldd rate</source>
-        <translation type="unfinished"></translation>
+        <translation>~%lld дн. за темпом</translation>
     </message>
     <message>
         <source>%@ / %lld GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %lld GiB</translation>
     </message>
     <message>
         <source>GiB LEFT</source>
-        <translation type="unfinished"></translation>
+        <translation>GiB ЛИШИЛОСЬ</translation>
     </message>
     <message>
         <source>%lld%% Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Використано %lld%%</translation>
     </message>
     <message>
         <source>Day %lld reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Скидання %lld числа</translation>
     </message>
     <message>
         <source>TOTAL QUOTA</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАГАЛЬНА КВОТА</translation>
     </message>
     <message>
         <source>%lld GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld GiB</translation>
     </message>
     <message>
         <source>CYCLE REMAINING</source>
-        <translation type="unfinished"></translation>
+        <translation>ДО КІНЦЯ ПЕРІОДУ</translation>
     </message>
     <message>
         <source>%lld Days</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld дн.</translation>
     </message>
     <message>
         <source>RATE PROJECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРОГНОЗ ЗА ТЕМПОМ</translation>
     </message>
     <message>
         <source>~%lld Days</source>
-        <translation type="unfinished"></translation>
+        <translation>~%lld дн.</translation>
     </message>
     <message>
         <source>No data plan set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Тариф не налаштовано</translation>
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРИСТРОЇ</translation>
     </message>
     <message>
         <source>Track cellular data usage, billing cycle days, and quota projections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстеження мобільних даних, днів розрахункового періоду й прогнозу квоти.</translation>
     </message>
     <message>
         <source>Shows CPU, Memory, Disk, or complete System Matrix with live indicators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує ЦП, пам’ять, диск або повну матрицю системи з поточними індикаторами.</translation>
     </message>
     <message>
         <source>Live download/upload rate with a recent trend line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточна швидкість отримання/надсилання з лінією недавньої тенденції.</translation>
     </message>
     <message>
         <source>Battery level, charge status, health capacity, and cycle count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень заряду, стан заряджання, ємність і кількість циклів акумулятора.</translation>
     </message>
     <message>
         <source>Device Batteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Акумулятори пристроїв</translation>
     </message>
     <message>
         <source>View battery charge percentages for this computer, your other devices, and accessories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсотки заряду цього комп’ютера, ваших інших пристроїв і аксесуарів.</translation>
     </message>
     <message>
         <source>ACTIVITY TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ШКАЛА АКТИВНОСТІ</translation>
     </message>
     <message>
         <source>Live System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система наживо</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Пік</translation>
     </message>
     <message>
         <source>QUORVEL SYSTEM MATRIX</source>
-        <translation type="unfinished"></translation>
+        <translation>МАТРИЦЯ СИСТЕМИ QUORVEL</translation>
     </message>
     <message>
         <source>This Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей пристрій</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Великий</translation>
     </message>
     <message>
         <source>Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Показник</translation>
     </message>
     <message>
         <source>Select Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть показник</translation>
     </message>
     <message>
         <source>With a widget already on the desktop, choose “Add Widget…” in its menu (right-click it) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо на стільниці вже є віджет, виберіть натомість «Додати віджет…» в його меню (клацніть правою кнопкою).</translation>
     </message>
     <message>
         <source>Choose the sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть теку синхронізації.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard — not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатуру утримує інша програма — не заблоковано</translation>
     </message>
     <message>
         <source>Presentation Privacy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватність презентацій…</translation>
     </message>
     <message>
         <source>Reset All Shortcuts to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути всі скорочення до типових</translation>
     </message>
     <message>
         <source>Global shortcuts work system-wide. Click Record and press your preferred key combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальні скорочення працюють у всій системі. Клацніть «Записати» й натисніть потрібне поєднання клавіш.</translation>
     </message>
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі скорочення вже типові; кожне буде призначено знову.</translation>
     </message>
     <message>
         <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 змінене вами скорочення повернеться до типового.</translation>
     </message>
     <message>
         <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінені вами скорочення (%@) повернуться до типових.</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути всі скорочення до типових?</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути все</translation>
     </message>
     <message>
         <source>Compress Screenshots Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично стискати знімки екрана</translation>
     </message>
     <message>
         <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворювати кожен знімок на менший формат одразу після створення.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Якість</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Менше</translation>
     </message>
     <message>
         <source>Sharper</source>
-        <translation type="unfinished"></translation>
+        <translation>Чіткіше</translation>
     </message>
     <message>
         <source>Quality %@% — 82% is where screen text stays crisp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якість %@% — за 82% текст на екрані залишається чітким.</translation>
     </message>
     <message>
         <source>No image encoder is installed on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому комп’ютері не встановлено кодувальника зображень.</translation>
     </message>
     <message>
         <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок PNG зазвичай зменшується вдесятеро без видимих змін. Оригінальний файл зберігається, ніщо ніколи не перезаписується, а якщо стискання не заощадить щонайменше %@%, знімок залишається точно таким, як був.</translation>
     </message>
     <message>
         <source>Recording Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодек запису</translation>
     </message>
     <message>
         <source>Compress Recordings After Stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Стискати записи після зупинки</translation>
     </message>
     <message>
         <source>Re-encode the finished recording before the editor opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекодовувати готовий запис перед відкриттям редактора.</translation>
     </message>
     <message>
         <source>Compression Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень стискання</translation>
     </message>
     <message>
         <source>Keep Original Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати оригінали</translation>
     </message>
     <message>
         <source>Leave the uncompressed capture on disk beside the smaller one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишати нестиснений запис на диску поруч із меншим.</translation>
     </message>
     <message>
         <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис одразу в HEVC — кращий варіант, якщо він доступний: один прохід кодування замість двох, тож нічого не втрачається через повторне стискання. Стискання потім — для вже зроблених записів. У будь-якому разі результат перевіряється на відтворюваність, перш ніж щось замінити, а запис, що не пройшов перевірку, відкидається, і оригінал залишається недоторканим.</translation>
     </message>
     <message>
         <source>HEVC needs the x265 encoder of FFmpeg, which is not installed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC потребує кодувальника x265 з FFmpeg, який тут не встановлено.</translation>
     </message>
     <message>
         <source>Run Setup &amp; Permission Wizard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити майстер налаштування й дозволів…</translation>
     </message>
     <message>
         <source>Walk through every permission and why it is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляньте кожен дозвіл і причину, з якої він потрібен.</translation>
     </message>
     <message>
         <source>Accessibility (Snapping &amp; Shortcuts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Спеціальні можливості (прилипання й скорочення)</translation>
     </message>
     <message>
         <source>Screen Recording (Preview &amp; Capture)</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис екрана (перегляд і захоплення)</translation>
     </message>
     <message>
         <source>Request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитати…</translation>
     </message>
     <message>
         <source>Refresh Permission Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити стан дозволів</translation>
     </message>
     <message>
         <source>Not Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Не надано</translation>
     </message>
     <message>
         <source>Needed for window snapping, global shortcuts and Keyboard Lock: an X11 session with a standard window manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібно для прилипання вікон, глобальних скорочень і блокування клавіатури: сеанс X11 зі стандартним віконним менеджером.</translation>
     </message>
     <message>
         <source>Required for Remote Screen Preview, OCR, and Screen Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібно для віддаленого перегляду екрана, OCR і запису екрана.</translation>
     </message>
     <message>
         <source>Hide Desktop Icons &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати значки й теки стільниці</translation>
     </message>
     <message>
         <source>Temporarily clear screen clutter during screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тимчасово прибрати безлад з екрана під час показу екрана.</translation>
     </message>
     <message>
         <source>Apply Neutral Studio Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати нейтральні шпалери студії</translation>
     </message>
     <message>
         <source>Replaces custom background with clean dark slate backdrop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює власне тло чистим темним сланцевим тлом.</translation>
     </message>
     <message>
         <source>Pause Incoming Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити вхідні сповіщення</translation>
     </message>
     <message>
         <source>Suppresses notifications and popups while presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приглушує сповіщення й спливні вікна під час презентації.</translation>
     </message>
     <message>
         <source>Auto-Hide Communication Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично ховати програми зв’язку</translation>
     </message>
     <message>
         <source>Hides Slack, Teams, Telegram, Signal and mail programs while presenting; none is installed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ховає Slack, Teams, Telegram, Signal і поштові програми під час презентації; зараз жодну з них не встановлено.</translation>
     </message>
     <message>
         <source>Hides %@ while presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ховає %@ під час презентації.</translation>
     </message>
     <message>
         <source>Trigger with %@ or from the Quick Toggles menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вмикайте за допомогою %@ або з меню швидких перемикачів.</translation>
     </message>
     <message>
         <source>This computer&apos;s account</source>
-        <translation type="unfinished"></translation>
+        <translation>Обліковий запис цього комп’ютера</translation>
     </message>
     <message>
         <source>Sync Folder in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточна тека синхронізації</translation>
     </message>
     <message>
         <source>Pairing Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код спарювання</translation>
     </message>
     <message>
         <source>Enter it on your other computer to join it to this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть його на іншому комп’ютері, щоб приєднати його до цього облікового запису.</translation>
     </message>
     <message>
         <source>Show Pairing Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати код спарювання</translation>
     </message>
     <message>
         <source>The pairing code is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Код спарювання скопійовано до буфера обміну.</translation>
     </message>
     <message>
         <source>Join Another Computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Приєднатися до іншого комп’ютера…</translation>
     </message>
     <message>
         <source>Remove Other Computers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити інші комп’ютери…</translation>
     </message>
     <message>
         <source>Your computers share one account key and one sync folder (a folder that a sync program copies between them, or a shared network folder). Everything Quorvel puts there is sealed with the key; files sealed with another key are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваші комп’ютери мають один ключ облікового запису й одну теку синхронізації (теку, яку програма синхронізації копіює між ними, або спільну мережеву теку). Усе, що Quorvel туди кладе, запечатується цим ключем; файли, запечатані іншим ключем, ігноруються.</translation>
     </message>
     <message>
         <source>%@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ не існує.</translation>
     </message>
     <message>
         <source>%@ is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ не є текою.</translation>
     </message>
     <message>
         <source>Quorvel cannot write in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel не може записувати в %@.</translation>
     </message>
     <message>
         <source>The sync folder stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека синхронізації залишається без змін.</translation>
     </message>
     <message>
         <source>Quorvel uses the new sync folder from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel використовуватиме нову теку синхронізації з наступного запуску.</translation>
     </message>
     <message>
         <source>Join Another Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Приєднатися до іншого комп’ютера</translation>
     </message>
     <message>
         <source>The pairing code shown on the other computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Код спарювання, показаний на іншому комп’ютері:</translation>
     </message>
     <message>
         <source>This computer is already in that account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер уже в цьому обліковому записі.</translation>
     </message>
     <message>
         <source>Join the other computer&apos;s account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Приєднатися до облікового запису іншого комп’ютера?</translation>
     </message>
     <message>
         <source>Files this computer sealed with its current key stop opening: its card settings, figures and commands in the sync folder are no longer read. Computers that joined this one must join again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли, які цей комп’ютер запечатав поточним ключем, більше не відкриватимуться: його налаштування карток, показники й команди в теці синхронізації більше не читатимуться. Комп’ютери, що приєдналися до цього, мають приєднатися знову.</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Приєднатися</translation>
     </message>
     <message>
         <source>This computer joined the account. The other computers appear after the next sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер приєднався до облікового запису. Інші комп’ютери з’являться після наступної синхронізації.</translation>
     </message>
     <message>
         <source>Remove the other computers?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити інші комп’ютери?</translation>
     </message>
     <message>
         <source>This computer makes a new account key. The other computers stop syncing with it until each joins again with its new pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер створить новий ключ облікового запису. Інші комп’ютери перестануть синхронізуватися з ним, доки кожен не приєднається знову з новим кодом спарювання.</translation>
     </message>
     <message>
         <source>Make a New Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити новий ключ</translation>
     </message>
     <message>
         <source>This computer has a new account key. Join your other computers with its pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер має новий ключ облікового запису. Приєднайте інші комп’ютери за його кодом спарювання.</translation>
     </message>
     <message>
         <source>Set by QUORVEL_CLOUD_DIR for this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задано змінною QUORVEL_CLOUD_DIR для цього сеансу.</translation>
     </message>
     <message>
         <source>Unavailable on Wayland (window snapping and global shortcuts are off).</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно у Wayland (прилипання вікон і глобальні скорочення вимкнено).</translation>
     </message>
     <message>
         <source>Unavailable (no screen-sharing portal).</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно (немає порталу показу екрана).</translation>
     </message>
     <message>
         <source>The desktop asks once which screen Quorvel may record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стільниця один раз запитає, який екран може записувати Quorvel.</translation>
     </message>
     <message>
         <source>Keyboard locking is not available in this session: it needs an X11 session (Wayland gives no program the whole keyboard).</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокування клавіатури недоступне в цьому сеансі: потрібен сеанс X11 (Wayland не віддає жодній програмі всю клавіатуру).</translation>
     </message>
     <message>
         <source>Keystrokes are safely blocked so you can wipe down the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натискання клавіш надійно заблоковано, тож можна протерти клавіатуру.</translation>
     </message>
     <message>
         <source>Hold Escape for 1.5 seconds, click the button below, or just wait — the lock releases itself after 60 seconds no matter what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте Escape 1,5 секунди, клацніть кнопку нижче або просто зачекайте — блокування зніметься саме через 60 секунд за будь-яких умов.</translation>
     </message>
     <message>
         <source>Media, volume and brightness keys are blocked too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мультимедійні клавіші, клавіші гучності й яскравості також заблоковано.</translation>
     </message>
     <message>
         <source>Click to Unlock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб розблокувати клавіатуру</translation>
     </message>
     <message>
         <source>Keyboard Locked for Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатуру заблоковано для чищення</translation>
     </message>
     <message>
         <source>Unlocks by itself in %@ s</source>
-        <translation type="unfinished"></translation>
+        <translation>Розблокується саме через %@ с</translation>
     </message>
     <message>
         <source>Couldn&apos;t save screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти знімок екрана</translation>
     </message>
     <message>
         <source>%@ isn&apos;t writable</source>
-        <translation type="unfinished"></translation>
+        <translation>До %@ неможливо записати</translation>
     </message>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зробити знімок екрана</translation>
     </message>
     <message>
         <source>Screenshot saved to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана збережено в %@</translation>
     </message>
     <message>
         <source>Recognizing Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавання тексту…</translation>
     </message>
     <message>
         <source>Reading text on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання тексту на цьому комп’ютері</translation>
     </message>
     <message>
         <source>Text Copied to Clipboard (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст скопійовано до буфера обміну (OCR)</translation>
     </message>
     <message>
         <source>(Paste with Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Вставте за допомогою Ctrl+V)</translation>
     </message>
     <message>
         <source>No Text Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст не знайдено</translation>
     </message>
     <message>
         <source>No readable text detected in the selected area</source>
-        <translation type="unfinished"></translation>
+        <translation>У вибраній області не виявлено тексту, який можна прочитати</translation>
     </message>
     <message>
         <source>OCR Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка OCR</translation>
     </message>
     <message>
         <source>Locking Screen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокування екрана…</translation>
     </message>
     <message>
         <source>Asking the session to lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Запит до сеансу на блокування</translation>
     </message>
     <message>
         <source>Your session is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш сеанс заблоковано</translation>
     </message>
     <message>
         <source>No screen locker took the lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден засіб блокування екрана не виконав блокування</translation>
     </message>
     <message>
         <source>Hide Desktop Icons &amp; Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати значки й файли стільниці</translation>
     </message>
     <message>
         <source>Temporarily conceals messy files and folders on all desktop screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тимчасово ховає безладні файли й теки на всіх екранах стільниці.</translation>
     </message>
     <message>
         <source>Set Neutral Studio Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити нейтральні шпалери студії</translation>
     </message>
     <message>
         <source>Swaps custom wallpapers with a clean, dark neutral gradient. Restores originals on exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює власні шпалери чистим темним нейтральним градієнтом. Відновлює оригінали після виходу.</translation>
     </message>
     <message>
         <source>Suppresses banner and alert popups during active screen sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приглушує банери й спливні попередження під час активного показу екрана.</translation>
     </message>
     <message>
         <source>Conceals the windows of Slack, WhatsApp, Telegram, Teams, Discord, Signal and mail programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ховає вікна Slack, WhatsApp, Telegram, Teams, Discord, Signal і поштових програм.</translation>
     </message>
     <message>
         <source>AUTOMATIC PREPARATION ACTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>АВТОМАТИЧНІ ДІЇ ПІДГОТОВКИ</translation>
     </message>
     <message>
         <source>SENSITIVE APPS COVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАХИЩЕНІ ЧУТЛИВІ ПРОГРАМИ</translation>
     </message>
     <message>
         <source>Active (Screen Sharing Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Активно (режим показу екрана)</translation>
     </message>
     <message>
         <source>1-click screen sharing prep: hide desktop files, neutral wallpaper, pause notifications, and hide chat apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підготовка до показу екрана в 1 клацання: сховати файли стільниці, нейтральні шпалери, призупинити сповіщення й сховати чати.</translation>
     </message>
     <message>
         <source>Presentation Privacy Mode is Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим приватності презентацій активний</translation>
     </message>
     <message>
         <source>Deduv Odaze Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze готовий</translation>
     </message>
     <message>
         <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значки стільниці приховано • Нейтральні темні шпалери активні • Сповіщення призупинено • Програми зв’язку приховано.</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вмикайте в 1 клацання перед показом екрана в Zoom, Teams або Google Meet.</translation>
     </message>
     <message>
         <source>Restoring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновлення…</translation>
     </message>
     <message>
         <source>Restore State</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити стан</translation>
     </message>
     <message>
         <source>Engage Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути зараз</translation>
     </message>
     <message>
         <source>Shortcut: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорочення: %@</translation>
     </message>
 </context>
 </TS>
