@@ -6011,4609 +6011,4611 @@ Payload:
     </message>
     <message>
         <source>Get System Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Durumunu Al</translation>
     </message>
     <message>
         <source>Reports CPU load, memory utilization, and available disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU yükünü, bellek kullanımını ve kullanılabilir disk alanını bildirir.</translation>
     </message>
     <message>
         <source>Speed test finished: %@ Mbps download with %@ ms ping on %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hız testi bitti: %3$@ üzerinde %1$@ Mbps indirme, %2$@ ms ping.</translation>
     </message>
     <message>
         <source>On AC power</source>
-        <translation type="unfinished"></translation>
+        <translation>AC güçte</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>Boşalıyor</translation>
     </message>
     <message>
         <source>%@% battery (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pil %@% (%@)</translation>
     </message>
     <message>
         <source>, %@% health</source>
-        <translation type="unfinished"></translation>
+        <translation>, sağlık %@%</translation>
     </message>
     <message>
         <source>%@ wired</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kablolu</translation>
     </message>
     <message>
         <source>%@ Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Wi-Fi</translation>
     </message>
     <message>
         <source>%@ wired and Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kablolu ve Wi-Fi</translation>
     </message>
     <message>
         <source>%@ mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ mobil</translation>
     </message>
     <message>
         <source>Today&apos;s network usage: %@ total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugünkü ağ kullanımı: toplam %@.</translation>
     </message>
     <message>
         <source>Today&apos;s network usage: %@ total (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugünkü ağ kullanımı: toplam %@ (%@).</translation>
     </message>
     <message>
         <source>No junk files found to clean. Disk is already optimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlenecek gereksiz dosya bulunamadı. Disk zaten en iyi durumda.</translation>
     </message>
     <message>
         <source>Cleaned %@ of junk and cache files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gereksiz ve önbellek dosyası temizlendi.</translation>
     </message>
     <message>
         <source>Nothing was cleaned: the clean was not confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey temizlenmedi: temizlik onaylanmadı.</translation>
     </message>
     <message>
         <source>Nothing was cleaned. %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey temizlenmedi. %@</translation>
     </message>
     <message>
         <source>System status: CPU %@%, RAM %@%, Free Storage: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem durumu: CPU %@%, RAM %@%, Boş Depolama: %@.</translation>
     </message>
     <message>
         <source>Take Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Görüntüsü Al</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Alanı Yakala</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi Yakala</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Ekranı Yakala</translation>
     </message>
     <message>
         <source>Capture Area and Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alanı Yakala ve Düzenle…</translation>
     </message>
     <message>
         <source>Record Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı Kaydet</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı Kilitle</translation>
     </message>
     <message>
         <source>Quick Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı Araçlar</translation>
     </message>
     <message>
         <source>Keyboard Cleaning Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye Temizleme Modu</translation>
     </message>
     <message>
         <source>Microphone Mute…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonu Sessize Al…</translation>
     </message>
     <message>
         <source>Microphone Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonu Sessize Al</translation>
     </message>
     <message>
         <source>Microphone mute is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon sessize alma henüz kullanılamıyor.</translation>
     </message>
     <message>
         <source>Free Inactive Memory (RAM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin Olmayan Belleği Boşalt (RAM)</translation>
     </message>
     <message>
         <source>Network Speed Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ Hız Testi…</translation>
     </message>
     <message>
         <source>Display Brightness…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Parlaklığı…</translation>
     </message>
     <message>
         <source>Quick Mirror…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı Ayna…</translation>
     </message>
     <message>
         <source>Clipboard Vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pano Kasası…</translation>
     </message>
     <message>
         <source>Bluetooth Battery HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth Pil Göstergesi</translation>
     </message>
     <message>
         <source>Clipboard Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pano Tepsi Simgesi</translation>
     </message>
     <message>
         <source>Hides other Quorvel tray icons (like the Bluetooth Battery HUD) and leaves one chevron to bring them back. Your panel decides where the chevron sits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer Quorvel tepsi simgelerini (Bluetooth Pil Göstergesi gibi) gizler ve onları geri getirmek için tek bir açılır ok bırakır. Okun nerede duracağına paneliniz karar verir.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri Denetle…</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler…</translation>
     </message>
     <message>
         <source>Quit Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel&apos;den Çık</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı Durdur</translation>
     </message>
     <message>
         <source>Still live: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Hâlâ açık: %@</translation>
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire; no hardware cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>PulseAudio/PipeWire&apos;daki her girişi sessize alır; donanımsal kesme yoktur</translation>
     </message>
     <message>
         <source>Install Update (v%@)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeyi Yükle (v%@)…</translation>
     </message>
     <message>
         <source>Keyboard Cleaning Mode Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye Temizleme Modu Kullanılamıyor</translation>
     </message>
     <message>
         <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye temizleme modu bu bilgisayarda henüz kullanılamıyor.</translation>
     </message>
     <message>
         <source>Keyboard Access Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye Erişimi Gerekli</translation>
     </message>
     <message>
         <source>Quorvel could not take the keyboard, so it did not lock it. It needs an X11 session in which no other program holds the keyboard; close that program, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel klavyeyi alamadı, bu yüzden kilitlemedi. Başka hiçbir programın klavyeyi tutmadığı bir X11 oturumu gerekir; o programı kapatıp yeniden deneyin.</translation>
     </message>
     <message>
         <source>No Display Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir Ekran Yok</translation>
     </message>
     <message>
         <source>Quorvel could not put the unlock overlay on screen, so it did not lock the keyboard. Reconnect a display and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel kilit açma katmanını ekrana yerleştiremedi, bu yüzden klavyeyi kilitlemedi. Bir ekranı yeniden bağlayıp tekrar deneyin.</translation>
     </message>
     <message>
         <source>Inactive Memory Released</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin Olmayan Bellek Boşaltıldı</translation>
     </message>
     <message>
         <source>Free memory: %@ → %@.
 
 Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş bellek: %@ → %@.
+
+Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğe alınmış dosyaları bellekten çıkarır ve sistem izleyicilerinin gösterdiği sayıyı değiştirir, gerçek performansı değil.</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellek Boşaltılamadı</translation>
     </message>
     <message>
         <source>The system declined the memory request. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem bellek isteğini reddetti. Birazdan yeniden deneyin.</translation>
     </message>
     <message>
         <source>Display Brightness &amp; DDC/CI</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Parlaklığı ve DDC/CI</translation>
     </message>
     <message>
         <source>Brightness control is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlaklık denetimi bu bilgisayarda henüz kullanılamıyor.</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılım Güncellemesi</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler</translation>
     </message>
     <message>
         <source>The settings window is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar penceresi bu bilgisayarda henüz kullanılamıyor.</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
-        <translation type="unfinished"></translation>
+        <translation>güncelleme akışının imzası onunla eşleşmiyor</translation>
     </message>
     <message>
         <source>the update feed&apos;s key in the settings is not a valid key</source>
-        <translation type="unfinished"></translation>
+        <translation>ayarlardaki güncelleme akışı anahtarı geçerli bir anahtar değil</translation>
     </message>
     <message>
         <source>the update feed cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>güncelleme akışı okunamıyor</translation>
     </message>
     <message>
         <source>Quorvel %@ is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel %@ en yeni sürüm.</translation>
     </message>
     <message>
         <source>Could not check for updates: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler denetlenemedi: %@.</translation>
     </message>
     <message>
         <source>Deferred automatic update check while screen recording is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kaydı etkinken otomatik güncelleme denetimi ertelendi.</translation>
     </message>
     <message>
         <source>the update feed&apos;s address is not a web address</source>
-        <translation type="unfinished"></translation>
+        <translation>güncelleme akışının adresi bir web adresi değil</translation>
     </message>
     <message>
         <source>the update feed is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>güncelleme akışı çok büyük</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature cannot be fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>güncelleme akışının imzası alınamıyor</translation>
     </message>
     <message>
         <source>In use by another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir uygulama tarafından kullanılıyor</translation>
     </message>
     <message>
         <source>Already used by “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten “%@” tarafından kullanılıyor</translation>
     </message>
     <message>
         <source>Unavailable on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda kullanılamıyor</translation>
     </message>
     <message>
         <source>This shortcut could not be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kısayol ayarlanamadı</translation>
     </message>
     <message>
         <source>Screenshot Studio (Pin &amp; Redact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Görüntüsü Stüdyosu (Sabitle ve Karart)</translation>
     </message>
     <message>
         <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunum Gizliliği (Deduv Odaze)</translation>
     </message>
     <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anında Yüzen Sabitleme (F3 / Super+Alt+T)</translation>
     </message>
     <message>
         <source>Arm/Disarm Camera &amp; Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera ve Mikrofon Korumasını Aç/Kapat</translation>
     </message>
     <message>
         <source>Snap Window: Left Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi Yapıştır: Sol Yarı</translation>
     </message>
     <message>
         <source>Snap Window: Right Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi Yapıştır: Sağ Yarı</translation>
     </message>
     <message>
         <source>Snap Window: Top Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi Yapıştır: Üst Yarı</translation>
     </message>
     <message>
         <source>Snap Window: Bottom Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi Yapıştır: Alt Yarı</translation>
     </message>
     <message>
         <source>Snap Window: Top-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi Yapıştır: Sol Üst Çeyrek</translation>
     </message>
     <message>
         <source>Snap Window: Top-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi Yapıştır: Sağ Üst Çeyrek</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi Yapıştır: Sol Alt Çeyrek</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi Yapıştır: Sağ Alt Çeyrek</translation>
     </message>
     <message>
         <source>Snap Window: Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi Yapıştır: Ekranı Kapla</translation>
     </message>
     <message>
         <source>Clipboard Vault (Smart History)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pano Kasası (Akıllı Geçmiş)</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>This key cannot be used for a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu tuş bir kısayol için kullanılamaz</translation>
     </message>
     <message>
         <source>Mic Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon Sessizde</translation>
     </message>
     <message>
         <source>System-Wide Microphone Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Genelinde Mikrofon Sessize Alma</translation>
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire and turns its volume down. A software mute: no hardware cut-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>PulseAudio/PipeWire&apos;daki her girişi sessize alır ve ses düzeyini kısar. Yazılımsal sessize alma: donanımsal kesme yoktur.</translation>
     </message>
     <message>
         <source>Global Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel Kısayol</translation>
     </message>
     <message>
         <source>Battery &amp; Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Pil ve Sağlık</translation>
     </message>
     <message>
         <source>Network Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ Etkinliği</translation>
     </message>
     <message>
         <source>System Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Anlık Görüntüsü</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta</translation>
     </message>
     <message>
         <source>Start Quorvel Widgets from the applications menu: its gallery opens when no widget is placed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel Widgets&apos;ı uygulamalar menüsünden başlatın: henüz hiçbir widget yerleştirilmediğinde galerisi açılır.</translation>
     </message>
     <message>
         <source>The lock screen takes no widgets here: pick “%@” and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilit ekranı burada widget almaz: “%@” öğesini seçip masaüstüne yerleştirin.</translation>
     </message>
     <message>
         <source>Pick “%@” in the %@ size showing %@, and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3$@ gösteren %2$@ boyutta “%1$@” öğesini seçip masaüstüne yerleştirin.</translation>
     </message>
     <message>
         <source>Pick “%@” in the %@ size, and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2$@ boyutta “%1$@” öğesini seçip masaüstüne yerleştirin.</translation>
     </message>
     <message>
         <source>%@ Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Widget&apos;ı</translation>
     </message>
     <message>
         <source>Lock Screen Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilit Ekranı Widget&apos;ları</translation>
     </message>
     <message>
         <source>Network Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ Verileri</translation>
     </message>
     <message>
         <source>DSK</source>
-        <translation type="unfinished"></translation>
+        <translation>DSK</translation>
     </message>
     <message>
         <source>BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>PİL</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Son 7 gün</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Son 30 gün</translation>
     </message>
     <message>
         <source>How to place this widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu widget nasıl yerleştirilir</translation>
     </message>
     <message>
         <source>SMART OK</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART TAMAM</translation>
     </message>
     <message>
         <source>SMART FAILING</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART ARIZALI</translation>
     </message>
     <message>
         <source>%@ used</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kullanılan</translation>
     </message>
     <message>
         <source>%@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ toplam</translation>
     </message>
     <message>
         <source>Alert at ≥%@%</source>
-        <translation type="unfinished"></translation>
+        <translation>≥%@% düzeyinde uyar</translation>
     </message>
     <message>
         <source>Sends an alert when drive fullness reaches %@%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü doluluğu %@% düzeyine ulaşınca uyarı gönderir.</translation>
     </message>
     <message>
         <source>90% (Std)</source>
-        <translation type="unfinished"></translation>
+        <translation>90% (Std)</translation>
     </message>
     <message>
         <source>%@ Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Bağlı</translation>
     </message>
     <message>
         <source>%@ / %@ • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ • %@</translation>
     </message>
     <message>
         <source>Ejected — safe to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkarıldı — güvenle çıkarabilirsiniz</translation>
     </message>
     <message>
         <source>Not ejected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkarılmadı: %@</translation>
     </message>
     <message>
         <source>Inspecting ports &amp; PD…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı noktaları ve PD inceleniyor…</translation>
     </message>
     <message>
         <source>Slow Cable Warning: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Yavaş Kablo Uyarısı: %@</translation>
     </message>
     <message>
         <source>%@ Thunderbolt ports active • No external USB hubs/SSDs</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Thunderbolt bağlantı noktası etkin • Harici USB hub/SSD yok</translation>
     </message>
     <message>
         <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı harici USB-C / Thunderbolt aygıtı yok (%@ bağlantı noktası hazır)</translation>
     </message>
     <message>
         <source>Volumes cannot be ejected on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Birimler bu bilgisayarda çıkarılamaz.</translation>
     </message>
     <message>
         <source>Storage Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan Depolama</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuma</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazma</translation>
     </message>
     <message>
         <source>I/O ACTIVITY</source>
-        <translation type="unfinished"></translation>
+        <translation>G/Ç ETKİNLİĞİ</translation>
     </message>
     <message>
         <source>DISKS &amp; NVME STORAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>DİSKLER VE NVME DEPOLAMA</translation>
     </message>
     <message>
         <source>LOW DISK SPACE ALERTS</source>
-        <translation type="unfinished"></translation>
+        <translation>DÜŞÜK DİSK ALANI UYARILARI</translation>
     </message>
     <message>
         <source>Low disk space alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşük disk alanı uyarıları</translation>
     </message>
     <message>
         <source>Scanning USB-C / Thunderbolt buses &amp; power delivery…</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-C / Thunderbolt veri yolları ve güç iletimi taranıyor…</translation>
     </message>
     <message>
         <source>Rescan USB-C / Thunderbolt ports and PD wattage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-C / Thunderbolt bağlantı noktalarını ve PD gücünü yeniden tara</translation>
     </message>
     <message>
         <source>Ejecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkarılıyor…</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkar</translation>
     </message>
     <message>
         <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarir Ozev — Görsel Disk Haritası…</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut Eşitleme Canlandırıcı ve Kuyruk Denetçisi…</translation>
     </message>
     <message>
         <source>Stuck &amp; Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Takılanlar ve Hatalar</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüyor</translation>
     </message>
     <message>
         <source>Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakışmalar</translation>
     </message>
     <message>
         <source>• %@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>• %@% CPU</translation>
     </message>
     <message>
         <source>Stuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Takıldı</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatalar</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleniyor</translation>
     </message>
     <message>
         <source>Total Inspected</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam İncelenen</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılamıyor</translation>
     </message>
     <message>
         <source>Stuck Queue Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Takılmış Kuyruk Algılandı</translation>
     </message>
     <message>
         <source>Queue Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuyruk Sağlıklı</translation>
     </message>
     <message>
         <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Drive&apos;da takılı yükleme veya eşitleme hatası bulunamadı.</translation>
     </message>
     <message>
         <source>All tracked files are in sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>İzlenen tüm dosyalar eşitlenmiş.</translation>
     </message>
     <message>
         <source>%@ Stuck Files</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Takılı Dosya</translation>
     </message>
     <message>
         <source>%@: %%@ CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %%@ CPU</translation>
     </message>
     <message>
         <source>Triggered download from iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud&apos;dan indirme tetiklendi</translation>
     </message>
     <message>
         <source>Evicted local cached copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel önbellek kopyası çıkarıldı</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Eşitleme Canlandırıcı ve Kuyruk Denetçisi</translation>
     </message>
     <message>
         <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takılan bulut yüklemelerini tanılayın, soruna yol açan dosya yollarını belirleyin ve oturumu kapatmadan arka plan hizmetlerini çözün.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Süzgeç</translation>
     </message>
     <message>
         <source>Search file name or path…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adı veya yolunda ara…</translation>
     </message>
     <message>
         <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumu kapatmadan eşitleme hizmetlerini yeniden başlatır ve dosya kuyruklarının önünü açar</translation>
     </message>
     <message>
         <source>Last inspected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Son inceleme: %@</translation>
     </message>
     <message>
         <source>1-Click Force Resuscitate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek Tıkla Zorla Canlandır</translation>
     </message>
     <message>
         <source>PID %@</source>
-        <translation type="unfinished"></translation>
+        <translation>PID %@</translation>
     </message>
     <message>
         <source>iCloud Drive Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Drive Eşitleme</translation>
     </message>
     <message>
         <source>CloudKit Pipeline</source>
-        <translation type="unfinished"></translation>
+        <translation>CloudKit Hattı</translation>
     </message>
     <message>
         <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel iCloud Drive ve ubiquity kuyrukları taranıyor…</translation>
     </message>
     <message>
         <source>No Matching Queue Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşen Kuyruk Öğesi Yok</translation>
     </message>
     <message>
         <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel Kopyayı Çıkar (Alan Boşalt ve Sıfırla)</translation>
     </message>
     <message>
         <source>Force Download to This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Bilgisayara Zorla İndir</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;na Taşınsın mı?</translation>
     </message>
     <message>
         <source>This file (%@) will be moved safely to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya (%@) güvenle Çöp Kutusu&apos;na taşınacak.</translation>
     </message>
     <message>
         <source>Move &apos;%@&apos; to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%@&apos; öğesini Çöp Kutusu&apos;na Taşı</translation>
     </message>
     <message>
         <source>Could not move %@ to Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Çöp Kutusu&apos;na taşınamadı: %@</translation>
     </message>
     <message>
         <source>Search large files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük dosyalarda ara…</translation>
     </message>
     <message>
         <source>Only disposable</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca atılabilir</translation>
     </message>
     <message>
         <source>Rescan home directory for large files</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük dosyalar için ev dizinini yeniden tara</translation>
     </message>
     <message>
         <source>Scanning Documents, Downloads, Desktop, Videos, Pictures, Music…</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgeler, İndirilenler, Masaüstü, Videolar, Resimler, Müzik taranıyor…</translation>
     </message>
     <message>
         <source>Files over 50 MB in your home folders will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ev klasörlerinizdeki 50 MB üzerindeki dosyalar burada görünecek.</translation>
     </message>
     <message>
         <source>No files of 50 MB or more</source>
-        <translation type="unfinished"></translation>
+        <translation>50 MB veya daha büyük dosya yok</translation>
     </message>
     <message>
         <source>No Matching Large Files Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşen Büyük Dosya Bulunamadı</translation>
     </message>
     <message>
         <source>%@ file · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dosya · %@</translation>
     </message>
     <message>
         <source>%@ files · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dosya · %@</translation>
     </message>
     <message>
         <source>Probably disposable</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük olasılıkla atılabilir</translation>
     </message>
     <message>
         <source>Still moving to the Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hâlâ Çöp Kutusu&apos;na taşınıyor…</translation>
     </message>
     <message>
         <source>Verified Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğrulanmış Sağlık</translation>
     </message>
     <message>
         <source>No NVMe drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>NVMe sürücü bulunamadı</translation>
     </message>
     <message>
         <source>~%@ Years</source>
-        <translation type="unfinished"></translation>
+        <translation>~%@ Yıl</translation>
     </message>
     <message>
         <source>Daily Write Velocity: ~%@ GB / day</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük Yazma Hızı: ~%@ GB / gün</translation>
     </message>
     <message>
         <source>Daily Write Velocity: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük Yazma Hızı: %@</translation>
     </message>
     <message>
         <source>%@ / %@ TBW</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ TBW</translation>
     </message>
     <message>
         <source>Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek</translation>
     </message>
     <message>
         <source>Wear</source>
-        <translation type="unfinished"></translation>
+        <translation>Yıpranma</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol</translation>
     </message>
     <message>
         <source>Remaining Life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalan Ömür:</translation>
     </message>
     <message>
         <source>Total Bytes Written (TBW)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam Yazılan Bayt (TBW)</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>tahmin</translation>
     </message>
     <message>
         <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu boyuttaki bir sürücünün olağan dayanıklılık değeri; sürücünün kendi değeri değil.</translation>
     </message>
     <message>
         <source>Reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Okunuyor…</translation>
     </message>
     <message>
         <source>Scanning %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ taranıyor…</translation>
     </message>
     <message>
         <source>%@ item · %@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ öğe · toplam %@</translation>
     </message>
     <message>
         <source>%@ items · %@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ öğe · toplam %@</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>%@ — %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ — %@</translation>
     </message>
     <message>
         <source>System Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Verileri:</translation>
     </message>
     <message>
         <source>Top 10</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk 10</translation>
     </message>
     <message>
         <source>Cannot read this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu klasör okunamıyor</translation>
     </message>
     <message>
         <source>It is gone, or you have no permission to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Artık yok ya da açma izniniz yok.</translation>
     </message>
     <message>
         <source>No files found at this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu düzeyde dosya bulunamadı.</translation>
     </message>
     <message>
         <source>%@ is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ henüz kullanılamıyor.</translation>
     </message>
     <message>
         <source>%@: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %@</translation>
     </message>
     <message>
         <source>Purge &amp; Reclaim %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Temizlenip Geri Kazanılsın mı?</translation>
     </message>
     <message>
         <source>Delete for Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalıcı Olarak Sil</translation>
     </message>
     <message>
         <source>No matching items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşen öğe yok.</translation>
     </message>
     <message>
         <source>No developer caches found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geliştirici önbelleği bulunamadı</translation>
     </message>
     <message>
         <source>No reclaimable items detected in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kategoride geri kazanılabilir öğe algılanmadı.</translation>
     </message>
     <message>
         <source>Reclaimed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ geri kazanıldı</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Verileri (Diğer Depolama) Röntgeni</translation>
     </message>
     <message>
         <source>Unmask and reclaim space taken by hidden developer and package manager caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli geliştirici ve paket yöneticisi önbelleklerinin kapladığı alanı ortaya çıkarın ve geri kazanın</translation>
     </message>
     <message>
         <source>Analyzing System Data &amp; Other Storage Footprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Verileri ve Diğer Depolama Kullanımı Çözümleniyor…</translation>
     </message>
     <message>
         <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ev klasörünüzdeki paket yöneticisi ve derleme aracı önbellekleri ölçülüyor.</translation>
     </message>
     <message>
         <source>Search items across System Data categories…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Verileri kategorilerinde öğe ara…</translation>
     </message>
     <message>
         <source>System Data Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Verileri Temiz</translation>
     </message>
     <message>
         <source>No unneeded build or package caches were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereksiz derleme veya paket önbelleği algılanmadı.</translation>
     </message>
     <message>
         <source>What you reclaim is deleted for good, not moved to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri kazandığınız alan Çöp Kutusu&apos;na taşınmaz, kalıcı olarak silinir.</translation>
     </message>
     <message>
         <source>Reclaim Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilenleri Geri Kazan</translation>
     </message>
     <message>
         <source>Reclaiming…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri kazanılıyor…</translation>
     </message>
     <message>
         <source>%@ Categories · %@ selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Kategori · %@ seçili</translation>
     </message>
     <message>
         <source>Total Identified System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirlenen Toplam Sistem Verisi</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Kazanmaya Hazır</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>1 öğe</translation>
     </message>
     <message>
         <source>%@ items</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ öğe</translation>
     </message>
     <message>
         <source>Not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sistemde kullanılamıyor</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Daralt</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlet</translation>
     </message>
     <message>
         <source>System Protected Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Korumalı İşlem</translation>
     </message>
     <message>
         <source>Resume %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Sürdür</translation>
     </message>
     <message>
         <source>Freeze (Suspend) %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Dondur (Askıya Al)</translation>
     </message>
     <message>
         <source>Quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Kapat</translation>
     </message>
     <message>
         <source>Freeze %@ (SIGSTOP)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Dondur (SIGSTOP)</translation>
     </message>
     <message>
         <source>Force Quit %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Zorla Kapat…</translation>
     </message>
     <message>
         <source>Apps using significant energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Önemli miktarda enerji kullanan uygulamalar</translation>
     </message>
     <message>
         <source>System Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Bilgisi</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma Süresi</translation>
     </message>
     <message>
         <source>Booted</source>
-        <translation type="unfinished"></translation>
+        <translation>Önyükleme</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Donanım</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanımlayıcı</translation>
     </message>
     <message>
         <source>Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Yonga</translation>
     </message>
     <message>
         <source>Physical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiziksel Çekirdekler</translation>
     </message>
     <message>
         <source>Logical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantıksal Çekirdekler</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Seri No</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılım</translation>
     </message>
     <message>
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>İS Sürümü</translation>
     </message>
     <message>
         <source>Thermal State</source>
-        <translation type="unfinished"></translation>
+        <translation>Isıl Durum</translation>
     </message>
     <message>
         <source>Power Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Güç Tasarrufu</translation>
     </message>
     <message>
         <source>Nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>UPTIME</source>
-        <translation type="unfinished"></translation>
+        <translation>ÇALIŞMA SÜRESİ</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalan</translation>
     </message>
     <message>
         <source>No thermal zone is near its throttling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir ısıl bölge kısma noktasına yakın değil</translation>
     </message>
     <message>
         <source>Running warm, close to the throttling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıcak çalışıyor, kısma noktasına yakın</translation>
     </message>
     <message>
         <source>At the throttling point, some slowdown likely</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısma noktasında, biraz yavaşlama olası</translation>
     </message>
     <message>
         <source>The kernel is throttling the processor to cool it</source>
-        <translation type="unfinished"></translation>
+        <translation>Çekirdek, işlemciyi soğutmak için kısıyor</translation>
     </message>
     <message>
         <source>Up %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık: %@</translation>
     </message>
     <message>
         <source>Thermal Pressure: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Isıl Baskı: %@</translation>
     </message>
     <message>
         <source>No thermal reading in this sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu örnekte ısı ölçümü yok</translation>
     </message>
     <message>
         <source>Reading sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Algılayıcılar okunuyor…</translation>
     </message>
     <message>
         <source>This computer has no thermal zones to judge it by</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda değerlendirme yapılacak ısıl bölge yok</translation>
     </message>
     <message>
         <source>Hide Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Çekirdekleri Gizle</translation>
     </message>
     <message>
         <source>Per-Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Çekirdek Başına</translation>
     </message>
     <message>
         <source>%@ sub-processes / tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ alt işlem / sekme</translation>
     </message>
     <message>
         <source>%@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@% CPU</translation>
     </message>
     <message>
         <source>Reading processes…</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlemler okunuyor…</translation>
     </message>
     <message>
         <source>No apps using significant energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Önemli miktarda enerji kullanan uygulama yok</translation>
     </message>
     <message>
         <source>C%@</source>
-        <translation type="unfinished"></translation>
+        <translation>C%@</translation>
     </message>
     <message>
         <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>SİSTEM VE PERFORMANS</translation>
     </message>
     <message>
         <source>Device Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Aygıt Ayrıntıları</translation>
     </message>
     <message>
         <source>Processors &amp; Silicon Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlemciler ve Silikon Çekirdekler</translation>
     </message>
     <message>
         <source>Unified Memory &amp; Top Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleşik Bellek ve En Çok Kullananlar</translation>
     </message>
     <message>
         <source>Thermals &amp; Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Isı ve Soğutma</translation>
     </message>
     <message>
         <source>Hardware usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Donanım kullanımı</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı</translation>
     </message>
     <message>
         <source>Force quit %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ zorla kapatılsın mı?</translation>
     </message>
     <message>
         <source>%@ (process %@) is ended at once. Work it has not saved is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (işlem %@) hemen sonlandırılır. Kaydedilmemiş çalışmalar kaybolur.</translation>
     </message>
     <message>
         <source>Could not force quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ zorla kapatılamadı</translation>
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;nu Boşalt</translation>
     </message>
     <message>
         <source>Keep Awake While App Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Çalışırken Uyanık Tut</translation>
     </message>
     <message>
         <source>No running apps detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışan uygulama algılanmadı</translation>
     </message>
     <message>
         <source>Installed / Manual Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklü / Elle Eklenen Uygulamalar</translation>
     </message>
     <message>
         <source>Choose Application…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Seç…</translation>
     </message>
     <message>
         <source>Smart Triggers (Wi-Fi / Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akıllı Tetikleyiciler (Wi-Fi / İndirme)</translation>
     </message>
     <message>
         <source>While on Any Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhangi Bir Wi-Fi&apos;deyken</translation>
     </message>
     <message>
         <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” Wi-Fi Ağındayken Uyanık Tut</translation>
     </message>
     <message>
         <source>While Download ≥ %@ MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme ≥ %@ MB/s iken</translation>
     </message>
     <message>
         <source>Weekly Schedule (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftalık Program (%@)</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Toggle Now (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Değiştir (%@)</translation>
     </message>
     <message>
         <source>Mode: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod: %@</translation>
     </message>
     <message>
         <source>Timed Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Süreli Oturum</translation>
     </message>
     <message>
         <source>Select Application for Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyanık Tutma İçin Uygulama Seç</translation>
     </message>
     <message>
         <source>Unavailable on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu masaüstünde kullanılamıyor</translation>
     </message>
     <message>
         <source>The desktop did not take the setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü ayarı kabul etmedi</translation>
     </message>
     <message>
         <source>Dark Mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu Mod AÇIK</translation>
     </message>
     <message>
         <source>Light Mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık Mod AÇIK</translation>
     </message>
     <message>
         <source>Desktop Icons Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü Simgeleri Görünür</translation>
     </message>
     <message>
         <source>Desktop Icons Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü Simgeleri Gizli</translation>
     </message>
     <message>
         <source>Hidden Files Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli Dosyalar Görünür</translation>
     </message>
     <message>
         <source>Hidden Files Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli Dosyalar Gizli</translation>
     </message>
     <message>
         <source>Locking the screen is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı kilitleme henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Screen Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Kilitlendi</translation>
     </message>
     <message>
         <source>Could not mute %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sessize alınamadı</translation>
     </message>
     <message>
         <source>Could not mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon sessize alınamadı</translation>
     </message>
     <message>
         <source>Could not unmute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonun sesi açılamadı</translation>
     </message>
     <message>
         <source>Inactive RAM released</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin olmayan RAM boşaltıldı</translation>
     </message>
     <message>
         <source>Screenshots are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran görüntüleri henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Görüntüsü Alınıyor…</translation>
     </message>
     <message>
         <source>Keep Awake Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyanık Tutma Etkin</translation>
     </message>
     <message>
         <source>Keep Awake Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyanık Tutma Devre Dışı</translation>
     </message>
     <message>
         <source>Keep Awake could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyanık Tutma başlatılamadı</translation>
     </message>
     <message>
         <source>Text recognition is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin tanıma henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Extracting Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin Çıkarılıyor…</translation>
     </message>
     <message>
         <source>Screenshot Studio is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Görüntüsü Stüdyosu henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Opening Screenshot Studio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Görüntüsü Stüdyosu Açılıyor…</translation>
     </message>
     <message>
         <source>Pinning is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabitleme henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Panodan Sabitlendi!</translation>
     </message>
     <message>
         <source>No image, text, or color on clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoda resim, metin veya renk yok</translation>
     </message>
     <message>
         <source>All pins closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm sabitlemeler kapatıldı</translation>
     </message>
     <message>
         <source>Quick Mirror is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı Ayna henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>The clipboard vault is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pano kasası henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Keyboard Lock Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye Kilidi Etkinleştirildi</translation>
     </message>
     <message>
         <source>Emptying the Trash is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;nu boşaltma henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu okunamadı</translation>
     </message>
     <message>
         <source>Trash is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu boş</translation>
     </message>
     <message>
         <source>The Trash could not be emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu boşaltılamadı</translation>
     </message>
     <message>
         <source>Ejecting drives is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücüleri çıkarma bu bilgisayarda kullanılamıyor</translation>
     </message>
     <message>
         <source>The drives could not be ejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücüler çıkarılamadı</translation>
     </message>
     <message>
         <source>Dual audio is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Çift ses bu bilgisayarda kullanılamıyor</translation>
     </message>
     <message>
         <source>Dual Audio Share Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Çift Ses Paylaşımı Etkin</translation>
     </message>
     <message>
         <source>Dual audio could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Çift ses başlatılamadı</translation>
     </message>
     <message>
         <source>Audio Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Geri Yüklendi</translation>
     </message>
     <message>
         <source>Deduv Odaze Engaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze Devrede</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü Geri Yüklendi</translation>
     </message>
     <message>
         <source>The camera and microphone guard is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera ve mikrofon koruması henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Presentation privacy settings are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunum gizliliği ayarları henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>The guard&apos;s activation log is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Korumanın etkinleşme günlüğü henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Off — Normal sleep schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı — Normal uyku düzeni</translation>
     </message>
     <message>
         <source>Awake · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyanık · %@</translation>
     </message>
     <message>
         <source>Record, OCR, Studio &amp; Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt, OCR, Stüdyo ve Pano</translation>
     </message>
     <message>
         <source>Recording in progress (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt sürüyor (%@)</translation>
     </message>
     <message>
         <source>Recording (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydediliyor (%@)</translation>
     </message>
     <message>
         <source>Close Pins (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabitlemeleri Kapat (%@)</translation>
     </message>
     <message>
         <source>in use</source>
-        <translation type="unfinished"></translation>
+        <translation>kullanımda</translation>
     </message>
     <message>
         <source>No removable drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkarılabilir sürücü yok</translation>
     </message>
     <message>
         <source>Disks Ejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskler Çıkarıldı</translation>
     </message>
     <message>
         <source>Could not eject &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” çıkarılamadı</translation>
     </message>
     <message>
         <source>Could not eject &quot;%@&quot;: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” çıkarılamadı: %@</translation>
     </message>
     <message>
         <source>(and %@ more)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ve %@ tane daha)</translation>
     </message>
     <message>
         <source>Empty the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu Boşaltılsın mı?</translation>
     </message>
     <message>
         <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;nda 1 öğe var (%@). Kalıcı olarak silinecek ve geri alınamayacak.</translation>
     </message>
     <message>
         <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;nda %@ öğe var (%@). Kalıcı olarak silinecekler ve geri alınamayacaklar.</translation>
     </message>
     <message>
         <source>Trash Emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu Boşaltıldı</translation>
     </message>
     <message>
         <source>1 item could not be removed from the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>1 öğe Çöp Kutusu&apos;ndan kaldırılamadı</translation>
     </message>
     <message>
         <source>%@ items could not be removed from the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ öğe Çöp Kutusu&apos;ndan kaldırılamadı</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı Anahtarlar ve Eylemler</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilitle</translation>
     </message>
     <message>
         <source>Mic Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon Sessiz</translation>
     </message>
     <message>
         <source>Free RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM Boşalt</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakala</translation>
     </message>
     <message>
         <source>Keep this computer awake (modes, timers, Wi-Fi, schedule &amp; app triggers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarı uyanık tut (modlar, zamanlayıcılar, Wi-Fi, program ve uygulama tetikleyicileri)</translation>
     </message>
     <message>
         <source>Record screen or meeting with audio and multi-display selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı veya toplantıyı sesli ve çoklu ekran seçimiyle kaydet</translation>
     </message>
     <message>
         <source>Screenshot Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Görüntüsü Stüdyosu</translation>
     </message>
     <message>
         <source>Pin from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panodan Sabitle</translation>
     </message>
     <message>
         <source>Screen &amp; Capture Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran ve Yakalama Stüdyosu</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu Mod</translation>
     </message>
     <message>
         <source>The desktop&apos;s dark style, which programs that follow it take</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstünün koyu stili; onu izleyen programlar da bunu alır</translation>
     </message>
     <message>
         <source>Desktop Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü Simgeleri</translation>
     </message>
     <message>
         <source>Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli Dosyalar</translation>
     </message>
     <message>
         <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
-        <translation type="unfinished"></translation>
+        <translation>GTK programlarının dosya seçicilerinde ve GNOME Dosyalar&apos;da gizli dosyalar</translation>
     </message>
     <message>
         <source>Clean Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavyeyi Temizle</translation>
     </message>
     <message>
         <source>Eject All Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Diskleri Çıkar</translation>
     </message>
     <message>
         <source>Unmounts and powers off every removable drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm çıkarılabilir sürücülerin bağlantısını keser ve gücünü kapatır</translation>
     </message>
     <message>
         <source>Desktop &amp; System Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü ve Sistem Kısayolları</translation>
     </message>
     <message>
         <source>Files, Display &amp; Quick Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar, Ekran ve Hızlı Araçlar</translation>
     </message>
     <message>
         <source>Privacy Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizlilik Kalkanları</translation>
     </message>
     <message>
         <source>Deduv Odaze (Presentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze (Sunum)</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunum Gizliliğini Yapılandır</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera ve Mikrofon Koruması</translation>
     </message>
     <message>
         <source>View Activation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkinleşme Günlüğünü Görüntüle</translation>
     </message>
     <message>
         <source>Screen Share Prep &amp; Cam/Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Paylaşımı Hazırlığı ve Kamera/Mikrofon Koruması</translation>
     </message>
     <message>
         <source>Keep Awake Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Uyanık Tut</translation>
     </message>
     <message>
         <source>Mirror Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayna Etkin</translation>
     </message>
     <message>
         <source>Dual Audio Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Çift Ses Etkin</translation>
     </message>
     <message>
         <source>Emptying Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu Boşaltılıyor…</translation>
     </message>
     <message>
         <source>Active • Desktop hidden, banners &amp; chat apps muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin • Masaüstü gizli, bildirimler ve sohbet uygulamaları sessiz</translation>
     </message>
     <message>
         <source>Hides desktop icons, pauses banners for screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü simgelerini gizler, ekran paylaşımı için bildirimleri duraklatır</translation>
     </message>
     <message>
         <source>Armed • Watching camera &amp; mic, muting the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Devrede • Kamera ve mikrofon izleniyor, mikrofon sessize alınıyor</translation>
     </message>
     <message>
         <source>Notices camera &amp; mic use, can mute the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera ve mikrofon kullanımını fark eder, mikrofonu sessize alabilir</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Yükle</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkinleştir</translation>
     </message>
     <message>
         <source>Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Devreden Çıkar</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Devreye Al</translation>
     </message>
     <message>
         <source>Screen recording is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kaydı bu bilgisayarda kullanılamıyor</translation>
     </message>
     <message>
         <source>Recording from here is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Buradan kayıt henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili Alanı Kaydet...</translation>
     </message>
     <message>
         <source>Meeting Recording (System Audio + Mic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantı Kaydı (Sistem Sesi + Mikrofon)</translation>
     </message>
     <message>
         <source>Record Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana Ekranı Kaydet</translation>
     </message>
     <message>
         <source>Quality: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalite: %@</translation>
     </message>
     <message>
         <source>System Audio (Speaker / Meeting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Sesi (Hoparlör / Toplantı)</translation>
     </message>
     <message>
         <source>Microphone Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon Sesi</translation>
     </message>
     <message>
         <source>Show Mouse Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare İmlecini Göster</translation>
     </message>
     <message>
         <source>Thin (2px)</source>
-        <translation type="unfinished"></translation>
+        <translation>İnce (2px)</translation>
     </message>
     <message>
         <source>Medium (4px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta (4px)</translation>
     </message>
     <message>
         <source>Thick (8px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalın (8px)</translation>
     </message>
     <message>
         <source>Heavy (14px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok Kalın (14px)</translation>
     </message>
     <message>
         <source>Sunset Ember</source>
-        <translation type="unfinished"></translation>
+        <translation>Gün Batımı Közü</translation>
     </message>
     <message>
         <source>Deep Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Derin Okyanus</translation>
     </message>
     <message>
         <source>Midnight Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Gece Yarısı Auroru</translation>
     </message>
     <message>
         <source>Cyber Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>Siber Neon</translation>
     </message>
     <message>
         <source>Titanium Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Titanyum Arduvaz</translation>
     </message>
     <message>
         <source>Clean Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Temiz Stüdyo</translation>
     </message>
     <message>
         <source>Dark Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu Cam</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Saydam</translation>
     </message>
     <message>
         <source>%lld audio tracks went missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld ses izi kayboldu.</translation>
     </message>
     <message>
         <source>Screen capture failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran yakalama başarısız: %@</translation>
     </message>
     <message>
         <source>Text recognition failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin tanıma başarısız: %@</translation>
     </message>
     <message>
         <source>Screen selection was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran seçimi iptal edildi.</translation>
     </message>
     <message>
         <source>No readable text was found in the selected area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen alanda okunabilir metin bulunamadı.</translation>
     </message>
     <message>
         <source>No QR codes or barcodes were detected in this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu resimde QR kod veya barkod algılanmadı.</translation>
     </message>
     <message>
         <source>Could not process the captured image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalanan resim işlenemedi.</translation>
     </message>
     <message>
         <source>Ultra (Native 4K / 60 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra (Yerel 4K / 60 FPS)</translation>
     </message>
     <message>
         <source>High (1080p / 60 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek (1080p / 60 FPS)</translation>
     </message>
     <message>
         <source>Standard (720p / 30 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart (720p / 30 FPS)</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama</translation>
     </message>
     <message>
         <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem sesi, bilgisayarınızın çaldığı her şeyi, bu uygulamanın kendi seslerini de içerir.</translation>
     </message>
     <message>
         <source>No file manager answered. It is in %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir dosya yöneticisi yanıt vermedi. Dosya şurada: %@</translation>
     </message>
     <message>
         <source>Could not process the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim işlenemedi.</translation>
     </message>
     <message>
         <source>No emails, cards, passwords, or tokens were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta, kart, parola veya belirteç bulunamadı.</translation>
     </message>
     <message>
         <source>Inspecting recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt inceleniyor</translation>
     </message>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkıştırılıyor</translation>
     </message>
     <message>
         <source>Verifying output</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı doğrulanıyor</translation>
     </message>
     <message>
         <source>Critical Thermal Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritik Isıl Baskı</translation>
     </message>
     <message>
         <source>Serious Thermal Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciddi Isıl Baskı</translation>
     </message>
     <message>
         <source>Unplug your charger to preserve long-term chemical battery health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzun vadeli kimyasal pil sağlığını korumak için şarj cihazını çıkarın.</translation>
     </message>
     <message>
         <source>High CPU Temperature (%@°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek CPU Sıcaklığı (%@°C)</translation>
     </message>
     <message>
         <source>CPU temperature exceeded your %@°C alert threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU sıcaklığı %@°C uyarı eşiğinizi aştı.</translation>
     </message>
     <message>
         <source>%@ Using %@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ %@% CPU Kullanıyor</translation>
     </message>
     <message>
         <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@, %@ dakikadır %@% CPU&apos;nun (tüm işlemciler) üzerinde kalıyor.</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pil %@% Düzeyine Ulaştı</translation>
     </message>
     <message>
         <source>High Swap Usage (%@ GiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek Takas Kullanımı (%@ GiB)</translation>
     </message>
     <message>
         <source>%@ memory swap exceeded %@ GiB threshold. Consider freezing heavy apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bellek takası %@ GiB eşiğini aştı. Ağır uygulamaları dondurmayı düşünün.</translation>
     </message>
     <message>
         <source>%@ reported critical thermal throttling. Check heavy background tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kritik ısıl kısma bildirdi. Ağır arka plan görevlerini denetleyin.</translation>
     </message>
     <message>
         <source>%@ reported serious thermal throttling. Check heavy background tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ciddi ısıl kısma bildirdi. Ağır arka plan görevlerini denetleyin.</translation>
     </message>
     <message>
         <source>The file could not be read. Pick a log-aggregated or Analytics entry from Analytics Data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya okunamadı. Analiz Verileri&apos;nden bir log-aggregated veya Analytics girdisi seçin.</translation>
     </message>
     <message>
         <source>That log has no battery entries. Try a different (usually a newer) Analytics-… or log-aggregated-… file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu günlükte pil girdisi yok. Farklı (genellikle daha yeni) bir Analytics-… veya log-aggregated-… dosyası deneyin.</translation>
     </message>
     <message>
         <source>The file is too large to import. Pick a single Analytics-… or log-aggregated-… file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya içe aktarılamayacak kadar büyük. Tek bir Analytics-… veya log-aggregated-… dosyası seçin.</translation>
     </message>
     <message>
         <source>⚡️ Target Charge Reached (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡️ Hedef Şarja Ulaşıldı (%@%)</translation>
     </message>
     <message>
         <source>%@ reached %@%. Unplug or stop charging to prevent battery degradation and protect battery lifespan.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ %@% düzeyine ulaştı. Pil yıpranmasını önlemek ve pil ömrünü korumak için fişi çekin veya şarjı durdurun.</translation>
     </message>
     <message>
         <source>🔋 Battery Fully Charged (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔋 Pil Tamamen Doldu (100%)</translation>
     </message>
     <message>
         <source>%@ is now 100% charged and ready for use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ artık 100% şarjlı ve kullanıma hazır.</translation>
     </message>
     <message>
         <source>🪫 Low Battery Warning (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>🪫 Düşük Pil Uyarısı (%@%)</translation>
     </message>
     <message>
         <source>%@ battery dropped to %@%. Connect to charger to prevent device from powering off.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ pili %@% düzeyine düştü. Aygıtın kapanmasını önlemek için şarj cihazına bağlayın.</translation>
     </message>
     <message>
         <source>💾 Low Disk Space (%@% Used)</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 Düşük Disk Alanı (%@% Kullanılıyor)</translation>
     </message>
     <message>
         <source>%@ is %@% full (%@ free). Clean junk and cache files in Quorvel to reclaim disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ %@% dolu (%@ boş). Disk alanı kazanmak için Quorvel&apos;de gereksiz ve önbellek dosyalarını temizleyin.</translation>
     </message>
     <message>
         <source>VPN Tunnel Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN Tüneli Bağlantısı Kesildi</translation>
     </message>
     <message>
         <source>Active VPN interface (%@) dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin VPN arayüzü (%@) koptu.</translation>
     </message>
     <message>
         <source>VPN Tunnel Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN Tüneli Bağlandı</translation>
     </message>
     <message>
         <source>Encrypted tunnel active via %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreli tünel %@ üzerinden etkin.</translation>
     </message>
     <message>
         <source>Public IP Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel IP Değişti</translation>
     </message>
     <message>
         <source>The %@ connection went away during the speed test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hız testi sırasında %@ bağlantısı kesildi.</translation>
     </message>
     <message>
         <source>The speed-test server could not be reached or refused the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hız testi sunucusuna ulaşılamadı veya sunucu testi reddetti.</translation>
     </message>
     <message>
         <source>No download came through from the speed-test server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hız testi sunucusundan hiçbir indirme gelmedi.</translation>
     </message>
     <message>
         <source>The speed-test server accepted no upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hız testi sunucusu hiçbir yüklemeyi kabul etmedi.</translation>
     </message>
     <message>
         <source>Capped at %@. Use a USB 3.2/Thunderbolt data cable or a port directly on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ile sınırlı. USB 3.2/Thunderbolt veri kablosu veya doğrudan bilgisayarınızdaki bir bağlantı noktasını kullanın.</translation>
     </message>
     <message>
         <source>Unknown Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen Hız</translation>
     </message>
     <message>
         <source>power adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>güç adaptörü</translation>
     </message>
     <message>
         <source>External power connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici güç bağlı</translation>
     </message>
     <message>
         <source>On Battery (%@W draw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilde (%@W tüketim)</translation>
     </message>
     <message>
         <source>Live %@W</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı %@W</translation>
     </message>
     <message>
         <source>Video compression failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Video sıkıştırma başarısız: %@</translation>
     </message>
     <message>
         <source>Could not locate video in your Videos folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video, Videolar klasörünüzde bulunamadı.</translation>
     </message>
     <message>
         <source>Video is already compact — compression did not reduce file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video zaten küçük — sıkıştırma dosya boyutunu azaltmadı.</translation>
     </message>
     <message>
         <source>Blurry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulanık</translation>
     </message>
     <message>
         <source>Too Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok Karanlık</translation>
     </message>
     <message>
         <source>Live Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı Video</translation>
     </message>
     <message>
         <source>Original video unavailable offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün video çevrimdışı kullanılamıyor.</translation>
     </message>
     <message>
         <source>Could not initialize HEVC exporter.</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC dışa aktarıcı başlatılamadı.</translation>
     </message>
     <message>
         <source>The re-encoded video does not play back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden kodlanan video oynatılamıyor.</translation>
     </message>
     <message>
         <source>%@ is running — quit it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ çalışıyor — önce onu kapatın.</translation>
     </message>
     <message>
         <source>History: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmiş: %@</translation>
     </message>
     <message>
         <source>Cookies: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerezler: %@</translation>
     </message>
     <message>
         <source>Could not open database</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı açılamadı</translation>
     </message>
     <message>
         <source>Safari cookies only support erasing All Time (no time-range granularity in that format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari çerezleri yalnızca Tüm Zamanlar için silinebilir (bu biçimde zaman aralığı ayrımı yok)</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmiş</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerezler</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellek</translation>
     </message>
     <message>
         <source>Last Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Saat</translation>
     </message>
     <message>
         <source>Last 24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Son 24 Saat</translation>
     </message>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Zamanlar</translation>
     </message>
     <message>
         <source>Cleaning is turned off while Quorvel runs as root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel root olarak çalışırken temizlik kapalıdır.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is not a file in your folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” klasörlerinizdeki bir dosya değil.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; changed since it was found and was left in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” bulunduktan sonra değişti ve yerinde bırakıldı.</translation>
     </message>
     <message>
         <source>HOME is not set to a full path, so the cleaners do not know your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME tam bir yol olarak ayarlanmamış, bu yüzden temizleyiciler ev klasörünüzü bilmiyor.</translation>
     </message>
     <message>
         <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” ev klasörü (HOME) size ait bir klasör değil, bu yüzden temizleyiciler onu kullanmıyor.</translation>
     </message>
     <message>
         <source>The contacts could not be backed up, so nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişiler yedeklenemedi, bu yüzden hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>The details were merged into %@, but %@ other cards could not be removed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntılar %@ kartında birleştirildi, ancak diğer %@ kart kaldırılamadı: %@</translation>
     </message>
     <message>
         <source>Same Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı Telefon Numarası</translation>
     </message>
     <message>
         <source>Same Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı Ad</translation>
     </message>
     <message>
         <source>Left %@ alone: it is not a folder of yours reached without links.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ olduğu gibi bırakıldı: bağlantı izlenmeden ulaşılan, size ait bir klasör değil.</translation>
     </message>
     <message>
         <source>Left %@ alone: it is protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ olduğu gibi bırakıldı: korunuyor.</translation>
     </message>
     <message>
         <source>Could not delete %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ silinemedi.</translation>
     </message>
     <message>
         <source>Not available on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux&apos;ta kullanılamıyor</translation>
     </message>
     <message>
         <source>Hidden settings tweaks are not available on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli ayar ince ayarları bu sistemde kullanılamıyor.</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formül</translation>
     </message>
     <message>
         <source>Cask</source>
-        <translation type="unfinished"></translation>
+        <translation>Cask</translation>
     </message>
     <message>
         <source>Uploading (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor (%@%)</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor…</translation>
     </message>
     <message>
         <source>Downloading (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>İndiriliyor (%@%)</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>İndiriliyor…</translation>
     </message>
     <message>
         <source>Error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata: %@</translation>
     </message>
     <message>
         <source>Conflict Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakışma Algılandı</translation>
     </message>
     <message>
         <source>In Cloud (Not Downloaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulutta (İndirilmedi)</translation>
     </message>
     <message>
         <source>Pending Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme Bekliyor</translation>
     </message>
     <message>
         <source>iCloud Drive is not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Drive bu sistemde kullanılamıyor</translation>
     </message>
     <message>
         <source>Not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam bir yol değil</translation>
     </message>
     <message>
         <source>Replaced by a link since it was found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunduktan sonra bir bağlantıyla değiştirildi</translation>
     </message>
     <message>
         <source>Its folder is reached through a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörüne bir bağlantı üzerinden ulaşılıyor</translation>
     </message>
     <message>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Korumalı</translation>
     </message>
     <message>
         <source>Still in place after the move</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşımadan sonra hâlâ yerinde</translation>
     </message>
     <message>
         <source>Rebuild Application Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Veritabanlarını Yeniden Oluştur</translation>
     </message>
     <message>
         <source>Reset Search Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama Dizinini Sıfırla</translation>
     </message>
     <message>
         <source>Rebuild Font Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazı Tipi Önbelleklerini Yeniden Oluştur</translation>
     </message>
     <message>
         <source>Flush DNS Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS Önbelleğini Boşalt</translation>
     </message>
     <message>
         <source>Thin Backup Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek Anlık Görüntülerini Azalt</translation>
     </message>
     <message>
         <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama ve dosya türü veritabanlarınızı yeniden oluşturarak yinelenen &quot;Birlikte Aç&quot; girdilerini ve yanlış dosya simgelerini düzeltir.</translation>
     </message>
     <message>
         <source>Erases the desktop search index (Tracker or Baloo) so it is rebuilt. Search may be incomplete for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü arama dizinini (Tracker veya Baloo) yeniden oluşturulması için siler. Arama bir süre eksik olabilir.</translation>
     </message>
     <message>
         <source>Erases your font caches and rebuilds them (fc-cache -r), fixing missing or garbled fonts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazı tipi önbelleklerinizi siler ve yeniden oluşturur (fc-cache -r); eksik veya bozuk görünen yazı tiplerini düzeltir.</translation>
     </message>
     <message>
         <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana makine adı değişikliklerinin hemen geçerli olması için çözümleyicinin önbelleğe aldığı sorguları temizler.</translation>
     </message>
     <message>
         <source>Local backup snapshots belong to the system here; they are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel yedek anlık görüntüleri burada sisteme aittir; onlara dokunulmaz.</translation>
     </message>
     <message>
         <source>Not authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Yetkilendirilmedi</translation>
     </message>
     <message>
         <source>Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzer</translation>
     </message>
     <message>
         <source>Blurry &amp; Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulanık ve Karanlık</translation>
     </message>
     <message>
         <source>Large Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük Videolar</translation>
     </message>
     <message>
         <source>Live Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı Fotoğraflar</translation>
     </message>
     <message>
         <source>Protected path — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Korumalı yol — parçalama reddedildi</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya bulunamadı</translation>
     </message>
     <message>
         <source>Could not read file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya boyutu okunamadı</translation>
     </message>
     <message>
         <source>Could not open file for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yazmak için açılamadı</translation>
     </message>
     <message>
         <source>The file changed while it was being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya parçalanırken değişti</translation>
     </message>
     <message>
         <source>Running as root — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Root olarak çalışıyor — parçalama reddedildi</translation>
     </message>
     <message>
         <source>Overwrite failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzerine yazma başarısız: %@</translation>
     </message>
     <message>
         <source>Could not unlink after overwrite: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzerine yazmadan sonra bağlantı kaldırılamadı: %@</translation>
     </message>
     <message>
         <source>Could not remove directory: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizin kaldırılamadı: %@</translation>
     </message>
     <message>
         <source>some items in it could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>içindeki bazı öğeler kaldırılamadı</translation>
     </message>
     <message>
         <source>The system could not supply random bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem rastgele bayt sağlayamadı.</translation>
     </message>
     <message>
         <source>This item lies on a %@ file system, which writes changes to new blocks: old copies of its data may survive overwriting. Only full-disk encryption reliably protects them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu öğe, değişiklikleri yeni bloklara yazan bir %@ dosya sisteminde: verilerinin eski kopyaları üzerine yazmadan sağ çıkabilir. Bunları yalnızca tam disk şifreleme güvenilir biçimde korur.</translation>
     </message>
     <message>
         <source>This item lies on a solid-state drive, whose wear-leveling may keep old blocks that overwriting cannot reach. Only full-disk encryption reliably protects them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu öğe bir katı hâl sürücüsünde; sürücünün aşınma dengelemesi, üzerine yazmanın ulaşamadığı eski blokları tutabilir. Bunları yalnızca tam disk şifreleme güvenilir biçimde korur.</translation>
     </message>
     <message>
         <source>On SSDs, multiple passes provide limited additional security due to wear-leveling — a single random pass plus TRIM is the realistic security ceiling on this hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD&apos;lerde aşınma dengelemesi nedeniyle birden çok geçiş sınırlı ek güvenlik sağlar — bu donanımda gerçekçi güvenlik tavanı tek bir rastgele geçiş artı TRIM&apos;dir.</translation>
     </message>
     <message>
         <source>Quick (1-pass random)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı (1 geçiş rastgele)</translation>
     </message>
     <message>
         <source>DoD 5220.22-M (3-pass)</source>
-        <translation type="unfinished"></translation>
+        <translation>DoD 5220.22-M (3 geçiş)</translation>
     </message>
     <message>
         <source>Gutmann (35-pass)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gutmann (35 geçiş)</translation>
     </message>
     <message>
         <source>User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı Aracısı</translation>
     </message>
     <message>
         <source>Global Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel Aracı</translation>
     </message>
     <message>
         <source>System Daemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Hizmeti</translation>
     </message>
     <message>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu</translation>
     </message>
     <message>
         <source>Deleted files waiting in Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;nda bekleyen silinmiş dosyalar</translation>
     </message>
     <message>
         <source>Application Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Önbellekleri</translation>
     </message>
     <message>
         <source>Temporary app caches and stale web data</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçici uygulama önbellekleri ve eski web verileri</translation>
     </message>
     <message>
         <source>Temporary Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçici Dosyalar</translation>
     </message>
     <message>
         <source>System temporary cache files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem geçici önbellek dosyaları</translation>
     </message>
     <message>
         <source>System &amp; App Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem ve Uygulama Günlükleri</translation>
     </message>
     <message>
         <source>Developer Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Geliştirici Gereksizleri</translation>
     </message>
     <message>
         <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemin yedekleme aracının ve güncellemelerin tuttuğu yerel yedek anlık görüntüleri.</translation>
     </message>
     <message>
         <source>Device simulator runtime images, unavailable simulator devices, and caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aygıt simülatörü çalışma zamanı görüntüleri, kullanılamayan simülatör aygıtları ve önbellekler.</translation>
     </message>
     <message>
         <source>Archived files left behind by removed user accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılan kullanıcı hesaplarından kalan arşivlenmiş dosyalar.</translation>
     </message>
     <message>
         <source>Homebrew bottles and the npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM and CocoaPods caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew şişeleri ve npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM ve CocoaPods önbellekleri.</translation>
     </message>
     <message>
         <source>Historical crash reports, diagnostic logs, and system spin dumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmiş çökme raporları, tanılama günlükleri ve sistem spin dökümleri.</translation>
     </message>
     <message>
         <source>Local Backup Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel Yedek Anlık Görüntüleri</translation>
     </message>
     <message>
         <source>Device Simulator Runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aygıt Simülatörü Çalışma Zamanları</translation>
     </message>
     <message>
         <source>Deleted User Accounts &amp; Leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Silinen Kullanıcı Hesapları ve Kalıntılar</translation>
     </message>
     <message>
         <source>Homebrew &amp; Package Manager Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew ve Paket Yöneticisi Önbellekleri</translation>
     </message>
     <message>
         <source>Diagnostic Reports &amp; Crash Dumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanılama Raporları ve Çökme Dökümleri</translation>
     </message>
     <message>
         <source>Thumbnailer</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük Resim Oluşturucu</translation>
     </message>
     <message>
         <source>Settings Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar Paneli</translation>
     </message>
     <message>
         <source>Audio Plug-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Eklentisi</translation>
     </message>
     <message>
         <source>Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Koruyucu</translation>
     </message>
     <message>
         <source>Other Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer Eklenti</translation>
     </message>
     <message>
         <source>Nothing to rebuild: you have no application entries or file types of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden oluşturulacak bir şey yok: size ait uygulama girdisi veya dosya türü yok.</translation>
     </message>
     <message>
         <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama veritabanları yeniden oluşturuldu. &quot;Birlikte Aç&quot; listeleri ve dosya simgeleri artık yüklü uygulamalarınızı izliyor.</translation>
     </message>
     <message>
         <source>Search index erase requested. The indexer rebuilds it in the background — this can take from minutes to hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama dizinini silme istendi. Dizinleyici onu arka planda yeniden oluşturur — bu dakikalar ile saatler arasında sürebilir.</translation>
     </message>
     <message>
         <source>Font caches erased and rebuilt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazı tipi önbellekleri silindi ve yeniden oluşturuldu.</translation>
     </message>
     <message>
         <source>%@ was ended by signal %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@, %@ sinyaliyle sonlandırıldı.</translation>
     </message>
     <message>
         <source>%@ failed with exit status %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@, %@ çıkış durumuyla başarısız oldu.</translation>
     </message>
     <message>
         <source>%@ did not finish within %@ seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@, %@ saniye içinde tamamlanmadı.</translation>
     </message>
     <message>
         <source>%@ could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ başlatılamadı.</translation>
     </message>
     <message>
         <source>DNS resolver cache flushed.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS çözümleyici önbelleği boşaltıldı.</translation>
     </message>
     <message>
         <source>the resolver did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>çözümleyici yanıt vermedi</translation>
     </message>
     <message>
         <source>Could not flush the DNS cache: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS önbelleği boşaltılamadı: %@</translation>
     </message>
     <message>
         <source>%@ Leftover Files Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Kalıntı Dosya Algılandı</translation>
     </message>
     <message>
         <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@ öğe) ev klasörünüzde kalıyor. Kaldırmak için Quorvel Temizleyici&apos;yi açın.</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen iki farklı kulaklık veya ses çıkış aygıtı seçin.</translation>
     </message>
     <message>
         <source>One or both selected audio devices are no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen ses aygıtlarından biri veya ikisi artık kullanılamıyor.</translation>
     </message>
     <message>
         <source>Failed to create the combined audio output (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleşik ses çıkışı oluşturulamadı (%@).</translation>
     </message>
     <message>
         <source>Failed to set Dual Audio as system default output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çift Ses sistemin varsayılan çıkışı olarak ayarlanamadı.</translation>
     </message>
     <message>
         <source>One of the paired headphones disconnected. Audio output has been safely restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirilmiş kulaklıklardan birinin bağlantısı kesildi. Ses çıkışı güvenle geri yüklendi.</translation>
     </message>
     <message>
         <source>Auto: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik: %@</translation>
     </message>
     <message>
         <source>Auto: Schedule (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik: Program (%@)</translation>
     </message>
     <message>
         <source>Auto: External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik: Harici Ekran</translation>
     </message>
     <message>
         <source>Auto: CPU %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik: CPU %@%</translation>
     </message>
     <message>
         <source>Auto: CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik: CPU Yükü</translation>
     </message>
     <message>
         <source>Auto: DL %@ MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik: İnd. %@ MB/s</translation>
     </message>
     <message>
         <source>Auto: Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik: İndiriliyor</translation>
     </message>
     <message>
         <source>15m</source>
-        <translation type="unfinished"></translation>
+        <translation>15 dk</translation>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 dk</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sa</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation type="unfinished"></translation>
+        <translation>2 sa</translation>
     </message>
     <message>
         <source>4h</source>
-        <translation type="unfinished"></translation>
+        <translation>4 sa</translation>
     </message>
     <message>
         <source>8h</source>
-        <translation type="unfinished"></translation>
+        <translation>8 sa</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>15 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Dakika</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Dakika</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Saat</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Saat</translation>
     </message>
     <message>
         <source>4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Saat</translation>
     </message>
     <message>
         <source>8 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Saat</translation>
     </message>
     <message>
         <source>Indefinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Süresiz</translation>
     </message>
     <message>
         <source>Display + System</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran + Sistem</translation>
     </message>
     <message>
         <source>System Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Sistem</translation>
     </message>
     <message>
         <source>Display &amp; System</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran ve Sistem</translation>
     </message>
     <message>
         <source>System Only (Allow Screen Sleep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Sistem (Ekran Uykusuna İzin Ver)</translation>
     </message>
     <message>
         <source>Any Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhangi Bir Kural</translation>
     </message>
     <message>
         <source>All Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Kurallar</translation>
     </message>
     <message>
         <source>Any Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhangi Bir Wi-Fi</translation>
     </message>
     <message>
         <source>Specific Wi-Fi (Office / Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirli Wi-Fi (Ofis / Ev)</translation>
     </message>
     <message>
         <source>No media player is running on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızda çalışan bir medya oynatıcı yok.</translation>
     </message>
     <message>
         <source>No media player answered on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızda hiçbir medya oynatıcı yanıt vermedi.</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynat / Duraklat</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki Parça</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki Parça</translation>
     </message>
     <message>
         <source>Left Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol Yarı</translation>
     </message>
     <message>
         <source>Right Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ Yarı</translation>
     </message>
     <message>
         <source>Top Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst Yarı</translation>
     </message>
     <message>
         <source>Bottom Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt Yarı</translation>
     </message>
     <message>
         <source>Top-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol Üst Çeyrek</translation>
     </message>
     <message>
         <source>Top-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ Üst Çeyrek</translation>
     </message>
     <message>
         <source>Bottom-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol Alt Çeyrek</translation>
     </message>
     <message>
         <source>Bottom-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ Alt Çeyrek</translation>
     </message>
     <message>
         <source>Left Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol Üçte Bir</translation>
     </message>
     <message>
         <source>Center Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta Üçte Bir</translation>
     </message>
     <message>
         <source>Right Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ Üçte Bir</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı Kapla</translation>
     </message>
     <message>
         <source>Window Snapping is switched off in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere Yapıştırma Tercihler&apos;de kapalı.</translation>
     </message>
     <message>
         <source>%@W Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>%@W Adaptör</translation>
     </message>
     <message>
         <source>%@ remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kaldı</translation>
     </message>
     <message>
         <source>%@ to %@% (full in %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ile %@% (%@ içinde dolu)</translation>
     </message>
     <message>
         <source>%@ to full</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolmasına %@</translation>
     </message>
     <message>
         <source>Plugged In</source>
-        <translation type="unfinished"></translation>
+        <translation>Takılı</translation>
     </message>
     <message>
         <source>The operation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem iptal edildi.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin</translation>
     </message>
     <message>
         <source>Creds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Okyanus</translation>
     </message>
     <message>
         <source>Frost</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayaz</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Orman</translation>
     </message>
     <message>
         <source>Bloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Çiçek</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses</translation>
     </message>
     <message>
         <source>Peripherals</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevre Birimleri</translation>
     </message>
     <message>
         <source>Camera Guard Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera Koruması Uyarısı</translation>
     </message>
     <message>
         <source>Microphone Guard Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon Koruması Uyarısı</translation>
     </message>
     <message>
         <source>VPN Tunnel Dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN Tüneli Koptu</translation>
     </message>
     <message>
         <source>Critical Swap Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritik Takas Baskısı</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bayt</translation>
     </message>
     <message>
         <source>%@ bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bayt</translation>
     </message>
     <message>
         <source>%@ yr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ yıl önce</translation>
     </message>
     <message>
         <source>in %@ yr.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ yıl sonra</translation>
     </message>
     <message>
         <source>%@ mo. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ay önce</translation>
     </message>
     <message>
         <source>in %@ mo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ay sonra</translation>
     </message>
     <message>
         <source>%@ wk. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ hafta önce</translation>
     </message>
     <message>
         <source>in %@ wk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ hafta sonra</translation>
     </message>
     <message>
         <source>%@ day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gün önce</translation>
     </message>
     <message>
         <source>%@ days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gün önce</translation>
     </message>
     <message>
         <source>in %@ day</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gün sonra</translation>
     </message>
     <message>
         <source>in %@ days</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gün sonra</translation>
     </message>
     <message>
         <source>%@ hr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sa. önce</translation>
     </message>
     <message>
         <source>in %@ hr.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sa. sonra</translation>
     </message>
     <message>
         <source>%@ min. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dk. önce</translation>
     </message>
     <message>
         <source>in %@ min.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dk. sonra</translation>
     </message>
     <message>
         <source>%@ sec. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sn. önce</translation>
     </message>
     <message>
         <source>in %@ sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sn. sonra</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Çubuk</translation>
     </message>
     <message>
         <source>Battery Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pil Hücresi</translation>
     </message>
     <message>
         <source>Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Halka</translation>
     </message>
     <message>
         <source>Dotted Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktalı Halka</translation>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterge</translation>
     </message>
     <message>
         <source>LED Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>LED Yay</translation>
     </message>
     <message>
         <source>Liquid Orb</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıvı Küre</translation>
     </message>
     <message>
         <source>Telemetry EQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetri EQ</translation>
     </message>
     <message>
         <source>Live Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı Alan</translation>
     </message>
     <message>
         <source>Terminate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonlandır</translation>
     </message>
     <message>
         <source>Resuscitate iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud&apos;u Canlandır</translation>
     </message>
     <message>
         <source>HEIC</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIC</translation>
     </message>
     <message>
         <source>WebP</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP</translation>
     </message>
     <message>
         <source>AVIF</source>
-        <translation type="unfinished"></translation>
+        <translation>AVIF</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Maximum Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>En Yüksek Kalite</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Dengeli</translation>
     </message>
     <message>
         <source>Smallest File</source>
-        <translation type="unfinished"></translation>
+        <translation>En Küçük Dosya</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemenin boyutu %@ bayt, ancak %@ bayt bildirilmişti.</translation>
     </message>
     <message>
         <source>The update feed is not valid XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme akışı geçerli bir XML değil.</translation>
     </message>
     <message>
         <source>The update signing key is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme imzalama anahtarı geçerli değil.</translation>
     </message>
     <message>
         <source>The update&apos;s signature is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemenin imzası okunamıyor.</translation>
     </message>
     <message>
         <source>The update is not offered over a secure connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme güvenli bir bağlantı üzerinden sunulmuyor.</translation>
     </message>
     <message>
         <source>The update feed lacks required information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme akışında gerekli bilgiler eksik.</translation>
     </message>
     <message>
         <source>The update&apos;s signature does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemenin imzası eşleşmiyor.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; could not be started: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” başlatılamadı: %@</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is still running after the timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” zaman aşımından sonra hâlâ çalışıyor.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; did not finish within the timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” zaman aşımı içinde tamamlanmadı.</translation>
     </message>
     <message>
         <source>1s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sn</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 sn</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 sn</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dk</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 dk</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>Lock Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac&apos;i Kilitle</translation>
     </message>
     <message>
         <source>Purge RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM Boşalt</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>Vol -</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses -</translation>
     </message>
     <message>
         <source>Vol +</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses +</translation>
     </message>
     <message>
         <source>Set Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Düzeyini Ayarla</translation>
     </message>
     <message>
         <source>Display Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı Kapat</translation>
     </message>
     <message>
         <source>Sleep Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac&apos;i Uyut</translation>
     </message>
     <message>
         <source>Send Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoyu Gönder</translation>
     </message>
     <message>
         <source>Sync Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoyu Eşitle</translation>
     </message>
     <message>
         <source>Screen Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Önizlemesi</translation>
     </message>
     <message>
         <source>5 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Mbps</translation>
     </message>
     <message>
         <source>10 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Mbps</translation>
     </message>
     <message>
         <source>50 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Mbps</translation>
     </message>
     <message>
         <source>100 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>100 Mbps</translation>
     </message>
     <message>
         <source>500 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>500 Mbps</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompakt</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntılı</translation>
     </message>
     <message>
         <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” Çöp Kutusu&apos;na taşınamadı: %@</translation>
     </message>
     <message>
         <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” öğesini Çöp Kutusu&apos;na taşıma zamanında yanıt vermedi.</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>En Yeni</translation>
     </message>
     <message>
         <source>Oldest</source>
-        <translation type="unfinished"></translation>
+        <translation>En Eski</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Evrensel</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğrudan</translation>
     </message>
     <message>
         <source>Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket</translation>
     </message>
     <message>
         <source>Application Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Paketi</translation>
     </message>
     <message>
         <source>Sandbox Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Korumalı Alan Kapsayıcısı</translation>
     </message>
     <message>
         <source>App Group Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Grubu Kapsayıcısı</translation>
     </message>
     <message>
         <source>Application Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Desteği</translation>
     </message>
     <message>
         <source>Cache &amp; Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellek ve Geçici</translation>
     </message>
     <message>
         <source>Preferences &amp; Plists</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler ve Plist&apos;ler</translation>
     </message>
     <message>
         <source>Crash &amp; System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Çökme ve Sistem Günlükleri</translation>
     </message>
     <message>
         <source>Background Launch Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka Plan Başlatma Aracısı</translation>
     </message>
     <message>
         <source>Saved Window State</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı Pencere Durumu</translation>
     </message>
     <message>
         <source>WebKit &amp; Web Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>WebKit ve Web Depolama</translation>
     </message>
     <message>
         <source>HTTP &amp; Cookie Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP ve Çerez Depolama</translation>
     </message>
     <message>
         <source>Other Auxiliary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer Yardımcı Dosya</translation>
     </message>
     <message>
         <source>Largest Size</source>
-        <translation type="unfinished"></translation>
+        <translation>En Büyük Boyut</translation>
     </message>
     <message>
         <source>Recently Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Son İndirilen</translation>
     </message>
     <message>
         <source>Oldest Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>En Eski İndirilen</translation>
     </message>
     <message>
         <source>Name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad (A-Z)</translation>
     </message>
     <message>
         <source>ARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ARM</translation>
     </message>
     <message>
         <source>Universal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal 2</translation>
     </message>
     <message>
         <source>x86</source>
-        <translation type="unfinished"></translation>
+        <translation>x86</translation>
     </message>
     <message>
         <source>Electron</source>
-        <translation type="unfinished"></translation>
+        <translation>Electron</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart</translation>
     </message>
     <message>
         <source>App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store</translation>
     </message>
     <message>
         <source>Direct Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğrudan İndirme</translation>
     </message>
     <message>
         <source>Homebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew</translation>
     </message>
     <message>
         <source>Setapp</source>
-        <translation type="unfinished"></translation>
+        <translation>Setapp</translation>
     </message>
     <message>
         <source>Flatpak</source>
-        <translation type="unfinished"></translation>
+        <translation>Flatpak</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap</translation>
     </message>
     <message>
         <source>AppImage</source>
-        <translation type="unfinished"></translation>
+        <translation>AppImage</translation>
     </message>
     <message>
         <source>Not Authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Yetkilendirilmedi</translation>
     </message>
     <message>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteklenmiyor</translation>
     </message>
     <message>
         <source>This computer has not joined a cloud account yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar henüz bir bulut hesabına katılmadı.</translation>
     </message>
     <message>
         <source>The cloud account key is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut hesabı anahtarı kullanılamıyor.</translation>
     </message>
     <message>
         <source>The cloud account key could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut hesabı anahtarı saklanamadı.</translation>
     </message>
     <message>
         <source>The sync folder %@ cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ eşitleme klasörü kullanılamıyor.</translation>
     </message>
     <message>
         <source>A record needs a type and a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kaydın bir türü ve bir adı olmalıdır.</translation>
     </message>
     <message>
         <source>The file of field %@ is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ alanının dosyası çok büyük.</translation>
     </message>
     <message>
         <source>The file of field %@ cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ alanının dosyası okunamıyor.</translation>
     </message>
     <message>
         <source>Field %@ holds a value that cannot be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ alanı saklanamayan bir değer içeriyor.</translation>
     </message>
     <message>
         <source>The record is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt çok büyük.</translation>
     </message>
     <message>
         <source>The sync folder cannot be written: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme klasörüne yazılamıyor: %@</translation>
     </message>
     <message>
         <source>The runtime folder cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma zamanı klasörüne yazılamıyor.</translation>
     </message>
     <message>
         <source>The record %@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kaydı yok.</translation>
     </message>
     <message>
         <source>The subscription %@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ aboneliği yok.</translation>
     </message>
     <message>
         <source>A subscription needs an identifier and a record type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir aboneliğin bir tanımlayıcısı ve bir kayıt türü olmalıdır.</translation>
     </message>
     <message>
         <source>This system does not allow this account to send ping requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sistem bu hesabın ping isteği göndermesine izin vermiyor.</translation>
     </message>
     <message>
         <source>The ping target is not a numeric IPv4 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping hedefi sayısal bir IPv4 adresi değil.</translation>
     </message>
     <message>
         <source>No ping socket could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir ping soketi açılamadı.</translation>
     </message>
     <message>
         <source>The ping request could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping isteği gönderilemedi.</translation>
     </message>
     <message>
         <source>The ping request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping isteği zaman aşımına uğradı.</translation>
     </message>
     <message>
         <source>The ping reply was not a valid echo reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping yanıtı geçerli bir yankı yanıtı değildi.</translation>
     </message>
     <message>
         <source>Install date unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme tarihi bilinmiyor</translation>
     </message>
     <message>
         <source>Installed recently</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakın zamanda yüklendi</translation>
     </message>
     <message>
         <source>Installed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklenme: %@</translation>
     </message>
     <message>
         <source>Last use unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Son kullanım bilinmiyor</translation>
     </message>
     <message>
         <source>Opened just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Az önce açıldı</translation>
     </message>
     <message>
         <source>Opened %@h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sa önce açıldı</translation>
     </message>
     <message>
         <source>Opened %@d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gün önce açıldı</translation>
     </message>
     <message>
         <source>Opened %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılma: %@</translation>
     </message>
     <message>
         <source>Reserved by the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem tarafından ayrılmış</translation>
     </message>
     <message>
         <source>Add Ctrl or Super: Shift or Alt alone would take this key from your typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl veya Super ekleyin: tek başına Shift veya Alt bu tuşu yazmanızdan alır</translation>
     </message>
     <message>
         <source>the login manager (logind) did not grant a hold</source>
-        <translation type="unfinished"></translation>
+        <translation>oturum açma yöneticisi (logind) engelleme izni vermedi</translation>
     </message>
     <message>
         <source>the screen saver did not grant a hold</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran koruyucu engelleme izni vermedi</translation>
     </message>
     <message>
         <source>The address book service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres defteri hizmeti yanıt vermedi.</translation>
     </message>
     <message>
         <source>The address book no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres defteri artık yok.</translation>
     </message>
     <message>
         <source>The contact no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişi artık yok.</translation>
     </message>
     <message>
         <source>plasma-apply-colorscheme failed</source>
-        <translation type="unfinished"></translation>
+        <translation>plasma-apply-colorscheme başarısız oldu</translation>
     </message>
     <message>
         <source>firewalld is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>firewalld çalışmıyor</translation>
     </message>
     <message>
         <source>NetworkManager is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkManager çalışmıyor</translation>
     </message>
     <message>
         <source>no answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>zamanında yanıt yok</translation>
     </message>
     <message>
         <source>not authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>yetkilendirilmedi</translation>
     </message>
     <message>
         <source>no active network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>etkin ağ bağlantısı yok</translation>
     </message>
     <message>
         <source>the firewall kept zone &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>güvenlik duvarı “%@” bölgesini korudu</translation>
     </message>
     <message>
         <source>This desktop offers no screenshot service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu masaüstü ekran görüntüsü hizmeti sunmuyor.</translation>
     </message>
     <message>
         <source>A screenshot is already being taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten bir ekran görüntüsü alınıyor.</translation>
     </message>
     <message>
         <source>The desktop refused to take the screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü ekran görüntüsü almayı reddetti.</translation>
     </message>
     <message>
         <source>The desktop&apos;s screenshot could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstünün ekran görüntüsü okunamadı.</translation>
     </message>
     <message>
         <source>The screenshot could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran görüntüsü kaydedilemedi.</translation>
     </message>
     <message>
         <source>This desktop offers no way to pick a colour from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu masaüstü ekrandan renk seçmenin bir yolunu sunmuyor.</translation>
     </message>
     <message>
         <source>A colour is already being picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten bir renk seçiliyor.</translation>
     </message>
     <message>
         <source>The desktop did not pick a colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü bir renk seçmedi.</translation>
     </message>
     <message>
         <source>System Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Diski</translation>
     </message>
     <message>
         <source>UDisks2 did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDisks2 yanıt vermedi.</translation>
     </message>
     <message>
         <source>UDisks2 is not running, so volumes cannot be ejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDisks2 çalışmıyor, bu yüzden birimler çıkarılamaz.</translation>
     </message>
     <message>
         <source>This volume is not mounted any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu birim artık bağlı değil.</translation>
     </message>
     <message>
         <source>not a removable drive</source>
-        <translation type="unfinished"></translation>
+        <translation>çıkarılabilir bir sürücü değil</translation>
     </message>
     <message>
         <source>Unmounted, but the encrypted partition stayed unlocked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantısı kesildi, ancak şifreli bölüm kilitsiz kaldı: %@</translation>
     </message>
     <message>
         <source>Unmounted; another volume of the same drive is still mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantısı kesildi; aynı sürücünün başka bir birimi hâlâ bağlı.</translation>
     </message>
     <message>
         <source>Unmounted, but the drive was not switched off: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantısı kesildi, ancak sürücü kapatılmadı: %@</translation>
     </message>
     <message>
         <source>Clipboard capture needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Pano yakalama bir X11 oturumu gerektirir</translation>
     </message>
     <message>
         <source>Screenshots need an X11 session on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran görüntüleri bu bilgisayarda bir X11 oturumu gerektirir.</translation>
     </message>
     <message>
         <source>This computer has no screen to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda yakalanacak ekran yok.</translation>
     </message>
     <message>
         <source>Colours can be picked from the screen in an X11 session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrandan renk yalnızca bir X11 oturumunda seçilebilir.</translation>
     </message>
     <message>
         <source>This computer has no screen to pick a colour from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda renk seçilecek ekran yok.</translation>
     </message>
     <message>
         <source>Pasting into another window needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir pencereye yapıştırmak bir X11 oturumu gerektirir</translation>
     </message>
     <message>
         <source>Unavailable without an X11 display</source>
-        <translation type="unfinished"></translation>
+        <translation>X11 ekranı olmadan kullanılamaz</translation>
     </message>
     <message>
         <source>Window snapping needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere yapıştırma bir X11 oturumu gerektirir</translation>
     </message>
     <message>
         <source>Window snapping needs a window manager that follows the freedesktop window manager standard (EWMH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere yapıştırma, freedesktop pencere yöneticisi standardını (EWMH) izleyen bir pencere yöneticisi gerektirir</translation>
     </message>
     <message>
         <source>This session does not tell a program when Alt is held, so pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oturum, Alt tuşunun basılı tutulduğunu programlara bildirmiyor, bu yüzden sabitlemeler burada tıklamaları geçiremez.</translation>
     </message>
     <message>
         <source>The X server does not tell a program when Alt is held (no XInput 2), so pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>X sunucusu Alt tuşunun basılı tutulduğunu programlara bildirmiyor (XInput 2 yok), bu yüzden sabitlemeler burada tıklamaları geçiremez.</translation>
     </message>
     <message>
         <source>The X server does not share pointer input with other programs (XInput 2.1 is missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>X sunucusu işaretçi girişini diğer programlarla paylaşmıyor (XInput 2.1 eksik)</translation>
     </message>
     <message>
         <source>Shared records are not used by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paylaşılan kayıtlar bu program tarafından kullanılmıyor.</translation>
     </message>
     <message>
         <source>The pairing code is not valid. Check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirme kodu geçerli değil. Denetleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>Copied — press Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalandı — Ctrl+V&apos;ye basın</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>%@ Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Etkinleşti</translation>
     </message>
     <message>
         <source>%@ Deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Devre Dışı Kaldı</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Kaydı</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>Trusted Network (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenilen Ağ (%@)</translation>
     </message>
     <message>
         <source>Untrusted Public Wi-Fi (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenilmeyen Genel Wi-Fi (%@)</translation>
     </message>
     <message>
         <source>Wired Connection (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kablolu Bağlantı (%@)</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı Kesildi</translation>
     </message>
     <message>
         <source>⚡ Network Change</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Ağ Değişikliği</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 sn</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 sn</translation>
     </message>
     <message>
         <source>⚡ On Network Change (0% CPU): Inspects security only when joining a new Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Ağ Değişikliğinde (0% CPU): Güvenliği yalnızca yeni bir Wi-Fi ağına katılırken inceler.</translation>
     </message>
     <message>
         <source>15s: Regularly inspects security every 15 seconds in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>15 sn: Güvenliği arka planda düzenli olarak her 15 saniyede bir inceler.</translation>
     </message>
     <message>
         <source>30s: Regularly inspects security every 30 seconds in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>30 sn: Güvenliği arka planda düzenli olarak her 30 saniyede bir inceler.</translation>
     </message>
     <message>
         <source>1m: Regularly inspects security every 1 minute in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dk: Güvenliği arka planda düzenli olarak her 1 dakikada bir inceler.</translation>
     </message>
     <message>
         <source>On Network Change (Recommended - 0% CPU)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ Değişikliğinde (Önerilen - 0% CPU)</translation>
     </message>
     <message>
         <source>Every 15 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Her 15 Saniyede</translation>
     </message>
     <message>
         <source>Every 30 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Her 30 Saniyede</translation>
     </message>
     <message>
         <source>Every 1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Her 1 Dakikada</translation>
     </message>
     <message>
         <source>Auto-Guard disabled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik Koruma kullanıcı tarafından devre dışı bırakıldı</translation>
     </message>
     <message>
         <source>Auto-Guard: Connected to trusted network %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik Koruma: %@ güvenilen ağına bağlanıldı</translation>
     </message>
     <message>
         <source>Auto-Guard: Untrusted public Wi-Fi detected (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik Koruma: Güvenilmeyen genel Wi-Fi algılandı (%@)</translation>
     </message>
     <message>
         <source>Manual activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle etkinleştirme</translation>
     </message>
     <message>
         <source>Manual deactivation</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle devre dışı bırakma</translation>
     </message>
     <message>
         <source>User toggled shield off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı kalkanı kapattı</translation>
     </message>
     <message>
         <source>User toggled shield on</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı kalkanı açtı</translation>
     </message>
     <message>
         <source>Not applied: a later request replaced it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulanmadı: sonraki bir istek onun yerini aldı.</translation>
     </message>
     <message>
         <source>Stealth Firewall ON, Sharing ports locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli Güvenlik Duvarı AÇIK, paylaşım bağlantı noktaları kilitli.</translation>
     </message>
     <message>
         <source>Stealth Firewall could not be switched on (%@); sharing ports are not locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli Güvenlik Duvarı açılamadı (%@); paylaşım bağlantı noktaları kilitli değil.</translation>
     </message>
     <message>
         <source>Standard home/office settings restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart ev/ofis ayarları geri yüklendi.</translation>
     </message>
     <message>
         <source>The firewall zone could not be restored (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlik duvarı bölgesi geri yüklenemedi (%@).</translation>
     </message>
     <message>
         <source>Stealth Shield Engaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizlilik Kalkanı Devrede</translation>
     </message>
     <message>
         <source>Stealth Shield Disengaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizlilik Kalkanı Devreden Çıktı</translation>
     </message>
     <message>
         <source>Network Added to Trusted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ Güvenilenler Listesine Eklendi</translation>
     </message>
     <message>
         <source>%@ is marked as a trusted home/office network.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ güvenilen ev/ofis ağı olarak işaretlendi.</translation>
     </message>
     <message>
         <source>Network Removed from Trusted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ Güvenilenler Listesinden Kaldırıldı</translation>
     </message>
     <message>
         <source>%@ is no longer trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ artık güvenilir değil.</translation>
     </message>
     <message>
         <source>The battery history entry could not be deleted (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pil geçmişi girdisi silinemedi (%1).</translation>
     </message>
     <message>
         <source>The file “%@” could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” dosyası yazılamadı.</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 dk</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 dk</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 dk</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 saat</translation>
     </message>
     <message>
         <source>3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 saat</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 saat</translation>
     </message>
     <message>
         <source>Sync manager unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme yöneticisi kullanılamıyor</translation>
     </message>
     <message>
         <source>Command expired or already executed</source>
-        <translation type="unfinished"></translation>
+        <translation>Komutun süresi doldu veya zaten yürütüldü</translation>
     </message>
     <message>
         <source>Updated just now (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Az önce güncellendi (%@)</translation>
     </message>
     <message>
         <source>Updated %@m ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dk önce güncellendi (%@)</translation>
     </message>
     <message>
         <source>Updated %@h ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sa önce güncellendi (%@)</translation>
     </message>
     <message>
         <source>Updated %@d ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gün önce güncellendi (%@)</translation>
     </message>
     <message>
         <source>Volume: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses: %@%</translation>
     </message>
     <message>
         <source>Keep Awake enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyanık Tutma etkinleştirildi</translation>
     </message>
     <message>
         <source>Keep Awake turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyanık Tutma kapatıldı</translation>
     </message>
     <message>
         <source>RAM memory purged</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM belleği boşaltıldı</translation>
     </message>
     <message>
         <source>RAM purge failed</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM boşaltma başarısız</translation>
     </message>
     <message>
         <source>Output muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış sessize alındı</translation>
     </message>
     <message>
         <source>Output unmuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkışın sesi açıldı</translation>
     </message>
     <message>
         <source>Screen locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kilitlendi</translation>
     </message>
     <message>
         <source>Display turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kapatıldı</translation>
     </message>
     <message>
         <source>Could not sleep display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran uyutulamadı</translation>
     </message>
     <message>
         <source>Putting your computer to sleep…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınız uyku moduna alınıyor…</translation>
     </message>
     <message>
         <source>Microphone live</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon açık</translation>
     </message>
     <message>
         <source>Microphone muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon sessizde</translation>
     </message>
     <message>
         <source>Mic muted (unsupported: %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon sessizde (desteklenmiyor: %@)</translation>
     </message>
     <message>
         <source>Display brightness: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran parlaklığı: %@%</translation>
     </message>
     <message>
         <source>External brightness: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici parlaklık: %@%</translation>
     </message>
     <message>
         <source>Display not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran bulunamadı</translation>
     </message>
     <message>
         <source>Built-in brightness unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerleşik parlaklık kullanılamıyor</translation>
     </message>
     <message>
         <source>Clipboard payload was empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pano içeriği boştu</translation>
     </message>
     <message>
         <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rura-Dovo Süzgeci tarafından engellendi (hassas gizli bilgi algılandı)</translation>
     </message>
     <message>
         <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızın panosuna kopyalandı (%@ karakter)</translation>
     </message>
     <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızın panosu boş veya Rura-Dovo tarafından süzüldü</translation>
     </message>
     <message>
         <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızın panosu eşitlendi (%@ karakter)</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran önizlemesi bu bilgisayarda kullanılamıyor.</translation>
     </message>
     <message>
         <source>Screen preview ready (%@ KB HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran önizlemesi hazır (%@ KB HD)</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Ethernet (LAN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet (LAN)</translation>
     </message>
     <message>
         <source>Wi-Fi: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi: %@</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı Değil</translation>
     </message>
     <message>
         <source>Connected Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı Wi-Fi</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranlar</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici</translation>
     </message>
     <message>
         <source>No Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>İzin Yok</translation>
     </message>
     <message>
         <source>Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteklenmiyor</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran</translation>
     </message>
     <message>
         <source>The local loopback interface (localhost)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel geri döngü arayüzü (localhost)</translation>
     </message>
     <message>
         <source>Ethernet interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet arayüzü</translation>
     </message>
     <message>
         <source>Primary network interface (typically Wi-Fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Birincil ağ arayüzü (genellikle Wi-Fi)</translation>
     </message>
     <message>
         <source>Secondary network interface (Wi-Fi or Ethernet)</source>
-        <translation type="unfinished"></translation>
+        <translation>İkincil ağ arayüzü (Wi-Fi veya Ethernet)</translation>
     </message>
     <message>
         <source>Cellular data (PDP context)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hücresel veri (PDP bağlamı)</translation>
     </message>
     <message>
         <source>Apple Wireless Direct Link (AirDrop / AirPlay)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Wireless Direct Link (AirDrop / AirPlay)</translation>
     </message>
     <message>
         <source>Low-latency WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşük gecikmeli WLAN</translation>
     </message>
     <message>
         <source>VPN / system tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN / sistem tüneli</translation>
     </message>
     <message>
         <source>Personal Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişisel Erişim Noktası</translation>
     </message>
     <message>
         <source>Bridge interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Köprü arayüzü</translation>
     </message>
     <message>
         <source>Internal co-processor link</source>
-        <translation type="unfinished"></translation>
+        <translation>Dahili yardımcı işlemci bağlantısı</translation>
     </message>
     <message>
         <source>IPv6-in-IPv4 tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 içinde IPv6 tüneli</translation>
     </message>
     <message>
         <source>Wi-Fi interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi arayüzü</translation>
     </message>
     <message>
         <source>Cellular data (mobile broadband)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hücresel veri (mobil geniş bant)</translation>
     </message>
     <message>
         <source>USB tethering</source>
-        <translation type="unfinished"></translation>
+        <translation>USB internet paylaşımı</translation>
     </message>
     <message>
         <source>Virtual Ethernet (container link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanal Ethernet (kapsayıcı bağlantısı)</translation>
     </message>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ arayüzü</translation>
     </message>
     <message>
         <source>this computer reports no battery</source>
-        <translation type="unfinished"></translation>
+        <translation>bu bilgisayar pil bildirmiyor</translation>
     </message>
     <message>
         <source>the battery does not report its health</source>
-        <translation type="unfinished"></translation>
+        <translation>pil sağlığını bildirmiyor</translation>
     </message>
     <message>
         <source>This widget has no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu widget&apos;ın ayarı yok.</translation>
     </message>
     <message>
         <source>Add Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget Ekle</translation>
     </message>
     <message>
         <source>Add %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Ekle</translation>
     </message>
     <message>
         <source>Edit Widget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget&apos;ı Düzenle…</translation>
     </message>
     <message>
         <source>Remove Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget&apos;ı Kaldır</translation>
     </message>
     <message>
         <source>Add Widget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget Ekle…</translation>
     </message>
     <message>
         <source>%lld Devices Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld Aygıt Bağlı</translation>
     </message>
     <message>
         <source>%@ / %@ GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ GiB</translation>
     </message>
     <message>
         <source>%lld Cores Active</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld Çekirdek Etkin</translation>
     </message>
     <message>
         <source>High Processing Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek İşlem Yükü</translation>
     </message>
     <message>
         <source>System Running Smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Sorunsuz Çalışıyor</translation>
     </message>
     <message>
         <source>%@ GiB Available</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ GiB Kullanılabilir</translation>
     </message>
     <message>
         <source>%@ GiB Free</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ GiB Boş</translation>
     </message>
     <message>
         <source>High Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek Yük</translation>
     </message>
     <message>
         <source>CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU Yükü</translation>
     </message>
     <message>
         <source>%lld Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld Çekirdek</translation>
     </message>
     <message>
         <source>Network Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ Hızı</translation>
     </message>
     <message>
         <source>Up: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme: %@</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetri</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Veri yok</translation>
     </message>
     <message>
         <source>%lld%%</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld%%</translation>
     </message>
     <message>
         <source>BATTERY</source>
-        <translation type="unfinished"></translation>
+        <translation>PİL</translation>
     </message>
     <message>
         <source>CHARGING</source>
-        <translation type="unfinished"></translation>
+        <translation>ŞARJ OLUYOR</translation>
     </message>
     <message>
         <source>Connected to Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Güce Bağlı</translation>
     </message>
     <message>
         <source>On Battery Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Pil Gücünde</translation>
     </message>
     <message>
         <source>%lld / %lld mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld / %lld mAh</translation>
     </message>
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
-        <translation type="unfinished"></translation>
+        <translation>GÜÇ SAĞLIĞI VE ÖLÇÜMLER</translation>
     </message>
     <message>
         <source>%lld Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld Döngü</translation>
     </message>
     <message>
         <source>Maximum Health</source>
-        <translation type="unfinished"></translation>
+        <translation>En Yüksek Sağlık</translation>
     </message>
     <message>
         <source>CURRENT</source>
-        <translation type="unfinished"></translation>
+        <translation>MEVCUT</translation>
     </message>
     <message>
         <source>%lld mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld mAh</translation>
     </message>
     <message>
         <source>DESIGN MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>TASARIM MAKS.</translation>
     </message>
     <message>
         <source>TEMP</source>
-        <translation type="unfinished"></translation>
+        <translation>SICAKLIK</translation>
     </message>
     <message>
         <source>No Battery Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pil Algılayıcısı Yok</translation>
     </message>
     <message>
         <source>Cellular Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobil Paket</translation>
     </message>
     <message>
         <source>%lldd left</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld g kaldı</translation>
     </message>
     <message>
         <source>~%lldd rate</source>
-        <translation type="unfinished"></translation>
+        <translation>~%lld g tahmin</translation>
     </message>
     <message>
         <source>%@ / %lld GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %lld GiB</translation>
     </message>
     <message>
         <source>GiB LEFT</source>
-        <translation type="unfinished"></translation>
+        <translation>GiB KALDI</translation>
     </message>
     <message>
         <source>%lld%% Used</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld%% Kullanıldı</translation>
     </message>
     <message>
         <source>Day %lld reset</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld. gün sıfırlanır</translation>
     </message>
     <message>
         <source>TOTAL QUOTA</source>
-        <translation type="unfinished"></translation>
+        <translation>TOPLAM KOTA</translation>
     </message>
     <message>
         <source>%lld GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld GiB</translation>
     </message>
     <message>
         <source>CYCLE REMAINING</source>
-        <translation type="unfinished"></translation>
+        <translation>DÖNEMDE KALAN</translation>
     </message>
     <message>
         <source>%lld Days</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld Gün</translation>
     </message>
     <message>
         <source>RATE PROJECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>HIZ TAHMİNİ</translation>
     </message>
     <message>
         <source>~%lld Days</source>
-        <translation type="unfinished"></translation>
+        <translation>~%lld Gün</translation>
     </message>
     <message>
         <source>No data plan set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Veri paketi ayarlanmadı</translation>
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation>AYGITLAR</translation>
     </message>
     <message>
         <source>Track cellular data usage, billing cycle days, and quota projections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobil veri kullanımını, fatura dönemi günlerini ve kota tahminlerini izleyin.</translation>
     </message>
     <message>
         <source>Shows CPU, Memory, Disk, or complete System Matrix with live indicators.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU, Bellek, Disk veya tam Sistem Matrisi&apos;ni canlı göstergelerle gösterir.</translation>
     </message>
     <message>
         <source>Live download/upload rate with a recent trend line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son eğilim çizgisiyle canlı indirme/yükleme hızı.</translation>
     </message>
     <message>
         <source>Battery level, charge status, health capacity, and cycle count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pil düzeyi, şarj durumu, sağlık kapasitesi ve döngü sayısı.</translation>
     </message>
     <message>
         <source>Device Batteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Aygıt Pilleri</translation>
     </message>
     <message>
         <source>View battery charge percentages for this computer, your other devices, and accessories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarın, diğer aygıtlarınızın ve aksesuarlarınızın pil şarj yüzdelerini görün.</translation>
     </message>
     <message>
         <source>ACTIVITY TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ETKİNLİK ZAMAN ÇİZELGESİ</translation>
     </message>
     <message>
         <source>Live System</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı Sistem</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Tepe</translation>
     </message>
     <message>
         <source>QUORVEL SYSTEM MATRIX</source>
-        <translation type="unfinished"></translation>
+        <translation>QUORVEL SİSTEM MATRİSİ</translation>
     </message>
     <message>
         <source>This Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Aygıt</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük</translation>
     </message>
     <message>
         <source>Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm</translation>
     </message>
     <message>
         <source>Select Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm Seç</translation>
     </message>
     <message>
         <source>With a widget already on the desktop, choose “Add Widget…” in its menu (right-click it) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstünde zaten bir widget varsa, bunun yerine menüsünden (sağ tıklayın) “Widget Ekle…” seçeneğini seçin.</translation>
     </message>
     <message>
         <source>Choose the sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme klasörünü seçin.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard — not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir program klavyeyi tutuyor — kilitlenmedi</translation>
     </message>
     <message>
         <source>Presentation Privacy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunum Gizliliği…</translation>
     </message>
     <message>
         <source>Reset All Shortcuts to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Kısayolları Varsayılana Sıfırla</translation>
     </message>
     <message>
         <source>Global shortcuts work system-wide. Click Record and press your preferred key combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel kısayollar sistem genelinde çalışır. Kaydet&apos;e tıklayın ve tercih ettiğiniz tuş bileşimine basın.</translation>
     </message>
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her kısayol zaten varsayılanını kullanıyor; her biri yeniden atanır.</translation>
     </message>
     <message>
         <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirdiğiniz 1 kısayol varsayılanına döner.</translation>
     </message>
     <message>
         <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirdiğiniz %@ kısayol varsayılanlarına döner.</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm kısayollar varsayılanlarına sıfırlansın mı?</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Sıfırla</translation>
     </message>
     <message>
         <source>Compress Screenshots Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Görüntülerini Otomatik Sıkıştır</translation>
     </message>
     <message>
         <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her görüntüyü alındığı anda daha küçük bir biçime dönüştürün.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçim</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalite</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha Küçük</translation>
     </message>
     <message>
         <source>Sharper</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha Keskin</translation>
     </message>
     <message>
         <source>Quality %@% — 82% is where screen text stays crisp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalite %@% — ekran metni 82%&apos;de net kalır.</translation>
     </message>
     <message>
         <source>No image encoder is installed on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda yüklü bir resim kodlayıcı yok.</translation>
     </message>
     <message>
         <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir PNG ekran görüntüsü genellikle görünür bir değişiklik olmadan boyutunun onda birine iner. Özgün dosya korunur, hiçbir şeyin üzerine asla yazılmaz ve sıkıştırma en az %@% kazandırmıyorsa görüntü olduğu gibi bırakılır.</translation>
     </message>
     <message>
         <source>Recording Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt Kodeki</translation>
     </message>
     <message>
         <source>Compress Recordings After Stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdurduktan Sonra Kayıtları Sıkıştır</translation>
     </message>
     <message>
         <source>Re-encode the finished recording before the editor opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleyici açılmadan önce biten kaydı yeniden kodlayın.</translation>
     </message>
     <message>
         <source>Compression Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkıştırma Düzeyi</translation>
     </message>
     <message>
         <source>Keep Original Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün Dosyaları Koru</translation>
     </message>
     <message>
         <source>Leave the uncompressed capture on disk beside the smaller one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkıştırılmamış görüntüyü daha küçük olanın yanında diskte bırakın.</translation>
     </message>
     <message>
         <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabildiği yerde doğrudan HEVC olarak kaydetmek daha iyi seçenektir — iki yerine tek kodlama geçişi, bu yüzden yeniden sıkıştırmada hiçbir şey kaybolmaz. Sonradan sıkıştırma, zaten yapılmış bir kayıt içindir. Her iki durumda da sonuç, herhangi bir şeyin yerini almadan önce oynatılabilirlik açısından denetlenir; bu denetimi geçemeyen bir kayıt atılır ve özgün dosyaya dokunulmaz.</translation>
     </message>
     <message>
         <source>HEVC needs the x265 encoder of FFmpeg, which is not installed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC, FFmpeg&apos;in x265 kodlayıcısını gerektirir; bu kodlayıcı burada yüklü değil.</translation>
     </message>
     <message>
         <source>Run Setup &amp; Permission Wizard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum ve İzin Sihirbazını Çalıştır…</translation>
     </message>
     <message>
         <source>Walk through every permission and why it is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her izni ve neden gerektiğini adım adım gözden geçirin.</translation>
     </message>
     <message>
         <source>Accessibility (Snapping &amp; Shortcuts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişilebilirlik (Yapıştırma ve Kısayollar)</translation>
     </message>
     <message>
         <source>Screen Recording (Preview &amp; Capture)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Kaydı (Önizleme ve Yakalama)</translation>
     </message>
     <message>
         <source>Request…</source>
-        <translation type="unfinished"></translation>
+        <translation>İste…</translation>
     </message>
     <message>
         <source>Refresh Permission Status</source>
-        <translation type="unfinished"></translation>
+        <translation>İzin Durumunu Yenile</translation>
     </message>
     <message>
         <source>Not Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilmedi</translation>
     </message>
     <message>
         <source>Needed for window snapping, global shortcuts and Keyboard Lock: an X11 session with a standard window manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere yapıştırma, genel kısayollar ve Klavye Kilidi için gerekir: standart bir pencere yöneticisine sahip X11 oturumu.</translation>
     </message>
     <message>
         <source>Required for Remote Screen Preview, OCR, and Screen Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzaktan Ekran Önizlemesi, OCR ve Ekran Kaydı için gereklidir.</translation>
     </message>
     <message>
         <source>Hide Desktop Icons &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü Simgelerini ve Klasörlerini Gizle</translation>
     </message>
     <message>
         <source>Temporarily clear screen clutter during screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran paylaşımları sırasında ekran karmaşasını geçici olarak temizleyin.</translation>
     </message>
     <message>
         <source>Apply Neutral Studio Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötr Stüdyo Duvar Kâğıdı Uygula</translation>
     </message>
     <message>
         <source>Replaces custom background with clean dark slate backdrop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel arka planı temiz, koyu arduvaz bir fonla değiştirir.</translation>
     </message>
     <message>
         <source>Pause Incoming Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen Bildirimleri Duraklat</translation>
     </message>
     <message>
         <source>Suppresses notifications and popups while presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunum yaparken bildirimleri ve açılır pencereleri bastırır.</translation>
     </message>
     <message>
         <source>Auto-Hide Communication Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim Uygulamalarını Otomatik Gizle</translation>
     </message>
     <message>
         <source>Hides Slack, Teams, Telegram, Signal and mail programs while presenting; none is installed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunum yaparken Slack, Teams, Telegram, Signal ve e-posta programlarını gizler; şu anda hiçbiri yüklü değil.</translation>
     </message>
     <message>
         <source>Hides %@ while presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunum yaparken %@ gizlenir.</translation>
     </message>
     <message>
         <source>Trigger with %@ or from the Quick Toggles menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ile veya Hızlı Anahtarlar menüsünden tetikleyin.</translation>
     </message>
     <message>
         <source>This computer&apos;s account</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarın hesabı</translation>
     </message>
     <message>
         <source>Sync Folder in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan Eşitleme Klasörü</translation>
     </message>
     <message>
         <source>Pairing Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirme Kodu</translation>
     </message>
     <message>
         <source>Enter it on your other computer to join it to this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer bilgisayarınızı bu hesaba katmak için kodu orada girin.</translation>
     </message>
     <message>
         <source>Show Pairing Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirme Kodunu Göster</translation>
     </message>
     <message>
         <source>The pairing code is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirme kodu panoda.</translation>
     </message>
     <message>
         <source>Join Another Computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka Bir Bilgisayara Katıl…</translation>
     </message>
     <message>
         <source>Remove Other Computers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer Bilgisayarları Kaldır…</translation>
     </message>
     <message>
         <source>Your computers share one account key and one sync folder (a folder that a sync program copies between them, or a shared network folder). Everything Quorvel puts there is sealed with the key; files sealed with another key are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarlarınız tek bir hesap anahtarını ve tek bir eşitleme klasörünü paylaşır (bir eşitleme programının aralarında kopyaladığı bir klasör veya paylaşılan bir ağ klasörü). Quorvel&apos;in oraya koyduğu her şey bu anahtarla mühürlenir; başka bir anahtarla mühürlenmiş dosyalar yok sayılır.</translation>
     </message>
     <message>
         <source>%@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ yok.</translation>
     </message>
     <message>
         <source>%@ is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bir klasör değil.</translation>
     </message>
     <message>
         <source>Quorvel cannot write in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel %@ içine yazamıyor.</translation>
     </message>
     <message>
         <source>The sync folder stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme klasörü olduğu gibi kalır.</translation>
     </message>
     <message>
         <source>Quorvel uses the new sync folder from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel yeni eşitleme klasörünü bir sonraki başlangıçtan itibaren kullanır.</translation>
     </message>
     <message>
         <source>Join Another Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka Bir Bilgisayara Katıl</translation>
     </message>
     <message>
         <source>The pairing code shown on the other computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer bilgisayarda gösterilen eşleştirme kodu:</translation>
     </message>
     <message>
         <source>This computer is already in that account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar zaten o hesapta.</translation>
     </message>
     <message>
         <source>Join the other computer&apos;s account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer bilgisayarın hesabına katılınsın mı?</translation>
     </message>
     <message>
         <source>Files this computer sealed with its current key stop opening: its card settings, figures and commands in the sync folder are no longer read. Computers that joined this one must join again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarın mevcut anahtarıyla mühürlediği dosyalar artık açılmaz: eşitleme klasöründeki kart ayarları, rakamları ve komutları artık okunmaz. Bu bilgisayara katılan bilgisayarların yeniden katılması gerekir.</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Katıl</translation>
     </message>
     <message>
         <source>This computer joined the account. The other computers appear after the next sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar hesaba katıldı. Diğer bilgisayarlar bir sonraki eşitlemeden sonra görünür.</translation>
     </message>
     <message>
         <source>Remove the other computers?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer bilgisayarlar kaldırılsın mı?</translation>
     </message>
     <message>
         <source>This computer makes a new account key. The other computers stop syncing with it until each joins again with its new pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar yeni bir hesap anahtarı oluşturur. Diğer bilgisayarlar, her biri yeni eşleştirme koduyla yeniden katılana kadar onunla eşitlemeyi bırakır.</translation>
     </message>
     <message>
         <source>Make a New Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Anahtar Oluştur</translation>
     </message>
     <message>
         <source>This computer has a new account key. Join your other computers with its pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarın yeni bir hesap anahtarı var. Diğer bilgisayarlarınızı onun eşleştirme koduyla katın.</translation>
     </message>
     <message>
         <source>Set by QUORVEL_CLOUD_DIR for this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oturum için QUORVEL_CLOUD_DIR tarafından ayarlandı.</translation>
     </message>
     <message>
         <source>Unavailable on Wayland (window snapping and global shortcuts are off).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland&apos;de kullanılamaz (pencere yapıştırma ve genel kısayollar kapalı).</translation>
     </message>
     <message>
         <source>Unavailable (no screen-sharing portal).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılamıyor (ekran paylaşımı portalı yok).</translation>
     </message>
     <message>
         <source>The desktop asks once which screen Quorvel may record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü, Quorvel&apos;in hangi ekranı kaydedebileceğini bir kez sorar.</translation>
     </message>
     <message>
         <source>Keyboard locking is not available in this session: it needs an X11 session (Wayland gives no program the whole keyboard).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye kilitleme bu oturumda kullanılamıyor: bir X11 oturumu gerekir (Wayland hiçbir programa klavyenin tamamını vermez).</translation>
     </message>
     <message>
         <source>Keystrokes are safely blocked so you can wipe down the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavyeyi silebilmeniz için tuş vuruşları güvenle engellendi.</translation>
     </message>
     <message>
         <source>Hold Escape for 1.5 seconds, click the button below, or just wait — the lock releases itself after 60 seconds no matter what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape tuşunu 1,5 saniye basılı tutun, aşağıdaki düğmeye tıklayın veya yalnızca bekleyin — kilit her durumda 60 saniye sonra kendiliğinden açılır.</translation>
     </message>
     <message>
         <source>Media, volume and brightness keys are blocked too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya, ses ve parlaklık tuşları da engellenir.</translation>
     </message>
     <message>
         <source>Click to Unlock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye Kilidini Açmak İçin Tıklayın</translation>
     </message>
     <message>
         <source>Keyboard Locked for Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye Temizlik İçin Kilitlendi</translation>
     </message>
     <message>
         <source>Unlocks by itself in %@ s</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sn içinde kendiliğinden açılır</translation>
     </message>
     <message>
         <source>Couldn&apos;t save screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran görüntüsü kaydedilemedi</translation>
     </message>
     <message>
         <source>%@ isn&apos;t writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ yazılabilir değil</translation>
     </message>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran görüntüsü başarısız</translation>
     </message>
     <message>
         <source>Screenshot saved to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran görüntüsü kaydedildi: %@</translation>
     </message>
     <message>
         <source>Recognizing Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin Tanınıyor…</translation>
     </message>
     <message>
         <source>Reading text on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin bu bilgisayarda okunuyor</translation>
     </message>
     <message>
         <source>Text Copied to Clipboard (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin Panoya Kopyalandı (OCR)</translation>
     </message>
     <message>
         <source>(Paste with Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl+V ile yapıştırın)</translation>
     </message>
     <message>
         <source>No Text Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin Bulunamadı</translation>
     </message>
     <message>
         <source>No readable text detected in the selected area</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen alanda okunabilir metin algılanmadı</translation>
     </message>
     <message>
         <source>OCR Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR Başarısız</translation>
     </message>
     <message>
         <source>Locking Screen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Kilitleniyor…</translation>
     </message>
     <message>
         <source>Asking the session to lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumdan kilitlenmesi isteniyor</translation>
     </message>
     <message>
         <source>Your session is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumunuz kilitlendi</translation>
     </message>
     <message>
         <source>No screen locker took the lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir ekran kilitleyici kilidi almadı</translation>
     </message>
     <message>
         <source>Hide Desktop Icons &amp; Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü Simgelerini ve Dosyalarını Gizle</translation>
     </message>
     <message>
         <source>Temporarily conceals messy files and folders on all desktop screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm masaüstü ekranlarındaki dağınık dosya ve klasörleri geçici olarak gizler.</translation>
     </message>
     <message>
         <source>Set Neutral Studio Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötr Stüdyo Duvar Kâğıdı Ayarla</translation>
     </message>
     <message>
         <source>Swaps custom wallpapers with a clean, dark neutral gradient. Restores originals on exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel duvar kâğıtlarını temiz, koyu nötr bir degradeyle değiştirir. Çıkışta özgünleri geri yükler.</translation>
     </message>
     <message>
         <source>Suppresses banner and alert popups during active screen sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin ekran paylaşımı sırasında bildirim başlıklarını ve uyarı pencerelerini bastırır.</translation>
     </message>
     <message>
         <source>Conceals the windows of Slack, WhatsApp, Telegram, Teams, Discord, Signal and mail programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slack, WhatsApp, Telegram, Teams, Discord, Signal ve e-posta programlarının pencerelerini gizler.</translation>
     </message>
     <message>
         <source>AUTOMATIC PREPARATION ACTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>OTOMATİK HAZIRLIK EYLEMLERİ</translation>
     </message>
     <message>
         <source>SENSITIVE APPS COVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>KAPSANAN HASSAS UYGULAMALAR</translation>
     </message>
     <message>
         <source>Active (Screen Sharing Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin (Ekran Paylaşımı Modu)</translation>
     </message>
     <message>
         <source>1-click screen sharing prep: hide desktop files, neutral wallpaper, pause notifications, and hide chat apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek tıkla ekran paylaşımı hazırlığı: masaüstü dosyalarını gizle, nötr duvar kâğıdı, bildirimleri duraklat ve sohbet uygulamalarını gizle.</translation>
     </message>
     <message>
         <source>Presentation Privacy Mode is Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunum Gizliliği Modu Etkin</translation>
     </message>
     <message>
         <source>Deduv Odaze Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze Hazır</translation>
     </message>
     <message>
         <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü simgeleri gizli • Nötr koyu duvar kâğıdı etkin • Bildirimler duraklatıldı • İletişim uygulamaları gizli.</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom, Teams veya Google Meet ekran paylaşımlarından önce tek tıkla açıp kapatın.</translation>
     </message>
     <message>
         <source>Restoring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Yükleniyor…</translation>
     </message>
     <message>
         <source>Restore State</source>
-        <translation type="unfinished"></translation>
+        <translation>Durumu Geri Yükle</translation>
     </message>
     <message>
         <source>Engage Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Devreye Al</translation>
     </message>
     <message>
         <source>Shortcut: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayol: %@</translation>
     </message>
 </context>
 </TS>
