@@ -168,7 +168,7 @@
 
 Payload:
 %@</source>
-        <translation>Simgeleme: %@
+        <translation>Kod türü: %@
 
 İçerik:
 %@</translation>
@@ -239,7 +239,7 @@ Payload:
     </message>
     <message>
         <source>Saved as %@</source>
-        <translation>Farklı kaydedildi: %@</translation>
+        <translation>%@ olarak kaydedildi</translation>
     </message>
     <message>
         <source>Not available yet</source>
@@ -507,7 +507,7 @@ Payload:
     </message>
     <message>
         <source>Collapse to Pill (C)</source>
-        <translation>Hapa Daralt (C)</translation>
+        <translation>Kapsüle Daralt (C)</translation>
     </message>
     <message>
         <source>Scale Preset</source>
@@ -2143,7 +2143,7 @@ Payload:
     </message>
     <message>
         <source>Trash</source>
-        <translation>Çöp Kutusu</translation>
+        <translation>Çöpe At</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -2483,7 +2483,7 @@ Payload:
     </message>
     <message>
         <source>Quit Process</source>
-        <translation>İşlemden Çık</translation>
+        <translation>İşlemi Kapat</translation>
     </message>
     <message>
         <source>Resetting…</source>
@@ -2735,11 +2735,11 @@ Payload:
     </message>
     <message>
         <source>Unignore %@</source>
-        <translation>%@ yok saymayı kaldır</translation>
+        <translation>Yok saymayı kaldır: %@</translation>
     </message>
     <message>
         <source>Ignore %@</source>
-        <translation>%@ yok say</translation>
+        <translation>Yok say: %@</translation>
     </message>
     <message>
         <source>Exclude or include clipboard capture from %@</source>
@@ -2751,11 +2751,11 @@ Payload:
     </message>
     <message>
         <source>1 clip</source>
-        <translation>1 kesit</translation>
+        <translation>1 öğe</translation>
     </message>
     <message>
         <source>%@ clips</source>
-        <translation>%@ kesit</translation>
+        <translation>%@ öğe</translation>
     </message>
     <message>
         <source>Nothing to clear</source>
@@ -3011,7 +3011,7 @@ Payload:
     </message>
     <message>
         <source>Configure %@</source>
-        <translation>%@ Yapılandır</translation>
+        <translation>Yapılandır: %@</translation>
     </message>
     <message>
         <source>Sync this card&apos;s settings across your devices.</source>
@@ -3039,11 +3039,11 @@ Payload:
     </message>
     <message>
         <source>Dashboard Cards</source>
-        <translation>Pano Kartları</translation>
+        <translation>Gösterge Paneli Kartları</translation>
     </message>
     <message>
         <source>Drag to reorder. Turn a card off to remove it from the Dashboard tab without losing its settings.</source>
-        <translation>Yeniden sıralamak için sürükleyin. Bir kartı, ayarlarını kaybetmeden Pano sekmesinden kaldırmak için kapatın.</translation>
+        <translation>Yeniden sıralamak için sürükleyin. Bir kartı, ayarlarını kaybetmeden Gösterge Paneli sekmesinden kaldırmak için kapatın.</translation>
     </message>
     <message>
         <source>Arrange Cards…</source>
@@ -3311,7 +3311,7 @@ Payload:
     </message>
     <message>
         <source>Pack</source>
-        <translation>Paket</translation>
+        <translation>Pil Paketi</translation>
     </message>
     <message>
         <source>AC Bypass</source>
@@ -3699,7 +3699,7 @@ Payload:
     </message>
     <message>
         <source>OS Build</source>
-        <translation>İS Yapısı</translation>
+        <translation>İS Derlemesi</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -3943,7 +3943,7 @@ Payload:
     </message>
     <message>
         <source>Open %@</source>
-        <translation>%@ Aç</translation>
+        <translation>Aç: %@</translation>
     </message>
     <message>
         <source>Copy localhost URL</source>
@@ -3955,7 +3955,7 @@ Payload:
     </message>
     <message>
         <source>Stealth Active • Network Cloaked</source>
-        <translation>Gizlilik Etkin • Ağ Gizlendi</translation>
+        <translation>Görünmezlik Etkin • Ağ Gizlendi</translation>
     </message>
     <message>
         <source>Untrusted Wi-Fi Detected</source>
@@ -3971,11 +3971,11 @@ Payload:
     </message>
     <message>
         <source>Stealth Shield Active</source>
-        <translation>Gizlilik Kalkanı Etkin</translation>
+        <translation>Görünmezlik Kalkanı Etkin</translation>
     </message>
     <message>
         <source>Stealth Shield Inactive</source>
-        <translation>Gizlilik Kalkanı Etkin Değil</translation>
+        <translation>Görünmezlik Kalkanı Etkin Değil</translation>
     </message>
     <message>
         <source>Disengage</source>
@@ -3987,7 +3987,7 @@ Payload:
     </message>
     <message>
         <source>Firewall Stealth</source>
-        <translation>Güvenlik Duvarı Gizliliği</translation>
+        <translation>Güvenlik Duvarı Görünmezliği</translation>
     </message>
     <message>
         <source>Not on Linux</source>
@@ -4267,7 +4267,7 @@ Payload:
     </message>
     <message>
         <source>Jitter</source>
-        <translation>Titreşim</translation>
+        <translation>Jitter</translation>
     </message>
     <message>
         <source>Loss</source>
@@ -4283,7 +4283,7 @@ Payload:
     </message>
     <message>
         <source>Jitter: %@ms</source>
-        <translation>Titreşim: %@ms</translation>
+        <translation>Jitter: %@ms</translation>
     </message>
     <message>
         <source>· Loss: %@%</source>
@@ -4363,11 +4363,11 @@ Payload:
     </message>
     <message>
         <source>Public Wi-Fi Stealth Shield</source>
-        <translation>Genel Wi-Fi Gizlilik Kalkanı</translation>
+        <translation>Genel Wi-Fi Görünmezlik Kalkanı</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
-        <translation>Gizli Mod Etkin • Aygıt Görünmez</translation>
+        <translation>Görünmezlik Modu Etkin • Aygıt Görünmez</translation>
     </message>
     <message>
         <source>Automated Untrusted Guard</source>
@@ -4375,7 +4375,7 @@ Payload:
     </message>
     <message>
         <source>Engages the stealth firewall automatically on public or unknown Wi-Fi.</source>
-        <translation>Genel veya bilinmeyen Wi-Fi ağlarında gizli güvenlik duvarını otomatik olarak devreye alır.</translation>
+        <translation>Genel veya bilinmeyen Wi-Fi ağlarında görünmez güvenlik duvarını otomatik olarak devreye alır.</translation>
     </message>
     <message>
         <source>Auto-Guard and background network checks are completely turned off (0% CPU).</source>
@@ -4395,7 +4395,7 @@ Payload:
     </message>
     <message>
         <source>No trusted networks yet. Unknown Wi-Fi networks will trigger the Stealth Shield.</source>
-        <translation>Henüz güvenilen ağ yok. Bilinmeyen Wi-Fi ağları Gizlilik Kalkanı&apos;nı tetikler.</translation>
+        <translation>Henüz güvenilen ağ yok. Bilinmeyen Wi-Fi ağları Görünmezlik Kalkanı&apos;nı tetikler.</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -4539,11 +4539,11 @@ Payload:
     </message>
     <message>
         <source>Enables drag-to-snap window tiling and global hotkeys. On Linux there is nothing to grant: it takes an X11 session whose window manager follows the EWMH standard.</source>
-        <translation>Sürükleyip yapıştırarak pencere döşemeyi ve genel kısayol tuşlarını etkinleştirir. Linux&apos;ta verilecek bir izin yoktur: pencere yöneticisi EWMH standardını izleyen bir X11 oturumu gerekir.</translation>
+        <translation>Sürükleyerek pencere yaslamayı ve genel kısayol tuşlarını etkinleştirir. Linux&apos;ta verilecek bir izin yoktur: pencere yöneticisi EWMH standardını izleyen bir X11 oturumu gerekir.</translation>
     </message>
     <message>
         <source>Window Snap and global shortcuts remain disabled.</source>
-        <translation>Pencere Yapıştırma ve genel kısayollar devre dışı kalır.</translation>
+        <translation>Pencere yaslama ve genel kısayollar devre dışı kalır.</translation>
     </message>
     <message>
         <source>Not needed on Linux</source>
@@ -4743,7 +4743,7 @@ Payload:
     </message>
     <message>
         <source>The live dashboard cards are not available yet. The detail screens are:</source>
-        <translation>Canlı pano kartları henüz kullanılamıyor. Ayrıntı ekranları şunlar:</translation>
+        <translation>Canlı gösterge paneli kartları henüz kullanılamıyor. Ayrıntı ekranları şunlar:</translation>
     </message>
     <message>
         <source>Quick toggles are not available yet.</source>
@@ -5187,7 +5187,7 @@ Payload:
     </message>
     <message>
         <source>While Download ≥ </source>
-        <translation>İndirme şu değerdeyken ≥ </translation>
+        <translation>İndirme hızı ≥ </translation>
     </message>
     <message>
         <source> MB/s</source>
@@ -5195,7 +5195,7 @@ Payload:
     </message>
     <message>
         <source>While CPU ≥ </source>
-        <translation>CPU şu değerdeyken ≥ </translation>
+        <translation>CPU kullanımı ≥ </translation>
     </message>
     <message>
         <source>%</source>
@@ -5247,7 +5247,7 @@ Payload:
     </message>
     <message>
         <source>Charging with</source>
-        <translation>Şarj aracı</translation>
+        <translation>Şarj kaynağı</translation>
     </message>
     <message>
         <source>Power Draw</source>
@@ -5691,7 +5691,7 @@ Payload:
     </message>
     <message>
         <source>Window Snapping</source>
-        <translation>Pencere Yapıştırma</translation>
+        <translation>Pencere Yaslama</translation>
     </message>
     <message>
         <source>%@ applied to all cards</source>
@@ -5895,7 +5895,7 @@ Payload:
     </message>
     <message>
         <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
-        <translation>Bu bilgisayarın CPU, bellek, disk, ağ ve pil rakamlarını diğer Quorvel aygıtlarınızın Pano sekmesinde göstermesi için eşitleme klasörü üzerinden ne sıklıkla yayımladığı — ve onlarınkini ne sıklıkla denetlediği. Her iki aygıtın da aynı eşitleme klasörüyle eşleştirilmiş olması gerekir; klasörün kopyaları taşındıkça değişikliklerin diğer aygıta ulaşması biraz zaman alabilir.</translation>
+        <translation>Bu bilgisayarın CPU, bellek, disk, ağ ve pil rakamlarını diğer Quorvel aygıtlarınızın Gösterge Paneli sekmesinde göstermesi için eşitleme klasörü üzerinden ne sıklıkla yayımladığı — ve onlarınkini ne sıklıkla denetlediği. Her iki aygıtın da aynı eşitleme klasörüyle eşleştirilmiş olması gerekir; klasörün kopyaları taşındıkça değişikliklerin diğer aygıta ulaşması biraz zaman alabilir.</translation>
     </message>
     <message>
         <source>Sync History to the Sync Folder</source>
@@ -6323,39 +6323,39 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     </message>
     <message>
         <source>Snap Window: Left Half</source>
-        <translation>Pencereyi Yapıştır: Sol Yarı</translation>
+        <translation>Pencereyi Yasla: Sol Yarı</translation>
     </message>
     <message>
         <source>Snap Window: Right Half</source>
-        <translation>Pencereyi Yapıştır: Sağ Yarı</translation>
+        <translation>Pencereyi Yasla: Sağ Yarı</translation>
     </message>
     <message>
         <source>Snap Window: Top Half</source>
-        <translation>Pencereyi Yapıştır: Üst Yarı</translation>
+        <translation>Pencereyi Yasla: Üst Yarı</translation>
     </message>
     <message>
         <source>Snap Window: Bottom Half</source>
-        <translation>Pencereyi Yapıştır: Alt Yarı</translation>
+        <translation>Pencereyi Yasla: Alt Yarı</translation>
     </message>
     <message>
         <source>Snap Window: Top-Left Quarter</source>
-        <translation>Pencereyi Yapıştır: Sol Üst Çeyrek</translation>
+        <translation>Pencereyi Yasla: Sol Üst Çeyrek</translation>
     </message>
     <message>
         <source>Snap Window: Top-Right Quarter</source>
-        <translation>Pencereyi Yapıştır: Sağ Üst Çeyrek</translation>
+        <translation>Pencereyi Yasla: Sağ Üst Çeyrek</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Left Quarter</source>
-        <translation>Pencereyi Yapıştır: Sol Alt Çeyrek</translation>
+        <translation>Pencereyi Yasla: Sol Alt Çeyrek</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Right Quarter</source>
-        <translation>Pencereyi Yapıştır: Sağ Alt Çeyrek</translation>
+        <translation>Pencereyi Yasla: Sağ Alt Çeyrek</translation>
     </message>
     <message>
         <source>Snap Window: Maximize</source>
-        <translation>Pencereyi Yapıştır: Ekranı Kapla</translation>
+        <translation>Pencereyi Yasla: Ekranı Kapla</translation>
     </message>
     <message>
         <source>Clipboard Vault (Smart History)</source>
@@ -6967,23 +6967,23 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     </message>
     <message>
         <source>Resume %@</source>
-        <translation>%@ Sürdür</translation>
+        <translation>Sürdür: %@</translation>
     </message>
     <message>
         <source>Freeze (Suspend) %@</source>
-        <translation>%@ Dondur (Askıya Al)</translation>
+        <translation>Dondur (Askıya Al): %@</translation>
     </message>
     <message>
         <source>Quit %@</source>
-        <translation>%@ Kapat</translation>
+        <translation>Kapat: %@</translation>
     </message>
     <message>
         <source>Freeze %@ (SIGSTOP)</source>
-        <translation>%@ Dondur (SIGSTOP)</translation>
+        <translation>Dondur: %@ (SIGSTOP)</translation>
     </message>
     <message>
         <source>Force Quit %@…</source>
-        <translation>%@ Zorla Kapat…</translation>
+        <translation>Zorla Kapat: %@…</translation>
     </message>
     <message>
         <source>Apps using significant energy</source>
@@ -8631,7 +8631,7 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     </message>
     <message>
         <source>Window Snapping is switched off in Preferences.</source>
-        <translation>Pencere Yapıştırma Tercihler&apos;de kapalı.</translation>
+        <translation>Pencere Yaslama Tercihler&apos;de kapalı.</translation>
     </message>
     <message>
         <source>%@W Adapter</source>
@@ -8643,7 +8643,7 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     </message>
     <message>
         <source>%@ to %@% (full in %@)</source>
-        <translation>%@ ile %@% (%@ içinde dolu)</translation>
+        <translation>%2$@% düzeyine %1$@ (tam dolum: %3$@)</translation>
     </message>
     <message>
         <source>%@ to full</source>
@@ -9423,11 +9423,11 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     </message>
     <message>
         <source>Window snapping needs an X11 session</source>
-        <translation>Pencere yapıştırma bir X11 oturumu gerektirir</translation>
+        <translation>Pencere yaslama bir X11 oturumu gerektirir</translation>
     </message>
     <message>
         <source>Window snapping needs a window manager that follows the freedesktop window manager standard (EWMH)</source>
-        <translation>Pencere yapıştırma, freedesktop pencere yöneticisi standardını (EWMH) izleyen bir pencere yöneticisi gerektirir</translation>
+        <translation>Pencere yaslama, freedesktop pencere yöneticisi standardını (EWMH) izleyen bir pencere yöneticisi gerektirir</translation>
     </message>
     <message>
         <source>This session does not tell a program when Alt is held, so pins cannot let clicks through here.</source>
@@ -9571,11 +9571,11 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     </message>
     <message>
         <source>Stealth Firewall ON, Sharing ports locked.</source>
-        <translation>Gizli Güvenlik Duvarı AÇIK, paylaşım bağlantı noktaları kilitli.</translation>
+        <translation>Görünmez Güvenlik Duvarı AÇIK, paylaşım bağlantı noktaları kilitli.</translation>
     </message>
     <message>
         <source>Stealth Firewall could not be switched on (%@); sharing ports are not locked.</source>
-        <translation>Gizli Güvenlik Duvarı açılamadı (%@); paylaşım bağlantı noktaları kilitli değil.</translation>
+        <translation>Görünmez Güvenlik Duvarı açılamadı (%@); paylaşım bağlantı noktaları kilitli değil.</translation>
     </message>
     <message>
         <source>Standard home/office settings restored.</source>
@@ -9587,11 +9587,11 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     </message>
     <message>
         <source>Stealth Shield Engaged</source>
-        <translation>Gizlilik Kalkanı Devrede</translation>
+        <translation>Görünmezlik Kalkanı Devrede</translation>
     </message>
     <message>
         <source>Stealth Shield Disengaged</source>
-        <translation>Gizlilik Kalkanı Devreden Çıktı</translation>
+        <translation>Görünmezlik Kalkanı Devreden Çıktı</translation>
     </message>
     <message>
         <source>Network Added to Trusted List</source>
@@ -10275,7 +10275,7 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     </message>
     <message>
         <source>Accessibility (Snapping &amp; Shortcuts)</source>
-        <translation>Erişilebilirlik (Yapıştırma ve Kısayollar)</translation>
+        <translation>Erişilebilirlik (Yaslama ve Kısayollar)</translation>
     </message>
     <message>
         <source>Screen Recording (Preview &amp; Capture)</source>
@@ -10295,7 +10295,7 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     </message>
     <message>
         <source>Needed for window snapping, global shortcuts and Keyboard Lock: an X11 session with a standard window manager.</source>
-        <translation>Pencere yapıştırma, genel kısayollar ve Klavye Kilidi için gerekir: standart bir pencere yöneticisine sahip X11 oturumu.</translation>
+        <translation>Pencere yaslama, genel kısayollar ve Klavye Kilidi için gerekir: standart bir pencere yöneticisine sahip X11 oturumu.</translation>
     </message>
     <message>
         <source>Required for Remote Screen Preview, OCR, and Screen Recording.</source>
@@ -10447,7 +10447,7 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     </message>
     <message>
         <source>Unavailable on Wayland (window snapping and global shortcuts are off).</source>
-        <translation>Wayland&apos;de kullanılamaz (pencere yapıştırma ve genel kısayollar kapalı).</translation>
+        <translation>Wayland&apos;de kullanılamaz (pencere yaslama ve genel kısayollar kapalı).</translation>
     </message>
     <message>
         <source>Unavailable (no screen-sharing portal).</source>
