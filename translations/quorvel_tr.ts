@@ -5147,7 +5147,7 @@ Payload:
     </message>
     <message>
         <source>Start</source>
-        <translation>Başlangıç</translation>
+        <translation>Başlat</translation>
     </message>
     <message>
         <source>From</source>
