@@ -8934,8 +8934,8 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <translation>自動</translation>
     </message>
     <message>
-        <source>Lock Mac</source>
-        <translation>Mac をロック</translation>
+        <source>Lock Computer</source>
+        <translation>コンピュータをロック</translation>
     </message>
     <message>
         <source>Purge RAM</source>
@@ -8966,8 +8966,8 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <translation>画面オフ</translation>
     </message>
     <message>
-        <source>Sleep Mac</source>
-        <translation>Mac をスリープ</translation>
+        <source>Put Computer to Sleep</source>
+        <translation>コンピュータをスリープ</translation>
     </message>
     <message>
         <source>Send Clipboard</source>

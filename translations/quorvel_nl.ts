@@ -8934,7 +8934,7 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <translation>Auto</translation>
     </message>
     <message>
-        <source>Lock Mac</source>
+        <source>Lock Computer</source>
         <translation>Computer vergrendelen</translation>
     </message>
     <message>
@@ -8966,7 +8966,7 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <translation>Scherm uit</translation>
     </message>
     <message>
-        <source>Sleep Mac</source>
+        <source>Put Computer to Sleep</source>
         <translation>Computer in slaapstand</translation>
     </message>
     <message>

@@ -6630,8 +6630,8 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <translation>%@ Takılı Dosya</translation>
     </message>
     <message>
-        <source>%@: %%@ CPU</source>
-        <translation>%@: %%@ CPU</translation>
+        <source>%@: %@% CPU</source>
+        <translation>%@: %@% CPU</translation>
     </message>
     <message>
         <source>Triggered download from iCloud</source>
@@ -8934,8 +8934,8 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <translation>Otomatik</translation>
     </message>
     <message>
-        <source>Lock Mac</source>
-        <translation>Mac&apos;i Kilitle</translation>
+        <source>Lock Computer</source>
+        <translation>Bilgisayarı Kilitle</translation>
     </message>
     <message>
         <source>Purge RAM</source>
@@ -8966,8 +8966,8 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <translation>Ekranı Kapat</translation>
     </message>
     <message>
-        <source>Sleep Mac</source>
-        <translation>Mac&apos;i Uyut</translation>
+        <source>Put Computer to Sleep</source>
+        <translation>Bilgisayarı Uyut</translation>
     </message>
     <message>
         <source>Send Clipboard</source>

@@ -6630,8 +6630,8 @@ Linux добре керує пам’яттю сам — це здебільшо
         <translation>Завислих файлів: %@</translation>
     </message>
     <message>
-        <source>%@: %%@ CPU</source>
-        <translation>%@: %%@ ЦП</translation>
+        <source>%@: %@% CPU</source>
+        <translation>%@: %@% ЦП</translation>
     </message>
     <message>
         <source>Triggered download from iCloud</source>
@@ -8934,7 +8934,7 @@ Linux добре керує пам’яттю сам — це здебільшо
         <translation>Авто</translation>
     </message>
     <message>
-        <source>Lock Mac</source>
+        <source>Lock Computer</source>
         <translation>Заблокувати комп’ютер</translation>
     </message>
     <message>
@@ -8966,7 +8966,7 @@ Linux добре керує пам’яттю сам — це здебільшо
         <translation>Вимкнути дисплей</translation>
     </message>
     <message>
-        <source>Sleep Mac</source>
+        <source>Put Computer to Sleep</source>
         <translation>Приспати комп’ютер</translation>
     </message>
     <message>

@@ -36,7 +36,7 @@ template <>
 struct EnumTraits<RemoteCommandAction> {
     static constexpr std::array<EnumCase<RemoteCommandAction>, 17> cases{{
         {RemoteCommandAction::toggleKeepAwake, "toggleKeepAwake", QT_TRANSLATE_NOOP("Quorvel", "Keep Awake")},
-        {RemoteCommandAction::lockScreen, "lockScreen", QT_TRANSLATE_NOOP("Quorvel", "Lock Mac")},
+        {RemoteCommandAction::lockScreen, "lockScreen", QT_TRANSLATE_NOOP("Quorvel", "Lock Computer")},
         {RemoteCommandAction::purgeRAM, "purgeRAM", QT_TRANSLATE_NOOP("Quorvel", "Purge RAM")},
         {RemoteCommandAction::mediaPlayPause, "mediaPlayPause", QT_TRANSLATE_NOOP("Quorvel", "Play / Pause")},
         {RemoteCommandAction::mediaPrevious, "mediaPrevious", QT_TRANSLATE_NOOP("Quorvel", "Previous")},
@@ -46,7 +46,7 @@ struct EnumTraits<RemoteCommandAction> {
         {RemoteCommandAction::toggleOutputMute, "toggleOutputMute", QT_TRANSLATE_NOOP("Quorvel", "Mute")},
         {RemoteCommandAction::setVolume, "setVolume", QT_TRANSLATE_NOOP("Quorvel", "Set Volume")},
         {RemoteCommandAction::displaySleep, "displaySleep", QT_TRANSLATE_NOOP("Quorvel", "Display Off")},
-        {RemoteCommandAction::sleepMac, "sleepMac", QT_TRANSLATE_NOOP("Quorvel", "Sleep Mac")},
+        {RemoteCommandAction::sleepMac, "sleepMac", QT_TRANSLATE_NOOP("Quorvel", "Put Computer to Sleep")},
         {RemoteCommandAction::toggleMicMute, "toggleMicMute", QT_TRANSLATE_NOOP("Quorvel", "Mic Mute")},
         {RemoteCommandAction::setDisplayBrightness, "setDisplayBrightness", QT_TRANSLATE_NOOP("Quorvel", "Brightness")},
         {RemoteCommandAction::setClipboard, "setClipboard", QT_TRANSLATE_NOOP("Quorvel", "Send Clipboard")},
