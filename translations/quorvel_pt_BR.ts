@@ -5,4006 +5,4009 @@
     <name>Quorvel</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>Saved to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo em %@</translation>
     </message>
     <message>
         <source>Could Not Show the Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível mostrar a captura de tela</translation>
     </message>
     <message>
         <source>The folder %@ cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar na pasta %@.</translation>
     </message>
     <message>
         <source>%@ could not be read as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler %@ como imagem.</translation>
     </message>
     <message>
         <source>Pinned to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixada na tela</translation>
     </message>
     <message>
         <source>Active floating reference window (F3 / Super+Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela flutuante de referência ativa (F3 / Super+Alt+T)</translation>
     </message>
     <message>
         <source>Always-on-top floating reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referência flutuante sempre visível</translation>
     </message>
     <message>
         <source>Pinning Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao fixar</translation>
     </message>
     <message>
         <source>no movie reader</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum leitor de vídeo</translation>
     </message>
     <message>
         <source>%@ is not a movie this computer reads</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ não é um vídeo que este computador consiga ler</translation>
     </message>
     <message>
         <source>The folder %@ cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta %@.</translation>
     </message>
     <message>
         <source>Choose files or folders to permanently destroy. This bypasses Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha arquivos ou pastas para destruir permanentemente. Isso não passa pela Lixeira e não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Select for Shredding</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar para triturar</translation>
     </message>
     <message>
         <source>Choose where Quorvel saves screenshots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha onde o Quorvel salva as capturas de tela.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Save To</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar em</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Matar</translation>
     </message>
     <message>
         <source>Unsaved work in that program may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>O trabalho não salvo nesse programa pode ser perdido.</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção de câmera e microfone ativada</translation>
     </message>
     <message>
         <source>Watching for camera/mic activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigiando a ativação da câmera/microfone</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard Disarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção de câmera e microfone desativada</translation>
     </message>
     <message>
         <source>Monitoring stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoramento interrompido</translation>
     </message>
     <message>
         <source>Another copy of Quorvel is running and did not quit: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra cópia do Quorvel está em execução e não foi encerrada: %@</translation>
     </message>
     <message>
         <source>process %@ holds the lock without saying which process it is</source>
-        <translation type="unfinished"></translation>
+        <translation>o processo %@ mantém a trava sem dizer qual processo é</translation>
     </message>
     <message>
         <source>process %@ holds the lock but is not a copy of this program run by this user</source>
-        <translation type="unfinished"></translation>
+        <translation>o processo %@ mantém a trava, mas não é uma cópia deste programa executada por este usuário</translation>
     </message>
     <message>
         <source>process %@ could not be ended</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível encerrar o processo %@</translation>
     </message>
     <message>
         <source>process %@ did not end</source>
-        <translation type="unfinished"></translation>
+        <translation>o processo %@ não foi encerrado</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray &amp; Deep Reclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio X e recuperação profunda de dados do sistema (outros)</translation>
     </message>
     <message>
         <source>Rarir Ozev</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarir Ozev</translation>
     </message>
     <message>
         <source>Largest Files on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiores arquivos no disco</translation>
     </message>
     <message>
         <source>Could not lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível bloquear a tela</translation>
     </message>
     <message>
         <source>Keyboard cleaning mode is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo de limpeza do teclado ainda não está disponível</translation>
     </message>
     <message>
         <source>Keyboard locking is not available in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>O bloqueio do teclado não está disponível nesta sessão</translation>
     </message>
     <message>
         <source>BLUETOOTH BATTERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>BATERIAS BLUETOOTH</translation>
     </message>
     <message>
         <source>%@%</source>
-        <translation type="unfinished"></translation>
+        <translation>%@%</translation>
     </message>
     <message>
         <source>No paired Bluetooth devices report a battery level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo Bluetooth pareado informa o nível de bateria</translation>
     </message>
     <message>
         <source>QR Code / Barcode Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Código QR / código de barras detectado</translation>
     </message>
     <message>
         <source>Symbology: %@
 
 Payload:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbologia: %@
+
+Conteúdo:
+%@</translation>
     </message>
     <message>
         <source>Copy Payload</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar conteúdo</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir no navegador</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Canvas &amp; Background Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela e moldura de fundo</translation>
     </message>
     <message>
         <source>Gradient Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradiente predefinido</translation>
     </message>
     <message>
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem interna</translation>
     </message>
     <message>
         <source>Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio dos cantos</translation>
     </message>
     <message>
         <source>Studio Drop Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra projetada de estúdio</translation>
     </message>
     <message>
         <source>%lld px</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld px</translation>
     </message>
     <message>
         <source>%lld px (%lld × %lld)</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld px (%lld × %lld)</translation>
     </message>
     <message>
         <source>Show in the File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Apply to Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar à fixada</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixar na tela</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>%lld × %lld px</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld × %lld px</translation>
     </message>
     <message>
         <source>Saved as %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo como %@</translation>
     </message>
     <message>
         <source>Not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não disponível</translation>
     </message>
     <message>
         <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar suas anotações diretamente à captura fixada ativa (Ctrl+Return)</translation>
     </message>
     <message>
         <source>Pin floating window (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixar janela flutuante (Ctrl+T)</translation>
     </message>
     <message>
         <source>Copy Image to Clipboard (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagem para a área de transferência (Ctrl+C)</translation>
     </message>
     <message>
         <source>Save (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar (Ctrl+S)</translation>
     </message>
     <message>
         <source>Fill Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher forma</translation>
     </message>
     <message>
         <source>Click to copy HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para copiar o HEX</translation>
     </message>
     <message>
         <source>Next Step: %lld</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima etapa: %lld</translation>
     </message>
     <message>
         <source>Drag to move note on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste para mover a nota na tela</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto da nota</translation>
     </message>
     <message>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir fonte</translation>
     </message>
     <message>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar fonte</translation>
     </message>
     <message>
         <source>Duplicate Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar nota</translation>
     </message>
     <message>
         <source>Delete Note (Delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir nota (Delete)</translation>
     </message>
     <message>
         <source>Type annotation text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o texto da anotação…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Modify Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar nota</translation>
     </message>
     <message>
         <source>Add Note at Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar nota neste local</translation>
     </message>
     <message>
         <source>Save (↵)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar (↵)</translation>
     </message>
     <message>
         <source>Add Note (↵)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar nota (↵)</translation>
     </message>
     <message>
         <source>Select / Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar / mover</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Rounded Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo arredondado</translation>
     </message>
     <message>
         <source>Ellipse / Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse / círculo</translation>
     </message>
     <message>
         <source>Vector Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta vetorial</translation>
     </message>
     <message>
         <source>Straight Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha reta</translation>
     </message>
     <message>
         <source>Smooth Ink Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Caneta de tinta suave</translation>
     </message>
     <message>
         <source>Translucent Highlighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca-texto translúcido</translation>
     </message>
     <message>
         <source>Step Counter Number (1, 2, 3...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de etapa (1, 2, 3...)</translation>
     </message>
     <message>
         <source>Text Note / Callout</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de texto / balão</translation>
     </message>
     <message>
         <source>Gaussian Blur Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de desfoque gaussiano</translation>
     </message>
     <message>
         <source>Mosaic Pixelate Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de pixelização em mosaico</translation>
     </message>
     <message>
         <source>Circular Zoom Loupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa circular</translation>
     </message>
     <message>
         <source>2D Pixel Distance Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Régua de distância em pixels 2D</translation>
     </message>
     <message>
         <source>Color Sampler Eyedropper</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta-gotas de cores</translation>
     </message>
     <message>
         <source>1-Click AI Auto-Redact Sensitive Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar dados sensíveis com IA em 1 clique</translation>
     </message>
     <message>
         <source>1-Click OCR Text Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair texto (OCR) em 1 clique</translation>
     </message>
     <message>
         <source>Scan QR Code / Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler código QR / de barras</translation>
     </message>
     <message>
         <source>Beautify Canvas &amp; Background Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Embelezar tela e moldura de fundo</translation>
     </message>
     <message>
         <source>Rotate 90° Clockwise (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° no sentido horário (Ctrl+R)</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Redo (Shift+Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer (Shift+Ctrl+Z)</translation>
     </message>
     <message>
         <source>Clear All Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar todas as anotações</translation>
     </message>
     <message>
         <source>Colours cannot be picked from the screen here</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível capturar cores da tela aqui</translation>
     </message>
     <message>
         <source>CODE SNIPPET</source>
-        <translation type="unfinished"></translation>
+        <translation>TRECHO DE CÓDIGO</translation>
     </message>
     <message>
         <source>MARKDOWN NOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTA MARKDOWN</translation>
     </message>
     <message>
         <source>CLIPBOARD TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXTO DA ÁREA DE TRANSFERÊNCIA</translation>
     </message>
     <message>
         <source>%lld lines · %lld chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld linhas · %lld caracteres</translation>
     </message>
     <message>
         <source>Shrink to 25%</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir para 25%</translation>
     </message>
     <message>
         <source>Shrink to 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir para 50%</translation>
     </message>
     <message>
         <source>Shrink to 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir para 75%</translation>
     </message>
     <message>
         <source>Original Size (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho original (100%)</translation>
     </message>
     <message>
         <source>Enlarge to 125%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar para 125%</translation>
     </message>
     <message>
         <source>Enlarge to 150%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar para 150%</translation>
     </message>
     <message>
         <source>Enlarge to 200%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar para 200%</translation>
     </message>
     <message>
         <source>Enlarge to 300%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar para 300%</translation>
     </message>
     <message>
         <source>Enlarge to 500%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar para 500%</translation>
     </message>
     <message>
         <source>Solid (100%) [Key 0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Sólido (100%) [Tecla 0]</translation>
     </message>
     <message>
         <source>80% [Key 8]</source>
-        <translation type="unfinished"></translation>
+        <translation>80% [Tecla 8]</translation>
     </message>
     <message>
         <source>60% [Key 6]</source>
-        <translation type="unfinished"></translation>
+        <translation>60% [Tecla 6]</translation>
     </message>
     <message>
         <source>40% [Key 4]</source>
-        <translation type="unfinished"></translation>
+        <translation>40% [Tecla 4]</translation>
     </message>
     <message>
         <source>20% [Key 2]</source>
-        <translation type="unfinished"></translation>
+        <translation>20% [Tecla 2]</translation>
     </message>
     <message>
         <source>Close Pin (Double-Click / Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar fixada (clique duplo / Esc)</translation>
     </message>
     <message>
         <source>Edit / Annotate in Studio (Space / Ctrl+E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar / anotar no estúdio (Espaço / Ctrl+E)</translation>
     </message>
     <message>
         <source>Expand to Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir ao tamanho total</translation>
     </message>
     <message>
         <source>Collapse to Pill (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher em pílula (C)</translation>
     </message>
     <message>
         <source>Scale Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala predefinida</translation>
     </message>
     <message>
         <source>Opacity Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade predefinida</translation>
     </message>
     <message>
         <source>Rotate 90° Clockwise (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° no sentido horário (R)</translation>
     </message>
     <message>
         <source>Rotate 90° Counter-Clockwise (Shift+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° no sentido anti-horário (Shift+R)</translation>
     </message>
     <message>
         <source>Flip Horizontal (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar na horizontal (H)</translation>
     </message>
     <message>
         <source>Flip Vertical (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar na vertical (V)</translation>
     </message>
     <message>
         <source>Reset Transforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir transformações</translation>
     </message>
     <message>
         <source>Extract Text (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair texto (OCR)</translation>
     </message>
     <message>
         <source>Copy Image (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagem (Ctrl+C)</translation>
     </message>
     <message>
         <source>Disable Click-Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar clique através</translation>
     </message>
     <message>
         <source>Enable Click-Through (Hold Alt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar clique através (segure Alt)</translation>
     </message>
     <message>
         <source>Close All Pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar todas as fixadas</translation>
     </message>
     <message>
         <source>Close All Pins?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar todas as fixadas?</translation>
     </message>
     <message>
         <source>Close all %@ pins?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar as %@ imagens fixadas?</translation>
     </message>
     <message>
         <source>A pinned picture is not kept anywhere once its pin closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma imagem fixada não é guardada em lugar nenhum depois de fechada.</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar todas</translation>
     </message>
     <message>
         <source>Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter</translation>
     </message>
     <message>
         <source>Pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqui as imagens fixadas não podem deixar os cliques passarem.</translation>
     </message>
     <message>
         <source>Pinned Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura fixada</translation>
     </message>
     <message>
         <source>Pinned (%lld×%lld)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixada (%lld×%lld)</translation>
     </message>
     <message>
         <source>Shrink pin (Zoom out)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir fixada (afastar)</translation>
     </message>
     <message>
         <source>Enlarge pin (Zoom in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar fixada (aproximar)</translation>
     </message>
     <message>
         <source>Reset to 100% original size</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao tamanho original de 100%</translation>
     </message>
     <message>
         <source>Opacity &amp; Translucency (%lld%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade e translucidez (%lld%)</translation>
     </message>
     <message>
         <source>Click-Through ON (Hold Alt to interact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique através ATIVADO (segure Alt para interagir)</translation>
     </message>
     <message>
         <source>Toggle Click-Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar clique através</translation>
     </message>
     <message>
         <source>Close Pin (Esc / Double-Click)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar fixada (Esc / clique duplo)</translation>
     </message>
     <message>
         <source>Expand Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir fixada</translation>
     </message>
     <message>
         <source>Close Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar fixada</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Zoom: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: %lld%</translation>
     </message>
     <message>
         <source>Size: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho: %lld%</translation>
     </message>
     <message>
         <source>Opacity: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade: %lld%</translation>
     </message>
     <message>
         <source>Transforms Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformações redefinidas</translation>
     </message>
     <message>
         <source>Click-Through ON · Hold Alt to interact</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique através ATIVADO · Segure Alt para interagir</translation>
     </message>
     <message>
         <source>Click-Through OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique através DESATIVADO</translation>
     </message>
     <message>
         <source>Pin Updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixada atualizada!</translation>
     </message>
     <message>
         <source>Image copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem copiada!</translation>
     </message>
     <message>
         <source>Could not process image</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível processar a imagem</translation>
     </message>
     <message>
         <source>Copied OCR text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto do OCR copiado!</translation>
     </message>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum texto encontrado</translation>
     </message>
     <message>
         <source>Quorvel — Edit Pinned Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel — Editar captura fixada</translation>
     </message>
     <message>
         <source>%lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld%</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade</translation>
     </message>
     <message>
         <source>Recording Not Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação não movida</translation>
     </message>
     <message>
         <source>It stays in %@ until you log out: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ela fica em %@ até você encerrar a sessão: %@</translation>
     </message>
     <message>
         <source>no folder to save it in</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma pasta para salvá-la</translation>
     </message>
     <message>
         <source>Recording compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação compactada</translation>
     </message>
     <message>
         <source>Recording Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação salva</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar gravação</translation>
     </message>
     <message>
         <source>Drag to select the recording area</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste para selecionar a área de gravação</translation>
     </message>
     <message>
         <source>Press Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione Esc para cancelar</translation>
     </message>
     <message>
         <source>Loading Recording Preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando a prévia da gravação…</translation>
     </message>
     <message>
         <source>Trim:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar:</translation>
     </message>
     <message>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar na pasta</translation>
     </message>
     <message>
         <source>Show the recording in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a gravação no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Not available on this computer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não disponível neste computador</translation>
     </message>
     <message>
         <source>Export as GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como GIF</translation>
     </message>
     <message>
         <source>Save Video (MP4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar vídeo (MP4)…</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não pode ser lido</translation>
     </message>
     <message>
         <source>Could not load video: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o vídeo: %@</translation>
     </message>
     <message>
         <source>Recording file is too short or contains no video frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de gravação é curto demais ou não contém quadros de vídeo.</translation>
     </message>
     <message>
         <source>with sound</source>
-        <translation type="unfinished"></translation>
+        <translation>com som</translation>
     </message>
     <message>
         <source>Start: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Início: %@</translation>
     </message>
     <message>
         <source>End: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim: %@</translation>
     </message>
     <message>
         <source>Copied to Clipboard! 📋</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado para a área de transferência! 📋</translation>
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover “%@” para a Lixeira?</translation>
     </message>
     <message>
         <source>You can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode restaurá-lo a partir da Lixeira.</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a Lixeira</translation>
     </message>
     <message>
         <source>%@ could not be moved to the Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível mover %@ para a Lixeira: %@</translation>
     </message>
     <message>
         <source>Save Trimmed Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar gravação cortada</translation>
     </message>
     <message>
         <source>MPEG-4 movie (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo MPEG-4 (*.mp4)</translation>
     </message>
     <message>
         <source>Choose another name: that is the recording itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha outro nome: esse é o próprio arquivo da gravação.</translation>
     </message>
     <message>
         <source>Exporting Recording… %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando a gravação… %@%</translation>
     </message>
     <message>
         <source>Saved %@ &amp; revealed it in its folder! 📂</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ salvo e mostrado na pasta! 📂</translation>
     </message>
     <message>
         <source>Could not export the trimmed range</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar o trecho cortado</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A exportação foi cancelada.</translation>
     </message>
     <message>
         <source>Quorvel — Screen &amp; Audio Recording Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel — Editor de gravações de tela e áudio</translation>
     </message>
     <message>
         <source>Microphone: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone: %@</translation>
     </message>
     <message>
         <source>Stop &amp; Open in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar e abrir no editor</translation>
     </message>
     <message>
         <source>Resume Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar gravação</translation>
     </message>
     <message>
         <source>Pause Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar gravação</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando</translation>
     </message>
     <message>
         <source>Could not read image pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler os pixels da imagem</translation>
     </message>
     <message>
         <source>Rotation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao girar</translation>
     </message>
     <message>
         <source>Rotated 90° Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girada 90° no sentido horário</translation>
     </message>
     <message>
         <source>Sampled &amp; Copied %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ capturada e copiada</translation>
     </message>
     <message>
         <source>Copied %@!</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ copiado!</translation>
     </message>
     <message>
         <source>Note deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota excluída</translation>
     </message>
     <message>
         <source>Note updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota atualizada</translation>
     </message>
     <message>
         <source>Copied to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado para a área de transferência!</translation>
     </message>
     <message>
         <source>Discard Your Edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar suas edições?</translation>
     </message>
     <message>
         <source>The edits to “%@” are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>As edições de “%@” não estão salvas.</translation>
     </message>
     <message>
         <source>Opening the new picture discards them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a nova imagem as descarta.</translation>
     </message>
     <message>
         <source>Discard Edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar edições</translation>
     </message>
     <message>
         <source>Keep Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar editando</translation>
     </message>
     <message>
         <source>Quorvel — Screenshot Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel — Estúdio de capturas de tela</translation>
     </message>
     <message>
         <source>the pinned picture</source>
-        <translation type="unfinished"></translation>
+        <translation>a imagem fixada</translation>
     </message>
     <message>
         <source>Reading text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o texto…</translation>
     </message>
     <message>
         <source>Replace the Screenshot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir a captura de tela?</translation>
     </message>
     <message>
         <source>Replace “%@” with the edited picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir “%@” pela imagem editada?</translation>
     </message>
     <message>
         <source>The picture as it was cannot be brought back. Later saves of this editing replace it without asking.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem original não poderá ser recuperada. Os próximos salvamentos desta edição a substituirão sem perguntar.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
     <message>
         <source>Save failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar: %@</translation>
     </message>
     <message>
         <source>%@ (folder %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (pasta %@)</translation>
     </message>
     <message>
         <source>Could not render image for saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível renderizar a imagem para salvar</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando…</translation>
     </message>
     <message>
         <source>Compressed saving is not available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>O salvamento compactado não está disponível aqui.</translation>
     </message>
     <message>
         <source>Could not encode PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível codificar o PNG</translation>
     </message>
     <message>
         <source>Copied image to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem copiada para a área de transferência!</translation>
     </message>
     <message>
         <source>Pinned to screen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixada na tela!</translation>
     </message>
     <message>
         <source>Pinned image updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem fixada atualizada!</translation>
     </message>
     <message>
         <source>The picture changed while it was read, so nothing was covered. Redact it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem mudou enquanto era lida, então nada foi ocultado. Oculte novamente.</translation>
     </message>
     <message>
         <source>Redacted %lld sensitive regions. The file and the clipboard keep the original until you save or copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld regiões sensíveis ocultadas. O arquivo e a área de transferência mantêm o original até você salvar ou copiar.</translation>
     </message>
     <message>
         <source>Extracted and copied text to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto extraído e copiado para a área de transferência!</translation>
     </message>
     <message>
         <source>Browser Privacy Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza de privacidade do navegador</translation>
     </message>
     <message>
         <source>Erases history, cookies &amp; cache — no Trash, no undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Apaga histórico, cookies e cache — sem Lixeira, sem desfazer</translation>
     </message>
     <message>
         <source>CATEGORIES</source>
-        <translation type="unfinished"></translation>
+        <translation>CATEGORIAS</translation>
     </message>
     <message>
         <source>TIME RANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>PERÍODO</translation>
     </message>
     <message>
         <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os cookies do Safari só aceitam “Todo o período” — o armazenamento de cookies dele não distingue períodos.</translation>
     </message>
     <message>
         <source>Detecting installed browsers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando os navegadores instalados…</translation>
     </message>
     <message>
         <source>No supported browser found (Chrome, Brave, Firefox).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum navegador compatível encontrado (Chrome, Brave, Firefox).</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Em execução</translation>
     </message>
     <message>
         <source>Quit to erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche para apagar</translation>
     </message>
     <message>
         <source>~%@ of history/cookies/cache</source>
-        <translation type="unfinished"></translation>
+        <translation>~%@ de histórico/cookies/cache</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Erasing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagando…</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>%@: freed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %@ liberados</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falhou</translation>
     </message>
     <message>
         <source>The cleaner could not finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>A limpeza não pôde ser concluída.</translation>
     </message>
     <message>
         <source>Cleanable user caches and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches do usuário e arquivos temporários que podem ser limpos</translation>
     </message>
     <message>
         <source>Scan user caches, the Trash, and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar caches do usuário, a Lixeira e arquivos temporários</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando…</translation>
     </message>
     <message>
         <source>Scan System</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar sistema</translation>
     </message>
     <message>
         <source>Cleaning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpando…</translation>
     </message>
     <message>
         <source>Clean Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar lixo</translation>
     </message>
     <message>
         <source>Not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Não disponível neste computador</translation>
     </message>
     <message>
         <source>%@ abandoned app remnants found</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ restos de aplicativos abandonados encontrados</translation>
     </message>
     <message>
         <source>Scan for leftover files from removed applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar arquivos restantes de aplicativos removidos</translation>
     </message>
     <message>
         <source>Scan Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar órfãos</translation>
     </message>
     <message>
         <source>Clean Leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar restos</translation>
     </message>
     <message>
         <source>The installed applications could not be read, so nothing is offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler os aplicativos instalados, então nada é oferecido.</translation>
     </message>
     <message>
         <source>No orphan leftovers found on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resto órfão encontrado neste computador.</translation>
     </message>
     <message>
         <source>No supported browser found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum navegador compatível encontrado</translation>
     </message>
     <message>
         <source>⚠️ Browser Session &amp; Cache Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Aviso sobre sessões e cache do navegador</translation>
     </message>
     <message>
         <source>Cleaning Google or Web Browser remnants will terminate active browser sessions, close open tabs, and may sign you out of accounts (Google, YouTube, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar os restos do Google ou do navegador encerrará as sessões ativas do navegador, fechará as abas abertas e poderá desconectar você das contas (Google, YouTube etc.).</translation>
     </message>
     <message>
         <source>Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja continuar?</translation>
     </message>
     <message>
         <source>Cancel (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar (recomendado)</translation>
     </message>
     <message>
         <source>Proceed with Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar com a limpeza</translation>
     </message>
     <message>
         <source>Permanently Destroy %@ Items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Destruir %@ itens permanentemente?</translation>
     </message>
     <message>
         <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso sobrescreve cada arquivo %@ vezes usando %@ e o exclui permanentemente. A Lixeira não é usada e isso NÃO PODE ser desfeito.</translation>
     </message>
     <message>
         <source>Shred Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturar permanentemente</translation>
     </message>
     <message>
         <source>Nothing Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada selecionado</translation>
     </message>
     <message>
         <source>This permanently erases %@ for %@ (%@). This does not use Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso apaga permanentemente %@ de %@ (%@). A Lixeira não é usada e isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>this browser</source>
-        <translation type="unfinished"></translation>
+        <translation>este navegador</translation>
     </message>
     <message>
         <source>Erasing cookies signs you out of the sites they are for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar os cookies desconecta você dos sites a que eles pertencem.</translation>
     </message>
     <message>
         <source>Erase %@ Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar os dados de %@?</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegador</translation>
     </message>
     <message>
         <source>Erase %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar %@</translation>
     </message>
     <message>
         <source>End %@ (pid %@)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar %@ (pid %@)?</translation>
     </message>
     <message>
         <source>%@ is asked to quit and is forced to stop if it is still running a moment later. Work it has not saved is lost; a build it was running has to start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ recebe um pedido para sair e é forçado a parar se ainda estiver em execução logo depois. O trabalho não salvo é perdido; uma compilação em andamento terá de recomeçar.</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar</translation>
     </message>
     <message>
         <source>size unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>tamanho desconhecido</translation>
     </message>
     <message>
         <source>The %@ “%@” (%@) in %@ goes to the Trash. Programs that use it will no longer find it; you can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Item do tipo %@ “%@” (%@) em %@ vai para a Lixeira. Os programas que o usam não o encontrarão mais; você pode restaurá-lo a partir da Lixeira.</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso</translation>
     </message>
     <message>
         <source>Revoke %@ for %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Revogar %@ de %@?</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>este aplicativo</translation>
     </message>
     <message>
         <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso esquece a resposta guardada pelo armazenamento de permissões do seu ambiente de trabalho — o mesmo que as configurações de privacidade dele fazem. O aplicativo terá de pedir acesso a %@ novamente na próxima vez que precisar.</translation>
     </message>
     <message>
         <source>this</source>
-        <translation type="unfinished"></translation>
+        <translation>isto</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Revogar</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ em 1 item serão movidos para a Lixeira, de onde você poderá restaurá-lo.</translation>
     </message>
     <message>
         <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ em %@ itens serão movidos para a Lixeira, de onde você poderá restaurá-los.</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover os restos para a Lixeira?</translation>
     </message>
     <message>
         <source>%@ will be deleted for good, not moved to the Trash. The tools download what they need again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ serão excluídos definitivamente, sem passar pela Lixeira. As ferramentas baixarão novamente o que precisarem.</translation>
     </message>
     <message>
         <source>Clean Dev Caches?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar caches de desenvolvimento?</translation>
     </message>
     <message>
         <source>Homebrew uninstalls these formulae, which nothing you installed needs any more:</source>
-        <translation type="unfinished"></translation>
+        <translation>O Homebrew desinstala estas fórmulas, das quais nada do que você instalou precisa mais:</translation>
     </message>
     <message>
         <source>Remove Orphan Formulae?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover fórmulas órfãs?</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Lixo do sistema</translation>
     </message>
     <message>
         <source>Safe caches, idle temporary files &amp; Trash items your apps recreate automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches seguros, arquivos temporários ociosos e itens da Lixeira que seus aplicativos recriam automaticamente.</translation>
     </message>
     <message>
         <source>Clears space that your apps regenerate on their own: application caches in ~/.cache, idle temporary files and the Trash. Nothing here is unique user data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera espaço que seus aplicativos regeneram sozinhos: caches de aplicativos em ~/.cache, arquivos temporários ociosos e a Lixeira. Nada aqui são dados exclusivos do usuário.</translation>
     </message>
     <message>
         <source>Photo &amp; Video Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza de fotos e vídeos</translation>
     </message>
     <message>
         <source>On-device scan for duplicates, blurry shots &amp; large videos (moves to the Trash).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação local de duplicatas, fotos desfocadas e vídeos grandes (move para a Lixeira).</translation>
     </message>
     <message>
         <source>On-device scanner for similar shots, blurry or dark photos, old screenshots and large videos in your picture folders. Selected items move to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação local de fotos semelhantes, fotos desfocadas ou escuras, capturas de tela antigas e vídeos grandes nas suas pastas de imagens. Os itens selecionados vão para a Lixeira.</translation>
     </message>
     <message>
         <source>Contacts Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza de contatos</translation>
     </message>
     <message>
         <source>Find and merge duplicate phone numbers, names, and empty contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontre e mescle números de telefone e nomes duplicados, e contatos vazios.</translation>
     </message>
     <message>
         <source>100% on-device scanner for duplicate phone numbers, duplicate names, and empty contacts. Merge or delete safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação 100% local de números de telefone duplicados, nomes duplicados e contatos vazios. Mescle ou exclua com segurança.</translation>
     </message>
     <message>
         <source>App Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalador de aplicativos</translation>
     </message>
     <message>
         <source>Remove an app along with its hidden settings, data &amp; cache folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remova um aplicativo junto com suas pastas ocultas de configurações, dados e cache.</translation>
     </message>
     <message>
         <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontra as configurações e os dados de um aplicativo em ~/.config, ~/.local/share, ~/.cache e nas pastas Flatpak ou snap dele, pelo ID do aplicativo, para que a remoção não deixe restos.</translation>
     </message>
     <message>
         <source>Orphan Hunter</source>
-        <translation type="unfinished"></translation>
+        <translation>Caçador de órfãos</translation>
     </message>
     <message>
         <source>Clean home-folder leftovers from apps you already removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpe da pasta pessoal os restos de aplicativos que você já removeu.</translation>
     </message>
     <message>
         <source>Finds leftover files in ~/.cache, ~/.var/app and ~/snap that belong to apps you already removed. Files belonging to anything still installed are never touched, and what you clean goes to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontra arquivos restantes em ~/.cache, ~/.var/app e ~/snap que pertencem a aplicativos que você já removeu. Arquivos de algo ainda instalado nunca são tocados, e o que você limpa vai para a Lixeira.</translation>
     </message>
     <message>
         <source>Developer Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza de desenvolvimento</translation>
     </message>
     <message>
         <source>Reclaim package manager &amp; build caches (npm, Cargo, Gradle, pip and more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recupere espaço dos caches de gerenciadores de pacotes e de compilação (npm, Cargo, Gradle, pip e outros).</translation>
     </message>
     <message>
         <source>One-click cleanup for developer tooling caches: npm, Yarn, Cargo, Gradle, Maven, pip and Go, where they exist on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza em um clique dos caches de ferramentas de desenvolvimento: npm, Yarn, Cargo, Gradle, Maven, pip e Go, onde existirem neste computador.</translation>
     </message>
     <message>
         <source>Secure File Shredder</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturador seguro de arquivos</translation>
     </message>
     <message>
         <source>Permanently overwrite selected files without Trash (irreversible).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescreva permanentemente os arquivos selecionados, sem Lixeira (irreversível).</translation>
     </message>
     <message>
         <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescreve os bytes de um arquivo várias vezes antes de excluí-lo, sem passar pela Lixeira. Ao contrário de uma exclusão normal, isso não pode ser desfeito nem recuperado — use apenas em arquivos que você não quer que possam ser recuperados.</translation>
     </message>
     <message>
         <source>Clear browser history, cookies &amp; cache (signs out of active sessions).</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpe o histórico, os cookies e o cache do navegador (desconecta as sessões ativas).</translation>
     </message>
     <message>
         <source>Erases browsing history, cookies, and cache for Chrome, Brave, or Firefox in one click. This signs you out of active sessions and closes open tabs — it does not use Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apaga o histórico de navegação, os cookies e o cache do Chrome, Brave ou Firefox em um clique. Isso desconecta você das sessões ativas e fecha as abas abertas — não usa a Lixeira e não pode ser desfeito.</translation>
     </message>
     <message>
         <source>System Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensões do sistema</translation>
     </message>
     <message>
         <source>Inspect or remove thumbnailers and audio plug-ins (VST, VST3, LV2, CLAP).</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecione ou remova geradores de miniaturas e plug-ins de áudio (VST, VST3, LV2, CLAP).</translation>
     </message>
     <message>
         <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista e remove complementos instalados — geradores de miniaturas de arquivos e plug-ins de áudio VST, VST3, LV2 e CLAP — que não aparecem na lista normal de aplicativos. Os fornecidos pelos pacotes do sistema são listados, nunca removidos.</translation>
     </message>
     <message>
         <source>System Database Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrução dos bancos de dados do sistema</translation>
     </message>
     <message>
         <source>Rebuild the desktop and file-type databases, search index, font &amp; DNS caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrua os bancos de dados do ambiente e dos tipos de arquivo, o índice de pesquisa e os caches de fontes e DNS.</translation>
     </message>
     <message>
         <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrução de bancos de dados: registra novamente as entradas .desktop e os tipos de arquivo para corrigir entradas duplicadas em “Abrir com”, redefine o índice de pesquisa do ambiente, limpa os caches de fontes e esvazia o cache do resolvedor DNS, quando este computador tiver um. Algumas dessas ações pedem autorização de administrador.</translation>
     </message>
     <message>
         <source>Hidden Desktop Tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes ocultos do ambiente</translation>
     </message>
     <message>
         <source>Reversible hidden file manager &amp; desktop preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências ocultas e reversíveis do gerenciador de arquivos e do ambiente.</translation>
     </message>
     <message>
         <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências ocultas que seu ambiente de trabalho não mostra nas configurações, como chaves simples e reversíveis, quando este ambiente tiver alguma.</translation>
     </message>
     <message>
         <source>App Permissions Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoria de permissões de aplicativos</translation>
     </message>
     <message>
         <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audite e revogue o acesso de aplicativos isolados à câmera, ao microfone, à tela e à localização.</translation>
     </message>
     <message>
         <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra quais aplicativos isolados (Flatpak) podem usar sua câmera, microfone, compartilhamento de tela e localização, conforme o armazenamento de permissões do ambiente. Revogar esquece a resposta guardada, como fazem as próprias configurações do ambiente. Aplicativos instalados fora de um isolamento não são restringidos pelo sistema.</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanimador de sincronização do iCloud</translation>
     </message>
     <message>
         <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>O iCloud Drive não funciona no Linux, então não há fila de sincronização para reparar.</translation>
     </message>
     <message>
         <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica envios travados do iCloud Drive em computadores que executam o iCloud Drive. Este computador usa Linux, que não tem o iCloud Drive nem seus serviços de sincronização, então esta seção apenas informa isso.</translation>
     </message>
     <message>
         <source>Startup &amp; Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialização e itens de login</translation>
     </message>
     <message>
         <source>Manage autostart entries &amp; background services that start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerencie as entradas de início automático e os serviços em segundo plano que iniciam no login.</translation>
     </message>
     <message>
         <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista as entradas de início automático e os serviços do systemd que iniciam automaticamente no login ou na inicialização. Desative com segurança ou mova para a Lixeira suas próprias entradas, sem tocar nos serviços da distribuição.</translation>
     </message>
     <message>
         <source>Homebrew Updater &amp; Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações e órfãos do Homebrew</translation>
     </message>
     <message>
         <source>Upgrade outdated Homebrew formulae/casks &amp; remove unused orphan dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualize fórmulas/casks desatualizados do Homebrew e remova dependências órfãs não usadas.</translation>
     </message>
     <message>
         <source>Checks outdated Homebrew formulae and casks plus unused orphan dependencies (brew autoremove --dry-run) without triggering an auto-update stall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica fórmulas e casks desatualizados do Homebrew e dependências órfãs não usadas (brew autoremove --dry-run) sem provocar a espera da atualização automática.</translation>
     </message>
     <message>
         <source>Compiler &amp; Indexer Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigia de compiladores e indexadores</translation>
     </message>
     <message>
         <source>Freeze or end runaway clang, clangd &amp; swift-frontend processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Congele ou encerre processos descontrolados do clang, clangd e swift-frontend.</translation>
     </message>
     <message>
         <source>Monitors high-RAM compiler and indexer processes (clang, clangd, swift-frontend, swift) so you can freeze or end runaway tasks. Simulators are not available on Linux.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitora processos de compiladores e indexadores que usam muita RAM (clang, clangd, swift-frontend, swift) para que você possa congelar ou encerrar tarefas descontroladas. Simuladores não estão disponíveis no Linux.</translation>
     </message>
     <message>
         <source>Compilers</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiladores</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenvolvimento</translation>
     </message>
     <message>
         <source>System &amp; Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema e segurança</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatos</translation>
     </message>
     <message>
         <source>Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalador</translation>
     </message>
     <message>
         <source>Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Órfãos</translation>
     </message>
     <message>
         <source>Shredder</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturador</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidade</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensões</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenção</translation>
     </message>
     <message>
         <source>Tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissões</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialização</translation>
     </message>
     <message>
         <source>Updated %@ to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ atualizado para %@.</translation>
     </message>
     <message>
         <source>Failed to update %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao atualizar %@.</translation>
     </message>
     <message>
         <source>All outdated Homebrew packages updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os pacotes desatualizados do Homebrew foram atualizados.</translation>
     </message>
     <message>
         <source>Some packages failed to upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns pacotes não puderam ser atualizados.</translation>
     </message>
     <message>
         <source>Removed unused orphan Homebrew dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dependências órfãs não usadas do Homebrew removidas.</translation>
     </message>
     <message>
         <source>Failed to remove orphan dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao remover as dependências órfãs.</translation>
     </message>
     <message>
         <source>Homebrew is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>O Homebrew não está instalado</translation>
     </message>
     <message>
         <source>Still running in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda em execução em segundo plano</translation>
     </message>
     <message>
         <source>The list of orphans changed, so nothing was removed. Here is the new list.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de órfãos mudou, então nada foi removido. Aqui está a nova lista.</translation>
     </message>
     <message>
         <source>Nothing was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi removido</translation>
     </message>
     <message>
         <source>Cleaned: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpo: %@</translation>
     </message>
     <message>
         <source>Reset Reclaimed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperado ao redefinir: %@</translation>
     </message>
     <message>
         <source>Uninstalled: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalado: %@</translation>
     </message>
     <message>
         <source>Reclaimed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperado: %@</translation>
     </message>
     <message>
         <source>Destroyed: %@ items</source>
-        <translation type="unfinished"></translation>
+        <translation>Destruídos: %@ itens</translation>
     </message>
     <message>
         <source>%@ Tweaks Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ajustes ativados</translation>
     </message>
     <message>
         <source>Revoked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Revogado: %@</translation>
     </message>
     <message>
         <source>Completed: %@/%@ tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluídas: %@/%@ tarefas</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Saudável</translation>
     </message>
     <message>
         <source>Stuck: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Travados: %@</translation>
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover os restos de %@ para a Lixeira?</translation>
     </message>
     <message>
         <source>%@ left these items in your home folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ deixou estes itens na sua pasta pessoal:</translation>
     </message>
     <message>
         <source>The settings page of %@ could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a página de configurações de %@.</translation>
     </message>
     <message>
         <source>This desktop has no settings page for application permissions, or it could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ambiente não tem uma página de configurações para permissões de aplicativos, ou ela não pôde ser aberta.</translation>
     </message>
     <message>
         <source>Failed to signal %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao enviar sinal para %@</translation>
     </message>
     <message>
         <source>Resumed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ retomado</translation>
     </message>
     <message>
         <source>Frozen %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ congelado</translation>
     </message>
     <message>
         <source>Terminated %@ (pid %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ encerrado (pid %@)</translation>
     </message>
     <message>
         <source>Failed to terminate %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao encerrar %@</translation>
     </message>
     <message>
         <source>CLEANER &amp; UNINSTALLER</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMPEZA E DESINSTALAÇÃO</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray…</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio X dos dados do sistema (outros)…</translation>
     </message>
     <message>
         <source>Largest Files on Disk…</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiores arquivos no disco…</translation>
     </message>
     <message>
         <source>Find Duplicate Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar arquivos duplicados…</translation>
     </message>
     <message>
         <source>The address book is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>O catálogo de endereços não está disponível</translation>
     </message>
     <message>
         <source>Duplicate &amp; Empty Contacts Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza de contatos duplicados e vazios</translation>
     </message>
     <message>
         <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A limpeza de contatos lê os catálogos de endereços do Evolution Data Server, o serviço de contatos do ambiente, que não respondeu neste computador.</translation>
     </message>
     <message>
         <source>Finds duplicate phone numbers, duplicate names, and empty contacts on this computer. Nothing ever leaves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontra números de telefone duplicados, nomes duplicados e contatos vazios neste computador. Nada sai dele.</translation>
     </message>
     <message>
         <source>Look Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar novamente</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar</translation>
     </message>
     <message>
         <source>Scan Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar novamente</translation>
     </message>
     <message>
         <source>Scanning address book…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o catálogo de endereços…</translation>
     </message>
     <message>
         <source>No duplicates or empty cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum contato duplicado ou vazio</translation>
     </message>
     <message>
         <source>Your contacts are clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus contatos estão em ordem.</translation>
     </message>
     <message>
         <source>Duplicate Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos duplicados</translation>
     </message>
     <message>
         <source>Empty Contacts (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatos vazios (%@)</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Delete %@ Empty Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir %@ contatos vazios</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar</translation>
     </message>
     <message>
         <source>No phone number or email</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem telefone nem e-mail</translation>
     </message>
     <message>
         <source>Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar</translation>
     </message>
     <message>
         <source>%@ Duplicate Groups · %@ Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ grupos duplicados · %@ vazios</translation>
     </message>
     <message>
         <source>Scanned %@ contacts on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ contatos verificados neste computador</translation>
     </message>
     <message>
         <source>%@ · %@ entries (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · %@ entradas (%@)</translation>
     </message>
     <message>
         <source>Delete %@ Empty Contacts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir %@ contatos vazios?</translation>
     </message>
     <message>
         <source>These cards hold no phone number or e-mail address and are deleted from the address book:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes cartões não têm telefone nem endereço de e-mail e serão excluídos do catálogo de endereços:</translation>
     </message>
     <message>
         <source>A vCard backup of them is written to %@ first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes, um backup deles em vCard é gravado em %@.</translation>
     </message>
     <message>
         <source>Merge %@ Contacts into One?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar %@ contatos em um só?</translation>
     </message>
     <message>
         <source>These cards become one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes cartões se tornam um só:</translation>
     </message>
     <message>
         <source>One card keeps every number, address and note of the others, which are removed. A vCard backup of all of them is written to %@ first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um cartão recebe todos os números, endereços e notas dos outros, que são removidos. Antes, um backup de todos eles em vCard é gravado em %@.</translation>
     </message>
     <message>
         <source>Delete failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao excluir: %@</translation>
     </message>
     <message>
         <source>Deleted %@ empty contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ contatos vazios excluídos.</translation>
     </message>
     <message>
         <source>Merge incomplete: %@ Both cards now exist in the address book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclagem incompleta: %@ Os dois cartões agora existem no catálogo de endereços.</translation>
     </message>
     <message>
         <source>Merge failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao mesclar: %@</translation>
     </message>
     <message>
         <source>Merged %@ duplicate contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ contatos duplicados mesclados.</translation>
     </message>
     <message>
         <source>Package manager &amp; Homebrew download caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches de download de gerenciadores de pacotes e do Homebrew</translation>
     </message>
     <message>
         <source>Clean npm, Cargo, Gradle and other tool caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar caches do npm, Cargo, Gradle e outras ferramentas</translation>
     </message>
     <message>
         <source>Scan Dev Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar caches de desenvolvimento</translation>
     </message>
     <message>
         <source>Clean Dev Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar caches de desenvolvimento</translation>
     </message>
     <message>
         <source>Move Duplicate Files to Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover os arquivos duplicados para a Lixeira?</translation>
     </message>
     <message>
         <source>This moves %@ duplicate copies (%@) to the Trash, keeping one copy of each file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso move %@ cópias duplicadas (%@) para a Lixeira, mantendo uma cópia de cada arquivo.</translation>
     </message>
     <message>
         <source>Grouping by file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupando por tamanho de arquivo</translation>
     </message>
     <message>
         <source>Comparing partial hashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparando hashes parciais</translation>
     </message>
     <message>
         <source>Comparing full hashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparando hashes completos</translation>
     </message>
     <message>
         <source>Verifying hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando links físicos</translation>
     </message>
     <message>
         <source>Duplicate File Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizador de arquivos duplicados</translation>
     </message>
     <message>
         <source>Byte-identical duplicates across Documents, Downloads, Desktop, Videos, Pictures, Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicatas idênticas byte a byte em Documentos, Downloads, Área de trabalho, Vídeos, Imagens e Música</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar de novo</translation>
     </message>
     <message>
         <source>Rescan for duplicate files</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar arquivos duplicados de novo</translation>
     </message>
     <message>
         <source>Byte-identical files across your home folders will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos idênticos byte a byte nas suas pastas pessoais aparecerão aqui.</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>%@ (%@ of %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@ de %@)</translation>
     </message>
     <message>
         <source>Grouping by size, hashing, and verifying hard links…</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupando por tamanho, calculando hashes e verificando links físicos…</translation>
     </message>
     <message>
         <source>No Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo duplicado</translation>
     </message>
     <message>
         <source>Ready to Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para verificar</translation>
     </message>
     <message>
         <source>Left in place because they changed since the scan: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixados no lugar porque mudaram desde a verificação: %@</translation>
     </message>
     <message>
         <source>%@ groups · %@ reclaimable</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ grupos · %@ recuperáveis</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>%@ × %@ copies</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ × %@ cópias</translation>
     </message>
     <message>
         <source>Already hard-linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Já com link físico</translation>
     </message>
     <message>
         <source>Reclaims %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Recupera %@</translation>
     </message>
     <message>
         <source>To Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Para a Lixeira</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter</translation>
     </message>
     <message>
         <source>%@ Plug-ins</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ plug-ins</translation>
     </message>
     <message>
         <source>Plug-ins &amp; Thumbnailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins e miniaturas</translation>
     </message>
     <message>
         <source>Thumbnailers, VST, VST3, LV2 and CLAP plug-ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Geradores de miniaturas e plug-ins VST, VST3, LV2 e CLAP</translation>
     </message>
     <message>
         <source>Inspect the plug-ins installed for you and for the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecionar os plug-ins instalados para você e para o sistema</translation>
     </message>
     <message>
         <source>Scan Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar plug-ins</translation>
     </message>
     <message>
         <source>No plug-ins or thumbnailers found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum plug-in ou gerador de miniaturas encontrado</translation>
     </message>
     <message>
         <source>%@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · %@</translation>
     </message>
     <message>
         <source>Move %@ to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %@ para a Lixeira</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>All Homebrew packages and dependencies are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os pacotes e dependências do Homebrew estão atualizados.</translation>
     </message>
     <message>
         <source>Check outdated formulae/casks &amp; unused dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar fórmulas/casks desatualizados e dependências não usadas</translation>
     </message>
     <message>
         <source>%@ outdated · %@ orphan formulae</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ desatualizados · %@ fórmulas órfãs</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando…</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar</translation>
     </message>
     <message>
         <source>Upgrade All (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar tudo (%@)</translation>
     </message>
     <message>
         <source>Autoremove 1 Orphan</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover 1 órfão</translation>
     </message>
     <message>
         <source>Autoremove %@ Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover %@ órfãos</translation>
     </message>
     <message>
         <source>Homebrew did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>O Homebrew não respondeu a tempo</translation>
     </message>
     <message>
         <source>Scan Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar fila</translation>
     </message>
     <message>
         <source>Resuscitating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanimando…</translation>
     </message>
     <message>
         <source>Force Resuscitate</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar reanimação</translation>
     </message>
     <message>
         <source>Open Inspector Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir inspetor</translation>
     </message>
     <message>
         <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>ITENS DA FILA DO ICLOUD ACOMPANHADOS (%@)</translation>
     </message>
     <message>
         <source>%@ • %@ • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ • %@ • %@</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>%@ Leftovers Found</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ restos encontrados</translation>
     </message>
     <message>
         <source>%@ across %@ items in your home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ em %@ itens na sua pasta pessoal</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispensar</translation>
     </message>
     <message>
         <source>Database Rebuilders</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrução de bancos de dados</translation>
     </message>
     <message>
         <source>One click rebuilds what the desktop keeps about your applications, files, fonts and host names. Tasks marked with a lock icon prompt for administrator authorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um clique reconstrói o que o ambiente guarda sobre seus aplicativos, arquivos, fontes e nomes de host. As tarefas marcadas com um cadeado pedem autorização de administrador.</translation>
     </message>
     <message>
         <source>The system asks for an administrator&apos;s authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema pede a autorização de um administrador</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar</translation>
     </message>
     <message>
         <source>Browser/Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegador/sensível</translation>
     </message>
     <message>
         <source>This program cannot read the permissions now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa não consegue ler as permissões agora.</translation>
     </message>
     <message>
         <source>No sandboxed app holds any of these permissions. Apps outside a sandbox are not restricted by the system, so they are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum aplicativo isolado tem qualquer uma destas permissões. Aplicativos fora de um isolamento não são restringidos pelo sistema, então não são listados.</translation>
     </message>
     <message>
         <source>%@ apps scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ aplicativos verificados</translation>
     </message>
     <message>
         <source>%@ apps with access</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ aplicativos com acesso</translation>
     </message>
     <message>
         <source>Camera, Microphone, Screen Recording &amp; more</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmera, microfone, gravação de tela e mais</translation>
     </message>
     <message>
         <source>See which apps can access sensitive data</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja quais aplicativos podem acessar dados sensíveis</translation>
     </message>
     <message>
         <source>Showing All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrando todos os aplicativos</translation>
     </message>
     <message>
         <source>Show All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos os aplicativos</translation>
     </message>
     <message>
         <source>Also list installed apps that hold none of these permissions, not just ones that do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar também os aplicativos instalados que não têm nenhuma destas permissões, não só os que têm.</translation>
     </message>
     <message>
         <source>Some permissions cannot be checked now</source>
-        <translation type="unfinished"></translation>
+        <translation>Algumas permissões não podem ser verificadas agora</translation>
     </message>
     <message>
         <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>O armazenamento de permissões do ambiente não respondeu, então não é possível ler o que foi concedido aos aplicativos isolados. Essas permissões estão marcadas com um ponto de interrogação.</translation>
     </message>
     <message>
         <source>Review in the desktop&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar nas configurações do ambiente</translation>
     </message>
     <message>
         <source>%@ · Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · Não instalado</translation>
     </message>
     <message>
         <source>Not sandboxed: unrestricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Não isolado: sem restrições</translation>
     </message>
     <message>
         <source>Revoke %@ access</source>
-        <translation type="unfinished"></translation>
+        <translation>Revogar acesso a %@</translation>
     </message>
     <message>
         <source>%@: Cannot be checked now</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: não pode ser verificado agora</translation>
     </message>
     <message>
         <source>%@: no access</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: sem acesso</translation>
     </message>
     <message>
         <source>Offline Photo &amp; Video Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza offline de fotos e vídeos</translation>
     </message>
     <message>
         <source>Scans the Pictures and Videos folders on this computer for look-alike shots, blurry or dark photos, old screenshots and large videos. Nothing leaves this computer; what you remove goes to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica as pastas Imagens e Vídeos deste computador em busca de fotos parecidas, fotos desfocadas ou escuras, capturas de tela antigas e vídeos grandes. Nada sai deste computador; o que você remove vai para a Lixeira.</translation>
     </message>
     <message>
         <source>No readable Pictures or Videos folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pasta Imagens ou Vídeos legível</translation>
     </message>
     <message>
         <source>This account has no Pictures or Videos folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta conta não tem pasta Imagens nem Vídeos.</translation>
     </message>
     <message>
         <source>None of these folders exists or can be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma destas pastas existe ou pode ser lida:</translation>
     </message>
     <message>
         <source>The photo library could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a biblioteca de fotos</translation>
     </message>
     <message>
         <source>The picture and movie libraries the photo cleaner reads with are missing on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>As bibliotecas de imagem e vídeo usadas pela limpeza de fotos estão ausentes neste computador.</translation>
     </message>
     <message>
         <source>Analyzing %@ photos and videos on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando %@ fotos e vídeos neste computador…</translation>
     </message>
     <message>
         <source>Analyzing photos on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando as fotos neste computador…</translation>
     </message>
     <message>
         <source>Nothing here</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada aqui</translation>
     </message>
     <message>
         <source>No items found to clean in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum item para limpar encontrado em %@.</translation>
     </message>
     <message>
         <source>Convert %@ Live Photos to Still (Save %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter %@ Live Photos em fotos estáticas (economizar %@)</translation>
     </message>
     <message>
         <source>Move %@ Items to the Trash (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %@ itens para a Lixeira (%@)</translation>
     </message>
     <message>
         <source>The photo it looks like, which stays</source>
-        <translation type="unfinished"></translation>
+        <translation>A foto parecida, que permanece</translation>
     </message>
     <message>
         <source>%@×%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@×%@</translation>
     </message>
     <message>
         <source>· %@s</source>
-        <translation type="unfinished"></translation>
+        <translation>· %@ s</translation>
     </message>
     <message>
         <source>· video track</source>
-        <translation type="unfinished"></translation>
+        <translation>· faixa de vídeo</translation>
     </message>
     <message>
         <source>Re-encode with HEVC; the original goes to the Trash once the smaller copy plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodificar com HEVC; o original vai para a Lixeira quando a cópia menor reproduzir</translation>
     </message>
     <message>
         <source>Loading photo deck…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando a pilha de fotos…</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Lixeira</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Move %@ Marked Photos to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %@ fotos marcadas para a Lixeira</translation>
     </message>
     <message>
         <source>Photo &amp; Video Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação de fotos e vídeos</translation>
     </message>
     <message>
         <source>On this computer · Moves to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste computador · Move para a Lixeira</translation>
     </message>
     <message>
         <source>%@ similar · %@ blurry/dark · %@ live · %@ large videos</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ semelhantes · %@ desfocadas/escuras · %@ live · %@ vídeos grandes</translation>
     </message>
     <message>
         <source>%@ (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@)</translation>
     </message>
     <message>
         <source>%@ / %@ · Swipe left to trash, right to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ · Deslize para a esquerda para descartar, para a direita para manter</translation>
     </message>
     <message>
         <source>Deck finished! Reviewed %@ photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilha concluída! %@ fotos revisadas.</translation>
     </message>
     <message>
         <source>No photos found on this day in past years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma foto encontrada neste dia em anos anteriores.</translation>
     </message>
     <message>
         <source>No photos available to swipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma foto disponível para deslizar.</translation>
     </message>
     <message>
         <source>The scan could not finish: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação não pôde ser concluída: %@</translation>
     </message>
     <message>
         <source>Compressed with HEVC — saved %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compactado com HEVC — %@ economizados.</translation>
     </message>
     <message>
         <source>Compression cancelled; the video is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compactação cancelada; o vídeo continua como estava.</translation>
     </message>
     <message>
         <source>Conversion failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conversão: %@</translation>
     </message>
     <message>
         <source>Converted %@ Live Photos to Still — saved %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Live Photos convertidas em fotos estáticas — %@ economizados.</translation>
     </message>
     <message>
         <source>Cleanup cancelled or failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza cancelada ou com falha: %@</translation>
     </message>
     <message>
         <source>Moved %@ items to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ itens movidos para a Lixeira.</translation>
     </message>
     <message>
         <source>Delete cancelled or failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusão cancelada ou com falha.</translation>
     </message>
     <message>
         <source>Moved %@ photos to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fotos movidas para a Lixeira.</translation>
     </message>
     <message>
         <source>Move %@ Items to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %@ itens para a Lixeira?</translation>
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas fotos e vídeos marcados saem das suas pastas Imagens e Vídeos e vão para a Lixeira (%@ no total):</translation>
     </message>
     <message>
         <source>You can restore them from the Trash until it is emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode restaurá-los a partir da Lixeira até que ela seja esvaziada.</translation>
     </message>
     <message>
         <source>Convert %@ Live Photos to Still?</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter %@ Live Photos em fotos estáticas?</translation>
     </message>
     <message>
         <source>The video part of each ticked Live Photo (%@ in all) moves to the Trash; the photo stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>A parte em vídeo de cada Live Photo marcada (%@ no total) vai para a Lixeira; a foto fica onde está.</translation>
     </message>
     <message>
         <source>Move Videos to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover vídeos para a Lixeira</translation>
     </message>
     <message>
         <source>Move %@ Photos to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %@ fotos para a Lixeira?</translation>
     </message>
     <message>
         <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>As %@ fotos que você deslizou para a esquerda (%@) saem da pasta Imagens e vão para a Lixeira. As fotos que você manteve permanecem.</translation>
     </message>
     <message>
         <source>Smart Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação inteligente</translation>
     </message>
     <message>
         <source>Swipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar</translation>
     </message>
     <message>
         <source>On This Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste dia</translation>
     </message>
     <message>
         <source>KEEP</source>
-        <translation type="unfinished"></translation>
+        <translation>MANTER</translation>
     </message>
     <message>
         <source>TRASH</source>
-        <translation type="unfinished"></translation>
+        <translation>LIXEIRA</translation>
     </message>
     <message>
         <source>About this section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre esta seção</translation>
     </message>
     <message>
         <source>Type SHRED to enable permanent destruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite SHRED para permitir a destruição permanente</translation>
     </message>
     <message>
         <source>Permanently destroys files — bypasses Trash entirely</source>
-        <translation type="unfinished"></translation>
+        <translation>Destrói arquivos permanentemente — sem passar pela Lixeira</translation>
     </message>
     <message>
         <source>Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos…</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta…</translation>
     </message>
     <message>
         <source>Measuring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo…</translation>
     </message>
     <message>
         <source>Remove from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da lista</translation>
     </message>
     <message>
         <source>OVERWRITE PATTERN</source>
-        <translation type="unfinished"></translation>
+        <translation>PADRÃO DE SOBRESCRITA</translation>
     </message>
     <message>
         <source>Shredding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturando…</translation>
     </message>
     <message>
         <source>Shred %@ Items Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturar %@ itens permanentemente</translation>
     </message>
     <message>
         <source>%@ of %@ files</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ de %@ arquivos</translation>
     </message>
     <message>
         <source>%@ overwritten and deleted, %@ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sobrescritos e excluídos, %@ com falha.</translation>
     </message>
     <message>
         <source>%@ items overwritten and deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ itens sobrescritos e excluídos.</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Não encontrado</translation>
     </message>
     <message>
         <source>Not a regular file — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um arquivo comum — trituração recusada</translation>
     </message>
     <message>
         <source>The file has other hard links — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo tem outros links físicos — trituração recusada</translation>
     </message>
     <message>
         <source>Scan Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar entradas</translation>
     </message>
     <message>
         <source>Inspect and toggle what starts at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecionar e alternar o que inicia no login</translation>
     </message>
     <message>
         <source>%@ Startup Items</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ itens de inicialização</translation>
     </message>
     <message>
         <source>%@ enabled across login entries &amp; services</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ativados entre entradas de login e serviços</translation>
     </message>
     <message>
         <source>No third-party startup entries or services found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma entrada de inicialização ou serviço de terceiros encontrado.</translation>
     </message>
     <message>
         <source>Show system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sistema</translation>
     </message>
     <message>
         <source>Show in the file manager (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no gerenciador de arquivos (%@)</translation>
     </message>
     <message>
         <source>Move this startup entry to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover esta entrada de inicialização para a Lixeira</translation>
     </message>
     <message>
         <source>Part of the desktop or this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte do ambiente ou deste programa</translation>
     </message>
     <message>
         <source>Requires administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Requer direitos de administrador</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Enabled %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ativado</translation>
     </message>
     <message>
         <source>Disabled %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ desativado</translation>
     </message>
     <message>
         <source>%@ could not be switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ativar %@.</translation>
     </message>
     <message>
         <source>%@ could not be switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desativar %@.</translation>
     </message>
     <message>
         <source>Move %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %@ para a Lixeira?</translation>
     </message>
     <message>
         <source>The startup entry %@ (%@) goes to the Trash and no longer starts when you log in. You can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada de inicialização %@ (%@) vai para a Lixeira e não inicia mais quando você fizer login. Você pode restaurá-la a partir da Lixeira.</translation>
     </message>
     <message>
         <source>Trashed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ movido para a Lixeira</translation>
     </message>
     <message>
         <source>Nothing to clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada para limpar</translation>
     </message>
     <message>
         <source>Browser RAM &amp; Energy Tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de RAM e energia do navegador</translation>
     </message>
     <message>
         <source>Zero Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Risco zero</translation>
     </message>
     <message>
         <source>Quick 1-click deep-link tuning guide to activate fast inactive tab memory discarding (Maximum) and automatic battery saver across your browsers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia rápido com links diretos, em 1 clique, para ativar o descarte rápido da memória de abas inativas (Máximo) e a economia de bateria automática nos seus navegadores.</translation>
     </message>
     <message>
         <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Economia de memória ➔ Selecione “Máximo” (descarte rápido da memória de abas ociosas)</translation>
     </message>
     <message>
         <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Economia de energia ➔ “Ativar quando o computador estiver desconectado da tomada”</translation>
     </message>
     <message>
         <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-carregar páginas ➔ Defina como “Desativado” para poupar bateria e banda</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações</translation>
     </message>
     <message>
         <source>Hidden Customization Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizações ocultas</translation>
     </message>
     <message>
         <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do gerenciador de arquivos, do painel e das capturas de tela que as configurações do próprio ambiente não mostram.</translation>
     </message>
     <message>
         <source>Searching the home folder for its files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando os arquivos dele na pasta pessoal…</translation>
     </message>
     <message>
         <source>Associated Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos associados</translation>
     </message>
     <message>
         <source>· v%@</source>
-        <translation type="unfinished"></translation>
+        <translation>· v%@</translation>
     </message>
     <message>
         <source>%@ files selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ arquivos selecionados</translation>
     </message>
     <message>
         <source>Active Running Process Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Processo em execução detectado</translation>
     </message>
     <message>
         <source>The application is running. It is asked to quit before anything is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplicativo está em execução. Ele receberá um pedido para sair antes que algo seja removido.</translation>
     </message>
     <message>
         <source>Quit Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar processo</translation>
     </message>
     <message>
         <source>Resetting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinindo…</translation>
     </message>
     <message>
         <source>Reset App</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir aplicativo</translation>
     </message>
     <message>
         <source>Uninstalling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalando…</translation>
     </message>
     <message>
         <source>Deep Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalador completo</translation>
     </message>
     <message>
         <source>Search installed apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar aplicativos instalados…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arq.</translation>
     </message>
     <message>
         <source>All Architectures</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as arquiteturas</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem</translation>
     </message>
     <message>
         <source>All Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as origens</translation>
     </message>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem uso</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso</translation>
     </message>
     <message>
         <source>Listing applications… %@ so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Listando aplicativos… %@ até agora</translation>
     </message>
     <message>
         <source>Listing applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Listando aplicativos…</translation>
     </message>
     <message>
         <source>Applications could not be listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível listar os aplicativos</translation>
     </message>
     <message>
         <source>No apps match</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum aplicativo corresponde</translation>
     </message>
     <message>
         <source>Reset %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir %@?</translation>
     </message>
     <message>
         <source>These items of %@ go to the Trash; the application stays installed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes itens de %@ vão para a Lixeira; o aplicativo continua instalado:</translation>
     </message>
     <message>
         <source>These items go to the Trash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes itens vão para a Lixeira:</translation>
     </message>
     <message>
         <source>Still in place: it could not be moved to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda no lugar: não foi possível movê-lo para a Lixeira</translation>
     </message>
     <message>
         <source>Force Quit %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar o encerramento de %@?</translation>
     </message>
     <message>
         <source>%@ did not quit when asked. Forcing it to end loses anything it has not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ não saiu quando solicitado. Forçar o encerramento perde tudo o que não foi salvo.</translation>
     </message>
     <message>
         <source>Force Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar encerramento</translation>
     </message>
     <message>
         <source>%@ Active Tools • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ferramentas ativas • %@</translation>
     </message>
     <message>
         <source>Simulators are not available on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Simuladores não estão disponíveis no Linux</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>COMPILER &amp; LANGUAGE SERVER PROCESSES (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>PROCESSOS DE COMPILADORES E SERVIDORES DE LINGUAGEM (%@)</translation>
     </message>
     <message>
         <source>No compiler or language server is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum compilador ou servidor de linguagem em execução</translation>
     </message>
     <message>
         <source>High RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Muita RAM</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelado</translation>
     </message>
     <message>
         <source>pid %@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>pid %@ · %@</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo</translation>
     </message>
     <message>
         <source>Pinned ★</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixados ★</translation>
     </message>
     <message>
         <source>Nothing copied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada copiado ainda</translation>
     </message>
     <message>
         <source>No entries match “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma entrada corresponde a “%@”</translation>
     </message>
     <message>
         <source>Rura-Dovo Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Rura-Dovo ativo</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 entrada</translation>
     </message>
     <message>
         <source>%@ entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ entradas</translation>
     </message>
     <message>
         <source>Delete %@, pinned ones included? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir %@, incluindo as fixadas? Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Delete %@? Pinned entries stay. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir %@? As entradas fixadas permanecem. Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Delete %@? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir %@? Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Copy text, links, code, images, or files anywhere on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie textos, links, código, imagens ou arquivos em qualquer lugar do seu computador.</translation>
     </message>
     <message>
         <source>Recording %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrando %@</translation>
     </message>
     <message>
         <source>Ignoring %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorando %@</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar histórico</translation>
     </message>
     <message>
         <source>Search clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar na área de transferência…</translation>
     </message>
     <message>
         <source>Capture resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura retomada</translation>
     </message>
     <message>
         <source>Capture paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura pausada</translation>
     </message>
     <message>
         <source>Plain Text mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo texto simples ATIVADO</translation>
     </message>
     <message>
         <source>Rich Formatting preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatação preservada</translation>
     </message>
     <message>
         <source>Creds masked (•••)</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenciais ocultas (•••)</translation>
     </message>
     <message>
         <source>Creds visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenciais visíveis</translation>
     </message>
     <message>
         <source>Open Full Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o cofre completo da área de transferência</translation>
     </message>
     <message>
         <source>Pause clipboard monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar o monitoramento da área de transferência</translation>
     </message>
     <message>
         <source>Resume clipboard monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar o monitoramento da área de transferência</translation>
     </message>
     <message>
         <source>Paste as Plain Text (Active)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar como texto simples (ativo)</translation>
     </message>
     <message>
         <source>Preserve formatting when pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Preservar a formatação ao colar</translation>
     </message>
     <message>
         <source>Show credential previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar prévias de credenciais</translation>
     </message>
     <message>
         <source>Mask Creds previews (•••)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar prévias de credenciais (•••)</translation>
     </message>
     <message>
         <source>Unignore %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar de ignorar %@</translation>
     </message>
     <message>
         <source>Ignore %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar %@</translation>
     </message>
     <message>
         <source>Exclude or include clipboard capture from %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir ou incluir a captura da área de transferência de %@</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado para a área de transferência</translation>
     </message>
     <message>
         <source>1 clip</source>
-        <translation type="unfinished"></translation>
+        <translation>1 recorte</translation>
     </message>
     <message>
         <source>%@ clips</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ recortes</translation>
     </message>
     <message>
         <source>Nothing to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada para limpar</translation>
     </message>
     <message>
         <source>Unpinned history cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico não fixado limpo</translation>
     </message>
     <message>
         <source>The history could not be cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível limpar o histórico</translation>
     </message>
     <message>
         <source>Copy Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar hex</translation>
     </message>
     <message>
         <source>%@ × %@ pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ × %@ pixels</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafixar</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixar</translation>
     </message>
     <message>
         <source>Clipboard Vault — Click to view clipboard history</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofre da área de transferência — Clique para ver o histórico</translation>
     </message>
     <message>
         <source>Search clipboard history… (Ctrl+1–9 to paste, Ctrl+P to pin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar no histórico… (Ctrl+1–9 para colar, Ctrl+P para fixar)</translation>
     </message>
     <message>
         <source>Clear Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar pesquisa</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar (Esc)</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir item</translation>
     </message>
     <message>
         <source>Copied %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ copiado</translation>
     </message>
     <message>
         <source>Paste (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar (Return)</translation>
     </message>
     <message>
         <source>Select an item to view preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um item para ver a prévia</translation>
     </message>
     <message>
         <source>Entries are not kept after quitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>As entradas não são mantidas depois de sair.</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>Clear all unpinned clipboard items</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar todos os itens não fixados da área de transferência</translation>
     </message>
     <message>
         <source>Unpin Item (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafixar item (Ctrl+P)</translation>
     </message>
     <message>
         <source>Pin Item (Keep Forever, Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixar item (manter para sempre, Ctrl+P)</translation>
     </message>
     <message>
         <source>%@ characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ caracteres</translation>
     </message>
     <message>
         <source>History cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico limpo</translation>
     </message>
     <message>
         <source>Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofre da área de transferência</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria</translation>
     </message>
     <message>
         <source>Charging Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência de carga</translation>
     </message>
     <message>
         <source>Discharge Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência de descarga</translation>
     </message>
     <message>
         <source>Time to Full (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo até carregar (100%)</translation>
     </message>
     <message>
         <source>Time Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante</translation>
     </message>
     <message>
         <source>Time to Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo até carregar</translation>
     </message>
     <message>
         <source>Battery Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde da bateria</translation>
     </message>
     <message>
         <source>Cycle Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclos de carga</translation>
     </message>
     <message>
         <source>Full Charge Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade de carga total</translation>
     </message>
     <message>
         <source>Design Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade nominal</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão</translation>
     </message>
     <message>
         <source>Amperage</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente</translation>
     </message>
     <message>
         <source>Current Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga atual</translation>
     </message>
     <message>
         <source>Power Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador de energia</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <source>No battery on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo não tem bateria</translation>
     </message>
     <message>
         <source>Charge level unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de carga indisponível</translation>
     </message>
     <message>
         <source>Low Power Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de baixo consumo</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Health History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de saúde</translation>
     </message>
     <message>
         <source>Wi-Fi and wired</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi e cabeada</translation>
     </message>
     <message>
         <source>Cellular</source>
-        <translation type="unfinished"></translation>
+        <translation>Celular</translation>
     </message>
     <message>
         <source>Color Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema de cores</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Graph Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de gráfico</translation>
     </message>
     <message>
         <source>Timeline Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade da linha do tempo</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha do tempo</translation>
     </message>
     <message>
         <source>How many bars the card&apos;s sparkline shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas barras o minigráfico do cartão mostra.</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Display Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem de exibição</translation>
     </message>
     <message>
         <source>Display Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de exibição</translation>
     </message>
     <message>
         <source>Show Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar IP público</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede</translation>
     </message>
     <message>
         <source>Public IP makes a request to a third-party lookup service (%@) — off by default, and only fetched when this is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>O IP público faz uma consulta a um serviço de terceiros (%@) — desativado por padrão, e só é obtido quando esta opção estiver ativada.</translation>
     </message>
     <message>
         <source>Refresh Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de atualização</translation>
     </message>
     <message>
         <source>Controls how often this card&apos;s displayed value updates — not how often Quorvel samples the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controla a frequência com que o valor exibido neste cartão é atualizado — não a frequência com que o Quorvel coleta dados do sistema.</translation>
     </message>
     <message>
         <source>Cloud Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização na nuvem</translation>
     </message>
     <message>
         <source>Configure %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar %@</translation>
     </message>
     <message>
         <source>Sync this card&apos;s settings across your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronize as configurações deste cartão entre seus dispositivos.</translation>
     </message>
     <message>
         <source>Cloud sync is not available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização na nuvem não está disponível neste computador.</translation>
     </message>
     <message>
         <source>Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Núcleos</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocioso</translation>
     </message>
     <message>
         <source>Dashboard Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartões do Painel</translation>
     </message>
     <message>
         <source>Drag to reorder. Turn a card off to remove it from the Dashboard tab without losing its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste para reordenar. Desative um cartão para removê-lo da aba Painel sem perder as configurações dele.</translation>
     </message>
     <message>
         <source>Arrange Cards…</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar cartões…</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Usado</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível</translation>
     </message>
     <message>
         <source>The volume&apos;s size is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho do volume não está disponível</translation>
     </message>
     <message>
         <source>A speed test is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um teste de velocidade já está em execução.</translation>
     </message>
     <message>
         <source>Download · %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Download · %@ Mbps</translation>
     </message>
     <message>
         <source>Upload · %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload · %@ Mbps</translation>
     </message>
     <message>
         <source>Detecting network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando a rede…</translation>
     </message>
     <message>
         <source>Testing on %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>Testando em %@…</translation>
     </message>
     <message>
         <source>The speed test cannot run on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste de velocidade não pode ser executado neste computador.</translation>
     </message>
     <message>
         <source>The speed test was stopped before it finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste de velocidade foi interrompido antes de terminar.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou</translation>
     </message>
     <message>
         <source>Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar…</translation>
     </message>
     <message>
         <source>%@M</source>
-        <translation type="unfinished"></translation>
+        <translation>%@M</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Run instant Network Speed &amp; Latency Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar teste instantâneo de velocidade e latência da rede</translation>
     </message>
     <message>
         <source>The speed test failed: %@ Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste de velocidade falhou: %@ Clique para tentar novamente.</translation>
     </message>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para copiar</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos</translation>
     </message>
     <message>
         <source>Kernel/unevictable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel/não liberável</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Compactada</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre</translation>
     </message>
     <message>
         <source>Memory Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão de memória</translation>
     </message>
     <message>
         <source>The installed memory is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>A memória instalada não está disponível</translation>
     </message>
     <message>
         <source>Local IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP local</translation>
     </message>
     <message>
         <source>Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP público</translation>
     </message>
     <message>
         <source>Total Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Total recebido</translation>
     </message>
     <message>
         <source>Total Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Total enviado</translation>
     </message>
     <message>
         <source>Today Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebido hoje</translation>
     </message>
     <message>
         <source>Today Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado hoje</translation>
     </message>
     <message>
         <source>Looking up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultando…</translation>
     </message>
     <message>
         <source>Usage History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de uso…</translation>
     </message>
     <message>
         <source>Network Interfaces…</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaces de rede…</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dias</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 dias</translation>
     </message>
     <message>
         <source>CPU Vitality</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitalidade da CPU</translation>
     </message>
     <message>
         <source>%@ Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ núcleos</translation>
     </message>
     <message>
         <source>Unknown processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processador desconhecido</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Crítico</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel</translation>
     </message>
     <message>
         <source>Storage &amp; Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazenamento e discos</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Cool • Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Frio • Ideal</translation>
     </message>
     <message>
         <source>Warm • Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Morno • Razoável</translation>
     </message>
     <message>
         <source>Elevated • Serious</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevado • Sério</translation>
     </message>
     <message>
         <source>Throttling • Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitando • Crítico</translation>
     </message>
     <message>
         <source>Cool</source>
-        <translation type="unfinished"></translation>
+        <translation>Frio</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideal</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Razoável</translation>
     </message>
     <message>
         <source>Serious</source>
-        <translation type="unfinished"></translation>
+        <translation>Sério</translation>
     </message>
     <message>
         <source>GPU &amp; Thermals</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU e temperaturas</translation>
     </message>
     <message>
         <source>Not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Não informado</translation>
     </message>
     <message>
         <source>GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU</translation>
     </message>
     <message>
         <source>CPU Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. CPU</translation>
     </message>
     <message>
         <source>Thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>Térmico</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencioso</translation>
     </message>
     <message>
         <source>%@ RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ RPM</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigeração</translation>
     </message>
     <message>
         <source>No battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem bateria</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacote</translation>
     </message>
     <message>
         <source>AC Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Direto na tomada</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando</translation>
     </message>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Na bateria</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde</translation>
     </message>
     <message>
         <source>Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclos</translation>
     </message>
     <message>
         <source>Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>RECEB.</translation>
     </message>
     <message>
         <source>UP</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVIO</translation>
     </message>
     <message>
         <source>Network Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar de rede</translation>
     </message>
     <message>
         <source>Open detailed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir detalhes de %@</translation>
     </message>
     <message>
         <source>%@ Active • CPU of all processors</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ativos • CPU de todos os processadores</translation>
     </message>
     <message>
         <source>Active Resource Pulse • Top Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulso dos recursos ativos • Principais aplicativos</translation>
     </message>
     <message>
         <source>Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar memória</translation>
     </message>
     <message>
         <source>Resume All</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar todos</translation>
     </message>
     <message>
         <source>SMART INSIGHTS ENGINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ANÁLISE INTELIGENTE</translation>
     </message>
     <message>
         <source>%@ Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sugestões</translation>
     </message>
     <message>
         <source>%@ sub-processes</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ subprocessos</translation>
     </message>
     <message>
         <source>Could not freeze %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível congelar %@</translation>
     </message>
     <message>
         <source>Could not resume %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível retomar %@</translation>
     </message>
     <message>
         <source>Terminated %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ encerrado</translation>
     </message>
     <message>
         <source>Could not quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encerrar %@</translation>
     </message>
     <message>
         <source>Resumed %@ applications</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ aplicativos retomados</translation>
     </message>
     <message>
         <source>Freeing memory is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>A liberação de memória não está disponível</translation>
     </message>
     <message>
         <source>Memory purge finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza de memória concluída</translation>
     </message>
     <message>
         <source>Could not free memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível liberar memória</translation>
     </message>
     <message>
         <source>Cellular Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Operadora de celular</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro</translation>
     </message>
     <message>
         <source>Carrier Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da operadora</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir</translation>
     </message>
     <message>
         <source>Automatic (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (%@)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Data Plan Limit Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite do plano de dados atingido</translation>
     </message>
     <message>
         <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você usou 100% do seu plano de dados móveis neste ciclo de cobrança.</translation>
     </message>
     <message>
         <source>80% of Data Plan Used</source>
-        <translation type="unfinished"></translation>
+        <translation>80% do plano de dados usado</translation>
     </message>
     <message>
         <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está se aproximando do limite de dados móveis deste ciclo de cobrança.</translation>
     </message>
     <message>
         <source>Data Plan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do plano de dados</translation>
     </message>
     <message>
         <source>Plan Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do plano</translation>
     </message>
     <message>
         <source>Billing Cycle Start Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia de início do ciclo de cobrança</translation>
     </message>
     <message>
         <source>The day of the month your cellular billing cycle resets.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dia do mês em que seu ciclo de cobrança do celular recomeça.</translation>
     </message>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Operadora</translation>
     </message>
     <message>
         <source>Other…</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra…</translation>
     </message>
     <message>
         <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste de velocidade do Plano de dados indica esta operadora quando você está em uma conexão celular. Automático usa a operadora informada pelo seu modem.</translation>
     </message>
     <message>
         <source>Warn at 80%</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar em 80%</translation>
     </message>
     <message>
         <source>Warn at 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar em 100%</translation>
     </message>
     <message>
         <source>Local notifications only — nothing about your usage leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente notificações locais — nada sobre o seu uso sai deste computador.</translation>
     </message>
     <message>
         <source>%@ GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ GB</translation>
     </message>
     <message>
         <source>You may exceed your plan today at this rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste ritmo, você pode ultrapassar seu plano hoje.</translation>
     </message>
     <message>
         <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste ritmo, você atingirá seu limite em cerca de 1 dia.</translation>
     </message>
     <message>
         <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste ritmo, você atingirá seu limite em cerca de %@ dias.</translation>
     </message>
     <message>
         <source>%@ of %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ de %@</translation>
     </message>
     <message>
         <source>1 day left in this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta 1 dia neste ciclo</translation>
     </message>
     <message>
         <source>%@ days left in this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam %@ dias neste ciclo</translation>
     </message>
     <message>
         <source>Data Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de dados</translation>
     </message>
     <message>
         <source>Notifications are disabled for Quorvel — enable them in Settings to get plan-limit alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>As notificações estão desativadas para o Quorvel — ative-as nas Configurações para receber alertas de limite do plano.</translation>
     </message>
     <message>
         <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra cópia do Quorvel registra o uso de rede deste computador, então os números não são registrados aqui.</translation>
     </message>
     <message>
         <source>This Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ciclo</translation>
     </message>
     <message>
         <source>No cellular use this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum uso de celular neste ciclo</translation>
     </message>
     <message>
         <source>Speed Test &amp; Session History</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste de velocidade e histórico de sessões</translation>
     </message>
     <message>
         <source>%@ is a metered connection. The speed test may use about %@ of data, which counts against your plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ é uma conexão limitada. O teste de velocidade pode usar cerca de %@ de dados, que contam no seu plano.</translation>
     </message>
     <message>
         <source>Use Metered Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar dados limitados?</translation>
     </message>
     <message>
         <source>Run Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar teste</translation>
     </message>
     <message>
         <source>Test Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste cancelado</translation>
     </message>
     <message>
         <source>%@ disconnected during the speed test, so it was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ se desconectou durante o teste de velocidade, então ele foi interrompido.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Testando…</translation>
     </message>
     <message>
         <source>Test download &amp; upload speed via Cloudflare CDN</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar a velocidade de download e upload pela CDN da Cloudflare</translation>
     </message>
     <message>
         <source>Test download &amp; upload speed via %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar a velocidade de download e upload por %@</translation>
     </message>
     <message>
         <source>Live Network Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade da rede ao vivo</translation>
     </message>
     <message>
         <source>Choose the cellular carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a operadora de celular</translation>
     </message>
     <message>
         <source>Test Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar velocidade</translation>
     </message>
     <message>
         <source>Recent Speed Tests (Persistent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testes de velocidade recentes (permanentes)</translation>
     </message>
     <message>
         <source>Click for details</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para ver detalhes</translation>
     </message>
     <message>
         <source>↓ %@ Mbps  ↑ %@ Mbps (Ping: %@ ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@ Mbps  ↑ %@ Mbps (ping: %@ ms)</translation>
     </message>
     <message>
         <source>↓ %@ / ↑ %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@ / ↑ %@ Mbps</translation>
     </message>
     <message>
         <source>Connect an iPhone or iPad via USB to see its battery here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte um iPhone ou iPad por USB para ver a bateria dele aqui.</translation>
     </message>
     <message>
         <source>Tap &quot;Trust&quot; on the connected device to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque em “Confiar” no dispositivo conectado para continuar.</translation>
     </message>
     <message>
         <source>YOUR DEVICES &amp; ACCESSORIES</source>
-        <translation type="unfinished"></translation>
+        <translation>SEUS DISPOSITIVOS E ACESSÓRIOS</translation>
     </message>
     <message>
         <source>Scan &amp; Refresh Connected Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar e atualizar dispositivos conectados</translation>
     </message>
     <message>
         <source>The details of synced devices are not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os detalhes dos dispositivos sincronizados ainda não estão disponíveis.</translation>
     </message>
     <message>
         <source>No Devices in Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo nesta categoria</translation>
     </message>
     <message>
         <source>Cross-Device Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização entre dispositivos</translation>
     </message>
     <message>
         <source>Shares the battery levels of your computers and devices through your sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilha os níveis de bateria dos seus computadores e dispositivos pela sua pasta de sincronização.</translation>
     </message>
     <message>
         <source>Active (Every %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo (a cada %@)</translation>
     </message>
     <message>
         <source>%@ Tracked</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ acompanhados</translation>
     </message>
     <message>
         <source>%@ Remote Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ remotos sincronizados</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>The report lists identity, battery health, screens and cameras — handy when buying or selling a used device. History export includes battery health, charge sessions, daily network usage and recent live samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>O relatório lista identidade, saúde da bateria, telas e câmeras — útil ao comprar ou vender um dispositivo usado. A exportação do histórico inclui saúde da bateria, sessões de carga, uso diário da rede e amostras recentes ao vivo.</translation>
     </message>
     <message>
         <source>Include Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir número de série</translation>
     </message>
     <message>
         <source>Device Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório do dispositivo</translation>
     </message>
     <message>
         <source>Export All History (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar todo o histórico (CSV)</translation>
     </message>
     <message>
         <source>Save to…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar em…</translation>
     </message>
     <message>
         <source>Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerado em</translation>
     </message>
     <message>
         <source>Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identidade</translation>
     </message>
     <message>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do modelo</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Região</translation>
     </message>
     <message>
         <source>OS Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Build do sistema</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução</translation>
     </message>
     <message>
         <source>Pixel Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade de pixels</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Color Gamut</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama de cores</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <source>GPU Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Núcleos da GPU</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmeras</translation>
     </message>
     <message>
         <source>Network Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identidade de rede</translation>
     </message>
     <message>
         <source>Router</source>
-        <translation type="unfinished"></translation>
+        <translation>Roteador</translation>
     </message>
     <message>
         <source>Wi-Fi BSSID</source>
-        <translation type="unfinished"></translation>
+        <translation>BSSID do Wi-Fi</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth state is shown only if Quorvel already has Bluetooth access.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estado do Bluetooth só é mostrado se o Quorvel já tiver acesso ao Bluetooth.</translation>
     </message>
     <message>
         <source>Synced from %@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado de %@ · %@</translation>
     </message>
     <message>
         <source>Not shared by %@ yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não compartilhado por %@</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga</translation>
     </message>
     <message>
         <source>Wired</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeada</translation>
     </message>
     <message>
         <source>Last 7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 7 dias</translation>
     </message>
     <message>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 30 dias</translation>
     </message>
     <message>
         <source>%@ free</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ livres</translation>
     </message>
     <message>
         <source>Overdrive Level: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de overdrive: %@%</translation>
     </message>
     <message>
         <source>⚡ 1600 Nits Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Pico de 1600 nits</translation>
     </message>
     <message>
         <source>🔆 1000 Nits Sustained</source>
-        <translation type="unfinished"></translation>
+        <translation>🔆 1000 nits contínuos</translation>
     </message>
     <message>
         <source>☀️ Overdrive Active</source>
-        <translation type="unfinished"></translation>
+        <translation>☀️ Overdrive ativo</translation>
     </message>
     <message>
         <source>Factory Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão de fábrica</translation>
     </message>
     <message>
         <source>This display has no extra HDR headroom to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tela não tem margem extra de HDR para usar.</translation>
     </message>
     <message>
         <source>No external displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma tela externa</translation>
     </message>
     <message>
         <source>Connect an external monitor via USB-C, DisplayPort, or HDMI to control its hardware brightness and speaker volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte um monitor externo por USB-C, DisplayPort ou HDMI para controlar o brilho do hardware e o volume dos alto-falantes.</translation>
     </message>
     <message>
         <source>Built-in Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela integrada</translation>
     </message>
     <message>
         <source>Built-in display brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho da tela integrada</translation>
     </message>
     <message>
         <source>Raises this display above its standard white for maximum outdoor visibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eleva esta tela acima do branco padrão para máxima visibilidade ao ar livre.</translation>
     </message>
     <message>
         <source>500 nits</source>
-        <translation type="unfinished"></translation>
+        <translation>500 nits</translation>
     </message>
     <message>
         <source>1600 nits</source>
-        <translation type="unfinished"></translation>
+        <translation>1600 nits</translation>
     </message>
     <message>
         <source>Asking the monitors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultando os monitores…</translation>
     </message>
     <message>
         <source>Rescan external displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar telas externas de novo</translation>
     </message>
     <message>
         <source>External Displays (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telas externas (%@)</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho</translation>
     </message>
     <message>
         <source>Toggle external monitor audio mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar o mudo do áudio do monitor externo</translation>
     </message>
     <message>
         <source>Speaker Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume dos alto-falantes</translation>
     </message>
     <message>
         <source>DDC/CI Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware DDC/CI</translation>
     </message>
     <message>
         <source>Software dimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Escurecimento por software</translation>
     </message>
     <message>
         <source>The monitor sets its own backlight over DDC/CI.</source>
-        <translation type="unfinished"></translation>
+        <translation>O monitor ajusta a própria luz de fundo por DDC/CI.</translation>
     </message>
     <message>
         <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este monitor não responde por DDC/CI: a imagem é escurecida pela curva gama da tela, e o volume e o mudo não podem ser controlados.</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar som</translation>
     </message>
     <message>
         <source>The picture and movie libraries could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar as bibliotecas de imagem e vídeo: %@</translation>
     </message>
     <message>
         <source>The address book could not be opened: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o catálogo de endereços: %@</translation>
     </message>
     <message>
         <source>The address book is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>O catálogo de endereços não está disponível.</translation>
     </message>
     <message>
         <source>%@ belongs to another version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ pertence a outra versão do programa.</translation>
     </message>
     <message>
         <source>The file %@ was not found beside the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %@ não foi encontrado junto ao programa.</translation>
     </message>
     <message>
         <source>Network Interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaces de rede</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço</translation>
     </message>
     <message>
         <source>Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara de rede</translation>
     </message>
     <message>
         <source>Filter port, process, or project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar porta, processo ou projeto…</translation>
     </message>
     <message>
         <source>Dev Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só dev</translation>
     </message>
     <message>
         <source>Show only local development servers and databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar apenas servidores e bancos de dados de desenvolvimento locais</translation>
     </message>
     <message>
         <source>Rescan listening TCP ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar de novo portas TCP em escuta</translation>
     </message>
     <message>
         <source>Reveal project folder: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pasta do projeto: %@</translation>
     </message>
     <message>
         <source>Open %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir %@</translation>
     </message>
     <message>
         <source>Copy localhost URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar URL do localhost</translation>
     </message>
     <message>
         <source>Terminate PID %@ and free port :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar o PID %@ e liberar a porta :%@</translation>
     </message>
     <message>
         <source>Stealth Active • Network Cloaked</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo furtivo ativo • Rede oculta</translation>
     </message>
     <message>
         <source>Untrusted Wi-Fi Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi não confiável detectado</translation>
     </message>
     <message>
         <source>Standard Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção padrão</translation>
     </message>
     <message>
         <source>Engaging…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativando…</translation>
     </message>
     <message>
         <source>Stealth Shield Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo furtivo ativo</translation>
     </message>
     <message>
         <source>Stealth Shield Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo furtivo inativo</translation>
     </message>
     <message>
         <source>Disengage</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
     <message>
         <source>Engage Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar escudo</translation>
     </message>
     <message>
         <source>Firewall Stealth</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall furtivo</translation>
     </message>
     <message>
         <source>Not on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Não no Linux</translation>
     </message>
     <message>
         <source>File Sharing Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio de compartilhamento de arquivos</translation>
     </message>
     <message>
         <source>Screen Sharing Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio de compartilhamento de tela</translation>
     </message>
     <message>
         <source>Auto-Guard on Public Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção automática em Wi-Fi público</translation>
     </message>
     <message>
         <source>Auto-Guard: Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção automática: desativada</translation>
     </message>
     <message>
         <source>Trust</source>
