@@ -4011,4005 +4011,4007 @@ Conteúdo:
     </message>
     <message>
         <source>Trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiar</translation>
     </message>
     <message>
         <source>Whitelist &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de confiança e configurações</translation>
     </message>
     <message>
         <source>Network Speedometer &amp; Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocímetro e latência da rede</translation>
     </message>
     <message>
         <source>Test failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no teste: %@</translation>
     </message>
     <message>
         <source>No speed tests yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum teste de velocidade ainda</translation>
     </message>
     <message>
         <source>LATEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>ÚLTIMO RESULTADO</translation>
     </message>
     <message>
         <source>RECENT SPEED TESTS (LAST 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTES DE VELOCIDADE RECENTES (ÚLTIMOS 5)</translation>
     </message>
     <message>
         <source>↓ %@  ↑ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@  ↑ %@</translation>
     </message>
     <message>
         <source>↓ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@</translation>
     </message>
     <message>
         <source>↑ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↑ %@</translation>
     </message>
     <message>
         <source>Connections cannot be read on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler as conexões neste computador</translation>
     </message>
     <message>
         <source>No program is using the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa está usando a rede</translation>
     </message>
     <message>
         <source>%@ processes · %@ connections</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ processos · %@ conexões</translation>
     </message>
     <message>
         <source>No open ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma porta aberta</translation>
     </message>
     <message>
         <source>%@ Active Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ portas ativas</translation>
     </message>
     <message>
         <source>No ports match current filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma porta corresponde ao filtro atual.</translation>
     </message>
     <message>
         <source>Listening ports cannot be read on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler as portas em escuta neste computador</translation>
     </message>
     <message>
         <source>Nothing is listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada está em escuta</translation>
     </message>
     <message>
         <source>Stop “%@” (pid %@), which listens on port %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar “%@” (pid %@), que escuta na porta %@?</translation>
     </message>
     <message>
         <source>Stopped %@ on :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ parado em :%@</translation>
     </message>
     <message>
         <source>%@ no longer listens on :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ não escuta mais em :%@</translation>
     </message>
     <message>
         <source>%@ cannot be stopped: not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ não pode ser parado: sem permissão</translation>
     </message>
     <message>
         <source>%@ is not stopped from here</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ não é parado a partir daqui</translation>
     </message>
     <message>
         <source>NETWORK &amp; SPEED RADAR</source>
-        <translation type="unfinished"></translation>
+        <translation>RADAR DE REDE E VELOCIDADE</translation>
     </message>
     <message>
         <source>Live Throughput Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar de vazão ao vivo</translation>
     </message>
     <message>
         <source>Interface &amp; Addressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface e endereçamento</translation>
     </message>
     <message>
         <source>Live Process Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar de processos ao vivo</translation>
     </message>
     <message>
         <source>Listening Ports &amp; Port Killer</source>
-        <translation type="unfinished"></translation>
+        <translation>Portas em escuta e encerramento de portas</translation>
     </message>
     <message>
         <source>Download Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de download</translation>
     </message>
     <message>
         <source>Upload Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de upload</translation>
     </message>
     <message>
         <source>Since boot</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde a inicialização</translation>
     </message>
     <message>
         <source>Public: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Público: %@</translation>
     </message>
     <message>
         <source>Not enough history yet to draw a chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há histórico suficiente para desenhar um gráfico</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Network Usage History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de uso da rede</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>USO POR REDE (SSID E CELULAR)</translation>
     </message>
     <message>
         <source>RECENT SPEED TESTS</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTES DE VELOCIDADE RECENTES</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>RECENT NETWORK SESSIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>SESSÕES DE REDE RECENTES</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV…</translation>
     </message>
     <message>
         <source>The link at that name could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível substituir o link com esse nome.</translation>
     </message>
     <message>
         <source>The CSV could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o CSV: %@</translation>
     </message>
     <message>
         <source>Test Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes do teste</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>DOWNLOAD</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>UPLOAD</translation>
     </message>
     <message>
         <source>CONNECTION &amp; SERVER DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALHES DA CONEXÃO E DO SERVIDOR</translation>
     </message>
     <message>
         <source>Connection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da conexão</translation>
     </message>
     <message>
         <source>Interface Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Meio da interface</translation>
     </message>
     <message>
         <source>Testing Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de teste</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora</translation>
     </message>
     <message>
         <source>Copy Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar resultado</translation>
     </message>
     <message>
         <source>Email…</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail…</translation>
     </message>
     <message>
         <source>No mail program could be opened. Copy the result instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa de e-mail pôde ser aberto. Copie o resultado em vez disso.</translation>
     </message>
     <message>
         <source>One-Click Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste em um clique</translation>
     </message>
     <message>
         <source>Run New Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar novo teste</translation>
     </message>
     <message>
         <source>Start Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar teste de velocidade</translation>
     </message>
     <message>
         <source>Testing bandwidth &amp; latency…</source>
-        <translation type="unfinished"></translation>
+        <translation>Testando largura de banda e latência…</translation>
     </message>
     <message>
         <source>Speed-test server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor do teste de velocidade</translation>
     </message>
     <message>
         <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meça a velocidade de download e upload, além do ping, até os servidores de teste públicos da Cloudflare.</translation>
     </message>
     <message>
         <source>Measure download and upload speed, plus ping, to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meça a velocidade de download e upload, além do ping, até %@.</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Receb.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perda</translation>
     </message>
     <message>
         <source>Ch %@ (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %@ (%@)</translation>
     </message>
     <message>
         <source>Ch %@ (%@) · %@ dBm</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %@ (%@) · %@ dBm</translation>
     </message>
     <message>
         <source>Jitter: %@ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter: %@ ms</translation>
     </message>
     <message>
         <source>· Loss: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>· Perda: %@%</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>Packet Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perda de pacotes</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Excelente</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bom</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraco</translation>
     </message>
     <message>
         <source>%@ ms Ping Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Latência de ping de %@ ms</translation>
     </message>
     <message>
         <source>Speed Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado do teste de velocidade</translation>
     </message>
     <message>
         <source>Tested on %@ with Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Testado em %@ com o Quorvel</translation>
     </message>
     <message>
         <source>Delete 1 speed test result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir 1 resultado de teste de velocidade?</translation>
     </message>
     <message>
         <source>Delete %@ speed test results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir %@ resultados de teste de velocidade?</translation>
     </message>
     <message>
         <source>Network Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste de velocidade da rede</translation>
     </message>
     <message>
         <source>Start Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar teste</translation>
     </message>
     <message>
         <source>Test Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar novamente</translation>
     </message>
     <message>
         <source>Test failed — check your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste falhou — verifique sua conexão</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Enter Wi-Fi name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do Wi-Fi…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Public Wi-Fi Stealth Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo furtivo para Wi-Fi público</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo furtivo ativo • Dispositivo invisível</translation>
     </message>
     <message>
         <source>Automated Untrusted Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção automática em redes não confiáveis</translation>
     </message>
     <message>
         <source>Engages the stealth firewall automatically on public or unknown Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativa o firewall furtivo automaticamente em Wi-Fi público ou desconhecido.</translation>
     </message>
     <message>
         <source>Auto-Guard and background network checks are completely turned off (0% CPU).</source>
-        <translation type="unfinished"></translation>
+        <translation>A proteção automática e as verificações de rede em segundo plano estão totalmente desligadas (0% de CPU).</translation>
     </message>
     <message>
         <source>INSPECTION CADENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>FREQUÊNCIA DE INSPEÇÃO</translation>
     </message>
     <message>
         <source>TRUSTED NETWORKS (WHITELIST)</source>
-        <translation type="unfinished"></translation>
+        <translation>REDES CONFIÁVEIS (LISTA DE CONFIANÇA)</translation>
     </message>
     <message>
         <source>Trust &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiar em “%@”</translation>
     </message>
     <message>
         <source>No trusted networks yet. Unknown Wi-Fi networks will trigger the Stealth Shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma rede confiável ainda. Redes Wi-Fi desconhecidas acionarão o escudo furtivo.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>SECURITY AUDIT LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTRO DE AUDITORIA DE SEGURANÇA</translation>
     </message>
     <message>
         <source>Clear Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar registro</translation>
     </message>
     <message>
         <source>No security incidents or network transitions recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum incidente de segurança ou mudança de rede registrado.</translation>
     </message>
     <message>
         <source>Welcome to Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao Quorvel</translation>
     </message>
     <message>
         <source>System Health, Battery Care, Cleaner &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde do sistema, cuidado da bateria, limpeza e privacidade</translation>
     </message>
     <message>
         <source>Real Hardware Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria real do hardware</translation>
     </message>
     <message>
         <source>Live CPU, RAM, disk, and true chemical battery health with zero background drain.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU, RAM e disco ao vivo, e a saúde química real da bateria, sem consumo em segundo plano.</translation>
     </message>
     <message>
         <source>Trash-First Safe Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza segura pela Lixeira</translation>
     </message>
     <message>
         <source>Files move to Trash so nothing is lost permanently unless you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos vão para a Lixeira, então nada é perdido permanentemente a menos que você a esvazie.</translation>
     </message>
     <message>
         <source>0% Telemetry, 100% On-Device</source>
-        <translation type="unfinished"></translation>
+        <translation>0% de telemetria, 100% no dispositivo</translation>
     </message>
     <message>
         <source>No accounts, no cloud analytics, and all data stays on your devices or your sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem contas, sem análises na nuvem, e todos os dados ficam nos seus dispositivos ou na sua pasta de sincronização.</translation>
     </message>
     <message>
         <source>If skipped: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ignorada: %@</translation>
     </message>
     <message>
         <source>Permissions &amp; Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissões e transparência</translation>
     </message>
     <message>
         <source>Every permission is optional. Here is exactly what each one enables and what happens if you skip it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as permissões são opcionais. Veja exatamente o que cada uma ativa e o que acontece se você a ignorar.</translation>
     </message>
     <message>
         <source>All Core Health, Battery &amp; Cleaner Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as ferramentas essenciais de saúde, bateria e limpeza</translation>
     </message>
     <message>
         <source>Screenshot Studio, OCR &amp; Pin HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Estúdio de capturas, OCR e imagens fixadas</translation>
     </message>
     <message>
         <source>Quick Mirror, Screen Recorder &amp; Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelho rápido, gravador de tela e cofre da área de transferência</translation>
     </message>
     <message>
         <source>Overview Telemetry &amp; Smart Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria geral e sugestões inteligentes</translation>
     </message>
     <message>
         <source>Battery Health &amp; %80 Charge Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde da bateria e alertas de carga em 80%</translation>
     </message>
     <message>
         <source>System Cleaner &amp; Privacy Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza do sistema e escudos de privacidade</translation>
     </message>
     <message>
         <source>Extra Studio tools hidden for a clean popover</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas extras do estúdio ocultas para um painel suspenso limpo</translation>
     </message>
     <message>
         <source>Choose Your Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha seu espaço de trabalho</translation>
     </message>
     <message>
         <source>Keep Quorvel ultra-minimal or enable all power utilities. You can change this anytime in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha o Quorvel minimalista ou ative todos os recursos avançados. Você pode mudar isso a qualquer momento nas Preferências.</translation>
     </message>
     <message>
         <source>Control this computer from your paired phone: the Quorvel app on it reaches this computer over your local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle este computador pelo seu celular pareado: o aplicativo Quorvel nele alcança este computador pela sua rede local.</translation>
     </message>
     <message>
         <source>Core Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor essencial</translation>
     </message>
     <message>
         <source>All Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as ferramentas</translation>
     </message>
     <message>
         <source>Full Disk Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso total ao disco</translation>
     </message>
     <message>
         <source>Linux has none: the cleaner sees what your account may read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Linux não tem isso: a limpeza vê o que sua conta pode ler.</translation>
     </message>
     <message>
         <source>Location (Wi-Fi Name Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Localização (só o nome do Wi-Fi)</translation>
     </message>
     <message>
         <source>Linux shows the Wi-Fi name without it. GPS is never read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Linux mostra o nome do Wi-Fi sem ela. O GPS nunca é lido.</translation>
     </message>
     <message>
         <source>Camera &amp; Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmera e microfone</translation>
     </message>
     <message>
         <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativa o Espelho rápido e o mudo de hardware do microfone. O Linux permite usar uma câmera quando sua conta está no grupo &quot;video&quot; ou quando o dispositivo foi atribuído à sua sessão; o microfone passa pelo servidor de som.</translation>
     </message>
     <message>
         <source>Quick Mirror and mic mute stay inactive until both can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Espelho rápido e o mudo do microfone ficam inativos até que ambos possam ser usados.</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Acessibilidade</translation>
     </message>
     <message>
         <source>Enables drag-to-snap window tiling and global hotkeys. On Linux there is nothing to grant: it takes an X11 session whose window manager follows the EWMH standard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativa o encaixe de janelas ao arrastar e os atalhos globais. No Linux não há nada a conceder: é preciso uma sessão X11 cujo gerenciador de janelas siga o padrão EWMH.</translation>
     </message>
     <message>
         <source>Window Snap and global shortcuts remain disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O encaixe de janelas e os atalhos globais continuam desativados.</translation>
     </message>
     <message>
         <source>Not needed on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é necessário no Linux</translation>
     </message>
     <message>
         <source>Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Concedida</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma câmera encontrada</translation>
     </message>
     <message>
         <source>No camera access</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem acesso à câmera</translation>
     </message>
     <message>
         <source>No sound server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem servidor de som</translation>
     </message>
     <message>
         <source>No microphone found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum microfone encontrado</translation>
     </message>
     <message>
         <source>No EWMH window manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem gerenciador de janelas EWMH</translation>
     </message>
     <message>
         <source>Unavailable on Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível no Wayland</translation>
     </message>
     <message>
         <source>No X11 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem tela X11</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Start Using Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a usar o Quorvel</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão geral</translation>
     </message>
     <message>
         <source>to return</source>
-        <translation type="unfinished"></translation>
+        <translation>para voltar</translation>
     </message>
     <message>
         <source>Back to Overview (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar à visão geral (Esc)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>%@C</source>
-        <translation type="unfinished"></translation>
+        <translation>%@C</translation>
     </message>
     <message>
         <source>Purge Inactive RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar RAM inativa</translation>
     </message>
     <message>
         <source>Clean Keyboard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de limpeza do teclado</translation>
     </message>
     <message>
         <source>Display Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho da tela</translation>
     </message>
     <message>
         <source>Pop Out to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir em janela</translation>
     </message>
     <message>
         <source>Preferences (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências (%@)</translation>
     </message>
     <message>
         <source>Unmute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar microfone</translation>
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar microfone</translation>
     </message>
     <message>
         <source>Disengage Deduv Odaze (Restore All)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar o Deduv Odaze (restaurar tudo)</translation>
     </message>
     <message>
         <source>Engage 1-Click Deduv Odaze (Screen Share Prep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar o Deduv Odaze em 1 clique (preparar compartilhamento de tela)</translation>
     </message>
     <message>
         <source>Purging inactive memory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpando a memória inativa…</translation>
     </message>
     <message>
         <source>Freeing memory is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>A liberação de memória ainda não está disponível</translation>
     </message>
     <message>
         <source>RAM Purged Successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM limpa com sucesso!</translation>
     </message>
     <message>
         <source>Microphone mute is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>O mudo do microfone ainda não está disponível</translation>
     </message>
     <message>
         <source>Muted, but still live: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciado, mas ainda ativo: %@</translation>
     </message>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone silenciado</translation>
     </message>
     <message>
         <source>Microphone Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone ativo</translation>
     </message>
     <message>
         <source>Deduv Odaze is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>O Deduv Odaze ainda não está disponível</translation>
     </message>
     <message>
         <source>Deduv Odaze Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze ativo</translation>
     </message>
     <message>
         <source>Deduv Odaze Disabled (Restored)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze desativado (restaurado)</translation>
     </message>
     <message>
         <source>No display available — keyboard not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma tela disponível — teclado não bloqueado</translation>
     </message>
     <message>
         <source>Settings are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>As configurações ainda não estão disponíveis</translation>
     </message>
     <message>
         <source>System &amp; Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema e desempenho</translation>
     </message>
     <message>
         <source>Storage &amp; NVMe</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazenamento e NVMe</translation>
     </message>
     <message>
         <source>Power &amp; Battery Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia e saúde da bateria</translation>
     </message>
     <message>
         <source>Connected Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos conectados</translation>
     </message>
     <message>
         <source>Cellular Data Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de dados móveis</translation>
     </message>
     <message>
         <source>Desktop Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets da área de trabalho</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazenamento</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets</translation>
     </message>
     <message>
         <source>This screen is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tela ainda não está disponível.</translation>
     </message>
     <message>
         <source>The live dashboard cards are not available yet. The detail screens are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Os cartões ao vivo do painel ainda não estão disponíveis. As telas de detalhes estão:</translation>
     </message>
     <message>
         <source>Quick toggles are not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>As chaves rápidas ainda não estão disponíveis.</translation>
     </message>
     <message>
         <source>The cleaner is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A limpeza ainda não está disponível.</translation>
     </message>
     <message>
         <source>Display brightness and DDC/CI control are not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>O brilho da tela e o controle por DDC/CI ainda não estão disponíveis neste computador.</translation>
     </message>
     <message>
         <source>Toggles</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaves</translation>
     </message>
     <message>
         <source>Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza</translation>
     </message>
     <message>
         <source>Quick Toggles</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaves rápidas</translation>
     </message>
     <message>
         <source>Install Update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar atualização…</translation>
     </message>
     <message>
         <source>Quorvel v%@ is available</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvel v%@ está disponível</translation>
     </message>
     <message>
         <source>HEALTH DEGRADATION TREND</source>
-        <translation type="unfinished"></translation>
+        <translation>TENDÊNCIA DE DEGRADAÇÃO DA SAÚDE</translation>
     </message>
     <message>
         <source>BATTERY HEALTH TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>LINHA DO TEMPO DA SAÚDE DA BATERIA</translation>
     </message>
     <message>
         <source>%@ Records</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ registros</translation>
     </message>
     <message>
         <source>Cycle %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo %@</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir registro</translation>
     </message>
     <message>
         <source>Delete this health record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir este registro de saúde?</translation>
     </message>
     <message>
         <source>It is removed from this computer and from your other devices for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele será removido definitivamente deste computador e dos seus outros dispositivos.</translation>
     </message>
     <message>
         <source>No battery health recorded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma saúde da bateria registrada ainda</translation>
     </message>
     <message>
         <source>Click &apos;Record Current State&apos; to save your first battery health, capacity and cycle count snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em “Registrar estado atual” para salvar o primeiro registro de saúde, capacidade e ciclos da bateria.</translation>
     </message>
     <message>
         <source>No battery health records found for %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum registro de saúde da bateria encontrado para %@.</translation>
     </message>
     <message>
         <source>Record Current State</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar estado atual</translation>
     </message>
     <message>
         <source>Current Health: %@ · Cycle %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde atual: %@ · Ciclo %@</translation>
     </message>
     <message>
         <source>No battery records yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum registro da bateria ainda</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo</translation>
     </message>
     <message>
         <source>Baseline record established. Subsequent records will build the degradation curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de referência criado. Os próximos registros formarão a curva de degradação.</translation>
     </message>
     <message>
         <source>Not enough data yet for a monthly summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há dados suficientes para um resumo mensal</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <source>Avg. Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde média</translation>
     </message>
     <message>
         <source>Target Reached (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta atingida (%@%)</translation>
     </message>
     <message>
         <source>Remaining: %@ (to %@% Target)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restante: %@ (até a meta de %@%)</translation>
     </message>
     <message>
         <source>Remaining: %@ (Full Charge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restante: %@ (carga completa)</translation>
     </message>
     <message>
         <source>Battery History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico da bateria</translation>
     </message>
     <message>
         <source>Record Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar agora</translation>
     </message>
     <message>
         <source>Charge Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessões de carga</translation>
     </message>
     <message>
         <source>Battery Health &amp; Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde e ciclos da bateria</translation>
     </message>
     <message>
         <source>Other Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro dispositivo</translation>
     </message>
     <message>
         <source>the record could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível salvar o registro</translation>
     </message>
     <message>
         <source>Could not record the battery: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível registrar a bateria: %@.</translation>
     </message>
     <message>
         <source>This Device (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo (%@)</translation>
     </message>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os dispositivos</translation>
     </message>
     <message>
         <source>Ecosystem History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico entre dispositivos</translation>
     </message>
     <message>
         <source>Battery Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da bateria</translation>
     </message>
     <message>
         <source>This computer has no battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador não tem bateria.</translation>
     </message>
     <message>
         <source>Internal Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria interna</translation>
     </message>
     <message>
         <source>No deep battery diagnostics available for this hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há diagnóstico detalhado da bateria disponível para este hardware.</translation>
     </message>
     <message>
         <source>Health Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem de saúde</translation>
     </message>
     <message>
         <source>Current Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade atual</translation>
     </message>
     <message>
         <source>Entered from Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Informado nas Configurações</translation>
     </message>
     <message>
         <source>Phone analytics log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de análise do celular</translation>
     </message>
     <message>
         <source>Connected Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador conectado</translation>
     </message>
     <message>
         <source>%@ Watts</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ watts</translation>
     </message>
     <message>
         <source>Notifications are not getting through</source>
-        <translation type="unfinished"></translation>
+        <translation>As notificações não estão chegando</translation>
     </message>
     <message>
         <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel&apos;s notifications turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes alertas estão ativados, mas ficam em silêncio: nenhum serviço de notificação deste ambiente está respondendo, ou o ambiente desativou as notificações do Quorvel.</translation>
     </message>
     <message>
         <source>Open Notification Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações de notificação</translation>
     </message>
     <message>
         <source>CHARGE LIMIT &amp; HEALTH PROTECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMITE DE CARGA E PROTEÇÃO DA SAÚDE</translation>
     </message>
     <message>
         <source>Charge limit alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta de limite de carga</translation>
     </message>
     <message>
         <source>80% (Optimal)</source>
-        <translation type="unfinished"></translation>
+        <translation>80% (ideal)</translation>
     </message>
     <message>
         <source>Charge Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta de carga</translation>
     </message>
     <message>
         <source>Automatically alerts you when charging reaches %@% to prevent battery wear and maximize battery lifespan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa automaticamente quando a carga chegar a %@%, para evitar o desgaste e maximizar a vida útil da bateria.</translation>
     </message>
     <message>
         <source>CHARGE HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>HISTÓRICO DE CARGA</translation>
     </message>
     <message>
         <source>%@ Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sessões</translation>
     </message>
     <message>
         <source>LIVE CHARGE SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>SESSÃO DE CARGA ATUAL</translation>
     </message>
     <message>
         <source>Charging...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <source>Plugged in, not charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado, sem carregar</translation>
     </message>
     <message>
         <source>Elapsed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Decorrido: %@</translation>
     </message>
     <message>
         <source>When disconnected, this session will be recorded with start-end percentages and total duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao desconectar, esta sessão será registrada com as porcentagens inicial e final e a duração total.</translation>
     </message>
     <message>
         <source>Duration: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração: %@</translation>
     </message>
     <message>
         <source>AC Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia da tomada</translation>
     </message>
     <message>
         <source>Delete Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir sessão</translation>
     </message>
     <message>
         <source>Delete this charge session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir esta sessão de carga?</translation>
     </message>
     <message>
         <source>No Charge Sessions Recorded Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma sessão de carga registrada ainda</translation>
     </message>
     <message>
         <source>When you connect and disconnect your charger, each session is automatically recorded here with percentages and duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando você conecta e desconecta o carregador, cada sessão é registrada aqui automaticamente com as porcentagens e a duração.</translation>
     </message>
     <message>
         <source>No charge sessions recorded for %@ yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma sessão de carga registrada para %@ ainda.</translation>
     </message>
     <message>
         <source>Computer Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do computador</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operacional</translation>
     </message>
     <message>
         <source>%@, kernel %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@, kernel %@</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processador</translation>
     </message>
     <message>
         <source>CPU Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Núcleos da CPU</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória</translation>
     </message>
     <message>
         <source>System Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de atividade</translation>
     </message>
     <message>
         <source>Boot Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de inicialização</translation>
     </message>
     <message>
         <source>No Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem bateria</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga completa</translation>
     </message>
     <message>
         <source>Power: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência: %@</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado</translation>
     </message>
     <message>
         <source>Last Recorded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Último registro: %@</translation>
     </message>
     <message>
         <source>Synced Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo sincronizado</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Safety Guards</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteções</translation>
     </message>
     <message>
         <source>Auto-stop when charger is unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar automaticamente ao desconectar o carregador</translation>
     </message>
     <message>
         <source>Auto-stop when screen locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar automaticamente ao bloquear a tela</translation>
     </message>
     <message>
         <source>Presence Guard (prevent idle/away)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção de presença (evitar ocioso/ausente)</translation>
     </message>
     <message>
         <source>Drive Alive (prevent external HDD/SSD sleep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco ativo (evitar suspensão de HDD/SSD externo)</translation>
     </message>
     <message>
         <source>Auto-stop below </source>
-        <translation type="unfinished"></translation>
+        <translation>Parar automaticamente abaixo de </translation>
     </message>
     <message>
         <source>% battery</source>
-        <translation type="unfinished"></translation>
+        <translation>% de bateria</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Until Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Até o horário</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>até</translation>
     </message>
     <message>
         <source>Weekly Schedule (</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda semanal (</translation>
     </message>
     <message>
         <source>Smart Auto-Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatilhos inteligentes</translation>
     </message>
     <message>
         <source>Wi-Fi Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regra de Wi-Fi</translation>
     </message>
     <message>
         <source>While external display is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto uma tela externa estiver conectada</translation>
     </message>
     <message>
         <source>Add Wi-Fi SSID (e.g. Office Wi-Fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar SSID do Wi-Fi (ex.: Wi-Fi do escritório)</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Atual</translation>
     </message>
     <message>
         <source>Add currently connected Wi-Fi network</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar a rede Wi-Fi conectada no momento</translation>
     </message>
     <message>
         <source>While Download ≥ </source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto o download ≥ </translation>
     </message>
     <message>
         <source> MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> MB/s</translation>
     </message>
     <message>
         <source>While CPU ≥ </source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto a CPU ≥ </translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aplicativo…</translation>
     </message>
     <message>
         <source>Type an application name (e.g. Signal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome de um aplicativo (ex.: Signal)</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigiar</translation>
     </message>
     <message>
         <source>Watched Apps (</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos vigiados (</translation>
     </message>
     <message>
         <source>No apps discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum aplicativo encontrado</translation>
     </message>
     <message>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>Remover </translation>
     </message>
     <message>
         <source>Add Application to Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aplicativo para manter acordado</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos</translation>
     </message>
     <message>
         <source>Manufacture Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de fabricação</translation>
     </message>
     <message>
         <source>Charge Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclos de carga</translation>
     </message>
     <message>
         <source>Battery Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura da bateria</translation>
     </message>
     <message>
         <source>Charging with</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando com</translation>
     </message>
     <message>
         <source>Power Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo</translation>
     </message>
     <message>
         <source>Service Soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenção em breve</translation>
     </message>
     <message>
         <source>%@ cycles · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ciclos · %@</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>POWER &amp; BATTERY HEALTH</source>
-        <translation type="unfinished"></translation>
+        <translation>ENERGIA E SAÚDE DA BATERIA</translation>
     </message>
     <message>
         <source>Device Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador do dispositivo</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Computer Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do computador…</translation>
     </message>
     <message>
         <source>Battery Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da bateria…</translation>
     </message>
     <message>
         <source>Battery Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga da bateria</translation>
     </message>
     <message>
         <source>Not reported by this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Não informado por este dispositivo</translation>
     </message>
     <message>
         <source>History Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro histórico</translation>
     </message>
     <message>
         <source>Battery Health &amp; Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde e diagnóstico da bateria</translation>
     </message>
     <message>
         <source>entered manually</source>
-        <translation type="unfinished"></translation>
+        <translation>informado manualmente</translation>
     </message>
     <message>
         <source>from analytics log</source>
-        <translation type="unfinished"></translation>
+        <translation>do registro de análise</translation>
     </message>
     <message>
         <source>Record Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar amostra</translation>
     </message>
     <message>
         <source>Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo!</translation>
     </message>
     <message>
         <source>QUORVEL APP ENERGY IMPACT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPACTO ENERGÉTICO DO QUORVEL</translation>
     </message>
     <message>
         <source>Calculating energy footprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando o consumo de energia…</translation>
     </message>
     <message>
         <source>Process CPU:</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU do processo:</translation>
     </message>
     <message>
         <source>RAM Footprint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de RAM:</translation>
     </message>
     <message>
         <source>Keep Awake Mode, Safeguards &amp; Auto-Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo manter acordado, proteções e gatilhos</translation>
     </message>
     <message>
         <source>SLEEP &amp; KEEP AWAKE</source>
-        <translation type="unfinished"></translation>
+        <translation>SUSPENSÃO E MANTER ACORDADO</translation>
     </message>
     <message>
         <source>Refresh Active Sleep Assertions</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar bloqueios de suspensão ativos</translation>
     </message>
     <message>
         <source>Awake · </source>
-        <translation type="unfinished"></translation>
+        <translation>Acordado · </translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter acordado</translation>
     </message>
     <message>
         <source>No apps preventing sleep. This computer will sleep normally when idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum aplicativo impedindo a suspensão. Este computador será suspenso normalmente quando ocioso.</translation>
     </message>
     <message>
         <source>Active Sleep Blockers (</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueios de suspensão ativos (</translation>
     </message>
     <message>
         <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvel lê os números do sistema, da bateria, do disco e da rede diretamente do Linux (/proc, /sys e os serviços do sistema) neste computador. Nenhum dado de análise ou de uso é enviado a ninguém.</translation>
     </message>
     <message>
         <source>On-Device Privacy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidade no dispositivo:</translation>
     </message>
     <message>
         <source>• Photo clean-up and contact de-duplication run entirely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>• A limpeza de fotos e a remoção de contatos duplicados são feitas inteiramente neste computador.</translation>
     </message>
     <message>
         <source>• Text in screenshots is read by Tesseract on this computer; nothing is uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>• O texto das capturas de tela é lido pelo Tesseract neste computador; nada é enviado.</translation>
     </message>
     <message>
         <source>• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>• O filtro Rura-Dovo da área de transferência mantém senhas, chaves de API, tokens, chaves privadas e cartões de pagamento fora do histórico e fora do que é compartilhado com seus outros dispositivos.</translation>
     </message>
     <message>
         <source>• The public IP lookup (off by default), the speed test and the update check (only with an update feed set up) use the network only when you turn them on or start them.</source>
-        <translation type="unfinished"></translation>
+        <translation>• A consulta do IP público (desativada por padrão), o teste de velocidade e a verificação de atualizações (só com um feed de atualizações configurado) usam a rede apenas quando você os ativa ou inicia.</translation>
     </message>
     <message>
         <source>Sync &amp; Remote Control (your own devices):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização e controle remoto (seus próprios dispositivos):</translation>
     </message>
     <message>
         <source>• Card settings, history and device figures are shared through your sync folder. Every file in it is sealed (ChaCha20-Poly1305) with a key that only your paired devices hold, so whatever copies the folder between machines sees sealed files only.</source>
-        <translation type="unfinished"></translation>
+        <translation>• As configurações dos cartões, o histórico e os números dos dispositivos são compartilhados pela sua pasta de sincronização. Cada arquivo nela é selado (ChaCha20-Poly1305) com uma chave que só seus dispositivos pareados têm, então o que quer que copie a pasta entre máquinas só vê arquivos selados.</translation>
     </message>
     <message>
         <source>• LAN remote control connects directly over your local network (_quorvel._tcp), and every command and reply is encrypted with keys derived from your pairing code — nothing leaves your home or office network.</source>
-        <translation type="unfinished"></translation>
+        <translation>• O controle remoto pela LAN se conecta diretamente pela sua rede local (_quorvel._tcp), e cada comando e resposta é criptografado com chaves derivadas do seu código de pareamento — nada sai da rede da sua casa ou do seu escritório.</translation>
     </message>
     <message>
         <source>Does muting my microphone actually disable the hardware?</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar o microfone desativa mesmo o hardware?</translation>
     </message>
     <message>
         <source>No program can physically cut a microphone&apos;s circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop&apos;s sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa consegue cortar fisicamente o circuito de um microfone. O mudo funciona no servidor de som (PulseAudio ou PipeWire) — cada dispositivo de entrada para de produzir áudio, do mesmo jeito que se você o silenciasse nas configurações de som do ambiente.</translation>
     </message>
     <message>
         <source>Is my microphone or keyboard ever recorded?</source>
-        <translation type="unfinished"></translation>
+        <translation>Meu microfone ou teclado é gravado em algum momento?</translation>
     </message>
     <message>
         <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server&apos;s mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não. O Quorvel nunca captura áudio nem registra teclas. O mudo do microfone só aciona a chave de mudo do servidor de som; o modo de limpeza do teclado só retém as teclas pressionadas para que não cheguem a outros programas enquanto você limpa o teclado — nada é armazenado ou transmitido.</translation>
     </message>
     <message>
         <source>Can Quorvel&apos;s brightness control damage my display?</source>
-        <translation type="unfinished"></translation>
+        <translation>O controle de brilho do Quorvel pode danificar minha tela?</translation>
     </message>
     <message>
         <source>No. There is no extra-brightness boost on Linux: Quorvel only sets the brightness your displays offer themselves, through the backlight or DDC/CI, within the range each panel was built for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não. Não existe reforço de brilho extra no Linux: o Quorvel só define o brilho que as próprias telas oferecem, pela luz de fundo ou por DDC/CI, dentro da faixa para a qual cada painel foi feito.</translation>
     </message>
     <message>
         <source>How do remote controls from my other devices work?</source>
-        <translation type="unfinished"></translation>
+        <translation>Como funcionam os controles remotos dos meus outros dispositivos?</translation>
     </message>
     <message>
         <source>On the same network, commands run in milliseconds over LAN Instant (_quorvel._tcp), sealed with keys from your pairing code. Across networks they travel through your sync folder, sealed so that only your paired devices can open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na mesma rede, os comandos são executados em milissegundos pelo LAN Instant (_quorvel._tcp), selados com chaves do seu código de pareamento. Entre redes diferentes, eles passam pela sua pasta de sincronização, selados de modo que só seus dispositivos pareados possam abri-los.</translation>
     </message>
     <message>
         <source>Do media keys or Keyboard Cleaning Mode need special permissions?</source>
-        <translation type="unfinished"></translation>
+        <translation>As teclas de mídia ou o modo de limpeza do teclado precisam de permissões especiais?</translation>
     </message>
     <message>
         <source>Linux has no permission dialog for them. Media commands go to players over MPRIS. On Wayland, where one program cannot take the keyboard from another, the features that need it stay off.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Linux não tem diálogo de permissão para eles. Os comandos de mídia vão para os reprodutores por MPRIS. No Wayland, onde um programa não pode tomar o teclado de outro, os recursos que precisam disso ficam desativados.</translation>
     </message>
     <message>
         <source>What does Copy Debug ID do?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que faz “Copiar ID de depuração”?</translation>
     </message>
     <message>
         <source>It copies a random identifier made once for this installation. It isn&apos;t tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia um identificador aleatório criado uma única vez para esta instalação. Ele não está ligado ao seu hardware nem a nenhuma conta — só ajuda a encontrar seu relato se você entrar em contato com o suporte sobre um erro.</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas frequentes</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas frequentes</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentários</translation>
     </message>
     <message>
         <source>Help improve the app with your ideas, suggestions, and bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajude a melhorar o aplicativo com suas ideias, sugestões e relatos de erros.</translation>
     </message>
     <message>
         <source>Copy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar endereço</translation>
     </message>
     <message>
         <source>On-Device Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidade no dispositivo</translation>
     </message>
     <message>
         <source>No analytics and no third-party analytics servers. Hardware figures, photo and contact clean-up and text recognition (Tesseract) run on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem análises e sem servidores de análise de terceiros. Os números do hardware, a limpeza de fotos e contatos e o reconhecimento de texto (Tesseract) são executados neste computador.</translation>
     </message>
     <message>
         <source>Copy Debug ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ID de depuração</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidade</translation>
     </message>
     <message>
         <source>Built with Qt %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Criado com Qt %@</translation>
     </message>
     <message>
         <source>No mail program is set up. Write to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa de e-mail está configurado. Escreva para %@.</translation>
     </message>
     <message>
         <source>Low Disk Space Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de pouco espaço em disco</translation>
     </message>
     <message>
         <source>Alert Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de alerta</translation>
     </message>
     <message>
         <source>Battery Charge Limit Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção do limite de carga da bateria</translation>
     </message>
     <message>
         <source>Low Battery Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos de bateria fraca</translation>
     </message>
     <message>
         <source>Thermal Throttling Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta de limitação térmica</translation>
     </message>
     <message>
         <source>Sustained High CPU Process Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta de processo com CPU alta contínua</translation>
     </message>
     <message>
         <source>High Swap Usage Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta de uso alto de swap</translation>
     </message>
     <message>
         <source>VPN Drop &amp; Public IP Change Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta de queda da VPN e mudança do IP público</translation>
     </message>
     <message>
         <source>Notify immediately if VPN tunnel drops or your public IPv4 changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar imediatamente se o túnel VPN cair ou se o seu IPv4 público mudar.</translation>
     </message>
     <message>
         <source>App Trash Sentinel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentinela de aplicativos na Lixeira</translation>
     </message>
     <message>
         <source>Watch the Trash for removed applications and alert when their leftovers remain in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigiar a Lixeira em busca de aplicativos removidos e avisar quando restos deles permanecerem na sua pasta pessoal.</translation>
     </message>
     <message>
         <source>Alert when drive space reaches %@%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar quando o espaço do disco chegar a %@%.</translation>
     </message>
     <message>
         <source>Notify when device reaches %@% while charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar quando o dispositivo chegar a %@% durante a carga.</translation>
     </message>
     <message>
         <source>Alert when battery level drops to %@% or below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar quando o nível da bateria cair para %@% ou menos.</translation>
     </message>
     <message>
         <source>Notify when the processor reaches %@ °C or, without a processor sensor, a thermal zone passes its trip point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar quando o processador chegar a %@ °C ou, sem sensor no processador, quando uma zona térmica passar do seu ponto de disparo.</translation>
     </message>
     <message>
         <source>Alert if an app uses ≥%@% CPU for %@ min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar se um aplicativo usar ≥%@% de CPU por %@ min.</translation>
     </message>
     <message>
         <source>Alert when swap in use (from /proc/meminfo) reaches %@ GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar quando o swap em uso (de /proc/meminfo) chegar a %@ GB.</translation>
     </message>
     <message>
         <source>Swap Alert Threshold: %@ GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de alerta de swap: %@ GB</translation>
     </message>
     <message>
         <source>Cross-Ecosystem Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas entre dispositivos</translation>
     </message>
     <message>
         <source>This computer reaching its charge target alerts your other devices, and the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando este computador atinge a meta de carga, seus outros dispositivos são avisados, e vice-versa.</translation>
     </message>
     <message>
         <source>Announce this device&apos;s battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Anunciar a bateria deste dispositivo</translation>
     </message>
     <message>
         <source>Charge target &amp; fully charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta de carga e carga completa</translation>
     </message>
     <message>
         <source>Low &amp; critical battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria fraca e crítica</translation>
     </message>
     <message>
         <source>Last alert received</source>
-        <translation type="unfinished"></translation>
+        <translation>Último alerta recebido</translation>
     </message>
     <message>
         <source>Milestones travel through your own sync folder. No servers, no accounts, and only the battery percentage and device name are shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os marcos passam pela sua própria pasta de sincronização. Sem servidores, sem contas, e só a porcentagem da bateria e o nome do dispositivo são compartilhados.</translation>
     </message>
     <message>
         <source>Instant delivery is unavailable (%@). Alerts will still arrive the next time this device opens Quorvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrega instantânea não está disponível (%@). Os alertas ainda chegarão na próxima vez que este dispositivo abrir o Quorvel.</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar no login</translation>
     </message>
     <message>
         <source>Start Quorvel automatically in the tray when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o Quorvel automaticamente na bandeja do sistema quando você fizer login.</translation>
     </message>
     <message>
         <source>App Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do aplicativo</translation>
     </message>
     <message>
         <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o Quorvel para atualizar os itens da bandeja e as notificações.</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar agora</translation>
     </message>
     <message>
         <source>The autostart entry could not be written in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar a entrada de início automático em %@.</translation>
     </message>
     <message>
         <source>Switch Quorvel&apos;s interface language immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar o idioma da interface do Quorvel imediatamente.</translation>
     </message>
     <message>
         <source>%@ has no translation yet: texts are in English, dates and numbers in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ainda não tem tradução: os textos ficam em inglês, e as datas e os números em %@.</translation>
     </message>
     <message>
         <source>Panel Mini Spark Bars (▁▂▄▆█)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minibarras no painel (▁▂▄▆█)</translation>
     </message>
     <message>
         <source>Compact live CPU/memory activity bars next to the icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras compactas de atividade de CPU/memória ao vivo ao lado do ícone.</translation>
     </message>
     <message>
         <source>Panel Power Watts</source>
-        <translation type="unfinished"></translation>
+        <translation>Watts no painel</translation>
     </message>
     <message>
         <source>Display the processor temperature and live battery watts in the tray title; temperatures come from hwmon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a temperatura do processador e os watts da bateria ao vivo no título da bandeja; as temperaturas vêm do hwmon.</translation>
     </message>
     <message>
         <source>Bluetooth Batteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterias Bluetooth</translation>
     </message>
     <message>
         <source>Collapse Tray Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher extras da bandeja</translation>
     </message>
     <message>
         <source>Not available: this desktop shows no tray icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível: este ambiente não mostra ícones na bandeja.</translation>
     </message>
     <message>
         <source>A tray icon with the charge of connected Bluetooth devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ícone na bandeja com a carga dos dispositivos Bluetooth conectados.</translation>
     </message>
     <message>
         <source>Hide the extra tray icons behind the chevron.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar os ícones extras da bandeja atrás da seta.</translation>
     </message>
     <message>
         <source>Quick Toggles Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Aba Chaves rápidas</translation>
     </message>
     <message>
         <source>Cleaner Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Aba Limpeza</translation>
     </message>
     <message>
         <source>Screen Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravador de tela</translation>
     </message>
     <message>
         <source>Screenshot Studio &amp; Pin HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Estúdio de capturas e imagens fixadas</translation>
     </message>
     <message>
         <source>Quick Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelho rápido</translation>
     </message>
     <message>
         <source>Privacy Shields (Guard &amp; Presentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudos de privacidade (proteção e apresentação)</translation>
     </message>
     <message>
         <source>Dual Audio Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio duplo</translation>
     </message>
     <message>
         <source>Window Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaixe de janelas</translation>
     </message>
     <message>
         <source>%@ applied to all cards</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ aplicado a todos os cartões</translation>
     </message>
     <message>
         <source>%@ applied · %@ kept its style (not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ aplicado · %@ manteve o estilo (não compatível)</translation>
     </message>
     <message>
         <source>%@ theme applied to all cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema %@ aplicado a todos os cartões</translation>
     </message>
     <message>
         <source>Apply Graph Type to All Cards…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar tipo de gráfico a todos os cartões…</translation>
     </message>
     <message>
         <source>Set LED Arc, Liquid Orb, Telemetry EQ, Gauge, or Ring globally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir Arco de LED, Orbe líquido, EQ de telemetria, Medidor ou Anel para todos.</translation>
     </message>
     <message>
         <source>Apply Color Theme to All Cards…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar tema de cores a todos os cartões…</translation>
     </message>
     <message>
         <source>Apply one palette across CPU, Memory, Disk, Network &amp; Battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar uma só paleta a CPU, Memória, Disco, Rede e Bateria.</translation>
     </message>
     <message>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Misto</translation>
     </message>
     <message>
         <source>Screenshot Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local das capturas de tela</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher…</translation>
     </message>
     <message>
         <source>Reset to Default Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar à pasta padrão</translation>
     </message>
     <message>
         <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it&apos;s saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde as Chaves rápidas salvam as capturas de tela. O padrão é Capturas de tela na sua pasta Imagens. Cada captura também é copiada para a área de transferência, e um aviso com o nome da pasta aparece na tela quando ela é salva.</translation>
     </message>
     <message>
         <source>%@ cannot be written; screenshots go to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar em %@; as capturas de tela vão para %@.</translation>
     </message>
     <message>
         <source>Notifications &amp; Smart Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações e alertas inteligentes</translation>
     </message>
     <message>
         <source>Cross-Ecosystem Battery Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de bateria entre dispositivos</translation>
     </message>
     <message>
         <source>Support &amp; Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte e comentários</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Panel Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição no painel</translation>
     </message>
     <message>
         <source>Visible Modules &amp; Popover Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulos visíveis e abas do painel suspenso</translation>
     </message>
     <message>
         <source>Card Visualization</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização dos cartões</translation>
     </message>
     <message>
         <source>Remote Control Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host de controle remoto</translation>
     </message>
     <message>
         <source>Remote &amp; Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Remoto e sincronização</translation>
     </message>
     <message>
         <source>Other Devices&apos; Usage Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de uso de outros dispositivos</translation>
     </message>
     <message>
         <source>History Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização do histórico</translation>
     </message>
     <message>
         <source>iCloud Sync Health &amp; Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde e recuperação da sincronização do iCloud</translation>
     </message>
     <message>
         <source>System Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissões do sistema</translation>
     </message>
     <message>
         <source>Presentation Privacy &amp; Deduv Odaze</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidade em apresentações e Deduv Odaze</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos de teclado</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de tela</translation>
     </message>
     <message>
         <source>Image Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compactação de imagens</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravações</translation>
     </message>
     <message>
         <source>Software Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações de software</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas</translation>
     </message>
     <message>
         <source>Media &amp; Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Mídia e teclas</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>No settings match “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma configuração corresponde a “%@”</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher</translation>
     </message>
     <message>
         <source>Allow Remote Screen Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir prévia remota da tela</translation>
     </message>
     <message>
         <source>Lets your paired phone request a compressed snapshot of this computer&apos;s screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que seu celular pareado peça uma imagem compactada da tela deste computador.</translation>
     </message>
     <message>
         <source>LAN Instant Service (_quorvel._tcp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviço LAN Instant (_quorvel._tcp)</translation>
     </message>
     <message>
         <source>Sub-second command delivery from your paired devices on the local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrega de comandos em menos de um segundo a partir dos seus dispositivos pareados na rede local.</translation>
     </message>
     <message>
         <source>Rura-Dovo Clipboard Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro Rura-Dovo da área de transferência</translation>
     </message>
     <message>
         <source>Blocks password managers, API keys &amp; cards from syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impede a sincronização de gerenciadores de senhas, chaves de API e cartões.</translation>
     </message>
     <message>
         <source>Paused while the network shield is up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado enquanto o escudo de rede estiver ativo</translation>
     </message>
     <message>
         <source>Port %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta %@</translation>
     </message>
     <message>
         <source>Not listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem escuta</translation>
     </message>
     <message>
         <source>Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de sincronização</translation>
     </message>
     <message>
         <source>Sync card settings across your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar as configurações dos cartões entre seus dispositivos.</translation>
     </message>
     <message>
         <source>Pair this computer to enable sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pareie este computador para ativar a sincronização.</translation>
     </message>
     <message>
         <source>Update Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência de atualização</translation>
     </message>
     <message>
         <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com que frequência este computador publica seus números de CPU, memória, disco, rede e bateria pela pasta de sincronização para que seus outros dispositivos Quorvel os mostrem na aba Painel — e com que frequência ele verifica os deles. Os dois dispositivos precisam estar pareados com a mesma pasta de sincronização; as mudanças podem demorar um pouco para chegar ao outro dispositivo, conforme as cópias da pasta circulam.</translation>
     </message>
     <message>
         <source>Sync History to the Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar o histórico na pasta de sincronização</translation>
     </message>
     <message>
         <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua escolha de espelhar o histórico de saúde da bateria e de uso da rede pela pasta de sincronização — separada da Pasta de sincronização acima, que cobre apenas as configurações de exibição dos cartões. Os históricos deste computador ainda não são espelhados: eles ficam aqui, e a escolha aguarda até que possam ser.</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator &amp; Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanimador e fila de sincronização do iCloud</translation>
     </message>
     <message>
         <source>Quorvel&apos;s own sync goes through the sync folder above; there is no iCloud Drive queue or daemon on this computer to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização do próprio Quorvel passa pela pasta de sincronização acima; não há fila nem daemon do iCloud Drive neste computador para reiniciar.</translation>
     </message>
     <message>
         <source>Check for Updates Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações automaticamente</translation>
     </message>
     <message>
         <source>Current version: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão atual: %@</translation>
     </message>
     <message>
         <source>Updates come from your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>As atualizações vêm do seu gerenciador de pacotes.</translation>
     </message>
     <message>
         <source>Quorvel %@ is available. Install it with your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvel %@ está disponível. Instale-o com o seu gerenciador de pacotes.</translation>
     </message>
     <message>
         <source>Last checked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Última verificação: %@</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar agora</translation>
     </message>
     <message>
         <source>Checks %@ once a day in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica %@ uma vez por dia em segundo plano.</translation>
     </message>
     <message>
         <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer&apos;s network address; nothing else about you or this computer is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>O feed de atualizações é lido de %@ e só é aceito com uma assinatura Ed25519 válida; a instalação continua a cargo do seu gerenciador de pacotes. Uma verificação mostra a %@ o endereço de rede deste computador; nada mais sobre você ou este computador é enviado.</translation>
     </message>
     <message>
         <source>Search Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar configurações</translation>
     </message>
     <message>
         <source>Clean Junk Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar arquivos inúteis?</translation>
     </message>
     <message>
         <source>and %@ more folders (see Show Details)</source>
-        <translation type="unfinished"></translation>
+        <translation>e mais %@ pastas (veja Mostrar detalhes)</translation>
     </message>
     <message>
         <source>%@ will be deleted for good from the folders listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ serão excluídos definitivamente das pastas listadas.</translation>
     </message>
     <message>
         <source>The Trash is emptied: what it holds cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Lixeira será esvaziada: o que ela contém não poderá ser restaurado.</translation>
     </message>
     <message>
         <source>Show/Hide Secondary Menu Bar Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar ícones secundários da bandeja</translation>
     </message>
     <message>
         <source>Run Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar teste de velocidade</translation>
     </message>
     <message>
         <source>Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado da bateria</translation>
     </message>
     <message>
         <source>System Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do sistema</translation>
     </message>
     <message>
         <source>Runs a network speed test to measure download speed and ping latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executa um teste de velocidade da rede para medir a velocidade de download e a latência de ping.</translation>
     </message>
     <message>
         <source>Get Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter estado da bateria</translation>
     </message>
     <message>
         <source>Checks the current battery level, health, and charging status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica o nível atual, a saúde e o estado de carga da bateria.</translation>
     </message>
     <message>
         <source>Get Today&apos;s Data Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter uso de dados de hoje</translation>
     </message>
     <message>
         <source>Summarizes the data this computer&apos;s network links used today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume os dados usados hoje pelas conexões de rede deste computador.</translation>
     </message>
     <message>
         <source>Clean Junk Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar arquivos inúteis</translation>
     </message>
     <message>
         <source>Scans and removes safe temporary cache and junk files to free disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica e remove arquivos temporários, de cache e inúteis seguros para liberar espaço em disco.</translation>
     </message>
     <message>
         <source>Get System Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter estado do sistema</translation>
     </message>
     <message>
         <source>Reports CPU load, memory utilization, and available disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informa a carga da CPU, o uso da memória e o espaço livre em disco.</translation>
     </message>
     <message>
         <source>Speed test finished: %@ Mbps download with %@ ms ping on %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste de velocidade concluído: %@ Mbps de download com ping de %@ ms em %@.</translation>
     </message>
     <message>
         <source>On AC power</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tomada</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarregando</translation>
     </message>
     <message>
         <source>%@% battery (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@% de bateria (%@)</translation>
     </message>
     <message>
         <source>, %@% health</source>
-        <translation type="unfinished"></translation>
+        <translation>, %@% de saúde</translation>
     </message>
     <message>
         <source>%@ wired</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ cabeada</translation>
     </message>
     <message>
         <source>%@ Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Wi-Fi</translation>
     </message>
     <message>
         <source>%@ wired and Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ cabeada e Wi-Fi</translation>
     </message>
     <message>
         <source>%@ mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ móvel</translation>
     </message>
     <message>
         <source>Today&apos;s network usage: %@ total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de rede hoje: %@ no total.</translation>
     </message>
     <message>
         <source>Today&apos;s network usage: %@ total (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de rede hoje: %@ no total (%@).</translation>
     </message>
     <message>
         <source>No junk files found to clean. Disk is already optimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo inútil encontrado para limpar. O disco já está em ordem.</translation>
     </message>
     <message>
         <source>Cleaned %@ of junk and cache files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ de arquivos inúteis e de cache limpos.</translation>
     </message>
     <message>
         <source>Nothing was cleaned: the clean was not confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi limpo: a limpeza não foi confirmada.</translation>
     </message>
     <message>
         <source>Nothing was cleaned. %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi limpo. %@</translation>
     </message>
     <message>
         <source>System status: CPU %@%, RAM %@%, Free Storage: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do sistema: CPU %@%, RAM %@%, armazenamento livre: %@.</translation>
     </message>
     <message>
         <source>Take Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar a tela</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar área</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar janela</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar tela inteira</translation>
     </message>
     <message>
         <source>Capture Area and Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar área e editar…</translation>
     </message>
     <message>
         <source>Record Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar a tela</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear a tela</translation>
     </message>
     <message>
         <source>Quick Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas rápidas</translation>
     </message>
     <message>
         <source>Keyboard Cleaning Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de limpeza do teclado</translation>
     </message>
     <message>
         <source>Microphone Mute…</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar microfone…</translation>
     </message>
     <message>
         <source>Microphone Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar microfone</translation>
     </message>
     <message>
         <source>Microphone mute is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mudo do microfone ainda não está disponível.</translation>
     </message>
     <message>
         <source>Free Inactive Memory (RAM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar memória inativa (RAM)</translation>
     </message>
     <message>
         <source>Network Speed Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste de velocidade da rede…</translation>
     </message>
     <message>
         <source>Display Brightness…</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho da tela…</translation>
     </message>
     <message>
         <source>Quick Mirror…</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelho rápido…</translation>
     </message>
     <message>
         <source>Clipboard Vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofre da área de transferência…</translation>
     </message>
     <message>
         <source>Bluetooth Battery HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterias Bluetooth na bandeja</translation>
     </message>
     <message>
         <source>Clipboard Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone da área de transferência na bandeja</translation>
     </message>
     <message>
         <source>Hides other Quorvel tray icons (like the Bluetooth Battery HUD) and leaves one chevron to bring them back. Your panel decides where the chevron sits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta os outros ícones do Quorvel na bandeja (como o das baterias Bluetooth) e deixa uma seta para trazê-los de volta. Seu painel decide onde a seta fica.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações…</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências…</translation>
     </message>
     <message>
         <source>Quit Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Quorvel</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar gravação</translation>
     </message>
     <message>
         <source>Still live: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda ativo: %@</translation>
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire; no hardware cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencia todas as entradas no PulseAudio/PipeWire; sem corte no hardware</translation>
     </message>
     <message>
         <source>Install Update (v%@)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar atualização (v%@)…</translation>
     </message>
     <message>
         <source>Keyboard Cleaning Mode Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de limpeza do teclado indisponível</translation>
     </message>
     <message>
         <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo de limpeza do teclado ainda não está disponível neste computador.</translation>
     </message>
     <message>
         <source>Keyboard Access Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso ao teclado necessário</translation>
     </message>
     <message>
         <source>Quorvel could not take the keyboard, so it did not lock it. It needs an X11 session in which no other program holds the keyboard; close that program, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvel não conseguiu assumir o teclado, então não o bloqueou. É preciso uma sessão X11 em que nenhum outro programa esteja segurando o teclado; feche esse programa e tente novamente.</translation>
     </message>
     <message>
         <source>No Display Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma tela disponível</translation>
     </message>
     <message>
         <source>Quorvel could not put the unlock overlay on screen, so it did not lock the keyboard. Reconnect a display and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvel não conseguiu mostrar a camada de desbloqueio na tela, então não bloqueou o teclado. Reconecte uma tela e tente novamente.</translation>
     </message>
     <message>
         <source>Inactive Memory Released</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória inativa liberada</translation>
     </message>
     <message>
         <source>Free memory: %@ → %@.
 
 Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória livre: %@ → %@.
+
+O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os arquivos em cache e muda o número que os monitores do sistema mostram, não o desempenho real.</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível liberar memória</translation>
     </message>
     <message>
         <source>The system declined the memory request. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema recusou o pedido de memória. Tente novamente daqui a pouco.</translation>
     </message>
     <message>
         <source>Display Brightness &amp; DDC/CI</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho da tela e DDC/CI</translation>
     </message>
     <message>
         <source>Brightness control is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>O controle de brilho ainda não está disponível neste computador.</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de software</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>The settings window is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela de configurações ainda não está disponível neste computador.</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
-        <translation type="unfinished"></translation>
+        <translation>a assinatura do feed de atualizações não corresponde a ele</translation>
     </message>
     <message>
         <source>the update feed&apos;s key in the settings is not a valid key</source>
-        <translation type="unfinished"></translation>
+        <translation>a chave do feed de atualizações nas configurações não é uma chave válida</translation>
     </message>
     <message>
         <source>the update feed cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>o feed de atualizações não pode ser lido</translation>
     </message>
     <message>
         <source>Quorvel %@ is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvel %@ é a versão mais recente.</translation>
     </message>
     <message>
         <source>Could not check for updates: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar atualizações: %@.</translation>
     </message>
     <message>
         <source>Deferred automatic update check while screen recording is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação automática de atualizações adiada enquanto a gravação de tela está ativa.</translation>
     </message>
     <message>
         <source>the update feed&apos;s address is not a web address</source>
-        <translation type="unfinished"></translation>
+        <translation>o endereço do feed de atualizações não é um endereço da web</translation>
     </message>
     <message>
         <source>the update feed is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>o feed de atualizações é grande demais</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature cannot be fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível obter a assinatura do feed de atualizações</translation>
     </message>
     <message>
         <source>In use by another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Em uso por outro aplicativo</translation>
     </message>
     <message>
         <source>Already used by “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Já usado por “%@”</translation>
     </message>
     <message>
         <source>Unavailable on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível neste computador</translation>
     </message>
     <message>
         <source>This shortcut could not be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível configurar este atalho</translation>
     </message>
     <message>
         <source>Screenshot Studio (Pin &amp; Redact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estúdio de capturas (fixar e ocultar)</translation>
     </message>
     <message>
         <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidade em apresentações (Deduv Odaze)</translation>
     </message>
     <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixação flutuante instantânea (F3 / Super+Alt+T)</translation>
     </message>
     <message>
         <source>Arm/Disarm Camera &amp; Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar proteção de câmera e microfone</translation>
     </message>
     <message>
         <source>Snap Window: Left Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaixar janela: metade esquerda</translation>
     </message>
     <message>
         <source>Snap Window: Right Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaixar janela: metade direita</translation>
     </message>
     <message>
         <source>Snap Window: Top Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaixar janela: metade superior</translation>
     </message>
     <message>
         <source>Snap Window: Bottom Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaixar janela: metade inferior</translation>
     </message>
     <message>
         <source>Snap Window: Top-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaixar janela: quarto superior esquerdo</translation>
     </message>
     <message>
         <source>Snap Window: Top-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaixar janela: quarto superior direito</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaixar janela: quarto inferior esquerdo</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaixar janela: quarto inferior direito</translation>
     </message>
     <message>
         <source>Snap Window: Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaixar janela: maximizar</translation>
     </message>
     <message>
         <source>Clipboard Vault (Smart History)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofre da área de transferência (histórico inteligente)</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar</translation>
     </message>
     <message>
         <source>This key cannot be used for a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tecla não pode ser usada em um atalho</translation>
     </message>
     <message>
         <source>Mic Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone mudo</translation>
     </message>
     <message>
         <source>System-Wide Microphone Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudo do microfone em todo o sistema</translation>
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire and turns its volume down. A software mute: no hardware cut-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencia todas as entradas no PulseAudio/PipeWire e abaixa o volume delas. Um mudo por software: sem corte no hardware.</translation>
     </message>
     <message>
         <source>Global Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho global</translation>
     </message>
     <message>
         <source>Battery &amp; Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria e saúde</translation>
     </message>
     <message>
         <source>Network Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividade de rede</translation>
     </message>
     <message>
         <source>System Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo do sistema</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeno</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Start Quorvel Widgets from the applications menu: its gallery opens when no widget is placed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie o Quorvel Widgets pelo menu de aplicativos: a galeria dele abre quando ainda não há nenhum widget posicionado.</translation>
     </message>
     <message>
         <source>The lock screen takes no widgets here: pick “%@” and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela de bloqueio não aceita widgets aqui: escolha “%@” e coloque-o na área de trabalho.</translation>
     </message>
     <message>
         <source>Pick “%@” in the %@ size showing %@, and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha “%@” no tamanho %@ mostrando %@ e coloque-o na área de trabalho.</translation>
     </message>
     <message>
         <source>Pick “%@” in the %@ size, and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha “%@” no tamanho %@ e coloque-o na área de trabalho.</translation>
     </message>
     <message>
         <source>%@ Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget %@</translation>
     </message>
     <message>
         <source>Lock Screen Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets da tela de bloqueio</translation>
     </message>
     <message>
         <source>Network Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de rede</translation>
     </message>
     <message>
         <source>DSK</source>
-        <translation type="unfinished"></translation>
+        <translation>DSC</translation>
     </message>
     <message>
         <source>BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>BAT</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 7 dias</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 30 dias</translation>
     </message>
     <message>
         <source>How to place this widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Como posicionar este widget</translation>
     </message>
     <message>
         <source>SMART OK</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART OK</translation>
     </message>
     <message>
         <source>SMART FAILING</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART COM FALHA</translation>
     </message>
     <message>
         <source>%@ used</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ usados</translation>
     </message>
     <message>
         <source>%@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ no total</translation>
     </message>
     <message>
         <source>Alert at ≥%@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta em ≥%@%</translation>
     </message>
     <message>
         <source>Sends an alert when drive fullness reaches %@%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia um alerta quando a ocupação do disco chegar a %@%.</translation>
     </message>
     <message>
         <source>90% (Std)</source>
-        <translation type="unfinished"></translation>
+        <translation>90% (padrão)</translation>
     </message>
     <message>
         <source>%@ Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ conectados</translation>
     </message>
     <message>
         <source>%@ / %@ • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ • %@</translation>
     </message>
     <message>
         <source>Ejected — safe to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejetado — pode ser removido com segurança</translation>
     </message>
     <message>
         <source>Not ejected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não ejetado: %@</translation>
     </message>
     <message>
         <source>Inspecting ports &amp; PD…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecionando portas e PD…</translation>
     </message>
     <message>
         <source>Slow Cable Warning: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de cabo lento: %@</translation>
     </message>
     <message>
         <source>%@ Thunderbolt ports active • No external USB hubs/SSDs</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ portas Thunderbolt ativas • Nenhum hub USB/SSD externo</translation>
     </message>
     <message>
         <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo USB-C / Thunderbolt externo conectado (%@ portas prontas)</translation>
     </message>
     <message>
         <source>Volumes cannot be ejected on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ejetar volumes neste computador.</translation>
     </message>
     <message>
         <source>Storage Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazenamento usado</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação</translation>
     </message>
     <message>
         <source>I/O ACTIVITY</source>
-        <translation type="unfinished"></translation>
+        <translation>ATIVIDADE DE E/S</translation>
     </message>
     <message>
         <source>DISKS &amp; NVME STORAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISCOS E ARMAZENAMENTO NVME</translation>
     </message>
     <message>
         <source>LOW DISK SPACE ALERTS</source>
-        <translation type="unfinished"></translation>
+        <translation>ALERTAS DE POUCO ESPAÇO EM DISCO</translation>
     </message>
     <message>
         <source>Low disk space alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de pouco espaço em disco</translation>
     </message>
     <message>
         <source>Scanning USB-C / Thunderbolt buses &amp; power delivery…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando barramentos USB-C / Thunderbolt e fornecimento de energia…</translation>
     </message>
     <message>
         <source>Rescan USB-C / Thunderbolt ports and PD wattage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar de novo as portas USB-C / Thunderbolt e a potência PD</translation>
     </message>
     <message>
         <source>Ejecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejetando…</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejetar</translation>
     </message>
     <message>
         <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarir Ozev — Mapa visual do disco…</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanimador e inspetor da fila de sincronização na nuvem…</translation>
     </message>
     <message>
         <source>Stuck &amp; Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Travados e erros</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Em andamento</translation>
     </message>
     <message>
         <source>Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflitos</translation>
     </message>
     <message>
         <source>• %@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>• %@% de CPU</translation>
     </message>
     <message>
         <source>Stuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Travados</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erros</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando</translation>
     </message>
     <message>
         <source>Total Inspected</source>
-        <translation type="unfinished"></translation>
+        <translation>Total inspecionado</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível</translation>
     </message>
     <message>
         <source>Stuck Queue Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila travada detectada</translation>
     </message>
     <message>
         <source>Queue Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila saudável</translation>
     </message>
     <message>
         <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum envio travado ou erro de sincronização encontrado no iCloud Drive.</translation>
     </message>
     <message>
         <source>All tracked files are in sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos acompanhados estão sincronizados.</translation>
     </message>
     <message>
         <source>%@ Stuck Files</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ arquivos travados</translation>
     </message>
     <message>
         <source>%@: %%@ CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %%@ CPU</translation>
     </message>
     <message>
         <source>Triggered download from iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Download do iCloud iniciado</translation>
     </message>
     <message>
         <source>Evicted local cached copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cópia local em cache removida</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanimador e inspetor da fila de sincronização do iCloud</translation>
     </message>
     <message>
         <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostique envios travados para a nuvem, identifique os caminhos de arquivo problemáticos e destrave os daemons sem sair da conta.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Search file name or path…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar nome ou caminho de arquivo…</translation>
     </message>
     <message>
         <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia os daemons de sincronização e desbloqueia as filas de arquivos sem sair da conta</translation>
     </message>
     <message>
         <source>Last inspected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Última inspeção: %@</translation>
     </message>
     <message>
         <source>1-Click Force Resuscitate</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar reanimação em 1 clique</translation>
     </message>
     <message>
         <source>PID %@</source>
-        <translation type="unfinished"></translation>
+        <translation>PID %@</translation>
     </message>
     <message>
         <source>iCloud Drive Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização do iCloud Drive</translation>
     </message>
     <message>
         <source>CloudKit Pipeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipeline do CloudKit</translation>
     </message>
     <message>
         <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o iCloud Drive local e as filas de ubiquidade…</translation>
     </message>
     <message>
         <source>No Matching Queue Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum item correspondente na fila</translation>
     </message>
     <message>
         <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover cópia local (liberar espaço e redefinir)</translation>
     </message>
     <message>
         <source>Force Download to This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar download para este computador</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a Lixeira?</translation>
     </message>
     <message>
         <source>This file (%@) will be moved safely to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo (%@) será movido com segurança para a Lixeira.</translation>
     </message>
     <message>
         <source>Move &apos;%@&apos; to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover “%@” para a Lixeira</translation>
     </message>
     <message>
         <source>Could not move %@ to Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível mover %@ para a Lixeira: %@</translation>
     </message>
     <message>
         <source>Search large files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar arquivos grandes…</translation>
     </message>
     <message>
         <source>Only disposable</source>
-        <translation type="unfinished"></translation>
+        <translation>Só descartáveis</translation>
     </message>
     <message>
         <source>Rescan home directory for large files</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar de novo arquivos grandes na pasta pessoal</translation>
     </message>
     <message>
         <source>Scanning Documents, Downloads, Desktop, Videos, Pictures, Music…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando Documentos, Downloads, Área de trabalho, Vídeos, Imagens, Música…</translation>
     </message>
     <message>
         <source>Files over 50 MB in your home folders will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos com mais de 50 MB nas suas pastas pessoais aparecerão aqui.</translation>
     </message>
     <message>
         <source>No files of 50 MB or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo de 50 MB ou mais</translation>
     </message>
     <message>
         <source>No Matching Large Files Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo grande correspondente encontrado</translation>
     </message>
     <message>
         <source>%@ file · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ arquivo · %@</translation>
     </message>
     <message>
         <source>%@ files · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ arquivos · %@</translation>
     </message>
     <message>
         <source>Probably disposable</source>
-        <translation type="unfinished"></translation>
+        <translation>Provavelmente descartável</translation>
     </message>
     <message>
         <source>Still moving to the Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda movendo para a Lixeira…</translation>
     </message>
     <message>
         <source>Verified Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde verificada</translation>
     </message>
     <message>
         <source>No NVMe drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma unidade NVMe encontrada</translation>
     </message>
     <message>
         <source>~%@ Years</source>
-        <translation type="unfinished"></translation>
+        <translation>~%@ anos</translation>
     </message>
     <message>
         <source>Daily Write Velocity: ~%@ GB / day</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação diária: ~%@ GB / dia</translation>
     </message>
     <message>
         <source>Daily Write Velocity: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação diária: %@</translation>
     </message>
     <message>
         <source>%@ / %@ TBW</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ TBW</translation>
     </message>
     <message>
         <source>Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva</translation>
     </message>
     <message>
         <source>Wear</source>
-        <translation type="unfinished"></translation>
+        <translation>Desgaste</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo</translation>
     </message>
     <message>
         <source>Remaining Life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil restante:</translation>
     </message>
     <message>
         <source>Total Bytes Written (TBW)</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de bytes gravados (TBW)</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>estimativa</translation>
     </message>
     <message>
         <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>A resistência nominal comum de uma unidade deste tamanho, não a da própria unidade.</translation>
     </message>
     <message>
         <source>Reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo…</translation>
     </message>
     <message>
         <source>Scanning %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando %@…</translation>
     </message>
     <message>
         <source>%@ item · %@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ item · %@ no total</translation>
     </message>
     <message>
         <source>%@ items · %@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ itens · %@ no total</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>%@ — %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ — %@</translation>
     </message>
     <message>
         <source>System Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados do sistema:</translation>
     </message>
     <message>
         <source>Top 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Top 10</translation>
     </message>
     <message>
         <source>Cannot read this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler esta pasta</translation>
     </message>
     <message>
         <source>It is gone, or you have no permission to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ela não existe mais, ou você não tem permissão para abri-la.</translation>
     </message>
     <message>
         <source>No files found at this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo encontrado neste nível.</translation>
     </message>
     <message>
         <source>%@ is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ainda não está disponível.</translation>
     </message>
     <message>
         <source>%@: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %@</translation>
     </message>
     <message>
         <source>Purge &amp; Reclaim %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar e recuperar %@?</translation>
     </message>
     <message>
         <source>Delete for Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir definitivamente</translation>
     </message>
     <message>
         <source>No matching items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum item correspondente.</translation>
     </message>
     <message>
         <source>No developer caches found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum cache de desenvolvimento encontrado</translation>
     </message>
     <message>
         <source>No reclaimable items detected in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum item recuperável detectado nesta categoria.</translation>
     </message>
     <message>
         <source>Reclaimed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ recuperados</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio X dos dados do sistema (outros)</translation>
     </message>
     <message>
         <source>Unmask and reclaim space taken by hidden developer and package manager caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Revele e recupere o espaço ocupado por caches ocultos de desenvolvimento e de gerenciadores de pacotes</translation>
     </message>
     <message>
         <source>Analyzing System Data &amp; Other Storage Footprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando o espaço dos dados do sistema e outros…</translation>
     </message>
     <message>
         <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo os caches dos gerenciadores de pacotes e das ferramentas de compilação na sua pasta pessoal.</translation>
     </message>
     <message>
         <source>Search items across System Data categories…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar itens nas categorias de dados do sistema…</translation>
     </message>
     <message>
         <source>System Data Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados do sistema limpos</translation>
     </message>
     <message>
         <source>No unneeded build or package caches were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum cache desnecessário de compilação ou de pacotes foi detectado.</translation>
     </message>
     <message>
         <source>What you reclaim is deleted for good, not moved to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>O que você recupera é excluído definitivamente, sem passar pela Lixeira.</translation>
     </message>
     <message>
         <source>Reclaim Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar seleção</translation>
     </message>
     <message>
         <source>Reclaiming…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperando…</translation>
     </message>
     <message>
         <source>%@ Categories · %@ selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ categorias · %@ selecionadas</translation>
     </message>
     <message>
         <source>Total Identified System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de dados do sistema identificados</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para recuperar</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item</translation>
     </message>
     <message>
         <source>%@ items</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ itens</translation>
     </message>
     <message>
         <source>Not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>Não disponível neste sistema</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
     <message>
         <source>System Protected Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Processo protegido do sistema</translation>
     </message>
     <message>
         <source>Resume %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar %@</translation>
     </message>
     <message>
         <source>Freeze (Suspend) %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelar (suspender) %@</translation>
     </message>
     <message>
         <source>Quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar %@</translation>
     </message>
     <message>
         <source>Freeze %@ (SIGSTOP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelar %@ (SIGSTOP)</translation>
     </message>
     <message>
         <source>Force Quit %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar o encerramento de %@…</translation>
     </message>
     <message>
         <source>Apps using significant energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos com consumo de energia significativo</translation>
     </message>
     <message>
         <source>System Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do sistema</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo ativo</translation>
     </message>
     <message>
         <source>Booted</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializado em</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador</translation>
     </message>
     <message>
         <source>Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip</translation>
     </message>
     <message>
         <source>Physical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Núcleos físicos</translation>
     </message>
     <message>
         <source>Logical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Núcleos lógicos</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de série</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do sistema</translation>
     </message>
     <message>
         <source>Thermal State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado térmico</translation>
     </message>
     <message>
         <source>Power Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Economia de energia</translation>
     </message>
     <message>
         <source>Nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>UPTIME</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMPO ATIVO</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restante</translation>
     </message>
     <message>
         <source>No thermal zone is near its throttling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma zona térmica está perto do ponto de limitação</translation>
     </message>
     <message>
         <source>Running warm, close to the throttling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionando quente, perto do ponto de limitação</translation>
     </message>
     <message>
         <source>At the throttling point, some slowdown likely</source>
-        <translation type="unfinished"></translation>
+        <translation>No ponto de limitação, alguma lentidão é provável</translation>
     </message>
     <message>
         <source>The kernel is throttling the processor to cool it</source>
-        <translation type="unfinished"></translation>
+        <translation>O kernel está limitando o processador para resfriá-lo</translation>
     </message>
     <message>
         <source>Up %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo há %@</translation>
     </message>
     <message>
         <source>Thermal Pressure: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão térmica: %@</translation>
     </message>
     <message>
         <source>No thermal reading in this sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma leitura térmica nesta amostra</translation>
     </message>
     <message>
         <source>Reading sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo os sensores…</translation>
     </message>
     <message>
         <source>This computer has no thermal zones to judge it by</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador não tem zonas térmicas para avaliar</translation>
     </message>
     <message>
         <source>Hide Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar núcleos</translation>
     </message>
     <message>
         <source>Per-Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Por núcleo</translation>
     </message>
     <message>
         <source>%@ sub-processes / tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ subprocessos / abas</translation>
     </message>
     <message>
         <source>%@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@% de CPU</translation>
     </message>
     <message>
         <source>Reading processes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo os processos…</translation>
     </message>
     <message>
         <source>No apps using significant energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum aplicativo com consumo de energia significativo</translation>
     </message>
     <message>
         <source>C%@</source>
-        <translation type="unfinished"></translation>
+        <translation>N%@</translation>
     </message>
     <message>
         <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>SISTEMA E DESEMPENHO</translation>
     </message>
     <message>
         <source>Device Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes do dispositivo</translation>
     </message>
     <message>
         <source>Processors &amp; Silicon Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Processadores e núcleos</translation>
     </message>
     <message>
         <source>Unified Memory &amp; Top Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória e principais aplicativos</translation>
     </message>
     <message>
         <source>Thermals &amp; Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturas e refrigeração</translation>
     </message>
     <message>
         <source>Hardware usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso do hardware</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão</translation>
     </message>
     <message>
         <source>Force quit %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar o encerramento de %@?</translation>
     </message>
     <message>
         <source>%@ (process %@) is ended at once. Work it has not saved is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (processo %@) será encerrado imediatamente. O trabalho não salvo será perdido.</translation>
     </message>
     <message>
         <source>Could not force quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível forçar o encerramento de %@</translation>
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziar a Lixeira</translation>
     </message>
     <message>
         <source>Keep Awake While App Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter acordado enquanto um aplicativo roda</translation>
     </message>
     <message>
         <source>No running apps detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum aplicativo em execução detectado</translation>
     </message>
     <message>
         <source>Installed / Manual Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos instalados / manuais</translation>
     </message>
     <message>
         <source>Choose Application…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher aplicativo…</translation>
     </message>
     <message>
         <source>Smart Triggers (Wi-Fi / Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatilhos inteligentes (Wi-Fi / download)</translation>
     </message>
     <message>
         <source>While on Any Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Em qualquer Wi-Fi</translation>
     </message>
     <message>
         <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter acordado no Wi-Fi “%@”</translation>
     </message>
     <message>
         <source>While Download ≥ %@ MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto o download ≥ %@ MB/s</translation>
     </message>
     <message>
         <source>Weekly Schedule (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda semanal (%@)</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar</translation>
     </message>
     <message>
         <source>Toggle Now (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar agora (%@)</translation>
     </message>
     <message>
         <source>Mode: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo: %@</translation>
     </message>
     <message>
         <source>Timed Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão com tempo</translation>
     </message>
     <message>
         <source>Select Application for Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar aplicativo para manter acordado</translation>
     </message>
     <message>
         <source>Unavailable on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível neste ambiente</translation>
     </message>
     <message>
         <source>The desktop did not take the setting</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente não aceitou a configuração</translation>
     </message>
     <message>
         <source>Dark Mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo escuro ATIVADO</translation>
     </message>
     <message>
         <source>Light Mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo claro ATIVADO</translation>
     </message>
     <message>
         <source>Desktop Icons Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícones da área de trabalho visíveis</translation>
     </message>
     <message>
         <source>Desktop Icons Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícones da área de trabalho ocultos</translation>
     </message>
     <message>
         <source>Hidden Files Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos ocultos visíveis</translation>
     </message>
     <message>
         <source>Hidden Files Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos ocultos escondidos</translation>
     </message>
     <message>
         <source>Locking the screen is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>O bloqueio da tela ainda não está disponível</translation>
     </message>
     <message>
         <source>Screen Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela bloqueada</translation>
     </message>
     <message>
         <source>Could not mute %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível silenciar %@</translation>
     </message>
     <message>
         <source>Could not mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível silenciar o microfone</translation>
     </message>
     <message>
         <source>Could not unmute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível reativar o microfone</translation>
     </message>
     <message>
         <source>Inactive RAM released</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM inativa liberada</translation>
     </message>
     <message>
         <source>Screenshots are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>As capturas de tela ainda não estão disponíveis</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturando a tela…</translation>
     </message>
     <message>
         <source>Keep Awake Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter acordado ativado</translation>
     </message>
     <message>
         <source>Keep Awake Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter acordado desativado</translation>
     </message>
     <message>
         <source>Keep Awake could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o Manter acordado</translation>
     </message>
     <message>
         <source>Text recognition is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>O reconhecimento de texto ainda não está disponível</translation>
     </message>
     <message>
         <source>Extracting Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraindo o texto…</translation>
     </message>
     <message>
         <source>Screenshot Studio is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>O Estúdio de capturas ainda não está disponível</translation>
     </message>
     <message>
         <source>Opening Screenshot Studio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo o Estúdio de capturas…</translation>
     </message>
     <message>
         <source>Pinning is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>A fixação ainda não está disponível</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixado a partir da área de transferência!</translation>
     </message>
     <message>
         <source>No image, text, or color on clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma imagem, texto ou cor na área de transferência</translation>
     </message>
     <message>
         <source>All pins closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as fixadas foram fechadas</translation>
     </message>
     <message>
         <source>Quick Mirror is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>O Espelho rápido ainda não está disponível</translation>
     </message>
     <message>
         <source>The clipboard vault is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>O cofre da área de transferência ainda não está disponível</translation>
     </message>
     <message>
         <source>Keyboard Lock Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio do teclado ativado</translation>
     </message>
     <message>
         <source>Emptying the Trash is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziar a Lixeira ainda não está disponível</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a Lixeira</translation>
     </message>
     <message>
         <source>Trash is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>A Lixeira está vazia</translation>
     </message>
     <message>
         <source>The Trash could not be emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível esvaziar a Lixeira</translation>
     </message>
     <message>
         <source>Ejecting drives is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejetar unidades não está disponível neste computador</translation>
     </message>
     <message>
         <source>The drives could not be ejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ejetar as unidades</translation>
     </message>
     <message>
         <source>Dual audio is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>O áudio duplo não está disponível neste computador</translation>
     </message>
     <message>
         <source>Dual Audio Share Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio duplo ativo</translation>
     </message>
     <message>
         <source>Dual audio could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o áudio duplo</translation>
     </message>
     <message>
         <source>Audio Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio restaurado</translation>
     </message>
     <message>
         <source>Deduv Odaze Engaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze ativado</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de trabalho restaurada</translation>
     </message>
     <message>
         <source>The camera and microphone guard is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>A proteção de câmera e microfone ainda não está disponível</translation>
     </message>
     <message>
         <source>Presentation privacy settings are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>As configurações de privacidade em apresentações ainda não estão disponíveis</translation>
     </message>
     <message>
         <source>The guard&apos;s activation log is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro de ativações da proteção ainda não está disponível</translation>
     </message>
     <message>
         <source>Off — Normal sleep schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado — suspensão normal</translation>
     </message>
     <message>
         <source>Awake · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordado · %@</translation>
     </message>
     <message>
         <source>Record, OCR, Studio &amp; Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação, OCR, estúdio e área de transferência</translation>
     </message>
     <message>
         <source>Recording in progress (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação em andamento (%@)</translation>
     </message>
     <message>
         <source>Recording (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando (%@)</translation>
     </message>
     <message>
         <source>Close Pins (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar fixadas (%@)</translation>
     </message>
     <message>
         <source>in use</source>
-        <translation type="unfinished"></translation>
+        <translation>em uso</translation>
     </message>
     <message>
         <source>No removable drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma unidade removível</translation>
     </message>
     <message>
         <source>Disks Ejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos ejetados</translation>
     </message>
     <message>
         <source>Could not eject &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ejetar “%@”</translation>
     </message>
     <message>
         <source>Could not eject &quot;%@&quot;: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ejetar “%@”: %@</translation>
     </message>
     <message>
         <source>(and %@ more)</source>
-        <translation type="unfinished"></translation>
+        <translation>(e mais %@)</translation>
     </message>
     <message>
         <source>Empty the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziar a Lixeira?</translation>
     </message>
     <message>
         <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Lixeira contém 1 item (%@). Ele será excluído definitivamente e não poderá ser restaurado.</translation>
     </message>
     <message>
         <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Lixeira contém %@ itens (%@). Eles serão excluídos definitivamente e não poderão ser restaurados.</translation>
     </message>
     <message>
         <source>Trash Emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Lixeira esvaziada</translation>
     </message>
     <message>
         <source>1 item could not be removed from the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover 1 item da Lixeira</translation>
     </message>
     <message>
         <source>%@ items could not be removed from the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover %@ itens da Lixeira</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaves rápidas e ações</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Mic Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudo do mic.</translation>
     </message>
     <message>
         <source>Free RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar RAM</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>Keep this computer awake (modes, timers, Wi-Fi, schedule &amp; app triggers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter este computador acordado (modos, temporizadores, Wi-Fi, agenda e gatilhos de aplicativos)</translation>
     </message>
     <message>
         <source>Record screen or meeting with audio and multi-display selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar a tela ou uma reunião com áudio e escolha entre várias telas</translation>
     </message>
     <message>
         <source>Screenshot Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Estúdio de capturas</translation>
     </message>
     <message>
         <source>Pin from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixar da área de transferência</translation>
     </message>
     <message>
         <source>Screen &amp; Capture Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Estúdio de tela e captura</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo escuro</translation>
     </message>
     <message>
         <source>The desktop&apos;s dark style, which programs that follow it take</source>
-        <translation type="unfinished"></translation>
+        <translation>O estilo escuro do ambiente, adotado pelos programas que o seguem</translation>
     </message>
     <message>
         <source>Desktop Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícones da área de trabalho</translation>
     </message>
     <message>
         <source>Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos ocultos</translation>
     </message>
     <message>
         <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos ocultos nos seletores de arquivos dos programas GTK e no Arquivos do GNOME</translation>
     </message>
     <message>
         <source>Clean Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar teclado</translation>
     </message>
     <message>
         <source>Eject All Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejetar todos os discos</translation>
     </message>
     <message>
         <source>Unmounts and powers off every removable drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmonta e desliga todas as unidades removíveis</translation>
     </message>
     <message>
         <source>Desktop &amp; System Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos do ambiente e do sistema</translation>
     </message>
     <message>
         <source>Files, Display &amp; Quick Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos, tela e utilitários rápidos</translation>
     </message>
     <message>
         <source>Privacy Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudos de privacidade</translation>
     </message>
     <message>
         <source>Deduv Odaze (Presentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze (apresentação)</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar a privacidade em apresentações</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção de câmera e microfone</translation>
     </message>
     <message>
         <source>View Activation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver registro de ativações</translation>
     </message>
     <message>
         <source>Screen Share Prep &amp; Cam/Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparo para compartilhar a tela e proteção de câmera/microfone</translation>
     </message>
     <message>
         <source>Keep Awake Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter acordado agora</translation>
     </message>
     <message>
         <source>Mirror Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelho ativo</translation>
     </message>
     <message>
         <source>Dual Audio Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio duplo ativo</translation>
     </message>
     <message>
         <source>Emptying Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziando a Lixeira…</translation>
     </message>
     <message>
         <source>Active • Desktop hidden, banners &amp; chat apps muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo • Área de trabalho oculta, avisos e aplicativos de chat silenciados</translation>
     </message>
     <message>
         <source>Hides desktop icons, pauses banners for screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta os ícones da área de trabalho e pausa os avisos para compartilhar a tela</translation>
     </message>
     <message>
         <source>Armed • Watching camera &amp; mic, muting the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativada • Vigiando câmera e microfone, silenciando o microfone</translation>
     </message>
     <message>
         <source>Notices camera &amp; mic use, can mute the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Percebe o uso da câmera e do microfone, pode silenciar o microfone</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Screen recording is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação de tela não está disponível neste computador</translation>
     </message>
     <message>
         <source>Recording from here is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar a partir daqui ainda não está disponível</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar área selecionada...</translation>
     </message>
     <message>
         <source>Meeting Recording (System Audio + Mic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação de reunião (áudio do sistema + microfone)</translation>
     </message>
     <message>
         <source>Record Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar a tela principal</translation>
     </message>
     <message>
         <source>Quality: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade: %@</translation>
     </message>
     <message>
         <source>System Audio (Speaker / Meeting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio do sistema (alto-falante / reunião)</translation>
     </message>
     <message>
         <source>Microphone Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio do microfone</translation>
     </message>
     <message>
         <source>Show Mouse Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cursor do mouse</translation>
     </message>
     <message>
         <source>Thin (2px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino (2px)</translation>
     </message>
     <message>
         <source>Medium (4px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio (4px)</translation>
     </message>
     <message>
         <source>Thick (8px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosso (8px)</translation>
     </message>
     <message>
         <source>Heavy (14px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito grosso (14px)</translation>
     </message>
     <message>
         <source>Sunset Ember</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasa do pôr do sol</translation>
     </message>
     <message>
         <source>Deep Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceano profundo</translation>
     </message>
     <message>
         <source>Midnight Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Aurora da meia-noite</translation>
     </message>
     <message>
         <source>Cyber Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>Neon cibernético</translation>
     </message>
     <message>
         <source>Titanium Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardósia titânio</translation>
     </message>
     <message>
         <source>Clean Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Estúdio limpo</translation>
     </message>
     <message>
         <source>Dark Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidro escuro</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente</translation>
     </message>
     <message>
         <source>%lld audio tracks went missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld faixas de áudio se perderam.</translation>
     </message>
     <message>
         <source>Screen capture failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na captura de tela: %@</translation>
     </message>
     <message>
         <source>Text recognition failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no reconhecimento de texto: %@</translation>
     </message>
     <message>
         <source>Screen selection was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A seleção da tela foi cancelada.</translation>
     </message>
     <message>
         <source>No readable text was found in the selected area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum texto legível foi encontrado na área selecionada.</translation>
     </message>
     <message>
         <source>No QR codes or barcodes were detected in this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum código QR ou de barras foi detectado nesta imagem.</translation>
     </message>
     <message>
         <source>Could not process the captured image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível processar a imagem capturada.</translation>
     </message>
     <message>
         <source>Ultra (Native 4K / 60 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra (4K nativo / 60 FPS)</translation>
     </message>
     <message>
         <source>High (1080p / 60 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta (1080p / 60 FPS)</translation>
     </message>
     <message>
         <source>Standard (720p / 30 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão (720p / 30 FPS)</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativo</translation>
     </message>
     <message>
         <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
-        <translation type="unfinished"></translation>
+        <translation>O som do sistema inclui tudo o que o computador reproduz, inclusive os sons deste aplicativo.</translation>
     </message>
     <message>
         <source>No file manager answered. It is in %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum gerenciador de arquivos respondeu. Está em %@</translation>
     </message>
     <message>
         <source>Could not process the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível processar a imagem.</translation>
     </message>
     <message>
         <source>No emails, cards, passwords, or tokens were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum e-mail, cartão, senha ou token foi encontrado.</translation>
     </message>
     <message>
         <source>Inspecting recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecionando a gravação</translation>
     </message>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Compactando</translation>
     </message>
     <message>
         <source>Verifying output</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o resultado</translation>
     </message>
     <message>
         <source>Critical Thermal Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão térmica crítica</translation>
     </message>
     <message>
         <source>Serious Thermal Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão térmica séria</translation>
     </message>
     <message>
         <source>Unplug your charger to preserve long-term chemical battery health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconecte o carregador para preservar a saúde química da bateria a longo prazo.</translation>
     </message>
     <message>
         <source>High CPU Temperature (%@°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura alta da CPU (%@°C)</translation>
     </message>
     <message>
         <source>CPU temperature exceeded your %@°C alert threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>A temperatura da CPU passou do seu limite de alerta de %@°C.</translation>
     </message>
     <message>
         <source>%@ Using %@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ usando %@% de CPU</translation>
     </message>
     <message>
         <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ficou acima de %@% de CPU (de todos os processadores) por %@ minutos.</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>A bateria chegou a %@%</translation>
     </message>
     <message>
         <source>High Swap Usage (%@ GiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso alto de swap (%@ GiB)</translation>
     </message>
     <message>
         <source>%@ memory swap exceeded %@ GiB threshold. Consider freezing heavy apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>O swap de memória de %@ passou do limite de %@ GiB. Considere congelar aplicativos pesados.</translation>
     </message>
     <message>
         <source>%@ reported critical thermal throttling. Check heavy background tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ informou limitação térmica crítica. Verifique as tarefas pesadas em segundo plano.</translation>
     </message>
     <message>
         <source>%@ reported serious thermal throttling. Check heavy background tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ informou limitação térmica séria. Verifique as tarefas pesadas em segundo plano.</translation>
     </message>
     <message>
         <source>The file could not be read. Pick a log-aggregated or Analytics entry from Analytics Data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo. Escolha uma entrada log-aggregated ou Analytics em Analytics Data.</translation>
     </message>
     <message>
         <source>That log has no battery entries. Try a different (usually a newer) Analytics-… or log-aggregated-… file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse registro não tem entradas de bateria. Tente outro arquivo Analytics-… ou log-aggregated-… (geralmente um mais recente).</translation>
     </message>
     <message>
         <source>The file is too large to import. Pick a single Analytics-… or log-aggregated-… file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é grande demais para importar. Escolha um único arquivo Analytics-… ou log-aggregated-….</translation>
     </message>
     <message>
         <source>⚡️ Target Charge Reached (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡️ Meta de carga atingida (%@%)</translation>
     </message>
     <message>
         <source>%@ reached %@%. Unplug or stop charging to prevent battery degradation and protect battery lifespan.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ chegou a %@%. Desconecte ou pare de carregar para evitar a degradação e proteger a vida útil da bateria.</translation>
     </message>
     <message>
         <source>🔋 Battery Fully Charged (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔋 Bateria totalmente carregada (100%)</translation>
     </message>
     <message>
         <source>%@ is now 100% charged and ready for use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ está com 100% de carga e pronto para uso.</translation>
     </message>
     <message>
         <source>🪫 Low Battery Warning (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>🪫 Aviso de bateria fraca (%@%)</translation>
     </message>
     <message>
         <source>%@ battery dropped to %@%. Connect to charger to prevent device from powering off.</source>
-        <translation type="unfinished"></translation>
+        <translation>A bateria de %@ caiu para %@%. Conecte o carregador para evitar que o dispositivo desligue.</translation>
     </message>
     <message>
         <source>💾 Low Disk Space (%@% Used)</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 Pouco espaço em disco (%@% usado)</translation>
     </message>
     <message>
         <source>%@ is %@% full (%@ free). Clean junk and cache files in Quorvel to reclaim disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ está %@% cheio (%@ livres). Limpe os arquivos inúteis e de cache no Quorvel para recuperar espaço em disco.</translation>
     </message>
     <message>
         <source>VPN Tunnel Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Túnel VPN desconectado</translation>
     </message>
     <message>
         <source>Active VPN interface (%@) dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A interface VPN ativa (%@) caiu.</translation>
     </message>
     <message>
         <source>VPN Tunnel Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Túnel VPN conectado</translation>
     </message>
     <message>
         <source>Encrypted tunnel active via %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Túnel criptografado ativo via %@.</translation>
     </message>
     <message>
         <source>Public IP Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>IP público alterado</translation>
     </message>
     <message>
         <source>The %@ connection went away during the speed test.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão %@ caiu durante o teste de velocidade.</translation>
     </message>
     <message>
         <source>The speed-test server could not be reached or refused the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível alcançar o servidor do teste de velocidade, ou ele recusou o teste.</translation>
     </message>
     <message>
         <source>No download came through from the speed-test server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum download chegou do servidor do teste de velocidade.</translation>
     </message>
     <message>
         <source>The speed-test server accepted no upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor do teste de velocidade não aceitou nenhum upload.</translation>
     </message>
     <message>
         <source>Capped at %@. Use a USB 3.2/Thunderbolt data cable or a port directly on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitado a %@. Use um cabo de dados USB 3.2/Thunderbolt ou uma porta diretamente no computador.</translation>
     </message>
     <message>
         <source>Unknown Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade desconhecida</translation>
     </message>
     <message>
         <source>power adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>adaptador de energia</translation>
     </message>
     <message>
         <source>External power connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia externa conectada</translation>
     </message>
     <message>
         <source>On Battery (%@W draw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Na bateria (consumo de %@W)</translation>
     </message>
     <message>
         <source>Live %@W</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora %@W</translation>
     </message>
     <message>
         <source>Video compression failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na compactação do vídeo: %@</translation>
     </message>
     <message>
         <source>Could not locate video in your Videos folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível localizar o vídeo na sua pasta Vídeos.</translation>
     </message>
     <message>
         <source>Video is already compact — compression did not reduce file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>O vídeo já está compacto — a compactação não reduziu o tamanho do arquivo.</translation>
     </message>
     <message>
         <source>Blurry</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfocada</translation>
     </message>
     <message>
         <source>Too Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Escura demais</translation>
     </message>
     <message>
         <source>Live Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo live</translation>
     </message>
     <message>
         <source>Original video unavailable offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo original indisponível offline.</translation>
     </message>
     <message>
         <source>Could not initialize HEVC exporter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível inicializar o exportador HEVC.</translation>
     </message>
     <message>
         <source>The re-encoded video does not play back.</source>
-        <translation type="unfinished"></translation>
+        <translation>O vídeo recodificado não reproduz.</translation>
     </message>
     <message>
         <source>%@ is running — quit it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ está em execução — feche-o primeiro.</translation>
     </message>
     <message>
         <source>History: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico: %@</translation>
     </message>
     <message>
         <source>Cookies: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies: %@</translation>
     </message>
     <message>
         <source>Could not open database</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o banco de dados</translation>
     </message>
     <message>
         <source>Safari cookies only support erasing All Time (no time-range granularity in that format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Os cookies do Safari só podem ser apagados em Todo o período (esse formato não distingue períodos)</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache</translation>
     </message>
     <message>
         <source>Last Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Última hora</translation>
     </message>
     <message>
         <source>Last 24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimas 24 horas</translation>
     </message>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo o período</translation>
     </message>
     <message>
         <source>Cleaning is turned off while Quorvel runs as root.</source>
