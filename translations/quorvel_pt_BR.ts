@@ -8015,2607 +8015,2607 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     </message>
     <message>
         <source>Cleaning is turned off while Quorvel runs as root.</source>
-        <translation type="unfinished"></translation>
+        <translation>A limpeza fica desativada enquanto o Quorvel é executado como root.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is not a file in your folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” não é um arquivo das suas pastas.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; changed since it was found and was left in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” mudou desde que foi encontrado e foi deixado no lugar.</translation>
     </message>
     <message>
         <source>HOME is not set to a full path, so the cleaners do not know your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME não está definido como um caminho completo, então as limpezas não conhecem sua pasta pessoal.</translation>
     </message>
     <message>
         <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta pessoal “%@” (HOME) não é uma pasta sua, então as limpezas não a usam.</translation>
     </message>
     <message>
         <source>The contacts could not be backed up, so nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível fazer backup dos contatos, então nada foi alterado.</translation>
     </message>
     <message>
         <source>The details were merged into %@, but %@ other cards could not be removed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Os detalhes foram mesclados em %@, mas %@ outros cartões não puderam ser removidos: %@</translation>
     </message>
     <message>
         <source>Same Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesmo número de telefone</translation>
     </message>
     <message>
         <source>Same Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesmo nome</translation>
     </message>
     <message>
         <source>Left %@ alone: it is not a folder of yours reached without links.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ foi deixado de lado: não é uma pasta sua alcançada sem links.</translation>
     </message>
     <message>
         <source>Left %@ alone: it is protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ foi deixado de lado: está protegido.</translation>
     </message>
     <message>
         <source>Could not delete %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível excluir %@.</translation>
     </message>
     <message>
         <source>Not available on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Não disponível no Linux</translation>
     </message>
     <message>
         <source>Hidden settings tweaks are not available on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os ajustes de configurações ocultas não estão disponíveis neste sistema.</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula</translation>
     </message>
     <message>
         <source>Cask</source>
-        <translation type="unfinished"></translation>
+        <translation>Cask</translation>
     </message>
     <message>
         <source>Uploading (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando (%@%)</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando…</translation>
     </message>
     <message>
         <source>Downloading (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando (%@%)</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando…</translation>
     </message>
     <message>
         <source>Error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %@</translation>
     </message>
     <message>
         <source>Conflict Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflito detectado</translation>
     </message>
     <message>
         <source>In Cloud (Not Downloaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Na nuvem (não baixado)</translation>
     </message>
     <message>
         <source>Pending Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização pendente</translation>
     </message>
     <message>
         <source>iCloud Drive is not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>O iCloud Drive não está disponível neste sistema</translation>
     </message>
     <message>
         <source>Not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um caminho completo</translation>
     </message>
     <message>
         <source>Replaced by a link since it was found</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituído por um link desde que foi encontrado</translation>
     </message>
     <message>
         <source>Its folder is reached through a link</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta dele é alcançada por um link</translation>
     </message>
     <message>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Protegido</translation>
     </message>
     <message>
         <source>Still in place after the move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda no lugar depois da movimentação</translation>
     </message>
     <message>
         <source>Rebuild Application Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruir bancos de dados de aplicativos</translation>
     </message>
     <message>
         <source>Reset Search Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir índice de pesquisa</translation>
     </message>
     <message>
         <source>Rebuild Font Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruir caches de fontes</translation>
     </message>
     <message>
         <source>Flush DNS Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar cache de DNS</translation>
     </message>
     <message>
         <source>Thin Backup Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir snapshots de backup</translation>
     </message>
     <message>
         <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrói seus bancos de dados de aplicativos e tipos de arquivo, corrigindo entradas duplicadas em “Abrir com” e ícones de arquivo errados.</translation>
     </message>
     <message>
         <source>Erases the desktop search index (Tracker or Baloo) so it is rebuilt. Search may be incomplete for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apaga o índice de pesquisa do ambiente (Tracker ou Baloo) para que seja reconstruído. A pesquisa pode ficar incompleta por um tempo.</translation>
     </message>
     <message>
         <source>Erases your font caches and rebuilds them (fc-cache -r), fixing missing or garbled fonts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apaga seus caches de fontes e os reconstrói (fc-cache -r), corrigindo fontes ausentes ou corrompidas.</translation>
     </message>
     <message>
         <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpa as consultas em cache do resolvedor para que mudanças de nomes de host tenham efeito imediatamente.</translation>
     </message>
     <message>
         <source>Local backup snapshots belong to the system here; they are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqui os snapshots de backup locais pertencem ao sistema; eles não são tocados.</translation>
     </message>
     <message>
         <source>Not authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Não autorizado</translation>
     </message>
     <message>
         <source>Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Semelhantes</translation>
     </message>
     <message>
         <source>Blurry &amp; Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfocadas e escuras</translation>
     </message>
     <message>
         <source>Large Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos grandes</translation>
     </message>
     <message>
         <source>Live Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Live Photos</translation>
     </message>
     <message>
         <source>Protected path — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho protegido — trituração recusada</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado</translation>
     </message>
     <message>
         <source>Could not read file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o tamanho do arquivo</translation>
     </message>
     <message>
         <source>Could not open file for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo para gravação</translation>
     </message>
     <message>
         <source>The file changed while it was being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo mudou enquanto era triturado</translation>
     </message>
     <message>
         <source>Running as root — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Em execução como root — trituração recusada</translation>
     </message>
     <message>
         <source>Overwrite failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao sobrescrever: %@</translation>
     </message>
     <message>
         <source>Could not unlink after overwrite: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desvincular depois de sobrescrever: %@</translation>
     </message>
     <message>
         <source>Could not remove directory: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover o diretório: %@</translation>
     </message>
     <message>
         <source>some items in it could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>alguns itens dentro dele não puderam ser removidos</translation>
     </message>
     <message>
         <source>The system could not supply random bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema não conseguiu fornecer bytes aleatórios.</translation>
     </message>
     <message>
         <source>This item lies on a %@ file system, which writes changes to new blocks: old copies of its data may survive overwriting. Only full-disk encryption reliably protects them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este item está em um sistema de arquivos %@, que grava as alterações em novos blocos: cópias antigas dos dados podem sobreviver à sobrescrita. Só a criptografia do disco inteiro as protege de forma confiável.</translation>
     </message>
     <message>
         <source>This item lies on a solid-state drive, whose wear-leveling may keep old blocks that overwriting cannot reach. Only full-disk encryption reliably protects them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este item está em uma unidade de estado sólido, cujo nivelamento de desgaste pode manter blocos antigos que a sobrescrita não alcança. Só a criptografia do disco inteiro os protege de forma confiável.</translation>
     </message>
     <message>
         <source>On SSDs, multiple passes provide limited additional security due to wear-leveling — a single random pass plus TRIM is the realistic security ceiling on this hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em SSDs, várias passagens trazem pouca segurança adicional por causa do nivelamento de desgaste — uma única passagem aleatória mais TRIM é o limite realista de segurança neste hardware.</translation>
     </message>
     <message>
         <source>Quick (1-pass random)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido (1 passagem aleatória)</translation>
     </message>
     <message>
         <source>DoD 5220.22-M (3-pass)</source>
-        <translation type="unfinished"></translation>
+        <translation>DoD 5220.22-M (3 passagens)</translation>
     </message>
     <message>
         <source>Gutmann (35-pass)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gutmann (35 passagens)</translation>
     </message>
     <message>
         <source>User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Agente do usuário</translation>
     </message>
     <message>
         <source>Global Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Agente global</translation>
     </message>
     <message>
         <source>System Daemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Daemon do sistema</translation>
     </message>
     <message>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Lixeira</translation>
     </message>
     <message>
         <source>Deleted files waiting in Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos excluídos aguardando na Lixeira</translation>
     </message>
     <message>
         <source>Application Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches de aplicativos</translation>
     </message>
     <message>
         <source>Temporary app caches and stale web data</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches temporários de aplicativos e dados da web obsoletos</translation>
     </message>
     <message>
         <source>Temporary Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos temporários</translation>
     </message>
     <message>
         <source>System temporary cache files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos temporários de cache do sistema</translation>
     </message>
     <message>
         <source>System &amp; App Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros do sistema e de aplicativos</translation>
     </message>
     <message>
         <source>Developer Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Lixo de desenvolvimento</translation>
     </message>
     <message>
         <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapshots de backup locais mantidos pela ferramenta de backup do sistema e pelas atualizações.</translation>
     </message>
     <message>
         <source>Device simulator runtime images, unavailable simulator devices, and caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens de runtime de simuladores de dispositivos, dispositivos de simulador indisponíveis e caches.</translation>
     </message>
     <message>
         <source>Archived files left behind by removed user accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos arquivados deixados por contas de usuário removidas.</translation>
     </message>
     <message>
         <source>Homebrew bottles and the npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM and CocoaPods caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottles do Homebrew e os caches do npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM e CocoaPods.</translation>
     </message>
     <message>
         <source>Historical crash reports, diagnostic logs, and system spin dumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatórios de falhas antigos, registros de diagnóstico e spin dumps do sistema.</translation>
     </message>
     <message>
         <source>Local Backup Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapshots de backup locais</translation>
     </message>
     <message>
         <source>Device Simulator Runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Runtimes de simuladores de dispositivos</translation>
     </message>
     <message>
         <source>Deleted User Accounts &amp; Leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas de usuário excluídas e restos</translation>
     </message>
     <message>
         <source>Homebrew &amp; Package Manager Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches do Homebrew e de gerenciadores de pacotes</translation>
     </message>
     <message>
         <source>Diagnostic Reports &amp; Crash Dumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatórios de diagnóstico e despejos de falhas</translation>
     </message>
     <message>
         <source>Thumbnailer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerador de miniaturas</translation>
     </message>
     <message>
         <source>Settings Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel de configurações</translation>
     </message>
     <message>
         <source>Audio Plug-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-in de áudio</translation>
     </message>
     <message>
         <source>Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção de tela</translation>
     </message>
     <message>
         <source>Other Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra extensão</translation>
     </message>
     <message>
         <source>Nothing to rebuild: you have no application entries or file types of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada para reconstruir: você não tem entradas de aplicativos nem tipos de arquivo próprios.</translation>
     </message>
     <message>
         <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bancos de dados de aplicativos reconstruídos. As listas “Abrir com” e os ícones de arquivos agora seguem seus aplicativos instalados.</translation>
     </message>
     <message>
         <source>Search index erase requested. The indexer rebuilds it in the background — this can take from minutes to hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagamento do índice de pesquisa solicitado. O indexador o reconstrói em segundo plano — isso pode levar de minutos a horas.</translation>
     </message>
     <message>
         <source>Font caches erased and rebuilt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches de fontes apagados e reconstruídos.</translation>
     </message>
     <message>
         <source>%@ was ended by signal %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ foi encerrado pelo sinal %@.</translation>
     </message>
     <message>
         <source>%@ failed with exit status %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ falhou com o código de saída %@.</translation>
     </message>
     <message>
         <source>%@ did not finish within %@ seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ não terminou em %@ segundos.</translation>
     </message>
     <message>
         <source>%@ could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar %@.</translation>
     </message>
     <message>
         <source>DNS resolver cache flushed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache do resolvedor DNS limpo.</translation>
     </message>
     <message>
         <source>the resolver did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>o resolvedor não respondeu</translation>
     </message>
     <message>
         <source>Could not flush the DNS cache: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível limpar o cache de DNS: %@</translation>
     </message>
     <message>
         <source>%@ Leftover Files Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ arquivos restantes detectados</translation>
     </message>
     <message>
         <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@ itens) permanecem na sua pasta pessoal. Abra a Limpeza do Quorvel para removê-los.</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione dois fones de ouvido ou dispositivos de saída de áudio diferentes.</translation>
     </message>
     <message>
         <source>One or both selected audio devices are no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ou os dois dispositivos de áudio selecionados não estão mais disponíveis.</translation>
     </message>
     <message>
         <source>Failed to create the combined audio output (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar a saída de áudio combinada (%@).</translation>
     </message>
     <message>
         <source>Failed to set Dual Audio as system default output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao definir o Áudio duplo como saída padrão do sistema.</translation>
     </message>
     <message>
         <source>One of the paired headphones disconnected. Audio output has been safely restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um dos fones pareados se desconectou. A saída de áudio foi restaurada com segurança.</translation>
     </message>
     <message>
         <source>Auto: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: %@</translation>
     </message>
     <message>
         <source>Auto: Schedule (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: agenda (%@)</translation>
     </message>
     <message>
         <source>Auto: External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: tela externa</translation>
     </message>
     <message>
         <source>Auto: CPU %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: CPU %@%</translation>
     </message>
     <message>
         <source>Auto: CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: carga da CPU</translation>
     </message>
     <message>
         <source>Auto: DL %@ MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: DL %@ MB/s</translation>
     </message>
     <message>
         <source>Auto: Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: baixando</translation>
     </message>
     <message>
         <source>15m</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation type="unfinished"></translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation type="unfinished"></translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>4h</source>
-        <translation type="unfinished"></translation>
+        <translation>4 h</translation>
     </message>
     <message>
         <source>8h</source>
-        <translation type="unfinished"></translation>
+        <translation>8 h</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>15 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutos</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutos</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 horas</translation>
     </message>
     <message>
         <source>4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 horas</translation>
     </message>
     <message>
         <source>8 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 horas</translation>
     </message>
     <message>
         <source>Indefinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Indefinido</translation>
     </message>
     <message>
         <source>Display + System</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela + sistema</translation>
     </message>
     <message>
         <source>System Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o sistema</translation>
     </message>
     <message>
         <source>Display &amp; System</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela e sistema</translation>
     </message>
     <message>
         <source>System Only (Allow Screen Sleep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o sistema (permitir que a tela apague)</translation>
     </message>
     <message>
         <source>Any Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer regra</translation>
     </message>
     <message>
         <source>All Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as regras</translation>
     </message>
     <message>
         <source>Any Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer Wi-Fi</translation>
     </message>
     <message>
         <source>Specific Wi-Fi (Office / Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi específico (escritório / casa)</translation>
     </message>
     <message>
         <source>No media player is running on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum reprodutor de mídia está em execução no seu computador.</translation>
     </message>
     <message>
         <source>No media player answered on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum reprodutor de mídia respondeu no seu computador.</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir / pausar</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima faixa</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa anterior</translation>
     </message>
     <message>
         <source>Left Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Metade esquerda</translation>
     </message>
     <message>
         <source>Right Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Metade direita</translation>
     </message>
     <message>
         <source>Top Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Metade superior</translation>
     </message>
     <message>
         <source>Bottom Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Metade inferior</translation>
     </message>
     <message>
         <source>Top-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto superior esquerdo</translation>
     </message>
     <message>
         <source>Top-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto superior direito</translation>
     </message>
     <message>
         <source>Bottom-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto inferior esquerdo</translation>
     </message>
     <message>
         <source>Bottom-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto inferior direito</translation>
     </message>
     <message>
         <source>Left Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Terço esquerdo</translation>
     </message>
     <message>
         <source>Center Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Terço central</translation>
     </message>
     <message>
         <source>Right Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Terço direito</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Window Snapping is switched off in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>O encaixe de janelas está desativado nas Preferências.</translation>
     </message>
     <message>
         <source>%@W Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador de %@W</translation>
     </message>
     <message>
         <source>%@ remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ restantes</translation>
     </message>
     <message>
         <source>%@ to %@% (full in %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ até %@% (completa em %@)</translation>
     </message>
     <message>
         <source>%@ to full</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ até completar</translation>
     </message>
     <message>
         <source>Plugged In</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>The operation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação foi cancelada.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Creds</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenciais</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceano</translation>
     </message>
     <message>
         <source>Frost</source>
-        <translation type="unfinished"></translation>
+        <translation>Geada</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Floresta</translation>
     </message>
     <message>
         <source>Bloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Florada</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
     <message>
         <source>Peripherals</source>
-        <translation type="unfinished"></translation>
+        <translation>Periféricos</translation>
     </message>
     <message>
         <source>Camera Guard Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta da proteção de câmera</translation>
     </message>
     <message>
         <source>Microphone Guard Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta da proteção de microfone</translation>
     </message>
     <message>
         <source>VPN Tunnel Dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Túnel VPN caiu</translation>
     </message>
     <message>
         <source>Critical Swap Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão crítica de swap</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 byte</translation>
     </message>
     <message>
         <source>%@ bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bytes</translation>
     </message>
     <message>
         <source>%@ yr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %@ ano(s)</translation>
     </message>
     <message>
         <source>in %@ yr.</source>
-        <translation type="unfinished"></translation>
+        <translation>em %@ ano(s)</translation>
     </message>
     <message>
         <source>%@ mo. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %@ mês(es)</translation>
     </message>
     <message>
         <source>in %@ mo.</source>
-        <translation type="unfinished"></translation>
+        <translation>em %@ mês(es)</translation>
     </message>
     <message>
         <source>%@ wk. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %@ sem.</translation>
     </message>
     <message>
         <source>in %@ wk.</source>
-        <translation type="unfinished"></translation>
+        <translation>em %@ sem.</translation>
     </message>
     <message>
         <source>%@ day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %@ dia</translation>
     </message>
     <message>
         <source>%@ days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %@ dias</translation>
     </message>
     <message>
         <source>in %@ day</source>
-        <translation type="unfinished"></translation>
+        <translation>em %@ dia</translation>
     </message>
     <message>
         <source>in %@ days</source>
-        <translation type="unfinished"></translation>
+        <translation>em %@ dias</translation>
     </message>
     <message>
         <source>%@ hr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %@ h</translation>
     </message>
     <message>
         <source>in %@ hr.</source>
-        <translation type="unfinished"></translation>
+        <translation>em %@ h</translation>
     </message>
     <message>
         <source>%@ min. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %@ min</translation>
     </message>
     <message>
         <source>in %@ min.</source>
-        <translation type="unfinished"></translation>
+        <translation>em %@ min</translation>
     </message>
     <message>
         <source>%@ sec. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %@ s</translation>
     </message>
     <message>
         <source>in %@ sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>em %@ s</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra</translation>
     </message>
     <message>
         <source>Battery Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Célula de bateria</translation>
     </message>
     <message>
         <source>Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Anel</translation>
     </message>
     <message>
         <source>Dotted Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Anel pontilhado</translation>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidor</translation>
     </message>
     <message>
         <source>LED Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco de LED</translation>
     </message>
     <message>
         <source>Liquid Orb</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbe líquido</translation>
     </message>
     <message>
         <source>Telemetry EQ</source>
-        <translation type="unfinished"></translation>
+        <translation>EQ de telemetria</translation>
     </message>
     <message>
         <source>Live Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área ao vivo</translation>
     </message>
     <message>
         <source>Terminate</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar</translation>
     </message>
     <message>
         <source>Resuscitate iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanimar o iCloud</translation>
     </message>
     <message>
         <source>HEIC</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIC</translation>
     </message>
     <message>
         <source>WebP</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP</translation>
     </message>
     <message>
         <source>AVIF</source>
-        <translation type="unfinished"></translation>
+        <translation>AVIF</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Maximum Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade máxima</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado</translation>
     </message>
     <message>
         <source>Smallest File</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor arquivo</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização tem %@ bytes, mas foram anunciados %@ bytes.</translation>
     </message>
     <message>
         <source>The update feed is not valid XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>O feed de atualizações não é um XML válido.</translation>
     </message>
     <message>
         <source>The update signing key is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>A chave de assinatura das atualizações não é válida.</translation>
     </message>
     <message>
         <source>The update&apos;s signature is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>A assinatura da atualização não é legível.</translation>
     </message>
     <message>
         <source>The update is not offered over a secure connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização não é oferecida por uma conexão segura.</translation>
     </message>
     <message>
         <source>The update feed lacks required information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam informações obrigatórias no feed de atualizações.</translation>
     </message>
     <message>
         <source>The update&apos;s signature does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>A assinatura da atualização não corresponde.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; could not be started: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar “%@”: %@</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is still running after the timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” ainda está em execução depois do tempo limite.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; did not finish within the timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” não terminou dentro do tempo limite.</translation>
     </message>
     <message>
         <source>1s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 s</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 s</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Lock Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear computador</translation>
     </message>
     <message>
         <source>Purge RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar RAM</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Vol -</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol -</translation>
     </message>
     <message>
         <source>Vol +</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol +</translation>
     </message>
     <message>
         <source>Set Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir volume</translation>
     </message>
     <message>
         <source>Display Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar tela</translation>
     </message>
     <message>
         <source>Sleep Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspender computador</translation>
     </message>
     <message>
         <source>Send Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar área de transferência</translation>
     </message>
     <message>
         <source>Sync Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar área de transferência</translation>
     </message>
     <message>
         <source>Screen Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia da tela</translation>
     </message>
     <message>
         <source>5 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Mbps</translation>
     </message>
     <message>
         <source>10 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Mbps</translation>
     </message>
     <message>
         <source>50 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Mbps</translation>
     </message>
     <message>
         <source>100 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>100 Mbps</translation>
     </message>
     <message>
         <source>500 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>500 Mbps</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacto</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhado</translation>
     </message>
     <message>
         <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível mover “%@” para a Lixeira: %@</translation>
     </message>
     <message>
         <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>A movimentação de “%@” para a Lixeira não respondeu a tempo.</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais recentes</translation>
     </message>
     <message>
         <source>Oldest</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais antigos</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direto</translation>
     </message>
     <message>
         <source>Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacote</translation>
     </message>
     <message>
         <source>Application Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacote do aplicativo</translation>
     </message>
     <message>
         <source>Sandbox Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Contêiner isolado</translation>
     </message>
     <message>
         <source>App Group Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Contêiner de grupo de aplicativos</translation>
     </message>
     <message>
         <source>Application Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados do aplicativo</translation>
     </message>
     <message>
         <source>Cache &amp; Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache e temporários</translation>
     </message>
     <message>
         <source>Preferences &amp; Plists</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de preferências</translation>
     </message>
     <message>
         <source>Crash &amp; System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de falhas e do sistema</translation>
     </message>
     <message>
         <source>Background Launch Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviço em segundo plano</translation>
     </message>
     <message>
         <source>Saved Window State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado das janelas salvo</translation>
     </message>
     <message>
         <source>WebKit &amp; Web Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>WebKit e armazenamento web</translation>
     </message>
     <message>
         <source>HTTP &amp; Cookie Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazenamento HTTP e de cookies</translation>
     </message>
     <message>
         <source>Other Auxiliary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro arquivo auxiliar</translation>
     </message>
     <message>
         <source>Largest Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Maior tamanho</translation>
     </message>
     <message>
         <source>Recently Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixados recentemente</translation>
     </message>
     <message>
         <source>Oldest Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixados há mais tempo</translation>
     </message>
     <message>
         <source>Name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome (A-Z)</translation>
     </message>
     <message>
         <source>ARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ARM</translation>
     </message>
     <message>
         <source>Universal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal 2</translation>
     </message>
     <message>
         <source>x86</source>
-        <translation type="unfinished"></translation>
+        <translation>x86</translation>
     </message>
     <message>
         <source>Electron</source>
-        <translation type="unfinished"></translation>
+        <translation>Electron</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store</translation>
     </message>
     <message>
         <source>Direct Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download direto</translation>
     </message>
     <message>
         <source>Homebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew</translation>
     </message>
     <message>
         <source>Setapp</source>
-        <translation type="unfinished"></translation>
+        <translation>Setapp</translation>
     </message>
     <message>
         <source>Flatpak</source>
-        <translation type="unfinished"></translation>
+        <translation>Flatpak</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap</translation>
     </message>
     <message>
         <source>AppImage</source>
-        <translation type="unfinished"></translation>
+        <translation>AppImage</translation>
     </message>
     <message>
         <source>Not Authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Não autorizado</translation>
     </message>
     <message>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Não suportado</translation>
     </message>
     <message>
         <source>This computer has not joined a cloud account yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador ainda não entrou em uma conta na nuvem.</translation>
     </message>
     <message>
         <source>The cloud account key is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>A chave da conta na nuvem não está disponível.</translation>
     </message>
     <message>
         <source>The cloud account key could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a chave da conta na nuvem.</translation>
     </message>
     <message>
         <source>The sync folder %@ cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de sincronização %@ não pode ser usada.</translation>
     </message>
     <message>
         <source>A record needs a type and a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um registro precisa de um tipo e de um nome.</translation>
     </message>
     <message>
         <source>The file of field %@ is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do campo %@ é grande demais.</translation>
     </message>
     <message>
         <source>The file of field %@ cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do campo %@ não pode ser lido.</translation>
     </message>
     <message>
         <source>Field %@ holds a value that cannot be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo %@ contém um valor que não pode ser armazenado.</translation>
     </message>
     <message>
         <source>The record is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro é grande demais.</translation>
     </message>
     <message>
         <source>The sync folder cannot be written: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar na pasta de sincronização: %@</translation>
     </message>
     <message>
         <source>The runtime folder cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar na pasta de execução.</translation>
     </message>
     <message>
         <source>The record %@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro %@ não existe.</translation>
     </message>
     <message>
         <source>The subscription %@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A assinatura %@ não existe.</translation>
     </message>
     <message>
         <source>A subscription needs an identifier and a record type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma assinatura precisa de um identificador e de um tipo de registro.</translation>
     </message>
     <message>
         <source>This system does not allow this account to send ping requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sistema não permite que esta conta envie pedidos de ping.</translation>
     </message>
     <message>
         <source>The ping target is not a numeric IPv4 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>O destino do ping não é um endereço IPv4 numérico.</translation>
     </message>
     <message>
         <source>No ping socket could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir um socket de ping.</translation>
     </message>
     <message>
         <source>The ping request could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar o pedido de ping.</translation>
     </message>
     <message>
         <source>The ping request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pedido de ping excedeu o tempo limite.</translation>
     </message>
     <message>
         <source>The ping reply was not a valid echo reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta do ping não foi uma resposta de eco válida.</translation>
     </message>
     <message>
         <source>Install date unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de instalação desconhecida</translation>
     </message>
     <message>
         <source>Installed recently</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado recentemente</translation>
     </message>
     <message>
         <source>Installed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado %@</translation>
     </message>
     <message>
         <source>Last use unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Último uso desconhecido</translation>
     </message>
     <message>
         <source>Opened just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aberto agora mesmo</translation>
     </message>
     <message>
         <source>Opened %@h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Aberto há %@ h</translation>
     </message>
     <message>
         <source>Opened %@d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Aberto há %@ d</translation>
     </message>
     <message>
         <source>Opened %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Aberto %@</translation>
     </message>
     <message>
         <source>Reserved by the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservado pelo sistema</translation>
     </message>
     <message>
         <source>Add Ctrl or Super: Shift or Alt alone would take this key from your typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione Ctrl ou Super: só Shift ou Alt tirariam esta tecla da sua digitação</translation>
     </message>
     <message>
         <source>the login manager (logind) did not grant a hold</source>
-        <translation type="unfinished"></translation>
+        <translation>o gerenciador de login (logind) não concedeu o bloqueio</translation>
     </message>
     <message>
         <source>the screen saver did not grant a hold</source>
-        <translation type="unfinished"></translation>
+        <translation>a proteção de tela não concedeu o bloqueio</translation>
     </message>
     <message>
         <source>The address book service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de catálogo de endereços não respondeu.</translation>
     </message>
     <message>
         <source>The address book no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>O catálogo de endereços não existe mais.</translation>
     </message>
     <message>
         <source>The contact no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>O contato não existe mais.</translation>
     </message>
     <message>
         <source>plasma-apply-colorscheme failed</source>
-        <translation type="unfinished"></translation>
+        <translation>plasma-apply-colorscheme falhou</translation>
     </message>
     <message>
         <source>firewalld is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>o firewalld não está em execução</translation>
     </message>
     <message>
         <source>NetworkManager is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>o NetworkManager não está em execução</translation>
     </message>
     <message>
         <source>no answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>sem resposta a tempo</translation>
     </message>
     <message>
         <source>not authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>não autorizado</translation>
     </message>
     <message>
         <source>no active network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma conexão de rede ativa</translation>
     </message>
     <message>
         <source>the firewall kept zone &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>o firewall manteve a zona “%@”</translation>
     </message>
     <message>
         <source>This desktop offers no screenshot service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ambiente não oferece serviço de captura de tela.</translation>
     </message>
     <message>
         <source>A screenshot is already being taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma captura de tela já está em andamento.</translation>
     </message>
     <message>
         <source>The desktop refused to take the screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente recusou a captura de tela.</translation>
     </message>
     <message>
         <source>The desktop&apos;s screenshot could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a captura de tela do ambiente.</translation>
     </message>
     <message>
         <source>The screenshot could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a captura de tela.</translation>
     </message>
     <message>
         <source>This desktop offers no way to pick a colour from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ambiente não oferece um modo de capturar uma cor da tela.</translation>
     </message>
     <message>
         <source>A colour is already being picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma cor já está sendo capturada.</translation>
     </message>
     <message>
         <source>The desktop did not pick a colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente não capturou nenhuma cor.</translation>
     </message>
     <message>
         <source>System Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco do sistema</translation>
     </message>
     <message>
         <source>UDisks2 did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O UDisks2 não respondeu.</translation>
     </message>
     <message>
         <source>UDisks2 is not running, so volumes cannot be ejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>O UDisks2 não está em execução, então não é possível ejetar volumes.</translation>
     </message>
     <message>
         <source>This volume is not mounted any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este volume não está mais montado.</translation>
     </message>
     <message>
         <source>not a removable drive</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma unidade removível</translation>
     </message>
     <message>
         <source>Unmounted, but the encrypted partition stayed unlocked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmontado, mas a partição criptografada continuou desbloqueada: %@</translation>
     </message>
     <message>
         <source>Unmounted; another volume of the same drive is still mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmontado; outro volume da mesma unidade ainda está montado.</translation>
     </message>
     <message>
         <source>Unmounted, but the drive was not switched off: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmontado, mas a unidade não foi desligada: %@</translation>
     </message>
     <message>
         <source>Clipboard capture needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>A captura da área de transferência precisa de uma sessão X11</translation>
     </message>
     <message>
         <source>Screenshots need an X11 session on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste computador, as capturas de tela precisam de uma sessão X11.</translation>
     </message>
     <message>
         <source>This computer has no screen to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador não tem tela para capturar.</translation>
     </message>
     <message>
         <source>Colours can be picked from the screen in an X11 session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só é possível capturar cores da tela em uma sessão X11.</translation>
     </message>
     <message>
         <source>This computer has no screen to pick a colour from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador não tem tela da qual capturar uma cor.</translation>
     </message>
     <message>
         <source>Pasting into another window needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar em outra janela precisa de uma sessão X11</translation>
     </message>
     <message>
         <source>Unavailable without an X11 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível sem uma tela X11</translation>
     </message>
     <message>
         <source>Window snapping needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>O encaixe de janelas precisa de uma sessão X11</translation>
     </message>
     <message>
         <source>Window snapping needs a window manager that follows the freedesktop window manager standard (EWMH)</source>
-        <translation type="unfinished"></translation>
+        <translation>O encaixe de janelas precisa de um gerenciador de janelas que siga o padrão freedesktop para gerenciadores de janelas (EWMH)</translation>
     </message>
     <message>
         <source>This session does not tell a program when Alt is held, so pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sessão não informa a um programa quando Alt está pressionado, então as imagens fixadas não podem deixar os cliques passarem aqui.</translation>
     </message>
     <message>
         <source>The X server does not tell a program when Alt is held (no XInput 2), so pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor X não informa a um programa quando Alt está pressionado (sem XInput 2), então as imagens fixadas não podem deixar os cliques passarem aqui.</translation>
     </message>
     <message>
         <source>The X server does not share pointer input with other programs (XInput 2.1 is missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor X não compartilha a entrada do ponteiro com outros programas (falta o XInput 2.1)</translation>
     </message>
     <message>
         <source>Shared records are not used by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros compartilhados não são usados por este programa.</translation>
     </message>
     <message>
         <source>The pairing code is not valid. Check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O código de pareamento não é válido. Confira e tente novamente.</translation>
     </message>
     <message>
         <source>Copied — press Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado — pressione Ctrl+V</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmera</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone</translation>
     </message>
     <message>
         <source>%@ Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ativado</translation>
     </message>
     <message>
         <source>%@ Deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ desativado</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação de tela</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Localização</translation>
     </message>
     <message>
         <source>Trusted Network (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede confiável (%@)</translation>
     </message>
     <message>
         <source>Untrusted Public Wi-Fi (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi público não confiável (%@)</translation>
     </message>
     <message>
         <source>Wired Connection (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão cabeada (%@)</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>⚡ Network Change</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Mudança de rede</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 s</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 s</translation>
     </message>
     <message>
         <source>⚡ On Network Change (0% CPU): Inspects security only when joining a new Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Na mudança de rede (0% de CPU): inspeciona a segurança só ao entrar em uma nova rede Wi-Fi.</translation>
     </message>
     <message>
         <source>15s: Regularly inspects security every 15 seconds in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>15 s: inspeciona a segurança regularmente a cada 15 segundos em segundo plano.</translation>
     </message>
     <message>
         <source>30s: Regularly inspects security every 30 seconds in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>30 s: inspeciona a segurança regularmente a cada 30 segundos em segundo plano.</translation>
     </message>
     <message>
         <source>1m: Regularly inspects security every 1 minute in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min: inspeciona a segurança regularmente a cada 1 minuto em segundo plano.</translation>
     </message>
     <message>
         <source>On Network Change (Recommended - 0% CPU)</source>
-        <translation type="unfinished"></translation>
+        <translation>Na mudança de rede (recomendado - 0% de CPU)</translation>
     </message>
     <message>
         <source>Every 15 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 15 segundos</translation>
     </message>
     <message>
         <source>Every 30 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 30 segundos</translation>
     </message>
     <message>
         <source>Every 1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 1 minuto</translation>
     </message>
     <message>
         <source>Auto-Guard disabled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção automática desativada pelo usuário</translation>
     </message>
     <message>
         <source>Auto-Guard: Connected to trusted network %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção automática: conectado à rede confiável %@</translation>
     </message>
     <message>
         <source>Auto-Guard: Untrusted public Wi-Fi detected (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção automática: Wi-Fi público não confiável detectado (%@)</translation>
     </message>
     <message>
         <source>Manual activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativação manual</translation>
     </message>
     <message>
         <source>Manual deactivation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativação manual</translation>
     </message>
     <message>
         <source>User toggled shield off</source>
-        <translation type="unfinished"></translation>
+        <translation>O usuário desativou o escudo</translation>
     </message>
     <message>
         <source>User toggled shield on</source>
-        <translation type="unfinished"></translation>
+        <translation>O usuário ativou o escudo</translation>
     </message>
     <message>
         <source>Not applied: a later request replaced it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não aplicado: um pedido posterior o substituiu.</translation>
     </message>
     <message>
         <source>Stealth Firewall ON, Sharing ports locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall furtivo ATIVADO, portas de compartilhamento bloqueadas.</translation>
     </message>
     <message>
         <source>Stealth Firewall could not be switched on (%@); sharing ports are not locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ativar o firewall furtivo (%@); as portas de compartilhamento não estão bloqueadas.</translation>
     </message>
     <message>
         <source>Standard home/office settings restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações padrão de casa/escritório restauradas.</translation>
     </message>
     <message>
         <source>The firewall zone could not be restored (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível restaurar a zona do firewall (%@).</translation>
     </message>
     <message>
         <source>Stealth Shield Engaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo furtivo ativado</translation>
     </message>
     <message>
         <source>Stealth Shield Disengaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo furtivo desativado</translation>
     </message>
     <message>
         <source>Network Added to Trusted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede adicionada à lista de confiança</translation>
     </message>
     <message>
         <source>%@ is marked as a trusted home/office network.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ foi marcada como rede confiável de casa/escritório.</translation>
     </message>
     <message>
         <source>Network Removed from Trusted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede removida da lista de confiança</translation>
     </message>
     <message>
         <source>%@ is no longer trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ não é mais confiável.</translation>
     </message>
     <message>
         <source>The battery history entry could not be deleted (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível excluir a entrada do histórico da bateria (%1).</translation>
     </message>
     <message>
         <source>The file “%@” could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo “%@”.</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora</translation>
     </message>
     <message>
         <source>3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 horas</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 horas</translation>
     </message>
     <message>
         <source>Sync manager unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciador de sincronização indisponível</translation>
     </message>
     <message>
         <source>Command expired or already executed</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando expirado ou já executado</translation>
     </message>
     <message>
         <source>Updated just now (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado agora mesmo (%@)</translation>
     </message>
     <message>
         <source>Updated %@m ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado há %@ min (%@)</translation>
     </message>
     <message>
         <source>Updated %@h ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado há %@ h (%@)</translation>
     </message>
     <message>
         <source>Updated %@d ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado há %@ d (%@)</translation>
     </message>
     <message>
         <source>Volume: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume: %@%</translation>
     </message>
     <message>
         <source>Keep Awake enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter acordado ativado</translation>
     </message>
     <message>
         <source>Keep Awake turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter acordado desligado</translation>
     </message>
     <message>
         <source>RAM memory purged</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória RAM limpa</translation>
     </message>
     <message>
         <source>RAM purge failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao limpar a RAM</translation>
     </message>
     <message>
         <source>Output muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída silenciada</translation>
     </message>
     <message>
         <source>Output unmuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Som da saída ativado</translation>
     </message>
     <message>
         <source>Screen locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela bloqueada</translation>
     </message>
     <message>
         <source>Display turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela desligada</translation>
     </message>
     <message>
         <source>Could not sleep display</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desligar a tela</translation>
     </message>
     <message>
         <source>Putting your computer to sleep…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendendo o seu computador…</translation>
     </message>
     <message>
         <source>Microphone live</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone ativo</translation>
     </message>
     <message>
         <source>Microphone muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone silenciado</translation>
     </message>
     <message>
         <source>Mic muted (unsupported: %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone silenciado (sem suporte: %@)</translation>
     </message>
     <message>
         <source>Display brightness: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho da tela: %@%</translation>
     </message>
     <message>
         <source>External brightness: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho externo: %@%</translation>
     </message>
     <message>
         <source>Display not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela não encontrada</translation>
     </message>
     <message>
         <source>Built-in brightness unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho da tela integrada indisponível</translation>
     </message>
     <message>
         <source>Clipboard payload was empty</source>
-        <translation type="unfinished"></translation>
+        <translation>O conteúdo da área de transferência estava vazio</translation>
     </message>
     <message>
         <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado pelo filtro Rura-Dovo (segredo sensível detectado)</translation>
     </message>
     <message>
         <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado para a área de transferência do seu computador (%@ caracteres)</translation>
     </message>
     <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de transferência do seu computador está vazia ou foi filtrada pelo Rura-Dovo</translation>
     </message>
     <message>
         <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de transferência do seu computador sincronizada (%@ caracteres)</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A prévia da tela não está disponível neste computador.</translation>
     </message>
     <message>
         <source>Screen preview ready (%@ KB HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia da tela pronta (%@ KB HD)</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Ethernet (LAN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet (LAN)</translation>
     </message>
     <message>
         <source>Wi-Fi: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi: %@</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Não conectado</translation>
     </message>
     <message>
         <source>Connected Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi conectado</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Telas</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Traseira</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Externa</translation>
     </message>
     <message>
         <source>No Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem permissão</translation>
     </message>
     <message>
         <source>Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Não suportado</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela</translation>
     </message>
     <message>
         <source>The local loopback interface (localhost)</source>
-        <translation type="unfinished"></translation>
+        <translation>A interface local de loopback (localhost)</translation>
     </message>
     <message>
         <source>Ethernet interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface Ethernet</translation>
     </message>
     <message>
         <source>Primary network interface (typically Wi-Fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface de rede principal (geralmente Wi-Fi)</translation>
     </message>
     <message>
         <source>Secondary network interface (Wi-Fi or Ethernet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface de rede secundária (Wi-Fi ou Ethernet)</translation>
     </message>
     <message>
         <source>Cellular data (PDP context)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados móveis (contexto PDP)</translation>
     </message>
     <message>
         <source>Apple Wireless Direct Link (AirDrop / AirPlay)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Wireless Direct Link (AirDrop / AirPlay)</translation>
     </message>
     <message>
         <source>Low-latency WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN de baixa latência</translation>
     </message>
     <message>
         <source>VPN / system tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN / túnel do sistema</translation>
     </message>
     <message>
         <source>Personal Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot pessoal</translation>
     </message>
     <message>
         <source>Bridge interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface de ponte</translation>
     </message>
     <message>
         <source>Internal co-processor link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligação interna com o coprocessador</translation>
     </message>
     <message>
         <source>IPv6-in-IPv4 tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Túnel IPv6 em IPv4</translation>
     </message>
     <message>
         <source>Wi-Fi interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface Wi-Fi</translation>
     </message>
     <message>
         <source>Cellular data (mobile broadband)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados móveis (banda larga móvel)</translation>
     </message>
     <message>
         <source>USB tethering</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancoragem USB</translation>
     </message>
     <message>
         <source>Virtual Ethernet (container link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet virtual (ligação de contêiner)</translation>
     </message>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface de rede</translation>
     </message>
     <message>
         <source>this computer reports no battery</source>
-        <translation type="unfinished"></translation>
+        <translation>este computador não informa nenhuma bateria</translation>
     </message>
     <message>
         <source>the battery does not report its health</source>
-        <translation type="unfinished"></translation>
+        <translation>a bateria não informa a própria saúde</translation>
     </message>
     <message>
         <source>This widget has no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este widget não tem configurações.</translation>
     </message>
     <message>
         <source>Add Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar widget</translation>
     </message>
     <message>
         <source>Add %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar %@</translation>
     </message>
     <message>
         <source>Edit Widget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar widget…</translation>
     </message>
     <message>
         <source>Remove Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover widget</translation>
     </message>
     <message>
         <source>Add Widget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar widget…</translation>
     </message>
     <message>
         <source>%lld Devices Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld dispositivos conectados</translation>
     </message>
     <message>
         <source>%@ / %@ GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ GiB</translation>
     </message>
     <message>
         <source>%lld Cores Active</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld núcleos ativos</translation>
     </message>
     <message>
         <source>High Processing Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de processamento alta</translation>
     </message>
     <message>
         <source>System Running Smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema funcionando bem</translation>
     </message>
     <message>
         <source>%@ GiB Available</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ GiB disponíveis</translation>
     </message>
     <message>
         <source>%@ GiB Free</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ GiB livres</translation>
     </message>
     <message>
         <source>High Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga alta</translation>
     </message>
     <message>
         <source>CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga da CPU</translation>
     </message>
     <message>
         <source>%lld Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld núcleos</translation>
     </message>
     <message>
         <source>Network Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa da rede</translation>
     </message>
     <message>
         <source>Up: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio: %@</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dados</translation>
     </message>
     <message>
         <source>%lld%%</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld%%</translation>
     </message>
     <message>
         <source>BATTERY</source>
-        <translation type="unfinished"></translation>
+        <translation>BATERIA</translation>
     </message>
     <message>
         <source>CHARGING</source>
-        <translation type="unfinished"></translation>
+        <translation>CARREGANDO</translation>
     </message>
     <message>
         <source>Connected to Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado à energia</translation>
     </message>
     <message>
         <source>On Battery Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Na bateria</translation>
     </message>
     <message>
         <source>%lld / %lld mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld / %lld mAh</translation>
     </message>
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
-        <translation type="unfinished"></translation>
+        <translation>SAÚDE E MÉTRICAS DE ENERGIA</translation>
     </message>
     <message>
         <source>%lld Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld ciclos</translation>
     </message>
     <message>
         <source>Maximum Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde máxima</translation>
     </message>
     <message>
         <source>CURRENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ATUAL</translation>
     </message>
     <message>
         <source>%lld mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld mAh</translation>
     </message>
     <message>
         <source>DESIGN MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMINAL</translation>
     </message>
     <message>
         <source>TEMP</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMP.</translation>
     </message>
     <message>
         <source>No Battery Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem sensor de bateria</translation>
     </message>
     <message>
         <source>Cellular Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano móvel</translation>
     </message>
     <message>
         <source>%lldd left</source>
-        <translation type="unfinished"></translation>
+        <translation>faltam %lld d</translation>
     </message>
     <message>
         <source>~%lldd rate</source>
-        <translation type="unfinished"></translation>
+        <translation>~%lld d no ritmo atual</translation>
     </message>
     <message>
         <source>%@ / %lld GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %lld GiB</translation>
     </message>
     <message>
         <source>GiB LEFT</source>
-        <translation type="unfinished"></translation>
+        <translation>GiB RESTANTES</translation>
     </message>
     <message>
         <source>%lld%% Used</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld%% usado</translation>
     </message>
     <message>
         <source>Day %lld reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia no dia %lld</translation>
     </message>
     <message>
         <source>TOTAL QUOTA</source>
-        <translation type="unfinished"></translation>
+        <translation>COTA TOTAL</translation>
     </message>
     <message>
         <source>%lld GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld GiB</translation>
     </message>
     <message>
         <source>CYCLE REMAINING</source>
-        <translation type="unfinished"></translation>
+        <translation>RESTANTE DO CICLO</translation>
     </message>
     <message>
         <source>%lld Days</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld dias</translation>
     </message>
     <message>
         <source>RATE PROJECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>PROJEÇÃO</translation>
     </message>
     <message>
         <source>~%lld Days</source>
-        <translation type="unfinished"></translation>
+        <translation>~%lld dias</translation>
     </message>
     <message>
         <source>No data plan set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum plano de dados configurado</translation>
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPOSITIVOS</translation>
     </message>
     <message>
         <source>Track cellular data usage, billing cycle days, and quota projections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acompanhe o uso de dados móveis, os dias do ciclo de cobrança e as projeções da cota.</translation>
     </message>
     <message>
         <source>Shows CPU, Memory, Disk, or complete System Matrix with live indicators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra CPU, Memória, Disco ou a Matriz completa do sistema com indicadores ao vivo.</translation>
     </message>
     <message>
         <source>Live download/upload rate with a recent trend line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de download/upload ao vivo com uma linha de tendência recente.</translation>
     </message>
     <message>
         <source>Battery level, charge status, health capacity, and cycle count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível da bateria, estado de carga, capacidade de saúde e número de ciclos.</translation>
     </message>
     <message>
         <source>Device Batteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterias dos dispositivos</translation>
     </message>
     <message>
         <source>View battery charge percentages for this computer, your other devices, and accessories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja as porcentagens de carga da bateria deste computador, dos seus outros dispositivos e dos acessórios.</translation>
     </message>
     <message>
         <source>ACTIVITY TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>LINHA DO TEMPO DE ATIVIDADE</translation>
     </message>
     <message>
         <source>Live System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema ao vivo</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico</translation>
     </message>
     <message>
         <source>QUORVEL SYSTEM MATRIX</source>
-        <translation type="unfinished"></translation>
+        <translation>MATRIZ DO SISTEMA QUORVEL</translation>
     </message>
     <message>
         <source>This Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrica</translation>
     </message>
     <message>
         <source>Select Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar métrica</translation>
     </message>
     <message>
         <source>With a widget already on the desktop, choose “Add Widget…” in its menu (right-click it) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se já houver um widget na área de trabalho, escolha “Adicionar widget…” no menu dele (clique com o botão direito).</translation>
     </message>
     <message>
         <source>Choose the sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a pasta de sincronização.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard — not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro programa está segurando o teclado — não bloqueado</translation>
     </message>
     <message>
         <source>Presentation Privacy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidade em apresentações…</translation>
     </message>
     <message>
         <source>Reset All Shortcuts to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir todos os atalhos para o padrão</translation>
     </message>
     <message>
         <source>Global shortcuts work system-wide. Click Record and press your preferred key combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os atalhos globais funcionam em todo o sistema. Clique em Gravar e pressione a combinação de teclas desejada.</translation>
     </message>
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os atalhos já usam o padrão; cada um é associado novamente.</translation>
     </message>
     <message>
         <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>O 1 atalho que você alterou volta ao padrão.</translation>
     </message>
     <message>
         <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os %@ atalhos que você alterou voltam ao padrão.</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir todos os atalhos para o padrão?</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir todos</translation>
     </message>
     <message>
         <source>Compress Screenshots Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Compactar capturas de tela automaticamente</translation>
     </message>
     <message>
         <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter cada captura para um formato menor no momento em que é feita.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor</translation>
     </message>
     <message>
         <source>Sharper</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais nítido</translation>
     </message>
     <message>
         <source>Quality %@% — 82% is where screen text stays crisp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade %@% — com 82% o texto da tela continua nítido.</translation>
     </message>
     <message>
         <source>No image encoder is installed on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum codificador de imagem está instalado neste computador.</translation>
     </message>
     <message>
         <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma captura de tela PNG costuma cair para um décimo do tamanho sem mudança visível. O arquivo original é mantido, nada é sobrescrito, e se a compactação não economizar pelo menos %@% a captura fica exatamente como estava.</translation>
     </message>
     <message>
         <source>Recording Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec de gravação</translation>
     </message>
     <message>
         <source>Compress Recordings After Stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Compactar gravações ao parar</translation>
     </message>
     <message>
         <source>Re-encode the finished recording before the editor opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodificar a gravação concluída antes de o editor abrir.</translation>
     </message>
     <message>
         <source>Compression Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de compactação</translation>
     </message>
     <message>
         <source>Keep Original Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter arquivos originais</translation>
     </message>
     <message>
         <source>Leave the uncompressed capture on disk beside the smaller one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar a captura não compactada no disco ao lado da menor.</translation>
     </message>
     <message>
         <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar direto em HEVC é a melhor opção quando disponível — uma passagem de codificação em vez de duas, então nada se perde na recompactação. Compactar depois serve para quando uma gravação já foi feita. De qualquer forma, o resultado é testado para ver se reproduz antes de substituir qualquer coisa, e uma gravação que falhe nesse teste é descartada, com o original intacto.</translation>
     </message>
     <message>
         <source>HEVC needs the x265 encoder of FFmpeg, which is not installed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>O HEVC precisa do codificador x265 do FFmpeg, que não está instalado aqui.</translation>
     </message>
     <message>
         <source>Run Setup &amp; Permission Wizard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar assistente de configuração e permissões…</translation>
     </message>
     <message>
         <source>Walk through every permission and why it is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe por cada permissão e veja por que ela é necessária.</translation>
     </message>
     <message>
         <source>Accessibility (Snapping &amp; Shortcuts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acessibilidade (encaixe e atalhos)</translation>
     </message>
     <message>
         <source>Screen Recording (Preview &amp; Capture)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação de tela (prévia e captura)</translation>
     </message>
     <message>
         <source>Request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar…</translation>
     </message>
     <message>
         <source>Refresh Permission Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar estado das permissões</translation>
     </message>
     <message>
         <source>Not Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Não concedida</translation>
     </message>
     <message>
         <source>Needed for window snapping, global shortcuts and Keyboard Lock: an X11 session with a standard window manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessário para o encaixe de janelas, os atalhos globais e o bloqueio do teclado: uma sessão X11 com um gerenciador de janelas padrão.</translation>
     </message>
     <message>
         <source>Required for Remote Screen Preview, OCR, and Screen Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessário para a prévia remota da tela, o OCR e a gravação de tela.</translation>
     </message>
     <message>
         <source>Hide Desktop Icons &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar ícones e pastas da área de trabalho</translation>
     </message>
     <message>
         <source>Temporarily clear screen clutter during screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar temporariamente a bagunça da tela durante compartilhamentos de tela.</translation>
     </message>
     <message>
         <source>Apply Neutral Studio Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar papel de parede neutro</translation>
     </message>
     <message>
         <source>Replaces custom background with clean dark slate backdrop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitui o fundo personalizado por um fundo limpo cinza-escuro.</translation>
     </message>
     <message>
         <source>Pause Incoming Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar notificações recebidas</translation>
     </message>
     <message>
         <source>Suppresses notifications and popups while presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprime notificações e janelas pop-up durante a apresentação.</translation>
     </message>
     <message>
         <source>Auto-Hide Communication Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar aplicativos de comunicação</translation>
     </message>
     <message>
         <source>Hides Slack, Teams, Telegram, Signal and mail programs while presenting; none is installed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta Slack, Teams, Telegram, Signal e programas de e-mail durante a apresentação; nenhum está instalado agora.</translation>
     </message>
     <message>
         <source>Hides %@ while presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta %@ durante a apresentação.</translation>
     </message>
     <message>
         <source>Trigger with %@ or from the Quick Toggles menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acione com %@ ou pelo menu Chaves rápidas.</translation>
     </message>
     <message>
         <source>This computer&apos;s account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta deste computador</translation>
     </message>
     <message>
         <source>Sync Folder in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de sincronização em uso</translation>
     </message>
     <message>
         <source>Pairing Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de pareamento</translation>
     </message>
     <message>
         <source>Enter it on your other computer to join it to this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite-o no seu outro computador para associá-lo a esta conta.</translation>
     </message>
     <message>
         <source>Show Pairing Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar código de pareamento</translation>
     </message>
     <message>
         <source>The pairing code is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>O código de pareamento está na área de transferência.</translation>
     </message>
     <message>
         <source>Join Another Computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na conta de outro computador…</translation>
     </message>
     <message>
         <source>Remove Other Computers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover outros computadores…</translation>
     </message>
     <message>
         <source>Your computers share one account key and one sync folder (a folder that a sync program copies between them, or a shared network folder). Everything Quorvel puts there is sealed with the key; files sealed with another key are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus computadores compartilham uma chave de conta e uma pasta de sincronização (uma pasta que um programa de sincronização copia entre eles, ou uma pasta de rede compartilhada). Tudo o que o Quorvel coloca ali é selado com a chave; arquivos selados com outra chave são ignorados.</translation>
     </message>
     <message>
         <source>%@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ não existe.</translation>
     </message>
     <message>
         <source>%@ is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ não é uma pasta.</translation>
     </message>
     <message>
         <source>Quorvel cannot write in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvel não consegue gravar em %@.</translation>
     </message>
     <message>
         <source>The sync folder stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de sincronização continua como estava.</translation>
     </message>
     <message>
         <source>Quorvel uses the new sync folder from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvel usará a nova pasta de sincronização a partir da próxima inicialização.</translation>
     </message>
     <message>
         <source>Join Another Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na conta de outro computador</translation>
     </message>
     <message>
         <source>The pairing code shown on the other computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>O código de pareamento mostrado no outro computador:</translation>
     </message>
     <message>
         <source>This computer is already in that account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador já está nessa conta.</translation>
     </message>
     <message>
         <source>Join the other computer&apos;s account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na conta do outro computador?</translation>
     </message>
     <message>
         <source>Files this computer sealed with its current key stop opening: its card settings, figures and commands in the sync folder are no longer read. Computers that joined this one must join again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos que este computador selou com a chave atual deixarão de abrir: as configurações dos cartões, os números e os comandos dele na pasta de sincronização não serão mais lidos. Os computadores que entraram na conta deste terão de entrar novamente.</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>This computer joined the account. The other computers appear after the next sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador entrou na conta. Os outros computadores aparecerão após a próxima sincronização.</translation>
     </message>
     <message>
         <source>Remove the other computers?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover os outros computadores?</translation>
     </message>
     <message>
         <source>This computer makes a new account key. The other computers stop syncing with it until each joins again with its new pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador cria uma nova chave de conta. Os outros computadores deixam de sincronizar com ele até que cada um entre novamente com o novo código de pareamento.</translation>
     </message>
     <message>
         <source>Make a New Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar nova chave</translation>
     </message>
     <message>
         <source>This computer has a new account key. Join your other computers with its pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador tem uma nova chave de conta. Associe seus outros computadores com o código de pareamento dele.</translation>
     </message>
     <message>
         <source>Set by QUORVEL_CLOUD_DIR for this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido por QUORVEL_CLOUD_DIR para esta sessão.</translation>
     </message>
     <message>
         <source>Unavailable on Wayland (window snapping and global shortcuts are off).</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível no Wayland (o encaixe de janelas e os atalhos globais ficam desativados).</translation>
     </message>
     <message>
         <source>Unavailable (no screen-sharing portal).</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível (sem portal de compartilhamento de tela).</translation>
     </message>
     <message>
         <source>The desktop asks once which screen Quorvel may record.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente pergunta uma vez qual tela o Quorvel pode gravar.</translation>
     </message>
     <message>
         <source>Keyboard locking is not available in this session: it needs an X11 session (Wayland gives no program the whole keyboard).</source>
-        <translation type="unfinished"></translation>
+        <translation>O bloqueio do teclado não está disponível nesta sessão: é preciso uma sessão X11 (o Wayland não dá o teclado inteiro a nenhum programa).</translation>
     </message>
     <message>
         <source>Keystrokes are safely blocked so you can wipe down the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>As teclas estão bloqueadas com segurança para que você possa limpar o teclado.</translation>
     </message>
     <message>
         <source>Hold Escape for 1.5 seconds, click the button below, or just wait — the lock releases itself after 60 seconds no matter what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segure Esc por 1,5 segundo, clique no botão abaixo ou apenas aguarde — o bloqueio se desfaz sozinho depois de 60 segundos de qualquer forma.</translation>
     </message>
     <message>
         <source>Media, volume and brightness keys are blocked too.</source>
-        <translation type="unfinished"></translation>
+        <translation>As teclas de mídia, volume e brilho também ficam bloqueadas.</translation>
     </message>
     <message>
         <source>Click to Unlock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para desbloquear o teclado</translation>
     </message>
     <message>
         <source>Keyboard Locked for Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado bloqueado para limpeza</translation>
     </message>
     <message>
         <source>Unlocks by itself in %@ s</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueia sozinho em %@ s</translation>
     </message>
     <message>
         <source>Couldn&apos;t save screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a captura de tela</translation>
     </message>
     <message>
         <source>%@ isn&apos;t writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar em %@</translation>
     </message>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na captura de tela</translation>
     </message>
     <message>
         <source>Screenshot saved to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de tela salva em %@</translation>
     </message>
     <message>
         <source>Recognizing Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconhecendo o texto…</translation>
     </message>
     <message>
         <source>Reading text on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o texto neste computador</translation>
     </message>
     <message>
         <source>Text Copied to Clipboard (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto copiado para a área de transferência (OCR)</translation>
     </message>
     <message>
         <source>(Paste with Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Cole com Ctrl+V)</translation>
     </message>
     <message>
         <source>No Text Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum texto encontrado</translation>
     </message>
     <message>
         <source>No readable text detected in the selected area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum texto legível detectado na área selecionada</translation>
     </message>
     <message>
         <source>OCR Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no OCR</translation>
     </message>
     <message>
         <source>Locking Screen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueando a tela…</translation>
     </message>
     <message>
         <source>Asking the session to lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedindo à sessão que bloqueie</translation>
     </message>
     <message>
         <source>Your session is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua sessão está bloqueada</translation>
     </message>
     <message>
         <source>No screen locker took the lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum bloqueador de tela assumiu o bloqueio</translation>
     </message>
     <message>
         <source>Hide Desktop Icons &amp; Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar ícones e arquivos da área de trabalho</translation>
     </message>
     <message>
         <source>Temporarily conceals messy files and folders on all desktop screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esconde temporariamente arquivos e pastas bagunçados em todas as telas da área de trabalho.</translation>
     </message>
     <message>
         <source>Set Neutral Studio Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir papel de parede neutro</translation>
     </message>
     <message>
         <source>Swaps custom wallpapers with a clean, dark neutral gradient. Restores originals on exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troca os papéis de parede personalizados por um gradiente neutro, escuro e limpo. Restaura os originais ao sair.</translation>
     </message>
     <message>
         <source>Suppresses banner and alert popups during active screen sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprime avisos e alertas pop-up durante o compartilhamento de tela.</translation>
     </message>
     <message>
         <source>Conceals the windows of Slack, WhatsApp, Telegram, Teams, Discord, Signal and mail programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esconde as janelas do Slack, WhatsApp, Telegram, Teams, Discord, Signal e dos programas de e-mail.</translation>
     </message>
     <message>
         <source>AUTOMATIC PREPARATION ACTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>AÇÕES DE PREPARAÇÃO AUTOMÁTICAS</translation>
     </message>
     <message>
         <source>SENSITIVE APPS COVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>APLICATIVOS SENSÍVEIS COBERTOS</translation>
     </message>
     <message>
         <source>Active (Screen Sharing Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo (modo de compartilhamento de tela)</translation>
     </message>
     <message>
         <source>1-click screen sharing prep: hide desktop files, neutral wallpaper, pause notifications, and hide chat apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparo para compartilhar a tela em 1 clique: oculta arquivos da área de trabalho, aplica papel de parede neutro, pausa notificações e oculta aplicativos de chat.</translation>
     </message>
     <message>
         <source>Presentation Privacy Mode is Active</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo de privacidade em apresentações está ativo</translation>
     </message>
     <message>
         <source>Deduv Odaze Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze pronto</translation>
     </message>
     <message>
         <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícones da área de trabalho ocultos • Papel de parede neutro escuro ativo • Notificações pausadas • Aplicativos de comunicação ocultos.</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative com 1 clique antes de compartilhar a tela no Zoom, Teams ou Google Meet.</translation>
     </message>
     <message>
         <source>Restoring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando…</translation>
     </message>
     <message>
         <source>Restore State</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar estado</translation>
     </message>
     <message>
         <source>Engage Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar agora</translation>
     </message>
     <message>
         <source>Shortcut: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho: %@</translation>
     </message>
 </context>
 </TS>
