@@ -219,7 +219,7 @@ Conteúdo:
     </message>
     <message>
         <source>Apply to Pin</source>
-        <translation>Aplicar à fixada</translation>
+        <translation>Aplicar à imagem fixada</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
@@ -495,7 +495,7 @@ Conteúdo:
     </message>
     <message>
         <source>Close Pin (Double-Click / Esc)</source>
-        <translation>Fechar fixada (clique duplo / Esc)</translation>
+        <translation>Fechar imagem fixada (clique duplo / Esc)</translation>
     </message>
     <message>
         <source>Edit / Annotate in Studio (Space / Ctrl+E)</source>
@@ -555,11 +555,11 @@ Conteúdo:
     </message>
     <message>
         <source>Close All Pins</source>
-        <translation>Fechar todas as fixadas</translation>
+        <translation>Fechar todas as imagens fixadas</translation>
     </message>
     <message>
         <source>Close All Pins?</source>
-        <translation>Fechar todas as fixadas?</translation>
+        <translation>Fechar todas as imagens fixadas?</translation>
     </message>
     <message>
         <source>Close all %@ pins?</source>
@@ -591,11 +591,11 @@ Conteúdo:
     </message>
     <message>
         <source>Shrink pin (Zoom out)</source>
-        <translation>Reduzir fixada (afastar)</translation>
+        <translation>Reduzir imagem (afastar)</translation>
     </message>
     <message>
         <source>Enlarge pin (Zoom in)</source>
-        <translation>Ampliar fixada (aproximar)</translation>
+        <translation>Ampliar imagem (aproximar)</translation>
     </message>
     <message>
         <source>Reset to 100% original size</source>
@@ -615,15 +615,15 @@ Conteúdo:
     </message>
     <message>
         <source>Close Pin (Esc / Double-Click)</source>
-        <translation>Fechar fixada (Esc / clique duplo)</translation>
+        <translation>Fechar imagem fixada (Esc / clique duplo)</translation>
     </message>
     <message>
         <source>Expand Pin</source>
-        <translation>Expandir fixada</translation>
+        <translation>Expandir imagem</translation>
     </message>
     <message>
         <source>Close Pin</source>
-        <translation>Fechar fixada</translation>
+        <translation>Fechar imagem</translation>
     </message>
     <message>
         <source>1:1</source>
@@ -655,7 +655,7 @@ Conteúdo:
     </message>
     <message>
         <source>Pin Updated!</source>
-        <translation>Fixada atualizada!</translation>
+        <translation>Imagem fixada atualizada!</translation>
     </message>
     <message>
         <source>Image copied!</source>
@@ -863,7 +863,7 @@ Conteúdo:
     </message>
     <message>
         <source>Sampled &amp; Copied %@</source>
-        <translation>%@ capturada e copiada</translation>
+        <translation>Cor %@ capturada e copiada</translation>
     </message>
     <message>
         <source>Copied %@!</source>
@@ -1175,7 +1175,7 @@ Conteúdo:
     </message>
     <message>
         <source>The %@ “%@” (%@) in %@ goes to the Trash. Programs that use it will no longer find it; you can put it back from the Trash.</source>
-        <translation>Item do tipo %@ “%@” (%@) em %@ vai para a Lixeira. Os programas que o usam não o encontrarão mais; você pode restaurá-lo a partir da Lixeira.</translation>
+        <translation>“%2$@” (%1$@, %3$@), em %4$@, vai para a Lixeira. Os programas que o usam não o encontrarão mais; você pode restaurá-lo a partir da Lixeira.</translation>
     </message>
     <message>
         <source>Access</source>
@@ -2667,7 +2667,7 @@ Conteúdo:
     </message>
     <message>
         <source>Recording %@</source>
-        <translation>Registrando %@</translation>
+        <translation>Capturando de %@</translation>
     </message>
     <message>
         <source>Ignoring %@</source>
@@ -3131,7 +3131,7 @@ Conteúdo:
     </message>
     <message>
         <source>App</source>
-        <translation>Aplicativos</translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Kernel/unevictable</source>
@@ -3311,7 +3311,7 @@ Conteúdo:
     </message>
     <message>
         <source>Pack</source>
-        <translation>Pacote</translation>
+        <translation>Bateria</translation>
     </message>
     <message>
         <source>AC Bypass</source>
@@ -3423,7 +3423,7 @@ Conteúdo:
     </message>
     <message>
         <source>Other</source>
-        <translation>Outro</translation>
+        <translation>Outra</translation>
     </message>
     <message>
         <source>Carrier Name</source>
@@ -6435,7 +6435,7 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     </message>
     <message>
         <source>DSK</source>
-        <translation>DSC</translation>
+        <translation>DISCO</translation>
     </message>
     <message>
         <source>BAT</source>
@@ -7327,7 +7327,7 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     </message>
     <message>
         <source>All pins closed</source>
-        <translation>Todas as fixadas foram fechadas</translation>
+        <translation>Todas as imagens fixadas foram fechadas</translation>
     </message>
     <message>
         <source>Quick Mirror is not available yet</source>
@@ -7423,7 +7423,7 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     </message>
     <message>
         <source>Close Pins (%@)</source>
-        <translation>Fechar fixadas (%@)</translation>
+        <translation>Fechar imagens fixadas (%@)</translation>
     </message>
     <message>
         <source>in use</source>
@@ -9251,7 +9251,7 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     </message>
     <message>
         <source>Installed %@</source>
-        <translation>Instalado %@</translation>
+        <translation>Instalado em %@</translation>
     </message>
     <message>
         <source>Last use unknown</source>
@@ -9271,7 +9271,7 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     </message>
     <message>
         <source>Opened %@</source>
-        <translation>Aberto %@</translation>
+        <translation>Aberto em %@</translation>
     </message>
     <message>
         <source>Reserved by the system</source>
