@@ -798,14 +798,6 @@ Conteúdo:
         <translation>Não foi possível mover %@ para a Lixeira: %@</translation>
     </message>
     <message>
-        <source>Save Trimmed Recording</source>
-        <translation>Salvar gravação cortada</translation>
-    </message>
-    <message>
-        <source>MPEG-4 movie (*.mp4)</source>
-        <translation>Vídeo MPEG-4 (*.mp4)</translation>
-    </message>
-    <message>
         <source>Choose another name: that is the recording itself.</source>
         <translation>Escolha outro nome: esse é o próprio arquivo da gravação.</translation>
     </message>
@@ -6630,10 +6622,6 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <translation>%@ arquivos travados</translation>
     </message>
     <message>
-        <source>%@: %%@ CPU</source>
-        <translation>%@: %%@ CPU</translation>
-    </message>
-    <message>
         <source>Triggered download from iCloud</source>
         <translation>Download do iCloud iniciado</translation>
     </message>
@@ -10616,6 +10604,30 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     <message>
         <source>Shortcut: %@</source>
         <translation>Atalho: %@</translation>
+    </message>
+    <message>
+        <source>Export as Animated GIF</source>
+        <translation>Exportar como GIF animado</translation>
+    </message>
+    <message>
+        <source>Save Screen Recording</source>
+        <translation>Salvar gravação de tela</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>GIF animado (*.gif)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 movie (*.mp4);;QuickTime movie (*.mov)</source>
+        <translation>Vídeo MPEG-4 (*.mp4);;Vídeo QuickTime (*.mov)</translation>
+    </message>
+    <message>
+        <source>Could not export the GIF</source>
+        <translation>Não foi possível exportar o GIF</translation>
+    </message>
+    <message>
+        <source>%@: %@% CPU</source>
+        <translation>%@: %@% de CPU</translation>
     </message>
 </context>
 </TS>
