@@ -8922,7 +8922,7 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <translation>Automático</translation>
     </message>
     <message>
-        <source>Lock Mac</source>
+        <source>Lock Computer</source>
         <translation>Bloquear computador</translation>
     </message>
     <message>
@@ -8954,7 +8954,7 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <translation>Desligar tela</translation>
     </message>
     <message>
-        <source>Sleep Mac</source>
+        <source>Put Computer to Sleep</source>
         <translation>Suspender computador</translation>
     </message>
     <message>
