@@ -245,6 +245,51 @@ TEST(CameraMirrorStoreSettings, ZoomClampsAndFourTurnsComeBackToZero)
     EXPECT_EQ(turns, (QList<double>{90, 180, 270, 0}));
 }
 
+TEST(CameraMirrorPreview, TurnsEaseAndMasksSpringToTheStoresValues)
+{
+    // The spring starts at rest, overshoots a little, and has settled by the end of its run.
+    EXPECT_EQ(CameraMirrorPreviewView::maskSpring(0), 0);
+    double peak = 0;
+    for (int ms = 0; ms <= CameraMirrorPreviewView::maskSpringMs; ms += 5)
+        peak = std::max(peak, CameraMirrorPreviewView::maskSpring(ms / 1000.0));
+    EXPECT_GT(peak, 1.0);
+    EXPECT_LT(peak, 1.05);
+    EXPECT_NEAR(CameraMirrorPreviewView::maskSpring(CameraMirrorPreviewView::maskSpringMs / 1000.0), 1.0, 1e-3);
+
+    MirrorRig rig;
+    CameraMirrorStore& store = rig.make();
+    store.setMaskShape(CameraMaskShape::rectangle);
+    CameraMirrorPreviewView preview(store);
+    // A turn from 270 back to 0 eases through the angles between.
+    for (int i = 0; i < 3; ++i)
+        store.rotate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.shownRotation() == 270; }, 60000));
+    store.rotate();
+    QList<double> seen;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        seen.append(preview.shownRotation());
+        return preview.shownRotation() == 0;
+    }, 60000));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](double a) { return a > 0 && a < 270; }))
+        << "the turn jumped instead of easing";
+
+    // Rectangle to circle: the size and corners morph, and end exactly on the circle.
+    store.setMaskShape(CameraMaskShape::circle);
+    QList<double> radii;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        radii.append(preview.shownMask().radius);
+        return preview.shownMask().size == QSizeF(216, 216) && preview.shownMask().radius == 108;
+    }, 60000));
+    EXPECT_TRUE(std::any_of(radii.begin(), radii.end(), [](double r) { return r > 14 && r < 108; }));
+    QImage drawn(320, 220, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    CameraMirrorPreviewView::paintFrame(painter, QRectF(drawn.rect()), {}, preview.shownMask(), 1, 0, false, Qt::black);
+    painter.end();
+    EXPECT_EQ(drawn.pixelColor(160 - 100, 110 - 100), QColor(Qt::white)) << "a corner outside the circle stays clear";
+    EXPECT_NE(drawn.pixelColor(160, 110), QColor(Qt::white));
+}
+
 TEST(CameraMirrorSnapshot, CardCropsTheZoomedCentreAndTurnsAsThePreview)
 {
     EXPECT_EQ(CameraMirrorStore::zoomSource(QSizeF(1920, 1080), 2), QRectF(480, 270, 960, 540));
