@@ -583,7 +583,7 @@ Payload:
     </message>
     <message>
         <source>Pinned Screenshot</source>
-        <translation>贴图截图</translation>
+        <translation>贴图</translation>
     </message>
     <message>
         <source>Pinned (%lld×%lld)</source>
@@ -675,7 +675,7 @@ Payload:
     </message>
     <message>
         <source>Quorvel — Edit Pinned Screenshot</source>
-        <translation>Quorvel — 编辑贴图截图</translation>
+        <translation>Quorvel — 编辑贴图</translation>
     </message>
     <message>
         <source>%lld%</source>
@@ -1191,7 +1191,7 @@ Payload:
     </message>
     <message>
         <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
-        <translation>这会清除桌面权限存储中保存的答复——与其隐私设置的作用相同。该应用下次需要时会再次请求 %@ 权限。</translation>
+        <translation>这会清除桌面权限存储中保存的答复——与其隐私设置的作用相同。该应用下次需要时会再次请求%@权限。</translation>
     </message>
     <message>
         <source>this</source>
@@ -1535,7 +1535,7 @@ Payload:
     </message>
     <message>
         <source>Reset Reclaimed: %@</source>
-        <translation>重置后回收：%@</translation>
+        <translation>已重置，回收：%@</translation>
     </message>
     <message>
         <source>Uninstalled: %@</source>
@@ -1639,7 +1639,7 @@ Payload:
     </message>
     <message>
         <source>Look Again</source>
-        <translation>重新查看</translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -1659,7 +1659,7 @@ Payload:
     </message>
     <message>
         <source>Your contacts are clean.</source>
-        <translation>您的联系人很干净。</translation>
+        <translation>联系人无需清理。</translation>
     </message>
     <message>
         <source>Duplicate Groups</source>
@@ -2143,7 +2143,7 @@ Payload:
     </message>
     <message>
         <source>Trash</source>
-        <translation>回收站</translation>
+        <translation>丢弃</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -2379,7 +2379,7 @@ Payload:
     </message>
     <message>
         <source>Active</source>
-        <translation>活动</translation>
+        <translation>活动中</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -2927,7 +2927,7 @@ Payload:
     </message>
     <message>
         <source>Low Power Mode</source>
-        <translation>低电量模式</translation>
+        <translation>省电模式</translation>
     </message>
     <message>
         <source>On</source>
@@ -3291,7 +3291,7 @@ Payload:
     </message>
     <message>
         <source>Thermal</source>
-        <translation>散热</translation>
+        <translation>热状态</translation>
     </message>
     <message>
         <source>Silent</source>
@@ -3303,7 +3303,7 @@ Payload:
     </message>
     <message>
         <source>Cooling</source>
-        <translation>散热中</translation>
+        <translation>散热</translation>
     </message>
     <message>
         <source>No battery</source>
@@ -3327,7 +3327,7 @@ Payload:
     </message>
     <message>
         <source>Health</source>
-        <translation>健康</translation>
+        <translation>健康度</translation>
     </message>
     <message>
         <source>Cycles</source>
@@ -3355,7 +3355,7 @@ Payload:
     </message>
     <message>
         <source>Open detailed %@</source>
-        <translation>打开详细的%@</translation>
+        <translation>打开 %@ 详情</translation>
     </message>
     <message>
         <source>%@ Active • CPU of all processors</source>
@@ -4151,7 +4151,7 @@ Payload:
     </message>
     <message>
         <source>Range</source>
-        <translation>范围</translation>
+        <translation>时间范围</translation>
     </message>
     <message>
         <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
@@ -4643,7 +4643,7 @@ Payload:
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation>麦克风静音</translation>
+        <translation>将麦克风静音</translation>
     </message>
     <message>
         <source>Disengage Deduv Odaze (Restore All)</source>
@@ -4679,7 +4679,7 @@ Payload:
     </message>
     <message>
         <source>Microphone Active</source>
-        <translation>麦克风已启用</translation>
+        <translation>麦克风已开启</translation>
     </message>
     <message>
         <source>Deduv Odaze is not available yet</source>
@@ -4855,7 +4855,7 @@ Payload:
     </message>
     <message>
         <source>Period</source>
-        <translation>期间</translation>
+        <translation>时段</translation>
     </message>
     <message>
         <source>Avg. Health</source>
@@ -5143,7 +5143,7 @@ Payload:
     </message>
     <message>
         <source>Until Time</source>
-        <translation>直到时间</translation>
+        <translation>直到指定时间</translation>
     </message>
     <message>
         <source>Start</source>
@@ -5179,7 +5179,7 @@ Payload:
     </message>
     <message>
         <source>Current</source>
-        <translation>当前</translation>
+        <translation>当前网络</translation>
     </message>
     <message>
         <source>Add currently connected Wi-Fi network</source>
@@ -5247,7 +5247,7 @@ Payload:
     </message>
     <message>
         <source>Charging with</source>
-        <translation>充电器</translation>
+        <translation>充电功率</translation>
     </message>
     <message>
         <source>Power Draw</source>
@@ -5967,7 +5967,7 @@ Payload:
     </message>
     <message>
         <source>Show/Hide Secondary Menu Bar Icons</source>
-        <translation>显示/隐藏次要菜单栏图标</translation>
+        <translation>显示/隐藏次要托盘图标</translation>
     </message>
     <message>
         <source>Run Speed Test</source>
@@ -6719,7 +6719,7 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     </message>
     <message>
         <source>Only disposable</source>
-        <translation>仅可丢弃的</translation>
+        <translation>仅显示可丢弃项</translation>
     </message>
     <message>
         <source>Rescan home directory for large files</source>
@@ -6783,7 +6783,7 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     </message>
     <message>
         <source>Spare</source>
-        <translation>备用</translation>
+        <translation>备用空间</translation>
     </message>
     <message>
         <source>Wear</source>
@@ -6831,7 +6831,7 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     </message>
     <message>
         <source>Reveal</source>
-        <translation>显示</translation>
+        <translation>在文件夹中显示</translation>
     </message>
     <message>
         <source>%@ — %@</source>
@@ -8935,7 +8935,7 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     </message>
     <message>
         <source>Lock Mac</source>
-        <translation>锁定 Mac</translation>
+        <translation>锁定电脑</translation>
     </message>
     <message>
         <source>Purge RAM</source>
@@ -8943,11 +8943,11 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     </message>
     <message>
         <source>Previous</source>
-        <translation>上一个</translation>
+        <translation>上一曲</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>下一个</translation>
+        <translation>下一曲</translation>
     </message>
     <message>
         <source>Vol -</source>
@@ -8967,7 +8967,7 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     </message>
     <message>
         <source>Sleep Mac</source>
-        <translation>让 Mac 睡眠</translation>
+        <translation>让电脑睡眠</translation>
     </message>
     <message>
         <source>Send Clipboard</source>
@@ -10155,7 +10155,7 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     </message>
     <message>
         <source>With a widget already on the desktop, choose “Add Widget…” in its menu (right-click it) instead.</source>
-        <translation>如果桌面上已有小组件，请改为在其菜单中（右键点击它）选择“添加小组件…”。</translation>
+        <translation>如果桌面上已有小组件，请改为在其菜单中（右键点击该小组件）选择“添加小组件…”。</translation>
     </message>
     <message>
         <source>Choose the sync folder.</source>

@@ -583,7 +583,7 @@ Payload:
     </message>
     <message>
         <source>Pinned Screenshot</source>
-        <translation>貼圖截圖</translation>
+        <translation>貼圖</translation>
     </message>
     <message>
         <source>Pinned (%lld×%lld)</source>
@@ -675,7 +675,7 @@ Payload:
     </message>
     <message>
         <source>Quorvel — Edit Pinned Screenshot</source>
-        <translation>Quorvel — 編輯貼圖截圖</translation>
+        <translation>Quorvel — 編輯貼圖</translation>
     </message>
     <message>
         <source>%lld%</source>
@@ -1191,7 +1191,7 @@ Payload:
     </message>
     <message>
         <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
-        <translation>這會清除桌面權限儲存區中儲存的答覆——與其隱私設定的作用相同。該應用程式下次需要時會再次請求 %@ 權限。</translation>
+        <translation>這會清除桌面權限儲存區中儲存的答覆——與其隱私設定的作用相同。該應用程式下次需要時會再次請求%@權限。</translation>
     </message>
     <message>
         <source>this</source>
@@ -1535,7 +1535,7 @@ Payload:
     </message>
     <message>
         <source>Reset Reclaimed: %@</source>
-        <translation>重設後回收：%@</translation>
+        <translation>已重設，回收：%@</translation>
     </message>
     <message>
         <source>Uninstalled: %@</source>
@@ -1639,7 +1639,7 @@ Payload:
     </message>
     <message>
         <source>Look Again</source>
-        <translation>重新查看</translation>
+        <translation>重試</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -1659,7 +1659,7 @@ Payload:
     </message>
     <message>
         <source>Your contacts are clean.</source>
-        <translation>您的聯絡人很乾淨。</translation>
+        <translation>聯絡人無需清理。</translation>
     </message>
     <message>
         <source>Duplicate Groups</source>
@@ -2143,7 +2143,7 @@ Payload:
     </message>
     <message>
         <source>Trash</source>
-        <translation>垃圾桶</translation>
+        <translation>丟棄</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -2379,7 +2379,7 @@ Payload:
     </message>
     <message>
         <source>Active</source>
-        <translation>活動</translation>
+        <translation>活動中</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -2927,7 +2927,7 @@ Payload:
     </message>
     <message>
         <source>Low Power Mode</source>
-        <translation>低電量模式</translation>
+        <translation>省電模式</translation>
     </message>
     <message>
         <source>On</source>
@@ -3291,7 +3291,7 @@ Payload:
     </message>
     <message>
         <source>Thermal</source>
-        <translation>散熱</translation>
+        <translation>熱狀態</translation>
     </message>
     <message>
         <source>Silent</source>
@@ -3303,7 +3303,7 @@ Payload:
     </message>
     <message>
         <source>Cooling</source>
-        <translation>散熱中</translation>
+        <translation>散熱</translation>
     </message>
     <message>
         <source>No battery</source>
@@ -3327,7 +3327,7 @@ Payload:
     </message>
     <message>
         <source>Health</source>
-        <translation>健康</translation>
+        <translation>健康度</translation>
     </message>
     <message>
         <source>Cycles</source>
@@ -3355,7 +3355,7 @@ Payload:
     </message>
     <message>
         <source>Open detailed %@</source>
-        <translation>開啟詳細的%@</translation>
+        <translation>開啟 %@ 詳情</translation>
     </message>
     <message>
         <source>%@ Active • CPU of all processors</source>
@@ -4151,7 +4151,7 @@ Payload:
     </message>
     <message>
         <source>Range</source>
-        <translation>範圍</translation>
+        <translation>時間範圍</translation>
     </message>
     <message>
         <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
@@ -4643,7 +4643,7 @@ Payload:
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation>麥克風靜音</translation>
+        <translation>將麥克風靜音</translation>
     </message>
     <message>
         <source>Disengage Deduv Odaze (Restore All)</source>
@@ -4679,7 +4679,7 @@ Payload:
     </message>
     <message>
         <source>Microphone Active</source>
-        <translation>麥克風已啟用</translation>
+        <translation>麥克風已開啟</translation>
     </message>
     <message>
         <source>Deduv Odaze is not available yet</source>
@@ -4855,7 +4855,7 @@ Payload:
     </message>
     <message>
         <source>Period</source>
-        <translation>期間</translation>
+        <translation>時段</translation>
     </message>
     <message>
         <source>Avg. Health</source>
@@ -5143,7 +5143,7 @@ Payload:
     </message>
     <message>
         <source>Until Time</source>
-        <translation>直到時間</translation>
+        <translation>直到指定時間</translation>
     </message>
     <message>
         <source>Start</source>
@@ -5179,7 +5179,7 @@ Payload:
     </message>
     <message>
         <source>Current</source>
-        <translation>目前</translation>
+        <translation>目前網路</translation>
     </message>
     <message>
         <source>Add currently connected Wi-Fi network</source>
@@ -5247,7 +5247,7 @@ Payload:
     </message>
     <message>
         <source>Charging with</source>
-        <translation>充電器</translation>
+        <translation>充電功率</translation>
     </message>
     <message>
         <source>Power Draw</source>
@@ -5967,7 +5967,7 @@ Payload:
     </message>
     <message>
         <source>Show/Hide Secondary Menu Bar Icons</source>
-        <translation>顯示/隱藏次要選單列圖示</translation>
+        <translation>顯示/隱藏次要系統匣圖示</translation>
     </message>
     <message>
         <source>Run Speed Test</source>
@@ -6719,7 +6719,7 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     </message>
     <message>
         <source>Only disposable</source>
-        <translation>僅可丟棄的</translation>
+        <translation>僅顯示可丟棄項</translation>
     </message>
     <message>
         <source>Rescan home directory for large files</source>
@@ -6783,7 +6783,7 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     </message>
     <message>
         <source>Spare</source>
-        <translation>備用</translation>
+        <translation>備用空間</translation>
     </message>
     <message>
         <source>Wear</source>
@@ -6831,7 +6831,7 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     </message>
     <message>
         <source>Reveal</source>
-        <translation>顯示</translation>
+        <translation>在資料夾中顯示</translation>
     </message>
     <message>
         <source>%@ — %@</source>
@@ -8935,7 +8935,7 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     </message>
     <message>
         <source>Lock Mac</source>
-        <translation>鎖定 Mac</translation>
+        <translation>鎖定電腦</translation>
     </message>
     <message>
         <source>Purge RAM</source>
@@ -8943,11 +8943,11 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     </message>
     <message>
         <source>Previous</source>
-        <translation>上一個</translation>
+        <translation>上一曲</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>下一個</translation>
+        <translation>下一曲</translation>
     </message>
     <message>
         <source>Vol -</source>
@@ -8967,7 +8967,7 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     </message>
     <message>
         <source>Sleep Mac</source>
-        <translation>讓 Mac 睡眠</translation>
+        <translation>讓電腦睡眠</translation>
     </message>
     <message>
         <source>Send Clipboard</source>
