@@ -5863,7 +5863,7 @@ Payload:
     </message>
     <message>
         <source>Blocks password managers, API keys &amp; cards from syncing.</source>
-        <translation>阻止同步密碼管理員內容、API 金鑰和銀行卡。</translation>
+        <translation>阻止同步密碼管理員內容、API 金鑰和信用卡。</translation>
     </message>
     <message>
         <source>Paused while the network shield is up</source>
