@@ -798,14 +798,6 @@ Payload:
         <translation>无法将 %@ 移到回收站：%@</translation>
     </message>
     <message>
-        <source>Save Trimmed Recording</source>
-        <translation>保存裁剪后的录制</translation>
-    </message>
-    <message>
-        <source>MPEG-4 movie (*.mp4)</source>
-        <translation>MPEG-4 视频 (*.mp4)</translation>
-    </message>
-    <message>
         <source>Choose another name: that is the recording itself.</source>
         <translation>请另选一个名称：该名称就是录制文件本身。</translation>
     </message>
@@ -6630,10 +6622,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <translation>%@ 个卡住的文件</translation>
     </message>
     <message>
-        <source>%@: %%@ CPU</source>
-        <translation>%@：%%@ CPU</translation>
-    </message>
-    <message>
         <source>Triggered download from iCloud</source>
         <translation>已触发从 iCloud 下载</translation>
     </message>
@@ -8934,10 +8922,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <translation>自动</translation>
     </message>
     <message>
-        <source>Lock Mac</source>
-        <translation>锁定电脑</translation>
-    </message>
-    <message>
         <source>Purge RAM</source>
         <translation>清理内存</translation>
     </message>
@@ -8964,10 +8948,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     <message>
         <source>Display Off</source>
         <translation>关闭显示器</translation>
-    </message>
-    <message>
-        <source>Sleep Mac</source>
-        <translation>让电脑睡眠</translation>
     </message>
     <message>
         <source>Send Clipboard</source>
@@ -10616,6 +10596,38 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     <message>
         <source>Shortcut: %@</source>
         <translation>快捷键：%@</translation>
+    </message>
+    <message>
+        <source>Export as Animated GIF</source>
+        <translation>导出为 GIF 动图</translation>
+    </message>
+    <message>
+        <source>Save Screen Recording</source>
+        <translation>保存屏幕录制</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>GIF 动图 (*.gif)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 movie (*.mp4);;QuickTime movie (*.mov)</source>
+        <translation>MPEG-4 视频 (*.mp4);;QuickTime 视频 (*.mov)</translation>
+    </message>
+    <message>
+        <source>Could not export the GIF</source>
+        <translation>无法导出 GIF</translation>
+    </message>
+    <message>
+        <source>%@: %@% CPU</source>
+        <translation>%@：%@% CPU</translation>
+    </message>
+    <message>
+        <source>Lock Computer</source>
+        <translation>锁定电脑</translation>
+    </message>
+    <message>
+        <source>Put Computer to Sleep</source>
+        <translation>让电脑睡眠</translation>
     </message>
 </context>
 </TS>

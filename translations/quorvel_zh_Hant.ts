@@ -798,14 +798,6 @@ Payload:
         <translation>無法將 %@ 移到垃圾桶：%@</translation>
     </message>
     <message>
-        <source>Save Trimmed Recording</source>
-        <translation>儲存修剪後的錄製</translation>
-    </message>
-    <message>
-        <source>MPEG-4 movie (*.mp4)</source>
-        <translation>MPEG-4 影片 (*.mp4)</translation>
-    </message>
-    <message>
         <source>Choose another name: that is the recording itself.</source>
         <translation>請另選一個名稱：該名稱就是錄製檔案本身。</translation>
     </message>
@@ -6630,10 +6622,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <translation>%@ 個卡住的檔案</translation>
     </message>
     <message>
-        <source>%@: %%@ CPU</source>
-        <translation>%@：%%@ CPU</translation>
-    </message>
-    <message>
         <source>Triggered download from iCloud</source>
         <translation>已觸發從 iCloud 下載</translation>
     </message>
@@ -8934,10 +8922,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <translation>自動</translation>
     </message>
     <message>
-        <source>Lock Mac</source>
-        <translation>鎖定電腦</translation>
-    </message>
-    <message>
         <source>Purge RAM</source>
         <translation>清理記憶體</translation>
     </message>
@@ -8964,10 +8948,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     <message>
         <source>Display Off</source>
         <translation>關閉顯示器</translation>
-    </message>
-    <message>
-        <source>Sleep Mac</source>
-        <translation>讓電腦睡眠</translation>
     </message>
     <message>
         <source>Send Clipboard</source>
@@ -10616,6 +10596,38 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     <message>
         <source>Shortcut: %@</source>
         <translation>快速鍵：%@</translation>
+    </message>
+    <message>
+        <source>Export as Animated GIF</source>
+        <translation>匯出為 GIF 動畫</translation>
+    </message>
+    <message>
+        <source>Save Screen Recording</source>
+        <translation>儲存螢幕錄製</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>GIF 動畫 (*.gif)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 movie (*.mp4);;QuickTime movie (*.mov)</source>
+        <translation>MPEG-4 影片 (*.mp4);;QuickTime 影片 (*.mov)</translation>
+    </message>
+    <message>
+        <source>Could not export the GIF</source>
+        <translation>無法匯出 GIF</translation>
+    </message>
+    <message>
+        <source>%@: %@% CPU</source>
+        <translation>%@：%@% CPU</translation>
+    </message>
+    <message>
+        <source>Lock Computer</source>
+        <translation>鎖定電腦</translation>
+    </message>
+    <message>
+        <source>Put Computer to Sleep</source>
+        <translation>讓電腦睡眠</translation>
     </message>
 </context>
 </TS>
