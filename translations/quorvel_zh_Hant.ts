@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Largest Files on Disk</source>
-        <translation>磁碟上的最大型檔案</translation>
+        <translation>磁碟上最大的檔案</translation>
     </message>
     <message>
         <source>Could not lock screen</source>
@@ -1607,7 +1607,7 @@ Payload:
     </message>
     <message>
         <source>Largest Files on Disk…</source>
-        <translation>磁碟上的最大型檔案…</translation>
+        <translation>磁碟上最大的檔案…</translation>
     </message>
     <message>
         <source>Find Duplicate Files…</source>
