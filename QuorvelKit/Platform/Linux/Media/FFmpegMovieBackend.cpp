@@ -369,33 +369,63 @@ bool FFmpegMovieBackend::isPlayable(const QString& path)
 } // namespace quorvel
 
 namespace quorvel {
+namespace {
+
+Error exportError(const QString& what, int code = 0)
+{
+    return Error(code ? what + QStringLiteral(" (") + ffmpeg::errorText(code) + QStringLiteral(").") : what);
+}
+
+// What an export reads: the recording opened with its first video track's
+// decoder, and the question whether to give up, asked between blocking reads.
+struct ExportSource {
+    explicit ExportSource(const std::function<bool()>& shouldStop) : stop{&shouldStop} {}
+
+    struct Stop {
+        const std::function<bool()>* ask;
+        bool now() const { return *ask && (*ask)(); }
+        static int interrupted(void* opaque) { return static_cast<const Stop*>(opaque)->now() ? 1 : 0; }
+    } stop;
+    const AVIOInterruptCB interrupt{&Stop::interrupted, &stop};
+    ffmpeg::Input input;
+    int videoIndex = -1;
+    AVStream* video = nullptr;
+    ffmpeg::Codec decoder;
+
+    // False when stopped while opening; throws Error when it cannot be read.
+    bool open(const QString& source)
+    {
+        av_log_set_level(AV_LOG_ERROR);
+        const int rc = ffmpeg::openInput(source, &interrupt, &input);
+        if (rc < 0)
+            return stop.now() ? false : throw exportError(QStringLiteral("The recording could not be opened"), rc);
+        videoIndex = firstVideoIndex(input.get());
+        if (videoIndex < 0)
+            throw exportError(QStringLiteral("The recording has no video."));
+        video = input->streams[videoIndex];
+        if (ffmpeg::openDecoder(video, &decoder, 0) < 0)
+            throw exportError(QStringLiteral("The recording's video could not be read."));
+        return true;
+    }
+};
+
+} // namespace
 
 bool FFmpegMovieBackend::exportTrimmedMP4(const QString& source, const QString& output, double startSeconds,
                                           double endSeconds, const std::function<void(double)>& progress,
                                           const std::function<bool()>& shouldStop)
 {
-    av_log_set_level(AV_LOG_ERROR);
-    const auto broken = [](const QString& what, int code = 0) {
-        return Error(code ? what + QStringLiteral(" (") + ffmpeg::errorText(code) + QStringLiteral(").") : what);
-    };
-    struct Stop {
-        const std::function<bool()>* ask;
-        bool now() const { return *ask && (*ask)(); }
-        static int interrupted(void* opaque) { return static_cast<const Stop*>(opaque)->now() ? 1 : 0; }
-    } stop{&shouldStop};
-    const AVIOInterruptCB interrupt{&Stop::interrupted, &stop};
-
-    ffmpeg::Input input;
-    int rc = ffmpeg::openInput(source, &interrupt, &input);
-    if (rc < 0)
-        return stop.now() ? false : throw broken(QStringLiteral("The recording could not be opened"), rc);
-    const int videoIndex = firstVideoIndex(input.get());
-    if (videoIndex < 0)
-        throw broken(QStringLiteral("The recording has no video."));
-    AVStream* inVideo = input->streams[videoIndex];
-    ffmpeg::Codec decoder;
-    if (ffmpeg::openDecoder(inVideo, &decoder, 0) < 0)
-        throw broken(QStringLiteral("The recording's video could not be read."));
+    ExportSource opened(shouldStop);
+    if (!opened.open(source))
+        return false;
+    const auto broken = [](const QString& what, int code = 0) { return exportError(what, code); };
+    auto& stop = opened.stop;
+    const AVIOInterruptCB& interrupt = opened.interrupt;
+    ffmpeg::Input& input = opened.input;
+    const int videoIndex = opened.videoIndex;
+    AVStream* inVideo = opened.video;
+    ffmpeg::Codec& decoder = opened.decoder;
+    int rc = 0;
 
     AVFormatContext* made = nullptr;
     rc = avformat_alloc_output_context2(&made, nullptr, "mp4", QFile::encodeName(output).constData());
@@ -599,28 +629,17 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
                                            double endSeconds, int longestSide, const std::function<void(double)>& progress,
                                            const std::function<bool()>& shouldStop)
 {
-    av_log_set_level(AV_LOG_ERROR);
-    const auto broken = [](const QString& what, int code = 0) {
-        return Error(code ? what + QStringLiteral(" (") + ffmpeg::errorText(code) + QStringLiteral(").") : what);
-    };
-    struct Stop {
-        const std::function<bool()>* ask;
-        bool now() const { return *ask && (*ask)(); }
-        static int interrupted(void* opaque) { return static_cast<const Stop*>(opaque)->now() ? 1 : 0; }
-    } stop{&shouldStop};
-    const AVIOInterruptCB interrupt{&Stop::interrupted, &stop};
-
-    ffmpeg::Input input;
-    int rc = ffmpeg::openInput(source, &interrupt, &input);
-    if (rc < 0)
-        return stop.now() ? false : throw broken(QStringLiteral("The recording could not be opened"), rc);
-    const int videoIndex = firstVideoIndex(input.get());
-    if (videoIndex < 0)
-        throw broken(QStringLiteral("The recording has no video."));
-    AVStream* inVideo = input->streams[videoIndex];
-    ffmpeg::Codec decoder;
-    if (ffmpeg::openDecoder(inVideo, &decoder, 0) < 0)
-        throw broken(QStringLiteral("The recording's video could not be read."));
+    ExportSource opened(shouldStop);
+    if (!opened.open(source))
+        return false;
+    const auto broken = [](const QString& what, int code = 0) { return exportError(what, code); };
+    auto& stop = opened.stop;
+    const AVIOInterruptCB& interrupt = opened.interrupt;
+    ffmpeg::Input& input = opened.input;
+    const int videoIndex = opened.videoIndex;
+    AVStream* inVideo = opened.video;
+    ffmpeg::Codec& decoder = opened.decoder;
+    int rc = 0;
 
     // Pictures go in ten a second (time base 1/10), frame i with time i.
     const AVRational tenth{1, 10};
