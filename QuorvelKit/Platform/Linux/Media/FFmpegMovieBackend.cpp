@@ -371,7 +371,7 @@ bool FFmpegMovieBackend::isPlayable(const QString& path)
 namespace quorvel {
 namespace {
 
-Error exportError(const QString& what, int code = 0)
+Error broken(const QString& what, int code = 0)
 {
     return Error(code ? what + QStringLiteral(" (") + ffmpeg::errorText(code) + QStringLiteral(").") : what);
 }
@@ -398,13 +398,13 @@ struct ExportSource {
         av_log_set_level(AV_LOG_ERROR);
         const int rc = ffmpeg::openInput(source, &interrupt, &input);
         if (rc < 0)
-            return stop.now() ? false : throw exportError(QStringLiteral("The recording could not be opened"), rc);
+            return stop.now() ? false : throw broken(QStringLiteral("The recording could not be opened"), rc);
         videoIndex = firstVideoIndex(input.get());
         if (videoIndex < 0)
-            throw exportError(QStringLiteral("The recording has no video."));
+            throw broken(QStringLiteral("The recording has no video."));
         video = input->streams[videoIndex];
         if (ffmpeg::openDecoder(video, &decoder, 0) < 0)
-            throw exportError(QStringLiteral("The recording's video could not be read."));
+            throw broken(QStringLiteral("The recording's video could not be read."));
         return true;
     }
 };
@@ -415,16 +415,9 @@ bool FFmpegMovieBackend::exportTrimmedMP4(const QString& source, const QString& 
                                           double endSeconds, const std::function<void(double)>& progress,
                                           const std::function<bool()>& shouldStop)
 {
-    ExportSource opened(shouldStop);
-    if (!opened.open(source))
+    ExportSource src(shouldStop);
+    if (!src.open(source))
         return false;
-    const auto broken = [](const QString& what, int code = 0) { return exportError(what, code); };
-    auto& stop = opened.stop;
-    const AVIOInterruptCB& interrupt = opened.interrupt;
-    ffmpeg::Input& input = opened.input;
-    const int videoIndex = opened.videoIndex;
-    AVStream* inVideo = opened.video;
-    ffmpeg::Codec& decoder = opened.decoder;
     int rc = 0;
 
     AVFormatContext* made = nullptr;
@@ -432,19 +425,19 @@ bool FFmpegMovieBackend::exportTrimmedMP4(const QString& source, const QString& 
     if (rc < 0 || !made)
         throw broken(QStringLiteral("The movie could not be set up"), rc);
     ffmpeg::Output out(made);
-    out->interrupt_callback = interrupt;
+    out->interrupt_callback = src.interrupt;
 
     const AVCodec* h264 = avcodec_find_encoder_by_name("libx264");
     ffmpeg::Codec encoder(h264 ? avcodec_alloc_context3(h264) : nullptr);
     if (!encoder)
         throw broken(QStringLiteral("This computer cannot encode H.264."));
     // 4:2:0 pictures need even sides.
-    encoder->width = decoder->width & ~1;
-    encoder->height = decoder->height & ~1;
-    encoder->sample_aspect_ratio = decoder->sample_aspect_ratio;
+    encoder->width = src.decoder->width & ~1;
+    encoder->height = src.decoder->height & ~1;
+    encoder->sample_aspect_ratio = src.decoder->sample_aspect_ratio;
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
-    encoder->time_base = inVideo->time_base;
-    encoder->framerate = av_guess_frame_rate(input.get(), inVideo, nullptr);
+    encoder->time_base = src.video->time_base;
+    encoder->framerate = av_guess_frame_rate(src.input.get(), src.video, nullptr);
     if (out->oformat->flags & AVFMT_GLOBALHEADER)
         encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* options = nullptr;
@@ -458,13 +451,13 @@ bool FFmpegMovieBackend::exportTrimmedMP4(const QString& source, const QString& 
     if (!outVideo || avcodec_parameters_from_context(outVideo->codecpar, encoder.get()) < 0)
         throw broken(QStringLiteral("The movie could not be set up."));
     outVideo->time_base = encoder->time_base;
-    if (const uint8_t* matrix = av_stream_get_side_data(inVideo, AV_PKT_DATA_DISPLAYMATRIX, nullptr))
+    if (const uint8_t* matrix = av_stream_get_side_data(src.video, AV_PKT_DATA_DISPLAYMATRIX, nullptr))
         if (uint8_t* copy = av_stream_new_side_data(outVideo, AV_PKT_DATA_DISPLAYMATRIX, 9 * sizeof(int32_t)))
             std::memcpy(copy, matrix, 9 * sizeof(int32_t));
 
-    std::vector<int> audioMap(input->nb_streams, -1);
-    for (unsigned i = 0; i < input->nb_streams; ++i) {
-        const AVStream* in = input->streams[i];
+    std::vector<int> audioMap(src.input->nb_streams, -1);
+    for (unsigned i = 0; i < src.input->nb_streams; ++i) {
+        const AVStream* in = src.input->streams[i];
         if (in->codecpar->codec_type != AVMEDIA_TYPE_AUDIO
             || avformat_query_codec(out->oformat, in->codecpar->codec_id, FF_COMPLIANCE_NORMAL) != 1)
             continue;
@@ -478,21 +471,21 @@ bool FFmpegMovieBackend::exportTrimmedMP4(const QString& source, const QString& 
 
     rc = avio_open2(&out->pb, QFile::encodeName(output).constData(), AVIO_FLAG_WRITE, &out->interrupt_callback, nullptr);
     if (rc < 0)
-        return stop.now() ? false : throw broken(QStringLiteral("The movie could not be written"), rc);
+        return src.stop.now() ? false : throw broken(QStringLiteral("The movie could not be written"), rc);
     AVDictionary* muxing = nullptr;
     av_dict_set(&muxing, "movflags", "+faststart", 0);
     rc = avformat_write_header(out.get(), &muxing);
     av_dict_free(&muxing);
     if (rc < 0)
-        return stop.now() ? false : throw broken(QStringLiteral("The movie could not be written"), rc);
+        return src.stop.now() ? false : throw broken(QStringLiteral("The movie could not be written"), rc);
 
-    const double videoStart = secondsOf(inVideo->start_time, inVideo->time_base);
+    const double videoStart = secondsOf(src.video->start_time, src.video->time_base);
     const double from = std::max(0.0, startSeconds);
     const double to = std::max(from, endSeconds);
     // From the key frame at or before the start.
-    const int64_t seekTo = int64_t((videoStart + from) / av_q2d(inVideo->time_base));
-    av_seek_frame(input.get(), videoIndex, seekTo, AVSEEK_FLAG_BACKWARD);
-    avcodec_flush_buffers(decoder.get());
+    const int64_t seekTo = int64_t((videoStart + from) / av_q2d(src.video->time_base));
+    av_seek_frame(src.input.get(), src.videoIndex, seekTo, AVSEEK_FLAG_BACKWARD);
+    avcodec_flush_buffers(src.decoder.get());
 
     const auto write = [&](AVPacket* packet) {
         const int written = av_interleaved_write_frame(out.get(), packet);
@@ -519,19 +512,19 @@ bool FFmpegMovieBackend::exportTrimmedMP4(const QString& source, const QString& 
     const ffmpeg::Frame frame(av_frame_alloc());
     bool pastEnd = false;
     const auto decode = [&](const AVPacket* packet) {
-        int sent = avcodec_send_packet(decoder.get(), packet);
+        int sent = avcodec_send_packet(src.decoder.get(), packet);
         if (sent < 0 && sent != AVERROR_EOF)
             throw broken(QStringLiteral("The video could not be decoded"), sent);
         for (;;) {
-            const int got = avcodec_receive_frame(decoder.get(), frame.get());
+            const int got = avcodec_receive_frame(src.decoder.get(), frame.get());
             if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
                 return;
             if (got < 0)
                 throw broken(QStringLiteral("The video could not be decoded"), got);
-            const double at = secondsOf(frame->best_effort_timestamp, inVideo->time_base) - videoStart;
+            const double at = secondsOf(frame->best_effort_timestamp, src.video->time_base) - videoStart;
             // Frames before the start are only there to decode from the key frame.
             if (at + 1e-6 >= from && at < to - 1e-6) {
-                frame->pts = int64_t(std::llround((at - from) / av_q2d(inVideo->time_base)));
+                frame->pts = int64_t(std::llround((at - from) / av_q2d(src.video->time_base)));
                 frame->pict_type = AV_PICTURE_TYPE_NONE;
                 AVFrame* picture = converter.convert(frame.get(), *encoder);
                 if (!picture)
@@ -548,18 +541,18 @@ bool FFmpegMovieBackend::exportTrimmedMP4(const QString& source, const QString& 
 
     const ffmpeg::Packet packet(av_packet_alloc());
     while (!pastEnd) {
-        if (stop.now())
+        if (src.stop.now())
             return false;
-        rc = av_read_frame(input.get(), packet.get());
+        rc = av_read_frame(src.input.get(), packet.get());
         if (rc == AVERROR_EOF)
             break;
         if (rc < 0)
-            return stop.now() ? false : throw broken(QStringLiteral("Reading the recording stopped early"), rc);
+            return src.stop.now() ? false : throw broken(QStringLiteral("Reading the recording stopped early"), rc);
         const int index = packet->stream_index;
-        if (index == videoIndex) {
+        if (index == src.videoIndex) {
             decode(packet.get());
         } else if (index >= 0 && index < int(audioMap.size()) && audioMap[index] >= 0) {
-            const AVStream* in = input->streams[index];
+            const AVStream* in = src.input->streams[index];
             const double at = secondsOf(packet->pts, in->time_base) - secondsOf(in->start_time, in->time_base);
             if (packet->pts != AV_NOPTS_VALUE && at + 1e-6 >= from && at < to) {
                 AVStream* copy = out->streams[audioMap[index]];
@@ -575,7 +568,7 @@ bool FFmpegMovieBackend::exportTrimmedMP4(const QString& source, const QString& 
         }
         av_packet_unref(packet.get());
     }
-    if (stop.now())
+    if (src.stop.now())
         return false;
     if (!pastEnd)
         decode(nullptr);
@@ -629,16 +622,9 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
                                            double endSeconds, int longestSide, const std::function<void(double)>& progress,
                                            const std::function<bool()>& shouldStop)
 {
-    ExportSource opened(shouldStop);
-    if (!opened.open(source))
+    ExportSource src(shouldStop);
+    if (!src.open(source))
         return false;
-    const auto broken = [](const QString& what, int code = 0) { return exportError(what, code); };
-    auto& stop = opened.stop;
-    const AVIOInterruptCB& interrupt = opened.interrupt;
-    ffmpeg::Input& input = opened.input;
-    const int videoIndex = opened.videoIndex;
-    AVStream* inVideo = opened.video;
-    ffmpeg::Codec& decoder = opened.decoder;
     int rc = 0;
 
     // Pictures go in ten a second (time base 1/10), frame i with time i.
@@ -647,9 +633,9 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
     if (!graph)
         throw broken(QStringLiteral("The GIF could not be set up."));
     graph->nb_threads = 1;
-    const AVRational aspect = decoder->sample_aspect_ratio.num ? decoder->sample_aspect_ratio : AVRational{1, 1};
-    const QByteArray sourceArguments = "video_size=" + QByteArray::number(decoder->width) + "x"
-        + QByteArray::number(decoder->height) + ":pix_fmt=" + QByteArray::number(int(decoder->pix_fmt))
+    const AVRational aspect = src.decoder->sample_aspect_ratio.num ? src.decoder->sample_aspect_ratio : AVRational{1, 1};
+    const QByteArray sourceArguments = "video_size=" + QByteArray::number(src.decoder->width) + "x"
+        + QByteArray::number(src.decoder->height) + ":pix_fmt=" + QByteArray::number(int(src.decoder->pix_fmt))
         + ":time_base=1/10:pixel_aspect=" + QByteArray::number(aspect.num) + "/" + QByteArray::number(aspect.den);
     AVFilterContext* in = nullptr;
     AVFilterContext* out = nullptr;
@@ -671,7 +657,7 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
         inputs->filter_ctx = out;
         AVFilterInOut* ins = inputs.release();
         AVFilterInOut* outs = outputs.release();
-        rc = avfilter_graph_parse_ptr(graph.get(), gifFilters(inVideo, longestSide, decoder->width, decoder->height).constData(),
+        rc = avfilter_graph_parse_ptr(graph.get(), gifFilters(src.video, longestSide, src.decoder->width, src.decoder->height).constData(),
                                       &ins, &outs, nullptr);
         avfilter_inout_free(&ins);
         avfilter_inout_free(&outs);
@@ -695,20 +681,20 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
     if (rc < 0 || !made)
         throw broken(QStringLiteral("The GIF could not be set up"), rc);
     ffmpeg::Output file(made);
-    file->interrupt_callback = interrupt;
+    file->interrupt_callback = src.interrupt;
     AVStream* outVideo = avformat_new_stream(file.get(), nullptr);
     if (!outVideo || avcodec_parameters_from_context(outVideo->codecpar, encoder.get()) < 0)
         throw broken(QStringLiteral("The GIF could not be set up."));
     outVideo->time_base = tenth;
     rc = avio_open2(&file->pb, QFile::encodeName(output).constData(), AVIO_FLAG_WRITE, &file->interrupt_callback, nullptr);
     if (rc < 0)
-        return stop.now() ? false : throw broken(QStringLiteral("The GIF could not be written"), rc);
+        return src.stop.now() ? false : throw broken(QStringLiteral("The GIF could not be written"), rc);
     AVDictionary* muxing = nullptr;
     av_dict_set(&muxing, "loop", "0", 0); // repeat forever
     rc = avformat_write_header(file.get(), &muxing);
     av_dict_free(&muxing);
     if (rc < 0)
-        return stop.now() ? false : throw broken(QStringLiteral("The GIF could not be written"), rc);
+        return src.stop.now() ? false : throw broken(QStringLiteral("The GIF could not be written"), rc);
 
     const ffmpeg::Packet encoded(av_packet_alloc());
     const auto encode = [&](const AVFrame* picture) {
@@ -755,10 +741,10 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
         if (progress)
             progress(double(next) / count);
     };
-    const double videoStart = secondsOf(inVideo->start_time, inVideo->time_base);
-    const int64_t seekTo = int64_t((videoStart + from) / av_q2d(inVideo->time_base));
-    av_seek_frame(input.get(), videoIndex, seekTo, AVSEEK_FLAG_BACKWARD);
-    avcodec_flush_buffers(decoder.get());
+    const double videoStart = secondsOf(src.video->start_time, src.video->time_base);
+    const int64_t seekTo = int64_t((videoStart + from) / av_q2d(src.video->time_base));
+    av_seek_frame(src.input.get(), src.videoIndex, seekTo, AVSEEK_FLAG_BACKWARD);
+    avcodec_flush_buffers(src.decoder.get());
 
     // Frame i is the picture on screen at from + i / 10: the last one decoded
     // that starts at or before that moment.
@@ -768,20 +754,20 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
     double shownAt = 0;
     const auto target = [&](int i) { return from + i / 10.0; };
     const auto decode = [&](const AVPacket* packet) {
-        const int sent = avcodec_send_packet(decoder.get(), packet);
+        const int sent = avcodec_send_packet(src.decoder.get(), packet);
         if (sent < 0 && sent != AVERROR_EOF)
             throw broken(QStringLiteral("The video could not be decoded"), sent);
         for (;;) {
-            const int got = avcodec_receive_frame(decoder.get(), frame.get());
+            const int got = avcodec_receive_frame(src.decoder.get(), frame.get());
             if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
                 return;
             if (got < 0)
                 throw broken(QStringLiteral("The video could not be decoded"), got);
-            const double at = secondsOf(frame->best_effort_timestamp, inVideo->time_base) - videoStart;
+            const double at = secondsOf(frame->best_effort_timestamp, src.video->time_base) - videoStart;
             while (next < count && target(next) < at - 1e-6) {
                 // Before the first picture the first one stands in.
                 push(haveShown ? shown.get() : frame.get());
-                if (stop.now())
+                if (src.stop.now())
                     return;
             }
             av_frame_unref(shown.get());
@@ -793,24 +779,24 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
     };
     const ffmpeg::Packet packet(av_packet_alloc());
     while (next < count) {
-        if (stop.now())
+        if (src.stop.now())
             return false;
-        rc = av_read_frame(input.get(), packet.get());
+        rc = av_read_frame(src.input.get(), packet.get());
         if (rc == AVERROR_EOF)
             break;
         if (rc < 0)
-            return stop.now() ? false : throw broken(QStringLiteral("Reading the recording stopped early"), rc);
-        if (packet->stream_index == videoIndex)
+            return src.stop.now() ? false : throw broken(QStringLiteral("Reading the recording stopped early"), rc);
+        if (packet->stream_index == src.videoIndex)
             decode(packet.get());
         av_packet_unref(packet.get());
     }
     if (next < count)
         decode(nullptr);
-    if (stop.now())
+    if (src.stop.now())
         return false;
     // Past the last picture: it stays on screen for as long as a frame lasts;
     // moments after the movie has ended have no picture and are left out.
-    const AVRational rate = av_guess_frame_rate(input.get(), inVideo, nullptr);
+    const AVRational rate = av_guess_frame_rate(src.input.get(), src.video, nullptr);
     const double lasts = rate.num > 0 ? av_q2d(av_inv_q(rate)) : 0.1;
     while (haveShown && next < count && target(next) < shownAt + std::max(lasts, 0.1) + 1e-6)
         push(shown.get());
