@@ -409,6 +409,45 @@ struct ExportSource {
     }
 };
 
+// Sends `packet` (null: the end of the stream) to the decoder and hands each
+// picture it gives back to `take`, which answers whether to go on.
+template <typename Take>
+void decodeEach(AVCodecContext* decoder, const AVPacket* packet, AVFrame* frame, Take take)
+{
+    const int sent = avcodec_send_packet(decoder, packet);
+    if (sent < 0 && sent != AVERROR_EOF)
+        throw broken(QStringLiteral("The video could not be decoded"), sent);
+    for (;;) {
+        const int got = avcodec_receive_frame(decoder, frame);
+        if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
+            return;
+        if (got < 0)
+            throw broken(QStringLiteral("The video could not be decoded"), got);
+        const bool more = take(frame);
+        av_frame_unref(frame);
+        if (!more)
+            return;
+    }
+}
+
+// Sends `picture` (null: the end) to the encoder and hands each packet it
+// gives back to `put`; `failed` names what could not be encoded.
+template <typename Put>
+void encodeEach(AVCodecContext* encoder, const AVFrame* picture, AVPacket* packet, const QString& failed, Put put)
+{
+    const int sent = avcodec_send_frame(encoder, picture);
+    if (sent < 0 && sent != AVERROR_EOF)
+        throw broken(failed, sent);
+    for (;;) {
+        const int got = avcodec_receive_packet(encoder, packet);
+        if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
+            return;
+        if (got < 0)
+            throw broken(failed, got);
+        put(packet);
+    }
+}
+
 } // namespace
 
 bool FFmpegMovieBackend::exportTrimmedMP4(const QString& source, const QString& output, double startSeconds,
@@ -494,39 +533,23 @@ bool FFmpegMovieBackend::exportTrimmedMP4(const QString& source, const QString& 
     };
     const ffmpeg::Packet encoded(av_packet_alloc());
     const auto encode = [&](const AVFrame* frame) {
-        int sent = avcodec_send_frame(encoder.get(), frame);
-        if (sent < 0 && sent != AVERROR_EOF)
-            throw broken(QStringLiteral("The video could not be encoded"), sent);
-        for (;;) {
-            const int got = avcodec_receive_packet(encoder.get(), encoded.get());
-            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
-                return;
-            if (got < 0)
-                throw broken(QStringLiteral("The video could not be encoded"), got);
-            av_packet_rescale_ts(encoded.get(), encoder->time_base, outVideo->time_base);
-            encoded->stream_index = outVideo->index;
-            write(encoded.get());
-        }
+        encodeEach(encoder.get(), frame, encoded.get(), QStringLiteral("The video could not be encoded"), [&](AVPacket* packet) {
+            av_packet_rescale_ts(packet, encoder->time_base, outVideo->time_base);
+            packet->stream_index = outVideo->index;
+            write(packet);
+        });
     };
     ffmpeg::PictureConverter converter;
     const ffmpeg::Frame frame(av_frame_alloc());
     bool pastEnd = false;
     const auto decode = [&](const AVPacket* packet) {
-        int sent = avcodec_send_packet(src.decoder.get(), packet);
-        if (sent < 0 && sent != AVERROR_EOF)
-            throw broken(QStringLiteral("The video could not be decoded"), sent);
-        for (;;) {
-            const int got = avcodec_receive_frame(src.decoder.get(), frame.get());
-            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
-                return;
-            if (got < 0)
-                throw broken(QStringLiteral("The video could not be decoded"), got);
-            const double at = secondsOf(frame->best_effort_timestamp, src.video->time_base) - videoStart;
+        decodeEach(src.decoder.get(), packet, frame.get(), [&](AVFrame* decoded) {
+            const double at = secondsOf(decoded->best_effort_timestamp, src.video->time_base) - videoStart;
             // Frames before the start are only there to decode from the key frame.
             if (at + 1e-6 >= from && at < to - 1e-6) {
-                frame->pts = int64_t(std::llround((at - from) / av_q2d(src.video->time_base)));
-                frame->pict_type = AV_PICTURE_TYPE_NONE;
-                AVFrame* picture = converter.convert(frame.get(), *encoder);
+                decoded->pts = int64_t(std::llround((at - from) / av_q2d(src.video->time_base)));
+                decoded->pict_type = AV_PICTURE_TYPE_NONE;
+                AVFrame* picture = converter.convert(decoded, *encoder);
                 if (!picture)
                     throw broken(QStringLiteral("The video's pictures could not be converted."));
                 encode(picture);
@@ -535,8 +558,8 @@ bool FFmpegMovieBackend::exportTrimmedMP4(const QString& source, const QString& 
             } else if (at >= to - 1e-6) {
                 pastEnd = true;
             }
-            av_frame_unref(frame.get());
-        }
+            return true;
+        });
     };
 
     const ffmpeg::Packet packet(av_packet_alloc());
@@ -698,22 +721,14 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
 
     const ffmpeg::Packet encoded(av_packet_alloc());
     const auto encode = [&](const AVFrame* picture) {
-        const int sent = avcodec_send_frame(encoder.get(), picture);
-        if (sent < 0 && sent != AVERROR_EOF)
-            throw broken(QStringLiteral("The GIF could not be encoded"), sent);
-        for (;;) {
-            const int got = avcodec_receive_packet(encoder.get(), encoded.get());
-            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
-                return;
-            if (got < 0)
-                throw broken(QStringLiteral("The GIF could not be encoded"), got);
-            encoded->duration = 1; // the last frame's tenth of a second too
-            av_packet_rescale_ts(encoded.get(), tenth, outVideo->time_base);
-            encoded->stream_index = outVideo->index;
-            const int written = av_interleaved_write_frame(file.get(), encoded.get());
+        encodeEach(encoder.get(), picture, encoded.get(), QStringLiteral("The GIF could not be encoded"), [&](AVPacket* packet) {
+            packet->duration = 1; // the last frame's tenth of a second too
+            av_packet_rescale_ts(packet, tenth, outVideo->time_base);
+            packet->stream_index = outVideo->index;
+            const int written = av_interleaved_write_frame(file.get(), packet);
             if (written < 0)
                 throw broken(QStringLiteral("The GIF could not be written"), written);
-        }
+        });
     };
     const ffmpeg::Frame filtered(av_frame_alloc());
     const auto drain = [&] {
@@ -754,28 +769,20 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
     double shownAt = 0;
     const auto target = [&](int i) { return from + i / 10.0; };
     const auto decode = [&](const AVPacket* packet) {
-        const int sent = avcodec_send_packet(src.decoder.get(), packet);
-        if (sent < 0 && sent != AVERROR_EOF)
-            throw broken(QStringLiteral("The video could not be decoded"), sent);
-        for (;;) {
-            const int got = avcodec_receive_frame(src.decoder.get(), frame.get());
-            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
-                return;
-            if (got < 0)
-                throw broken(QStringLiteral("The video could not be decoded"), got);
-            const double at = secondsOf(frame->best_effort_timestamp, src.video->time_base) - videoStart;
+        decodeEach(src.decoder.get(), packet, frame.get(), [&](AVFrame* picture) {
+            const double at = secondsOf(picture->best_effort_timestamp, src.video->time_base) - videoStart;
             while (next < count && target(next) < at - 1e-6) {
                 // Before the first picture the first one stands in.
-                push(haveShown ? shown.get() : frame.get());
+                push(haveShown ? shown.get() : picture);
                 if (src.stop.now())
-                    return;
+                    return false;
             }
             av_frame_unref(shown.get());
-            av_frame_ref(shown.get(), frame.get());
+            av_frame_ref(shown.get(), picture);
             haveShown = true;
             shownAt = at;
-            av_frame_unref(frame.get());
-        }
+            return true;
+        });
     };
     const ffmpeg::Packet packet(av_packet_alloc());
     while (next < count) {
