@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include <dirent.h>
@@ -141,6 +142,22 @@ FakeHome::FakeHome()
     writeFile(victim() + QStringLiteral("/secret.txt"), "the victim's secret");
     writeFile(victim() + QStringLiteral("/hard.txt"), "hard-linked from inside the home");
     writeFile(victim() + QStringLiteral("/sub/deep.txt"), QByteArray(2048, 'v'));
+}
+
+FakeHome::~FakeHome()
+{
+    // Qt cannot name files whose names are not in the locale's encoding (the
+    // catalogue has one), so the tree goes by its raw names: folders made
+    // writable first, then everything removed, never following a link.
+    const std::filesystem::path root(QFile::encodeName(m_root.path()).toStdString());
+    std::error_code ignored;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ignored);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+        if (it->is_directory(ignored) && !it->is_symlink(ignored))
+            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
+    }
+    std::filesystem::remove_all(root, ignored);
 }
 
 CleanerProfile FakeHome::profile() const

@@ -88,6 +88,9 @@ private:
 class FakeHome {
 public:
     FakeHome();
+    ~FakeHome();
+    FakeHome(const FakeHome&) = delete;
+    FakeHome& operator=(const FakeHome&) = delete;
 
     QString root() const { return m_root.path(); }
     QString home() const { return m_root.path() + QStringLiteral("/home"); }
