@@ -20,6 +20,8 @@ public:
     // brings it to the front with the keyboard focus.
     virtual void showAt(const QRect& anchor) = 0;
     virtual void hidePopover() = 0;
+    // Takes the keyboard focus back while shown (it stays where it is).
+    virtual void reactivate() {}
 
 signals:
     // The user activated another window or application while it was shown.

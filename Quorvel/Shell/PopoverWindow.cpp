@@ -4,7 +4,6 @@
 
 #include "QuorvelWidgets/Views/PressLog.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -42,18 +41,9 @@ protected:
     void changeEvent(QEvent* event) override
     {
         QWidget::changeEvent(event);
-        // Hiding the window deactivates it too: only the user going elsewhere
-        // counts. An embedded tray icon takes the focus when it is clicked,
-        // often after the popover it opened is up: the click itself opens or
-        // closes the popover, so that focus is not the user going elsewhere.
-        if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !m_owner.m_hiding) {
-            const QWidget* now = QApplication::activeWindow();
-            if (now && now->inherits("QSystemTrayIconSys")) {
-                qCDebug(lcPopoverPresses) << "focus went to the tray icon; the popover stays";
-                return;
-            }
+        // Hiding the window deactivates it too: only the user going elsewhere counts.
+        if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !m_owner.m_hiding)
             emit m_owner.deactivated();
-        }
     }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -111,6 +101,14 @@ void PopoverWindow::showAt(const QRect& anchor)
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
     m_window->setGeometry(PopoverPlacement::place(size, anchor, available));
     m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void PopoverWindow::reactivate()
+{
+    if (!isShown())
+        return;
     m_window->raise();
     m_window->activateWindow();
 }

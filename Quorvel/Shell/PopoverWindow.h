@@ -31,6 +31,7 @@ public:
     bool isShown() const override;
     void showAt(const QRect& anchor) override;
     void hidePopover() override;
+    void reactivate() override;
 
 private:
     class Frame;

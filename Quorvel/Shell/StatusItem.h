@@ -27,6 +27,8 @@ public:
     // The icon's rectangle on screen, or an invalid one when the tray does
     // not say (trays that host items over D-Bus).
     virtual QRect geometry() const = 0;
+    // Whether the pointer is on the icon now (false where the tray does not say).
+    virtual bool isUnderPointer() const { return false; }
 
 signals:
     // A primary click; `pointer` is where the pointer was at that moment.

@@ -174,6 +174,15 @@ void StatusItemController::closeOnDeactivation()
                           << m_deps.dismissGuard->isBlocked();
     if (!isPopoverShown() || m_deps.dismissGuard->isBlocked())
         return;
+    // The tray host may take the focus for a click on the icon only after
+    // that click has opened the popover: with the pointer still on the icon
+    // the user has not gone elsewhere, and a click there closes it anyway.
+    if (m_deps.statusItem && m_deps.statusItem->isUnderPointer()) {
+        qCDebug(lcStatusItem) << "the pointer is on the icon: the popover stays";
+        // With the focus back, going elsewhere later closes it as usual.
+        m_popover->reactivate();
+        return;
+    }
     m_popover->hidePopover();
     popoverDidClose();
     m_closedOnDeactivation.start();

@@ -48,4 +48,10 @@ QRect TrayStatusItem::geometry() const
     return m_icon.geometry();
 }
 
+bool TrayStatusItem::isUnderPointer() const
+{
+    const QRect icon = m_icon.geometry();
+    return icon.isValid() && icon.contains(QCursor::pos());
+}
+
 } // namespace quorvel

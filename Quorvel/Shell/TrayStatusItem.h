@@ -22,6 +22,7 @@ public:
     void setContextMenu(QMenu* menu) override;
     void setVisible(bool visible) override;
     QRect geometry() const override;
+    bool isUnderPointer() const override;
 
 private:
     QSystemTrayIcon m_icon;

@@ -23,6 +23,7 @@ public:
     void setContextMenu(QMenu* m) override { menu = m; }
     void setVisible(bool v) override { visible = v; }
     QRect geometry() const override { return iconGeometry; }
+    bool isUnderPointer() const override { return pointerOnIcon; }
     void click(QPoint at = {100, 5}) { emit leftClicked(at); }
 
     QString toolTip() const { return toolTips.isEmpty() ? QString() : toolTips.last(); }
@@ -33,6 +34,7 @@ public:
     QMenu* menu = nullptr;
     bool visible = false;
     QRect iconGeometry;
+    bool pointerOnIcon = false;
 };
 
 // A popover window without a window: shown or not, and where.
@@ -45,11 +47,13 @@ public:
         anchors.append(at);
     }
     void hidePopover() override { shown = false; }
+    void reactivate() override { ++reactivations; }
     void loseActivation() { emit deactivated(); }
     void pressEscape() { emit dismissRequested(); }
 
     bool shown = false;
     QList<QRect> anchors;
+    int reactivations = 0;
 };
 
 // Records every cadence the lifecycle observer sends on.

@@ -299,6 +299,16 @@ TEST_F(StatusItemControllerTest, ClicksGuardAndDeactivationOpenAndClose)
     tray->click();
     EXPECT_TRUE(popover->shown);
 
+    // The tray host taking the focus for the click itself, the pointer still
+    // on the icon: the popover stays and takes the focus back.
+    tray->pointerOnIcon = true;
+    popover->loseActivation();
+    EXPECT_TRUE(popover->shown);
+    EXPECT_EQ(popover->reactivations, 1);
+    tray->pointerOnIcon = false;
+    popover->loseActivation();
+    EXPECT_FALSE(popover->shown) << "the pointer gone elsewhere, going elsewhere closes";
+
     center.post(QStringLiteral("Quorvel.ClosePopover"));
     EXPECT_FALSE(popover->shown);
     EXPECT_FALSE(dismissGuard.isBlocked());
