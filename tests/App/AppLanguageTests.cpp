@@ -152,10 +152,9 @@ TEST_F(AppLanguageStoreTest, ASwitchChangesKitAndApplicationTextsTogether)
     EXPECT_EQ(AppLanguages::displayName(AppLanguage::system), QStringLiteral("Systemstandard"));
     EXPECT_GE(widget.changes, 1);
 
-    // A language whose catalogue is not translated yet shows the English texts with its locale.
     store.setSelectedLanguage(AppLanguage::ja);
-    EXPECT_EQ(kit::tr("The operation was cancelled."), QStringLiteral("The operation was cancelled."));
-    EXPECT_EQ(QCoreApplication::translate("Quorvel", "Today"), QStringLiteral("Today"));
+    EXPECT_NE(kit::tr("The operation was cancelled."), QStringLiteral("The operation was cancelled."));
+    EXPECT_EQ(QCoreApplication::translate("Quorvel", "Today"), QStringLiteral("今日"));
     EXPECT_EQ(kit::locale().language(), QLocale::Japanese);
 
     store.setSelectedLanguage(AppLanguage::de);
