@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quorvel {
 
@@ -41,6 +42,7 @@ struct QtMoviePreviewPlayer::Impl {
     QVideoSink sink;
     std::shared_ptr<PendingPicture> pending = std::make_shared<PendingPicture>();
     bool failed = false;
+    std::optional<qint64> seekWhenSeekable; // ms
 
     void fail(const QString& reason)
     {
@@ -101,6 +103,10 @@ QtMoviePreviewPlayer::QtMoviePreviewPlayer(Events events) : m_impl(std::make_uni
             d->fail(d->player.errorString().isEmpty() ? QStringLiteral("the movie cannot be played here")
                                                       : d->player.errorString());
     }, Qt::QueuedConnection);
+    QObject::connect(&d->player, &QMediaPlayer::seekableChanged, &d->context, [d](bool seekable) {
+        if (seekable && d->seekWhenSeekable)
+            d->player.setPosition(*std::exchange(d->seekWhenSeekable, std::nullopt));
+    });
     QObject::connect(&d->player, &QMediaPlayer::errorOccurred, &d->context,
                      [d](QMediaPlayer::Error, const QString& message) {
                          d->fail(message.isEmpty() ? QStringLiteral("the movie cannot be played here") : message);
@@ -132,7 +138,13 @@ void QtMoviePreviewPlayer::pause()
 
 void QtMoviePreviewPlayer::seek(double seconds)
 {
-    m_impl->player.setPosition(std::max<qint64>(0, saturatingRound<qint64>(seconds * 1000.0)));
+    const qint64 ms = std::max<qint64>(0, saturatingRound<qint64>(seconds * 1000.0));
+    // The player drops a seek made before the movie is known to be seekable
+    // (it may already be showing pictures): it is made once it is.
+    if (!m_impl->player.isSeekable())
+        m_impl->seekWhenSeekable = ms;
+    else
+        m_impl->player.setPosition(ms);
 }
 
 void QtMoviePreviewPlayer::setVolume(double volume)
