@@ -393,7 +393,10 @@ void ScreenRecordingEditorView::playerFailed(const QString& reason)
 {
     qCDebug(lcRecordingEditor) << "recording preview cannot play:" << reason;
     // The file stays what it is: its range can still be saved, copied, shown or deleted.
-    m_player.reset();
+    // The player, which may be reporting this from inside one of its own
+    // handlers, goes once that handler has returned (or with this view).
+    if (m_player)
+        QTimer::singleShot(0, this, [gone = std::shared_ptr<MoviePreviewPlayer>(std::move(m_player))] {});
     m_playing = false;
     m_shownPicture = false;
     m_preview->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not load video: %@"), {reason}));
