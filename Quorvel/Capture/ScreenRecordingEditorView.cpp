@@ -44,6 +44,8 @@ namespace {
 
 constexpr int sliderSteps = 1000; // per second
 constexpr int volumeSteps = 100;
+// An end handle this near the movie's end stands on its last picture.
+constexpr double endSlackSeconds = 0.001;
 constexpr double editorMinimumRange = 0.2;
 
 QIcon editorIcon(const char* symbol, const QColor& colour)
@@ -360,7 +362,9 @@ void ScreenRecordingEditorView::startPlayer()
     };
     events.position = [this](double seconds) { playerMoved(seconds); };
     events.ended = [this] {
+        // At the movie's end: Play starts again at the start handle.
         m_playing = false;
+        m_position = std::max(m_position, m_total);
         refreshPlayback();
     };
     events.failed = [this](const QString& reason) { playerFailed(reason); };
@@ -418,10 +422,12 @@ void ScreenRecordingEditorView::playerMoved(double seconds)
     }
     m_position = seconds;
     if (m_playing && seconds >= m_trimEnd) {
-        // The range is played: stop on the end handle's picture.
+        // The range is played: stop on the end handle's picture (at the
+        // movie's end that is the last picture, where the player stands).
         m_player->pause();
         m_playing = false;
-        m_player->seek(m_trimEnd);
+        if (m_trimEnd < m_total - endSlackSeconds)
+            m_player->seek(m_trimEnd);
         m_position = m_trimEnd;
     }
     refreshPlayback();
@@ -437,7 +443,8 @@ void ScreenRecordingEditorView::seekPreview(double seconds)
         m_playing = false;
     }
     m_seekPending = false;
-    m_player->seek(seconds);
+    // The movie's very end holds no picture: its last one is shown.
+    m_player->seek(m_total > endSlackSeconds ? std::min(seconds, m_total - endSlackSeconds) : seconds);
     m_position = seconds;
     refreshPlayback();
 }

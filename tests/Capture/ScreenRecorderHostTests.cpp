@@ -812,6 +812,11 @@ TEST(RecordingEditor, ThePreviewPlaysTheRangeAndStopsAtItsEnd)
     players.current()->events.ended();
     EXPECT_FALSE(view->isPlaying());
     EXPECT_EQ(play->text(), QStringLiteral("Play"));
+    view->togglePlayback();
+    EXPECT_EQ(players.take(), (QStringList{QStringLiteral("seek 2"), QStringLiteral("play")}))
+        << "after the movie's end Play starts at the start handle";
+    view->togglePlayback();
+    players.take();
 
     // Volume and mute reach the player; silence crosses the speaker out.
     auto* speaker = view->findChild<QToolButton*>(QStringLiteral("editorMute"));

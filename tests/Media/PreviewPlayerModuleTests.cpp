@@ -102,4 +102,17 @@ TEST(PreviewPlayerModule, TheEditorPlaysSeeksAndStopsAtTheEndHandleThroughTheMod
     view.togglePlayback();
     EXPECT_TRUE(QTest::qWaitFor([&] { return frameShown(surface->picture()) < 15; }, waitMs));
     EXPECT_GE(frameShown(surface->picture()), 8);
+
+    // With the end handle at the movie's end, it shows the last picture, and
+    // playing there runs out the movie; Play then starts at the start handle again.
+    view.setTrimEnd(3.0);
+    EXPECT_TRUE(showsFrame(29)) << frameShown(surface->picture());
+    view.setTrimStart(2.5);
+    EXPECT_TRUE(showsFrame(25)) << frameShown(surface->picture());
+    view.togglePlayback();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.isPlaying(); }, waitMs)) << view.position();
+    EXPECT_TRUE(showsFrame(29)) << frameShown(surface->picture());
+    view.togglePlayback();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frameShown(surface->picture()) < 29; }, waitMs));
+    EXPECT_GE(frameShown(surface->picture()), 25);
 }
