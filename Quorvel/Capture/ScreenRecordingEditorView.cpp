@@ -140,66 +140,7 @@ ScreenRecordingEditorView::ScreenRecordingEditorView(Dependencies dependencies, 
     rows->addWidget(m_trimRow);
     m_trimRow->hide();
 
-    // Play or pause, where playback stands, the preview's volume, whether
-    // the movie has sound, and the last file action's outcome.
-    auto* playback = new QHBoxLayout;
-    playback->setSpacing(16);
-    m_play = new QPushButton(controls);
-    m_play->setObjectName(QStringLiteral("editorPlay"));
-    connect(m_play, &QPushButton::clicked, this, &ScreenRecordingEditorView::togglePlayback);
-    playback->addWidget(m_play);
-    m_positionLabel = new QLabel(controls);
-    m_positionLabel->setObjectName(QStringLiteral("editorPosition"));
-    m_positionLabel->setFont(QuorvelFont::system(11, QFont::Normal, QuorvelFont::Design::monospaced));
-    playback->addWidget(m_positionLabel);
-    m_volumeGroup = new QWidget(controls);
-    auto* volume = new QHBoxLayout(m_volumeGroup);
-    volume->setContentsMargins(0, 0, 0, 0);
-    volume->setSpacing(6);
-    m_speaker = new QToolButton(m_volumeGroup);
-    m_speaker->setObjectName(QStringLiteral("editorMute"));
-    m_speaker->setAutoRaise(true);
-    m_speaker->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mute or unmute the preview")));
-    connect(m_speaker, &QToolButton::clicked, this, [this] { setMuted(!m_muted); });
-    volume->addWidget(m_speaker);
-    auto* volumeLabel = new QLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Volume:")), m_volumeGroup);
-    volumeLabel->setFont(QuorvelFont::system(11, QFont::Normal));
-    volume->addWidget(volumeLabel);
-    m_volumeSlider = new QSlider(Qt::Horizontal, m_volumeGroup);
-    m_volumeSlider->setObjectName(QStringLiteral("editorVolume"));
-    m_volumeSlider->setRange(0, volumeSteps);
-    m_volumeSlider->setValue(volumeSteps);
-    m_volumeSlider->setFixedWidth(100);
-    m_volumeSlider->setStyleSheet(QStringLiteral("QSlider::sub-page:horizontal { background: #32ade6; }"));
-    connect(m_volumeSlider, &QSlider::valueChanged, this,
-            [this](int value) { setAudioVolume(double(value) / volumeSteps); });
-    volume->addWidget(m_volumeSlider);
-    playback->addWidget(m_volumeGroup);
-    m_audioBadge = new QWidget(controls);
-    m_audioBadge->setObjectName(QStringLiteral("audioBadge"));
-    m_audioBadge->setAttribute(Qt::WA_StyledBackground);
-    m_audioBadge->setStyleSheet(
-        QStringLiteral("QWidget#audioBadge { background: rgba(128, 128, 128, 40); border-radius: 9px; }"));
-    m_audioBadge->setToolTip(kit::tr(QT_TRANSLATE_NOOP(
-        "Quorvel",
-        "System audio and microphone were recorded with original studio dynamics without any ducking or suppression.")));
-    auto* badge = new QHBoxLayout(m_audioBadge);
-    badge->setContentsMargins(8, 3, 8, 3);
-    badge->setSpacing(4);
-    auto* wave = new QLabel(m_audioBadge);
-    wave->setPixmap(SymbolIcons::pixmap(u"waveform.path.ecg", 11, QColor(0x34, 0xc7, 0x59)));
-    badge->addWidget(wave);
-    auto* badgeText = new QLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Studio Audio (100% Native)")), m_audioBadge);
-    badgeText->setFont(QuorvelFont::system(10, QFont::Medium));
-    badge->addWidget(badgeText);
-    m_audioBadge->hide();
-    playback->addWidget(m_audioBadge);
-    playback->addStretch(1);
-    m_feedback = new QLabel(controls);
-    m_feedback->setObjectName(QStringLiteral("editorFeedback"));
-    m_feedback->setFont(QuorvelFont::system(11, QFont::DemiBold));
-    playback->addWidget(m_feedback);
-    rows->addLayout(playback);
+    rows->addLayout(makePlaybackRow(controls));
     // The space bar plays and pauses wherever the focus is in the editor.
     auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
     space->setContext(Qt::WidgetWithChildrenShortcut);
@@ -278,6 +219,70 @@ ScreenRecordingEditorView::ScreenRecordingEditorView(Dependencies dependencies, 
             return RecordingLoad{std::nullopt, false, failure.description()};
         }
     }));
+}
+
+// Play or pause, where playback stands, the preview's volume, whether the
+// movie has sound, and the last file action's outcome.
+QLayout* ScreenRecordingEditorView::makePlaybackRow(QWidget* controls)
+{
+    auto* playback = new QHBoxLayout;
+    playback->setSpacing(16);
+    m_play = new QPushButton(controls);
+    m_play->setObjectName(QStringLiteral("editorPlay"));
+    connect(m_play, &QPushButton::clicked, this, &ScreenRecordingEditorView::togglePlayback);
+    playback->addWidget(m_play);
+    m_positionLabel = new QLabel(controls);
+    m_positionLabel->setObjectName(QStringLiteral("editorPosition"));
+    m_positionLabel->setFont(QuorvelFont::system(11, QFont::Normal, QuorvelFont::Design::monospaced));
+    playback->addWidget(m_positionLabel);
+    m_volumeGroup = new QWidget(controls);
+    auto* volume = new QHBoxLayout(m_volumeGroup);
+    volume->setContentsMargins(0, 0, 0, 0);
+    volume->setSpacing(6);
+    m_speaker = new QToolButton(m_volumeGroup);
+    m_speaker->setObjectName(QStringLiteral("editorMute"));
+    m_speaker->setAutoRaise(true);
+    m_speaker->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mute or unmute the preview")));
+    connect(m_speaker, &QToolButton::clicked, this, [this] { setMuted(!m_muted); });
+    volume->addWidget(m_speaker);
+    auto* volumeLabel = new QLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Volume:")), m_volumeGroup);
+    volumeLabel->setFont(QuorvelFont::system(11, QFont::Normal));
+    volume->addWidget(volumeLabel);
+    m_volumeSlider = new QSlider(Qt::Horizontal, m_volumeGroup);
+    m_volumeSlider->setObjectName(QStringLiteral("editorVolume"));
+    m_volumeSlider->setRange(0, volumeSteps);
+    m_volumeSlider->setValue(volumeSteps);
+    m_volumeSlider->setFixedWidth(100);
+    m_volumeSlider->setStyleSheet(QStringLiteral("QSlider::sub-page:horizontal { background: #32ade6; }"));
+    connect(m_volumeSlider, &QSlider::valueChanged, this,
+            [this](int value) { setAudioVolume(double(value) / volumeSteps); });
+    volume->addWidget(m_volumeSlider);
+    playback->addWidget(m_volumeGroup);
+    m_audioBadge = new QWidget(controls);
+    m_audioBadge->setObjectName(QStringLiteral("audioBadge"));
+    m_audioBadge->setAttribute(Qt::WA_StyledBackground);
+    m_audioBadge->setStyleSheet(
+        QStringLiteral("QWidget#audioBadge { background: rgba(128, 128, 128, 40); border-radius: 9px; }"));
+    m_audioBadge->setToolTip(kit::tr(QT_TRANSLATE_NOOP(
+        "Quorvel",
+        "System audio and microphone were recorded with original studio dynamics without any ducking or suppression.")));
+    auto* badge = new QHBoxLayout(m_audioBadge);
+    badge->setContentsMargins(8, 3, 8, 3);
+    badge->setSpacing(4);
+    auto* wave = new QLabel(m_audioBadge);
+    wave->setPixmap(SymbolIcons::pixmap(u"waveform.path.ecg", 11, QColor(0x34, 0xc7, 0x59)));
+    badge->addWidget(wave);
+    auto* badgeText = new QLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Studio Audio (100% Native)")), m_audioBadge);
+    badgeText->setFont(QuorvelFont::system(10, QFont::Medium));
+    badge->addWidget(badgeText);
+    m_audioBadge->hide();
+    playback->addWidget(m_audioBadge);
+    playback->addStretch(1);
+    m_feedback = new QLabel(controls);
+    m_feedback->setObjectName(QStringLiteral("editorFeedback"));
+    m_feedback->setFont(QuorvelFont::system(11, QFont::DemiBold));
+    playback->addWidget(m_feedback);
+    return playback;
 }
 
 void ScreenRecordingEditorView::applyLoad(const RecordingLoad& load)

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QLabel;
+class QLayout;
 class QPushButton;
 class QSlider;
 class QStackedLayout;
@@ -125,6 +126,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    QLayout* makePlaybackRow(QWidget* controls);
     void applyLoad(const RecordingLoad& load);
     void startPlayer();
     void stopPlayer();
