@@ -7,6 +7,7 @@
 #include "Quorvel/Capture/ScreenRecordingEditorView.h"
 #include "Quorvel/Media/OnDemandMoviePreviewPlayerFactory.h"
 #include "Quorvel/Media/ProgramModule.h"
+#include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Platform/Linux/Media/FFmpegMovieBackend.h"
 #include "tests/Capture/MovieFixtures.h"
 #include "tests/support/Screenshots.h"
@@ -115,4 +116,24 @@ TEST(PreviewPlayerModule, TheEditorPlaysSeeksAndStopsAtTheEndHandleThroughTheMod
     view.togglePlayback();
     EXPECT_TRUE(QTest::qWaitFor([&] { return frameShown(surface->picture()) < 29; }, waitMs));
     EXPECT_GE(frameShown(surface->picture()), 25);
+}
+
+// Without the module no player is made and the reason names the file (the
+// editor shows it); the next recording looks for the module again.
+TEST(PreviewPlayerModule, AMissingModuleIsToldAndLookedForAgain)
+{
+    QTemporaryDir dir;
+    QStringList candidates{dir.filePath(QStringLiteral("quorvel-player.so"))};
+    OnDemandMoviePreviewPlayerFactory players([&candidates] {
+        using Entry = MoviePreviewPlayerFactory* (*)();
+        return reinterpret_cast<Entry>(openProgramModule(candidates, previewPlayerModuleEntryPoint))();
+    });
+    try {
+        players.makePlayer({});
+        ADD_FAILURE() << "a player without its module";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.description().contains(QStringLiteral("quorvel-player.so"))) << error.what();
+    }
+    candidates.append(QStringLiteral(QUORVEL_PLAYER_MODULE));
+    EXPECT_NE(players.makePlayer({}), nullptr);
 }
