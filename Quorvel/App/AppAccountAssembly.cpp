@@ -13,6 +13,9 @@
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
 #include "QuorvelKit/Platform/Linux/DBus/SecretServiceKeyStorage.h"
 #include "QuorvelKit/Platform/PairingCode.h"
+#include "QuorvelKit/Platform/SealedFile.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Platform/SyncFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +23,9 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+
+#include <termios.h>
+#include <unistd.h>
 
 namespace quorvel {
 namespace {
@@ -48,6 +54,64 @@ struct KeyStorage {
     QString lockPath() const { return folder + QStringLiteral("/cloud-account.lock"); }
 };
 
+// One line of standard input; at a terminal the code typed is not echoed
+// (as a password prompt does), and a prompt goes to the error output.
+std::string readCodeLine()
+{
+    std::string line;
+    termios saved{};
+    const bool terminal = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        std::fprintf(stderr, "%s", kit::tr("Pairing code: ").toLocal8Bit().constData());
+        std::fflush(stderr);
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    std::getline(std::cin, line);
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::fprintf(stderr, "\n");
+    }
+    return line;
+}
+
+// What the sync folder's key-value files say about a key before this computer
+// takes it: of the files that do not open under the key held now (another
+// account's, or the account to join), how many open under the new one. A
+// folder holding such files of which none opens under the new key belongs to
+// another account than the code's.
+struct FolderAnswer {
+    int foreign = 0;
+    int openUnderNew = 0;
+};
+
+FolderAnswer askFolder(const QString& root, const std::optional<CloudSeal>& current, const CloudSeal& next)
+{
+    // Enough files to tell, without reading a large folder whole.
+    constexpr int filesLooked = 400;
+    FolderAnswer answer;
+    const SyncFolder folder(root);
+    const files::PrivateFolder kv = folder.openKeyValueFolder(SyncFolder::Use::reading);
+    if (!kv)
+        return answer;
+    int looked = 0;
+    for (const SyncFolder::FileStat& stat : SyncFolder::listFiles(kv, SyncFolder::keyValueExtension)) {
+        if (!SyncFolder::parseFileName(stat.name, SyncFolder::keyValueExtension) || looked++ >= filesLooked)
+            continue;
+        const std::optional<QByteArray> bytes =
+            SyncFolder::readFile(folder.keyValueFolder() + QLatin1Char('/') + stat.name, 512 * 1024);
+        if (!bytes)
+            continue;
+        if (current && SealedFile::decode(*bytes, SealedFile::Kind::keyValue, *current))
+            continue;
+        ++answer.foreign;
+        if (SealedFile::decode(*bytes, SealedFile::Kind::keyValue, next))
+            ++answer.openUnderNew;
+    }
+    return answer;
+}
+
 // The Secret Service is asked over the session bus, which needs the application object.
 void nameApplication()
 {
@@ -64,8 +128,7 @@ int AppAssembly::joinAccount(const QString& givenCode, bool fromStandardInput, i
     nameApplication();
     QString code = givenCode;
     if (fromStandardInput) {
-        std::string line;
-        std::getline(std::cin, line);
+        const std::string line = readCodeLine();
         code = QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size())).trimmed();
         if (code.isEmpty()) {
             sayProblem(kit::tr("No pairing code was given on standard input."));
@@ -85,6 +148,17 @@ int AppAssembly::joinAccount(const QString& givenCode, bool fromStandardInput, i
     if (account.pairingCode() == PairingCode::encode(key)) {
         say(kit::tr("This computer is already in that account."));
         return 0;
+    }
+    // A code of another account than the one whose files are in the folder
+    // opens nothing there: refused, and this computer keeps its key.
+    {
+        Settings settings(Settings::defaultFilePath());
+        const FolderAnswer folder = askFolder(SyncFolder::configuredRoot(settings), account.seal(), CloudSeal(key));
+        if (folder.foreign > 0 && folder.openUnderNew == 0) {
+            sayProblem(kit::tr("Nothing in the sync folder opens with this pairing code: it belongs to another "
+                               "account than the computers writing there. This computer keeps its key."));
+            return 1;
+        }
     }
     try {
         account.join(code);
