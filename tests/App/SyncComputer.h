@@ -35,7 +35,7 @@
 namespace quorvel::test {
 
 // What the program logs of the sync traffic, with its start-up lines.
-inline const QString syncLogRules = QStringLiteral("quorvel.app.*.debug=true;quorvel.instance.info=true");
+inline const QString syncLogRules = QStringLiteral("quorvel.app.debug=true;quorvel.app.*.debug=true;quorvel.instance.info=true");
 
 // The answer of one command-line run.
 struct CommandRun {

@@ -3,6 +3,7 @@
 quorvel_add_test(app_sync_computers_tests
   ${CMAKE_CURRENT_LIST_DIR}/SyncComputer.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncTwoComputersEndToEndTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SyncthingEndToEndTests.cpp
 )
 target_link_libraries(app_sync_computers_tests PRIVATE QuorvelKit)
 add_dependencies(app_sync_computers_tests quorvel)

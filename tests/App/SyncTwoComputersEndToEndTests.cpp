@@ -22,11 +22,11 @@ using test::actionDeadlineMs;
 using test::readDeadlineMs;
 
 // A running program and the parts that make it one computer.
-struct Computer {
+struct TrayComputer {
     test::SyncComputerParts parts;
     test::TraySession session;
 
-    explicit Computer(const QString& folder)
+    explicit TrayComputer(const QString& folder)
     {
         parts.adopt(session.environment(), folder);
         session.environment().insert(QStringLiteral("QT_LOGGING_RULES"), test::syncLogRules);
@@ -48,8 +48,8 @@ TEST(SyncTwoComputersEndToEnd, TheSecondJoinsTheFirstsAccountAndEachSeesTheOther
     const QString strangerID = QStringLiteral("STRANGER-0B1D");
     test::writeStrangersSummary(folder, strangerID, QStringLiteral("Intruder"));
 
-    Computer first(folder);
-    Computer second(folder);
+    TrayComputer first(folder);
+    TrayComputer second(folder);
     ASSERT_TRUE(first.parts.hasBus() && second.parts.hasBus());
     first.parts.setBattery(50, false);
     second.parts.setBattery(90, true);
