@@ -192,6 +192,8 @@ FolderCloudKeyValueStore::ScanResult FolderCloudKeyValueStore::scan(const QStrin
         if (entry.copy && known != previous.cend() && known->copy && isLaterOfOneWriter(*known->copy, *entry.copy))
             entry.copy = known->copy;
         if (own) {
+            // Seen now: the scans after this one read the file again only once it changes.
+            result.ownFiles.insert(stat.name, entry);
             if (entry.copy) {
                 auto it = ownByKey.find(entry.copy->key);
                 if (it == ownByKey.end() || isNewer(*entry.copy, *it))
