@@ -153,7 +153,15 @@ int AppAssembly::joinAccount(const QString& givenCode, bool fromStandardInput, i
     // opens nothing there: refused, and this computer keeps its key.
     {
         Settings settings(Settings::defaultFilePath());
-        const FolderAnswer folder = askFolder(SyncFolder::configuredRoot(settings), account.seal(), CloudSeal(key));
+        const QString root = SyncFolder::configuredRoot(settings);
+        // Joined to a folder that cannot be used, this computer would share nothing.
+        if (!SyncFolder(root).prepare()) {
+            sayProblem(kit::tr("The sync folder %1 cannot be used: it cannot be made or written to. Choose another "
+                               "folder (Settings, Remote & Sync) and join again. This computer keeps its key.")
+                           .arg(root));
+            return 1;
+        }
+        const FolderAnswer folder = askFolder(root, account.seal(), CloudSeal(key));
         if (folder.foreign > 0 && folder.openUnderNew == 0) {
             sayProblem(kit::tr("Nothing in the sync folder opens with this pairing code: it belongs to another "
                                "account than the computers writing there. This computer keeps its key."));

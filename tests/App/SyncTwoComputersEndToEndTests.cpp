@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace quorvel {
@@ -82,6 +83,18 @@ TEST(SyncTwoComputersEndToEnd, TheSecondJoinsTheFirstsAccountAndEachSeesTheOther
         EXPECT_EQ(test::runAccountCommand(second.session.environment(), {QStringLiteral("--pairing-code")}).output,
                   secondsCode.output);
     }
+
+    // A sync folder that cannot be made (its parent is a file): refused too.
+    QProcessEnvironment unusable = second.session.environment();
+    const QString notAFolder = shared.path() + QStringLiteral("/not-a-folder");
+    QFile(notAFolder).open(QIODevice::WriteOnly);
+    unusable.insert(QStringLiteral("QUORVEL_CLOUD_DIR"), notAFolder + QStringLiteral("/sync"));
+    const test::CommandRun toNowhere = test::joinAccount(unusable, code.output);
+    EXPECT_EQ(toNowhere.exitCode, 1);
+    EXPECT_TRUE(toNowhere.errors.contains(QStringLiteral("The sync folder ") + notAFolder + QStringLiteral("/sync cannot be used")))
+        << toNowhere.errors.toStdString();
+    EXPECT_EQ(test::runAccountCommand(second.session.environment(), {QStringLiteral("--pairing-code")}).output,
+              secondsCode.output);
 
     const test::CommandRun joined = test::joinAccount(second.session.environment(), code.output);
     ASSERT_EQ(joined.exitCode, 0) << joined.errors.toStdString();
