@@ -7,7 +7,7 @@
 // relay's reading of it. Three passes: the first one of a program that
 // starts (every file new), one after a single other machine published again,
 // and one with nothing new. Each prints its wall time, the files it opened in
-// the folder and the bytes it read. Then one machine's day at the default
+// the folder (as the kernel reports each open) and their bytes. Then one machine's day at the default
 // settings (summaries every hour, and whenever the battery moves two points
 // or starts or stops charging, over a day of discharging and charging;
 // milestones as the battery crosses them): files and bytes it writes.
@@ -63,24 +63,12 @@ private:
     FileCloudKeyStorage m_file;
 };
 
-// Bytes this process has read through read(2) and its kin so far.
-qint64 bytesReadSoFar()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return 0;
-}
-
 // Counts the files opened and written in one folder (the kernel reports each
 // open of a file there, and each file closed after writing or moved in).
 class FolderActivity {
 public:
     explicit FolderActivity(const QString& folder)
-        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+        : m_folder(folder), m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
         if (m_fd >= 0)
             ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN | IN_CLOSE_WRITE | IN_MOVED_TO);
@@ -92,6 +80,7 @@ public:
     }
     struct Counts {
         int opened = 0;
+        qint64 bytesOpened = 0; // the sizes of the files opened: what reading them whole takes
         QStringList written; // names of the files written (moved into place)
     };
     // What happened since the last call.
@@ -110,8 +99,10 @@ public:
                     continue;
                 // A temporary file of an atomic write is not one of the folder's files.
                 const QByteArray name(event->len ? event->name : "");
-                if ((event->mask & IN_OPEN) && name.endsWith(".qkv"))
+                if ((event->mask & IN_OPEN) && name.endsWith(".qkv")) {
                     ++counts.opened;
+                    counts.bytesOpened += QFileInfo(m_folder + QLatin1Char('/') + QFile::decodeName(name)).size();
+                }
                 if ((event->mask & IN_MOVED_TO) && name.endsWith(".qkv"))
                     counts.written.append(QFile::decodeName(name));
             }
@@ -120,6 +111,7 @@ public:
     }
 
 private:
+    QString m_folder;
     int m_fd;
 };
 
@@ -252,10 +244,6 @@ void measurePass(benchmark::State& state, Pass pass)
     reader->syncPass();
     FolderActivity activity(SyncFolder(folder.path()).keyValueFolder());
 
-    // What reading /proc/self/io itself adds to the count.
-    const qint64 probe = bytesReadSoFar();
-    const qint64 probeCost = bytesReadSoFar() - probe;
-
     double totalMs = 0;
     qint64 opened = 0;
     qint64 bytes = 0;
@@ -275,7 +263,6 @@ void measurePass(benchmark::State& state, Pass pass)
             changed.store->synchronize();
         }
         activity.take();
-        const qint64 readBefore = bytesReadSoFar();
         state.ResumeTiming();
 
         QElapsedTimer timer;
@@ -287,8 +274,9 @@ void measurePass(benchmark::State& state, Pass pass)
         totalMs += static_cast<double>(timer.nsecsElapsed()) / 1e6;
 
         state.PauseTiming();
-        bytes += bytesReadSoFar() - readBefore - probeCost;
-        opened += activity.take().opened;
+        const FolderActivity::Counts counts = activity.take();
+        opened += counts.opened;
+        bytes += counts.bytesOpened;
         ++passes;
         state.ResumeTiming();
     }
