@@ -13,9 +13,9 @@
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
 #include "QuorvelKit/Platform/Linux/DBus/SecretServiceKeyStorage.h"
 #include "QuorvelKit/Platform/PairingCode.h"
-#include "QuorvelKit/Platform/SealedFile.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/SyncFolder.h"
+#include "QuorvelKit/Platform/SyncFolderAccountCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,42 +76,6 @@ std::string readCodeLine()
     return line;
 }
 
-// What the sync folder's key-value files say about a key before this computer
-// takes it: of the files that do not open under the key held now (another
-// account's, or the account to join), how many open under the new one. A
-// folder holding such files of which none opens under the new key belongs to
-// another account than the code's.
-struct FolderAnswer {
-    int foreign = 0;
-    int openUnderNew = 0;
-};
-
-FolderAnswer askFolder(const QString& root, const std::optional<CloudSeal>& current, const CloudSeal& next)
-{
-    // Enough files to tell, without reading a large folder whole.
-    constexpr int filesLooked = 400;
-    FolderAnswer answer;
-    const SyncFolder folder(root);
-    const files::PrivateFolder kv = folder.openKeyValueFolder(SyncFolder::Use::reading);
-    if (!kv)
-        return answer;
-    int looked = 0;
-    for (const SyncFolder::FileStat& stat : SyncFolder::listFiles(kv, SyncFolder::keyValueExtension)) {
-        if (!SyncFolder::parseFileName(stat.name, SyncFolder::keyValueExtension) || looked++ >= filesLooked)
-            continue;
-        const std::optional<QByteArray> bytes =
-            SyncFolder::readFile(folder.keyValueFolder() + QLatin1Char('/') + stat.name, 512 * 1024);
-        if (!bytes)
-            continue;
-        if (current && SealedFile::decode(*bytes, SealedFile::Kind::keyValue, *current))
-            continue;
-        ++answer.foreign;
-        if (SealedFile::decode(*bytes, SealedFile::Kind::keyValue, next))
-            ++answer.openUnderNew;
-    }
-    return answer;
-}
-
 // The Secret Service is asked over the session bus, which needs the application object.
 void nameApplication()
 {
@@ -161,10 +125,8 @@ int AppAssembly::joinAccount(const QString& givenCode, bool fromStandardInput, i
                            .arg(root));
             return 1;
         }
-        const FolderAnswer folder = askFolder(root, account.seal(), CloudSeal(key));
-        if (folder.foreign > 0 && folder.openUnderNew == 0) {
-            sayProblem(kit::tr("Nothing in the sync folder opens with this pairing code: it belongs to another "
-                               "account than the computers writing there. This computer keeps its key."));
+        if (SyncFolderAccountCheck::of(root, account.seal(), CloudSeal(key)).belongsToAnotherAccount()) {
+            sayProblem(kit::tr(SyncFolderAccountCheck::anotherAccountMessage));
             return 1;
         }
     }
