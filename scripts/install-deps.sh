@@ -117,6 +117,9 @@ packages=(
   # validates the desktop entries), and the Debian package CPack makes of it checked by lintian
   # (dpkg-dev brings dpkg-shlibdeps, which works out the package's dependencies)
   appstream lintian dpkg-dev
+  # the sync folder carried between two machines by a real file-sync engine: the end-to-end test runs
+  # two Syncthing instances on the loopback and the two programs' sync folders are theirs
+  syncthing
 )
 
 missing=()

@@ -13,6 +13,9 @@
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
 #include "QuorvelKit/Platform/Linux/DBus/SecretServiceKeyStorage.h"
 #include "QuorvelKit/Platform/PairingCode.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Platform/SyncFolder.h"
+#include "QuorvelKit/Platform/SyncFolderAccountCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +23,9 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+
+#include <termios.h>
+#include <unistd.h>
 
 namespace quorvel {
 namespace {
@@ -48,6 +54,28 @@ struct KeyStorage {
     QString lockPath() const { return folder + QStringLiteral("/cloud-account.lock"); }
 };
 
+// One line of standard input; at a terminal the code typed is not echoed
+// (as a password prompt does), and a prompt goes to the error output.
+std::string readCodeLine()
+{
+    std::string line;
+    termios saved{};
+    const bool terminal = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        std::fprintf(stderr, "%s", kit::tr("Pairing code: ").toLocal8Bit().constData());
+        std::fflush(stderr);
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet); // typed-ahead input is kept
+    }
+    std::getline(std::cin, line);
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        std::fprintf(stderr, "\n");
+    }
+    return line;
+}
+
 // The Secret Service is asked over the session bus, which needs the application object.
 void nameApplication()
 {
@@ -64,8 +92,7 @@ int AppAssembly::joinAccount(const QString& givenCode, bool fromStandardInput, i
     nameApplication();
     QString code = givenCode;
     if (fromStandardInput) {
-        std::string line;
-        std::getline(std::cin, line);
+        const std::string line = readCodeLine();
         code = QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size())).trimmed();
         if (code.isEmpty()) {
             sayProblem(kit::tr("No pairing code was given on standard input."));
@@ -85,6 +112,23 @@ int AppAssembly::joinAccount(const QString& givenCode, bool fromStandardInput, i
     if (account.pairingCode() == PairingCode::encode(key)) {
         say(kit::tr("This computer is already in that account."));
         return 0;
+    }
+    // A code of another account than the one whose files are in the folder
+    // opens nothing there: refused, and this computer keeps its key.
+    {
+        Settings settings(Settings::defaultFilePath());
+        const QString root = SyncFolder::configuredRoot(settings);
+        // Joined to a folder that cannot be used, this computer would share nothing.
+        if (!SyncFolder(root).prepare()) {
+            sayProblem(kit::tr("The sync folder %1 cannot be used: it cannot be made or written to. Choose another "
+                               "folder (Settings, Remote & Sync) and join again. This computer keeps its key.")
+                           .arg(root));
+            return 1;
+        }
+        if (SyncFolderAccountCheck::of(root, account.seal(), CloudSeal(key)).belongsToAnotherAccount()) {
+            sayProblem(kit::tr(SyncFolderAccountCheck::anotherAccountMessage));
+            return 1;
+        }
     }
     try {
         account.join(code);

@@ -20,6 +20,8 @@
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/DBus/LogindScreenLocker.h"
+#include "QuorvelKit/Platform/Linux/LinuxTelemetrySources.h"
+#include "QuorvelKit/Platform/Linux/Sysfs/PowerSupplyChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/PowerSupplyRegistry.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/X11/QtClipboardSource.h"
@@ -48,17 +50,21 @@
 #include "QuorvelKit/Stores/WidgetReloadService.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
+
+Q_LOGGING_CATEGORY(syncLog, "quorvel.app.sync")
 
 namespace quorvel {
 namespace {
 
 // This computer's battery, read off the main thread (the registry may wait on
-// the system bus for its deadline).
+// the system bus for its deadline), below the same root as the telemetry
+// engine's readers: the relay and the summary see the battery the engine sees.
 std::function<QFuture<std::optional<BatterySample>>()> batteryReader(LinuxDBusClient& dbus)
 {
-    return [battery = std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), &dbus)] {
+    return [battery = std::make_shared<PowerSupplyRegistry>(LinuxTelemetrySources::configuredRoot(), &dbus)] {
         return QtConcurrent::run([battery]() -> std::optional<BatterySample> {
             const std::optional<PowerSupplyReading> reading = battery->read();
             return reading ? BatteryProvider::sampleFrom(*reading) : std::nullopt;
@@ -84,6 +90,7 @@ SyncAssembly::SyncAssembly(const KitGraph& kit, const ControlAssembly& control, 
 SyncAssembly::~SyncAssembly()
 {
     // The manager and its lists go before the relays whose entries it reads.
+    m_powerSupplies.reset();
     m_deviceList.reset();
     m_devicesFile.reset();
     m_syncManager.reset();
@@ -109,6 +116,12 @@ void SyncAssembly::makeRelays()
             notifier->requestAuthorization(UserNotificationOptions{}, {});
     };
     m_milestoneRelay = std::make_unique<BatteryMilestoneRelay>(std::move(milestones));
+    QObject::connect(m_milestoneRelay.get(), &BatteryMilestoneRelay::lastReceivedEventChanged, m_kit.app,
+                     [relay = m_milestoneRelay.get()] {
+                         if (const auto& event = relay->lastReceivedEvent())
+                             qCDebug(syncLog).noquote() << "battery milestone received from" << event->deviceID << "at"
+                                                        << event->percentage << "percent";
+                     });
     m_kit.milestoneReadings->relay = m_milestoneRelay.get();
     m_securityAlerts = std::make_unique<EcosystemSecurityAlertRelay>(EcosystemSecurityAlertRelay::Dependencies{
         *m_relayTransport, settings, m_kit.machine.id, name, m_pushBridge.get(), m_kit.notifier});
@@ -217,9 +230,45 @@ void SyncAssembly::makeSyncManager()
     // Every telemetry store publishes through the gate from now on.
     m_kit.publishGate->setPublisher(
         std::shared_ptr<CrossDevicePublisher>(std::shared_ptr<void>(), m_syncManager.get()));
+    logSyncTraffic();
     m_syncManager->start();
+    // A battery that changes is read at once, whether or not the telemetry
+    // engine is sampling: a milestone goes out when it happens, and a summary
+    // whose battery moved is published then, not at the next background tick.
+    m_powerSupplies = std::make_unique<PowerSupplyChangeWatch>(LinuxTelemetrySources::configuredRoot(), [this] {
+        m_milestoneRelay->evaluateLocalBattery();
+        m_syncManager->backgroundPublishTick();
+    });
     m_devicesFile = std::make_unique<SharedDevicesFileSource>(*m_kit.container);
     m_deviceList = std::make_unique<SyncManagerDeviceListSource>(*m_syncManager, *m_devicesFile);
+}
+
+void SyncAssembly::logSyncTraffic()
+{
+    // What reached this computer through the sync folder, by device id only:
+    // names, figures and command payloads stay out of the log.
+    CrossDeviceSyncManager* manager = m_syncManager.get();
+    QObject::connect(manager, &CrossDeviceSyncManager::remoteDevicesChanged, manager, [manager] {
+        QStringList listed;
+        for (const RemoteDeviceInfo& device : manager->remoteDevices())
+            listed.append(device.id + (device.batteryPercentage ? QStringLiteral(" battery ") + QString::number(*device.batteryPercentage)
+                                                                 : QString()));
+        qCDebug(syncLog).noquote() << "synced devices:" << listed.join(QStringLiteral(", "));
+    });
+    auto logged = std::make_shared<QSet<QUuid>>();
+    QObject::connect(manager, &CrossDeviceSyncManager::latestRemoteAcksChanged, manager, [manager, logged] {
+        const QHash<QString, RemoteCommandAck>& acks = manager->latestRemoteAckByDeviceID();
+        for (auto it = acks.cbegin(); it != acks.cend(); ++it) {
+            if (logged->contains(it->commandID))
+                continue;
+            logged->insert(it->commandID);
+            const QString id = it->commandID.toString(QUuid::WithoutBraces);
+            if (it.key() == manager->localDeviceID())
+                qCDebug(syncLog).noquote() << "ran remote command" << id << rawValue(it->action);
+            else
+                qCDebug(syncLog).noquote() << "remote command" << id << "answered by" << it.key();
+        }
+    });
 }
 
 RemoteCommandExecutor::Engines SyncAssembly::remoteCommandEngines()

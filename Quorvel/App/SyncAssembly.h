@@ -22,6 +22,7 @@ class DeviceListSource;
 class EcosystemSecurityAlertRelay;
 class LanAssembly;
 class LogindScreenLocker;
+class PowerSupplyChangeWatch;
 class PrivacyAssembly;
 
 // The telemetry passes' battery readings, handed to the milestone relay once
@@ -68,6 +69,8 @@ public:
 
 private:
     RemoteCommandExecutor::Engines remoteCommandEngines();
+    // Logs (category "quorvel.app.sync", debug) what the manager takes in.
+    void logSyncTraffic();
 
     const KitGraph& m_kit;
     const ControlAssembly& m_control;
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<BatteryMilestonePushBridge> m_pushBridge;
     std::unique_ptr<BatteryMilestoneRelay> m_milestoneRelay;
     std::unique_ptr<EcosystemSecurityAlertRelay> m_securityAlerts;
+    std::unique_ptr<PowerSupplyChangeWatch> m_powerSupplies;
     // Locks the session when a remote command asks for it.
     std::unique_ptr<LogindScreenLocker> m_screenLocker;
     std::unique_ptr<CrossDeviceSyncManager> m_syncManager;

@@ -1,6 +1,8 @@
 #include "Quorvel/Devices/DevicesTabFigures.h"
 
 #include "QuorvelKit/Foundation/BatterySampleDisplay.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Sync/EcosystemDeviceList.h"
 
 namespace quorvel {
 
@@ -32,6 +34,14 @@ StorageHue iconHue(const EcosystemDeviceItem& item)
         break;
     }
     return StorageHue::indigo;
+}
+
+QString badgeText(const QString& connectionType)
+{
+    // The stored word names another platform's service; the user reads ours.
+    if (connectionType == QLatin1String(EcosystemDeviceList::syncedConnectionType))
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Live Sync"));
+    return connectionType;
 }
 
 StorageHue badgeHue(const QString& connectionType)

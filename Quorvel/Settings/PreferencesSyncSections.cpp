@@ -14,6 +14,7 @@
 #include "QuorvelKit/Platform/PairingCode.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/SyncFolder.h"
+#include "QuorvelKit/Platform/SyncFolderAccountCheck.h"
 #include "QuorvelKit/Stores/HistorySyncPreference.h"
 #include "QuorvelKit/Sync/LANRemoteServer.h"
 
@@ -379,6 +380,13 @@ void CloudAccountSection::join()
     }
     if (code == account->pairingCode()) {
         say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This computer is already in that account.")), false);
+        return;
+    }
+    if (m_services.settings
+        && SyncFolderAccountCheck::of(SyncFolder::configuredRoot(*m_services.settings), account->seal(),
+                                      CloudSeal(PairingCode::decode(code)))
+               .belongsToAnotherAccount()) {
+        say(kit::tr(SyncFolderAccountCheck::anotherAccountMessage), true);
         return;
     }
     if (!m_services.confirm(window(), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Join the other computer's account?")),

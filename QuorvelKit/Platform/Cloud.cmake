@@ -35,6 +35,8 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SealedFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SealedFile.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SyncFolderAccountCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SyncFolderAccountCheck.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolder.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolderScans.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolderWatcher.cpp

@@ -126,9 +126,18 @@ std::optional<FolderCloudKeyValueStore::Copy> FolderCloudKeyValueStore::openCopy
     return copy;
 }
 
+bool FolderCloudKeyValueStore::isLaterOfOneWriter(const Copy& a, const Copy& b)
+{
+    // One writer numbers its writes: the sequence orders them whatever its clock did.
+    if (a.seq != b.seq)
+        return a.seq > b.seq;
+    return a.writtenAt > b.writtenAt;
+}
+
 FolderCloudKeyValueStore::ScanResult FolderCloudKeyValueStore::scan(const QString& folder, const CloudSeal& seal,
                                                                     const FileTable& previous, const QString& self,
-                                                                    bool includeOwn)
+                                                                    bool includeOwn, const FileTable& ownFiles,
+                                                                    const QHash<QString, Copy>& ownCopies)
 {
     ScanResult result;
     files::PrivateFolder dir = SyncFolder(folder).openKeyValueFolder(SyncFolder::Use::reading);
@@ -141,8 +150,29 @@ FolderCloudKeyValueStore::ScanResult FolderCloudKeyValueStore::scan(const QStrin
         if (!name)
             continue;
         const bool own = name->writer == self;
-        if (own && !includeOwn)
+        if (own && !includeOwn) {
+            // This writer's own file, as the sync engine left it: read only
+            // when it changed since it was last seen, and written again when
+            // it holds less than this writer's latest (an older copy brought
+            // back by the engine, a damaged one).
+            const auto seen = ownFiles.constFind(stat.name);
+            if (seen != ownFiles.cend() && seen->stat == stat) {
+                result.ownFiles.insert(stat.name, *seen);
+                continue;
+            }
+            FileEntry entry{stat, std::nullopt};
+            if (auto bytes = dir.read(stat.name, maxFileBytes))
+                entry.copy = openCopy(*bytes, *name, seal);
+            result.ownFiles.insert(stat.name, entry);
+            for (const Copy& latest : ownCopies) {
+                if (SyncFolder::keyValueFileName(latest.key, self) != stat.name)
+                    continue;
+                if (!entry.copy || isLaterOfOneWriter(latest, *entry.copy))
+                    result.staleOwn.append(latest.key);
+                break;
+            }
             continue;
+        }
         const auto known = own ? previous.cend() : previous.constFind(stat.name);
         if (known != previous.cend() && known->stat == stat) {
             result.files.insert(stat.name, *known);
@@ -156,7 +186,14 @@ FolderCloudKeyValueStore::ScanResult FolderCloudKeyValueStore::scan(const QStrin
         // the key never reads as removed while its next value is on its way.
         if (!entry.copy && known != previous.cend())
             entry.copy = known->copy;
+        // A write of this writer older than the one already read (the sync
+        // engine delivered them out of order, or brought an old copy back)
+        // never replaces it: the file's stat is taken, its content is not.
+        if (entry.copy && known != previous.cend() && known->copy && isLaterOfOneWriter(*known->copy, *entry.copy))
+            entry.copy = known->copy;
         if (own) {
+            // Seen now: the scans after this one read the file again only once it changes.
+            result.ownFiles.insert(stat.name, entry);
             if (entry.copy) {
                 auto it = ownByKey.find(entry.copy->key);
                 if (it == ownByKey.end() || isNewer(*entry.copy, *it))
@@ -167,6 +204,14 @@ FolderCloudKeyValueStore::ScanResult FolderCloudKeyValueStore::scan(const QStrin
         }
     }
     result.own = ownByKey.values();
+    if (!includeOwn) {
+        // An own file that is gone (the folder was emptied or removed) is written again.
+        for (const Copy& latest : ownCopies) {
+            const QString fileName = SyncFolder::keyValueFileName(latest.key, self);
+            if (ownFiles.contains(fileName) && !result.ownFiles.contains(fileName))
+                result.staleOwn.append(latest.key);
+        }
+    }
     return result;
 }
 
@@ -175,8 +220,9 @@ FolderCloudKeyValueStore::postScan(bool includeOwn, ChangeReason reason, bool ru
 {
     return m_scans.post(
         *m_io,
-        [includeOwn, reason, root = m_folder.root(), seal = *m_seal, previous = m_files, self = m_writer] {
-            ScanResult result = scan(root, seal, previous, self, includeOwn);
+        [includeOwn, reason, root = m_folder.root(), seal = *m_seal, previous = m_files, self = m_writer,
+         ownFiles = m_ownFiles, ownCopies = m_own] {
+            ScanResult result = scan(root, seal, previous, self, includeOwn, ownFiles, ownCopies);
             result.reason = reason;
             return result;
         },
@@ -196,8 +242,18 @@ void FolderCloudKeyValueStore::apply(ScanResult result, bool newest)
     }
     // Scans run one after another; other writers' files from a scan older than
     // one already applied are stale.
-    if (newest && result.ok)
+    if (newest && result.ok) {
         m_files = std::move(result.files);
+        m_ownFiles = std::move(result.ownFiles);
+        for (const QString& key : std::as_const(result.staleOwn)) {
+            const auto latest = m_own.constFind(key);
+            if (latest == m_own.cend())
+                continue;
+            qCInfo(lcCloudKeyValue) << "wrote again this computer's latest" << key << "over an older or missing copy";
+            m_ownFiles.remove(SyncFolder::keyValueFileName(key, m_writer));
+            postWrite(*latest);
+        }
+    }
     rebuildView();
 
     QSet<QString> keys;

@@ -74,12 +74,17 @@ private:
         ChangeReason reason = ChangeReason::serverChange;
         FileTable files;
         QList<Copy> own; // only when the scan looked at this writer's files
+        FileTable ownFiles; // this writer's files as last read (scans that skip them)
+        QStringList staleOwn; // keys whose own file holds less than the latest write, or is gone
     };
 
     static bool isNewer(const Copy& a, const Copy& b);
+    // Whether `a` came after `b` from their one writer (the sequence first).
+    static bool isLaterOfOneWriter(const Copy& a, const Copy& b);
     static std::optional<Copy> openCopy(const QByteArray& bytes, const SyncFolder::ParsedName& name, const CloudSeal& seal);
     static ScanResult scan(const QString& folder, const CloudSeal& seal, const FileTable& previous,
-                           const QString& self, bool includeOwn);
+                           const QString& self, bool includeOwn, const FileTable& ownFiles,
+                           const QHash<QString, Copy>& ownCopies);
 
     void becomeReady(ChangeReason reason);
     // Posts a scan of the folder; `running`: later rescans wait for it.
@@ -100,6 +105,7 @@ private:
     bool m_folderReady = false;
     std::optional<CloudSeal> m_seal;
     FileTable m_files;            // other writers' files as last read
+    FileTable m_ownFiles;         // this writer's files as last read
     QHash<QString, Copy> m_own;   // this writer's latest copy per key
     QHash<QString, Copy> m_view;  // the winning copy per key (removals included)
     qint64 m_seq = 0;

@@ -47,6 +47,8 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Portal/PortalColorScheme.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Portal/PortalSetting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Portal/PortalSetting.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/PowerSupplyChangeWatch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/PowerSupplyChangeWatch.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/PowerSupplyRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/PowerSupplyRegistry.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/ProcMemorySource.cpp

@@ -222,6 +222,11 @@ void BatteryMilestoneRelay::rememberSeenEventID(const QString& id)
     m_seenEventIDs.append(id);
     while (m_seenEventIDs.size() > maxSeenEventIDs)
         m_seenEventIDs.removeFirst();
+    // A pass over the store stores the list once, after its last event.
+    if (m_readingStore) {
+        m_seenChangedInPass = true;
+        return;
+    }
     m_deps.settings.setValue(QString::fromLatin1(seenIDsKey), m_seenEventIDs);
 }
 
@@ -253,9 +258,14 @@ void BatteryMilestoneRelay::ingestRemoteEvents()
     if (!m_enabled)
         return;
     const Date current = now();
+    m_readingStore = true;
+    m_seenChangedInPass = false;
     forEachOtherMachineEvent<BatteryMilestoneEvent>(
         m_deps.transport, QString::fromLatin1(keyPrefix), m_deps.deviceID,
         [&](const BatteryMilestoneEvent& event) { ingest(event, current); });
+    m_readingStore = false;
+    if (m_seenChangedInPass)
+        m_deps.settings.setValue(QString::fromLatin1(seenIDsKey), m_seenEventIDs);
 }
 
 void BatteryMilestoneRelay::postMilestoneNotification(const BatteryMilestoneEvent& event)

@@ -136,6 +136,9 @@ private:
     bool m_hasBaseline = false;
     QStringList m_seenEventIDs;
     QTimer* m_watchdog = nullptr;
+    // While ingestRemoteEvents runs: the seen list is stored once at its end.
+    bool m_readingStore = false;
+    bool m_seenChangedInPass = false;
 };
 
 } // namespace quorvel

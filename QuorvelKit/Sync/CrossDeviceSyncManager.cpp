@@ -401,7 +401,8 @@ void CrossDeviceSyncManager::loadFromKVS()
         RemoteDeviceInfo summary;
         try {
             summary = json::fromBytes<RemoteDeviceInfo>(it.value().toString().toUtf8());
-        } catch (const DecodeError&) {
+        } catch (const DecodeError& error) {
+            qCDebug(syncManagerLog).noquote() << "skipped the summary under" << keyID << "at" << error.path() << error.what();
             continue;
         }
         if (!acceptsSummary(keyID, summary, now))

@@ -83,9 +83,14 @@ void EcosystemSecurityAlertRelay::ingestRemoteEvents(Date now)
 {
     if (!m_enabled)
         return;
+    m_readingStore = true;
+    m_seenChangedInPass = false;
     forEachOtherMachineEvent<EcosystemSecurityAlertEvent>(
         m_deps.transport, QString::fromLatin1(keyPrefix), m_deps.deviceID,
         [&](const EcosystemSecurityAlertEvent& event) { ingest(event, now); });
+    m_readingStore = false;
+    if (m_seenChangedInPass)
+        m_deps.settings.setValue(QString::fromLatin1(seenIDsKey), m_seenEventIDs);
 }
 
 void EcosystemSecurityAlertRelay::rememberSeenEventID(const QString& id)
@@ -93,6 +98,11 @@ void EcosystemSecurityAlertRelay::rememberSeenEventID(const QString& id)
     m_seenEventIDs.append(id);
     while (m_seenEventIDs.size() > maxSeenEventIDs)
         m_seenEventIDs.removeFirst();
+    // A pass over the store stores the list once, after its last event.
+    if (m_readingStore) {
+        m_seenChangedInPass = true;
+        return;
+    }
     m_deps.settings.setValue(QString::fromLatin1(seenIDsKey), m_seenEventIDs);
 }
 

@@ -90,6 +90,9 @@ private:
     std::optional<EcosystemSecurityAlertEvent> m_lastReceived;
     QStringList m_seenEventIDs;
     QMap<EcosystemSecurityAlertKind, Date> m_lastPublishedByKind;
+    // While ingestRemoteEvents runs: the seen list is stored once at its end.
+    bool m_readingStore = false;
+    bool m_seenChangedInPass = false;
 };
 
 } // namespace quorvel

@@ -144,6 +144,10 @@ TEST(DevicesTabFigures, ColourBadgeAndClockRules)
     };
     for (const auto& b : badges)
         EXPECT_EQ(DevicesTabFigures::badgeHue(b.connection), b.hue) << b.connection.toStdString();
+    // A computer synced through the folder reads in this system's words, still green.
+    EXPECT_EQ(DevicesTabFigures::badgeText(QString::fromLatin1(EcosystemDeviceList::syncedConnectionType)), "Live Sync");
+    EXPECT_EQ(DevicesTabFigures::badgeHue(QString::fromLatin1(EcosystemDeviceList::syncedConnectionType)), F::green);
+    EXPECT_EQ(DevicesTabFigures::badgeText("Bluetooth"), "Bluetooth");
 
     const struct {
         EcosystemDeviceCategory category;

@@ -236,6 +236,43 @@ TEST_F(OneFolder, FilesThatDoNotOpenOrLieAboutTheirNameAreIgnored)
               (QVariantMap{{QStringLiteral("k"), QStringLiteral("stranger")}, {QStringLiteral("only_stranger"), qlonglong(1)}}));
 }
 
+// A sync engine can deliver one writer's writes out of order, or bring an
+// older copy of a file back (a machine that was away, a restored backup):
+// readers keep the newer write, and the writer puts its latest back over an
+// older or missing copy of its own file at its next look at the folder.
+TEST_F(OneFolder, AnOlderCopyBroughtBackNeverReplacesANewerOne)
+{
+    const QString key = QStringLiteral("device_telemetry_A");
+    const QString file = kvFile(dir.path(), key, writerA);
+    a.set(key, QStringLiteral("first"));
+    settle(a, b);
+    const QByteArray older = quorvel::test::readFile(file);
+    clock.advance(5);
+    a.set(key, QStringLiteral("second"));
+    settle(a, b);
+    ASSERT_EQ(b.string(key), QStringLiteral("second"));
+
+    // The old copy lands over the new one: the reader keeps the newer write,
+    // the writer rewrites its file, and the reader then reads that again.
+    quorvel::test::writeFile(file + QStringLiteral(".tmp"), older);
+    ASSERT_TRUE(QFile::remove(file) && QFile::rename(file + QStringLiteral(".tmp"), file));
+    b.synchronize();
+    EXPECT_EQ(b.string(key), QStringLiteral("second"));
+    a.synchronize();
+    a.synchronize();
+    EXPECT_NE(quorvel::test::readFile(file), older);
+    FolderCloudKeyValueStore fresh(machine.account(), dir.path(), QStringLiteral("DDDD"), machine.options(clock));
+    EXPECT_EQ(fresh.string(key), QStringLiteral("second"));
+
+    // The file gone (the folder emptied under the program): written again.
+    ASSERT_TRUE(QFile::remove(file));
+    a.synchronize();
+    a.synchronize();
+    FolderCloudKeyValueStore later(machine.account(), dir.path(), QStringLiteral("EEEE"), machine.options(clock));
+    EXPECT_EQ(later.string(key), QStringLiteral("second"));
+    EXPECT_EQ(a.string(key), QStringLiteral("second"));
+}
+
 TEST_F(OneFolder, AHalfWrittenFileIsReadOnceItIsComplete)
 {
     a.set(QStringLiteral("k"), QStringLiteral("v1"));

@@ -582,6 +582,23 @@ TEST_F(AlertsSyncTabsTest, TheAccountSectionShowsTheCodeOnceJoinsAfterAskingAndR
     section->joinButton()->click();
     EXPECT_EQ(section->statusLine()->text(), QStringLiteral("This computer is already in that account."));
 
+    // A code under which nothing the other computers wrote in the folder
+    // opens belongs to another account: refused before anything is asked.
+    {
+        test::CloudMachine stranger;
+        FolderCloudKeyValueStore strangers(stranger.account(), SyncFolder::configuredRoot(settings),
+                                           QStringLiteral("STRANGER"));
+        ASSERT_TRUE(strangers.set(QStringLiteral("device_telemetry_X"), QStringLiteral("{}")));
+        strangers.synchronize();
+    }
+    entered = PairingCode::encode(QByteArray(32, '\x33'));
+    section->joinButton()->click();
+    EXPECT_TRUE(section->statusLine()->text().startsWith(QStringLiteral("Nothing in the sync folder opens with this pairing code")))
+        << section->statusLine()->text().toStdString();
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(here.account().pairingCode(), ownCode);
+    ASSERT_TRUE(QDir(SyncFolder(SyncFolder::configuredRoot(settings)).keyValueFolder()).removeRecursively());
+
     // The other computer's code (typed in lower case, without dashes): asked
     // first, saying what stops opening; declined changes nothing.
     entered = otherCode.toLower().remove(QLatin1Char('-'));

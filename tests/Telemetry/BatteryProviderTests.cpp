@@ -1,13 +1,20 @@
 // Battery provider: the sample and diagnostics of a power-supply reading, the registry and low-power mode.
 #include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LowPowerModeMonitor.h"
+#include "QuorvelKit/Platform/Linux/Sysfs/PowerSupplyChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/PowerSupplyRegistry.h"
 #include "QuorvelKit/Telemetry/BatteryProvider.h"
 #include "tests/Telemetry/FixtureTree.h"
+#include "tests/support/TestSupport.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace quorvel;
 
@@ -268,4 +275,32 @@ TEST(LowPowerModeMonitor, ReadsThePowerSaverProfile)
     EXPECT_TRUE(monitor.isEnabled());
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toBool(), true);
+}
+
+// Below a fixture root the supplies' folders are watched: a reading replaced
+// whole is told, and so is one of a supply that appeared after the start.
+TEST(PowerSupplyChangeWatch, FollowsReadingsReplacedInTheSuppliesOfAFixtureRoot)
+{
+    QTemporaryDir root;
+    const QString supplies = root.path() + QStringLiteral("/sys/class/power_supply");
+    ASSERT_TRUE(QDir().mkpath(supplies + QStringLiteral("/BAT0")));
+    int told = 0;
+    PowerSupplyChangeWatch watch(root.path(), [&] { ++told; });
+    ASSERT_TRUE(watch.isWatching());
+    const auto replace = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path + QStringLiteral(".new"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        ASSERT_TRUE(::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) == 0);
+    };
+
+    replace(supplies + QStringLiteral("/BAT0/uevent"), "POWER_SUPPLY_CAPACITY=50\n");
+    ASSERT_TRUE(test::waitUntil([&] { return told >= 1; }, 20000));
+
+    ASSERT_TRUE(QDir().mkpath(supplies + QStringLiteral("/AC")));
+    ASSERT_TRUE(test::waitUntil([&] { return told >= 2; }, 20000));
+    const int before = told;
+    replace(supplies + QStringLiteral("/AC/uevent"), "POWER_SUPPLY_ONLINE=1\n");
+    EXPECT_TRUE(test::waitUntil([&] { return told > before; }, 20000));
 }
