@@ -109,17 +109,6 @@ QString cardTrimmed(const QString& line)
     return line.mid(start, end - start);
 }
 
-QString cardNumbers(QString pattern, std::initializer_list<qint64> values)
-{
-    for (const qint64 value : values) {
-        const qsizetype at = pattern.indexOf(QLatin1String("%lld"));
-        if (at < 0)
-            break;
-        pattern.replace(at, 4, QString::number(value));
-    }
-    return pattern;
-}
-
 } // namespace
 
 int PinCards::characterCount(const QString& text)
@@ -181,8 +170,9 @@ QImage PinCards::makeTextCard(const QString& text)
                                                                  : QT_TRANSLATE_NOOP("Quorvel", "CLIPBOARD TEXT");
     p.text(kit::tr(header), {18, height - 24}, cardFont(9.5, QFont::ExtraBold),
            code ? cardColor(0.35, 0.78, 0.98) : cardColor(1.0, 0.65, 0.25));
-    const QString statistics = cardNumbers(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%lld lines · %lld chars")),
-                                           {lineCount, characterCount(text)});
+    const QString statistics = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%1$@ · %2$@"),
+                                         {kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n lines"), lineCount),
+                                          kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n chars"), characterCount(text))});
     const QFont statisticsFont = cardFont(9.5, QFont::Normal, QuorvelFont::Design::monospaced);
     p.text(statistics, {width - 18 - CardPainter::measure(statistics, statisticsFont).width(), height - 24},
            statisticsFont, cardGrey(0.55));

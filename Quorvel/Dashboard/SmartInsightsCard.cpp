@@ -354,7 +354,7 @@ void SmartInsightsCard::rebuild()
         look.fill = withOpacity(tint, 0.12);
         look.padX = 6;
         look.padY = 2;
-        auto* expand = new InsightCapsule(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Insights"), {QString::number(m_insights.size())}),
+        auto* expand = new InsightCapsule(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n Insights"), m_insights.size()),
                                           look, true);
         expand->setObjectName(QStringLiteral("insightsExpand"));
         connect(expand, &QAbstractButton::clicked, this, [this] { setExpanded(!m_expanded); });
@@ -530,7 +530,7 @@ void SmartInsightsCard::press(const SystemInsight& insight, InsightBlockPlan::Bu
                              : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not quit %@"), {name}));
         break;
     case Button::resumeAll:
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Resumed %@ applications"), {QString::number(m_actions.resumeAll())}));
+        showFeedback(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Resumed %n applications"), m_actions.resumeAll()));
         break;
     case Button::freeMemory:
         whenFinished(m_actions.purgeMemory(), this, [this](const QFuture<std::optional<RAMPurgeController::Result>>& done) {

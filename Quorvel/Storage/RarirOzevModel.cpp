@@ -107,9 +107,7 @@ QString RarirOzevModel::footerText() const
         }
         total = (lowerBound ? QStringLiteral("≥ ") : QString()) + Format::bytes(sum);
     }
-    if (m_children.size() == 1)
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ item · %@ total"), {QStringLiteral("1"), total});
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ items · %@ total"), {QString::number(m_children.size()), total});
+    return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n items · %@ total"), m_children.size(), {total});
 }
 
 RarirOzevNode RarirOzevModel::homeNode() const

@@ -288,7 +288,15 @@ TEST_F(GeneralTabTest, GermanRetranslatesTheWindowAtOnceAndTheRelaunchRowFollows
 
 TEST_F(GeneralTabTest, ALanguageWithoutACatalogueKeepsEnglishTextsAndTheRowSaysSo)
 {
-    PreferencesWindow window(services());
+    // Every offered language has its catalogue: this store looks in a folder without any.
+    QTemporaryDir noCatalogues;
+    AppLanguageStore::Options options;
+    options.catalogueFolder = noCatalogues.path();
+    options.preferredLanguages = [] { return QStringList{QStringLiteral("en-US")}; };
+    language = std::make_unique<AppLanguageStore>(settings, options);
+    PreferencesServices shown = services();
+    shown.translatedLanguages = [] { return QStringList{QStringLiteral("en")}; };
+    PreferencesWindow window(shown);
     window.show();
     auto* section = sectionOf<LaunchAtLoginSection>(window, PreferencesSectionID::launchAtLogin);
     ASSERT_NE(section, nullptr);
