@@ -10159,463 +10159,463 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     </message>
     <message>
         <source>Choose the sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Ordner auswählen.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard — not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hält die Tastatur – nicht gesperrt</translation>
     </message>
     <message>
         <source>Presentation Privacy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Präsentationsschutz …</translation>
     </message>
     <message>
         <source>Reset All Shortcuts to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tastenkürzel auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Global shortcuts work system-wide. Click Record and press your preferred key combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Tastenkürzel wirken im ganzen System. Klicke auf „Aufnehmen“ und drücke die gewünschte Tastenkombination.</translation>
     </message>
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Tastenkürzel hat bereits seine Standardbelegung; alle werden neu zugewiesen.</translation>
     </message>
     <message>
         <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eine Tastenkürzel, das du geändert hast, kehrt zu seiner Standardbelegung zurück.</translation>
     </message>
     <message>
         <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %@ Tastenkürzel, die du geändert hast, kehren zu ihrer Standardbelegung zurück.</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tastenkürzel auf ihre Standardbelegung zurücksetzen?</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zurücksetzen</translation>
     </message>
     <message>
         <source>Compress Screenshots Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfotos automatisch komprimieren</translation>
     </message>
     <message>
         <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Aufnahme gleich beim Erstellen in ein kleineres Format umwandeln.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner</translation>
     </message>
     <message>
         <source>Sharper</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfer</translation>
     </message>
     <message>
         <source>Quality %@% — 82% is where screen text stays crisp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität %@ % – ab 82 % bleibt Bildschirmtext scharf.</translation>
     </message>
     <message>
         <source>No image encoder is installed on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer ist kein Bild-Encoder installiert.</translation>
     </message>
     <message>
         <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein PNG-Bildschirmfoto schrumpft meist auf ein Zehntel seiner Größe, ohne sichtbaren Unterschied. Die Originaldatei bleibt erhalten, nichts wird je überschrieben, und spart die Komprimierung nicht mindestens %@ % ein, bleibt die Aufnahme genau so, wie sie war.</translation>
     </message>
     <message>
         <source>Recording Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme-Codec</translation>
     </message>
     <message>
         <source>Compress Recordings After Stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen nach dem Stoppen komprimieren</translation>
     </message>
     <message>
         <source>Re-encode the finished recording before the editor opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die fertige Aufnahme neu kodieren, bevor der Editor öffnet.</translation>
     </message>
     <message>
         <source>Compression Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierungsstufe</translation>
     </message>
     <message>
         <source>Keep Original Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Originaldateien behalten</translation>
     </message>
     <message>
         <source>Leave the uncompressed capture on disk beside the smaller one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unkomprimierte Aufnahme neben der kleineren auf dem Datenträger lassen.</translation>
     </message>
     <message>
         <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt in HEVC aufzunehmen ist die bessere Wahl, wo es verfügbar ist – ein Kodierdurchgang statt zwei, sodass nichts durch erneutes Komprimieren verloren geht. Nachträgliches Komprimieren ist für Aufnahmen gedacht, die schon gemacht wurden. In beiden Fällen wird das Ergebnis auf Abspielbarkeit geprüft, bevor es etwas ersetzt, und eine Aufnahme, die diese Prüfung nicht besteht, wird verworfen; das Original bleibt unangetastet.</translation>
     </message>
     <message>
         <source>HEVC needs the x265 encoder of FFmpeg, which is not installed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC braucht den x265-Encoder von FFmpeg, der hier nicht installiert ist.</translation>
     </message>
     <message>
         <source>Run Setup &amp; Permission Wizard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtungs- &amp; Berechtigungsassistent starten …</translation>
     </message>
     <message>
         <source>Walk through every permission and why it is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Berechtigungen durchgehen und erfahren, wozu jede gebraucht wird.</translation>
     </message>
     <message>
         <source>Accessibility (Snapping &amp; Shortcuts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienungshilfen (Einrasten &amp; Tastenkürzel)</translation>
     </message>
     <message>
         <source>Screen Recording (Preview &amp; Capture)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmaufnahme (Vorschau &amp; Aufnahme)</translation>
     </message>
     <message>
         <source>Request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfordern …</translation>
     </message>
     <message>
         <source>Refresh Permission Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status der Berechtigungen aktualisieren</translation>
     </message>
     <message>
         <source>Not Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erteilt</translation>
     </message>
     <message>
         <source>Needed for window snapping, global shortcuts and Keyboard Lock: an X11 session with a standard window manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötig für Fenstereinrasten, globale Tastenkürzel und die Tastatursperre: eine X11-Sitzung mit einem üblichen Fenstermanager.</translation>
     </message>
     <message>
         <source>Required for Remote Screen Preview, OCR, and Screen Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderlich für die entfernte Bildschirmvorschau, die Texterkennung (OCR) und die Bildschirmaufnahme.</translation>
     </message>
     <message>
         <source>Hide Desktop Icons &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtischsymbole &amp; Ordner verbergen</translation>
     </message>
     <message>
         <source>Temporarily clear screen clutter during screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während einer Bildschirmfreigabe vorübergehend für einen aufgeräumten Bildschirm sorgen.</translation>
     </message>
     <message>
         <source>Apply Neutral Studio Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutrales Studio-Hintergrundbild anwenden</translation>
     </message>
     <message>
         <source>Replaces custom background with clean dark slate backdrop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt einen eigenen Hintergrund durch einen schlichten, dunklen Schiefergrau-Hintergrund.</translation>
     </message>
     <message>
         <source>Pause Incoming Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Mitteilungen pausieren</translation>
     </message>
     <message>
         <source>Suppresses notifications and popups while presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterdrückt Mitteilungen und Pop-ups während der Präsentation.</translation>
     </message>
     <message>
         <source>Auto-Hide Communication Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikations-Apps automatisch verbergen</translation>
     </message>
     <message>
         <source>Hides Slack, Teams, Telegram, Signal and mail programs while presenting; none is installed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbirgt Slack, Teams, Telegram, Signal und Mailprogramme während der Präsentation; derzeit ist keines davon installiert.</translation>
     </message>
     <message>
         <source>Hides %@ while presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbirgt %@ während der Präsentation.</translation>
     </message>
     <message>
         <source>Trigger with %@ or from the Quick Toggles menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösen mit %@ oder über das Menü „Schnellschalter“.</translation>
     </message>
     <message>
         <source>This computer&apos;s account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto dieses Computers</translation>
     </message>
     <message>
         <source>Sync Folder in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendeter Sync-Ordner</translation>
     </message>
     <message>
         <source>Pairing Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplungscode</translation>
     </message>
     <message>
         <source>Enter it on your other computer to join it to this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib ihn auf deinem anderen Computer ein, damit er diesem Konto beitritt.</translation>
     </message>
     <message>
         <source>Show Pairing Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplungscode anzeigen</translation>
     </message>
     <message>
         <source>The pairing code is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kopplungscode ist in der Zwischenablage.</translation>
     </message>
     <message>
         <source>Join Another Computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einem anderen Computer beitreten …</translation>
     </message>
     <message>
         <source>Remove Other Computers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Computer entfernen …</translation>
     </message>
     <message>
         <source>Your computers share one account key and one sync folder (a folder that a sync program copies between them, or a shared network folder). Everything Quorvel puts there is sealed with the key; files sealed with another key are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Computer teilen sich einen Kontoschlüssel und einen Sync-Ordner (einen Ordner, den ein Sync-Programm zwischen ihnen kopiert, oder einen freigegebenen Netzwerkordner). Alles, was Quorvel dort ablegt, ist mit dem Schlüssel versiegelt; mit einem anderen Schlüssel versiegelte Dateien werden ignoriert.</translation>
     </message>
     <message>
         <source>%@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ existiert nicht.</translation>
     </message>
     <message>
         <source>%@ is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ist kein Ordner.</translation>
     </message>
     <message>
         <source>Quorvel cannot write in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel kann nicht in %@ schreiben.</translation>
     </message>
     <message>
         <source>The sync folder stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sync-Ordner bleibt, wie er war.</translation>
     </message>
     <message>
         <source>Quorvel uses the new sync folder from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel verwendet den neuen Sync-Ordner ab dem nächsten Start.</translation>
     </message>
     <message>
         <source>Join Another Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Einem anderen Computer beitreten</translation>
     </message>
     <message>
         <source>The pairing code shown on the other computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kopplungscode, den der andere Computer anzeigt:</translation>
     </message>
     <message>
         <source>This computer is already in that account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer gehört bereits zu diesem Konto.</translation>
     </message>
     <message>
         <source>Join the other computer&apos;s account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Konto des anderen Computers beitreten?</translation>
     </message>
     <message>
         <source>Files this computer sealed with its current key stop opening: its card settings, figures and commands in the sync folder are no longer read. Computers that joined this one must join again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien, die dieser Computer mit seinem aktuellen Schlüssel versiegelt hat, lassen sich nicht mehr öffnen: Seine Karteneinstellungen, Werte und Befehle im Sync-Ordner werden nicht mehr gelesen. Computer, die diesem beigetreten sind, müssen erneut beitreten.</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitreten</translation>
     </message>
     <message>
         <source>This computer joined the account. The other computers appear after the next sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer ist dem Konto beigetreten. Die anderen Computer erscheinen nach dem nächsten Abgleich.</translation>
     </message>
     <message>
         <source>Remove the other computers?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die anderen Computer entfernen?</translation>
     </message>
     <message>
         <source>This computer makes a new account key. The other computers stop syncing with it until each joins again with its new pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer erstellt einen neuen Kontoschlüssel. Die anderen Computer gleichen sich nicht mehr mit ihm ab, bis jeder mit seinem neuen Kopplungscode erneut beitritt.</translation>
     </message>
     <message>
         <source>Make a New Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Schlüssel erstellen</translation>
     </message>
     <message>
         <source>This computer has a new account key. Join your other computers with its pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer hat einen neuen Kontoschlüssel. Lass deine anderen Computer mit seinem Kopplungscode beitreten.</translation>
     </message>
     <message>
         <source>Set by QUORVEL_CLOUD_DIR for this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Sitzung durch QUORVEL_CLOUD_DIR festgelegt.</translation>
     </message>
     <message>
         <source>Unavailable on Wayland (window snapping and global shortcuts are off).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Wayland nicht verfügbar (Fenstereinrasten und globale Tastenkürzel sind aus).</translation>
     </message>
     <message>
         <source>Unavailable (no screen-sharing portal).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar (kein Portal für die Bildschirmfreigabe).</translation>
     </message>
     <message>
         <source>The desktop asks once which screen Quorvel may record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Desktop fragt einmalig, welchen Bildschirm Quorvel aufnehmen darf.</translation>
     </message>
     <message>
         <source>Keyboard locking is not available in this session: it needs an X11 session (Wayland gives no program the whole keyboard).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sperren der Tastatur ist in dieser Sitzung nicht verfügbar: Es braucht eine X11-Sitzung (Wayland überlässt keinem Programm die ganze Tastatur).</translation>
     </message>
     <message>
         <source>Keystrokes are safely blocked so you can wipe down the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenanschläge werden sicher blockiert, damit du die Tastatur abwischen kannst.</translation>
     </message>
     <message>
         <source>Hold Escape for 1.5 seconds, click the button below, or just wait — the lock releases itself after 60 seconds no matter what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halte Esc 1,5 Sekunden lang gedrückt, klicke auf die Schaltfläche unten oder warte einfach – die Sperre löst sich nach 60 Sekunden in jedem Fall von selbst.</translation>
     </message>
     <message>
         <source>Media, volume and brightness keys are blocked too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-, Lautstärke- und Helligkeitstasten sind ebenfalls blockiert.</translation>
     </message>
     <message>
         <source>Click to Unlock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Tastatur zu entsperren</translation>
     </message>
     <message>
         <source>Keyboard Locked for Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur zum Reinigen gesperrt</translation>
     </message>
     <message>
         <source>Unlocks by itself in %@ s</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperrt sich in %@ s von selbst</translation>
     </message>
     <message>
         <source>Couldn&apos;t save screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto konnte nicht gesichert werden</translation>
     </message>
     <message>
         <source>%@ isn&apos;t writable</source>
-        <translation type="unfinished"></translation>
+        <translation>In %@ kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto fehlgeschlagen</translation>
     </message>
     <message>
         <source>Screenshot saved to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto in %@ gesichert</translation>
     </message>
     <message>
         <source>Recognizing Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Text wird erkannt …</translation>
     </message>
     <message>
         <source>Reading text on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Text wird auf diesem Computer gelesen</translation>
     </message>
     <message>
         <source>Text Copied to Clipboard (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in die Zwischenablage kopiert (OCR)</translation>
     </message>
     <message>
         <source>(Paste with Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Mit Strg+V einfügen)</translation>
     </message>
     <message>
         <source>No Text Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text gefunden</translation>
     </message>
     <message>
         <source>No readable text detected in the selected area</source>
-        <translation type="unfinished"></translation>
+        <translation>Im ausgewählten Bereich wurde kein lesbarer Text erkannt</translation>
     </message>
     <message>
         <source>OCR Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Texterkennung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Locking Screen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm wird gesperrt …</translation>
     </message>
     <message>
         <source>Asking the session to lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung wird gebeten, sich zu sperren</translation>
     </message>
     <message>
         <source>Your session is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Sitzung ist gesperrt</translation>
     </message>
     <message>
         <source>No screen locker took the lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bildschirmsperre hat übernommen</translation>
     </message>
     <message>
         <source>Hide Desktop Icons &amp; Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtischsymbole &amp; Dateien verbergen</translation>
     </message>
     <message>
         <source>Temporarily conceals messy files and folders on all desktop screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbirgt vorübergehend unordentliche Dateien und Ordner auf dem Schreibtisch aller Bildschirme.</translation>
     </message>
     <message>
         <source>Set Neutral Studio Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutrales Studio-Hintergrundbild festlegen</translation>
     </message>
     <message>
         <source>Swaps custom wallpapers with a clean, dark neutral gradient. Restores originals on exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt eigene Hintergrundbilder durch einen schlichten, dunklen, neutralen Farbverlauf. Stellt beim Beenden die Originale wieder her.</translation>
     </message>
     <message>
         <source>Suppresses banner and alert popups during active screen sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterdrückt Banner und Hinweisfenster während einer laufenden Bildschirmfreigabe.</translation>
     </message>
     <message>
         <source>Conceals the windows of Slack, WhatsApp, Telegram, Teams, Discord, Signal and mail programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbirgt die Fenster von Slack, WhatsApp, Telegram, Teams, Discord, Signal und Mailprogrammen.</translation>
     </message>
     <message>
         <source>AUTOMATIC PREPARATION ACTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTOMATISCHE VORBEREITUNG</translation>
     </message>
     <message>
         <source>SENSITIVE APPS COVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>ABGEDECKTE SENSIBLE APPS</translation>
     </message>
     <message>
         <source>Active (Screen Sharing Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv (Bildschirmfreigabe-Modus)</translation>
     </message>
     <message>
         <source>1-click screen sharing prep: hide desktop files, neutral wallpaper, pause notifications, and hide chat apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfreigabe mit einem Klick vorbereiten: Schreibtischdateien verbergen, neutrales Hintergrundbild setzen, Mitteilungen pausieren und Chat-Apps verbergen.</translation>
     </message>
     <message>
         <source>Presentation Privacy Mode is Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Präsentationsschutz ist aktiv</translation>
     </message>
     <message>
         <source>Deduv Odaze Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze bereit</translation>
     </message>
     <message>
         <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtischsymbole verborgen • Neutrales dunkles Hintergrundbild aktiv • Mitteilungen pausiert • Kommunikations-Apps verborgen.</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor einer Bildschirmfreigabe in Zoom, Teams oder Google Meet mit einem Klick umschalten.</translation>
     </message>
     <message>
         <source>Restoring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird wiederhergestellt …</translation>
     </message>
     <message>
         <source>Restore State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand wiederherstellen</translation>
     </message>
     <message>
         <source>Engage Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt aktivieren</translation>
     </message>
     <message>
         <source>Shortcut: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel: %@</translation>
     </message>
 </context>
 </TS>

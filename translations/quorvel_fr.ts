@@ -10159,463 +10159,463 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     </message>
     <message>
         <source>Choose the sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de synchro.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard — not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme détient le clavier — non verrouillé</translation>
     </message>
     <message>
         <source>Presentation Privacy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité en présentation…</translation>
     </message>
     <message>
         <source>Reset All Shortcuts to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir tous les raccourcis par défaut</translation>
     </message>
     <message>
         <source>Global shortcuts work system-wide. Click Record and press your preferred key combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis globaux fonctionnent dans tout le système. Cliquez sur Enregistrer et appuyez sur la combinaison de touches de votre choix.</translation>
     </message>
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque raccourci utilise déjà sa valeur par défaut ; tous sont de nouveau associés.</translation>
     </message>
     <message>
         <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le raccourci que vous avez modifié reprend sa valeur par défaut.</translation>
     </message>
     <message>
         <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %@ raccourcis que vous avez modifiés reprennent leur valeur par défaut.</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir tous les raccourcis par défaut ?</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout rétablir</translation>
     </message>
     <message>
         <source>Compress Screenshots Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser automatiquement les captures</translation>
     </message>
     <message>
         <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir chaque capture dans un format plus léger dès qu’elle est prise.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus léger</translation>
     </message>
     <message>
         <source>Sharper</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus net</translation>
     </message>
     <message>
         <source>Quality %@% — 82% is where screen text stays crisp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité %@ % — à 82 %, le texte à l’écran reste net.</translation>
     </message>
     <message>
         <source>No image encoder is installed on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun encodeur d’images n’est installé sur cet ordinateur.</translation>
     </message>
     <message>
         <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une capture PNG descend généralement au dixième de sa taille sans différence visible. Le fichier original est conservé, rien n’est jamais écrasé, et si la compression ne fait pas gagner au moins %@ %, la capture reste exactement telle quelle.</translation>
     </message>
     <message>
         <source>Recording Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec d’enregistrement</translation>
     </message>
     <message>
         <source>Compress Recordings After Stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser les enregistrements après l’arrêt</translation>
     </message>
     <message>
         <source>Re-encode the finished recording before the editor opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réencoder l’enregistrement terminé avant l’ouverture de l’éditeur.</translation>
     </message>
     <message>
         <source>Compression Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de compression</translation>
     </message>
     <message>
         <source>Keep Original Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les fichiers originaux</translation>
     </message>
     <message>
         <source>Leave the uncompressed capture on disk beside the smaller one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser la capture non compressée sur le disque, à côté de la version plus légère.</translation>
     </message>
     <message>
         <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer directement en HEVC est la meilleure option quand elle est disponible — une seule passe d’encodage au lieu de deux, donc rien n’est perdu par une nouvelle compression. La compression après coup sert quand un enregistrement a déjà été fait. Dans les deux cas, on vérifie que le résultat est lisible avant qu’il ne remplace quoi que ce soit, et un enregistrement qui échoue à cette vérification est supprimé, l’original restant intact.</translation>
     </message>
     <message>
         <source>HEVC needs the x265 encoder of FFmpeg, which is not installed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC nécessite l’encodeur x265 de FFmpeg, qui n’est pas installé ici.</translation>
     </message>
     <message>
         <source>Run Setup &amp; Permission Wizard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l’assistant de configuration et d’autorisations…</translation>
     </message>
     <message>
         <source>Walk through every permission and why it is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en revue chaque autorisation et ce à quoi elle sert.</translation>
     </message>
     <message>
         <source>Accessibility (Snapping &amp; Shortcuts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité (ancrage et raccourcis)</translation>
     </message>
     <message>
         <source>Screen Recording (Preview &amp; Capture)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement d’écran (aperçu et capture)</translation>
     </message>
     <message>
         <source>Request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander…</translation>
     </message>
     <message>
         <source>Refresh Permission Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l’état des autorisations</translation>
     </message>
     <message>
         <source>Not Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Non accordée</translation>
     </message>
     <message>
         <source>Needed for window snapping, global shortcuts and Keyboard Lock: an X11 session with a standard window manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessaire à l’ancrage des fenêtres, aux raccourcis globaux et au verrouillage du clavier : une session X11 avec un gestionnaire de fenêtres standard.</translation>
     </message>
     <message>
         <source>Required for Remote Screen Preview, OCR, and Screen Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requis pour l’aperçu d’écran à distance, l’OCR et l’enregistrement d’écran.</translation>
     </message>
     <message>
         <source>Hide Desktop Icons &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les icônes et dossiers du bureau</translation>
     </message>
     <message>
         <source>Temporarily clear screen clutter during screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désencombrer temporairement l’écran pendant les partages d’écran.</translation>
     </message>
     <message>
         <source>Apply Neutral Studio Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer un fond d’écran studio neutre</translation>
     </message>
     <message>
         <source>Replaces custom background with clean dark slate backdrop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace le fond personnalisé par un fond sobre gris ardoise foncé.</translation>
     </message>
     <message>
         <source>Pause Incoming Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre les notifications entrantes</translation>
     </message>
     <message>
         <source>Suppresses notifications and popups while presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque les notifications et fenêtres contextuelles pendant la présentation.</translation>
     </message>
     <message>
         <source>Auto-Hide Communication Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer automatiquement les apps de communication</translation>
     </message>
     <message>
         <source>Hides Slack, Teams, Telegram, Signal and mail programs while presenting; none is installed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque Slack, Teams, Telegram, Signal et les logiciels de messagerie pendant la présentation ; aucun n’est installé pour le moment.</translation>
     </message>
     <message>
         <source>Hides %@ while presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque %@ pendant la présentation.</translation>
     </message>
     <message>
         <source>Trigger with %@ or from the Quick Toggles menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>À déclencher avec %@ ou depuis le menu Raccourcis rapides.</translation>
     </message>
     <message>
         <source>This computer&apos;s account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte de cet ordinateur</translation>
     </message>
     <message>
         <source>Sync Folder in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de synchro utilisé</translation>
     </message>
     <message>
         <source>Pairing Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de jumelage</translation>
     </message>
     <message>
         <source>Enter it on your other computer to join it to this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez-le sur votre autre ordinateur pour lui faire rejoindre ce compte.</translation>
     </message>
     <message>
         <source>Show Pairing Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le code de jumelage</translation>
     </message>
     <message>
         <source>The pairing code is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code de jumelage est dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Join Another Computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre un autre ordinateur…</translation>
     </message>
     <message>
         <source>Remove Other Computers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les autres ordinateurs…</translation>
     </message>
     <message>
         <source>Your computers share one account key and one sync folder (a folder that a sync program copies between them, or a shared network folder). Everything Quorvel puts there is sealed with the key; files sealed with another key are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos ordinateurs partagent une clé de compte et un dossier de synchro (un dossier qu’un logiciel de synchronisation copie entre eux, ou un dossier réseau partagé). Tout ce que Quorvel y dépose est scellé avec la clé ; les fichiers scellés avec une autre clé sont ignorés.</translation>
     </message>
     <message>
         <source>%@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’existe pas.</translation>
     </message>
     <message>
         <source>%@ is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’est pas un dossier.</translation>
     </message>
     <message>
         <source>Quorvel cannot write in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel ne peut pas écrire dans %@.</translation>
     </message>
     <message>
         <source>The sync folder stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de synchro reste inchangé.</translation>
     </message>
     <message>
         <source>Quorvel uses the new sync folder from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel utilisera le nouveau dossier de synchro à partir de son prochain démarrage.</translation>
     </message>
     <message>
         <source>Join Another Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre un autre ordinateur</translation>
     </message>
     <message>
         <source>The pairing code shown on the other computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code de jumelage affiché sur l’autre ordinateur :</translation>
     </message>
     <message>
         <source>This computer is already in that account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur fait déjà partie de ce compte.</translation>
     </message>
     <message>
         <source>Join the other computer&apos;s account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre le compte de l’autre ordinateur ?</translation>
     </message>
     <message>
         <source>Files this computer sealed with its current key stop opening: its card settings, figures and commands in the sync folder are no longer read. Computers that joined this one must join again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers que cet ordinateur a scellés avec sa clé actuelle ne s’ouvriront plus : ses réglages de cartes, ses mesures et ses commandes dans le dossier de synchro ne sont plus lus. Les ordinateurs qui ont rejoint celui-ci devront le rejoindre à nouveau.</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre</translation>
     </message>
     <message>
         <source>This computer joined the account. The other computers appear after the next sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur a rejoint le compte. Les autres ordinateurs apparaîtront après la prochaine synchronisation.</translation>
     </message>
     <message>
         <source>Remove the other computers?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les autres ordinateurs ?</translation>
     </message>
     <message>
         <source>This computer makes a new account key. The other computers stop syncing with it until each joins again with its new pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur crée une nouvelle clé de compte. Les autres ordinateurs cessent de se synchroniser avec lui jusqu’à ce que chacun le rejoigne à nouveau avec son nouveau code de jumelage.</translation>
     </message>
     <message>
         <source>Make a New Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle clé</translation>
     </message>
     <message>
         <source>This computer has a new account key. Join your other computers with its pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur a une nouvelle clé de compte. Associez-y vos autres ordinateurs avec son code de jumelage.</translation>
     </message>
     <message>
         <source>Set by QUORVEL_CLOUD_DIR for this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Défini par QUORVEL_CLOUD_DIR pour cette session.</translation>
     </message>
     <message>
         <source>Unavailable on Wayland (window snapping and global shortcuts are off).</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible sous Wayland (l’ancrage des fenêtres et les raccourcis globaux sont désactivés).</translation>
     </message>
     <message>
         <source>Unavailable (no screen-sharing portal).</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible (aucun portail de partage d’écran).</translation>
     </message>
     <message>
         <source>The desktop asks once which screen Quorvel may record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau demande une seule fois quel écran Quorvel peut enregistrer.</translation>
     </message>
     <message>
         <source>Keyboard locking is not available in this session: it needs an X11 session (Wayland gives no program the whole keyboard).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le verrouillage du clavier n’est pas disponible dans cette session : il nécessite une session X11 (Wayland ne confie le clavier entier à aucun programme).</translation>
     </message>
     <message>
         <source>Keystrokes are safely blocked so you can wipe down the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les frappes sont bloquées en toute sécurité pour que vous puissiez essuyer le clavier.</translation>
     </message>
     <message>
         <source>Hold Escape for 1.5 seconds, click the button below, or just wait — the lock releases itself after 60 seconds no matter what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez Échap pendant 1,5 seconde, cliquez sur le bouton ci-dessous ou attendez simplement — le verrouillage se lève de lui-même après 60 secondes quoi qu’il arrive.</translation>
     </message>
     <message>
         <source>Media, volume and brightness keys are blocked too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches multimédias, de volume et de luminosité sont aussi bloquées.</translation>
     </message>
     <message>
         <source>Click to Unlock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour déverrouiller le clavier</translation>
     </message>
     <message>
         <source>Keyboard Locked for Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier verrouillé pour le nettoyage</translation>
     </message>
     <message>
         <source>Unlocks by itself in %@ s</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillage automatique dans %@ s</translation>
     </message>
     <message>
         <source>Couldn&apos;t save screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la capture d’écran</translation>
     </message>
     <message>
         <source>%@ isn&apos;t writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans %@</translation>
     </message>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la capture d’écran</translation>
     </message>
     <message>
         <source>Screenshot saved to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d’écran enregistrée dans %@</translation>
     </message>
     <message>
         <source>Recognizing Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance du texte…</translation>
     </message>
     <message>
         <source>Reading text on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du texte sur cet ordinateur</translation>
     </message>
     <message>
         <source>Text Copied to Clipboard (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte copié dans le presse-papiers (OCR)</translation>
     </message>
     <message>
         <source>(Paste with Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Collez avec Ctrl+V)</translation>
     </message>
     <message>
         <source>No Text Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte trouvé</translation>
     </message>
     <message>
         <source>No readable text detected in the selected area</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte lisible détecté dans la zone sélectionnée</translation>
     </message>
     <message>
         <source>OCR Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’OCR</translation>
     </message>
     <message>
         <source>Locking Screen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage de l’écran…</translation>
     </message>
     <message>
         <source>Asking the session to lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande de verrouillage à la session</translation>
     </message>
     <message>
         <source>Your session is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre session est verrouillée</translation>
     </message>
     <message>
         <source>No screen locker took the lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun verrouillage d’écran n’a pris le relais</translation>
     </message>
     <message>
         <source>Hide Desktop Icons &amp; Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les icônes et fichiers du bureau</translation>
     </message>
     <message>
         <source>Temporarily conceals messy files and folders on all desktop screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque temporairement les fichiers et dossiers en désordre sur le bureau de tous les écrans.</translation>
     </message>
     <message>
         <source>Set Neutral Studio Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un fond d’écran studio neutre</translation>
     </message>
     <message>
         <source>Swaps custom wallpapers with a clean, dark neutral gradient. Restores originals on exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace les fonds d’écran personnalisés par un dégradé sobre, sombre et neutre. Rétablit les originaux à la sortie.</translation>
     </message>
     <message>
         <source>Suppresses banner and alert popups during active screen sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque les bannières et les alertes pendant un partage d’écran en cours.</translation>
     </message>
     <message>
         <source>Conceals the windows of Slack, WhatsApp, Telegram, Teams, Discord, Signal and mail programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque les fenêtres de Slack, WhatsApp, Telegram, Teams, Discord, Signal et des logiciels de messagerie.</translation>
     </message>
     <message>
         <source>AUTOMATIC PREPARATION ACTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉPARATION AUTOMATIQUE</translation>
     </message>
     <message>
         <source>SENSITIVE APPS COVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>APPS SENSIBLES COUVERTES</translation>
     </message>
     <message>
         <source>Active (Screen Sharing Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif (mode partage d’écran)</translation>
     </message>
     <message>
         <source>1-click screen sharing prep: hide desktop files, neutral wallpaper, pause notifications, and hide chat apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du partage d’écran en un clic : masquer les fichiers du bureau, appliquer un fond d’écran neutre, suspendre les notifications et masquer les messageries.</translation>
     </message>
     <message>
         <source>Presentation Privacy Mode is Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité en présentation active</translation>
     </message>
     <message>
         <source>Deduv Odaze Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze prêt</translation>
     </message>
     <message>
         <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes du bureau masquées • Fond d’écran sombre neutre actif • Notifications suspendues • Apps de communication masquées.</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>À activer en 1 clic avant un partage d’écran dans Zoom, Teams ou Google Meet.</translation>
     </message>
     <message>
         <source>Restoring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablissement…</translation>
     </message>
     <message>
         <source>Restore State</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir l’état</translation>
     </message>
     <message>
         <source>Engage Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer maintenant</translation>
     </message>
     <message>
         <source>Shortcut: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci : %@</translation>
     </message>
 </context>
 </TS>

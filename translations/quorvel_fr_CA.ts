@@ -5,10612 +5,10617 @@
     <name>Quorvel</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Saved to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrée dans %@</translation>
     </message>
     <message>
         <source>Could Not Show the Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’afficher la capture</translation>
     </message>
     <message>
         <source>The folder %@ cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans le dossier %@.</translation>
     </message>
     <message>
         <source>%@ could not be read as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %@ comme une image.</translation>
     </message>
     <message>
         <source>Pinned to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Épinglée à l’écran</translation>
     </message>
     <message>
         <source>Active floating reference window (F3 / Super+Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de référence flottante active (F3 / Super+Alt+T)</translation>
     </message>
     <message>
         <source>Always-on-top floating reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence flottante toujours au premier plan</translation>
     </message>
     <message>
         <source>Pinning Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’épinglage</translation>
     </message>
     <message>
         <source>no movie reader</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun lecteur vidéo</translation>
     </message>
     <message>
         <source>%@ is not a movie this computer reads</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’est pas une vidéo lisible sur cet ordinateur</translation>
     </message>
     <message>
         <source>The folder %@ cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %@.</translation>
     </message>
     <message>
         <source>Choose files or folders to permanently destroy. This bypasses Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les fichiers ou dossiers à détruire définitivement. La corbeille n’est pas utilisée et l’opération est irréversible.</translation>
     </message>
     <message>
         <source>Select for Shredding</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner pour destruction</translation>
     </message>
     <message>
         <source>Choose where Quorvel saves screenshots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir où Quorvel enregistre les captures d’écran.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Save To</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer l’arrêt</translation>
     </message>
     <message>
         <source>Unsaved work in that program may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le travail non enregistré dans ce programme peut être perdu.</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde caméra et micro activée</translation>
     </message>
     <message>
         <source>Watching for camera/mic activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveille l’activation de la caméra et du micro</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard Disarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde caméra et micro désactivée</translation>
     </message>
     <message>
         <source>Monitoring stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance arrêtée</translation>
     </message>
     <message>
         <source>Another copy of Quorvel is running and did not quit: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre copie de Quorvel est en cours d’exécution et ne s’est pas fermée : %@</translation>
     </message>
     <message>
         <source>process %@ holds the lock without saying which process it is</source>
-        <translation type="unfinished"></translation>
+        <translation>le processus %@ détient le verrou sans indiquer de quel processus il s’agit</translation>
     </message>
     <message>
         <source>process %@ holds the lock but is not a copy of this program run by this user</source>
-        <translation type="unfinished"></translation>
+        <translation>le processus %@ détient le verrou mais n’est pas une copie de ce programme lancée par cet utilisateur</translation>
     </message>
     <message>
         <source>process %@ could not be ended</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’arrêter le processus %@</translation>
     </message>
     <message>
         <source>process %@ did not end</source>
-        <translation type="unfinished"></translation>
+        <translation>le processus %@ ne s’est pas arrêté</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray &amp; Deep Reclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Données système (autres) : radiographie et récupération en profondeur</translation>
     </message>
     <message>
         <source>Rarir Ozev</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarir Ozev</translation>
     </message>
     <message>
         <source>Largest Files on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus gros fichiers du disque</translation>
     </message>
     <message>
         <source>Could not lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller l’écran</translation>
     </message>
     <message>
         <source>Keyboard cleaning mode is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode nettoyage du clavier n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Keyboard locking is not available in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Le verrouillage du clavier n’est pas disponible dans cette session</translation>
     </message>
     <message>
         <source>BLUETOOTH BATTERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>BATTERIES BLUETOOTH</translation>
     </message>
     <message>
         <source>%@%</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ %</translation>
     </message>
     <message>
         <source>No paired Bluetooth devices report a battery level</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil Bluetooth jumelé n’indique de niveau de batterie</translation>
     </message>
     <message>
         <source>QR Code / Barcode Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Code QR / code-barres détecté</translation>
     </message>
     <message>
         <source>Symbology: %@
 
 Payload:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbologie : %@
+
+Contenu :
+%@</translation>
     </message>
     <message>
         <source>Copy Payload</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le contenu</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le navigateur</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Canvas &amp; Background Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Canevas et cadre d’arrière-plan</translation>
     </message>
     <message>
         <source>Gradient Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé prédéfini</translation>
     </message>
     <message>
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge intérieure</translation>
     </message>
     <message>
         <source>Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon des coins</translation>
     </message>
     <message>
         <source>Studio Drop Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre portée du studio</translation>
     </message>
     <message>
         <source>%lld px</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld px</translation>
     </message>
     <message>
         <source>%lld px (%lld × %lld)</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld px (%lld × %lld)</translation>
     </message>
     <message>
         <source>Show in the File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Apply to Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à l’épingle</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler à l’écran</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>%lld × %lld px</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld × %lld px</translation>
     </message>
     <message>
         <source>Saved as %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré sous %@</translation>
     </message>
     <message>
         <source>Not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore disponible</translation>
     </message>
     <message>
         <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer vos annotations directement à la capture épinglée active (Ctrl+Entrée)</translation>
     </message>
     <message>
         <source>Pin floating window (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler une fenêtre flottante (Ctrl+T)</translation>
     </message>
     <message>
         <source>Copy Image to Clipboard (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’image dans le presse-papiers (Ctrl+C)</translation>
     </message>
     <message>
         <source>Save (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer (Ctrl+S)</translation>
     </message>
     <message>
         <source>Fill Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir la forme</translation>
     </message>
     <message>
         <source>Click to copy HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour copier le code HEX</translation>
     </message>
     <message>
         <source>Next Step: %lld</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape suivante : %lld</translation>
     </message>
     <message>
         <source>Drag to move note on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour déplacer la note sur le canevas</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le texte de la note</translation>
     </message>
     <message>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la taille du texte</translation>
     </message>
     <message>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la taille du texte</translation>
     </message>
     <message>
         <source>Duplicate Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer la note</translation>
     </message>
     <message>
         <source>Delete Note (Delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la note (Suppr)</translation>
     </message>
     <message>
         <source>Type annotation text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le texte de l’annotation…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Modify Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la note</translation>
     </message>
     <message>
         <source>Add Note at Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une note à cet endroit</translation>
     </message>
     <message>
         <source>Save (↵)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer (↵)</translation>
     </message>
     <message>
         <source>Add Note (↵)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la note (↵)</translation>
     </message>
     <message>
         <source>Select / Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner / déplacer</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Rounded Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle arrondi</translation>
     </message>
     <message>
         <source>Ellipse / Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse / cercle</translation>
     </message>
     <message>
         <source>Vector Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche vectorielle</translation>
     </message>
     <message>
         <source>Straight Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne droite</translation>
     </message>
     <message>
         <source>Smooth Ink Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stylo à encre lisse</translation>
     </message>
     <message>
         <source>Translucent Highlighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligneur translucide</translation>
     </message>
     <message>
         <source>Step Counter Number (1, 2, 3...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d’étape (1, 2, 3…)</translation>
     </message>
     <message>
         <source>Text Note / Callout</source>
-        <translation type="unfinished"></translation>
+        <translation>Note / bulle de texte</translation>
     </message>
     <message>
         <source>Gaussian Blur Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de flou gaussien</translation>
     </message>
     <message>
         <source>Mosaic Pixelate Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone pixelisée en mosaïque</translation>
     </message>
     <message>
         <source>Circular Zoom Loupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Loupe circulaire</translation>
     </message>
     <message>
         <source>2D Pixel Distance Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle de distance en pixels</translation>
     </message>
     <message>
         <source>Color Sampler Eyedropper</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette de couleur</translation>
     </message>
     <message>
         <source>1-Click AI Auto-Redact Sensitive Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer automatiquement les données sensibles en un clic</translation>
     </message>
     <message>
         <source>1-Click OCR Text Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de texte OCR en un clic</translation>
     </message>
     <message>
         <source>Scan QR Code / Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire un code QR / code-barres</translation>
     </message>
     <message>
         <source>Beautify Canvas &amp; Background Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Embellir le canevas et le cadre d’arrière-plan</translation>
     </message>
     <message>
         <source>Rotate 90° Clockwise (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 90° horaire (Ctrl+R)</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Redo (Shift+Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir (Maj+Ctrl+Z)</translation>
     </message>
     <message>
         <source>Clear All Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer toutes les annotations</translation>
     </message>
     <message>
         <source>Colours cannot be picked from the screen here</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de prélever des couleurs à l’écran ici</translation>
     </message>
     <message>
         <source>CODE SNIPPET</source>
-        <translation type="unfinished"></translation>
+        <translation>EXTRAIT DE CODE</translation>
     </message>
     <message>
         <source>MARKDOWN NOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTE MARKDOWN</translation>
     </message>
     <message>
         <source>CLIPBOARD TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXTE DU PRESSE-PAPIERS</translation>
     </message>
     <message>
         <source>%lld lines · %lld chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld lignes · %lld caractères</translation>
     </message>
     <message>
         <source>Shrink to 25%</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire à 25 %</translation>
     </message>
     <message>
         <source>Shrink to 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire à 50 %</translation>
     </message>
     <message>
         <source>Shrink to 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire à 75 %</translation>
     </message>
     <message>
         <source>Original Size (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille originale (100 %)</translation>
     </message>
     <message>
         <source>Enlarge to 125%</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir à 125 %</translation>
     </message>
     <message>
         <source>Enlarge to 150%</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir à 150 %</translation>
     </message>
     <message>
         <source>Enlarge to 200%</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir à 200 %</translation>
     </message>
     <message>
         <source>Enlarge to 300%</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir à 300 %</translation>
     </message>
     <message>
         <source>Enlarge to 500%</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir à 500 %</translation>
     </message>
     <message>
         <source>Solid (100%) [Key 0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Opaque (100 %) [touche 0]</translation>
     </message>
     <message>
         <source>80% [Key 8]</source>
-        <translation type="unfinished"></translation>
+        <translation>80 % [touche 8]</translation>
     </message>
     <message>
         <source>60% [Key 6]</source>
-        <translation type="unfinished"></translation>
+        <translation>60 % [touche 6]</translation>
     </message>
     <message>
         <source>40% [Key 4]</source>
-        <translation type="unfinished"></translation>
+        <translation>40 % [touche 4]</translation>
     </message>
     <message>
         <source>20% [Key 2]</source>
-        <translation type="unfinished"></translation>
+        <translation>20 % [touche 2]</translation>
     </message>
     <message>
         <source>Close Pin (Double-Click / Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l’épingle (double-clic / Échap)</translation>
     </message>
     <message>
         <source>Edit / Annotate in Studio (Space / Ctrl+E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier / annoter dans le studio (Espace / Ctrl+E)</translation>
     </message>
     <message>
         <source>Expand to Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir en taille réelle</translation>
     </message>
     <message>
         <source>Collapse to Pill (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire en pastille (C)</translation>
     </message>
     <message>
         <source>Scale Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle prédéfinie</translation>
     </message>
     <message>
         <source>Opacity Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité prédéfinie</translation>
     </message>
     <message>
         <source>Rotate 90° Clockwise (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 90° horaire (R)</translation>
     </message>
     <message>
         <source>Rotate 90° Counter-Clockwise (Shift+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 90° antihoraire (Maj+R)</translation>
     </message>
     <message>
         <source>Flip Horizontal (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner horizontalement (H)</translation>
     </message>
     <message>
         <source>Flip Vertical (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner verticalement (V)</translation>
     </message>
     <message>
         <source>Reset Transforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les transformations</translation>
     </message>
     <message>
         <source>Extract Text (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire le texte (OCR)</translation>
     </message>
     <message>
         <source>Copy Image (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’image (Ctrl+C)</translation>
     </message>
     <message>
         <source>Disable Click-Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le clic traversant</translation>
     </message>
     <message>
         <source>Enable Click-Through (Hold Alt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le clic traversant (maintenir Alt)</translation>
     </message>
     <message>
         <source>Close All Pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer toutes les épingles</translation>
     </message>
     <message>
         <source>Close All Pins?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer toutes les épingles?</translation>
     </message>
     <message>
         <source>Close all %@ pins?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les %@ épingles?</translation>
     </message>
     <message>
         <source>A pinned picture is not kept anywhere once its pin closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image épinglée n’est conservée nulle part une fois l’épingle fermée.</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout fermer</translation>
     </message>
     <message>
         <source>Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Les garder</translation>
     </message>
     <message>
         <source>Pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les épingles ne peuvent pas laisser passer les clics ici.</translation>
     </message>
     <message>
         <source>Pinned Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture épinglée</translation>
     </message>
     <message>
         <source>Pinned (%lld×%lld)</source>
-        <translation type="unfinished"></translation>
+        <translation>Épinglée (%lld×%lld)</translation>
     </message>
     <message>
         <source>Shrink pin (Zoom out)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire l’épingle (zoom arrière)</translation>
     </message>
     <message>
         <source>Enlarge pin (Zoom in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir l’épingle (zoom avant)</translation>
     </message>
     <message>
         <source>Reset to 100% original size</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à la taille originale (100 %)</translation>
     </message>
     <message>
         <source>Opacity &amp; Translucency (%lld%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité et transparence (%lld %)</translation>
     </message>
     <message>
         <source>Click-Through ON (Hold Alt to interact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic traversant ACTIVÉ (maintenir Alt pour interagir)</translation>
     </message>
     <message>
         <source>Toggle Click-Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer le clic traversant</translation>
     </message>
     <message>
         <source>Close Pin (Esc / Double-Click)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l’épingle (Échap / double-clic)</translation>
     </message>
     <message>
         <source>Expand Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir l’épingle</translation>
     </message>
     <message>
         <source>Close Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l’épingle</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Zoom: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom : %lld %</translation>
     </message>
     <message>
         <source>Size: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille : %lld %</translation>
     </message>
     <message>
         <source>Opacity: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité : %lld %</translation>
     </message>
     <message>
         <source>Transforms Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformations réinitialisées</translation>
     </message>
     <message>
         <source>Click-Through ON · Hold Alt to interact</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic traversant ACTIVÉ · Maintenir Alt pour interagir</translation>
     </message>
     <message>
         <source>Click-Through OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic traversant DÉSACTIVÉ</translation>
     </message>
     <message>
         <source>Pin Updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingle mise à jour!</translation>
     </message>
     <message>
         <source>Image copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Image copiée!</translation>
     </message>
     <message>
         <source>Could not process image</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de traiter l’image</translation>
     </message>
     <message>
         <source>Copied OCR text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte OCR copié!</translation>
     </message>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte trouvé</translation>
     </message>
     <message>
         <source>Quorvel — Edit Pinned Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel — Modifier la capture épinglée</translation>
     </message>
     <message>
         <source>%lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld %</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité</translation>
     </message>
     <message>
         <source>Recording Not Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement non déplacé</translation>
     </message>
     <message>
         <source>It stays in %@ until you log out: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste dans %@ jusqu’à votre déconnexion : %@</translation>
     </message>
     <message>
         <source>no folder to save it in</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier où l’enregistrer</translation>
     </message>
     <message>
         <source>Recording compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement compressé</translation>
     </message>
     <message>
         <source>Recording Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement sauvegardé</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l’enregistrement</translation>
     </message>
     <message>
         <source>Drag to select the recording area</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour choisir la zone à enregistrer</translation>
     </message>
     <message>
         <source>Press Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Échap pour annuler</translation>
     </message>
     <message>
         <source>Loading Recording Preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de l’aperçu…</translation>
     </message>
     <message>
         <source>Trim:</source>
-        <translation type="unfinished"></translation>
+        <translation>Découper :</translation>
     </message>
     <message>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Show the recording in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’enregistrement dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Not available on this computer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore disponible sur cet ordinateur</translation>
     </message>
     <message>
         <source>Export as GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en GIF</translation>
     </message>
     <message>
         <source>Save Video (MP4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la vidéo (MP4)…</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est illisible</translation>
     </message>
     <message>
         <source>Could not load video: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la vidéo : %@</translation>
     </message>
     <message>
         <source>Recording file is too short or contains no video frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’enregistrement est trop court ou ne contient aucune image.</translation>
     </message>
     <message>
         <source>with sound</source>
-        <translation type="unfinished"></translation>
+        <translation>avec le son</translation>
     </message>
     <message>
         <source>Start: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Début : %@</translation>
     </message>
     <message>
         <source>End: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin : %@</translation>
     </message>
     <message>
         <source>Copied to Clipboard! 📋</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié dans le presse-papiers! 📋</translation>
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer « %@ » dans la corbeille?</translation>
     </message>
     <message>
         <source>You can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez le restaurer depuis la corbeille.</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer dans la corbeille</translation>
     </message>
     <message>
         <source>%@ could not be moved to the Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de placer %@ dans la corbeille : %@</translation>
     </message>
     <message>
         <source>Save Trimmed Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’extrait découpé</translation>
     </message>
     <message>
         <source>MPEG-4 movie (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo MPEG-4 (*.mp4)</translation>
     </message>
     <message>
         <source>Choose another name: that is the recording itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un autre nom : c’est l’enregistrement lui-même.</translation>
     </message>
     <message>
         <source>Exporting Recording… %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Export de l’enregistrement… %@ %</translation>
     </message>
     <message>
         <source>Saved %@ &amp; revealed it in its folder! 📂</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ enregistré et affiché dans son dossier! 📂</translation>
     </message>
     <message>
         <source>Could not export the trimmed range</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’exporter l’extrait découpé</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’export a été annulé.</translation>
     </message>
     <message>
         <source>Quorvel — Screen &amp; Audio Recording Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel — Éditeur d’enregistrements d’écran et audio</translation>
     </message>
     <message>
         <source>Microphone: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro : %@</translation>
     </message>
     <message>
         <source>Stop &amp; Open in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter et ouvrir dans l’éditeur</translation>
     </message>
     <message>
         <source>Resume Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre l’enregistrement</translation>
     </message>
     <message>
         <source>Pause Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en pause</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Could not read image pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les pixels de l’image</translation>
     </message>
     <message>
         <source>Rotation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la rotation</translation>
     </message>
     <message>
         <source>Rotated 90° Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 90° horaire effectuée</translation>
     </message>
     <message>
         <source>Sampled &amp; Copied %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ prélevé et copié</translation>
     </message>
     <message>
         <source>Copied %@!</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ copié!</translation>
     </message>
     <message>
         <source>Note deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Note supprimée</translation>
     </message>
     <message>
         <source>Note updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Note mise à jour</translation>
     </message>
     <message>
         <source>Copied to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié dans le presse-papiers!</translation>
     </message>
     <message>
         <source>Discard Your Edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner vos modifications?</translation>
     </message>
     <message>
         <source>The edits to “%@” are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications de « %@ » ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>Opening the new picture discards them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la nouvelle image les abandonne.</translation>
     </message>
     <message>
         <source>Discard Edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les modifications</translation>
     </message>
     <message>
         <source>Keep Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer à modifier</translation>
     </message>
     <message>
         <source>Quorvel — Screenshot Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel — Studio de captures</translation>
     </message>
     <message>
         <source>the pinned picture</source>
-        <translation type="unfinished"></translation>
+        <translation>l’image épinglée</translation>
     </message>
     <message>
         <source>Reading text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du texte…</translation>
     </message>
     <message>
         <source>Replace the Screenshot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer la capture?</translation>
     </message>
     <message>
         <source>Replace “%@” with the edited picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer « %@ » par l’image modifiée?</translation>
     </message>
     <message>
         <source>The picture as it was cannot be brought back. Later saves of this editing replace it without asking.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image d’origine ne pourra pas être récupérée. Les enregistrements suivants de cette modification la remplaceront sans confirmation.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Save failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’enregistrement : %@</translation>
     </message>
     <message>
         <source>%@ (folder %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (dossier %@)</translation>
     </message>
     <message>
         <source>Could not render image for saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de produire l’image à enregistrer</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement…</translation>
     </message>
     <message>
         <source>Compressed saving is not available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement compressé n’est pas disponible ici.</translation>
     </message>
     <message>
         <source>Could not encode PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’encoder le PNG</translation>
     </message>
     <message>
         <source>Copied image to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Image copiée dans le presse-papiers!</translation>
     </message>
     <message>
         <source>Pinned to screen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Épinglée à l’écran!</translation>
     </message>
     <message>
         <source>Pinned image updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Image épinglée mise à jour!</translation>
     </message>
     <message>
         <source>The picture changed while it was read, so nothing was covered. Redact it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image a changé pendant sa lecture, rien n’a donc été masqué. Masquez-la à nouveau.</translation>
     </message>
     <message>
         <source>Redacted %lld sensitive regions. The file and the clipboard keep the original until you save or copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld zones sensibles masquées. Le fichier et le presse-papiers gardent l’original jusqu’à ce que vous enregistriez ou copiiez.</translation>
     </message>
     <message>
         <source>Extracted and copied text to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte extrait et copié dans le presse-papiers!</translation>
     </message>
     <message>
         <source>Browser Privacy Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage de confidentialité du navigateur</translation>
     </message>
     <message>
         <source>Erases history, cookies &amp; cache — no Trash, no undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface l’historique, les cookies et le cache — sans corbeille, sans annulation</translation>
     </message>
     <message>
         <source>CATEGORIES</source>
-        <translation type="unfinished"></translation>
+        <translation>CATÉGORIES</translation>
     </message>
     <message>
         <source>TIME RANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>PÉRIODE</translation>
     </message>
     <message>
         <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cookies de Safari ne prennent en charge que « Depuis toujours » — leur stockage ne connaît pas de période.</translation>
     </message>
     <message>
         <source>Detecting installed browsers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des navigateurs installés…</translation>
     </message>
     <message>
         <source>No supported browser found (Chrome, Brave, Firefox).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur pris en charge trouvé (Chrome, Brave, Firefox).</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Quit to erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter pour effacer</translation>
     </message>
     <message>
         <source>~%@ of history/cookies/cache</source>
-        <translation type="unfinished"></translation>
+        <translation>~%@ d’historique/cookies/cache</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Erasing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement…</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>%@: freed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ : %@ libérés</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec</translation>
     </message>
     <message>
         <source>The cleaner could not finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nettoyage n’a pas pu se terminer.</translation>
     </message>
     <message>
         <source>Cleanable user caches and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches utilisateur et fichiers temporaires nettoyables</translation>
     </message>
     <message>
         <source>Scan user caches, the Trash, and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser les caches utilisateur, la corbeille et les fichiers temporaires</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse…</translation>
     </message>
     <message>
         <source>Scan System</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser le système</translation>
     </message>
     <message>
         <source>Cleaning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage…</translation>
     </message>
     <message>
         <source>Clean Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les déchets</translation>
     </message>
     <message>
         <source>Not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible sur cet ordinateur</translation>
     </message>
     <message>
         <source>%@ abandoned app remnants found</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ restes d’apps abandonnés trouvés</translation>
     </message>
     <message>
         <source>Scan for leftover files from removed applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les fichiers restants d’applications supprimées</translation>
     </message>
     <message>
         <source>Scan Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les orphelins</translation>
     </message>
     <message>
         <source>Clean Leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les restes</translation>
     </message>
     <message>
         <source>The installed applications could not be read, so nothing is offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les applications installées, rien n’est donc proposé.</translation>
     </message>
     <message>
         <source>No orphan leftovers found on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun reste orphelin trouvé sur cet ordinateur.</translation>
     </message>
     <message>
         <source>No supported browser found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur pris en charge trouvé</translation>
     </message>
     <message>
         <source>⚠️ Browser Session &amp; Cache Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Avertissement sessions et cache du navigateur</translation>
     </message>
     <message>
         <source>Cleaning Google or Web Browser remnants will terminate active browser sessions, close open tabs, and may sign you out of accounts (Google, YouTube, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les restes de Google ou du navigateur met fin aux sessions actives, ferme les onglets ouverts et peut vous déconnecter de vos comptes (Google, YouTube, etc.).</translation>
     </message>
     <message>
         <source>Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous continuer?</translation>
     </message>
     <message>
         <source>Cancel (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler (recommandé)</translation>
     </message>
     <message>
         <source>Proceed with Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Poursuivre le nettoyage</translation>
     </message>
     <message>
         <source>Permanently Destroy %@ Items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Détruire définitivement %@ éléments?</translation>
     </message>
     <message>
         <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque fichier est écrasé %@ fois avec %@ puis supprimé définitivement. La corbeille n’est pas utilisée et l’opération est IRRÉVERSIBLE.</translation>
     </message>
     <message>
         <source>Shred Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Détruire définitivement</translation>
     </message>
     <message>
         <source>Nothing Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sélection</translation>
     </message>
     <message>
         <source>This permanently erases %@ for %@ (%@). This does not use Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela efface définitivement %@ pour %@ (%@). La corbeille n’est pas utilisée et l’opération est irréversible.</translation>
     </message>
     <message>
         <source>this browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ce navigateur</translation>
     </message>
     <message>
         <source>Erasing cookies signs you out of the sites they are for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les cookies vous déconnecte des sites concernés.</translation>
     </message>
     <message>
         <source>Erase %@ Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les données de %@?</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur</translation>
     </message>
     <message>
         <source>Erase %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer %@</translation>
     </message>
     <message>
         <source>End %@ (pid %@)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter %@ (pid %@)?</translation>
     </message>
     <message>
         <source>%@ is asked to quit and is forced to stop if it is still running a moment later. Work it has not saved is lost; a build it was running has to start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ est invité à quitter, puis arrêté de force s’il tourne encore un instant plus tard. Le travail non enregistré est perdu; une compilation en cours doit reprendre de zéro.</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>size unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>taille inconnue</translation>
     </message>
     <message>
         <source>The %@ “%@” (%@) in %@ goes to the Trash. Programs that use it will no longer find it; you can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ « %@ » (%@) dans %@ va dans la corbeille. Les programmes qui l’utilisent ne le trouveront plus; vous pouvez le restaurer depuis la corbeille.</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès</translation>
     </message>
     <message>
         <source>Revoke %@ for %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Révoquer %@ pour %@?</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>cette app</translation>
     </message>
     <message>
         <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela oublie la réponse conservée par le magasin d’autorisations de votre bureau — comme le font ses réglages de confidentialité. L’app devra redemander l’accès à %@ la prochaine fois qu’elle en aura besoin.</translation>
     </message>
     <message>
         <source>this</source>
-        <translation type="unfinished"></translation>
+        <translation>ceci</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Révoquer</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer</translation>
     </message>
     <message>
         <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dans 1 élément sera placé dans la corbeille, d’où vous pourrez le restaurer.</translation>
     </message>
     <message>
         <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dans %@ éléments seront placés dans la corbeille, d’où vous pourrez les restaurer.</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer les restes dans la corbeille?</translation>
     </message>
     <message>
         <source>%@ will be deleted for good, not moved to the Trash. The tools download what they need again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ seront supprimés définitivement, pas placés dans la corbeille. Les outils retéléchargeront ce dont ils ont besoin.</translation>
     </message>
     <message>
         <source>Clean Dev Caches?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les caches de développement?</translation>
     </message>
     <message>
         <source>Homebrew uninstalls these formulae, which nothing you installed needs any more:</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew désinstalle ces formules, dont plus rien de ce que vous avez installé n’a besoin :</translation>
     </message>
     <message>
         <source>Remove Orphan Formulae?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les formules orphelines?</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets système</translation>
     </message>
     <message>
         <source>Safe caches, idle temporary files &amp; Trash items your apps recreate automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches sûrs, fichiers temporaires inutilisés et contenu de la corbeille que vos apps recréent d’elles-mêmes.</translation>
     </message>
     <message>
         <source>Clears space that your apps regenerate on their own: application caches in ~/.cache, idle temporary files and the Trash. Nothing here is unique user data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libère l’espace que vos apps regénèrent d’elles-mêmes : caches d’applications dans ~/.cache, fichiers temporaires inutilisés et corbeille. Rien ici n’est une donnée utilisateur unique.</translation>
     </message>
     <message>
         <source>Photo &amp; Video Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage photos et vidéos</translation>
     </message>
     <message>
         <source>On-device scan for duplicates, blurry shots &amp; large videos (moves to the Trash).</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse sur l’appareil des doublons, photos floues et grosses vidéos (placés dans la corbeille).</translation>
     </message>
     <message>
         <source>On-device scanner for similar shots, blurry or dark photos, old screenshots and large videos in your picture folders. Selected items move to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse sur l’appareil des photos similaires, floues ou sombres, des anciennes captures et des grosses vidéos de vos dossiers d’images. Les éléments choisis vont dans la corbeille.</translation>
     </message>
     <message>
         <source>Contacts Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage des contacts</translation>
     </message>
     <message>
         <source>Find and merge duplicate phone numbers, names, and empty contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver et fusionner les numéros et noms en double et les contacts vides.</translation>
     </message>
     <message>
         <source>100% on-device scanner for duplicate phone numbers, duplicate names, and empty contacts. Merge or delete safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse 100 % sur l’appareil des numéros en double, des noms en double et des contacts vides. Fusionnez ou supprimez en toute sécurité.</translation>
     </message>
     <message>
         <source>App Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstallation d’apps</translation>
     </message>
     <message>
         <source>Remove an app along with its hidden settings, data &amp; cache folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer une app avec ses dossiers cachés de réglages, de données et de cache.</translation>
     </message>
     <message>
         <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve les réglages et données d’une application dans ~/.config, ~/.local/share, ~/.cache et ses dossiers Flatpak ou snap, d’après son identifiant, pour qu’une suppression ne laisse aucun reste.</translation>
     </message>
     <message>
         <source>Orphan Hunter</source>
-        <translation type="unfinished"></translation>
+        <translation>Chasseur d’orphelins</translation>
     </message>
     <message>
         <source>Clean home-folder leftovers from apps you already removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les restes d’apps déjà supprimées dans le dossier personnel.</translation>
     </message>
     <message>
         <source>Finds leftover files in ~/.cache, ~/.var/app and ~/snap that belong to apps you already removed. Files belonging to anything still installed are never touched, and what you clean goes to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve dans ~/.cache, ~/.var/app et ~/snap les fichiers restants d’apps déjà supprimées. Les fichiers de ce qui est encore installé ne sont jamais touchés, et ce que vous nettoyez va dans la corbeille.</translation>
     </message>
     <message>
         <source>Developer Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage développeur</translation>
     </message>
     <message>
         <source>Reclaim package manager &amp; build caches (npm, Cargo, Gradle, pip and more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les caches des gestionnaires de paquets et de compilation (npm, Cargo, Gradle, pip et plus).</translation>
     </message>
     <message>
         <source>One-click cleanup for developer tooling caches: npm, Yarn, Cargo, Gradle, Maven, pip and Go, where they exist on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage en un clic des caches d’outils de développement : npm, Yarn, Cargo, Gradle, Maven, pip et Go, s’ils existent sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Secure File Shredder</source>
-        <translation type="unfinished"></translation>
+        <translation>Destructeur de fichiers sécurisé</translation>
     </message>
     <message>
         <source>Permanently overwrite selected files without Trash (irreversible).</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser définitivement les fichiers choisis sans corbeille (irréversible).</translation>
     </message>
     <message>
         <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrase plusieurs fois les octets d’un fichier avant de le supprimer, sans passer par la corbeille. Contrairement à une suppression normale, c’est irréversible et irrécupérable — à réserver aux fichiers qui ne doivent surtout pas pouvoir être récupérés.</translation>
     </message>
     <message>
         <source>Clear browser history, cookies &amp; cache (signs out of active sessions).</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique, les cookies et le cache du navigateur (déconnecte les sessions actives).</translation>
     </message>
     <message>
         <source>Erases browsing history, cookies, and cache for Chrome, Brave, or Firefox in one click. This signs you out of active sessions and closes open tabs — it does not use Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface en un clic l’historique, les cookies et le cache de Chrome, Brave ou Firefox. Vous êtes déconnecté des sessions actives et les onglets ouverts sont fermés — sans corbeille et sans annulation possible.</translation>
     </message>
     <message>
         <source>System Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions système</translation>
     </message>
     <message>
         <source>Inspect or remove thumbnailers and audio plug-ins (VST, VST3, LV2, CLAP).</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecter ou supprimer les générateurs de miniatures et plug-ins audio (VST, VST3, LV2, CLAP).</translation>
     </message>
     <message>
         <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste et supprime les modules installés — générateurs de miniatures et plug-ins audio VST, VST3, LV2 et CLAP — absents de la liste habituelle des applications. Ceux fournis par les paquets du système sont listés, jamais supprimés.</translation>
     </message>
     <message>
         <source>System Database Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruction des bases système</translation>
     </message>
     <message>
         <source>Rebuild the desktop and file-type databases, search index, font &amp; DNS caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruire les bases du bureau et des types de fichiers, l’index de recherche, les caches de polices et DNS.</translation>
     </message>
     <message>
         <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruction des bases : réenregistre les entrées du bureau et les types de fichiers pour corriger les doublons dans « Ouvrir avec », réinitialise l’index de recherche du bureau, purge les caches de polices et vide le cache DNS si cet ordinateur en a un. Certaines tâches demandent une autorisation d’administrateur.</translation>
     </message>
     <message>
         <source>Hidden Desktop Tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages cachés du bureau</translation>
     </message>
     <message>
         <source>Reversible hidden file manager &amp; desktop preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences cachées et réversibles du gestionnaire de fichiers et du bureau.</translation>
     </message>
     <message>
         <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préférences cachées que votre bureau n’affiche pas dans ses réglages, sous forme d’interrupteurs simples et réversibles, s’il en a.</translation>
     </message>
     <message>
         <source>App Permissions Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit des autorisations des apps</translation>
     </message>
     <message>
         <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditer et révoquer l’accès des apps isolées à la caméra, au micro, à l’écran et à la localisation.</translation>
     </message>
     <message>
         <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre quelles apps isolées (Flatpak) peuvent utiliser votre caméra, votre micro, le partage d’écran et la localisation, d’après le magasin d’autorisations du bureau. Révoquer oublie la réponse enregistrée, comme le font les réglages du bureau. Les apps installées hors bac à sable ne sont pas limitées par le système.</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanimation de la synchro iCloud</translation>
     </message>
     <message>
         <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Drive ne fonctionne pas sous Linux, il n’y a donc pas de file de synchro à réparer.</translation>
     </message>
     <message>
         <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostique les envois iCloud Drive bloqués sur les ordinateurs qui utilisent iCloud Drive. Cet ordinateur tourne sous Linux, qui n’a ni iCloud Drive ni ses services de synchro; cette section se contente donc de le signaler.</translation>
     </message>
     <message>
         <source>Startup &amp; Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage et ouverture de session</translation>
     </message>
     <message>
         <source>Manage autostart entries &amp; background services that start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les entrées de démarrage automatique et les services lancés à l’ouverture de session.</translation>
     </message>
     <message>
         <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste les entrées de démarrage automatique et les services systemd lancés à l’ouverture de session ou au démarrage. Désactivez ou jetez vos propres entrées en toute sécurité, sans toucher aux services de la distribution.</translation>
     </message>
     <message>
         <source>Homebrew Updater &amp; Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour Homebrew et orphelins</translation>
     </message>
     <message>
         <source>Upgrade outdated Homebrew formulae/casks &amp; remove unused orphan dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour les formules/casks Homebrew obsolètes et supprimer les dépendances orphelines inutilisées.</translation>
     </message>
     <message>
         <source>Checks outdated Homebrew formulae and casks plus unused orphan dependencies (brew autoremove --dry-run) without triggering an auto-update stall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie les formules et casks Homebrew obsolètes ainsi que les dépendances orphelines inutilisées (brew autoremove --dry-run) sans déclencher de mise à jour automatique bloquante.</translation>
     </message>
     <message>
         <source>Compiler &amp; Indexer Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde des compilateurs et indexeurs</translation>
     </message>
     <message>
         <source>Freeze or end runaway clang, clangd &amp; swift-frontend processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre ou arrêter les processus clang, clangd et swift-frontend qui s’emballent.</translation>
     </message>
     <message>
         <source>Monitors high-RAM compiler and indexer processes (clang, clangd, swift-frontend, swift) so you can freeze or end runaway tasks. Simulators are not available on Linux.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveille les processus de compilation et d’indexation gourmands en RAM (clang, clangd, swift-frontend, swift) pour suspendre ou arrêter les tâches qui s’emballent. Les simulateurs ne sont pas disponibles sous Linux.</translation>
     </message>
     <message>
         <source>Compilers</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilateurs</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Développeur</translation>
     </message>
     <message>
         <source>System &amp; Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Système et sécurité</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacts</translation>
     </message>
     <message>
         <source>Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstallation</translation>
     </message>
     <message>
         <source>Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Orphelins</translation>
     </message>
     <message>
         <source>Shredder</source>
-        <translation type="unfinished"></translation>
+        <translation>Destructeur</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance</translation>
     </message>
     <message>
         <source>Tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages cachés</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Updated %@ to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ mis à jour vers %@.</translation>
     </message>
     <message>
         <source>Failed to update %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour de %@.</translation>
     </message>
     <message>
         <source>All outdated Homebrew packages updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les paquets Homebrew obsolètes ont été mis à jour.</translation>
     </message>
     <message>
         <source>Some packages failed to upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains paquets n’ont pas pu être mis à jour.</translation>
     </message>
     <message>
         <source>Removed unused orphan Homebrew dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépendances Homebrew orphelines inutilisées supprimées.</translation>
     </message>
     <message>
         <source>Failed to remove orphan dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression des dépendances orphelines.</translation>
     </message>
     <message>
         <source>Homebrew is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew n’est pas installé</translation>
     </message>
     <message>
         <source>Still running in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours en cours en arrière-plan</translation>
     </message>
     <message>
         <source>The list of orphans changed, so nothing was removed. Here is the new list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des orphelins a changé, rien n’a donc été supprimé. Voici la nouvelle liste.</translation>
     </message>
     <message>
         <source>Nothing was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été supprimé</translation>
     </message>
     <message>
         <source>Cleaned: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyé : %@</translation>
     </message>
     <message>
         <source>Reset Reclaimed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupéré par réinitialisation : %@</translation>
     </message>
     <message>
         <source>Uninstalled: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstallé : %@</translation>
     </message>
     <message>
         <source>Reclaimed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupéré : %@</translation>
     </message>
     <message>
         <source>Destroyed: %@ items</source>
-        <translation type="unfinished"></translation>
+        <translation>Détruits : %@ éléments</translation>
     </message>
     <message>
         <source>%@ Tweaks Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ réglages activés</translation>
     </message>
     <message>
         <source>Revoked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Révoqué : %@</translation>
     </message>
     <message>
         <source>Completed: %@/%@ tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé : %@/%@ tâches</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>En bon état</translation>
     </message>
     <message>
         <source>Stuck: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqué : %@</translation>
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer les restes de %@ dans la corbeille?</translation>
     </message>
     <message>
         <source>%@ left these items in your home folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ a laissé ces éléments dans votre dossier personnel :</translation>
     </message>
     <message>
         <source>The settings page of %@ could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir la page de réglages de %@.</translation>
     </message>
     <message>
         <source>This desktop has no settings page for application permissions, or it could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau n’a pas de page de réglages pour les autorisations des applications, ou elle n’a pas pu s’ouvrir.</translation>
     </message>
     <message>
         <source>Failed to signal %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’envoyer un signal à %@</translation>
     </message>
     <message>
         <source>Resumed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ repris</translation>
     </message>
     <message>
         <source>Frozen %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ suspendu</translation>
     </message>
     <message>
         <source>Terminated %@ (pid %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (pid %@) arrêté</translation>
     </message>
     <message>
         <source>Failed to terminate %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’arrêter %@</translation>
     </message>
     <message>
         <source>CLEANER &amp; UNINSTALLER</source>
-        <translation type="unfinished"></translation>
+        <translation>NETTOYAGE ET DÉSINSTALLATION</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray…</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiographie des données système (autres)…</translation>
     </message>
     <message>
         <source>Largest Files on Disk…</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus gros fichiers du disque…</translation>
     </message>
     <message>
         <source>Find Duplicate Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver les fichiers en double…</translation>
     </message>
     <message>
         <source>The address book is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet d’adresses est indisponible</translation>
     </message>
     <message>
         <source>Duplicate &amp; Empty Contacts Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage des contacts en double et vides</translation>
     </message>
     <message>
         <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nettoyage des contacts lit les carnets d’adresses d’Evolution Data Server, le service de contacts du bureau, qui n’a pas répondu sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Finds duplicate phone numbers, duplicate names, and empty contacts on this computer. Nothing ever leaves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve les numéros en double, les noms en double et les contacts vides sur cet ordinateur. Rien n’en sort jamais.</translation>
     </message>
     <message>
         <source>Look Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher à nouveau</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser</translation>
     </message>
     <message>
         <source>Scan Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser à nouveau</translation>
     </message>
     <message>
         <source>Scanning address book…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du carnet d’adresses…</translation>
     </message>
     <message>
         <source>No duplicates or empty cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun doublon ni fiche vide</translation>
     </message>
     <message>
         <source>Your contacts are clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos contacts sont propres.</translation>
     </message>
     <message>
         <source>Duplicate Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de doublons</translation>
     </message>
     <message>
         <source>Empty Contacts (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacts vides (%@)</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Delete %@ Empty Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %@ contacts vides</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>No phone number or email</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni téléphone ni courriel</translation>
     </message>
     <message>
         <source>Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher</translation>
     </message>
     <message>
         <source>%@ Duplicate Groups · %@ Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ groupes de doublons · %@ vides</translation>
     </message>
     <message>
         <source>Scanned %@ contacts on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ contacts analysés sur cet ordinateur</translation>
     </message>
     <message>
         <source>%@ · %@ entries (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · %@ entrées (%@)</translation>
     </message>
     <message>
         <source>Delete %@ Empty Contacts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %@ contacts vides?</translation>
     </message>
     <message>
         <source>These cards hold no phone number or e-mail address and are deleted from the address book:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fiches n’ont ni numéro de téléphone ni adresse courriel et sont supprimées du carnet d’adresses :</translation>
     </message>
     <message>
         <source>A vCard backup of them is written to %@ first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sauvegarde vCard en est d’abord écrite dans %@.</translation>
     </message>
     <message>
         <source>Merge %@ Contacts into One?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner %@ contacts en un seul?</translation>
     </message>
     <message>
         <source>These cards become one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fiches n’en feront plus qu’une :</translation>
     </message>
     <message>
         <source>One card keeps every number, address and note of the others, which are removed. A vCard backup of all of them is written to %@ first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fiche reprend tous les numéros, adresses et notes des autres, qui sont supprimées. Une sauvegarde vCard de toutes est d’abord écrite dans %@.</translation>
     </message>
     <message>
         <source>Delete failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression : %@</translation>
     </message>
     <message>
         <source>Deleted %@ empty contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ contacts vides supprimés.</translation>
     </message>
     <message>
         <source>Merge incomplete: %@ Both cards now exist in the address book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion incomplète : %@ Les deux fiches existent désormais dans le carnet d’adresses.</translation>
     </message>
     <message>
         <source>Merge failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la fusion : %@</translation>
     </message>
     <message>
         <source>Merged %@ duplicate contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ contacts en double fusionnés.</translation>
     </message>
     <message>
         <source>Package manager &amp; Homebrew download caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches de téléchargement des gestionnaires de paquets et de Homebrew</translation>
     </message>
     <message>
         <source>Clean npm, Cargo, Gradle and other tool caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les caches de npm, Cargo, Gradle et d’autres outils</translation>
     </message>
     <message>
         <source>Scan Dev Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser les caches de développement</translation>
     </message>
     <message>
         <source>Clean Dev Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les caches de développement</translation>
     </message>
     <message>
         <source>Move Duplicate Files to Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer les fichiers en double dans la corbeille?</translation>
     </message>
     <message>
         <source>This moves %@ duplicate copies (%@) to the Trash, keeping one copy of each file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela place %@ copies en double (%@) dans la corbeille, en gardant une copie de chaque fichier.</translation>
     </message>
     <message>
         <source>Grouping by file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement par taille</translation>
     </message>
     <message>
         <source>Comparing partial hashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des empreintes partielles</translation>
     </message>
     <message>
         <source>Comparing full hashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des empreintes complètes</translation>
     </message>
     <message>
         <source>Verifying hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des liens physiques</translation>
     </message>
     <message>
         <source>Duplicate File Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de fichiers en double</translation>
     </message>
     <message>
         <source>Byte-identical duplicates across Documents, Downloads, Desktop, Videos, Pictures, Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Doublons identiques octet par octet dans Documents, Téléchargements, Bureau, Vidéos, Images, Musique</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanalyser</translation>
     </message>
     <message>
         <source>Rescan for duplicate files</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanalyser les fichiers en double</translation>
     </message>
     <message>
         <source>Byte-identical files across your home folders will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers identiques octet par octet de vos dossiers personnels apparaîtront ici.</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>%@ (%@ of %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@ sur %@)</translation>
     </message>
     <message>
         <source>Grouping by size, hashing, and verifying hard links…</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement par taille, calcul des empreintes et vérification des liens physiques…</translation>
     </message>
     <message>
         <source>No Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier en double</translation>
     </message>
     <message>
         <source>Ready to Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à analyser</translation>
     </message>
     <message>
         <source>Left in place because they changed since the scan: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissés en place car modifiés depuis l’analyse : %@</translation>
     </message>
     <message>
         <source>%@ groups · %@ reclaimable</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ groupes · %@ récupérables</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>%@ × %@ copies</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ × %@ copies</translation>
     </message>
     <message>
         <source>Already hard-linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà liés physiquement</translation>
     </message>
     <message>
         <source>Reclaims %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupère %@</translation>
     </message>
     <message>
         <source>To Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>À la corbeille</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <source>%@ Plug-ins</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ plug-ins</translation>
     </message>
     <message>
         <source>Plug-ins &amp; Thumbnailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins et générateurs de miniatures</translation>
     </message>
     <message>
         <source>Thumbnailers, VST, VST3, LV2 and CLAP plug-ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Générateurs de miniatures, plug-ins VST, VST3, LV2 et CLAP</translation>
     </message>
     <message>
         <source>Inspect the plug-ins installed for you and for the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecter les plug-ins installés pour vous et pour le système</translation>
     </message>
     <message>
         <source>Scan Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser les plug-ins</translation>
     </message>
     <message>
         <source>No plug-ins or thumbnailers found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun plug-in ni générateur de miniatures trouvé</translation>
     </message>
     <message>
         <source>%@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · %@</translation>
     </message>
     <message>
         <source>Move %@ to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer %@ dans la corbeille</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>All Homebrew packages and dependencies are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les paquets et dépendances Homebrew sont à jour.</translation>
     </message>
     <message>
         <source>Check outdated formulae/casks &amp; unused dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les formules/casks obsolètes et les dépendances inutilisées</translation>
     </message>
     <message>
         <source>%@ outdated · %@ orphan formulae</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ obsolètes · %@ formules orphelines</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification…</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>Upgrade All (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout mettre à jour (%@)</translation>
     </message>
     <message>
         <source>Autoremove 1 Orphan</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer automatiquement 1 orphelin</translation>
     </message>
     <message>
         <source>Autoremove %@ Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer automatiquement %@ orphelins</translation>
     </message>
     <message>
         <source>Homebrew did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew n’a pas répondu à temps</translation>
     </message>
     <message>
         <source>Scan Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser la file</translation>
     </message>
     <message>
         <source>Resuscitating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanimation…</translation>
     </message>
     <message>
         <source>Force Resuscitate</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer la réanimation</translation>
     </message>
     <message>
         <source>Open Inspector Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l’inspecteur</translation>
     </message>
     <message>
         <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉLÉMENTS SUIVIS DE LA FILE ICLOUD (%@)</translation>
     </message>
     <message>
         <source>%@ • %@ • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ • %@ • %@</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>%@ Leftovers Found</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ restes trouvés</translation>
     </message>
     <message>
         <source>%@ across %@ items in your home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ répartis sur %@ éléments de votre dossier personnel</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Database Rebuilders</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruction des bases</translation>
     </message>
     <message>
         <source>One click rebuilds what the desktop keeps about your applications, files, fonts and host names. Tasks marked with a lock icon prompt for administrator authorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic reconstruit ce que le bureau conserve sur vos applications, fichiers, polices et noms d’hôtes. Les tâches marquées d’un cadenas demandent une autorisation d’administrateur.</translation>
     </message>
     <message>
         <source>The system asks for an administrator&apos;s authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système demande une autorisation d’administrateur</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter</translation>
     </message>
     <message>
         <source>Browser/Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur/sensible</translation>
     </message>
     <message>
         <source>This program cannot read the permissions now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme ne peut pas lire les autorisations pour le moment.</translation>
     </message>
     <message>
         <source>No sandboxed app holds any of these permissions. Apps outside a sandbox are not restricted by the system, so they are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app isolée ne détient ces autorisations. Les apps hors bac à sable ne sont pas limitées par le système et ne sont donc pas listées.</translation>
     </message>
     <message>
         <source>%@ apps scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ apps analysées</translation>
     </message>
     <message>
         <source>%@ apps with access</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ apps avec accès</translation>
     </message>
     <message>
         <source>Camera, Microphone, Screen Recording &amp; more</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra, micro, enregistrement d’écran et plus</translation>
     </message>
     <message>
         <source>See which apps can access sensitive data</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir quelles apps ont accès aux données sensibles</translation>
     </message>
     <message>
         <source>Showing All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les apps affichées</translation>
     </message>
     <message>
         <source>Show All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les apps</translation>
     </message>
     <message>
         <source>Also list installed apps that hold none of these permissions, not just ones that do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister aussi les apps installées qui n’ont aucune de ces autorisations, pas seulement celles qui en ont.</translation>
     </message>
     <message>
         <source>Some permissions cannot be checked now</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines autorisations ne peuvent pas être vérifiées pour le moment</translation>
     </message>
     <message>
         <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le magasin d’autorisations du bureau n’a pas répondu : impossible de lire ce qui a été accordé aux apps isolées. Ces autorisations sont marquées d’un point d’interrogation.</translation>
     </message>
     <message>
         <source>Review in the desktop&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier dans les réglages du bureau</translation>
     </message>
     <message>
         <source>%@ · Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · Non installé</translation>
     </message>
     <message>
         <source>Not sandboxed: unrestricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Non isolée : sans restriction</translation>
     </message>
     <message>
         <source>Revoke %@ access</source>
-        <translation type="unfinished"></translation>
+        <translation>Révoquer l’accès à %@</translation>
     </message>
     <message>
         <source>%@: Cannot be checked now</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ : vérification impossible pour le moment</translation>
     </message>
     <message>
         <source>%@: no access</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ : aucun accès</translation>
     </message>
     <message>
         <source>Offline Photo &amp; Video Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage hors ligne des photos et vidéos</translation>
     </message>
     <message>
         <source>Scans the Pictures and Videos folders on this computer for look-alike shots, blurry or dark photos, old screenshots and large videos. Nothing leaves this computer; what you remove goes to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse les dossiers Images et Vidéos de cet ordinateur à la recherche de photos similaires, floues ou sombres, d’anciennes captures et de grosses vidéos. Rien ne quitte cet ordinateur; ce que vous retirez va dans la corbeille.</translation>
     </message>
     <message>
         <source>No readable Pictures or Videos folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier Images ou Vidéos lisible</translation>
     </message>
     <message>
         <source>This account has no Pictures or Videos folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce compte n’a pas de dossier Images ni Vidéos.</translation>
     </message>
     <message>
         <source>None of these folders exists or can be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun de ces dossiers n’existe ou n’est lisible :</translation>
     </message>
     <message>
         <source>The photo library could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir la photothèque</translation>
     </message>
     <message>
         <source>The picture and movie libraries the photo cleaner reads with are missing on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bibliothèques d’images et de vidéos qu’utilise le nettoyage des photos manquent sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Analyzing %@ photos and videos on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de %@ photos et vidéos sur cet ordinateur…</translation>
     </message>
     <message>
         <source>Analyzing photos on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des photos sur cet ordinateur…</translation>
     </message>
     <message>
         <source>Nothing here</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ici</translation>
     </message>
     <message>
         <source>No items found to clean in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à nettoyer dans %@.</translation>
     </message>
     <message>
         <source>Convert %@ Live Photos to Still (Save %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir %@ Live Photos en photos fixes (gain : %@)</translation>
     </message>
     <message>
         <source>Move %@ Items to the Trash (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer %@ éléments dans la corbeille (%@)</translation>
     </message>
     <message>
         <source>The photo it looks like, which stays</source>
-        <translation type="unfinished"></translation>
+        <translation>La photo semblable, qui est conservée</translation>
     </message>
     <message>
         <source>%@×%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@×%@</translation>
     </message>
     <message>
         <source>· %@s</source>
-        <translation type="unfinished"></translation>
+        <translation>· %@ s</translation>
     </message>
     <message>
         <source>· video track</source>
-        <translation type="unfinished"></translation>
+        <translation>· piste vidéo</translation>
     </message>
     <message>
         <source>Re-encode with HEVC; the original goes to the Trash once the smaller copy plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Réencoder en HEVC; l’original va dans la corbeille dès que la copie plus légère est lisible</translation>
     </message>
     <message>
         <source>Loading photo deck…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de la pile de photos…</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Corbeille</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Move %@ Marked Photos to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer %@ photos marquées dans la corbeille</translation>
     </message>
     <message>
         <source>Photo &amp; Video Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des photos et vidéos</translation>
     </message>
     <message>
         <source>On this computer · Moves to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur cet ordinateur · Place dans la corbeille</translation>
     </message>
     <message>
         <source>%@ similar · %@ blurry/dark · %@ live · %@ large videos</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ similaires · %@ floues/sombres · %@ Live · %@ grosses vidéos</translation>
     </message>
     <message>
         <source>%@ (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@)</translation>
     </message>
     <message>
         <source>%@ / %@ · Swipe left to trash, right to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ · Balayez à gauche pour jeter, à droite pour garder</translation>
     </message>
     <message>
         <source>Deck finished! Reviewed %@ photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile terminée! %@ photos passées en revue.</translation>
     </message>
     <message>
         <source>No photos found on this day in past years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune photo de ce jour les années précédentes.</translation>
     </message>
     <message>
         <source>No photos available to swipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune photo à balayer.</translation>
     </message>
     <message>
         <source>The scan could not finish: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>L’analyse n’a pas pu se terminer : %@</translation>
     </message>
     <message>
         <source>Compressed with HEVC — saved %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressé en HEVC — %@ gagnés.</translation>
     </message>
     <message>
         <source>Compression cancelled; the video is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression annulée; la vidéo est inchangée.</translation>
     </message>
     <message>
         <source>Conversion failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion : %@</translation>
     </message>
     <message>
         <source>Converted %@ Live Photos to Still — saved %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Live Photos converties en photos fixes — %@ gagnés.</translation>
     </message>
     <message>
         <source>Cleanup cancelled or failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage annulé ou échoué : %@</translation>
     </message>
     <message>
         <source>Moved %@ items to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ éléments placés dans la corbeille.</translation>
     </message>
     <message>
         <source>Delete cancelled or failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression annulée ou échouée.</translation>
     </message>
     <message>
         <source>Moved %@ photos to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ photos placées dans la corbeille.</translation>
     </message>
     <message>
         <source>Move %@ Items to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer %@ éléments dans la corbeille?</translation>
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces photos et vidéos cochées passent de vos dossiers Images et Vidéos à la corbeille (%@ au total) :</translation>
     </message>
     <message>
         <source>You can restore them from the Trash until it is emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez les restaurer depuis la corbeille tant qu’elle n’est pas vidée.</translation>
     </message>
     <message>
         <source>Convert %@ Live Photos to Still?</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir %@ Live Photos en photos fixes?</translation>
     </message>
     <message>
         <source>The video part of each ticked Live Photo (%@ in all) moves to the Trash; the photo stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie vidéo de chaque Live Photo cochée (%@ au total) va dans la corbeille; la photo reste en place.</translation>
     </message>
     <message>
         <source>Move Videos to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer les vidéos dans la corbeille</translation>
     </message>
     <message>
         <source>Move %@ Photos to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer %@ photos dans la corbeille?</translation>
     </message>
     <message>
         <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %@ photos balayées vers la gauche (%@) passent de votre dossier Images à la corbeille. Les photos gardées restent.</translation>
     </message>
     <message>
         <source>Smart Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse intelligente</translation>
     </message>
     <message>
         <source>Swipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayer</translation>
     </message>
     <message>
         <source>On This Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce jour-là</translation>
     </message>
     <message>
         <source>KEEP</source>
-        <translation type="unfinished"></translation>
+        <translation>GARDER</translation>
     </message>
     <message>
         <source>TRASH</source>
-        <translation type="unfinished"></translation>
+        <translation>JETER</translation>
     </message>
     <message>
         <source>About this section</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de cette section</translation>
     </message>
     <message>
         <source>Type SHRED to enable permanent destruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez SHRED pour autoriser la destruction définitive</translation>
     </message>
     <message>
         <source>Permanently destroys files — bypasses Trash entirely</source>
-        <translation type="unfinished"></translation>
+        <translation>Détruit définitivement les fichiers — sans passer par la corbeille</translation>
     </message>
     <message>
         <source>Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers…</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier…</translation>
     </message>
     <message>
         <source>Measuring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure…</translation>
     </message>
     <message>
         <source>Remove from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste</translation>
     </message>
     <message>
         <source>OVERWRITE PATTERN</source>
-        <translation type="unfinished"></translation>
+        <translation>MOTIF D’ÉCRASEMENT</translation>
     </message>
     <message>
         <source>Shredding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Destruction…</translation>
     </message>
     <message>
         <source>Shred %@ Items Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Détruire définitivement %@ éléments</translation>
     </message>
     <message>
         <source>%@ of %@ files</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fichiers sur %@</translation>
     </message>
     <message>
         <source>%@ overwritten and deleted, %@ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ écrasés et supprimés, %@ en échec.</translation>
     </message>
     <message>
         <source>%@ items overwritten and deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ éléments écrasés et supprimés.</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message>
         <source>Not a regular file — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un fichier ordinaire — destruction refusée</translation>
     </message>
     <message>
         <source>The file has other hard links — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a d’autres liens physiques — destruction refusée</translation>
     </message>
     <message>
         <source>Scan Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser les entrées</translation>
     </message>
     <message>
         <source>Inspect and toggle what starts at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecter et activer ce qui démarre à l’ouverture de session</translation>
     </message>
     <message>
         <source>%@ Startup Items</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ éléments de démarrage</translation>
     </message>
     <message>
         <source>%@ enabled across login entries &amp; services</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ activés parmi les entrées de session et les services</translation>
     </message>
     <message>
         <source>No third-party startup entries or services found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée de démarrage ni service tiers trouvé.</translation>
     </message>
     <message>
         <source>Show system</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le système</translation>
     </message>
     <message>
         <source>Show in the file manager (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers (%@)</translation>
     </message>
     <message>
         <source>Move this startup entry to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer cette entrée de démarrage dans la corbeille</translation>
     </message>
     <message>
         <source>Part of the desktop or this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait partie du bureau ou de ce programme</translation>
     </message>
     <message>
         <source>Requires administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite les droits d’administrateur</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Enabled %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ activé</translation>
     </message>
     <message>
         <source>Disabled %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ désactivé</translation>
     </message>
     <message>
         <source>%@ could not be switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’activer %@.</translation>
     </message>
     <message>
         <source>%@ could not be switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de désactiver %@.</translation>
     </message>
     <message>
         <source>Move %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer %@ dans la corbeille?</translation>
     </message>
     <message>
         <source>The startup entry %@ (%@) goes to the Trash and no longer starts when you log in. You can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entrée de démarrage %@ (%@) va dans la corbeille et ne se lance plus à l’ouverture de session. Vous pouvez la restaurer depuis la corbeille.</translation>
     </message>
     <message>
         <source>Trashed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ placé dans la corbeille</translation>
     </message>
     <message>
         <source>Nothing to clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à nettoyer</translation>
     </message>
     <message>
         <source>Browser RAM &amp; Energy Tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiseur RAM et énergie du navigateur</translation>
     </message>
     <message>
         <source>Zero Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans risque</translation>
     </message>
     <message>
         <source>Quick 1-click deep-link tuning guide to activate fast inactive tab memory discarding (Maximum) and automatic battery saver across your browsers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide rapide avec liens directs pour activer dans vos navigateurs la libération rapide des onglets inactifs (Maximum) et l’économiseur de batterie automatique.</translation>
     </message>
     <message>
         <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Économiseur de mémoire ➔ choisir « Maximum » (libération rapide des onglets inactifs)</translation>
     </message>
     <message>
         <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Économiseur d’énergie ➔ « Activer lorsque l’ordinateur est débranché »</translation>
     </message>
     <message>
         <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Préchargement des pages ➔ « Désactivé » pour économiser batterie et bande passante</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les réglages</translation>
     </message>
     <message>
         <source>Hidden Customization Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisation cachée</translation>
     </message>
     <message>
         <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du gestionnaire de fichiers, du panneau et des captures que les réglages du bureau n’affichent pas.</translation>
     </message>
     <message>
         <source>Searching the home folder for its files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de ses fichiers dans le dossier personnel…</translation>
     </message>
     <message>
         <source>Associated Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers associés</translation>
     </message>
     <message>
         <source>· v%@</source>
-        <translation type="unfinished"></translation>
+        <translation>· v%@</translation>
     </message>
     <message>
         <source>%@ files selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fichiers sélectionnés</translation>
     </message>
     <message>
         <source>Active Running Process Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Processus en cours détecté</translation>
     </message>
     <message>
         <source>The application is running. It is asked to quit before anything is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application est en cours d’exécution. Elle sera invitée à quitter avant toute suppression.</translation>
     </message>
     <message>
         <source>Quit Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le processus</translation>
     </message>
     <message>
         <source>Resetting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation…</translation>
     </message>
     <message>
         <source>Reset App</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l’app</translation>
     </message>
     <message>
         <source>Uninstalling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstallation…</translation>
     </message>
     <message>
         <source>Deep Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstallation complète</translation>
     </message>
     <message>
         <source>Search installed apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les apps installées…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arch.</translation>
     </message>
     <message>
         <source>All Architectures</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les architectures</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>All Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les sources</translation>
     </message>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Inutilisée</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation</translation>
     </message>
     <message>
         <source>Listing applications… %@ so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des applications… %@ pour l’instant</translation>
     </message>
     <message>
         <source>Listing applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des applications…</translation>
     </message>
     <message>
         <source>Applications could not be listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lister les applications</translation>
     </message>
     <message>
         <source>No apps match</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app ne correspond</translation>
     </message>
     <message>
         <source>Reset %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser %@?</translation>
     </message>
     <message>
         <source>These items of %@ go to the Trash; the application stays installed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces éléments de %@ vont dans la corbeille; l’application reste installée :</translation>
     </message>
     <message>
         <source>These items go to the Trash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces éléments vont dans la corbeille :</translation>
     </message>
     <message>
         <source>Still in place: it could not be moved to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours en place : impossible de le placer dans la corbeille</translation>
     </message>
     <message>
         <source>Force Quit %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer %@ à quitter?</translation>
     </message>
     <message>
         <source>%@ did not quit when asked. Forcing it to end loses anything it has not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’a pas quitté sur demande. Le forcer à s’arrêter fait perdre tout ce qui n’est pas enregistré.</translation>
     </message>
     <message>
         <source>Force Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer à quitter</translation>
     </message>
     <message>
         <source>%@ Active Tools • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ outils actifs • %@</translation>
     </message>
     <message>
         <source>Simulators are not available on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Les simulateurs ne sont pas disponibles sous Linux</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>COMPILER &amp; LANGUAGE SERVER PROCESSES (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>PROCESSUS DE COMPILATION ET SERVEURS DE LANGAGE (%@)</translation>
     </message>
     <message>
         <source>No compiler or language server is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun compilateur ni serveur de langage en cours</translation>
     </message>
     <message>
         <source>High RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM élevée</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendu</translation>
     </message>
     <message>
         <source>pid %@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>pid %@ · %@</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Pinned ★</source>
-        <translation type="unfinished"></translation>
+        <translation>Épinglés ★</translation>
     </message>
     <message>
         <source>Nothing copied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de copié pour l’instant</translation>
     </message>
     <message>
         <source>No entries match “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée ne correspond à « %@ »</translation>
     </message>
     <message>
         <source>Rura-Dovo Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Rura-Dovo actif</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 entrée</translation>
     </message>
     <message>
         <source>%@ entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ entrées</translation>
     </message>
     <message>
         <source>Delete %@, pinned ones included? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %@, épinglées comprises? Action irréversible.</translation>
     </message>
     <message>
         <source>Delete %@? Pinned entries stay. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %@? Les entrées épinglées restent. Action irréversible.</translation>
     </message>
     <message>
         <source>Delete %@? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %@? Action irréversible.</translation>
     </message>
     <message>
         <source>Copy text, links, code, images, or files anywhere on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez du texte, des liens, du code, des images ou des fichiers n’importe où sur votre ordinateur.</translation>
     </message>
     <message>
         <source>Recording %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre %@</translation>
     </message>
     <message>
         <source>Ignoring %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignore %@</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique</translation>
     </message>
     <message>
         <source>Search clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans le presse-papiers…</translation>
     </message>
     <message>
         <source>Capture resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture reprise</translation>
     </message>
     <message>
         <source>Capture paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture en pause</translation>
     </message>
     <message>
         <source>Plain Text mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode texte brut ACTIVÉ</translation>
     </message>
     <message>
         <source>Rich Formatting preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en forme conservée</translation>
     </message>
     <message>
         <source>Creds masked (•••)</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants masqués (•••)</translation>
     </message>
     <message>
         <source>Creds visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants visibles</translation>
     </message>
     <message>
         <source>Open Full Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le coffre du presse-papiers</translation>
     </message>
     <message>
         <source>Pause clipboard monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre la surveillance du presse-papiers</translation>
     </message>
     <message>
         <source>Resume clipboard monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la surveillance du presse-papiers</translation>
     </message>
     <message>
         <source>Paste as Plain Text (Active)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller en texte brut (actif)</translation>
     </message>
     <message>
         <source>Preserve formatting when pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver la mise en forme au collage</translation>
     </message>
     <message>
         <source>Show credential previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’aperçu des identifiants</translation>
     </message>
     <message>
         <source>Mask Creds previews (•••)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer l’aperçu des identifiants (•••)</translation>
     </message>
     <message>
         <source>Unignore %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus ignorer %@</translation>
     </message>
     <message>
         <source>Ignore %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer %@</translation>
     </message>
     <message>
         <source>Exclude or include clipboard capture from %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure ou inclure la capture du presse-papiers depuis %@</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié dans le presse-papiers</translation>
     </message>
     <message>
         <source>1 clip</source>
-        <translation type="unfinished"></translation>
+        <translation>1 élément</translation>
     </message>
     <message>
         <source>%@ clips</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ éléments</translation>
     </message>
     <message>
         <source>Nothing to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à effacer</translation>
     </message>
     <message>
         <source>Unpinned history cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique non épinglé effacé</translation>
     </message>
     <message>
         <source>The history could not be cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’effacer l’historique</translation>
     </message>
     <message>
         <source>Copy Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le code hex</translation>
     </message>
     <message>
         <source>%@ × %@ pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ × %@ pixels</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Désépingler</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler</translation>
     </message>
     <message>
         <source>Clipboard Vault — Click to view clipboard history</source>
-        <translation type="unfinished"></translation>
+        <translation>Coffre du presse-papiers — cliquez pour voir l’historique</translation>
     </message>
     <message>
         <source>Search clipboard history… (Ctrl+1–9 to paste, Ctrl+P to pin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans l’historique… (Ctrl+1–9 pour coller, Ctrl+P pour épingler)</translation>
     </message>
     <message>
         <source>Clear Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la recherche</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer (Échap)</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’élément</translation>
     </message>
     <message>
         <source>Copied %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ copié</translation>
     </message>
     <message>
         <source>Paste (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller (Entrée)</translation>
     </message>
     <message>
         <source>Select an item to view preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un élément pour l’aperçu</translation>
     </message>
     <message>
         <source>Entries are not kept after quitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées ne sont pas conservées après fermeture.</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Clear all unpinned clipboard items</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tous les éléments non épinglés</translation>
     </message>
     <message>
         <source>Unpin Item (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Désépingler l’élément (Ctrl+P)</translation>
     </message>
     <message>
         <source>Pin Item (Keep Forever, Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler l’élément (garder toujours, Ctrl+P)</translation>
     </message>
     <message>
         <source>%@ characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ caractères</translation>
     </message>
     <message>
         <source>History cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique effacé</translation>
     </message>
     <message>
         <source>Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Coffre du presse-papiers</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Charging Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance de charge</translation>
     </message>
     <message>
         <source>Discharge Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance de décharge</translation>
     </message>
     <message>
         <source>Time to Full (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps avant charge complète (100 %)</translation>
     </message>
     <message>
         <source>Time Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant</translation>
     </message>
     <message>
         <source>Time to Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps avant charge complète</translation>
     </message>
     <message>
         <source>Battery Health</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la batterie</translation>
     </message>
     <message>
         <source>Cycle Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de cycles</translation>
     </message>
     <message>
         <source>Full Charge Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité à pleine charge</translation>
     </message>
     <message>
         <source>Design Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité nominale</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension</translation>
     </message>
     <message>
         <source>Amperage</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>Current Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge actuelle</translation>
     </message>
     <message>
         <source>Power Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptateur secteur</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>No battery on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet appareil n’a pas de batterie</translation>
     </message>
     <message>
         <source>Charge level unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de charge indisponible</translation>
     </message>
     <message>
         <source>Low Power Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode économie d’énergie</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Health History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique de l’état</translation>
     </message>
     <message>
         <source>Wi-Fi and wired</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi et filaire</translation>
     </message>
     <message>
         <source>Cellular</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellulaire</translation>
     </message>
     <message>
         <source>Color Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème de couleurs</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Graph Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de graphique</translation>
     </message>
     <message>
         <source>Timeline Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de la chronologie</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie</translation>
     </message>
     <message>
         <source>How many bars the card&apos;s sparkline shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de barres du mini-graphique de la carte.</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Display Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre d’affichage</translation>
     </message>
     <message>
         <source>Display Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité d’affichage</translation>
     </message>
     <message>
         <source>Show Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’IP publique</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>Public IP makes a request to a third-party lookup service (%@) — off by default, and only fetched when this is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’IP publique interroge un service tiers (%@) — désactivé par défaut, et récupérée uniquement quand l’option est activée.</translation>
     </message>
     <message>
         <source>Refresh Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d’actualisation</translation>
     </message>
     <message>
         <source>Controls how often this card&apos;s displayed value updates — not how often Quorvel samples the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la fréquence d’actualisation de la valeur affichée par cette carte — pas la fréquence à laquelle Quorvel mesure le système.</translation>
     </message>
     <message>
         <source>Cloud Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro infonuagique</translation>
     </message>
     <message>
         <source>Configure %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer %@</translation>
     </message>
     <message>
         <source>Sync this card&apos;s settings across your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser les réglages de cette carte entre vos appareils.</translation>
     </message>
     <message>
         <source>Cloud sync is not available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchro infonuagique n’est pas disponible sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœurs</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeur</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif</translation>
     </message>
     <message>
         <source>Dashboard Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes du tableau de bord</translation>
     </message>
     <message>
         <source>Drag to reorder. Turn a card off to remove it from the Dashboard tab without losing its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour réorganiser. Une carte désactivée disparaît de l’onglet Tableau de bord sans perdre ses réglages.</translation>
     </message>
     <message>
         <source>Arrange Cards…</source>
-        <translation type="unfinished"></translation>
+        <translation>Organiser les cartes…</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <source>The volume&apos;s size is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille du volume est indisponible</translation>
     </message>
     <message>
         <source>A speed test is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un test de débit est déjà en cours.</translation>
     </message>
     <message>
         <source>Download · %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement · %@ Mb/s</translation>
     </message>
     <message>
         <source>Upload · %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi · %@ Mb/s</translation>
     </message>
     <message>
         <source>Detecting network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection du réseau…</translation>
     </message>
     <message>
         <source>Testing on %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>Test sur %@…</translation>
     </message>
     <message>
         <source>The speed test cannot run on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test de débit ne peut pas s’exécuter sur cet ordinateur.</translation>
     </message>
     <message>
         <source>The speed test was stopped before it finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test de débit a été arrêté avant la fin.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester…</translation>
     </message>
     <message>
         <source>%@M</source>
-        <translation type="unfinished"></translation>
+        <translation>%@M</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit</translation>
     </message>
     <message>
         <source>Run instant Network Speed &amp; Latency Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer un test instantané de débit et de latence</translation>
     </message>
     <message>
         <source>The speed test failed: %@ Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test de débit a échoué : %@ Cliquez pour réessayer.</translation>
     </message>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour copier</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message>
         <source>RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Kernel/unevictable</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau/non évictable</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressée</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>Memory Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression mémoire</translation>
     </message>
     <message>
         <source>The installed memory is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire installée est indisponible</translation>
     </message>
     <message>
         <source>Local IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP locale</translation>
     </message>
     <message>
         <source>Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP publique</translation>
     </message>
     <message>
         <source>Total Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Total reçu</translation>
     </message>
     <message>
         <source>Total Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Total envoyé</translation>
     </message>
     <message>
         <source>Today Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçu aujourd’hui</translation>
     </message>
     <message>
         <source>Today Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé aujourd’hui</translation>
     </message>
     <message>
         <source>Looking up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche…</translation>
     </message>
     <message>
         <source>Usage History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique d’utilisation…</translation>
     </message>
     <message>
         <source>Network Interfaces…</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaces réseau…</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 jours</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 jours</translation>
     </message>
     <message>
         <source>CPU Vitality</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitalité du processeur</translation>
     </message>
     <message>
         <source>%@ Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ cœurs</translation>
     </message>
     <message>
         <source>Unknown processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeur inconnu</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Critique</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau</translation>
     </message>
     <message>
         <source>Storage &amp; Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage et disques</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Cool • Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais • Optimal</translation>
     </message>
     <message>
         <source>Warm • Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiède • Correct</translation>
     </message>
     <message>
         <source>Elevated • Serious</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevé • Sérieux</translation>
     </message>
     <message>
         <source>Throttling • Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Bridage • Critique</translation>
     </message>
     <message>
         <source>Cool</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct</translation>
     </message>
     <message>
         <source>Serious</source>
-        <translation type="unfinished"></translation>
+        <translation>Sérieux</translation>
     </message>
     <message>
         <source>GPU &amp; Thermals</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU et températures</translation>
     </message>
     <message>
         <source>Not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non communiqué</translation>
     </message>
     <message>
         <source>GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU</translation>
     </message>
     <message>
         <source>CPU Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. processeur</translation>
     </message>
     <message>
         <source>Thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermique</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencieux</translation>
     </message>
     <message>
         <source>%@ RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ tr/min</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement</translation>
     </message>
     <message>
         <source>No battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de batterie</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>AC Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Secteur direct</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>En charge</translation>
     </message>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur batterie</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycles</translation>
     </message>
     <message>
         <source>Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>En ligne</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>REÇU</translation>
     </message>
     <message>
         <source>UP</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVOI</translation>
     </message>
     <message>
         <source>Network Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar réseau</translation>
     </message>
     <message>
         <source>Open detailed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le détail de %@</translation>
     </message>
     <message>
         <source>%@ Active • CPU of all processors</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ actif • processeur, tous cœurs</translation>
     </message>
     <message>
         <source>Active Resource Pulse • Top Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouls des ressources • Apps principales</translation>
     </message>
     <message>
         <source>Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérer la mémoire</translation>
     </message>
     <message>
         <source>Resume All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout reprendre</translation>
     </message>
     <message>
         <source>SMART INSIGHTS ENGINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ANALYSE INTELLIGENTE</translation>
     </message>
     <message>
         <source>%@ Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ conseils</translation>
     </message>
     <message>
         <source>%@ sub-processes</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sous-processus</translation>
     </message>
     <message>
         <source>Could not freeze %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de suspendre %@</translation>
     </message>
     <message>
         <source>Could not resume %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de reprendre %@</translation>
     </message>
     <message>
         <source>Terminated %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ arrêté</translation>
     </message>
     <message>
         <source>Could not quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de quitter %@</translation>
     </message>
     <message>
         <source>Resumed %@ applications</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ applications reprises</translation>
     </message>
     <message>
         <source>Freeing memory is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>La libération de mémoire n’est pas disponible</translation>
     </message>
     <message>
         <source>Memory purge finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge de la mémoire terminée</translation>
     </message>
     <message>
         <source>Could not free memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de libérer la mémoire</translation>
     </message>
     <message>
         <source>Cellular Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur cellulaire</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>Carrier Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fournisseur</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
     <message>
         <source>Automatic (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (%@)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Data Plan Limit Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite du forfait atteinte</translation>
     </message>
     <message>
         <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez utilisé 100 % de votre forfait de données pour cette période de facturation.</translation>
     </message>
     <message>
         <source>80% of Data Plan Used</source>
-        <translation type="unfinished"></translation>
+        <translation>80 % du forfait utilisés</translation>
     </message>
     <message>
         <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous approchez de la limite de données de cette période de facturation.</translation>
     </message>
     <message>
         <source>Data Plan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du forfait</translation>
     </message>
     <message>
         <source>Plan Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume du forfait</translation>
     </message>
     <message>
         <source>Billing Cycle Start Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la période de facturation</translation>
     </message>
     <message>
         <source>The day of the month your cellular billing cycle resets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour du mois où votre période de facturation recommence.</translation>
     </message>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur</translation>
     </message>
     <message>
         <source>Other…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre…</translation>
     </message>
     <message>
         <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test de débit du forfait indique ce fournisseur lorsque vous êtes en connexion cellulaire. Automatique utilise le fournisseur signalé par votre modem.</translation>
     </message>
     <message>
         <source>Warn at 80%</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertir à 80 %</translation>
     </message>
     <message>
         <source>Warn at 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertir à 100 %</translation>
     </message>
     <message>
         <source>Local notifications only — nothing about your usage leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications locales uniquement — rien sur votre utilisation ne quitte cet ordinateur.</translation>
     </message>
     <message>
         <source>%@ GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Go</translation>
     </message>
     <message>
         <source>You may exceed your plan today at this rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>À ce rythme, vous pourriez dépasser votre forfait aujourd’hui.</translation>
     </message>
     <message>
         <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
-        <translation type="unfinished"></translation>
+        <translation>À ce rythme, vous atteindrez votre limite dans 1 jour environ.</translation>
     </message>
     <message>
         <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation type="unfinished"></translation>
+        <translation>À ce rythme, vous atteindrez votre limite dans %@ jours environ.</translation>
     </message>
     <message>
         <source>%@ of %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sur %@</translation>
     </message>
     <message>
         <source>1 day left in this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour restant dans cette période</translation>
     </message>
     <message>
         <source>%@ days left in this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ jours restants dans cette période</translation>
     </message>
     <message>
         <source>Data Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait</translation>
     </message>
     <message>
         <source>Notifications are disabled for Quorvel — enable them in Settings to get plan-limit alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notifications sont désactivées pour Quorvel — activez-les dans les réglages pour recevoir les alertes de forfait.</translation>
     </message>
     <message>
         <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre copie de Quorvel enregistre l’utilisation réseau de cet ordinateur; ses chiffres ne sont donc pas enregistrés ici.</translation>
     </message>
     <message>
         <source>This Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette période</translation>
     </message>
     <message>
         <source>No cellular use this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune utilisation cellulaire dans cette période</translation>
     </message>
     <message>
         <source>Speed Test &amp; Session History</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de débit et historique des sessions</translation>
     </message>
     <message>
         <source>%@ is a metered connection. The speed test may use about %@ of data, which counts against your plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ est une connexion limitée. Le test de débit peut consommer environ %@ de données, décomptés de votre forfait.</translation>
     </message>
     <message>
         <source>Use Metered Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des données limitées?</translation>
     </message>
     <message>
         <source>Run Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le test</translation>
     </message>
     <message>
         <source>Test Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Test annulé</translation>
     </message>
     <message>
         <source>%@ disconnected during the speed test, so it was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ s’est déconnecté pendant le test de débit, qui a donc été arrêté.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Test en cours…</translation>
     </message>
     <message>
         <source>Test download &amp; upload speed via Cloudflare CDN</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester les débits via le CDN Cloudflare</translation>
     </message>
     <message>
         <source>Test download &amp; upload speed via %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester les débits via %@</translation>
     </message>
     <message>
         <source>Live Network Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit réseau en direct</translation>
     </message>
     <message>
         <source>Choose the cellular carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fournisseur cellulaire</translation>
     </message>
     <message>
         <source>Test Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester le débit</translation>
     </message>
     <message>
         <source>Recent Speed Tests (Persistent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests de débit récents (conservés)</translation>
     </message>
     <message>
         <source>Click for details</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour les détails</translation>
     </message>
     <message>
         <source>↓ %@ Mbps  ↑ %@ Mbps (Ping: %@ ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@ Mb/s  ↑ %@ Mb/s (ping : %@ ms)</translation>
     </message>
     <message>
         <source>↓ %@ / ↑ %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@ / ↑ %@ Mb/s</translation>
     </message>
     <message>
         <source>Connect an iPhone or iPad via USB to see its battery here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez un iPhone ou un iPad en USB pour voir sa batterie ici.</translation>
     </message>
     <message>
         <source>Tap &quot;Trust&quot; on the connected device to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez « Faire confiance » sur l’appareil connecté pour continuer.</translation>
     </message>
     <message>
         <source>YOUR DEVICES &amp; ACCESSORIES</source>
-        <translation type="unfinished"></translation>
+        <translation>VOS APPAREILS ET ACCESSOIRES</translation>
     </message>
     <message>
         <source>Scan &amp; Refresh Connected Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher et actualiser les appareils connectés</translation>
     </message>
     <message>
         <source>The details of synced devices are not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les détails des appareils synchronisés ne sont pas encore disponibles.</translation>
     </message>
     <message>
         <source>No Devices in Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil dans cette catégorie</translation>
     </message>
     <message>
         <source>Cross-Device Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro entre appareils</translation>
     </message>
     <message>
         <source>Shares the battery levels of your computers and devices through your sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage les niveaux de batterie de vos ordinateurs et appareils via votre dossier de synchro.</translation>
     </message>
     <message>
         <source>Active (Every %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Active (toutes les %@)</translation>
     </message>
     <message>
         <source>%@ Tracked</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ suivis</translation>
     </message>
     <message>
         <source>%@ Remote Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ synchronisés à distance</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>The report lists identity, battery health, screens and cameras — handy when buying or selling a used device. History export includes battery health, charge sessions, daily network usage and recent live samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport indique l’identité, l’état de la batterie, les écrans et les caméras — pratique pour acheter ou vendre un appareil d’occasion. L’export de l’historique comprend l’état de la batterie, les sessions de charge, l’utilisation réseau quotidienne et les mesures récentes.</translation>
     </message>
     <message>
         <source>Include Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le numéro de série</translation>
     </message>
     <message>
         <source>Device Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de l’appareil</translation>
     </message>
     <message>
         <source>Export All History (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter tout l’historique (CSV)</translation>
     </message>
     <message>
         <source>Save to…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans…</translation>
     </message>
     <message>
         <source>Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Généré</translation>
     </message>
     <message>
         <source>Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité</translation>
     </message>
     <message>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de modèle</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Région</translation>
     </message>
     <message>
         <source>OS Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Build du système</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>Pixel Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de pixels</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Color Gamut</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamut de couleurs</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphismes</translation>
     </message>
     <message>
         <source>GPU Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœurs GPU</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméras</translation>
     </message>
     <message>
         <source>Network Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité réseau</translation>
     </message>
     <message>
         <source>Router</source>
-        <translation type="unfinished"></translation>
+        <translation>Routeur</translation>
     </message>
     <message>
         <source>Wi-Fi BSSID</source>
-        <translation type="unfinished"></translation>
+        <translation>BSSID Wi-Fi</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth state is shown only if Quorvel already has Bluetooth access.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’état Bluetooth n’est affiché que si Quorvel a déjà accès au Bluetooth.</translation>
     </message>
     <message>
         <source>Synced from %@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé depuis %@ · %@</translation>
     </message>
     <message>
         <source>Not shared by %@ yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore partagé par %@</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge</translation>
     </message>
     <message>
         <source>Wired</source>
-        <translation type="unfinished"></translation>
+        <translation>Filaire</translation>
     </message>
     <message>
         <source>Last 7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>%@ free</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ libres</translation>
     </message>
     <message>
         <source>Overdrive Level: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de surcharge : %@ %</translation>
     </message>
     <message>
         <source>⚡ 1600 Nits Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Pic de 1600 nits</translation>
     </message>
     <message>
         <source>🔆 1000 Nits Sustained</source>
-        <translation type="unfinished"></translation>
+        <translation>🔆 1000 nits en continu</translation>
     </message>
     <message>
         <source>☀️ Overdrive Active</source>
-        <translation type="unfinished"></translation>
+        <translation>☀️ Surcharge active</translation>
     </message>
     <message>
         <source>Factory Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage d’usine</translation>
     </message>
     <message>
         <source>This display has no extra HDR headroom to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet écran n’a pas de marge HDR supplémentaire.</translation>
     </message>
     <message>
         <source>No external displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun écran externe</translation>
     </message>
     <message>
         <source>Connect an external monitor via USB-C, DisplayPort, or HDMI to control its hardware brightness and speaker volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez un moniteur externe en USB-C, DisplayPort ou HDMI pour régler sa luminosité et le volume de ses haut-parleurs.</translation>
     </message>
     <message>
         <source>Built-in Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran intégré</translation>
     </message>
     <message>
         <source>Built-in display brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de l’écran intégré</translation>
     </message>
     <message>
         <source>Raises this display above its standard white for maximum outdoor visibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pousse cet écran au-delà de son blanc standard pour une visibilité maximale en extérieur.</translation>
     </message>
     <message>
         <source>500 nits</source>
-        <translation type="unfinished"></translation>
+        <translation>500 nits</translation>
     </message>
     <message>
         <source>1600 nits</source>
-        <translation type="unfinished"></translation>
+        <translation>1600 nits</translation>
     </message>
     <message>
         <source>Asking the monitors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation des moniteurs…</translation>
     </message>
     <message>
         <source>Rescan external displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanalyser les écrans externes</translation>
     </message>
     <message>
         <source>External Displays (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrans externes (%@)</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Toggle external monitor audio mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper/rétablir le son du moniteur externe</translation>
     </message>
     <message>
         <source>Speaker Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume des haut-parleurs</translation>
     </message>
     <message>
         <source>DDC/CI Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel DDC/CI</translation>
     </message>
     <message>
         <source>Software dimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Atténuation logicielle</translation>
     </message>
     <message>
         <source>The monitor sets its own backlight over DDC/CI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moniteur règle lui-même son rétroéclairage via DDC/CI.</translation>
     </message>
     <message>
         <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce moniteur ne répond pas en DDC/CI : son image est atténuée par la courbe gamma, et son volume et sa coupure du son sont inaccessibles.</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le son</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir le son</translation>
     </message>
     <message>
         <source>The picture and movie libraries could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les bibliothèques d’images et de vidéos : %@</translation>
     </message>
     <message>
         <source>The address book could not be opened: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le carnet d’adresses : %@</translation>
     </message>
     <message>
         <source>The address book is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet d’adresses n’est pas disponible.</translation>
     </message>
     <message>
         <source>%@ belongs to another version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ appartient à une autre version du programme.</translation>
     </message>
     <message>
         <source>The file %@ was not found beside the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %@ est introuvable à côté du programme.</translation>
     </message>
     <message>
         <source>Network Interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaces réseau</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque de sous-réseau</translation>
     </message>
     <message>
         <source>Filter port, process, or project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer par port, processus ou projet…</translation>
     </message>
     <message>
         <source>Dev Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Développement seulement</translation>
     </message>
     <message>
         <source>Show only local development servers and databases</source>
-        <translation type="unfinished"></translation>
+        <translation>N’afficher que les serveurs de développement et bases de données locaux</translation>
     </message>
     <message>
         <source>Rescan listening TCP ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanalyser les ports TCP en écoute</translation>
     </message>
     <message>
         <source>Reveal project folder: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le dossier du projet : %@</translation>
     </message>
     <message>
         <source>Open %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir %@</translation>
     </message>
     <message>
         <source>Copy localhost URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’URL localhost</translation>
     </message>
     <message>
         <source>Terminate PID %@ and free port :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le PID %@ et libérer le port :%@</translation>
     </message>
     <message>
         <source>Stealth Active • Network Cloaked</source>
-        <translation type="unfinished"></translation>
+        <translation>Furtivité active • Réseau masqué</translation>
     </message>
     <message>
         <source>Untrusted Wi-Fi Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi non fiable détecté</translation>
     </message>
     <message>
         <source>Standard Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection standard</translation>
     </message>
     <message>
         <source>Engaging…</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation…</translation>
     </message>
     <message>
         <source>Stealth Shield Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier furtif actif</translation>
     </message>
     <message>
         <source>Stealth Shield Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier furtif inactif</translation>
     </message>
     <message>
         <source>Disengage</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Engage Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le bouclier</translation>
     </message>
     <message>
         <source>Firewall Stealth</source>
-        <translation type="unfinished"></translation>
+        <translation>Pare-feu furtif</translation>
     </message>
     <message>
         <source>Not on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas sous Linux</translation>
     </message>
     <message>
         <source>File Sharing Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrou du partage de fichiers</translation>
     </message>
     <message>
         <source>Screen Sharing Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrou du partage d’écran</translation>
     </message>
     <message>
         <source>Auto-Guard on Public Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection auto sur Wi-Fi public</translation>
     </message>
     <message>
         <source>Auto-Guard: Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection auto : désactivée</translation>
     </message>
     <message>
         <source>Trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire confiance</translation>
     </message>
     <message>
         <source>Whitelist &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de confiance et réglages</translation>
     </message>
     <message>
         <source>Network Speedometer &amp; Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit et latence du réseau</translation>
     </message>
     <message>
         <source>Test failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du test : %@</translation>
     </message>
     <message>
         <source>No speed tests yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun test de débit</translation>
     </message>
     <message>
         <source>LATEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DERNIER RÉSULTAT</translation>
     </message>
     <message>
         <source>RECENT SPEED TESTS (LAST 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTS DE DÉBIT RÉCENTS (5 DERNIERS)</translation>
     </message>
     <message>
         <source>↓ %@  ↑ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@  ↑ %@</translation>
     </message>
     <message>
         <source>↓ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@</translation>
     </message>
     <message>
         <source>↑ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↑ %@</translation>
     </message>
     <message>
         <source>Connections cannot be read on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les connexions sur cet ordinateur</translation>
     </message>
     <message>
         <source>No program is using the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme n’utilise le réseau</translation>
     </message>
     <message>
         <source>%@ processes · %@ connections</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ processus · %@ connexions</translation>
     </message>
     <message>
         <source>No open ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port ouvert</translation>
     </message>
     <message>
         <source>%@ Active Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ports actifs</translation>
     </message>
     <message>
         <source>No ports match current filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port ne correspond au filtre.</translation>
     </message>
     <message>
         <source>Listening ports cannot be read on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les ports en écoute sur cet ordinateur</translation>
     </message>
     <message>
         <source>Nothing is listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’est en écoute</translation>
     </message>
     <message>
         <source>Stop “%@” (pid %@), which listens on port %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter « %@ » (pid %@), qui écoute sur le port %@?</translation>
     </message>
     <message>
         <source>Stopped %@ on :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ arrêté sur :%@</translation>
     </message>
     <message>
         <source>%@ no longer listens on :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’écoute plus sur :%@</translation>
     </message>
     <message>
         <source>%@ cannot be stopped: not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’arrêter %@ : non autorisé</translation>
     </message>
     <message>
         <source>%@ is not stopped from here</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ne s’arrête pas d’ici</translation>
     </message>
     <message>
         <source>NETWORK &amp; SPEED RADAR</source>
-        <translation type="unfinished"></translation>
+        <translation>RADAR RÉSEAU ET DÉBIT</translation>
     </message>
     <message>
         <source>Live Throughput Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar de débit en direct</translation>
     </message>
     <message>
         <source>Interface &amp; Addressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface et adressage</translation>
     </message>
     <message>
         <source>Live Process Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar des processus en direct</translation>
     </message>
     <message>
         <source>Listening Ports &amp; Port Killer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports en écoute et arrêt de port</translation>
     </message>
     <message>
         <source>Download Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit descendant</translation>
     </message>
     <message>
         <source>Upload Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit montant</translation>
     </message>
     <message>
         <source>Since boot</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le démarrage</translation>
     </message>
     <message>
         <source>Public: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Publique : %@</translation>
     </message>
     <message>
         <source>Not enough history yet to draw a chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore assez d’historique pour tracer un graphique</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Network Usage History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique d’utilisation du réseau</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>UTILISATION PAR RÉSEAU (SSID ET CELLULAIRE)</translation>
     </message>
     <message>
         <source>RECENT SPEED TESTS</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTS DE DÉBIT RÉCENTS</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>RECENT NETWORK SESSIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>SESSIONS RÉSEAU RÉCENTES</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV…</translation>
     </message>
     <message>
         <source>The link at that name could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer le lien portant ce nom.</translation>
     </message>
     <message>
         <source>The CSV could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le CSV : %@</translation>
     </message>
     <message>
         <source>Test Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du test</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>TÉLÉCHARGEMENT</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVOI</translation>
     </message>
     <message>
         <source>CONNECTION &amp; SERVER DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>CONNEXION ET SERVEUR</translation>
     </message>
     <message>
         <source>Connection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la connexion</translation>
     </message>
     <message>
         <source>Interface Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Support de l’interface</translation>
     </message>
     <message>
         <source>Testing Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de test</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <source>Copy Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le résultat</translation>
     </message>
     <message>
         <source>Email…</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel…</translation>
     </message>
     <message>
         <source>No mail program could be opened. Copy the result instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir un logiciel de messagerie. Copiez plutôt le résultat.</translation>
     </message>
     <message>
         <source>One-Click Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test en un clic</translation>
     </message>
     <message>
         <source>Run New Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer un nouveau test</translation>
     </message>
     <message>
         <source>Start Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le test de débit</translation>
     </message>
     <message>
         <source>Testing bandwidth &amp; latency…</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de la bande passante et de la latence…</translation>
     </message>
     <message>
         <source>Speed-test server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de test de débit</translation>
     </message>
     <message>
         <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer les débits descendant et montant, ainsi que le ping, vers les serveurs de test publics de Cloudflare.</translation>
     </message>
     <message>
         <source>Measure download and upload speed, plus ping, to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer les débits descendant et montant, ainsi que le ping, vers %@.</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Desc.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mont.</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gigue</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte</translation>
     </message>
     <message>
         <source>Ch %@ (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %@ (%@)</translation>
     </message>
     <message>
         <source>Ch %@ (%@) · %@ dBm</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %@ (%@) · %@ dBm</translation>
     </message>
     <message>
         <source>Jitter: %@ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Gigue : %@ ms</translation>
     </message>
     <message>
         <source>· Loss: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>· Perte : %@ %</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi</translation>
     </message>
     <message>
         <source>Packet Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte de paquets</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <source>%@ ms Ping Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Latence ping de %@ ms</translation>
     </message>
     <message>
         <source>Speed Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat du test de débit</translation>
     </message>
     <message>
         <source>Tested on %@ with Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Testé le %@ avec Quorvel</translation>
     </message>
     <message>
         <source>Delete 1 speed test result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer 1 résultat de test?</translation>
     </message>
     <message>
         <source>Delete %@ speed test results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %@ résultats de test?</translation>
     </message>
     <message>
         <source>Network Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de débit réseau</translation>
     </message>
     <message>
         <source>Start Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le test</translation>
     </message>
     <message>
         <source>Test Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester à nouveau</translation>
     </message>
     <message>
         <source>Test failed — check your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du test — vérifiez votre connexion</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Enter Wi-Fi name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du Wi-Fi…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Public Wi-Fi Stealth Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier furtif pour Wi-Fi public</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode furtif actif • Appareil invisible</translation>
     </message>
     <message>
         <source>Automated Untrusted Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection automatique sur réseau non fiable</translation>
     </message>
     <message>
         <source>Engages the stealth firewall automatically on public or unknown Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active automatiquement le pare-feu furtif sur les Wi-Fi publics ou inconnus.</translation>
     </message>
     <message>
         <source>Auto-Guard and background network checks are completely turned off (0% CPU).</source>
-        <translation type="unfinished"></translation>
+        <translation>La protection auto et les vérifications réseau en arrière-plan sont entièrement désactivées (0 % processeur).</translation>
     </message>
     <message>
         <source>INSPECTION CADENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>FRÉQUENCE D’INSPECTION</translation>
     </message>
     <message>
         <source>TRUSTED NETWORKS (WHITELIST)</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉSEAUX DE CONFIANCE (LISTE)</translation>
     </message>
     <message>
         <source>Trust &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire confiance à « %@ »</translation>
     </message>
     <message>
         <source>No trusted networks yet. Unknown Wi-Fi networks will trigger the Stealth Shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun réseau de confiance. Les Wi-Fi inconnus déclencheront le bouclier furtif.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>SECURITY AUDIT LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>JOURNAL DE SÉCURITÉ</translation>
     </message>
     <message>
         <source>Clear Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le journal</translation>
     </message>
     <message>
         <source>No security incidents or network transitions recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun incident de sécurité ni changement de réseau enregistré.</translation>
     </message>
     <message>
         <source>Welcome to Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Quorvel</translation>
     </message>
     <message>
         <source>System Health, Battery Care, Cleaner &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Santé du système, soin de la batterie, nettoyage et confidentialité</translation>
     </message>
     <message>
         <source>Real Hardware Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraies mesures matérielles</translation>
     </message>
     <message>
         <source>Live CPU, RAM, disk, and true chemical battery health with zero background drain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeur, RAM, disque et véritable état chimique de la batterie en direct, sans consommation en arrière-plan.</translation>
     </message>
     <message>
         <source>Trash-First Safe Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage sûr via la corbeille</translation>
     </message>
     <message>
         <source>Files move to Trash so nothing is lost permanently unless you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers vont dans la corbeille : rien n’est perdu définitivement tant que vous ne la videz pas.</translation>
     </message>
     <message>
         <source>0% Telemetry, 100% On-Device</source>
-        <translation type="unfinished"></translation>
+        <translation>0 % de télémétrie, 100 % sur l’appareil</translation>
     </message>
     <message>
         <source>No accounts, no cloud analytics, and all data stays on your devices or your sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun compte, aucune analyse dans le nuage; toutes les données restent sur vos appareils ou dans votre dossier de synchro.</translation>
     </message>
     <message>
         <source>If skipped: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous passez : %@</translation>
     </message>
     <message>
         <source>Permissions &amp; Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations et transparence</translation>
     </message>
     <message>
         <source>Every permission is optional. Here is exactly what each one enables and what happens if you skip it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque autorisation est facultative. Voici exactement ce que chacune permet et ce qui se passe si vous la passez.</translation>
     </message>
     <message>
         <source>All Core Health, Battery &amp; Cleaner Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les outils de santé, batterie et nettoyage</translation>
     </message>
     <message>
         <source>Screenshot Studio, OCR &amp; Pin HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio de captures, OCR et épingles</translation>
     </message>
     <message>
         <source>Quick Mirror, Screen Recorder &amp; Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir rapide, enregistreur d’écran et coffre du presse-papiers</translation>
     </message>
     <message>
         <source>Overview Telemetry &amp; Smart Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures de la vue d’ensemble et conseils intelligents</translation>
     </message>
     <message>
         <source>Battery Health &amp; %80 Charge Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la batterie et alertes de charge à 80 %</translation>
     </message>
     <message>
         <source>System Cleaner &amp; Privacy Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage du système et boucliers de confidentialité</translation>
     </message>
     <message>
         <source>Extra Studio tools hidden for a clean popover</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils supplémentaires du studio masqués pour un panneau épuré</translation>
     </message>
     <message>
         <source>Choose Your Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre espace de travail</translation>
     </message>
     <message>
         <source>Keep Quorvel ultra-minimal or enable all power utilities. You can change this anytime in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardez Quorvel ultra-minimal ou activez tous les outils avancés. Vous pouvez changer cela à tout moment dans les réglages.</translation>
     </message>
     <message>
         <source>Control this computer from your paired phone: the Quorvel app on it reaches this computer over your local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôlez cet ordinateur depuis votre téléphone jumelé : l’app Quorvel qu’il contient rejoint cet ordinateur par votre réseau local.</translation>
     </message>
     <message>
         <source>Core Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance de base</translation>
     </message>
     <message>
         <source>All Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les outils</translation>
     </message>
     <message>
         <source>Full Disk Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès complet au disque</translation>
     </message>
     <message>
         <source>Linux has none: the cleaner sees what your account may read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux n’en a pas : le nettoyage voit ce que votre compte peut lire.</translation>
     </message>
     <message>
         <source>Location (Wi-Fi Name Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Localisation (nom du Wi-Fi seulement)</translation>
     </message>
     <message>
         <source>Linux shows the Wi-Fi name without it. GPS is never read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux affiche le nom du Wi-Fi sans elle. Le GPS n’est jamais lu.</translation>
     </message>
     <message>
         <source>Camera &amp; Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra et micro</translation>
     </message>
     <message>
         <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet le miroir rapide et la coupure du micro. Linux vous laisse utiliser une caméra si votre compte est dans le groupe « video » ou si votre session a reçu le périphérique; le micro passe par le serveur de son.</translation>
     </message>
     <message>
         <source>Quick Mirror and mic mute stay inactive until both can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le miroir rapide et la coupure du micro restent inactifs tant que les deux ne sont pas utilisables.</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité</translation>
     </message>
     <message>
         <source>Enables drag-to-snap window tiling and global hotkeys. On Linux there is nothing to grant: it takes an X11 session whose window manager follows the EWMH standard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet l’ancrage des fenêtres par glisser et les raccourcis globaux. Sous Linux, rien à accorder : il faut une session X11 dont le gestionnaire de fenêtres suit la norme EWMH.</translation>
     </message>
     <message>
         <source>Window Snap and global shortcuts remain disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ancrage des fenêtres et les raccourcis globaux restent désactivés.</translation>
     </message>
     <message>
         <source>Not needed on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Inutile sous Linux</translation>
     </message>
     <message>
         <source>Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordée</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra trouvée</translation>
     </message>
     <message>
         <source>No camera access</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d’accès à la caméra</translation>
     </message>
     <message>
         <source>No sound server</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de son</translation>
     </message>
     <message>
         <source>No microphone found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun micro trouvé</translation>
     </message>
     <message>
         <source>No EWMH window manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gestionnaire de fenêtres EWMH</translation>
     </message>
     <message>
         <source>Unavailable on Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible sous Wayland</translation>
     </message>
     <message>
         <source>No X11 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun affichage X11</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Start Using Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer à utiliser Quorvel</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d’ensemble</translation>
     </message>
     <message>
         <source>to return</source>
-        <translation type="unfinished"></translation>
+        <translation>pour revenir</translation>
     </message>
     <message>
         <source>Back to Overview (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la vue d’ensemble (Échap)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>%@C</source>
-        <translation type="unfinished"></translation>
+        <translation>%@C</translation>
     </message>
     <message>
         <source>Purge Inactive RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Purger la RAM inactive</translation>
     </message>
     <message>
         <source>Clean Keyboard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode nettoyage du clavier</translation>
     </message>
     <message>
         <source>Display Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de l’écran</translation>
     </message>
     <message>
         <source>Pop Out to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans une fenêtre</translation>
     </message>
     <message>
         <source>Preferences (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages (%@)</translation>
     </message>
     <message>
         <source>Unmute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Réactiver le micro</translation>
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le micro</translation>
     </message>
     <message>
         <source>Disengage Deduv Odaze (Restore All)</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver Deduv Odaze (tout rétablir)</translation>
     </message>
     <message>
         <source>Engage 1-Click Deduv Odaze (Screen Share Prep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer Deduv Odaze en un clic (préparer le partage d’écran)</translation>
     </message>
     <message>
         <source>Purging inactive memory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge de la mémoire inactive…</translation>
     </message>
     <message>
         <source>Freeing memory is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>La libération de mémoire n’est pas encore disponible</translation>
     </message>
     <message>
         <source>RAM Purged Successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM purgée avec succès!</translation>
     </message>
     <message>
         <source>Microphone mute is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>La coupure du micro n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Muted, but still live: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupé, mais encore actif : %@</translation>
     </message>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro coupé</translation>
     </message>
     <message>
         <source>Microphone Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro actif</translation>
     </message>
     <message>
         <source>Deduv Odaze is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Deduv Odaze Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze actif</translation>
     </message>
     <message>
         <source>Deduv Odaze Disabled (Restored)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze désactivé (rétabli)</translation>
     </message>
     <message>
         <source>No display available — keyboard not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun écran disponible — clavier non verrouillé</translation>
     </message>
     <message>
         <source>Settings are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages ne sont pas encore disponibles</translation>
     </message>
     <message>
         <source>System &amp; Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Système et performances</translation>
     </message>
     <message>
         <source>Storage &amp; NVMe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage et NVMe</translation>
     </message>
     <message>
         <source>Power &amp; Battery Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie et état de la batterie</translation>
     </message>
     <message>
         <source>Connected Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils connectés</translation>
     </message>
     <message>
         <source>Cellular Data Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait de données cellulaires</translation>
     </message>
     <message>
         <source>Desktop Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets du bureau</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils</translation>
     </message>
     <message>
         <source>Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets</translation>
     </message>
     <message>
         <source>This screen is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet écran n’est pas encore disponible.</translation>
     </message>
     <message>
         <source>The live dashboard cards are not available yet. The detail screens are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes en direct du tableau de bord ne sont pas encore disponibles. Les écrans détaillés disponibles sont :</translation>
     </message>
     <message>
         <source>Quick toggles are not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis rapides ne sont pas encore disponibles.</translation>
     </message>
     <message>
         <source>The cleaner is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nettoyage n’est pas encore disponible.</translation>
     </message>
     <message>
         <source>Display brightness and DDC/CI control are not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La luminosité de l’écran et le contrôle DDC/CI ne sont pas encore disponibles sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Toggles</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage</translation>
     </message>
     <message>
         <source>Quick Toggles</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis rapides</translation>
     </message>
     <message>
         <source>Install Update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer la mise à jour…</translation>
     </message>
     <message>
         <source>Quorvel v%@ is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel v%@ est disponible</translation>
     </message>
     <message>
         <source>HEALTH DEGRADATION TREND</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉVOLUTION DE L’USURE</translation>
     </message>
     <message>
         <source>BATTERY HEALTH TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>CHRONOLOGIE DE L’ÉTAT DE LA BATTERIE</translation>
     </message>
     <message>
         <source>%@ Records</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ relevés</translation>
     </message>
     <message>
         <source>Cycle %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle %@</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le relevé</translation>
     </message>
     <message>
         <source>Delete this health record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce relevé d’état?</translation>
     </message>
     <message>
         <source>It is removed from this computer and from your other devices for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est supprimé définitivement de cet ordinateur et de vos autres appareils.</translation>
     </message>
     <message>
         <source>No battery health recorded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun état de batterie enregistré</translation>
     </message>
     <message>
         <source>Click &apos;Record Current State&apos; to save your first battery health, capacity and cycle count snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « Enregistrer l’état actuel » pour sauvegarder un premier relevé de l’état, de la capacité et du nombre de cycles.</translation>
     </message>
     <message>
         <source>No battery health records found for %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun relevé d’état de batterie pour %@.</translation>
     </message>
     <message>
         <source>Record Current State</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’état actuel</translation>
     </message>
     <message>
         <source>Current Health: %@ · Cycle %@</source>
-        <translation type="unfinished"></translation>
+        <translation>État actuel : %@ · Cycle %@</translation>
     </message>
     <message>
         <source>No battery records yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun relevé de batterie</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe</translation>
     </message>
     <message>
         <source>Baseline record established. Subsequent records will build the degradation curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé de référence établi. Les relevés suivants traceront la courbe d’usure.</translation>
     </message>
     <message>
         <source>Not enough data yet for a monthly summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore assez de données pour un résumé mensuel</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>Avg. Health</source>
-        <translation type="unfinished"></translation>
+        <translation>État moyen</translation>
     </message>
     <message>
         <source>Target Reached (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible atteinte (%@ %)</translation>
     </message>
     <message>
         <source>Remaining: %@ (to %@% Target)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant : %@ (jusqu’à la cible de %@ %)</translation>
     </message>
     <message>
         <source>Remaining: %@ (Full Charge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant : %@ (charge complète)</translation>
     </message>
     <message>
         <source>Battery History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique de la batterie</translation>
     </message>
     <message>
         <source>Record Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer maintenant</translation>
     </message>
     <message>
         <source>Charge Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions de charge</translation>
     </message>
     <message>
         <source>Battery Health &amp; Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>État et cycles de la batterie</translation>
     </message>
     <message>
         <source>Other Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre appareil</translation>
     </message>
     <message>
         <source>the record could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’enregistrer le relevé</translation>
     </message>
     <message>
         <source>Could not record the battery: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la batterie : %@.</translation>
     </message>
     <message>
         <source>This Device (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet appareil (%@)</translation>
     </message>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les appareils</translation>
     </message>
     <message>
         <source>Ecosystem History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique entre appareils</translation>
     </message>
     <message>
         <source>Battery Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos batterie</translation>
     </message>
     <message>
         <source>This computer has no battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur n’a pas de batterie.</translation>
     </message>
     <message>
         <source>Internal Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie interne</translation>
     </message>
     <message>
         <source>No deep battery diagnostics available for this hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun diagnostic approfondi de la batterie pour ce matériel.</translation>
     </message>
     <message>
         <source>Health Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>État en pourcentage</translation>
     </message>
     <message>
         <source>Current Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité actuelle</translation>
     </message>
     <message>
         <source>Entered from Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisi dans les réglages</translation>
     </message>
     <message>
         <source>Phone analytics log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d’analyse du téléphone</translation>
     </message>
     <message>
         <source>Connected Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptateur connecté</translation>
     </message>
     <message>
         <source>%@ Watts</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ watts</translation>
     </message>
     <message>
         <source>Notifications are not getting through</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notifications ne passent pas</translation>
     </message>
     <message>
         <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel&apos;s notifications turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces alertes sont activées mais restent muettes : aucun service de notification ne répond sur ce bureau, ou le bureau a désactivé les notifications de Quorvel.</translation>
     </message>
     <message>
         <source>Open Notification Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les réglages des notifications</translation>
     </message>
     <message>
         <source>CHARGE LIMIT &amp; HEALTH PROTECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMITE DE CHARGE ET PROTECTION</translation>
     </message>
     <message>
         <source>Charge limit alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte de limite de charge</translation>
     </message>
     <message>
         <source>80% (Optimal)</source>
-        <translation type="unfinished"></translation>
+        <translation>80 % (optimal)</translation>
     </message>
     <message>
         <source>Charge Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge cible</translation>
     </message>
     <message>
         <source>Automatically alerts you when charging reaches %@% to prevent battery wear and maximize battery lifespan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous alerte automatiquement lorsque la charge atteint %@ % pour limiter l’usure et prolonger la durée de vie de la batterie.</translation>
     </message>
     <message>
         <source>CHARGE HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>HISTORIQUE DE CHARGE</translation>
     </message>
     <message>
         <source>%@ Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sessions</translation>
     </message>
     <message>
         <source>LIVE CHARGE SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>SESSION DE CHARGE EN COURS</translation>
     </message>
     <message>
         <source>Charging...</source>
-        <translation type="unfinished"></translation>
+        <translation>En charge…</translation>
     </message>
     <message>
         <source>Plugged in, not charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Branché, pas en charge</translation>
     </message>
     <message>
         <source>Elapsed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé : %@</translation>
     </message>
     <message>
         <source>When disconnected, this session will be recorded with start-end percentages and total duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au débranchement, cette session sera enregistrée avec les pourcentages de début et de fin et la durée totale.</translation>
     </message>
     <message>
         <source>Duration: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée : %@</translation>
     </message>
     <message>
         <source>AC Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Secteur</translation>
     </message>
     <message>
         <source>Delete Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la session</translation>
     </message>
     <message>
         <source>Delete this charge session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette session de charge?</translation>
     </message>
     <message>
         <source>No Charge Sessions Recorded Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session de charge enregistrée</translation>
     </message>
     <message>
         <source>When you connect and disconnect your charger, each session is automatically recorded here with percentages and duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous branchez puis débranchez votre chargeur, chaque session est automatiquement enregistrée ici avec les pourcentages et la durée.</translation>
     </message>
     <message>
         <source>No charge sessions recorded for %@ yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session de charge enregistrée pour %@.</translation>
     </message>
     <message>
         <source>Computer Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos ordinateur</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système d’exploitation</translation>
     </message>
     <message>
         <source>%@, kernel %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@, noyau %@</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeur</translation>
     </message>
     <message>
         <source>CPU Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœurs du processeur</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire</translation>
     </message>
     <message>
         <source>System Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de fonctionnement</translation>
     </message>
     <message>
         <source>Boot Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de démarrage</translation>
     </message>
     <message>
         <source>No Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de batterie</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargée</translation>
     </message>
     <message>
         <source>Power: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance : %@</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé</translation>
     </message>
     <message>
         <source>Last Recorded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier relevé : %@</translation>
     </message>
     <message>
         <source>Synced Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil synchronisé</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevés</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Safety Guards</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde-fous</translation>
     </message>
     <message>
         <source>Auto-stop when charger is unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt automatique au débranchement du chargeur</translation>
     </message>
     <message>
         <source>Auto-stop when screen locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt automatique au verrouillage de l’écran</translation>
     </message>
     <message>
         <source>Presence Guard (prevent idle/away)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde de présence (empêcher l’inactivité/absence)</translation>
     </message>
     <message>
         <source>Drive Alive (prevent external HDD/SSD sleep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque éveillé (empêcher la veille des HDD/SSD externes)</translation>
     </message>
     <message>
         <source>Auto-stop below </source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt automatique sous </translation>
     </message>
     <message>
         <source>% battery</source>
-        <translation type="unfinished"></translation>
+        <translation> % de batterie</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Until Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’à l’heure</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source>Weekly Schedule (</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning hebdomadaire (</translation>
     </message>
     <message>
         <source>Smart Auto-Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheurs intelligents</translation>
     </message>
     <message>
         <source>Wi-Fi Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle Wi-Fi</translation>
     </message>
     <message>
         <source>While external display is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant qu’un écran externe est connecté</translation>
     </message>
     <message>
         <source>Add Wi-Fi SSID (e.g. Office Wi-Fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un SSID Wi-Fi (ex. Wi-Fi du bureau)</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuel</translation>
     </message>
     <message>
         <source>Add currently connected Wi-Fi network</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le réseau Wi-Fi actuel</translation>
     </message>
     <message>
         <source>While Download ≥ </source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que le téléchargement ≥ </translation>
     </message>
     <message>
         <source> MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> Mo/s</translation>
     </message>
     <message>
         <source>While CPU ≥ </source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que le processeur ≥ </translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une app…</translation>
     </message>
     <message>
         <source>Type an application name (e.g. Signal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom d’application (ex. Signal)</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller</translation>
     </message>
     <message>
         <source>Watched Apps (</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps surveillées (</translation>
     </message>
     <message>
         <source>No apps discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app trouvée</translation>
     </message>
     <message>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer </translation>
     </message>
     <message>
         <source>Add Application to Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application pour rester éveillé</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>Manufacture Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fabrication</translation>
     </message>
     <message>
         <source>Charge Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycles de charge</translation>
     </message>
     <message>
         <source>Battery Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de la batterie</translation>
     </message>
     <message>
         <source>Charging with</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge avec</translation>
     </message>
     <message>
         <source>Power Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Consommation</translation>
     </message>
     <message>
         <source>Service Soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien bientôt</translation>
     </message>
     <message>
         <source>%@ cycles · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ cycles · %@</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>POWER &amp; BATTERY HEALTH</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉNERGIE ET ÉTAT DE LA BATTERIE</translation>
     </message>
     <message>
         <source>Device Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de l’appareil</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Computer Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos ordinateur…</translation>
     </message>
     <message>
         <source>Battery Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos batterie…</translation>
     </message>
     <message>
         <source>Battery Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge de la batterie</translation>
     </message>
     <message>
         <source>Not reported by this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Non communiqué par cet appareil</translation>
     </message>
     <message>
         <source>History Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Battery Health &amp; Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>État et diagnostic de la batterie</translation>
     </message>
     <message>
         <source>entered manually</source>
-        <translation type="unfinished"></translation>
+        <translation>saisi manuellement</translation>
     </message>
     <message>
         <source>from analytics log</source>
-        <translation type="unfinished"></translation>
+        <translation>depuis le journal d’analyse</translation>
     </message>
     <message>
         <source>Record Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une mesure</translation>
     </message>
     <message>
         <source>Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré!</translation>
     </message>
     <message>
         <source>QUORVEL APP ENERGY IMPACT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPACT ÉNERGÉTIQUE DE QUORVEL</translation>
     </message>
     <message>
         <source>Calculating energy footprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l’empreinte énergétique…</translation>
     </message>
     <message>
         <source>Process CPU:</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeur du processus :</translation>
     </message>
     <message>
         <source>RAM Footprint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Empreinte RAM :</translation>
     </message>
     <message>
         <source>Keep Awake Mode, Safeguards &amp; Auto-Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé, garde-fous et déclencheurs</translation>
     </message>
     <message>
         <source>SLEEP &amp; KEEP AWAKE</source>
-        <translation type="unfinished"></translation>
+        <translation>VEILLE ET RESTER ÉVEILLÉ</translation>
     </message>
     <message>
         <source>Refresh Active Sleep Assertions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser les blocages de veille actifs</translation>
     </message>
     <message>
         <source>Awake · </source>
-        <translation type="unfinished"></translation>
+        <translation>Éveillé · </translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé</translation>
     </message>
     <message>
         <source>No apps preventing sleep. This computer will sleep normally when idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app n’empêche la veille. Cet ordinateur se mettra en veille normalement en cas d’inactivité.</translation>
     </message>
     <message>
         <source>Active Sleep Blockers (</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocages de veille actifs (</translation>
     </message>
     <message>
         <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel lit les mesures du système, de la batterie, des disques et du réseau directement dans Linux (/proc, /sys et les services du système) sur cet ordinateur. Aucune donnée d’analyse ou d’utilisation n’est envoyée à qui que ce soit.</translation>
     </message>
     <message>
         <source>On-Device Privacy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité sur l’appareil :</translation>
     </message>
     <message>
         <source>• Photo clean-up and contact de-duplication run entirely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le nettoyage des photos et la fusion des contacts en double s’effectuent entièrement sur cet ordinateur.</translation>
     </message>
     <message>
         <source>• Text in screenshots is read by Tesseract on this computer; nothing is uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le texte des captures d’écran est lu par Tesseract sur cet ordinateur; rien n’est envoyé.</translation>
     </message>
     <message>
         <source>• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le filtre de presse-papiers Rura-Dovo écarte les mots de passe, clés d’API, jetons, clés privées et cartes de paiement de l’historique du presse-papiers et de ce qui est partagé avec vos autres appareils.</translation>
     </message>
     <message>
         <source>• The public IP lookup (off by default), the speed test and the update check (only with an update feed set up) use the network only when you turn them on or start them.</source>
-        <translation type="unfinished"></translation>
+        <translation>• La recherche d’IP publique (désactivée par défaut), le test de débit et la recherche de mises à jour (seulement avec un flux configuré) n’utilisent le réseau que si vous les activez ou les lancez.</translation>
     </message>
     <message>
         <source>Sync &amp; Remote Control (your own devices):</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro et contrôle à distance (vos propres appareils) :</translation>
     </message>
     <message>
         <source>• Card settings, history and device figures are shared through your sync folder. Every file in it is sealed (ChaCha20-Poly1305) with a key that only your paired devices hold, so whatever copies the folder between machines sees sealed files only.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Les réglages des cartes, l’historique et les mesures des appareils sont partagés via votre dossier de synchro. Chaque fichier y est scellé (ChaCha20-Poly1305) avec une clé que seuls vos appareils jumelés possèdent : ce qui copie le dossier entre les machines ne voit que des fichiers scellés.</translation>
     </message>
     <message>
         <source>• LAN remote control connects directly over your local network (_quorvel._tcp), and every command and reply is encrypted with keys derived from your pairing code — nothing leaves your home or office network.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le contrôle à distance en LAN se connecte directement par votre réseau local (_quorvel._tcp), et chaque commande et réponse est chiffrée avec des clés dérivées de votre code de jumelage — rien ne quitte votre réseau domestique ou professionnel.</translation>
     </message>
     <message>
         <source>Does muting my microphone actually disable the hardware?</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper mon micro le désactive-t-il vraiment au niveau matériel?</translation>
     </message>
     <message>
         <source>No program can physically cut a microphone&apos;s circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop&apos;s sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme ne peut couper physiquement le circuit d’un micro. La coupure agit dans le serveur de son (PulseAudio ou PipeWire) — chaque entrée cesse de produire du son, comme si vous la coupiez dans les réglages de son de votre bureau.</translation>
     </message>
     <message>
         <source>Is my microphone or keyboard ever recorded?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon micro ou mon clavier sont-ils enregistrés?</translation>
     </message>
     <message>
         <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server&apos;s mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non. Quorvel n’enregistre jamais le son ni les frappes. La coupure du micro ne fait que basculer l’interrupteur du serveur de son; le mode nettoyage du clavier retient seulement les frappes destinées aux autres programmes pendant que vous nettoyez le clavier — rien n’est stocké ni transmis.</translation>
     </message>
     <message>
         <source>Can Quorvel&apos;s brightness control damage my display?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage de luminosité de Quorvel peut-il abîmer mon écran?</translation>
     </message>
     <message>
         <source>No. There is no extra-brightness boost on Linux: Quorvel only sets the brightness your displays offer themselves, through the backlight or DDC/CI, within the range each panel was built for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non. Il n’y a pas de surluminosité sous Linux : Quorvel règle seulement la luminosité que vos écrans proposent eux-mêmes, par le rétroéclairage ou DDC/CI, dans la plage prévue pour chaque dalle.</translation>
     </message>
     <message>
         <source>How do remote controls from my other devices work?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment fonctionne le contrôle depuis mes autres appareils?</translation>
     </message>
     <message>
         <source>On the same network, commands run in milliseconds over LAN Instant (_quorvel._tcp), sealed with keys from your pairing code. Across networks they travel through your sync folder, sealed so that only your paired devices can open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur le même réseau, les commandes s’exécutent en quelques millisecondes via LAN Instant (_quorvel._tcp), scellées avec des clés issues de votre code de jumelage. Entre réseaux, elles passent par votre dossier de synchro, scellées pour que seuls vos appareils jumelés puissent les ouvrir.</translation>
     </message>
     <message>
         <source>Do media keys or Keyboard Cleaning Mode need special permissions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches multimédias ou le mode nettoyage du clavier exigent-ils des autorisations?</translation>
     </message>
     <message>
         <source>Linux has no permission dialog for them. Media commands go to players over MPRIS. On Wayland, where one program cannot take the keyboard from another, the features that need it stay off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux n’a pas de fenêtre d’autorisation pour cela. Les commandes multimédias passent aux lecteurs via MPRIS. Sous Wayland, où un programme ne peut pas prendre le clavier à un autre, les fonctions qui en ont besoin restent désactivées.</translation>
     </message>
     <message>
         <source>What does Copy Debug ID do?</source>
-        <translation type="unfinished"></translation>
+        <translation>À quoi sert « Copier l’ID de débogage »?</translation>
     </message>
     <message>
         <source>It copies a random identifier made once for this installation. It isn&apos;t tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il copie un identifiant aléatoire créé une fois pour cette installation. Il n’est lié ni à votre matériel ni à un compte — il sert seulement à retrouver votre rapport si vous contactez l’assistance au sujet d’un bug.</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions fréquentes</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un avis</translation>
     </message>
     <message>
         <source>Help improve the app with your ideas, suggestions, and bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aidez à améliorer l’app avec vos idées, suggestions et rapports de bogues.</translation>
     </message>
     <message>
         <source>Copy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’adresse</translation>
     </message>
     <message>
         <source>On-Device Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité sur l’appareil</translation>
     </message>
     <message>
         <source>No analytics and no third-party analytics servers. Hardware figures, photo and contact clean-up and text recognition (Tesseract) run on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune analyse et aucun serveur d’analyse tiers. Les mesures matérielles, le nettoyage des photos et des contacts et la reconnaissance de texte (Tesseract) s’effectuent sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Copy Debug ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’ID de débogage</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique de confidentialité</translation>
     </message>
     <message>
         <source>Built with Qt %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Conçu avec Qt %@</translation>
     </message>
     <message>
         <source>No mail program is set up. Write to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun logiciel de messagerie n’est configuré. Écrivez à %@.</translation>
     </message>
     <message>
         <source>Low Disk Space Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes d’espace disque faible</translation>
     </message>
     <message>
         <source>Alert Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil d’alerte</translation>
     </message>
     <message>
         <source>Battery Charge Limit Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection par limite de charge</translation>
     </message>
     <message>
         <source>Low Battery Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements de batterie faible</translation>
     </message>
     <message>
         <source>Thermal Throttling Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte de bridage thermique</translation>
     </message>
     <message>
         <source>Sustained High CPU Process Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte de processus à forte charge prolongée</translation>
     </message>
     <message>
         <source>High Swap Usage Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte d’utilisation élevée du swap</translation>
     </message>
     <message>
         <source>VPN Drop &amp; Public IP Change Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte de coupure VPN et de changement d’IP publique</translation>
     </message>
     <message>
         <source>Notify immediately if VPN tunnel drops or your public IPv4 changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertir immédiatement si le tunnel VPN tombe ou si votre IPv4 publique change.</translation>
     </message>
     <message>
         <source>App Trash Sentinel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentinelle de la corbeille</translation>
     </message>
     <message>
         <source>Watch the Trash for removed applications and alert when their leftovers remain in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller la corbeille pour les applications supprimées et alerter lorsque leurs restes demeurent dans votre dossier personnel.</translation>
     </message>
     <message>
         <source>Alert when drive space reaches %@%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerter lorsque l’occupation du disque atteint %@ %.</translation>
     </message>
     <message>
         <source>Notify when device reaches %@% while charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertir lorsque l’appareil atteint %@ % en charge.</translation>
     </message>
     <message>
         <source>Alert when battery level drops to %@% or below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerter lorsque la batterie descend à %@ % ou moins.</translation>
     </message>
     <message>
         <source>Notify when the processor reaches %@ °C or, without a processor sensor, a thermal zone passes its trip point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertir lorsque le processeur atteint %@ °C ou, sans capteur processeur, lorsqu’une zone thermique dépasse son seuil de déclenchement.</translation>
     </message>
     <message>
         <source>Alert if an app uses ≥%@% CPU for %@ min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerter si une app utilise ≥ %@ % du processeur pendant %@ min.</translation>
     </message>
     <message>
         <source>Alert when swap in use (from /proc/meminfo) reaches %@ GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerter lorsque le swap utilisé (d’après /proc/meminfo) atteint %@ Go.</translation>
     </message>
     <message>
         <source>Swap Alert Threshold: %@ GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil d’alerte du swap : %@ Go</translation>
     </message>
     <message>
         <source>Cross-Ecosystem Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes entre appareils</translation>
     </message>
     <message>
         <source>This computer reaching its charge target alerts your other devices, and the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand cet ordinateur atteint sa charge cible, vos autres appareils sont alertés, et inversement.</translation>
     </message>
     <message>
         <source>Announce this device&apos;s battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Annoncer la batterie de cet appareil</translation>
     </message>
     <message>
         <source>Charge target &amp; fully charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge cible et charge complète</translation>
     </message>
     <message>
         <source>Low &amp; critical battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible et critique</translation>
     </message>
     <message>
         <source>Last alert received</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière alerte reçue</translation>
     </message>
     <message>
         <source>Milestones travel through your own sync folder. No servers, no accounts, and only the battery percentage and device name are shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes transitent par votre propre dossier de synchro. Aucun serveur, aucun compte; seuls le pourcentage de batterie et le nom de l’appareil sont partagés.</translation>
     </message>
     <message>
         <source>Instant delivery is unavailable (%@). Alerts will still arrive the next time this device opens Quorvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>La livraison instantanée est indisponible (%@). Les alertes arriveront quand même à la prochaine ouverture de Quorvel sur cet appareil.</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer à l’ouverture de session</translation>
     </message>
     <message>
         <source>Start Quorvel automatically in the tray when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer Quorvel automatiquement dans la zone de notification à l’ouverture de session.</translation>
     </message>
     <message>
         <source>App Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l’app</translation>
     </message>
     <message>
         <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrez Quorvel pour mettre à jour les icônes de la zone de notification et les notifications.</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer maintenant</translation>
     </message>
     <message>
         <source>The autostart entry could not be written in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire l’entrée de démarrage automatique dans %@.</translation>
     </message>
     <message>
         <source>Switch Quorvel&apos;s interface language immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer immédiatement la langue de l’interface de Quorvel.</translation>
     </message>
     <message>
         <source>%@ has no translation yet: texts are in English, dates and numbers in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’a pas encore de traduction : les textes sont en anglais, les dates et les nombres en %@.</translation>
     </message>
     <message>
         <source>Panel Mini Spark Bars (▁▂▄▆█)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini-barres dans le panneau (▁▂▄▆█)</translation>
     </message>
     <message>
         <source>Compact live CPU/memory activity bars next to the icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres compactes d’activité processeur et mémoire en direct à côté de l’icône.</translation>
     </message>
     <message>
         <source>Panel Power Watts</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance en watts dans le panneau</translation>
     </message>
     <message>
         <source>Display the processor temperature and live battery watts in the tray title; temperatures come from hwmon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la température du processeur et la puissance de la batterie en direct dans le titre de l’icône; les températures viennent de hwmon.</translation>
     </message>
     <message>
         <source>Bluetooth Batteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteries Bluetooth</translation>
     </message>
     <message>
         <source>Collapse Tray Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Replier les icônes supplémentaires</translation>
     </message>
     <message>
         <source>Not available: this desktop shows no tray icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible : ce bureau n’affiche pas d’icônes de notification.</translation>
     </message>
     <message>
         <source>A tray icon with the charge of connected Bluetooth devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une icône de notification indiquant la charge des appareils Bluetooth connectés.</translation>
     </message>
     <message>
         <source>Hide the extra tray icons behind the chevron.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les icônes supplémentaires derrière le chevron.</translation>
     </message>
     <message>
         <source>Quick Toggles Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet Raccourcis rapides</translation>
     </message>
     <message>
         <source>Cleaner Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet Nettoyage</translation>
     </message>
     <message>
         <source>Screen Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur d’écran</translation>
     </message>
     <message>
         <source>Screenshot Studio &amp; Pin HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio de captures et épingles</translation>
     </message>
     <message>
         <source>Quick Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir rapide</translation>
     </message>
     <message>
         <source>Privacy Shields (Guard &amp; Presentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucliers de confidentialité (garde et présentation)</translation>
     </message>
     <message>
         <source>Dual Audio Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage audio double</translation>
     </message>
     <message>
         <source>Window Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrage des fenêtres</translation>
     </message>
     <message>
         <source>%@ applied to all cards</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ appliqué à toutes les cartes</translation>
     </message>
     <message>
         <source>%@ applied · %@ kept its style (not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ appliqué · %@ a gardé son style (non pris en charge)</translation>
     </message>
     <message>
         <source>%@ theme applied to all cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème %@ appliqué à toutes les cartes</translation>
     </message>
     <message>
         <source>Apply Graph Type to All Cards…</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le type de graphique à toutes les cartes…</translation>
     </message>
     <message>
         <source>Set LED Arc, Liquid Orb, Telemetry EQ, Gauge, or Ring globally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir pour toutes les cartes : arc LED, orbe liquide, égaliseur, jauge ou anneau.</translation>
     </message>
     <message>
         <source>Apply Color Theme to All Cards…</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le thème de couleurs à toutes les cartes…</translation>
     </message>
     <message>
         <source>Apply one palette across CPU, Memory, Disk, Network &amp; Battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule palette pour processeur, mémoire, disque, réseau et batterie.</translation>
     </message>
     <message>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixte</translation>
     </message>
     <message>
         <source>Screenshot Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement des captures d’écran</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Reset to Default Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au dossier par défaut</translation>
     </message>
     <message>
         <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it&apos;s saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Où les raccourcis rapides enregistrent les captures d’écran. Par défaut : Screenshots dans votre dossier Images. Chaque capture est aussi copiée dans le presse-papiers, et une bannière indique le dossier une fois enregistrée.</translation>
     </message>
     <message>
         <source>%@ cannot be written; screenshots go to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans %@; les captures vont dans %@.</translation>
     </message>
     <message>
         <source>Notifications &amp; Smart Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications et alertes intelligentes</translation>
     </message>
     <message>
         <source>Cross-Ecosystem Battery Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes de batterie entre appareils</translation>
     </message>
     <message>
         <source>Support &amp; Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance et avis</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Panel Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage dans le panneau</translation>
     </message>
     <message>
         <source>Visible Modules &amp; Popover Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Modules visibles et onglets du panneau</translation>
     </message>
     <message>
         <source>Card Visualization</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation des cartes</translation>
     </message>
     <message>
         <source>Remote Control Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte de contrôle à distance</translation>
     </message>
     <message>
         <source>Remote &amp; Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance et synchro</translation>
     </message>
     <message>
         <source>Other Devices&apos; Usage Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d’utilisation des autres appareils</translation>
     </message>
     <message>
         <source>History Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro de l’historique</translation>
     </message>
     <message>
         <source>iCloud Sync Health &amp; Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>État et récupération de la synchro</translation>
     </message>
     <message>
         <source>System Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations système</translation>
     </message>
     <message>
         <source>Presentation Privacy &amp; Deduv Odaze</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité en présentation et Deduv Odaze</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures d’écran</translation>
     </message>
     <message>
         <source>Image Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression des images</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements</translation>
     </message>
     <message>
         <source>Software Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour logicielles</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes</translation>
     </message>
     <message>
         <source>Media &amp; Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Médias et touches</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>No settings match “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun réglage ne correspond à « %@ »</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Allow Remote Screen Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’aperçu d’écran à distance</translation>
     </message>
     <message>
         <source>Lets your paired phone request a compressed snapshot of this computer&apos;s screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet à votre téléphone jumelé de demander un instantané compressé de l’écran de cet ordinateur.</translation>
     </message>
     <message>
         <source>LAN Instant Service (_quorvel._tcp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Service LAN Instant (_quorvel._tcp)</translation>
     </message>
     <message>
         <source>Sub-second command delivery from your paired devices on the local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes de vos appareils jumelés livrées en moins d’une seconde sur le réseau local.</translation>
     </message>
     <message>
         <source>Rura-Dovo Clipboard Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de presse-papiers Rura-Dovo</translation>
     </message>
     <message>
         <source>Blocks password managers, API keys &amp; cards from syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empêche la synchro des gestionnaires de mots de passe, clés d’API et cartes.</translation>
     </message>
     <message>
         <source>Paused while the network shield is up</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause tant que le bouclier réseau est actif</translation>
     </message>
     <message>
         <source>Port %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %@</translation>
     </message>
     <message>
         <source>Not listening</source>
-        <translation type="unfinished"></translation>
+        <translation>N’écoute pas</translation>
     </message>
     <message>
         <source>Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de synchro</translation>
     </message>
     <message>
         <source>Sync card settings across your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser les réglages des cartes entre vos appareils.</translation>
     </message>
     <message>
         <source>Pair this computer to enable sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumelez cet ordinateur pour activer la synchro.</translation>
     </message>
     <message>
         <source>Update Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence de mise à jour</translation>
     </message>
     <message>
         <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence à laquelle cet ordinateur publie ses chiffres de processeur, mémoire, disque, réseau et batterie dans le dossier de synchro pour que vos autres appareils Quorvel les affichent dans leur onglet Tableau de bord — et à laquelle il vérifie les leurs. Les deux appareils doivent être jumelés au même dossier de synchro; les changements peuvent mettre un peu de temps à arriver, le temps que les copies du dossier circulent.</translation>
     </message>
     <message>
         <source>Sync History to the Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser l’historique dans le dossier de synchro</translation>
     </message>
     <message>
         <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre choix de refléter l’historique de l’état de la batterie et de l’utilisation réseau via le dossier de synchro — distinct du dossier de synchro ci-dessus, qui ne couvre que l’affichage des cartes. Les historiques de cet ordinateur ne sont pas encore reflétés : ils restent ici, et le choix les attend.</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator &amp; Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanimation de la synchro et file d’attente</translation>
     </message>
     <message>
         <source>Quorvel&apos;s own sync goes through the sync folder above; there is no iCloud Drive queue or daemon on this computer to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchro de Quorvel passe par le dossier ci-dessus; il n’y a sur cet ordinateur ni file iCloud Drive ni service à redémarrer.</translation>
     </message>
     <message>
         <source>Check for Updates Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les mises à jour automatiquement</translation>
     </message>
     <message>
         <source>Current version: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle : %@</translation>
     </message>
     <message>
         <source>Updates come from your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mises à jour viennent de votre gestionnaire de paquets.</translation>
     </message>
     <message>
         <source>Quorvel %@ is available. Install it with your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel %@ est disponible. Installez-le avec votre gestionnaire de paquets.</translation>
     </message>
     <message>
         <source>Last checked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière vérification : %@</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier maintenant</translation>
     </message>
     <message>
         <source>Checks %@ once a day in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie %@ une fois par jour en arrière-plan.</translation>
     </message>
     <message>
         <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer&apos;s network address; nothing else about you or this computer is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour est lu depuis %@ et n’est accepté qu’avec une signature Ed25519 valide; l’installation reste l’affaire de votre gestionnaire de paquets. Une vérification montre à %@ l’adresse réseau de cet ordinateur; rien d’autre sur vous ou cet ordinateur n’est envoyé.</translation>
     </message>
     <message>
         <source>Search Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un réglage</translation>
     </message>
     <message>
         <source>Clean Junk Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les fichiers inutiles?</translation>
     </message>
     <message>
         <source>and %@ more folders (see Show Details)</source>
-        <translation type="unfinished"></translation>
+        <translation>et %@ autres dossiers (voir Afficher les détails)</translation>
     </message>
     <message>
         <source>%@ will be deleted for good from the folders listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ seront supprimés définitivement des dossiers listés.</translation>
     </message>
     <message>
         <source>The Trash is emptied: what it holds cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corbeille est vidée : son contenu ne pourra pas être restauré.</translation>
     </message>
     <message>
         <source>Show/Hide Secondary Menu Bar Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les icônes secondaires du panneau</translation>
     </message>
     <message>
         <source>Run Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer un test de débit</translation>
     </message>
     <message>
         <source>Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la batterie</translation>
     </message>
     <message>
         <source>System Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du système</translation>
     </message>
     <message>
         <source>Runs a network speed test to measure download speed and ping latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance un test de débit réseau qui mesure le débit descendant et la latence ping.</translation>
     </message>
     <message>
         <source>Get Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir l’état de la batterie</translation>
     </message>
     <message>
         <source>Checks the current battery level, health, and charging status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie le niveau, l’état et la charge actuels de la batterie.</translation>
     </message>
     <message>
         <source>Get Today&apos;s Data Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir la consommation de données du jour</translation>
     </message>
     <message>
         <source>Summarizes the data this computer&apos;s network links used today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résume les données utilisées aujourd’hui par les connexions réseau de cet ordinateur.</translation>
     </message>
     <message>
         <source>Clean Junk Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les fichiers inutiles</translation>
     </message>
     <message>
         <source>Scans and removes safe temporary cache and junk files to free disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche et supprime les fichiers temporaires et inutiles sans risque pour libérer de l’espace disque.</translation>
     </message>
     <message>
         <source>Get System Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir l’état du système</translation>
     </message>
     <message>
         <source>Reports CPU load, memory utilization, and available disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique la charge du processeur, l’utilisation de la mémoire et l’espace disque disponible.</translation>
     </message>
     <message>
         <source>Speed test finished: %@ Mbps download with %@ ms ping on %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de débit terminé : %@ Mb/s en téléchargement avec un ping de %@ ms sur %@.</translation>
     </message>
     <message>
         <source>On AC power</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur secteur</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>En décharge</translation>
     </message>
     <message>
         <source>%@% battery (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie à %@ % (%@)</translation>
     </message>
     <message>
         <source>, %@% health</source>
-        <translation type="unfinished"></translation>
+        <translation>, état %@ %</translation>
     </message>
     <message>
         <source>%@ wired</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ en filaire</translation>
     </message>
     <message>
         <source>%@ Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ en Wi-Fi</translation>
     </message>
     <message>
         <source>%@ wired and Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ en filaire et Wi-Fi</translation>
     </message>
     <message>
         <source>%@ mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ en cellulaire</translation>
     </message>
     <message>
         <source>Today&apos;s network usage: %@ total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation réseau du jour : %@ au total.</translation>
     </message>
     <message>
         <source>Today&apos;s network usage: %@ total (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation réseau du jour : %@ au total (%@).</translation>
     </message>
     <message>
         <source>No junk files found to clean. Disk is already optimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier inutile à nettoyer. Le disque est déjà optimal.</translation>
     </message>
     <message>
         <source>Cleaned %@ of junk and cache files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ de fichiers inutiles et de cache nettoyés.</translation>
     </message>
     <message>
         <source>Nothing was cleaned: the clean was not confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été nettoyé : le nettoyage n’a pas été confirmé.</translation>
     </message>
     <message>
         <source>Nothing was cleaned. %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été nettoyé. %@</translation>
     </message>
     <message>
         <source>System status: CPU %@%, RAM %@%, Free Storage: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>État du système : processeur %@ %, RAM %@ %, stockage libre : %@.</translation>
     </message>
     <message>
         <source>Take Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre une capture d’écran</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer une zone</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer une fenêtre</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer tout l’écran</translation>
     </message>
     <message>
         <source>Capture Area and Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer une zone et modifier…</translation>
     </message>
     <message>
         <source>Record Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’écran</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller l’écran</translation>
     </message>
     <message>
         <source>Quick Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils rapides</translation>
     </message>
     <message>
         <source>Keyboard Cleaning Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode nettoyage du clavier</translation>
     </message>
     <message>
         <source>Microphone Mute…</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le micro…</translation>
     </message>
     <message>
         <source>Microphone Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupure du micro</translation>
     </message>
     <message>
         <source>Microphone mute is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La coupure du micro n’est pas encore disponible.</translation>
     </message>
     <message>
         <source>Free Inactive Memory (RAM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérer la mémoire inactive (RAM)</translation>
     </message>
     <message>
         <source>Network Speed Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de débit réseau…</translation>
     </message>
     <message>
         <source>Display Brightness…</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de l’écran…</translation>
     </message>
     <message>
         <source>Quick Mirror…</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir rapide…</translation>
     </message>
     <message>
         <source>Clipboard Vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Coffre du presse-papiers…</translation>
     </message>
     <message>
         <source>Bluetooth Battery HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteries Bluetooth</translation>
     </message>
     <message>
         <source>Clipboard Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône du presse-papiers</translation>
     </message>
     <message>
         <source>Hides other Quorvel tray icons (like the Bluetooth Battery HUD) and leaves one chevron to bring them back. Your panel decides where the chevron sits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque les autres icônes de Quorvel (comme les batteries Bluetooth) et laisse un chevron pour les faire réapparaître. Votre panneau décide où se place le chevron.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages…</translation>
     </message>
     <message>
         <source>Quit Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Quorvel</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l’enregistrement</translation>
     </message>
     <message>
         <source>Still live: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore actif : %@</translation>
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire; no hardware cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe chaque entrée dans PulseAudio/PipeWire; pas de coupure matérielle</translation>
     </message>
     <message>
         <source>Install Update (v%@)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer la mise à jour (v%@)…</translation>
     </message>
     <message>
         <source>Keyboard Cleaning Mode Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode nettoyage du clavier indisponible</translation>
     </message>
     <message>
         <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode nettoyage du clavier n’est pas encore disponible sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Keyboard Access Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au clavier requis</translation>
     </message>
     <message>
         <source>Quorvel could not take the keyboard, so it did not lock it. It needs an X11 session in which no other program holds the keyboard; close that program, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel n’a pas pu prendre le clavier et ne l’a donc pas verrouillé. Il faut une session X11 où aucun autre programme ne détient le clavier; fermez ce programme puis réessayez.</translation>
     </message>
     <message>
         <source>No Display Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun écran disponible</translation>
     </message>
     <message>
         <source>Quorvel could not put the unlock overlay on screen, so it did not lock the keyboard. Reconnect a display and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel n’a pas pu afficher l’écran de déverrouillage et n’a donc pas verrouillé le clavier. Reconnectez un écran et réessayez.</translation>
     </message>
     <message>
         <source>Inactive Memory Released</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire inactive libérée</translation>
     </message>
     <message>
         <source>Free memory: %@ → %@.
 
 Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire libre : %@ → %@.
+
+Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en cache de la mémoire et change le chiffre affiché par les moniteurs système, pas les performances réelles.</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de libérer la mémoire</translation>
     </message>
     <message>
         <source>The system declined the memory request. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système a refusé la demande de mémoire. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Display Brightness &amp; DDC/CI</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de l’écran et DDC/CI</translation>
     </message>
     <message>
         <source>Brightness control is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage de la luminosité n’est pas encore disponible sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour logicielle</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>The settings window is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre des réglages n’est pas encore disponible sur cet ordinateur.</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
-        <translation type="unfinished"></translation>
+        <translation>la signature du flux de mises à jour ne lui correspond pas</translation>
     </message>
     <message>
         <source>the update feed&apos;s key in the settings is not a valid key</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé du flux de mises à jour dans les réglages n’est pas valide</translation>
     </message>
     <message>
         <source>the update feed cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le flux de mises à jour</translation>
     </message>
     <message>
         <source>Quorvel %@ is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel %@ est la version la plus récente.</translation>
     </message>
     <message>
         <source>Could not check for updates: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher les mises à jour : %@.</translation>
     </message>
     <message>
         <source>Deferred automatic update check while screen recording is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche automatique de mises à jour reportée pendant l’enregistrement d’écran.</translation>
     </message>
     <message>
         <source>the update feed&apos;s address is not a web address</source>
-        <translation type="unfinished"></translation>
+        <translation>l’adresse du flux de mises à jour n’est pas une adresse web</translation>
     </message>
     <message>
         <source>the update feed is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le flux de mises à jour est trop volumineux</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature cannot be fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de récupérer la signature du flux de mises à jour</translation>
     </message>
     <message>
         <source>In use by another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé par une autre application</translation>
     </message>
     <message>
         <source>Already used by “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà utilisé par « %@ »</translation>
     </message>
     <message>
         <source>Unavailable on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible sur cet ordinateur</translation>
     </message>
     <message>
         <source>This shortcut could not be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de configurer ce raccourci</translation>
     </message>
     <message>
         <source>Screenshot Studio (Pin &amp; Redact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio de captures (épingler et masquer)</translation>
     </message>
     <message>
         <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité en présentation (Deduv Odaze)</translation>
     </message>
     <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingle flottante instantanée (F3 / Super+Alt+T)</translation>
     </message>
     <message>
         <source>Arm/Disarm Camera &amp; Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la garde caméra et micro</translation>
     </message>
     <message>
         <source>Snap Window: Left Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : moitié gauche</translation>
     </message>
     <message>
         <source>Snap Window: Right Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : moitié droite</translation>
     </message>
     <message>
         <source>Snap Window: Top Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : moitié haute</translation>
     </message>
     <message>
         <source>Snap Window: Bottom Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : moitié basse</translation>
     </message>
     <message>
         <source>Snap Window: Top-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : quart haut gauche</translation>
     </message>
     <message>
         <source>Snap Window: Top-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : quart haut droit</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : quart bas gauche</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : quart bas droit</translation>
     </message>
     <message>
         <source>Snap Window: Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : agrandir</translation>
     </message>
     <message>
         <source>Clipboard Vault (Smart History)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coffre du presse-papiers (historique intelligent)</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>This key cannot be used for a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette touche ne peut pas servir de raccourci</translation>
     </message>
     <message>
         <source>Mic Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro coupé</translation>
     </message>
     <message>
         <source>System-Wide Microphone Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupure du micro pour tout le système</translation>
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire and turns its volume down. A software mute: no hardware cut-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe chaque entrée dans PulseAudio/PipeWire et baisse son volume. Une coupure logicielle : pas de coupure matérielle.</translation>
     </message>
     <message>
         <source>Global Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci global</translation>
     </message>
     <message>
         <source>Battery &amp; Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie et état</translation>
     </message>
     <message>
         <source>Network Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité réseau</translation>
     </message>
     <message>
         <source>System Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du système</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Start Quorvel Widgets from the applications menu: its gallery opens when no widget is placed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez Quorvel Widgets depuis le menu des applications : sa galerie s’ouvre tant qu’aucun widget n’est placé.</translation>
     </message>
     <message>
         <source>The lock screen takes no widgets here: pick “%@” and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écran de verrouillage n’accepte pas de widgets ici : choisissez « %@ » et placez-le sur le bureau.</translation>
     </message>
     <message>
         <source>Pick “%@” in the %@ size showing %@, and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez « %@ » en taille %@ affichant %@, et placez-le sur le bureau.</translation>
     </message>
     <message>
         <source>Pick “%@” in the %@ size, and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez « %@ » en taille %@, et placez-le sur le bureau.</translation>
     </message>
     <message>
         <source>%@ Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget %@</translation>
     </message>
     <message>
         <source>Lock Screen Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets de l’écran de verrouillage</translation>
     </message>
     <message>
         <source>Network Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données réseau</translation>
     </message>
     <message>
         <source>DSK</source>
-        <translation type="unfinished"></translation>
+        <translation>DSQ</translation>
     </message>
     <message>
         <source>BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>BAT</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>How to place this widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment placer ce widget</translation>
     </message>
     <message>
         <source>SMART OK</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART OK</translation>
     </message>
     <message>
         <source>SMART FAILING</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART EN ÉCHEC</translation>
     </message>
     <message>
         <source>%@ used</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ utilisés</translation>
     </message>
     <message>
         <source>%@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ au total</translation>
     </message>
     <message>
         <source>Alert at ≥%@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte à ≥ %@ %</translation>
     </message>
     <message>
         <source>Sends an alert when drive fullness reaches %@%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie une alerte lorsque le disque est rempli à %@ %.</translation>
     </message>
     <message>
         <source>90% (Std)</source>
-        <translation type="unfinished"></translation>
+        <translation>90 % (standard)</translation>
     </message>
     <message>
         <source>%@ Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ connectés</translation>
     </message>
     <message>
         <source>%@ / %@ • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ • %@</translation>
     </message>
     <message>
         <source>Ejected — safe to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjecté — retrait sans risque</translation>
     </message>
     <message>
         <source>Not ejected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Non éjecté : %@</translation>
     </message>
     <message>
         <source>Inspecting ports &amp; PD…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspection des ports et du PD…</translation>
     </message>
     <message>
         <source>Slow Cable Warning: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Câble lent : %@</translation>
     </message>
     <message>
         <source>%@ Thunderbolt ports active • No external USB hubs/SSDs</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ports Thunderbolt actifs • Aucun hub USB/SSD externe</translation>
     </message>
     <message>
         <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil USB-C / Thunderbolt externe connecté (%@ ports prêts)</translation>
     </message>
     <message>
         <source>Volumes cannot be ejected on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’éjecter des volumes sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Storage Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage utilisé</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture</translation>
     </message>
     <message>
         <source>I/O ACTIVITY</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVITÉ E/S</translation>
     </message>
     <message>
         <source>DISKS &amp; NVME STORAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISQUES ET STOCKAGE NVME</translation>
     </message>
     <message>
         <source>LOW DISK SPACE ALERTS</source>
-        <translation type="unfinished"></translation>
+        <translation>ALERTES D’ESPACE DISQUE FAIBLE</translation>
     </message>
     <message>
         <source>Low disk space alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes d’espace disque faible</translation>
     </message>
     <message>
         <source>Scanning USB-C / Thunderbolt buses &amp; power delivery…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des bus USB-C / Thunderbolt et de l’alimentation…</translation>
     </message>
     <message>
         <source>Rescan USB-C / Thunderbolt ports and PD wattage</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanalyser les ports USB-C / Thunderbolt et la puissance PD</translation>
     </message>
     <message>
         <source>Ejecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjection…</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjecter</translation>
     </message>
     <message>
         <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarir Ozev — carte visuelle du disque…</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanimation de la synchro infonuagique et inspection de la file…</translation>
     </message>
     <message>
         <source>Stuck &amp; Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqués et erreurs</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflits</translation>
     </message>
     <message>
         <source>• %@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>• %@ % processeur</translation>
     </message>
     <message>
         <source>Stuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqué</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <source>Total Inspected</source>
-        <translation type="unfinished"></translation>
+        <translation>Total inspecté</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <source>Stuck Queue Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>File bloquée détectée</translation>
     </message>
     <message>
         <source>Queue Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>File en bon état</translation>
     </message>
     <message>
         <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun envoi bloqué ni erreur de synchro dans iCloud Drive.</translation>
     </message>
     <message>
         <source>All tracked files are in sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers suivis sont synchronisés.</translation>
     </message>
     <message>
         <source>%@ Stuck Files</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fichiers bloqués</translation>
     </message>
     <message>
         <source>%@: %%@ CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ : %%@ processeur</translation>
     </message>
     <message>
         <source>Triggered download from iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement depuis iCloud lancé</translation>
     </message>
     <message>
         <source>Evicted local cached copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie locale en cache supprimée</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanimation de la synchro iCloud et inspection de la file</translation>
     </message>
     <message>
         <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostiquer les envois infonuagiques bloqués, repérer les chemins fautifs et débloquer les services sans se déconnecter.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <source>Search file name or path…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un nom ou un chemin…</translation>
     </message>
     <message>
         <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarre les services de synchro et débloque les files sans déconnexion</translation>
     </message>
     <message>
         <source>Last inspected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière inspection : %@</translation>
     </message>
     <message>
         <source>1-Click Force Resuscitate</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanimation forcée en un clic</translation>
     </message>
     <message>
         <source>PID %@</source>
-        <translation type="unfinished"></translation>
+        <translation>PID %@</translation>
     </message>
     <message>
         <source>iCloud Drive Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro iCloud Drive</translation>
     </message>
     <message>
         <source>CloudKit Pipeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipeline CloudKit</translation>
     </message>
     <message>
         <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse d’iCloud Drive local et des files de synchro…</translation>
     </message>
     <message>
         <source>No Matching Queue Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément correspondant dans la file</translation>
     </message>
     <message>
         <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la copie locale (libérer de l’espace et réinitialiser)</translation>
     </message>
     <message>
         <source>Force Download to This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer le téléchargement sur cet ordinateur</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer dans la corbeille?</translation>
     </message>
     <message>
         <source>This file (%@) will be moved safely to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier (%@) sera placé en toute sécurité dans la corbeille.</translation>
     </message>
     <message>
         <source>Move &apos;%@&apos; to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer « %@ » dans la corbeille</translation>
     </message>
     <message>
         <source>Could not move %@ to Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de placer %@ dans la corbeille : %@</translation>
     </message>
     <message>
         <source>Search large files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des gros fichiers…</translation>
     </message>
     <message>
         <source>Only disposable</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement jetables</translation>
     </message>
     <message>
         <source>Rescan home directory for large files</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanalyser le dossier personnel pour les gros fichiers</translation>
     </message>
     <message>
         <source>Scanning Documents, Downloads, Desktop, Videos, Pictures, Music…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de Documents, Téléchargements, Bureau, Vidéos, Images, Musique…</translation>
     </message>
     <message>
         <source>Files over 50 MB in your home folders will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de plus de 50 Mo de vos dossiers personnels apparaîtront ici.</translation>
     </message>
     <message>
         <source>No files of 50 MB or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de 50 Mo ou plus</translation>
     </message>
     <message>
         <source>No Matching Large Files Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gros fichier correspondant</translation>
     </message>
     <message>
         <source>%@ file · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fichier · %@</translation>
     </message>
     <message>
         <source>%@ files · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fichiers · %@</translation>
     </message>
     <message>
         <source>Probably disposable</source>
-        <translation type="unfinished"></translation>
+        <translation>Probablement jetable</translation>
     </message>
     <message>
         <source>Still moving to the Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement vers la corbeille en cours…</translation>
     </message>
     <message>
         <source>Verified Health</source>
-        <translation type="unfinished"></translation>
+        <translation>État vérifié</translation>
     </message>
     <message>
         <source>No NVMe drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun disque NVMe trouvé</translation>
     </message>
     <message>
         <source>~%@ Years</source>
-        <translation type="unfinished"></translation>
+        <translation>~%@ ans</translation>
     </message>
     <message>
         <source>Daily Write Velocity: ~%@ GB / day</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture quotidienne : ~%@ Go / jour</translation>
     </message>
     <message>
         <source>Daily Write Velocity: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture quotidienne : %@</translation>
     </message>
     <message>
         <source>%@ / %@ TBW</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ TBW</translation>
     </message>
     <message>
         <source>Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Réserve</translation>
     </message>
     <message>
         <source>Wear</source>
-        <translation type="unfinished"></translation>
+        <translation>Usure</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole</translation>
     </message>
     <message>
         <source>Remaining Life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de vie restante :</translation>
     </message>
     <message>
         <source>Total Bytes Written (TBW)</source>
-        <translation type="unfinished"></translation>
+        <translation>Total d’octets écrits (TBW)</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>estimation</translation>
     </message>
     <message>
         <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’endurance nominale habituelle d’un disque de cette taille, pas celle de ce disque.</translation>
     </message>
     <message>
         <source>Reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture…</translation>
     </message>
     <message>
         <source>Scanning %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de %@…</translation>
     </message>
     <message>
         <source>%@ item · %@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ élément · %@ au total</translation>
     </message>
     <message>
         <source>%@ items · %@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ éléments · %@ au total</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>%@ — %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ — %@</translation>
     </message>
     <message>
         <source>System Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Données système :</translation>
     </message>
     <message>
         <source>Top 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Top 10</translation>
     </message>
     <message>
         <source>Cannot read this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire ce dossier</translation>
     </message>
     <message>
         <source>It is gone, or you have no permission to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’existe plus, ou vous n’avez pas le droit de l’ouvrir.</translation>
     </message>
     <message>
         <source>No files found at this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier à ce niveau.</translation>
     </message>
     <message>
         <source>%@ is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’est pas encore disponible.</translation>
     </message>
     <message>
         <source>%@: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ : %@</translation>
     </message>
     <message>
         <source>Purge &amp; Reclaim %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Purger et récupérer %@?</translation>
     </message>
     <message>
         <source>Delete for Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement</translation>
     </message>
     <message>
         <source>No matching items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément correspondant.</translation>
     </message>
     <message>
         <source>No developer caches found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun cache de développement trouvé</translation>
     </message>
     <message>
         <source>No reclaimable items detected in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à récupérer dans cette catégorie.</translation>
     </message>
     <message>
         <source>Reclaimed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ récupérés</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiographie des données système (autres)</translation>
     </message>
     <message>
         <source>Unmask and reclaim space taken by hidden developer and package manager caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Révéler et récupérer l’espace pris par les caches cachés des outils de développement et des gestionnaires de paquets</translation>
     </message>
     <message>
         <source>Analyzing System Data &amp; Other Storage Footprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des données système et autres…</translation>
     </message>
     <message>
         <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure des caches des gestionnaires de paquets et des outils de compilation dans votre dossier personnel.</translation>
     </message>
     <message>
         <source>Search items across System Data categories…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans toutes les catégories de données système…</translation>
     </message>
     <message>
         <source>System Data Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Données système propres</translation>
     </message>
     <message>
         <source>No unneeded build or package caches were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun cache de compilation ou de paquets inutile détecté.</translation>
     </message>
     <message>
         <source>What you reclaim is deleted for good, not moved to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que vous récupérez est supprimé définitivement, pas placé dans la corbeille.</translation>
     </message>
     <message>
         <source>Reclaim Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer la sélection</translation>
     </message>
     <message>
         <source>Reclaiming…</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération…</translation>
     </message>
     <message>
         <source>%@ Categories · %@ selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ catégories · %@ sélectionnés</translation>
     </message>
     <message>
         <source>Total Identified System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des données système identifiées</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à récupérer</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>1 élément</translation>
     </message>
     <message>
         <source>%@ items</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ éléments</translation>
     </message>
     <message>
         <source>Not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible sur ce système</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Replier</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier</translation>
     </message>
     <message>
         <source>System Protected Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Processus protégé du système</translation>
     </message>
     <message>
         <source>Resume %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre %@</translation>
     </message>
     <message>
         <source>Freeze (Suspend) %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre %@</translation>
     </message>
     <message>
         <source>Quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter %@</translation>
     </message>
     <message>
         <source>Freeze %@ (SIGSTOP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre %@ (SIGSTOP)</translation>
     </message>
     <message>
         <source>Force Quit %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer %@ à quitter…</translation>
     </message>
     <message>
         <source>Apps using significant energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps consommant beaucoup d’énergie</translation>
     </message>
     <message>
         <source>System Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos système</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de fonctionnement</translation>
     </message>
     <message>
         <source>Booted</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant</translation>
     </message>
     <message>
         <source>Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Puce</translation>
     </message>
     <message>
         <source>Physical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœurs physiques</translation>
     </message>
     <message>
         <source>Logical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœurs logiques</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel</translation>
     </message>
     <message>
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du système</translation>
     </message>
     <message>
         <source>Thermal State</source>
-        <translation type="unfinished"></translation>
+        <translation>État thermique</translation>
     </message>
     <message>
         <source>Power Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Économie d’énergie</translation>
     </message>
     <message>
         <source>Nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>UPTIME</source>
-        <translation type="unfinished"></translation>
+        <translation>FONCTIONNEMENT</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant</translation>
     </message>
     <message>
         <source>No thermal zone is near its throttling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune zone thermique n’approche de son seuil de bridage</translation>
     </message>
     <message>
         <source>Running warm, close to the throttling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiède, proche du seuil de bridage</translation>
     </message>
     <message>
         <source>At the throttling point, some slowdown likely</source>
-        <translation type="unfinished"></translation>
+        <translation>Au seuil de bridage, ralentissement probable</translation>
     </message>
     <message>
         <source>The kernel is throttling the processor to cool it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le noyau bride le processeur pour le refroidir</translation>
     </message>
     <message>
         <source>Up %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Allumé depuis %@</translation>
     </message>
     <message>
         <source>Thermal Pressure: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression thermique : %@</translation>
     </message>
     <message>
         <source>No thermal reading in this sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mesure thermique dans cet échantillon</translation>
     </message>
     <message>
         <source>Reading sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des capteurs…</translation>
     </message>
     <message>
         <source>This computer has no thermal zones to judge it by</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur n’a pas de zone thermique pour en juger</translation>
     </message>
     <message>
         <source>Hide Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les cœurs</translation>
     </message>
     <message>
         <source>Per-Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Par cœur</translation>
     </message>
     <message>
         <source>%@ sub-processes / tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sous-processus / onglets</translation>
     </message>
     <message>
         <source>%@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ % processeur</translation>
     </message>
     <message>
         <source>Reading processes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des processus…</translation>
     </message>
     <message>
         <source>No apps using significant energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app ne consomme beaucoup d’énergie</translation>
     </message>
     <message>
         <source>C%@</source>
-        <translation type="unfinished"></translation>
+        <translation>C%@</translation>
     </message>
     <message>
         <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>SYSTÈME ET PERFORMANCES</translation>
     </message>
     <message>
         <source>Device Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l’appareil</translation>
     </message>
     <message>
         <source>Processors &amp; Silicon Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeurs et cœurs</translation>
     </message>
     <message>
         <source>Unified Memory &amp; Top Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire et apps principales</translation>
     </message>
     <message>
         <source>Thermals &amp; Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Températures et refroidissement</translation>
     </message>
     <message>
         <source>Hardware usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation du matériel</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression</translation>
     </message>
     <message>
         <source>Force quit %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer %@ à quitter?</translation>
     </message>
     <message>
         <source>%@ (process %@) is ended at once. Work it has not saved is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (processus %@) est arrêté immédiatement. Le travail non enregistré est perdu.</translation>
     </message>
     <message>
         <source>Could not force quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de forcer %@ à quitter</translation>
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la corbeille</translation>
     </message>
     <message>
         <source>Keep Awake While App Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé pendant qu’une app tourne</translation>
     </message>
     <message>
         <source>No running apps detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app en cours détectée</translation>
     </message>
     <message>
         <source>Installed / Manual Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps installées / manuelles</translation>
     </message>
     <message>
         <source>Choose Application…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une application…</translation>
     </message>
     <message>
         <source>Smart Triggers (Wi-Fi / Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheurs intelligents (Wi-Fi / téléchargement)</translation>
     </message>
     <message>
         <source>While on Any Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur n’importe quel Wi-Fi</translation>
     </message>
     <message>
         <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé sur le Wi-Fi « %@ »</translation>
     </message>
     <message>
         <source>While Download ≥ %@ MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que le téléchargement ≥ %@ Mo/s</translation>
     </message>
     <message>
         <source>Weekly Schedule (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning hebdomadaire (%@)</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Toggle Now (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer maintenant (%@)</translation>
     </message>
     <message>
         <source>Mode: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode : %@</translation>
     </message>
     <message>
         <source>Timed Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Session minutée</translation>
     </message>
     <message>
         <source>Select Application for Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l’application pour rester éveillé</translation>
     </message>
     <message>
         <source>Unavailable on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible sur ce bureau</translation>
     </message>
     <message>
         <source>The desktop did not take the setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n’a pas pris en compte le réglage</translation>
     </message>
     <message>
         <source>Dark Mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode sombre ACTIVÉ</translation>
     </message>
     <message>
         <source>Light Mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode clair ACTIVÉ</translation>
     </message>
     <message>
         <source>Desktop Icons Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes du bureau visibles</translation>
     </message>
     <message>
         <source>Desktop Icons Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes du bureau masquées</translation>
     </message>
     <message>
         <source>Hidden Files Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers cachés visibles</translation>
     </message>
     <message>
         <source>Hidden Files Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers cachés masqués</translation>
     </message>
     <message>
         <source>Locking the screen is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le verrouillage de l’écran n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Screen Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran verrouillé</translation>
     </message>
     <message>
         <source>Could not mute %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de couper %@</translation>
     </message>
     <message>
         <source>Could not mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de couper le micro</translation>
     </message>
     <message>
         <source>Could not unmute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de réactiver le micro</translation>
     </message>
     <message>
         <source>Inactive RAM released</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM inactive libérée</translation>
     </message>
     <message>
         <source>Screenshots are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Les captures d’écran ne sont pas encore disponibles</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture en cours…</translation>
     </message>
     <message>
         <source>Keep Awake Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé activé</translation>
     </message>
     <message>
         <source>Keep Awake Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé désactivé</translation>
     </message>
     <message>
         <source>Keep Awake could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer Rester éveillé</translation>
     </message>
     <message>
         <source>Text recognition is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>La reconnaissance de texte n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Extracting Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction du texte…</translation>
     </message>
     <message>
         <source>Screenshot Studio is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le studio de captures n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Opening Screenshot Studio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du studio de captures…</translation>
     </message>
     <message>
         <source>Pinning is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>L’épinglage n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Épinglé depuis le presse-papiers!</translation>
     </message>
     <message>
         <source>No image, text, or color on clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image, aucun texte ni aucune couleur dans le presse-papiers</translation>
     </message>
     <message>
         <source>All pins closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les épingles fermées</translation>
     </message>
     <message>
         <source>Quick Mirror is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le miroir rapide n’est pas encore disponible</translation>
     </message>
     <message>
         <source>The clipboard vault is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coffre du presse-papiers n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Keyboard Lock Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage du clavier activé</translation>
     </message>
     <message>
         <source>Emptying the Trash is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la corbeille n’est pas encore disponible</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la corbeille</translation>
     </message>
     <message>
         <source>Trash is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La corbeille est vide</translation>
     </message>
     <message>
         <source>The Trash could not be emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vider la corbeille</translation>
     </message>
     <message>
         <source>Ejecting drives is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>L’éjection des disques n’est pas disponible sur cet ordinateur</translation>
     </message>
     <message>
         <source>The drives could not be ejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’éjecter les disques</translation>
     </message>
     <message>
         <source>Dual audio is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>L’audio double n’est pas disponible sur cet ordinateur</translation>
     </message>
     <message>
         <source>Dual Audio Share Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage audio double actif</translation>
     </message>
     <message>
         <source>Dual audio could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer l’audio double</translation>
     </message>
     <message>
         <source>Audio Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio rétabli</translation>
     </message>
     <message>
         <source>Deduv Odaze Engaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze activé</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau rétabli</translation>
     </message>
     <message>
         <source>The camera and microphone guard is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>La garde caméra et micro n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Presentation privacy settings are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages de confidentialité en présentation ne sont pas encore disponibles</translation>
     </message>
     <message>
         <source>The guard&apos;s activation log is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal d’activation de la garde n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Off — Normal sleep schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé — veille normale</translation>
     </message>
     <message>
         <source>Awake · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Éveillé · %@</translation>
     </message>
     <message>
         <source>Record, OCR, Studio &amp; Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement, OCR, studio et presse-papiers</translation>
     </message>
     <message>
         <source>Recording in progress (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement en cours (%@)</translation>
     </message>
     <message>
         <source>Recording (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement (%@)</translation>
     </message>
     <message>
         <source>Close Pins (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les épingles (%@)</translation>
     </message>
     <message>
         <source>in use</source>
-        <translation type="unfinished"></translation>
+        <translation>en cours d’utilisation</translation>
     </message>
     <message>
         <source>No removable drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun disque amovible</translation>
     </message>
     <message>
         <source>Disks Ejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disques éjectés</translation>
     </message>
     <message>
         <source>Could not eject &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’éjecter « %@ »</translation>
     </message>
     <message>
         <source>Could not eject &quot;%@&quot;: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’éjecter « %@ » : %@</translation>
     </message>
     <message>
         <source>(and %@ more)</source>
-        <translation type="unfinished"></translation>
+        <translation>(et %@ de plus)</translation>
     </message>
     <message>
         <source>Empty the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la corbeille?</translation>
     </message>
     <message>
         <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corbeille contient 1 élément (%@). Il sera supprimé définitivement et ne pourra pas être restauré.</translation>
     </message>
     <message>
         <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corbeille contient %@ éléments (%@). Ils seront supprimés définitivement et ne pourront pas être restaurés.</translation>
     </message>
     <message>
         <source>Trash Emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Corbeille vidée</translation>
     </message>
     <message>
         <source>1 item could not be removed from the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retirer 1 élément de la corbeille</translation>
     </message>
     <message>
         <source>%@ items could not be removed from the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retirer %@ éléments de la corbeille</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis rapides et actions</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller</translation>
     </message>
     <message>
         <source>Mic Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le micro</translation>
     </message>
     <message>
         <source>Free RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérer la RAM</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer</translation>
     </message>
     <message>
         <source>Keep this computer awake (modes, timers, Wi-Fi, schedule &amp; app triggers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder cet ordinateur éveillé (modes, minuteries, Wi-Fi, planning et déclencheurs d’apps)</translation>
     </message>
     <message>
         <source>Record screen or meeting with audio and multi-display selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’écran ou une réunion avec le son et le choix des écrans</translation>
     </message>
     <message>
         <source>Screenshot Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio de captures</translation>
     </message>
     <message>
         <source>Pin from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler depuis le presse-papiers</translation>
     </message>
     <message>
         <source>Screen &amp; Capture Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio d’écran et de capture</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode sombre</translation>
     </message>
     <message>
         <source>The desktop&apos;s dark style, which programs that follow it take</source>
-        <translation type="unfinished"></translation>
+        <translation>Le style sombre du bureau, adopté par les programmes qui le suivent</translation>
     </message>
     <message>
         <source>Desktop Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes du bureau</translation>
     </message>
     <message>
         <source>Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers cachés</translation>
     </message>
     <message>
         <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers cachés dans les sélecteurs de fichiers des programmes GTK et dans Fichiers de GNOME</translation>
     </message>
     <message>
         <source>Clean Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer le clavier</translation>
     </message>
     <message>
         <source>Eject All Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjecter tous les disques</translation>
     </message>
     <message>
         <source>Unmounts and powers off every removable drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Démonte et éteint chaque disque amovible</translation>
     </message>
     <message>
         <source>Desktop &amp; System Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis du bureau et du système</translation>
     </message>
     <message>
         <source>Files, Display &amp; Quick Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers, écran et utilitaires rapides</translation>
     </message>
     <message>
         <source>Privacy Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucliers de confidentialité</translation>
     </message>
     <message>
         <source>Deduv Odaze (Presentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze (présentation)</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer la confidentialité en présentation</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde caméra et micro</translation>
     </message>
     <message>
         <source>View Activation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le journal d’activation</translation>
     </message>
     <message>
         <source>Screen Share Prep &amp; Cam/Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du partage d’écran et garde caméra/micro</translation>
     </message>
     <message>
         <source>Keep Awake Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé maintenant</translation>
     </message>
     <message>
         <source>Mirror Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir actif</translation>
     </message>
     <message>
         <source>Dual Audio Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio double actif</translation>
     </message>
     <message>
         <source>Emptying Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidage de la corbeille…</translation>
     </message>
     <message>
         <source>Active • Desktop hidden, banners &amp; chat apps muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif • Bureau masqué, bannières et messageries en sourdine</translation>
     </message>
     <message>
         <source>Hides desktop icons, pauses banners for screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque les icônes du bureau et suspend les bannières pendant le partage d’écran</translation>
     </message>
     <message>
         <source>Armed • Watching camera &amp; mic, muting the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Activée • Surveille caméra et micro, coupe le micro</translation>
     </message>
     <message>
         <source>Notices camera &amp; mic use, can mute the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère l’usage de la caméra et du micro, peut couper le micro</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Screen recording is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement d’écran n’est pas disponible sur cet ordinateur</translation>
     </message>
     <message>
         <source>Recording from here is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement depuis ici n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la zone sélectionnée…</translation>
     </message>
     <message>
         <source>Meeting Recording (System Audio + Mic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de réunion (son système + micro)</translation>
     </message>
     <message>
         <source>Record Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’écran principal</translation>
     </message>
     <message>
         <source>Quality: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité : %@</translation>
     </message>
     <message>
         <source>System Audio (Speaker / Meeting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Son système (haut-parleur / réunion)</translation>
     </message>
     <message>
         <source>Microphone Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Son du micro</translation>
     </message>
     <message>
         <source>Show Mouse Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le pointeur</translation>
     </message>
     <message>
         <source>Thin (2px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin (2 px)</translation>
     </message>
     <message>
         <source>Medium (4px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen (4 px)</translation>
     </message>
     <message>
         <source>Thick (8px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Épais (8 px)</translation>
     </message>
     <message>
         <source>Heavy (14px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Très épais (14 px)</translation>
     </message>
     <message>
         <source>Sunset Ember</source>
-        <translation type="unfinished"></translation>
+        <translation>Braise du couchant</translation>
     </message>
     <message>
         <source>Deep Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Océan profond</translation>
     </message>
     <message>
         <source>Midnight Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Aurore de minuit</translation>
     </message>
     <message>
         <source>Cyber Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>Néon cyber</translation>
     </message>
     <message>
         <source>Titanium Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardoise titane</translation>
     </message>
     <message>
         <source>Clean Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio épuré</translation>
     </message>
     <message>
         <source>Dark Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Verre sombre</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>%lld audio tracks went missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld pistes audio ont disparu.</translation>
     </message>
     <message>
         <source>Screen capture failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la capture d’écran : %@</translation>
     </message>
     <message>
         <source>Text recognition failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la reconnaissance de texte : %@</translation>
     </message>
     <message>
         <source>Screen selection was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sélection de l’écran a été annulée.</translation>
     </message>
     <message>
         <source>No readable text was found in the selected area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte lisible dans la zone sélectionnée.</translation>
     </message>
     <message>
         <source>No QR codes or barcodes were detected in this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun code QR ni code-barres détecté dans cette image.</translation>
     </message>
     <message>
         <source>Could not process the captured image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de traiter l’image capturée.</translation>
     </message>
     <message>
         <source>Ultra (Native 4K / 60 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra (4K native / 60 i/s)</translation>
     </message>
     <message>
         <source>High (1080p / 60 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée (1080p / 60 i/s)</translation>
     </message>
     <message>
         <source>Standard (720p / 30 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (720p / 30 i/s)</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Application</translation>
     </message>
     <message>
         <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le son système comprend tout ce que joue votre ordinateur, y compris les sons de cette app.</translation>
     </message>
     <message>
         <source>No file manager answered. It is in %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gestionnaire de fichiers n’a répondu. Il se trouve dans %@</translation>
     </message>
     <message>
         <source>Could not process the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de traiter l’image.</translation>
     </message>
     <message>
         <source>No emails, cards, passwords, or tokens were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun courriel, carte, mot de passe ni jeton trouvé.</translation>
     </message>
     <message>
         <source>Inspecting recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspection de l’enregistrement</translation>
     </message>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Verifying output</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du résultat</translation>
     </message>
     <message>
         <source>Critical Thermal Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression thermique critique</translation>
     </message>
     <message>
         <source>Serious Thermal Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression thermique sérieuse</translation>
     </message>
     <message>
         <source>Unplug your charger to preserve long-term chemical battery health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Débranchez votre chargeur pour préserver à long terme l’état chimique de la batterie.</translation>
     </message>
     <message>
         <source>High CPU Temperature (%@°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Température processeur élevée (%@ °C)</translation>
     </message>
     <message>
         <source>CPU temperature exceeded your %@°C alert threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>La température du processeur a dépassé votre seuil d’alerte de %@ °C.</translation>
     </message>
     <message>
         <source>%@ Using %@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ utilise %@ % du processeur</translation>
     </message>
     <message>
         <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ reste au-dessus de %@ % du processeur (tous cœurs) depuis %@ minutes.</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie à %@ %</translation>
     </message>
     <message>
         <source>High Swap Usage (%@ GiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation élevée du swap (%@ Gio)</translation>
     </message>
     <message>
         <source>%@ memory swap exceeded %@ GiB threshold. Consider freezing heavy apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le swap de %@ a dépassé le seuil de %@ Gio. Pensez à suspendre les apps gourmandes.</translation>
     </message>
     <message>
         <source>%@ reported critical thermal throttling. Check heavy background tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ signale un bridage thermique critique. Vérifiez les tâches lourdes en arrière-plan.</translation>
     </message>
     <message>
         <source>%@ reported serious thermal throttling. Check heavy background tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ signale un bridage thermique sérieux. Vérifiez les tâches lourdes en arrière-plan.</translation>
     </message>
     <message>
         <source>The file could not be read. Pick a log-aggregated or Analytics entry from Analytics Data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier. Choisissez une entrée log-aggregated ou Analytics dans les données d’analyse.</translation>
     </message>
     <message>
         <source>That log has no battery entries. Try a different (usually a newer) Analytics-… or log-aggregated-… file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce journal n’a pas d’entrées de batterie. Essayez un autre fichier Analytics-… ou log-aggregated-… (en général plus récent).</translation>
     </message>
     <message>
         <source>The file is too large to import. Pick a single Analytics-… or log-aggregated-… file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop volumineux pour être importé. Choisissez un seul fichier Analytics-… ou log-aggregated-….</translation>
     </message>
     <message>
         <source>⚡️ Target Charge Reached (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡️ Charge cible atteinte (%@ %)</translation>
     </message>
     <message>
         <source>%@ reached %@%. Unplug or stop charging to prevent battery degradation and protect battery lifespan.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ a atteint %@ %. Débranchez ou arrêtez la charge pour limiter l’usure et protéger la durée de vie de la batterie.</translation>
     </message>
     <message>
         <source>🔋 Battery Fully Charged (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔋 Batterie chargée (100 %)</translation>
     </message>
     <message>
         <source>%@ is now 100% charged and ready for use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ est chargé à 100 % et prêt à l’emploi.</translation>
     </message>
     <message>
         <source>🪫 Low Battery Warning (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>🪫 Batterie faible (%@ %)</translation>
     </message>
     <message>
         <source>%@ battery dropped to %@%. Connect to charger to prevent device from powering off.</source>
-        <translation type="unfinished"></translation>
+        <translation>La batterie de %@ est descendue à %@ %. Branchez le chargeur pour éviter que l’appareil s’éteigne.</translation>
     </message>
     <message>
         <source>💾 Low Disk Space (%@% Used)</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 Espace disque faible (%@ % utilisés)</translation>
     </message>
     <message>
         <source>%@ is %@% full (%@ free). Clean junk and cache files in Quorvel to reclaim disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ est plein à %@ % (%@ libres). Nettoyez les fichiers inutiles et le cache avec Quorvel pour récupérer de l’espace.</translation>
     </message>
     <message>
         <source>VPN Tunnel Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel VPN déconnecté</translation>
     </message>
     <message>
         <source>Active VPN interface (%@) dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’interface VPN active (%@) est tombée.</translation>
     </message>
     <message>
         <source>VPN Tunnel Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel VPN connecté</translation>
     </message>
     <message>
         <source>Encrypted tunnel active via %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel chiffré actif via %@.</translation>
     </message>
     <message>
         <source>Public IP Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>IP publique modifiée</translation>
     </message>
     <message>
         <source>The %@ connection went away during the speed test.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion %@ a disparu pendant le test de débit.</translation>
     </message>
     <message>
         <source>The speed-test server could not be reached or refused the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de test est injoignable ou a refusé le test.</translation>
     </message>
     <message>
         <source>No download came through from the speed-test server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun téléchargement n’est arrivé du serveur de test.</translation>
     </message>
     <message>
         <source>The speed-test server accepted no upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de test n’a accepté aucun envoi.</translation>
     </message>
     <message>
         <source>Capped at %@. Use a USB 3.2/Thunderbolt data cable or a port directly on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limité à %@. Utilisez un câble de données USB 3.2/Thunderbolt ou un port directement sur l’ordinateur.</translation>
     </message>
     <message>
         <source>Unknown Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse inconnue</translation>
     </message>
     <message>
         <source>power adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>adaptateur secteur</translation>
     </message>
     <message>
         <source>External power connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation externe branchée</translation>
     </message>
     <message>
         <source>On Battery (%@W draw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur batterie (consommation %@ W)</translation>
     </message>
     <message>
         <source>Live %@W</source>
-        <translation type="unfinished"></translation>
+        <translation>En direct %@ W</translation>
     </message>
     <message>
         <source>Video compression failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la compression vidéo : %@</translation>
     </message>
     <message>
         <source>Could not locate video in your Videos folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo introuvable dans votre dossier Vidéos.</translation>
     </message>
     <message>
         <source>Video is already compact — compression did not reduce file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo est déjà compacte — la compression n’a pas réduit sa taille.</translation>
     </message>
     <message>
         <source>Blurry</source>
-        <translation type="unfinished"></translation>
+        <translation>Floue</translation>
     </message>
     <message>
         <source>Too Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop sombre</translation>
     </message>
     <message>
         <source>Live Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo Live</translation>
     </message>
     <message>
         <source>Original video unavailable offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo originale indisponible hors ligne.</translation>
     </message>
     <message>
         <source>Could not initialize HEVC exporter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’initialiser l’export HEVC.</translation>
     </message>
     <message>
         <source>The re-encoded video does not play back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo réencodée ne se lit pas.</translation>
     </message>
     <message>
         <source>%@ is running — quit it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ est en cours d’exécution — quittez-le d’abord.</translation>
     </message>
     <message>
         <source>History: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique : %@</translation>
     </message>
     <message>
         <source>Cookies: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies : %@</translation>
     </message>
     <message>
         <source>Could not open database</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir la base de données</translation>
     </message>
     <message>
         <source>Safari cookies only support erasing All Time (no time-range granularity in that format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cookies de Safari ne s’effacent que « Depuis toujours » (ce format ne connaît pas de période)</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache</translation>
     </message>
     <message>
         <source>Last Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière heure</translation>
     </message>
     <message>
         <source>Last 24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernières 24 heures</translation>
     </message>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis toujours</translation>
     </message>
     <message>
         <source>Cleaning is turned off while Quorvel runs as root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nettoyage est désactivé tant que Quorvel tourne en root.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is not a file in your folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » n’est pas un fichier de vos dossiers.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; changed since it was found and was left in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » a changé depuis sa détection et a été laissé en place.</translation>
     </message>
     <message>
         <source>HOME is not set to a full path, so the cleaners do not know your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME n’est pas un chemin complet : les outils de nettoyage ne connaissent donc pas votre dossier personnel.</translation>
     </message>
     <message>
         <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier personnel « %@ » (HOME) ne vous appartient pas : les outils de nettoyage ne l’utilisent donc pas.</translation>
     </message>
     <message>
         <source>The contacts could not be backed up, so nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de sauvegarder les contacts, rien n’a donc été modifié.</translation>
     </message>
     <message>
         <source>The details were merged into %@, but %@ other cards could not be removed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations ont été fusionnées dans %@, mais %@ autres fiches n’ont pas pu être supprimées : %@</translation>
     </message>
     <message>
         <source>Same Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Même numéro</translation>
     </message>
     <message>
         <source>Same Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Même nom</translation>
     </message>
     <message>
         <source>Left %@ alone: it is not a folder of yours reached without links.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ laissé intact : ce n’est pas un de vos dossiers atteint sans lien.</translation>
     </message>
     <message>
         <source>Left %@ alone: it is protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ laissé intact : il est protégé.</translation>
     </message>
     <message>
         <source>Could not delete %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer %@.</translation>
     </message>
     <message>
         <source>Not available on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible sous Linux</translation>
     </message>
     <message>
         <source>Hidden settings tweaks are not available on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages cachés ne sont pas disponibles sur ce système.</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule</translation>
     </message>
     <message>
         <source>Cask</source>
-        <translation type="unfinished"></translation>
+        <translation>Cask</translation>
     </message>
     <message>
         <source>Uploading (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi (%@ %)</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi…</translation>
     </message>
     <message>
         <source>Downloading (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement (%@ %)</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement…</translation>
     </message>
     <message>
         <source>Error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : %@</translation>
     </message>
     <message>
         <source>Conflict Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit détecté</translation>
     </message>
     <message>
         <source>In Cloud (Not Downloaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le nuage (non téléchargé)</translation>
     </message>
     <message>
         <source>Pending Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro en attente</translation>
     </message>
     <message>
         <source>iCloud Drive is not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Drive n’est pas disponible sur ce système</translation>
     </message>
     <message>
         <source>Not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un chemin complet</translation>
     </message>
     <message>
         <source>Replaced by a link since it was found</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacé par un lien depuis sa détection</translation>
     </message>
     <message>
         <source>Its folder is reached through a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Son dossier est atteint par un lien</translation>
     </message>
     <message>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Protégé</translation>
     </message>
     <message>
         <source>Still in place after the move</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours en place après le déplacement</translation>
     </message>
     <message>
         <source>Rebuild Application Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruire les bases d’applications</translation>
     </message>
     <message>
         <source>Reset Search Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l’index de recherche</translation>
     </message>
     <message>
         <source>Rebuild Font Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruire les caches de polices</translation>
     </message>
     <message>
         <source>Flush DNS Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le cache DNS</translation>
     </message>
     <message>
         <source>Thin Backup Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Alléger les instantanés de sauvegarde</translation>
     </message>
     <message>
         <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruit vos bases d’applications et de types de fichiers, ce qui corrige les doublons dans « Ouvrir avec » et les icônes erronées.</translation>
     </message>
     <message>
         <source>Erases the desktop search index (Tracker or Baloo) so it is rebuilt. Search may be incomplete for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface l’index de recherche du bureau (Tracker ou Baloo) pour qu’il soit reconstruit. La recherche peut être incomplète un moment.</translation>
     </message>
     <message>
         <source>Erases your font caches and rebuilds them (fc-cache -r), fixing missing or garbled fonts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface vos caches de polices et les reconstruit (fc-cache -r), ce qui corrige les polices manquantes ou illisibles.</translation>
     </message>
     <message>
         <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide les résolutions en cache pour que les changements de noms d’hôtes prennent effet immédiatement.</translation>
     </message>
     <message>
         <source>Local backup snapshots belong to the system here; they are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les instantanés de sauvegarde locaux appartiennent ici au système; ils ne sont pas touchés.</translation>
     </message>
     <message>
         <source>Not authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Non autorisé</translation>
     </message>
     <message>
         <source>Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Similaires</translation>
     </message>
     <message>
         <source>Blurry &amp; Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Floues et sombres</translation>
     </message>
     <message>
         <source>Large Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosses vidéos</translation>
     </message>
     <message>
         <source>Live Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Live Photos</translation>
     </message>
     <message>
         <source>Protected path — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin protégé — destruction refusée</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>Could not read file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la taille du fichier</translation>
     </message>
     <message>
         <source>Could not open file for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier en écriture</translation>
     </message>
     <message>
         <source>The file changed while it was being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a changé pendant sa destruction</translation>
     </message>
     <message>
         <source>Running as root — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution en root — destruction refusée</translation>
     </message>
     <message>
         <source>Overwrite failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’écrasement : %@</translation>
     </message>
     <message>
         <source>Could not unlink after overwrite: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer après écrasement : %@</translation>
     </message>
     <message>
         <source>Could not remove directory: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le dossier : %@</translation>
     </message>
     <message>
         <source>some items in it could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>certains éléments n’ont pas pu être supprimés</translation>
     </message>
     <message>
         <source>The system could not supply random bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système n’a pas pu fournir d’octets aléatoires.</translation>
     </message>
     <message>
         <source>This item lies on a %@ file system, which writes changes to new blocks: old copies of its data may survive overwriting. Only full-disk encryption reliably protects them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet élément se trouve sur un système de fichiers %@, qui écrit les modifications dans de nouveaux blocs : d’anciennes copies de ses données peuvent survivre à l’écrasement. Seul le chiffrement complet du disque les protège de façon fiable.</translation>
     </message>
     <message>
         <source>This item lies on a solid-state drive, whose wear-leveling may keep old blocks that overwriting cannot reach. Only full-disk encryption reliably protects them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet élément se trouve sur un SSD, dont la répartition de l’usure peut conserver d’anciens blocs hors d’atteinte de l’écrasement. Seul le chiffrement complet du disque les protège de façon fiable.</translation>
     </message>
     <message>
         <source>On SSDs, multiple passes provide limited additional security due to wear-leveling — a single random pass plus TRIM is the realistic security ceiling on this hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur les SSD, plusieurs passes n’apportent guère plus de sécurité à cause de la répartition de l’usure — une seule passe aléatoire plus TRIM est le maximum réaliste sur ce matériel.</translation>
     </message>
     <message>
         <source>Quick (1-pass random)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide (1 passe aléatoire)</translation>
     </message>
     <message>
         <source>DoD 5220.22-M (3-pass)</source>
-        <translation type="unfinished"></translation>
+        <translation>DoD 5220.22-M (3 passes)</translation>
     </message>
     <message>
         <source>Gutmann (35-pass)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gutmann (35 passes)</translation>
     </message>
     <message>
         <source>User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent utilisateur</translation>
     </message>
     <message>
         <source>Global Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent global</translation>
     </message>
     <message>
         <source>System Daemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Service système</translation>
     </message>
     <message>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Corbeille</translation>
     </message>
     <message>
         <source>Deleted files waiting in Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers supprimés en attente dans la corbeille</translation>
     </message>
     <message>
         <source>Application Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches d’applications</translation>
     </message>
     <message>
         <source>Temporary app caches and stale web data</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches temporaires des apps et données web périmées</translation>
     </message>
     <message>
         <source>Temporary Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers temporaires</translation>
     </message>
     <message>
         <source>System temporary cache files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de cache temporaires du système</translation>
     </message>
     <message>
         <source>System &amp; App Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux du système et des apps</translation>
     </message>
     <message>
         <source>Developer Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets de développement</translation>
     </message>
     <message>
         <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantanés de sauvegarde locaux conservés par l’outil de sauvegarde et les mises à jour du système.</translation>
     </message>
     <message>
         <source>Device simulator runtime images, unavailable simulator devices, and caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Images d’exécution des simulateurs, simulateurs indisponibles et caches.</translation>
     </message>
     <message>
         <source>Archived files left behind by removed user accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers archivés laissés par des comptes utilisateur supprimés.</translation>
     </message>
     <message>
         <source>Homebrew bottles and the npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM and CocoaPods caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouteilles Homebrew et caches de npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM et CocoaPods.</translation>
     </message>
     <message>
         <source>Historical crash reports, diagnostic logs, and system spin dumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anciens rapports de plantage, journaux de diagnostic et rapports de blocage du système.</translation>
     </message>
     <message>
         <source>Local Backup Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantanés de sauvegarde locaux</translation>
     </message>
     <message>
         <source>Device Simulator Runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Environnements des simulateurs</translation>
     </message>
     <message>
         <source>Deleted User Accounts &amp; Leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptes utilisateur supprimés et restes</translation>
     </message>
     <message>
         <source>Homebrew &amp; Package Manager Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches de Homebrew et des gestionnaires de paquets</translation>
     </message>
     <message>
         <source>Diagnostic Reports &amp; Crash Dumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports de diagnostic et de plantage</translation>
     </message>
     <message>
         <source>Thumbnailer</source>
-        <translation type="unfinished"></translation>
+        <translation>Générateur de miniatures</translation>
     </message>
     <message>
         <source>Settings Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de réglages</translation>
     </message>
     <message>
         <source>Audio Plug-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-in audio</translation>
     </message>
     <message>
         <source>Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Économiseur d’écran</translation>
     </message>
     <message>
         <source>Other Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre extension</translation>
     </message>
     <message>
         <source>Nothing to rebuild: you have no application entries or file types of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à reconstruire : vous n’avez pas d’entrées d’applications ni de types de fichiers personnels.</translation>
     </message>
     <message>
         <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases d’applications reconstruites. Les listes « Ouvrir avec » et les icônes suivent désormais vos applications installées.</translation>
     </message>
     <message>
         <source>Search index erase requested. The indexer rebuilds it in the background — this can take from minutes to hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement de l’index demandé. L’indexeur le reconstruit en arrière-plan — cela peut prendre de quelques minutes à quelques heures.</translation>
     </message>
     <message>
         <source>Font caches erased and rebuilt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches de polices effacés et reconstruits.</translation>
     </message>
     <message>
         <source>%@ was ended by signal %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ a été arrêté par le signal %@.</translation>
     </message>
     <message>
         <source>%@ failed with exit status %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ a échoué avec le code de sortie %@.</translation>
     </message>
     <message>
         <source>%@ did not finish within %@ seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ne s’est pas terminé en %@ secondes.</translation>
     </message>
     <message>
         <source>%@ could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer %@.</translation>
     </message>
     <message>
         <source>DNS resolver cache flushed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache DNS vidé.</translation>
     </message>
     <message>
         <source>the resolver did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le résolveur n’a pas répondu</translation>
     </message>
     <message>
         <source>Could not flush the DNS cache: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vider le cache DNS : %@</translation>
     </message>
     <message>
         <source>%@ Leftover Files Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fichiers restants détectés</translation>
     </message>
     <message>
         <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@ éléments) restent dans votre dossier personnel. Ouvrez le nettoyage de Quorvel pour les supprimer.</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir deux casques ou sorties audio différents.</translation>
     </message>
     <message>
         <source>One or both selected audio devices are no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un des appareils audio choisis, ou les deux, n’est plus disponible.</translation>
     </message>
     <message>
         <source>Failed to create the combined audio output (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la sortie audio combinée (%@).</translation>
     </message>
     <message>
         <source>Failed to set Dual Audio as system default output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir l’audio double comme sortie par défaut du système.</translation>
     </message>
     <message>
         <source>One of the paired headphones disconnected. Audio output has been safely restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un des casques jumelés s’est déconnecté. La sortie audio a été rétablie en toute sécurité.</translation>
     </message>
     <message>
         <source>Auto: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto : %@</translation>
     </message>
     <message>
         <source>Auto: Schedule (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto : planning (%@)</translation>
     </message>
     <message>
         <source>Auto: External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto : écran externe</translation>
     </message>
     <message>
         <source>Auto: CPU %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto : processeur %@ %</translation>
     </message>
     <message>
         <source>Auto: CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto : charge processeur</translation>
     </message>
     <message>
         <source>Auto: DL %@ MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto : téléch. %@ Mo/s</translation>
     </message>
     <message>
         <source>Auto: Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto : téléchargement</translation>
     </message>
     <message>
         <source>15m</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation type="unfinished"></translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation type="unfinished"></translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>4h</source>
-        <translation type="unfinished"></translation>
+        <translation>4 h</translation>
     </message>
     <message>
         <source>8h</source>
-        <translation type="unfinished"></translation>
+        <translation>8 h</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>15 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutes</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutes</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 heures</translation>
     </message>
     <message>
         <source>4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 heures</translation>
     </message>
     <message>
         <source>8 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 heures</translation>
     </message>
     <message>
         <source>Indefinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Illimité</translation>
     </message>
     <message>
         <source>Display + System</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran + système</translation>
     </message>
     <message>
         <source>System Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Système seulement</translation>
     </message>
     <message>
         <source>Display &amp; System</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran et système</translation>
     </message>
     <message>
         <source>System Only (Allow Screen Sleep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Système seulement (veille de l’écran permise)</translation>
     </message>
     <message>
         <source>Any Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>N’importe quelle règle</translation>
     </message>
     <message>
         <source>All Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les règles</translation>
     </message>
     <message>
         <source>Any Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>N’importe quel Wi-Fi</translation>
     </message>
     <message>
         <source>Specific Wi-Fi (Office / Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi précis (bureau / maison)</translation>
     </message>
     <message>
         <source>No media player is running on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lecteur multimédia ne tourne sur votre ordinateur.</translation>
     </message>
     <message>
         <source>No media player answered on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lecteur multimédia n’a répondu sur votre ordinateur.</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture / pause</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste suivante</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste précédente</translation>
     </message>
     <message>
         <source>Left Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Moitié gauche</translation>
     </message>
     <message>
         <source>Right Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Moitié droite</translation>
     </message>
     <message>
         <source>Top Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Moitié haute</translation>
     </message>
     <message>
         <source>Bottom Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Moitié basse</translation>
     </message>
     <message>
         <source>Top-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quart haut gauche</translation>
     </message>
     <message>
         <source>Top-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quart haut droit</translation>
     </message>
     <message>
         <source>Bottom-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quart bas gauche</translation>
     </message>
     <message>
         <source>Bottom-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quart bas droit</translation>
     </message>
     <message>
         <source>Left Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiers gauche</translation>
     </message>
     <message>
         <source>Center Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiers central</translation>
     </message>
     <message>
         <source>Right Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiers droit</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir</translation>
     </message>
     <message>
         <source>Window Snapping is switched off in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ancrage des fenêtres est désactivé dans les réglages.</translation>
     </message>
     <message>
         <source>%@W Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptateur %@ W</translation>
     </message>
     <message>
         <source>%@ remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ restantes</translation>
     </message>
     <message>
         <source>%@ to %@% (full in %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ jusqu’à %@ % (pleine dans %@)</translation>
     </message>
     <message>
         <source>%@ to full</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ avant charge complète</translation>
     </message>
     <message>
         <source>Plugged In</source>
-        <translation type="unfinished"></translation>
+        <translation>Branché</translation>
     </message>
     <message>
         <source>The operation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’opération a été annulée.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Creds</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Océan</translation>
     </message>
     <message>
         <source>Frost</source>
-        <translation type="unfinished"></translation>
+        <translation>Givre</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Forêt</translation>
     </message>
     <message>
         <source>Bloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Floraison</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Peripherals</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphériques</translation>
     </message>
     <message>
         <source>Camera Guard Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte de la garde caméra</translation>
     </message>
     <message>
         <source>Microphone Guard Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte de la garde micro</translation>
     </message>
     <message>
         <source>VPN Tunnel Dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel VPN coupé</translation>
     </message>
     <message>
         <source>Critical Swap Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression critique sur le swap</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 octet</translation>
     </message>
     <message>
         <source>%@ bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ octets</translation>
     </message>
     <message>
         <source>%@ yr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ an(s)</translation>
     </message>
     <message>
         <source>in %@ yr.</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ an(s)</translation>
     </message>
     <message>
         <source>%@ mo. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ mois</translation>
     </message>
     <message>
         <source>in %@ mo.</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ mois</translation>
     </message>
     <message>
         <source>%@ wk. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ sem.</translation>
     </message>
     <message>
         <source>in %@ wk.</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ sem.</translation>
     </message>
     <message>
         <source>%@ day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ jour</translation>
     </message>
     <message>
         <source>%@ days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ jours</translation>
     </message>
     <message>
         <source>in %@ day</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ jour</translation>
     </message>
     <message>
         <source>in %@ days</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ jours</translation>
     </message>
     <message>
         <source>%@ hr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ h</translation>
     </message>
     <message>
         <source>in %@ hr.</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ h</translation>
     </message>
     <message>
         <source>%@ min. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ min</translation>
     </message>
     <message>
         <source>in %@ min.</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ min</translation>
     </message>
     <message>
         <source>%@ sec. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ s</translation>
     </message>
     <message>
         <source>in %@ sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ s</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre</translation>
     </message>
     <message>
         <source>Battery Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile</translation>
     </message>
     <message>
         <source>Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneau</translation>
     </message>
     <message>
         <source>Dotted Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneau pointillé</translation>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Jauge</translation>
     </message>
     <message>
         <source>LED Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc LED</translation>
     </message>
     <message>
         <source>Liquid Orb</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbe liquide</translation>
     </message>
     <message>
         <source>Telemetry EQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Égaliseur</translation>
     </message>
     <message>
         <source>Live Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone en direct</translation>
     </message>
     <message>
         <source>Terminate</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Resuscitate iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanimer iCloud</translation>
     </message>
     <message>
         <source>HEIC</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIC</translation>
     </message>
     <message>
         <source>WebP</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP</translation>
     </message>
     <message>
         <source>AVIF</source>
-        <translation type="unfinished"></translation>
+        <translation>AVIF</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Maximum Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité maximale</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibré</translation>
     </message>
     <message>
         <source>Smallest File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier le plus léger</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour fait %@ octets, mais %@ octets étaient annoncés.</translation>
     </message>
     <message>
         <source>The update feed is not valid XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour n’est pas un XML valide.</translation>
     </message>
     <message>
         <source>The update signing key is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé de signature des mises à jour n’est pas valide.</translation>
     </message>
     <message>
         <source>The update&apos;s signature is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La signature de la mise à jour est illisible.</translation>
     </message>
     <message>
         <source>The update is not offered over a secure connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour n’est pas proposée par une connexion sécurisée.</translation>
     </message>
     <message>
         <source>The update feed lacks required information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque des informations requises dans le flux de mises à jour.</translation>
     </message>
     <message>
         <source>The update&apos;s signature does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>La signature de la mise à jour ne correspond pas.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; could not be started: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer « %@ » : %@</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is still running after the timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » tourne encore après le délai imparti.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; did not finish within the timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » ne s’est pas terminé dans le délai imparti.</translation>
     </message>
     <message>
         <source>1s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 s</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 s</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Lock Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller l’ordinateur</translation>
     </message>
     <message>
         <source>Purge RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Purger la RAM</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Vol -</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol. −</translation>
     </message>
     <message>
         <source>Vol +</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol. +</translation>
     </message>
     <message>
         <source>Set Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le volume</translation>
     </message>
     <message>
         <source>Display Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre l’écran</translation>
     </message>
     <message>
         <source>Sleep Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre l’ordinateur en veille</translation>
     </message>
     <message>
         <source>Send Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer le presse-papiers</translation>
     </message>
     <message>
         <source>Sync Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser le presse-papiers</translation>
     </message>
     <message>
         <source>Screen Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l’écran</translation>
     </message>
     <message>
         <source>5 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Mb/s</translation>
     </message>
     <message>
         <source>10 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Mb/s</translation>
     </message>
     <message>
         <source>50 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Mb/s</translation>
     </message>
     <message>
         <source>100 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>100 Mb/s</translation>
     </message>
     <message>
         <source>500 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>500 Mb/s</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Compact</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Détaillé</translation>
     </message>
     <message>
         <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de placer « %@ » dans la corbeille : %@</translation>
     </message>
     <message>
         <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le déplacement de « %@ » vers la corbeille n’a pas répondu à temps.</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus récents</translation>
     </message>
     <message>
         <source>Oldest</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus anciens</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Universel</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet</translation>
     </message>
     <message>
         <source>Application Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet d’application</translation>
     </message>
     <message>
         <source>Sandbox Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteneur du bac à sable</translation>
     </message>
     <message>
         <source>App Group Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteneur de groupe d’apps</translation>
     </message>
     <message>
         <source>Application Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d’application</translation>
     </message>
     <message>
         <source>Cache &amp; Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache et temporaires</translation>
     </message>
     <message>
         <source>Preferences &amp; Plists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de préférences</translation>
     </message>
     <message>
         <source>Crash &amp; System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux de plantage et système</translation>
     </message>
     <message>
         <source>Background Launch Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent d’arrière-plan</translation>
     </message>
     <message>
         <source>Saved Window State</source>
-        <translation type="unfinished"></translation>
+        <translation>État des fenêtres enregistré</translation>
     </message>
     <message>
         <source>WebKit &amp; Web Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>WebKit et stockage web</translation>
     </message>
     <message>
         <source>HTTP &amp; Cookie Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage HTTP et cookies</translation>
     </message>
     <message>
         <source>Other Auxiliary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre fichier auxiliaire</translation>
     </message>
     <message>
         <source>Largest Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus volumineux</translation>
     </message>
     <message>
         <source>Recently Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargés récemment</translation>
     </message>
     <message>
         <source>Oldest Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargés il y a longtemps</translation>
     </message>
     <message>
         <source>Name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom (A-Z)</translation>
     </message>
     <message>
         <source>ARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ARM</translation>
     </message>
     <message>
         <source>Universal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal 2</translation>
     </message>
     <message>
         <source>x86</source>
-        <translation type="unfinished"></translation>
+        <translation>x86</translation>
     </message>
     <message>
         <source>Electron</source>
-        <translation type="unfinished"></translation>
+        <translation>Electron</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store</translation>
     </message>
     <message>
         <source>Direct Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement direct</translation>
     </message>
     <message>
         <source>Homebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew</translation>
     </message>
     <message>
         <source>Setapp</source>
-        <translation type="unfinished"></translation>
+        <translation>Setapp</translation>
     </message>
     <message>
         <source>Flatpak</source>
-        <translation type="unfinished"></translation>
+        <translation>Flatpak</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap</translation>
     </message>
     <message>
         <source>AppImage</source>
-        <translation type="unfinished"></translation>
+        <translation>AppImage</translation>
     </message>
     <message>
         <source>Not Authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Non autorisé</translation>
     </message>
     <message>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pris en charge</translation>
     </message>
     <message>
         <source>This computer has not joined a cloud account yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur n’a pas encore rejoint de compte infonuagique.</translation>
     </message>
     <message>
         <source>The cloud account key is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé du compte infonuagique n’est pas disponible.</translation>
     </message>
     <message>
         <source>The cloud account key could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la clé du compte infonuagique.</translation>
     </message>
     <message>
         <source>The sync folder %@ cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de synchro %@ est inutilisable.</translation>
     </message>
     <message>
         <source>A record needs a type and a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement doit avoir un type et un nom.</translation>
     </message>
     <message>
         <source>The file of field %@ is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du champ %@ est trop volumineux.</translation>
     </message>
     <message>
         <source>The file of field %@ cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du champ %@ est illisible.</translation>
     </message>
     <message>
         <source>Field %@ holds a value that cannot be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ %@ contient une valeur impossible à enregistrer.</translation>
     </message>
     <message>
         <source>The record is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement est trop volumineux.</translation>
     </message>
     <message>
         <source>The sync folder cannot be written: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans le dossier de synchro : %@</translation>
     </message>
     <message>
         <source>The runtime folder cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans le dossier d’exécution.</translation>
     </message>
     <message>
         <source>The record %@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement %@ n’existe pas.</translation>
     </message>
     <message>
         <source>The subscription %@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’abonnement %@ n’existe pas.</translation>
     </message>
     <message>
         <source>A subscription needs an identifier and a record type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un abonnement doit avoir un identifiant et un type d’enregistrement.</translation>
     </message>
     <message>
         <source>This system does not allow this account to send ping requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce système n’autorise pas ce compte à envoyer des pings.</translation>
     </message>
     <message>
         <source>The ping target is not a numeric IPv4 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible du ping n’est pas une adresse IPv4 numérique.</translation>
     </message>
     <message>
         <source>No ping socket could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir une socket de ping.</translation>
     </message>
     <message>
         <source>The ping request could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’envoyer la requête ping.</translation>
     </message>
     <message>
         <source>The ping request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête ping a expiré.</translation>
     </message>
     <message>
         <source>The ping reply was not a valid echo reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse au ping n’était pas une réponse d’écho valide.</translation>
     </message>
     <message>
         <source>Install date unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d’installation inconnue</translation>
     </message>
     <message>
         <source>Installed recently</source>
-        <translation type="unfinished"></translation>
+        <translation>Installée récemment</translation>
     </message>
     <message>
         <source>Installed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Installée %@</translation>
     </message>
     <message>
         <source>Last use unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière utilisation inconnue</translation>
     </message>
     <message>
         <source>Opened just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverte à l’instant</translation>
     </message>
     <message>
         <source>Opened %@h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverte il y a %@ h</translation>
     </message>
     <message>
         <source>Opened %@d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverte il y a %@ j</translation>
     </message>
     <message>
         <source>Opened %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverte %@</translation>
     </message>
     <message>
         <source>Reserved by the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservé par le système</translation>
     </message>
     <message>
         <source>Add Ctrl or Super: Shift or Alt alone would take this key from your typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez Ctrl ou Super : avec Maj ou Alt seuls, cette touche manquerait à votre saisie</translation>
     </message>
     <message>
         <source>the login manager (logind) did not grant a hold</source>
-        <translation type="unfinished"></translation>
+        <translation>le gestionnaire de session (logind) n’a pas accordé de blocage</translation>
     </message>
     <message>
         <source>the screen saver did not grant a hold</source>
-        <translation type="unfinished"></translation>
+        <translation>l’économiseur d’écran n’a pas accordé de blocage</translation>
     </message>
     <message>
         <source>The address book service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de carnet d’adresses n’a pas répondu.</translation>
     </message>
     <message>
         <source>The address book no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet d’adresses n’existe plus.</translation>
     </message>
     <message>
         <source>The contact no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contact n’existe plus.</translation>
     </message>
     <message>
         <source>plasma-apply-colorscheme failed</source>
-        <translation type="unfinished"></translation>
+        <translation>plasma-apply-colorscheme a échoué</translation>
     </message>
     <message>
         <source>firewalld is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>firewalld ne tourne pas</translation>
     </message>
     <message>
         <source>NetworkManager is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkManager ne tourne pas</translation>
     </message>
     <message>
         <source>no answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse à temps</translation>
     </message>
     <message>
         <source>not authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>non autorisé</translation>
     </message>
     <message>
         <source>no active network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune connexion réseau active</translation>
     </message>
     <message>
         <source>the firewall kept zone &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le pare-feu a conservé la zone « %@ »</translation>
     </message>
     <message>
         <source>This desktop offers no screenshot service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau n’offre pas de service de capture d’écran.</translation>
     </message>
     <message>
         <source>A screenshot is already being taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une capture d’écran est déjà en cours.</translation>
     </message>
     <message>
         <source>The desktop refused to take the screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau a refusé la capture d’écran.</translation>
     </message>
     <message>
         <source>The desktop&apos;s screenshot could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la capture d’écran du bureau.</translation>
     </message>
     <message>
         <source>The screenshot could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la capture d’écran.</translation>
     </message>
     <message>
         <source>This desktop offers no way to pick a colour from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau ne permet pas de prélever une couleur à l’écran.</translation>
     </message>
     <message>
         <source>A colour is already being picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un prélèvement de couleur est déjà en cours.</translation>
     </message>
     <message>
         <source>The desktop did not pick a colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n’a prélevé aucune couleur.</translation>
     </message>
     <message>
         <source>System Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque système</translation>
     </message>
     <message>
         <source>UDisks2 did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDisks2 n’a pas répondu.</translation>
     </message>
     <message>
         <source>UDisks2 is not running, so volumes cannot be ejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDisks2 ne tourne pas, les volumes ne peuvent donc pas être éjectés.</translation>
     </message>
     <message>
         <source>This volume is not mounted any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce volume n’est plus monté.</translation>
     </message>
     <message>
         <source>not a removable drive</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un disque amovible</translation>
     </message>
     <message>
         <source>Unmounted, but the encrypted partition stayed unlocked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Démonté, mais la partition chiffrée est restée déverrouillée : %@</translation>
     </message>
     <message>
         <source>Unmounted; another volume of the same drive is still mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démonté; un autre volume du même disque est encore monté.</translation>
     </message>
     <message>
         <source>Unmounted, but the drive was not switched off: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Démonté, mais le disque n’a pas été éteint : %@</translation>
     </message>
     <message>
         <source>Clipboard capture needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>La capture du presse-papiers nécessite une session X11</translation>
     </message>
     <message>
         <source>Screenshots need an X11 session on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les captures d’écran nécessitent une session X11 sur cet ordinateur.</translation>
     </message>
     <message>
         <source>This computer has no screen to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur n’a pas d’écran à capturer.</translation>
     </message>
     <message>
         <source>Colours can be picked from the screen in an X11 session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les couleurs ne peuvent être prélevées à l’écran que dans une session X11.</translation>
     </message>
     <message>
         <source>This computer has no screen to pick a colour from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur n’a pas d’écran où prélever une couleur.</translation>
     </message>
     <message>
         <source>Pasting into another window needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller dans une autre fenêtre nécessite une session X11</translation>
     </message>
     <message>
         <source>Unavailable without an X11 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible sans affichage X11</translation>
     </message>
     <message>
         <source>Window snapping needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ancrage des fenêtres nécessite une session X11</translation>
     </message>
     <message>
         <source>Window snapping needs a window manager that follows the freedesktop window manager standard (EWMH)</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ancrage des fenêtres nécessite un gestionnaire de fenêtres conforme à la norme freedesktop (EWMH)</translation>
     </message>
     <message>
         <source>This session does not tell a program when Alt is held, so pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette session ne signale pas aux programmes quand Alt est maintenue; les épingles ne peuvent donc pas laisser passer les clics ici.</translation>
     </message>
     <message>
         <source>The X server does not tell a program when Alt is held (no XInput 2), so pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur X ne signale pas aux programmes quand Alt est maintenue (pas de XInput 2); les épingles ne peuvent donc pas laisser passer les clics ici.</translation>
     </message>
     <message>
         <source>The X server does not share pointer input with other programs (XInput 2.1 is missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur X ne partage pas les entrées du pointeur avec d’autres programmes (XInput 2.1 manquant)</translation>
     </message>
     <message>
         <source>Shared records are not used by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme n’utilise pas d’enregistrements partagés.</translation>
     </message>
     <message>
         <source>The pairing code is not valid. Check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code de jumelage n’est pas valide. Vérifiez-le et réessayez.</translation>
     </message>
     <message>
         <source>Copied — press Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié — appuyez sur Ctrl+V</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro</translation>
     </message>
     <message>
         <source>%@ Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ activé</translation>
     </message>
     <message>
         <source>%@ Deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ désactivé</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement d’écran</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Localisation</translation>
     </message>
     <message>
         <source>Trusted Network (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau de confiance (%@)</translation>
     </message>
     <message>
         <source>Untrusted Public Wi-Fi (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi public non fiable (%@)</translation>
     </message>
     <message>
         <source>Wired Connection (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion filaire (%@)</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>⚡ Network Change</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Changement de réseau</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 s</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 s</translation>
     </message>
     <message>
         <source>⚡ On Network Change (0% CPU): Inspects security only when joining a new Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Au changement de réseau (0 % processeur) : vérifie la sécurité uniquement en rejoignant un nouveau Wi-Fi.</translation>
     </message>
     <message>
         <source>15s: Regularly inspects security every 15 seconds in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>15 s : vérifie la sécurité toutes les 15 secondes en arrière-plan.</translation>
     </message>
     <message>
         <source>30s: Regularly inspects security every 30 seconds in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>30 s : vérifie la sécurité toutes les 30 secondes en arrière-plan.</translation>
     </message>
     <message>
         <source>1m: Regularly inspects security every 1 minute in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min : vérifie la sécurité chaque minute en arrière-plan.</translation>
     </message>
     <message>
         <source>On Network Change (Recommended - 0% CPU)</source>
-        <translation type="unfinished"></translation>
+        <translation>Au changement de réseau (recommandé — 0 % processeur)</translation>
     </message>
     <message>
         <source>Every 15 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 15 secondes</translation>
     </message>
     <message>
         <source>Every 30 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 30 secondes</translation>
     </message>
     <message>
         <source>Every 1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque minute</translation>
     </message>
     <message>
         <source>Auto-Guard disabled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection auto désactivée par l’utilisateur</translation>
     </message>
     <message>
         <source>Auto-Guard: Connected to trusted network %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection auto : connecté au réseau de confiance %@</translation>
     </message>
     <message>
         <source>Auto-Guard: Untrusted public Wi-Fi detected (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection auto : Wi-Fi public non fiable détecté (%@)</translation>
     </message>
     <message>
         <source>Manual activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation manuelle</translation>
     </message>
     <message>
         <source>Manual deactivation</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivation manuelle</translation>
     </message>
     <message>
         <source>User toggled shield off</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier désactivé par l’utilisateur</translation>
     </message>
     <message>
         <source>User toggled shield on</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier activé par l’utilisateur</translation>
     </message>
     <message>
         <source>Not applied: a later request replaced it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non appliqué : une demande ultérieure l’a remplacé.</translation>
     </message>
     <message>
         <source>Stealth Firewall ON, Sharing ports locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pare-feu furtif ACTIVÉ, ports de partage verrouillés.</translation>
     </message>
     <message>
         <source>Stealth Firewall could not be switched on (%@); sharing ports are not locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’activer le pare-feu furtif (%@); les ports de partage ne sont pas verrouillés.</translation>
     </message>
     <message>
         <source>Standard home/office settings restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages standard maison/bureau rétablis.</translation>
     </message>
     <message>
         <source>The firewall zone could not be restored (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rétablir la zone du pare-feu (%@).</translation>
     </message>
     <message>
         <source>Stealth Shield Engaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier furtif activé</translation>
     </message>
     <message>
         <source>Stealth Shield Disengaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier furtif désactivé</translation>
     </message>
     <message>
         <source>Network Added to Trusted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau ajouté à la liste de confiance</translation>
     </message>
     <message>
         <source>%@ is marked as a trusted home/office network.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ est marqué comme réseau de confiance (maison/bureau).</translation>
     </message>
     <message>
         <source>Network Removed from Trusted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau retiré de la liste de confiance</translation>
     </message>
     <message>
         <source>%@ is no longer trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’est plus considéré comme fiable.</translation>
     </message>
     <message>
         <source>The battery history entry could not be deleted (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer l’entrée de l’historique de batterie (%1).</translation>
     </message>
     <message>
         <source>The file “%@” could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier « %@ ».</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <source>3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 heures</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 heures</translation>
     </message>
     <message>
         <source>Sync manager unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de synchro indisponible</translation>
     </message>
     <message>
         <source>Command expired or already executed</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande expirée ou déjà exécutée</translation>
     </message>
     <message>
         <source>Updated just now (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour à l’instant (%@)</translation>
     </message>
     <message>
         <source>Updated %@m ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour il y a %@ min (%@)</translation>
     </message>
     <message>
         <source>Updated %@h ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour il y a %@ h (%@)</translation>
     </message>
     <message>
         <source>Updated %@d ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour il y a %@ j (%@)</translation>
     </message>
     <message>
         <source>Volume: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume : %@ %</translation>
     </message>
     <message>
         <source>Keep Awake enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé activé</translation>
     </message>
     <message>
         <source>Keep Awake turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé désactivé</translation>
     </message>
     <message>
         <source>RAM memory purged</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire RAM purgée</translation>
     </message>
     <message>
         <source>RAM purge failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la purge de la RAM</translation>
     </message>
     <message>
         <source>Output muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie coupée</translation>
     </message>
     <message>
         <source>Output unmuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie rétablie</translation>
     </message>
     <message>
         <source>Screen locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran verrouillé</translation>
     </message>
     <message>
         <source>Display turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran éteint</translation>
     </message>
     <message>
         <source>Could not sleep display</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre l’écran en veille</translation>
     </message>
     <message>
         <source>Putting your computer to sleep…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en veille de votre ordinateur…</translation>
     </message>
     <message>
         <source>Microphone live</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro actif</translation>
     </message>
     <message>
         <source>Microphone muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro coupé</translation>
     </message>
     <message>
         <source>Mic muted (unsupported: %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro coupé (non pris en charge : %@)</translation>
     </message>
     <message>
         <source>Display brightness: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de l’écran : %@ %</translation>
     </message>
     <message>
         <source>External brightness: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité externe : %@ %</translation>
     </message>
     <message>
         <source>Display not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran introuvable</translation>
     </message>
     <message>
         <source>Built-in brightness unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de l’écran intégré indisponible</translation>
     </message>
     <message>
         <source>Clipboard payload was empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu du presse-papiers était vide</translation>
     </message>
     <message>
         <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqué par le filtre Rura-Dovo (secret sensible détecté)</translation>
     </message>
     <message>
         <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié dans le presse-papiers de votre ordinateur (%@ caractères)</translation>
     </message>
     <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers de votre ordinateur est vide ou filtré par Rura-Dovo</translation>
     </message>
     <message>
         <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Presse-papiers de votre ordinateur synchronisé (%@ caractères)</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’aperçu de l’écran est indisponible sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Screen preview ready (%@ KB HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l’écran prêt (%@ Ko HD)</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Ethernet (LAN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet (LAN)</translation>
     </message>
     <message>
         <source>Wi-Fi: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi : %@</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté</translation>
     </message>
     <message>
         <source>Connected Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi connecté</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrans</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe</translation>
     </message>
     <message>
         <source>No Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d’autorisation</translation>
     </message>
     <message>
         <source>Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pris en charge</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran</translation>
     </message>
     <message>
         <source>The local loopback interface (localhost)</source>
-        <translation type="unfinished"></translation>
+        <translation>L’interface de bouclage locale (localhost)</translation>
     </message>
     <message>
         <source>Ethernet interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface Ethernet</translation>
     </message>
     <message>
         <source>Primary network interface (typically Wi-Fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface réseau principale (généralement Wi-Fi)</translation>
     </message>
     <message>
         <source>Secondary network interface (Wi-Fi or Ethernet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface réseau secondaire (Wi-Fi ou Ethernet)</translation>
     </message>
     <message>
         <source>Cellular data (PDP context)</source>
-        <translation type="unfinished"></translation>
+        <translation>Données cellulaires (contexte PDP)</translation>
     </message>
     <message>
         <source>Apple Wireless Direct Link (AirDrop / AirPlay)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Wireless Direct Link (AirDrop / AirPlay)</translation>
     </message>
     <message>
         <source>Low-latency WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN à faible latence</translation>
     </message>
     <message>
         <source>VPN / system tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN / tunnel système</translation>
     </message>
     <message>
         <source>Personal Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d’accès personnel</translation>
     </message>
     <message>
         <source>Bridge interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface pont</translation>
     </message>
     <message>
         <source>Internal co-processor link</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison interne au coprocesseur</translation>
     </message>
     <message>
         <source>IPv6-in-IPv4 tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel IPv6 dans IPv4</translation>
     </message>
     <message>
         <source>Wi-Fi interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface Wi-Fi</translation>
     </message>
     <message>
         <source>Cellular data (mobile broadband)</source>
-        <translation type="unfinished"></translation>
+        <translation>Données cellulaires (haut débit mobile)</translation>
     </message>
     <message>
         <source>USB tethering</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage de connexion USB</translation>
     </message>
     <message>
         <source>Virtual Ethernet (container link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet virtuel (liaison de conteneur)</translation>
     </message>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface réseau</translation>
     </message>
     <message>
         <source>this computer reports no battery</source>
-        <translation type="unfinished"></translation>
+        <translation>cet ordinateur n’indique aucune batterie</translation>
     </message>
     <message>
         <source>the battery does not report its health</source>
-        <translation type="unfinished"></translation>
+        <translation>la batterie n’indique pas son état</translation>
     </message>
     <message>
         <source>This widget has no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce widget n’a pas de réglages.</translation>
     </message>
     <message>
         <source>Add Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un widget</translation>
     </message>
     <message>
         <source>Add %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %@</translation>
     </message>
     <message>
         <source>Edit Widget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le widget…</translation>
     </message>
     <message>
         <source>Remove Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le widget</translation>
     </message>
     <message>
         <source>Add Widget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un widget…</translation>
     </message>
     <message>
         <source>%lld Devices Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld appareils connectés</translation>
     </message>
     <message>
         <source>%@ / %@ GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ Gio</translation>
     </message>
     <message>
         <source>%lld Cores Active</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld cœurs actifs</translation>
     </message>
     <message>
         <source>High Processing Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge de calcul élevée</translation>
     </message>
     <message>
         <source>System Running Smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système tourne bien</translation>
     </message>
     <message>
         <source>%@ GiB Available</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Gio disponibles</translation>
     </message>
     <message>
         <source>%@ GiB Free</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Gio libres</translation>
     </message>
     <message>
         <source>High Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge élevée</translation>
     </message>
     <message>
         <source>CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge processeur</translation>
     </message>
     <message>
         <source>%lld Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld cœurs</translation>
     </message>
     <message>
         <source>Network Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit réseau</translation>
     </message>
     <message>
         <source>Up: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi : %@</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée</translation>
     </message>
     <message>
         <source>%lld%%</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld %%</translation>
     </message>
     <message>
         <source>BATTERY</source>
-        <translation type="unfinished"></translation>
+        <translation>BATTERIE</translation>
     </message>
     <message>
         <source>CHARGING</source>
-        <translation type="unfinished"></translation>
+        <translation>EN CHARGE</translation>
     </message>
     <message>
         <source>Connected to Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Branché au secteur</translation>
     </message>
     <message>
         <source>On Battery Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur batterie</translation>
     </message>
     <message>
         <source>%lld / %lld mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld / %lld mAh</translation>
     </message>
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉTAT ET MESURES DE LA BATTERIE</translation>
     </message>
     <message>
         <source>%lld Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld cycles</translation>
     </message>
     <message>
         <source>Maximum Health</source>
-        <translation type="unfinished"></translation>
+        <translation>État maximal</translation>
     </message>
     <message>
         <source>CURRENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTUELLE</translation>
     </message>
     <message>
         <source>%lld mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld mAh</translation>
     </message>
     <message>
         <source>DESIGN MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMINALE</translation>
     </message>
     <message>
         <source>TEMP</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMP.</translation>
     </message>
     <message>
         <source>No Battery Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de capteur de batterie</translation>
     </message>
     <message>
         <source>Cellular Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait cellulaire</translation>
     </message>
     <message>
         <source>%lldd left</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld j restants</translation>
     </message>
     <message>
         <source>~%lldd rate</source>
-        <translation type="unfinished"></translation>
+        <translation>~%lld j au rythme actuel</translation>
     </message>
     <message>
         <source>%@ / %lld GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %lld Gio</translation>
     </message>
     <message>
         <source>GiB LEFT</source>
-        <translation type="unfinished"></translation>
+        <translation>GIO RESTANTS</translation>
     </message>
     <message>
         <source>%lld%% Used</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld %% utilisés</translation>
     </message>
     <message>
         <source>Day %lld reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Renouvellement le %lld</translation>
     </message>
     <message>
         <source>TOTAL QUOTA</source>
-        <translation type="unfinished"></translation>
+        <translation>QUOTA TOTAL</translation>
     </message>
     <message>
         <source>%lld GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld Gio</translation>
     </message>
     <message>
         <source>CYCLE REMAINING</source>
-        <translation type="unfinished"></translation>
+        <translation>RESTE DE LA PÉRIODE</translation>
     </message>
     <message>
         <source>%lld Days</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld jours</translation>
     </message>
     <message>
         <source>RATE PROJECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>PROJECTION</translation>
     </message>
     <message>
         <source>~%lld Days</source>
-        <translation type="unfinished"></translation>
+        <translation>~%lld jours</translation>
     </message>
     <message>
         <source>No data plan set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun forfait configuré</translation>
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation>APPAREILS</translation>
     </message>
     <message>
         <source>Track cellular data usage, billing cycle days, and quota projections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre l’utilisation des données cellulaires, les jours de facturation et les projections de quota.</translation>
     </message>
     <message>
         <source>Shows CPU, Memory, Disk, or complete System Matrix with live indicators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche processeur, mémoire, disque ou la matrice système complète avec indicateurs en direct.</translation>
     </message>
     <message>
         <source>Live download/upload rate with a recent trend line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Débits descendant/montant en direct avec courbe de tendance.</translation>
     </message>
     <message>
         <source>Battery level, charge status, health capacity, and cycle count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de batterie, état de charge, capacité et nombre de cycles.</translation>
     </message>
     <message>
         <source>Device Batteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteries des appareils</translation>
     </message>
     <message>
         <source>View battery charge percentages for this computer, your other devices, and accessories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le pourcentage de charge de cet ordinateur, de vos autres appareils et de vos accessoires.</translation>
     </message>
     <message>
         <source>ACTIVITY TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>CHRONOLOGIE D’ACTIVITÉ</translation>
     </message>
     <message>
         <source>Live System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système en direct</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic</translation>
     </message>
     <message>
         <source>QUORVEL SYSTEM MATRIX</source>
-        <translation type="unfinished"></translation>
+        <translation>MATRICE SYSTÈME QUORVEL</translation>
     </message>
     <message>
         <source>This Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet appareil</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand</translation>
     </message>
     <message>
         <source>Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Select Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la mesure</translation>
     </message>
     <message>
         <source>With a widget already on the desktop, choose “Add Widget…” in its menu (right-click it) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si un widget est déjà sur le bureau, choisissez plutôt « Ajouter un widget… » dans son menu (clic droit dessus).</translation>
     </message>
     <message>
         <source>Choose the sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de synchro.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard — not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme détient le clavier — non verrouillé</translation>
     </message>
     <message>
         <source>Presentation Privacy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité en présentation…</translation>
     </message>
     <message>
         <source>Reset All Shortcuts to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir tous les raccourcis par défaut</translation>
     </message>
     <message>
         <source>Global shortcuts work system-wide. Click Record and press your preferred key combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis globaux fonctionnent dans tout le système. Cliquez sur Enregistrer et appuyez sur la combinaison de touches de votre choix.</translation>
     </message>
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque raccourci utilise déjà sa valeur par défaut; tous sont de nouveau associés.</translation>
     </message>
     <message>
         <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le raccourci que vous avez modifié reprend sa valeur par défaut.</translation>
     </message>
     <message>
         <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %@ raccourcis que vous avez modifiés reprennent leur valeur par défaut.</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir tous les raccourcis par défaut?</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout rétablir</translation>
     </message>
     <message>
         <source>Compress Screenshots Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser automatiquement les captures</translation>
     </message>
     <message>
         <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir chaque capture dans un format plus léger dès qu’elle est prise.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus léger</translation>
     </message>
     <message>
         <source>Sharper</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus net</translation>
     </message>
     <message>
         <source>Quality %@% — 82% is where screen text stays crisp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité %@ % — à 82 %, le texte à l’écran reste net.</translation>
     </message>
     <message>
         <source>No image encoder is installed on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun encodeur d’images n’est installé sur cet ordinateur.</translation>
     </message>
     <message>
         <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une capture PNG descend généralement au dixième de sa taille sans différence visible. Le fichier original est conservé, rien n’est jamais écrasé, et si la compression ne fait pas gagner au moins %@ %, la capture reste exactement telle quelle.</translation>
     </message>
     <message>
         <source>Recording Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec d’enregistrement</translation>
     </message>
     <message>
         <source>Compress Recordings After Stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser les enregistrements après l’arrêt</translation>
     </message>
     <message>
         <source>Re-encode the finished recording before the editor opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réencoder l’enregistrement terminé avant l’ouverture de l’éditeur.</translation>
     </message>
     <message>
         <source>Compression Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de compression</translation>
     </message>
     <message>
         <source>Keep Original Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les fichiers originaux</translation>
     </message>
     <message>
         <source>Leave the uncompressed capture on disk beside the smaller one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser la capture non compressée sur le disque, à côté de la version plus légère.</translation>
     </message>
     <message>
         <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer directement en HEVC est la meilleure option quand elle est disponible — une seule passe d’encodage au lieu de deux, donc rien n’est perdu par une nouvelle compression. La compression après coup sert quand un enregistrement a déjà été fait. Dans les deux cas, on vérifie que le résultat est lisible avant qu’il ne remplace quoi que ce soit, et un enregistrement qui échoue à cette vérification est supprimé, l’original restant intact.</translation>
     </message>
     <message>
         <source>HEVC needs the x265 encoder of FFmpeg, which is not installed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC nécessite l’encodeur x265 de FFmpeg, qui n’est pas installé ici.</translation>
     </message>
     <message>
         <source>Run Setup &amp; Permission Wizard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l’assistant de configuration et d’autorisations…</translation>
     </message>
     <message>
         <source>Walk through every permission and why it is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en revue chaque autorisation et ce à quoi elle sert.</translation>
     </message>
     <message>
         <source>Accessibility (Snapping &amp; Shortcuts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité (ancrage et raccourcis)</translation>
     </message>
     <message>
         <source>Screen Recording (Preview &amp; Capture)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement d’écran (aperçu et capture)</translation>
     </message>
     <message>
         <source>Request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander…</translation>
     </message>
     <message>
         <source>Refresh Permission Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l’état des autorisations</translation>
     </message>
     <message>
         <source>Not Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Non accordée</translation>
     </message>
     <message>
         <source>Needed for window snapping, global shortcuts and Keyboard Lock: an X11 session with a standard window manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessaire à l’ancrage des fenêtres, aux raccourcis globaux et au verrouillage du clavier : une session X11 avec un gestionnaire de fenêtres standard.</translation>
     </message>
     <message>
         <source>Required for Remote Screen Preview, OCR, and Screen Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requis pour l’aperçu d’écran à distance, l’OCR et l’enregistrement d’écran.</translation>
     </message>
     <message>
         <source>Hide Desktop Icons &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les icônes et dossiers du bureau</translation>
     </message>
     <message>
         <source>Temporarily clear screen clutter during screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désencombrer temporairement l’écran pendant les partages d’écran.</translation>
     </message>
     <message>
         <source>Apply Neutral Studio Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer un fond d’écran studio neutre</translation>
     </message>
     <message>
         <source>Replaces custom background with clean dark slate backdrop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace le fond personnalisé par un fond sobre gris ardoise foncé.</translation>
     </message>
     <message>
         <source>Pause Incoming Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre les notifications entrantes</translation>
     </message>
     <message>
         <source>Suppresses notifications and popups while presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque les notifications et fenêtres contextuelles pendant la présentation.</translation>
     </message>
     <message>
         <source>Auto-Hide Communication Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer automatiquement les apps de communication</translation>
     </message>
     <message>
         <source>Hides Slack, Teams, Telegram, Signal and mail programs while presenting; none is installed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque Slack, Teams, Telegram, Signal et les logiciels de messagerie pendant la présentation; aucun n’est installé pour le moment.</translation>
     </message>
     <message>
         <source>Hides %@ while presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque %@ pendant la présentation.</translation>
     </message>
     <message>
         <source>Trigger with %@ or from the Quick Toggles menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>À déclencher avec %@ ou depuis le menu Raccourcis rapides.</translation>
     </message>
     <message>
         <source>This computer&apos;s account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte de cet ordinateur</translation>
     </message>
     <message>
         <source>Sync Folder in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de synchro utilisé</translation>
     </message>
     <message>
         <source>Pairing Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de jumelage</translation>
     </message>
     <message>
         <source>Enter it on your other computer to join it to this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez-le sur votre autre ordinateur pour lui faire rejoindre ce compte.</translation>
     </message>
     <message>
         <source>Show Pairing Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le code de jumelage</translation>
     </message>
     <message>
         <source>The pairing code is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code de jumelage est dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Join Another Computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre un autre ordinateur…</translation>
     </message>
     <message>
         <source>Remove Other Computers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les autres ordinateurs…</translation>
     </message>
     <message>
         <source>Your computers share one account key and one sync folder (a folder that a sync program copies between them, or a shared network folder). Everything Quorvel puts there is sealed with the key; files sealed with another key are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos ordinateurs partagent une clé de compte et un dossier de synchro (un dossier qu’un logiciel de synchronisation copie entre eux, ou un dossier réseau partagé). Tout ce que Quorvel y dépose est scellé avec la clé; les fichiers scellés avec une autre clé sont ignorés.</translation>
     </message>
     <message>
         <source>%@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’existe pas.</translation>
     </message>
     <message>
         <source>%@ is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’est pas un dossier.</translation>
     </message>
     <message>
         <source>Quorvel cannot write in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel ne peut pas écrire dans %@.</translation>
     </message>
     <message>
         <source>The sync folder stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de synchro reste inchangé.</translation>
     </message>
     <message>
         <source>Quorvel uses the new sync folder from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel utilisera le nouveau dossier de synchro à partir de son prochain démarrage.</translation>
     </message>
     <message>
         <source>Join Another Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre un autre ordinateur</translation>
     </message>
     <message>
         <source>The pairing code shown on the other computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code de jumelage affiché sur l’autre ordinateur :</translation>
     </message>
     <message>
         <source>This computer is already in that account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur fait déjà partie de ce compte.</translation>
     </message>
     <message>
         <source>Join the other computer&apos;s account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre le compte de l’autre ordinateur?</translation>
     </message>
     <message>
         <source>Files this computer sealed with its current key stop opening: its card settings, figures and commands in the sync folder are no longer read. Computers that joined this one must join again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers que cet ordinateur a scellés avec sa clé actuelle ne s’ouvriront plus : ses réglages de cartes, ses mesures et ses commandes dans le dossier de synchro ne sont plus lus. Les ordinateurs qui ont rejoint celui-ci devront le rejoindre à nouveau.</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre</translation>
     </message>
     <message>
         <source>This computer joined the account. The other computers appear after the next sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur a rejoint le compte. Les autres ordinateurs apparaîtront après la prochaine synchronisation.</translation>
     </message>
     <message>
         <source>Remove the other computers?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les autres ordinateurs?</translation>
     </message>
     <message>
         <source>This computer makes a new account key. The other computers stop syncing with it until each joins again with its new pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur crée une nouvelle clé de compte. Les autres ordinateurs cessent de se synchroniser avec lui jusqu’à ce que chacun le rejoigne à nouveau avec son nouveau code de jumelage.</translation>
     </message>
     <message>
         <source>Make a New Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle clé</translation>
     </message>
     <message>
         <source>This computer has a new account key. Join your other computers with its pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur a une nouvelle clé de compte. Associez-y vos autres ordinateurs avec son code de jumelage.</translation>
     </message>
     <message>
         <source>Set by QUORVEL_CLOUD_DIR for this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Défini par QUORVEL_CLOUD_DIR pour cette session.</translation>
     </message>
     <message>
         <source>Unavailable on Wayland (window snapping and global shortcuts are off).</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible sous Wayland (l’ancrage des fenêtres et les raccourcis globaux sont désactivés).</translation>
     </message>
     <message>
         <source>Unavailable (no screen-sharing portal).</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible (aucun portail de partage d’écran).</translation>
     </message>
     <message>
         <source>The desktop asks once which screen Quorvel may record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau demande une seule fois quel écran Quorvel peut enregistrer.</translation>
     </message>
     <message>
         <source>Keyboard locking is not available in this session: it needs an X11 session (Wayland gives no program the whole keyboard).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le verrouillage du clavier n’est pas disponible dans cette session : il nécessite une session X11 (Wayland ne confie le clavier entier à aucun programme).</translation>
     </message>
     <message>
         <source>Keystrokes are safely blocked so you can wipe down the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les frappes sont bloquées en toute sécurité pour que vous puissiez essuyer le clavier.</translation>
     </message>
     <message>
         <source>Hold Escape for 1.5 seconds, click the button below, or just wait — the lock releases itself after 60 seconds no matter what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez Échap pendant 1,5 seconde, cliquez sur le bouton ci-dessous ou attendez simplement — le verrouillage se lève de lui-même après 60 secondes quoi qu’il arrive.</translation>
     </message>
     <message>
         <source>Media, volume and brightness keys are blocked too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches multimédias, de volume et de luminosité sont aussi bloquées.</translation>
     </message>
     <message>
         <source>Click to Unlock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour déverrouiller le clavier</translation>
     </message>
     <message>
         <source>Keyboard Locked for Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier verrouillé pour le nettoyage</translation>
     </message>
     <message>
         <source>Unlocks by itself in %@ s</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillage automatique dans %@ s</translation>
     </message>
     <message>
         <source>Couldn&apos;t save screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la capture d’écran</translation>
     </message>
     <message>
         <source>%@ isn&apos;t writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans %@</translation>
     </message>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la capture d’écran</translation>
     </message>
     <message>
         <source>Screenshot saved to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d’écran enregistrée dans %@</translation>
     </message>
     <message>
         <source>Recognizing Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance du texte…</translation>
     </message>
     <message>
         <source>Reading text on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du texte sur cet ordinateur</translation>
     </message>
     <message>
         <source>Text Copied to Clipboard (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte copié dans le presse-papiers (OCR)</translation>
     </message>
     <message>
         <source>(Paste with Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Collez avec Ctrl+V)</translation>
     </message>
     <message>
         <source>No Text Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte trouvé</translation>
     </message>
     <message>
         <source>No readable text detected in the selected area</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte lisible détecté dans la zone sélectionnée</translation>
     </message>
     <message>
         <source>OCR Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’OCR</translation>
     </message>
     <message>
         <source>Locking Screen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage de l’écran…</translation>
     </message>
     <message>
         <source>Asking the session to lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande de verrouillage à la session</translation>
     </message>
     <message>
         <source>Your session is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre session est verrouillée</translation>
     </message>
     <message>
         <source>No screen locker took the lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun verrouillage d’écran n’a pris le relais</translation>
     </message>
     <message>
         <source>Hide Desktop Icons &amp; Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les icônes et fichiers du bureau</translation>
     </message>
     <message>
         <source>Temporarily conceals messy files and folders on all desktop screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque temporairement les fichiers et dossiers en désordre sur le bureau de tous les écrans.</translation>
     </message>
     <message>
         <source>Set Neutral Studio Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un fond d’écran studio neutre</translation>
     </message>
     <message>
         <source>Swaps custom wallpapers with a clean, dark neutral gradient. Restores originals on exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace les fonds d’écran personnalisés par un dégradé sobre, sombre et neutre. Rétablit les originaux à la sortie.</translation>
     </message>
     <message>
         <source>Suppresses banner and alert popups during active screen sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque les bannières et les alertes pendant un partage d’écran en cours.</translation>
     </message>
     <message>
         <source>Conceals the windows of Slack, WhatsApp, Telegram, Teams, Discord, Signal and mail programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque les fenêtres de Slack, WhatsApp, Telegram, Teams, Discord, Signal et des logiciels de messagerie.</translation>
     </message>
     <message>
         <source>AUTOMATIC PREPARATION ACTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉPARATION AUTOMATIQUE</translation>
     </message>
     <message>
         <source>SENSITIVE APPS COVERED</source>
-        <translation type="unfinished"></translation>
+        <translation>APPS SENSIBLES COUVERTES</translation>
     </message>
     <message>
         <source>Active (Screen Sharing Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif (mode partage d’écran)</translation>
     </message>
     <message>
         <source>1-click screen sharing prep: hide desktop files, neutral wallpaper, pause notifications, and hide chat apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du partage d’écran en un clic : masquer les fichiers du bureau, appliquer un fond d’écran neutre, suspendre les notifications et masquer les messageries.</translation>
     </message>
     <message>
         <source>Presentation Privacy Mode is Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité en présentation active</translation>
     </message>
     <message>
         <source>Deduv Odaze Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze prêt</translation>
     </message>
     <message>
         <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes du bureau masquées • Fond d’écran sombre neutre actif • Notifications suspendues • Apps de communication masquées.</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>À activer en 1 clic avant un partage d’écran dans Zoom, Teams ou Google Meet.</translation>
     </message>
     <message>
         <source>Restoring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablissement…</translation>
     </message>
     <message>
         <source>Restore State</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir l’état</translation>
     </message>
     <message>
         <source>Engage Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer maintenant</translation>
     </message>
     <message>
         <source>Shortcut: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci : %@</translation>
     </message>
 </context>
 </TS>
