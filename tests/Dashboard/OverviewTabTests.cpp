@@ -3,6 +3,7 @@
 // applications' icons, and a contact sheet of the whole tab for three machines.
 #include "tests/Dashboard/DashboardFixtures.h"
 #include "tests/Dashboard/OverviewFixture.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/DrawnTexts.h"
 
 #include "Quorvel/Dashboard/DashboardPanel.h"
@@ -359,4 +360,28 @@ TEST(OverviewTabView, ContactSheetForThreeMachines)
         sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-tab-contact-sheet.png"))));
+}
+
+// Switched to each language, the overview shows none of its texts in English.
+TEST(OverviewTabView, NoTextIsLeftInEnglishInAnyLanguage)
+{
+    static const char* const english[] = {
+        "App",   "Battery", "CPU",      "CPU Temp", "Cooling", "DOWN",   "Data Plan",    "Devices", "Free",
+        "GPU",   "Health",  "Idle",     "Kernel",   "Network", "Normal", "Not reported", "Power",   "RAM",
+        "Speed", "Storage", "System",   "Temp",     "Thermal", "Total",  "UP",           "Used",    "User",
+        "Widgets", "SMART INSIGHTS ENGINE",
+    };
+    OverviewFixture f;
+    const auto overview = [&f] {
+        auto view = std::make_unique<OverviewTabView>(f.services(), overviewInputsOf(laptopSnapshot(), f.dashboard.history),
+                                                      std::function<void(OverviewDetailPanel)>{});
+        view->resize(420, 1200);
+        view->show();
+        return view;
+    };
+    EXPECT_EQ(test::notShown(overview().get(), english), QStringList());
+    for (const QString& code : test::finishedLanguages()) {
+        const test::InterfaceLanguage language(code);
+        EXPECT_EQ(test::leftInEnglish(overview().get(), english, language), QStringList()) << code.toStdString();
+    }
 }

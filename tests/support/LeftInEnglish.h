@@ -1,0 +1,123 @@
+#pragma once
+
+// Finding texts a screen still shows in English after the interface language
+// was switched: a text counts as left in English when the screen shows it
+// exactly as its English source although the language's catalogue holds a
+// different translation, so the lookup did not happen. Header-only.
+
+#include "tests/support/DrawnTexts.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/LanguageBundle.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QStringList>
+#include <QTranslator>
+#include <QWidget>
+
+#include <memory>
+
+namespace quorvel::test {
+
+// The interface languages whose catalogues are complete.
+inline QStringList finishedLanguages()
+{
+    return {QStringLiteral("tr"), QStringLiteral("uk"),      QStringLiteral("ja"),      QStringLiteral("de"),
+            QStringLiteral("nl"), QStringLiteral("fr"),      QStringLiteral("fr_CA"),   QStringLiteral("zh_Hans"),
+            QStringLiteral("zh_Hant"), QStringLiteral("pt_BR")};
+}
+
+// Switches the kit's and the application's texts to a language for its
+// lifetime, and back to English after.
+class InterfaceLanguage {
+public:
+    explicit InterfaceLanguage(const QString& code) : m_bundle(LanguageBundle::forChoice(code))
+    {
+        m_bundle.makeCurrentForKit();
+        if (m_bundle.translator)
+            QCoreApplication::installTranslator(const_cast<QTranslator*>(m_bundle.translator.get()));
+    }
+    ~InterfaceLanguage()
+    {
+        if (m_bundle.translator)
+            QCoreApplication::removeTranslator(const_cast<QTranslator*>(m_bundle.translator.get()));
+        kit::setQuorvelLocalized(nullptr, QLocale(QLocale::English));
+    }
+    InterfaceLanguage(const InterfaceLanguage&) = delete;
+    InterfaceLanguage& operator=(const InterfaceLanguage&) = delete;
+
+    // The catalogue's text for an English source, empty when it has none.
+    QString translation(const char* english) const
+    {
+        return m_bundle.translator ? m_bundle.translator->translate("Quorvel", english) : QString();
+    }
+
+private:
+    LanguageBundle m_bundle;
+};
+
+// Every text the screen shows: the texts of its labels, buttons, group boxes,
+// pickers and empty fields, and every run of text its widgets paint.
+inline QSet<QString> shownTexts(QWidget* screen)
+{
+    QSet<QString> shown;
+    QList<QWidget*> widgets = screen->findChildren<QWidget*>();
+    widgets.prepend(screen);
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(screen) && w != screen)
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            shown.insert(label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            shown.insert(button->text());
+        if (auto* box = qobject_cast<QGroupBox*>(w))
+            shown.insert(box->title());
+        if (auto* field = qobject_cast<QLineEdit*>(w))
+            shown.insert(field->placeholderText());
+        if (auto* picker = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < picker->count(); ++i)
+                shown.insert(picker->itemText(i));
+    }
+    DrawnTexts drawn(screen->size());
+    screen->render(&drawn);
+    for (const QString& text : drawn.texts())
+        shown.insert(text);
+    shown.remove(QString());
+    return shown;
+}
+
+// The English sources of `table` that the screen shows untranslated in `language`.
+template <std::size_t N>
+QStringList leftInEnglish(QWidget* screen, const char* const (&table)[N], const InterfaceLanguage& language)
+{
+    const QSet<QString> shown = shownTexts(screen);
+    QStringList left;
+    for (const char* english : table) {
+        const QString source = QString::fromUtf8(english);
+        const QString translated = language.translation(english);
+        if (!translated.isEmpty() && translated != source && shown.contains(source))
+            left.append(source);
+    }
+    return left;
+}
+
+// The English sources of `table` that the screen does not show in English:
+// a table that names texts the screen never shows would find nothing.
+template <std::size_t N>
+QStringList notShown(QWidget* screen, const char* const (&table)[N])
+{
+    const QSet<QString> shown = shownTexts(screen);
+    QStringList missing;
+    for (const char* english : table)
+        if (!shown.contains(QString::fromUtf8(english)))
+            missing.append(QString::fromUtf8(english));
+    return missing;
+}
+
+} // namespace quorvel::test
