@@ -10270,7 +10270,7 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message numerus="yes">
         <source>Close all %n pins?</source>
         <translation>
-            <numerusform>Alle %n Angehefteten schließen?</numerusform>
+            <numerusform>Das %n Angeheftete schließen?</numerusform>
             <numerusform>Alle %n Angehefteten schließen?</numerusform>
         </translation>
     </message>
@@ -10297,14 +10297,14 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message numerus="yes">
         <source>Permanently Destroy %n Items?</source>
         <translation>
-            <numerusform>%n Objekte endgültig vernichten?</numerusform>
+            <numerusform>%n Objekt endgültig vernichten?</numerusform>
             <numerusform>%n Objekte endgültig vernichten?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This overwrites each file %n times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
         <translation>
-            <numerusform>Jede Datei wird %n-mal mit %@ überschrieben und dann endgültig gelöscht. Der Papierkorb wird vollständig umgangen; das lässt sich NICHT rückgängig machen.</numerusform>
+            <numerusform>Jede Datei wird einmal mit %@ überschrieben und dann endgültig gelöscht. Der Papierkorb wird vollständig umgangen; das lässt sich NICHT rückgängig machen.</numerusform>
             <numerusform>Jede Datei wird %n-mal mit %@ überschrieben und dann endgültig gelöscht. Der Papierkorb wird vollständig umgangen; das lässt sich NICHT rückgängig machen.</numerusform>
         </translation>
     </message>
@@ -10318,147 +10318,147 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message numerus="yes">
         <source>Destroyed: %n items</source>
         <translation>
-            <numerusform>Vernichtet: %n Objekte</numerusform>
+            <numerusform>Vernichtet: %n Objekt</numerusform>
             <numerusform>Vernichtet: %n Objekte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Tweaks Enabled</source>
         <translation>
-            <numerusform>%n Einstellungen aktiv</numerusform>
+            <numerusform>%n Einstellung aktiv</numerusform>
             <numerusform>%n Einstellungen aktiv</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Completed: %@/%n tasks</source>
         <translation>
-            <numerusform>Erledigt: %@/%n Aufgaben</numerusform>
+            <numerusform>Erledigt: %@/%n Aufgabe</numerusform>
             <numerusform>Erledigt: %@/%n Aufgaben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Scanned %n contacts on this computer</source>
         <translation>
-            <numerusform>%n Kontakte auf diesem Computer durchsucht</numerusform>
+            <numerusform>%n Kontakt auf diesem Computer durchsucht</numerusform>
             <numerusform>%n Kontakte auf diesem Computer durchsucht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%@ · %n entries (%@)</source>
         <translation>
-            <numerusform>%@ · %n Einträge (%@)</numerusform>
+            <numerusform>%@ · %n Eintrag (%@)</numerusform>
             <numerusform>%@ · %n Einträge (%@)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Merge %n Contacts into One?</source>
         <translation>
-            <numerusform>%n Kontakte zu einem zusammenführen?</numerusform>
+            <numerusform>%n Kontakt zu einem zusammenführen?</numerusform>
             <numerusform>%n Kontakte zu einem zusammenführen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n groups · %@ reclaimable</source>
         <translation>
-            <numerusform>%n Gruppen · %@ freigebbar</numerusform>
+            <numerusform>%n Gruppe · %@ freigebbar</numerusform>
             <numerusform>%n Gruppen · %@ freigebbar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Autoremove %n Orphans</source>
         <translation>
-            <numerusform>%n Verwaiste automatisch entfernen</numerusform>
+            <numerusform>%n Verwaistes automatisch entfernen</numerusform>
             <numerusform>%n Verwaiste automatisch entfernen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%@ across %n items in your home folder</source>
         <translation>
-            <numerusform>%@ in %n Objekten in deinem Home-Ordner</numerusform>
+            <numerusform>%@ in %n Objekt in deinem Home-Ordner</numerusform>
             <numerusform>%@ in %n Objekten in deinem Home-Ordner</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Analyzing %n photos and videos on this computer…</source>
         <translation>
-            <numerusform>%n Fotos und Videos auf diesem Computer werden analysiert …</numerusform>
+            <numerusform>%n Foto oder Video auf diesem Computer wird analysiert …</numerusform>
             <numerusform>%n Fotos und Videos auf diesem Computer werden analysiert …</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %n Items to the Trash (%@)</source>
         <translation>
-            <numerusform>%n Objekte in den Papierkorb legen (%@)</numerusform>
+            <numerusform>%n Objekt in den Papierkorb legen (%@)</numerusform>
             <numerusform>%n Objekte in den Papierkorb legen (%@)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deck finished! Reviewed %n photos.</source>
         <translation>
-            <numerusform>Stapel fertig! %n Fotos durchgesehen.</numerusform>
+            <numerusform>Stapel fertig! %n Foto durchgesehen.</numerusform>
             <numerusform>Stapel fertig! %n Fotos durchgesehen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %n items to the Trash.</source>
         <translation>
-            <numerusform>%n Objekte in den Papierkorb gelegt.</numerusform>
+            <numerusform>%n Objekt in den Papierkorb gelegt.</numerusform>
             <numerusform>%n Objekte in den Papierkorb gelegt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %n photos to the Trash.</source>
         <translation>
-            <numerusform>%n Fotos in den Papierkorb gelegt.</numerusform>
+            <numerusform>%n Foto in den Papierkorb gelegt.</numerusform>
             <numerusform>%n Fotos in den Papierkorb gelegt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %n Items to the Trash?</source>
         <translation>
-            <numerusform>%n Objekte in den Papierkorb legen?</numerusform>
+            <numerusform>%n Objekt in den Papierkorb legen?</numerusform>
             <numerusform>%n Objekte in den Papierkorb legen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %n Photos to the Trash?</source>
         <translation>
-            <numerusform>%n Fotos in den Papierkorb legen?</numerusform>
+            <numerusform>%n Foto in den Papierkorb legen?</numerusform>
             <numerusform>%n Fotos in den Papierkorb legen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The %n photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
         <translation>
-            <numerusform>Die %n nach links gewischten Fotos (%@) werden aus deinem Bilderordner in den Papierkorb gelegt. Die behaltenen Fotos bleiben.</numerusform>
+            <numerusform>Das %n nach links gewischte Foto (%@) wird aus deinem Bilderordner in den Papierkorb gelegt. Die behaltenen Fotos bleiben.</numerusform>
             <numerusform>Die %n nach links gewischten Fotos (%@) werden aus deinem Bilderordner in den Papierkorb gelegt. Die behaltenen Fotos bleiben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Shred %n Items Permanently</source>
         <translation>
-            <numerusform>%n Objekte endgültig schreddern</numerusform>
+            <numerusform>%n Objekt endgültig schreddern</numerusform>
             <numerusform>%n Objekte endgültig schreddern</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%@ of %n files</source>
         <translation>
-            <numerusform>%@ von %n Dateien</numerusform>
+            <numerusform>%@ von %n Datei</numerusform>
             <numerusform>%@ von %n Dateien</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n items overwritten and deleted.</source>
         <translation>
-            <numerusform>%n Objekte überschrieben und gelöscht.</numerusform>
+            <numerusform>%n Objekt überschrieben und gelöscht.</numerusform>
             <numerusform>%n Objekte überschrieben und gelöscht.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n files selected</source>
         <translation>
-            <numerusform>%n Dateien ausgewählt</numerusform>
+            <numerusform>%n Datei ausgewählt</numerusform>
             <numerusform>%n Dateien ausgewählt</numerusform>
         </translation>
     </message>
@@ -10486,21 +10486,21 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message numerus="yes">
         <source>%n Cores</source>
         <translation>
-            <numerusform>%n Kerne</numerusform>
+            <numerusform>%n Kern</numerusform>
             <numerusform>%n Kerne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Insights</source>
         <translation>
-            <numerusform>%n Hinweise</numerusform>
+            <numerusform>%n Hinweis</numerusform>
             <numerusform>%n Hinweise</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Resumed %n applications</source>
         <translation>
-            <numerusform>%n Programme fortgesetzt</numerusform>
+            <numerusform>%n Programm fortgesetzt</numerusform>
             <numerusform>%n Programme fortgesetzt</numerusform>
         </translation>
     </message>
@@ -10547,7 +10547,7 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     </message>
     <message>
         <source>Watches the camera and microphone for use by any program and alerts you the moment either turns on.</source>
-        <translation>Überwacht Kamera und Mikrofon auf Nutzung durch beliebige Programme und warnt Sie, sobald eines davon eingeschaltet wird.</translation>
+        <translation>Überwacht Kamera und Mikrofon auf Nutzung durch beliebige Programme und warnt dich, sobald eines davon eingeschaltet wird.</translation>
     </message>
     <message>
         <source>Camera and microphone monitoring is completely turned off.</source>
@@ -10583,7 +10583,7 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     </message>
     <message>
         <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
-        <translation>Quorvel darf das Kameragerät nicht öffnen. Fügen Sie Ihren Benutzer der Gruppe &quot;video&quot; hinzu (und melden Sie sich danach ab und wieder an) oder verwenden Sie eine Sitzung, die die Kamera dem angemeldeten Benutzer zuteilt.</translation>
+        <translation>Quorvel darf das Kameragerät nicht öffnen. Füge deinen Benutzer der Gruppe &quot;video&quot; hinzu (und melde dich danach ab und wieder an) oder verwende eine Sitzung, die die Kamera dem angemeldeten Benutzer zuteilt.</translation>
     </message>
     <message>
         <source>Camera disconnected</source>
@@ -10591,7 +10591,7 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     </message>
     <message>
         <source>Plug the camera in again, then check again.</source>
-        <translation>Schließen Sie die Kamera wieder an und prüfen Sie dann erneut.</translation>
+        <translation>Schließe die Kamera wieder an und prüfe dann erneut.</translation>
     </message>
     <message>
         <source>Unlock &amp; Disarm</source>
@@ -10615,7 +10615,7 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     </message>
     <message>
         <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
-        <translation>Wenn Sie den Zeiger in die Mitte des oberen Bildschirmrands bewegen, klappt der Schnellspiegel herunter.</translation>
+        <translation>Wenn du den Zeiger in die Mitte des oberen Bildschirmrands bewegst, klappt der Schnellspiegel herunter.</translation>
     </message>
     <message>
         <source>Under the Tray Icon</source>
@@ -10685,7 +10685,7 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message numerus="yes">
         <source>%n Records</source>
         <translation>
-            <numerusform>%n Einträge</numerusform>
+            <numerusform>%n Eintrag</numerusform>
             <numerusform>%n Einträge</numerusform>
         </translation>
     </message>
@@ -10699,7 +10699,7 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message numerus="yes">
         <source>%n Sessions</source>
         <translation>
-            <numerusform>%n Ladevorgänge</numerusform>
+            <numerusform>%n Ladevorgang</numerusform>
             <numerusform>%n Ladevorgänge</numerusform>
         </translation>
     </message>
@@ -10722,7 +10722,7 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message numerus="yes">
         <source>%n cycles · %@</source>
         <translation>
-            <numerusform>%n Zyklen · %@</numerusform>
+            <numerusform>%n Zyklus · %@</numerusform>
             <numerusform>%n Zyklen · %@</numerusform>
         </translation>
     </message>
@@ -10740,14 +10740,14 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message numerus="yes">
         <source>and %n more folders (see Show Details)</source>
         <translation>
-            <numerusform>und %n weitere Ordner (siehe „Details zeigen“)</numerusform>
+            <numerusform>und %n weiterer Ordner (siehe „Details zeigen“)</numerusform>
             <numerusform>und %n weitere Ordner (siehe „Details zeigen“)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No external USB-C / Thunderbolt devices connected (%n ports ready)</source>
         <translation>
-            <numerusform>Keine externen USB-C-/Thunderbolt-Geräte verbunden (%n Anschlüsse bereit)</numerusform>
+            <numerusform>Keine externen USB-C-/Thunderbolt-Geräte verbunden (%n Anschluss bereit)</numerusform>
             <numerusform>Keine externen USB-C-/Thunderbolt-Geräte verbunden (%n Anschlüsse bereit)</numerusform>
         </translation>
     </message>
@@ -10772,7 +10772,7 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message numerus="yes">
         <source>%n Categories · %@ selected</source>
         <translation>
-            <numerusform>%n Kategorien · %@ ausgewählt</numerusform>
+            <numerusform>%n Kategorie · %@ ausgewählt</numerusform>
             <numerusform>%n Kategorien · %@ ausgewählt</numerusform>
         </translation>
     </message>
@@ -10814,14 +10814,14 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message numerus="yes">
         <source>%@ did not finish within %n seconds.</source>
         <translation>
-            <numerusform>%@ wurde nicht innerhalb von %n Sekunden fertig.</numerusform>
+            <numerusform>%@ wurde nicht innerhalb von %n Sekunde fertig.</numerusform>
             <numerusform>%@ wurde nicht innerhalb von %n Sekunden fertig.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%@ (%n items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
         <translation>
-            <numerusform>%@ (%n Objekte) liegen noch in deinem Home-Ordner. Zum Entfernen das Aufräumen von Quorvel öffnen.</numerusform>
+            <numerusform>%@ (%n Objekt) liegt noch in deinem Home-Ordner. Zum Entfernen das Aufräumen von Quorvel öffnen.</numerusform>
             <numerusform>%@ (%n Objekte) liegen noch in deinem Home-Ordner. Zum Entfernen das Aufräumen von Quorvel öffnen.</numerusform>
         </translation>
     </message>
@@ -10849,7 +10849,7 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message numerus="yes">
         <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
         <translation>
-            <numerusform>Das Update ist %@ Byte groß, angekündigt waren %n Byte.</numerusform>
+            <numerusform>Das Update ist %@ Byte groß, angekündigt war %n Byte.</numerusform>
             <numerusform>Das Update ist %@ Byte groß, angekündigt waren %n Byte.</numerusform>
         </translation>
     </message>
@@ -10878,35 +10878,35 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message numerus="yes">
         <source>%n Devices Connected</source>
         <translation>
-            <numerusform>%n Geräte verbunden</numerusform>
+            <numerusform>%n Gerät verbunden</numerusform>
             <numerusform>%n Geräte verbunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Cores Active</source>
         <translation>
-            <numerusform>%n Kerne aktiv</numerusform>
+            <numerusform>%n Kern aktiv</numerusform>
             <numerusform>%n Kerne aktiv</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Cycles</source>
         <translation>
-            <numerusform>%n Zyklen</numerusform>
+            <numerusform>%n Zyklus</numerusform>
             <numerusform>%n Zyklen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Days</source>
         <translation>
-            <numerusform>%n Tage</numerusform>
+            <numerusform>%n Tag</numerusform>
             <numerusform>%n Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>~%n Days</source>
         <translation>
-            <numerusform>~%n Tage</numerusform>
+            <numerusform>~%n Tag</numerusform>
             <numerusform>~%n Tage</numerusform>
         </translation>
     </message>

@@ -10270,7 +10270,7 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message numerus="yes">
         <source>Close all %n pins?</source>
         <translation>
-            <numerusform>Fermer les %n épingles ?</numerusform>
+            <numerusform>Fermer l’épingle (%n) ?</numerusform>
             <numerusform>Fermer les %n épingles ?</numerusform>
         </translation>
     </message>
@@ -10297,7 +10297,7 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message numerus="yes">
         <source>Permanently Destroy %n Items?</source>
         <translation>
-            <numerusform>Détruire définitivement %n éléments ?</numerusform>
+            <numerusform>Détruire définitivement %n élément ?</numerusform>
             <numerusform>Détruire définitivement %n éléments ?</numerusform>
         </translation>
     </message>
@@ -10318,49 +10318,49 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message numerus="yes">
         <source>Destroyed: %n items</source>
         <translation>
-            <numerusform>Détruits : %n éléments</numerusform>
+            <numerusform>Détruit : %n élément</numerusform>
             <numerusform>Détruits : %n éléments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Tweaks Enabled</source>
         <translation>
-            <numerusform>%n réglages activés</numerusform>
+            <numerusform>%n réglage activé</numerusform>
             <numerusform>%n réglages activés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Completed: %@/%n tasks</source>
         <translation>
-            <numerusform>Terminé : %@/%n tâches</numerusform>
+            <numerusform>Terminé : %@/%n tâche</numerusform>
             <numerusform>Terminé : %@/%n tâches</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Scanned %n contacts on this computer</source>
         <translation>
-            <numerusform>%n contacts analysés sur cet ordinateur</numerusform>
+            <numerusform>%n contact analysé sur cet ordinateur</numerusform>
             <numerusform>%n contacts analysés sur cet ordinateur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%@ · %n entries (%@)</source>
         <translation>
-            <numerusform>%@ · %n entrées (%@)</numerusform>
+            <numerusform>%@ · %n entrée (%@)</numerusform>
             <numerusform>%@ · %n entrées (%@)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Merge %n Contacts into One?</source>
         <translation>
-            <numerusform>Fusionner %n contacts en un seul ?</numerusform>
+            <numerusform>Fusionner %n contact en un seul ?</numerusform>
             <numerusform>Fusionner %n contacts en un seul ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n groups · %@ reclaimable</source>
         <translation>
-            <numerusform>%n groupes · %@ récupérables</numerusform>
+            <numerusform>%n groupe · %@ récupérables</numerusform>
             <numerusform>%n groupes · %@ récupérables</numerusform>
         </translation>
     </message>
@@ -10374,91 +10374,91 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message numerus="yes">
         <source>%@ across %n items in your home folder</source>
         <translation>
-            <numerusform>%@ répartis sur %n éléments de votre dossier personnel</numerusform>
+            <numerusform>%@ répartis sur %n élément de votre dossier personnel</numerusform>
             <numerusform>%@ répartis sur %n éléments de votre dossier personnel</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Analyzing %n photos and videos on this computer…</source>
         <translation>
-            <numerusform>Analyse de %n photos et vidéos sur cet ordinateur…</numerusform>
+            <numerusform>Analyse de %n photo ou vidéo sur cet ordinateur…</numerusform>
             <numerusform>Analyse de %n photos et vidéos sur cet ordinateur…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %n Items to the Trash (%@)</source>
         <translation>
-            <numerusform>Placer %n éléments dans la corbeille (%@)</numerusform>
+            <numerusform>Placer %n élément dans la corbeille (%@)</numerusform>
             <numerusform>Placer %n éléments dans la corbeille (%@)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deck finished! Reviewed %n photos.</source>
         <translation>
-            <numerusform>Pile terminée ! %n photos passées en revue.</numerusform>
+            <numerusform>Pile terminée ! %n photo passée en revue.</numerusform>
             <numerusform>Pile terminée ! %n photos passées en revue.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %n items to the Trash.</source>
         <translation>
-            <numerusform>%n éléments placés dans la corbeille.</numerusform>
+            <numerusform>%n élément placé dans la corbeille.</numerusform>
             <numerusform>%n éléments placés dans la corbeille.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %n photos to the Trash.</source>
         <translation>
-            <numerusform>%n photos placées dans la corbeille.</numerusform>
+            <numerusform>%n photo placée dans la corbeille.</numerusform>
             <numerusform>%n photos placées dans la corbeille.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %n Items to the Trash?</source>
         <translation>
-            <numerusform>Placer %n éléments dans la corbeille ?</numerusform>
+            <numerusform>Placer %n élément dans la corbeille ?</numerusform>
             <numerusform>Placer %n éléments dans la corbeille ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %n Photos to the Trash?</source>
         <translation>
-            <numerusform>Placer %n photos dans la corbeille ?</numerusform>
+            <numerusform>Placer %n photo dans la corbeille ?</numerusform>
             <numerusform>Placer %n photos dans la corbeille ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The %n photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
         <translation>
-            <numerusform>Les %n photos balayées vers la gauche (%@) passent de votre dossier Images à la corbeille. Les photos gardées restent.</numerusform>
+            <numerusform>La photo balayée vers la gauche (%n, %@) passe de votre dossier Images à la corbeille. Les photos gardées restent.</numerusform>
             <numerusform>Les %n photos balayées vers la gauche (%@) passent de votre dossier Images à la corbeille. Les photos gardées restent.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Shred %n Items Permanently</source>
         <translation>
-            <numerusform>Détruire définitivement %n éléments</numerusform>
+            <numerusform>Détruire définitivement %n élément</numerusform>
             <numerusform>Détruire définitivement %n éléments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%@ of %n files</source>
         <translation>
-            <numerusform>%@ fichiers sur %n</numerusform>
+            <numerusform>%@ fichier sur %n</numerusform>
             <numerusform>%@ fichiers sur %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n items overwritten and deleted.</source>
         <translation>
-            <numerusform>%n éléments écrasés et supprimés.</numerusform>
+            <numerusform>%n élément écrasé et supprimé.</numerusform>
             <numerusform>%n éléments écrasés et supprimés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n files selected</source>
         <translation>
-            <numerusform>%n fichiers sélectionnés</numerusform>
+            <numerusform>%n fichier sélectionné</numerusform>
             <numerusform>%n fichiers sélectionnés</numerusform>
         </translation>
     </message>
@@ -10479,28 +10479,28 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message numerus="yes">
         <source>%n characters</source>
         <translation>
-            <numerusform>%n caractères</numerusform>
+            <numerusform>%n caractère</numerusform>
             <numerusform>%n caractères</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Cores</source>
         <translation>
-            <numerusform>%n cœurs</numerusform>
+            <numerusform>%n cœur</numerusform>
             <numerusform>%n cœurs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Insights</source>
         <translation>
-            <numerusform>%n conseils</numerusform>
+            <numerusform>%n conseil</numerusform>
             <numerusform>%n conseils</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Resumed %n applications</source>
         <translation>
-            <numerusform>%n applications reprises</numerusform>
+            <numerusform>%n application reprise</numerusform>
             <numerusform>%n applications reprises</numerusform>
         </translation>
     </message>
@@ -10685,21 +10685,21 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message numerus="yes">
         <source>%n Records</source>
         <translation>
-            <numerusform>%n relevés</numerusform>
+            <numerusform>%n relevé</numerusform>
             <numerusform>%n relevés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Watts</source>
         <translation>
-            <numerusform>%n watts</numerusform>
+            <numerusform>%n watt</numerusform>
             <numerusform>%n watts</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Sessions</source>
         <translation>
-            <numerusform>%n sessions</numerusform>
+            <numerusform>%n session</numerusform>
             <numerusform>%n sessions</numerusform>
         </translation>
     </message>
@@ -10722,7 +10722,7 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message numerus="yes">
         <source>%n cycles · %@</source>
         <translation>
-            <numerusform>%n cycles · %@</numerusform>
+            <numerusform>%n cycle · %@</numerusform>
             <numerusform>%n cycles · %@</numerusform>
         </translation>
     </message>
@@ -10740,14 +10740,14 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message numerus="yes">
         <source>and %n more folders (see Show Details)</source>
         <translation>
-            <numerusform>et %n autres dossiers (voir Afficher les détails)</numerusform>
+            <numerusform>et %n autre dossier (voir Afficher les détails)</numerusform>
             <numerusform>et %n autres dossiers (voir Afficher les détails)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No external USB-C / Thunderbolt devices connected (%n ports ready)</source>
         <translation>
-            <numerusform>Aucun appareil USB-C / Thunderbolt externe connecté (%n ports prêts)</numerusform>
+            <numerusform>Aucun appareil USB-C / Thunderbolt externe connecté (%n port prêt)</numerusform>
             <numerusform>Aucun appareil USB-C / Thunderbolt externe connecté (%n ports prêts)</numerusform>
         </translation>
     </message>
@@ -10772,7 +10772,7 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message numerus="yes">
         <source>%n Categories · %@ selected</source>
         <translation>
-            <numerusform>%n catégories · %@ sélectionnés</numerusform>
+            <numerusform>%n catégorie · %@ sélectionnés</numerusform>
             <numerusform>%n catégories · %@ sélectionnés</numerusform>
         </translation>
     </message>
@@ -10800,7 +10800,7 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message numerus="yes">
         <source>%@ has stayed above %@% CPU (of all processors) for %n minutes.</source>
         <translation>
-            <numerusform>%@ reste au-dessus de %@ % du processeur (tous cœurs) depuis %n minutes.</numerusform>
+            <numerusform>%@ reste au-dessus de %@ % du processeur (tous cœurs) depuis %n minute.</numerusform>
             <numerusform>%@ reste au-dessus de %@ % du processeur (tous cœurs) depuis %n minutes.</numerusform>
         </translation>
     </message>
@@ -10814,21 +10814,21 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message numerus="yes">
         <source>%@ did not finish within %n seconds.</source>
         <translation>
-            <numerusform>%@ ne s’est pas terminé en %n secondes.</numerusform>
+            <numerusform>%@ ne s’est pas terminé en %n seconde.</numerusform>
             <numerusform>%@ ne s’est pas terminé en %n secondes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%@ (%n items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
         <translation>
-            <numerusform>%@ (%n éléments) restent dans votre dossier personnel. Ouvrez le nettoyage de Quorvel pour les supprimer.</numerusform>
+            <numerusform>%@ (%n élément) reste dans votre dossier personnel. Ouvrez le nettoyage de Quorvel pour le supprimer.</numerusform>
             <numerusform>%@ (%n éléments) restent dans votre dossier personnel. Ouvrez le nettoyage de Quorvel pour les supprimer.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bytes</source>
         <translation>
-            <numerusform>%n octets</numerusform>
+            <numerusform>%n octet</numerusform>
             <numerusform>%n octets</numerusform>
         </translation>
     </message>
@@ -10849,7 +10849,7 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message numerus="yes">
         <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
         <translation>
-            <numerusform>La mise à jour fait %@ octets, mais %n octets étaient annoncés.</numerusform>
+            <numerusform>La mise à jour fait %@ octets, mais %n octet était annoncé.</numerusform>
             <numerusform>La mise à jour fait %@ octets, mais %n octets étaient annoncés.</numerusform>
         </translation>
     </message>
@@ -10864,49 +10864,49 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message numerus="yes">
         <source>Copied to your computer&apos;s clipboard (%n chars)</source>
         <translation>
-            <numerusform>Copié dans le presse-papiers de votre ordinateur (%n caractères)</numerusform>
+            <numerusform>Copié dans le presse-papiers de votre ordinateur (%n caractère)</numerusform>
             <numerusform>Copié dans le presse-papiers de votre ordinateur (%n caractères)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Synced your computer&apos;s clipboard (%n chars)</source>
         <translation>
-            <numerusform>Presse-papiers de votre ordinateur synchronisé (%n caractères)</numerusform>
+            <numerusform>Presse-papiers de votre ordinateur synchronisé (%n caractère)</numerusform>
             <numerusform>Presse-papiers de votre ordinateur synchronisé (%n caractères)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Devices Connected</source>
         <translation>
-            <numerusform>%n appareils connectés</numerusform>
+            <numerusform>%n appareil connecté</numerusform>
             <numerusform>%n appareils connectés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Cores Active</source>
         <translation>
-            <numerusform>%n cœurs actifs</numerusform>
+            <numerusform>%n cœur actif</numerusform>
             <numerusform>%n cœurs actifs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Cycles</source>
         <translation>
-            <numerusform>%n cycles</numerusform>
+            <numerusform>%n cycle</numerusform>
             <numerusform>%n cycles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Days</source>
         <translation>
-            <numerusform>%n jours</numerusform>
+            <numerusform>%n jour</numerusform>
             <numerusform>%n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>~%n Days</source>
         <translation>
-            <numerusform>~%n jours</numerusform>
+            <numerusform>~%n jour</numerusform>
             <numerusform>~%n jours</numerusform>
         </translation>
     </message>
