@@ -10910,5 +10910,109 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
             <numerusform>~%n Tage</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>Live-Abgleich</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>Per USB verbunden</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>Bluetooth LE live</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>Bluetooth verbunden</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>System kühl und optimal</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>Das System ist stabil. Keine hohe Temperatur und kein Speicherdruck erkannt.</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>Die CPU-Temperatur ist normal, Hintergrundaufgaben laufen reibungslos.</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>System stabil</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>Das System ist stabil. Keine hohe CPU-Last und kein Speicherdruck erkannt.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>CPU-Temperatur: von diesem Computer nicht gemeldet. Hintergrundaufgaben laufen reibungslos.</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>Eingefrorene Programme</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>Spart CPU-Zyklen und Akku. Jederzeit mit einem Klick fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>Programm reagiert nicht</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>Dateiindizierung aktiv</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>Normal nach Systemaktualisierungen oder großen Dateiübertragungen; kann das System vorübergehend verlangsamen.</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>Dateiabgleich ausgelastet / hängt</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>Eine hängende Upload-Warteschlange kann den Akku leeren und deinen Computer aufheizen. Ein Neustart des Abgleichprogramms baut den Rückstau sicher ab.</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>Hohe Temperatur und CPU-Last</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>Hohe CPU-Last</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>Wenn du diesen Prozess einfrierst oder beendest, kühlt dein Computer sofort ab.</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>Wenn du diesen Prozess einfrierst oder beendest, wird der Prozessor für andere Arbeit frei.</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>Eine anhaltend hohe Last bremst andere Arbeit und kostet Strom.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>CPU-Temperatur: von diesem Computer nicht gemeldet. Eine anhaltend hohe Last bremst andere Arbeit und kostet Strom.</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>Hoher Speicherdruck</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>Hoher Akkuverbrauch</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>Friere dieses Programm ein oder beende es, damit der Akku länger hält.</translation>
+    </message>
 </context>
 </TS>

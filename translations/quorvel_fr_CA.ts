@@ -10910,5 +10910,109 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
             <numerusform>~%n jours</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>Synchro en direct</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>Relié en USB</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>Bluetooth LE en direct</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>Bluetooth connecté</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>Système frais et optimal</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>Le système est stable. Aucune pression thermique ou mémoire élevée détectée.</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>La température du processeur est normale, les tâches de fond tournent sans accroc.</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>Système stable</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>Le système est stable. Aucune charge processeur ou pression mémoire élevée détectée.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>Température du processeur : non communiquée par cet ordinateur. Les tâches de fond tournent sans accroc.</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>Applications gelées</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>Économise des cycles processeur et la batterie. Reprise à tout moment d’un seul clic.</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>Application qui ne répond pas</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>Indexation des fichiers en cours</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>Normal après des mises à jour système ou de gros transferts de fichiers; peut ralentir temporairement le système.</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>Synchro des fichiers occupée / bloquée</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>Une file d’envoi bloquée peut vider la batterie et faire chauffer votre ordinateur. Redémarrer le client de synchro résorbe l’arriéré sans risque.</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>Chaleur et charge processeur élevées</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>Charge processeur élevée</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>Geler ou quitter ce processus refroidira immédiatement votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>Geler ou quitter ce processus libérera le processeur pour d’autres tâches.</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>Une forte charge prolongée ralentit le reste et consomme de l’énergie.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>Température du processeur : non communiquée par cet ordinateur. Une forte charge prolongée ralentit le reste et consomme de l’énergie.</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>Pression mémoire élevée</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>Forte consommation de batterie</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>Gelez ou arrêtez cette application pour prolonger l’autonomie de la batterie.</translation>
+    </message>
 </context>
 </TS>

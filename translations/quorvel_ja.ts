@@ -10843,5 +10843,109 @@ Linux はメモリを自力でうまく管理しています — この操作は
             <numerusform>約 %n 日</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>ライブ同期</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>USB テザリング</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>Bluetooth LE 接続中</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>Bluetooth 接続済み</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>システムは低温で最適</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>システムは安定しています。高温やメモリ逼迫は検出されていません。</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>CPU 温度は正常で、バックグラウンドタスクは順調に動作しています。</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>システムは安定</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>システムは安定しています。高い CPU 負荷やメモリ逼迫は検出されていません。</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>CPU 温度: このコンピューターからは報告されていません。バックグラウンドタスクは順調に動作しています。</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>一時停止中のアプリケーション</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>CPU サイクルとバッテリーを節約しています。ワンクリックでいつでも再開できます。</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>応答しないアプリケーション</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>ファイルのインデックス作成中</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>システム更新や大きなファイル転送の後には普通のことですが、一時的にシステムが遅くなることがあります。</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>ファイル同期が混雑 / 停止</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>停止したアップロードキューはバッテリーを消耗させ、コンピューターを熱くすることがあります。同期クライアントを再起動すると、滞留を安全に解消できます。</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>高温と高い CPU 負荷</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>高い CPU 負荷</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>このプロセスを一時停止または終了すると、コンピューターはすぐに冷えます。</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>このプロセスを一時停止または終了すると、プロセッサーがほかの作業に使えるようになります。</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>高負荷が続くとほかの作業が遅くなり、電力を消費します。</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>CPU 温度: このコンピューターからは報告されていません。高負荷が続くとほかの作業が遅くなり、電力を消費します。</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>高いメモリ逼迫</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>バッテリー消費が大きい</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>このアプリケーションを一時停止または終了すると、バッテリーが長持ちします。</translation>
+    </message>
 </context>
 </TS>

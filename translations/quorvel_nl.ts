@@ -10910,5 +10910,109 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
             <numerusform>~%n dagen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>Live synchronisatie</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>Via USB verbonden</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>Live Bluetooth LE</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>Bluetooth verbonden</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>Systeem koel en optimaal</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>Het systeem is stabiel. Geen hoge temperatuur of geheugendruk gedetecteerd.</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>De CPU-temperatuur is normaal, achtergrondtaken lopen soepel.</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>Systeem stabiel</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>Het systeem is stabiel. Geen hoge CPU-belasting of geheugendruk gedetecteerd.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>CPU-temperatuur: niet gemeld door deze computer. Achtergrondtaken lopen soepel.</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>Bevroren toepassingen</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>Bespaart CPU-cycli en accu. Met één klik op elk moment hervatten.</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>Toepassing reageert niet</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>Bestandsindexering actief</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>Normaal na systeemupdates of grote bestandsoverdrachten; kan het systeem tijdelijk vertragen.</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>Bestandssynchronisatie bezig / vastgelopen</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>Een vastgelopen uploadwachtrij kan de accu leegtrekken en uw computer warm maken. Het opnieuw starten van de synchronisatieclient ruimt de achterstand veilig op.</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>Hoge temperatuur en CPU-belasting</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>Hoge CPU-belasting</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>Dit proces bevriezen of afsluiten koelt uw computer meteen af.</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>Dit proces bevriezen of afsluiten maakt de processor vrij voor ander werk.</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>Een aanhoudend zware belasting vertraagt ander werk en kost stroom.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>CPU-temperatuur: niet gemeld door deze computer. Een aanhoudend zware belasting vertraagt ander werk en kost stroom.</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>Hoge geheugendruk</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>Hoog accuverbruik</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>Bevries of beëindig deze toepassing om de accu langer mee te laten gaan.</translation>
+    </message>
 </context>
 </TS>

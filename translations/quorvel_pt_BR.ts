@@ -10910,5 +10910,109 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
             <numerusform>~%n dias</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>Sincronização ao vivo</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>Conectado por USB</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>Bluetooth LE ao vivo</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>Bluetooth conectado</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>Sistema frio e ideal</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>O sistema está estável. Nenhuma pressão térmica ou de memória alta detectada.</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>A temperatura da CPU está normal, as tarefas em segundo plano rodam sem problemas.</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>Sistema estável</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>O sistema está estável. Nenhuma carga alta de CPU ou pressão de memória detectada.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>Temperatura da CPU: não informada por este computador. As tarefas em segundo plano rodam sem problemas.</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>Aplicativos congelados</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>Economizando ciclos de CPU e bateria. Retome quando quiser com um clique.</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>Aplicativo sem resposta</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>Indexação de arquivos ativa</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>Normal após atualizações do sistema ou grandes transferências de arquivos; pode deixar o sistema lento por um tempo.</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>Sincronização de arquivos ocupada / travada</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>Uma fila de envio travada pode gastar bateria e esquentar o computador. Reiniciar o cliente de sincronização limpa o acúmulo com segurança.</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>Calor e carga de CPU altos</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>Carga alta de CPU</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>Congelar ou encerrar este processo esfria o computador na hora.</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>Congelar ou encerrar este processo libera o processador para outras tarefas.</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>Uma carga pesada e contínua deixa outras tarefas lentas e gasta energia.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>Temperatura da CPU: não informada por este computador. Uma carga pesada e contínua deixa outras tarefas lentas e gasta energia.</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>Pressão de memória alta</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>Consumo alto de bateria</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>Congele ou encerre este aplicativo para a bateria durar mais.</translation>
+    </message>
 </context>
 </TS>

@@ -10843,5 +10843,109 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
             <numerusform>~%n Gün</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>Canlı Eşitleme</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>USB ile Bağlı</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>Canlı Bluetooth LE</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>Bluetooth Bağlı</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>Sistem Serin ve İdeal</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>Sistem kararlı. Yüksek ısı veya bellek baskısı algılanmadı.</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>CPU sıcaklığı normal, arka plan görevleri sorunsuz çalışıyor.</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>Sistem Kararlı</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>Sistem kararlı. Yüksek CPU yükü veya bellek baskısı algılanmadı.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>CPU sıcaklığı: bu bilgisayar bildirmiyor. Arka plan görevleri sorunsuz çalışıyor.</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>Dondurulmuş Uygulamalar</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>CPU döngüleri ve pil tasarruf ediliyor. Tek tıklamayla istediğiniz zaman sürdürün.</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>Yanıt Vermeyen Uygulama</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>Dosya Dizinleme Etkin</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>Sistem güncellemelerinden veya büyük dosya aktarımlarından sonra normaldir; geçici yavaşlamaya yol açabilir.</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>Dosya Eşitleme Meşgul / Takıldı</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>Takılan bir yükleme kuyruğu pili tüketebilir ve bilgisayarınızı ısıtabilir. Eşitleme istemcisini yeniden başlatmak birikimi güvenle temizler.</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>Yüksek Isı ve CPU Yükü</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>Yüksek CPU Yükü</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>Bu işlemi dondurmak veya kapatmak bilgisayarınızı hemen soğutur.</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>Bu işlemi dondurmak veya kapatmak işlemciyi başka işler için serbest bırakır.</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>Süren yoğun yük diğer işleri yavaşlatır ve güç harcar.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>CPU sıcaklığı: bu bilgisayar bildirmiyor. Süren yoğun yük diğer işleri yavaşlatır ve güç harcar.</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>Yüksek Bellek Baskısı</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>Yüksek Pil Tüketimi</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>Pil ömrünü uzatmak için bu uygulamayı dondurun veya sonlandırın.</translation>
+    </message>
 </context>
 </TS>

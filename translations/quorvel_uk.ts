@@ -10977,5 +10977,109 @@ Linux добре керує пам’яттю сам — це здебільшо
             <numerusform>~%n дн.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>Живе синхронізування</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>Під’єднано через USB</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>Bluetooth LE наживо</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>Bluetooth під’єднано</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>Система прохолодна й оптимальна</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>Система стабільна. Високої температури чи тиску на пам’ять не виявлено.</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>Температура ЦП у нормі, фонові завдання працюють без збоїв.</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>Система стабільна</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>Система стабільна. Високого навантаження ЦП чи тиску на пам’ять не виявлено.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>Температура ЦП: цей комп’ютер її не повідомляє. Фонові завдання працюють без збоїв.</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>Призупинені програми</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>Заощаджує цикли ЦП і заряд. Відновіть будь-коли одним клацанням.</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>Програма не відповідає</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>Триває індексування файлів</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>Звично після оновлень системи чи великих передавань файлів; може тимчасово сповільнити систему.</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>Синхронізування файлів зайняте / застрягло</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>Застрягла черга вивантаження може виснажувати батарею й нагрівати комп’ютер. Перезапуск клієнта синхронізування безпечно розчищає чергу.</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>Високі температура й навантаження ЦП</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>Високе навантаження ЦП</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>Призупинення або завершення цього процесу одразу охолодить комп’ютер.</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>Призупинення або завершення цього процесу звільнить процесор для іншої роботи.</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>Тривале велике навантаження сповільнює іншу роботу й витрачає енергію.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>Температура ЦП: цей комп’ютер її не повідомляє. Тривале велике навантаження сповільнює іншу роботу й витрачає енергію.</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>Високий тиск на пам’ять</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>Швидке розряджання батареї</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>Призупиніть або завершіть цю програму, щоб батарея прослужила довше.</translation>
+    </message>
 </context>
 </TS>

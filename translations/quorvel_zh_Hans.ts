@@ -10843,5 +10843,109 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
             <numerusform>约 %n 天</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>实时同步</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>USB 连接</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>蓝牙 LE 实时连接</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>蓝牙已连接</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>系统凉爽且状态最佳</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>系统稳定。未检测到高温或内存压力。</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>CPU 温度正常，后台任务运行顺畅。</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>系统稳定</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>系统稳定。未检测到高 CPU 负载或内存压力。</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>CPU 温度：这台电脑未报告。后台任务运行顺畅。</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>已冻结的应用程序</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>正在节省 CPU 周期和电量。随时一键恢复。</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>无响应的应用程序</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>文件索引进行中</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>系统更新或大文件传输后属正常现象；可能导致系统暂时变慢。</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>文件同步繁忙 / 卡住</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>卡住的上传队列会耗电并使电脑发热。重新启动同步客户端可安全清除积压。</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>高温与高 CPU 负载</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>CPU 负载高</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>冻结或退出此进程会立即让电脑降温。</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>冻结或退出此进程会让处理器空出来处理其他工作。</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>持续的高负载会拖慢其他工作并耗电。</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>CPU 温度：这台电脑未报告。持续的高负载会拖慢其他工作并耗电。</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>内存压力高</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>电池耗电快</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>冻结或终止此应用程序可延长电池续航。</translation>
+    </message>
 </context>
 </TS>

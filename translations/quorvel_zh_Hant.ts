@@ -10843,5 +10843,109 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
             <numerusform>約 %n 天</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>即時同步</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>USB 連線</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>藍牙 LE 即時連線</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>藍牙已連線</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>系統涼爽且狀態最佳</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>系統穩定。未偵測到高溫或記憶體壓力。</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>CPU 溫度正常，背景工作執行順暢。</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>系統穩定</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>系統穩定。未偵測到高 CPU 負載或記憶體壓力。</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>CPU 溫度：這台電腦未回報。背景工作執行順暢。</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>已凍結的應用程式</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>正在節省 CPU 週期和電量。隨時一鍵恢復。</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>沒有回應的應用程式</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>檔案索引進行中</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>系統更新或大型檔案傳輸後屬正常現象；可能導致系統暫時變慢。</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>檔案同步忙碌 / 卡住</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>卡住的上傳佇列會耗電並使電腦發熱。重新啟動同步用戶端可安全清除積壓。</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>高溫與高 CPU 負載</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>CPU 負載高</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>凍結或結束此程序會立即讓電腦降溫。</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>凍結或結束此程序會讓處理器空出來處理其他工作。</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>持續的高負載會拖慢其他工作並耗電。</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>CPU 溫度：這台電腦未回報。持續的高負載會拖慢其他工作並耗電。</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>記憶體壓力高</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>電池耗電快</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>凍結或終止此應用程式可延長電池續航。</translation>
+    </message>
 </context>
 </TS>

@@ -410,10 +410,13 @@ QWidget* SmartInsightsCard::makeBlock(const SystemInsight& insight, bool primary
     line->addWidget(new InsightSymbolCircle(insight.systemIcon, primary ? 16 : 13, tint), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    texts->addWidget(insightText(insight.title, QuorvelFont::system(primary ? 12 : 11, QFont::Bold), tint, true));
-    texts->addWidget(insightText(insight.message, QuorvelFont::system(primary ? 11 : 10, QFont::Medium), colors.primary, true));
+    // The engine's fixed sentences are catalogue keys; a sentence it built around a
+    // process's name has no entry and shows as it came.
+    const auto shown = [](const QString& english) { return kit::tr(english.toUtf8().constData()); };
+    texts->addWidget(insightText(shown(insight.title), QuorvelFont::system(primary ? 12 : 11, QFont::Bold), tint, true));
+    texts->addWidget(insightText(shown(insight.message), QuorvelFont::system(primary ? 11 : 10, QFont::Medium), colors.primary, true));
     if (primary && !insight.plainExplanation.isEmpty())
-        texts->addWidget(insightText(insight.plainExplanation, QuorvelFont::system(9.5, QFont::Normal), colors.secondary, true));
+        texts->addWidget(insightText(shown(insight.plainExplanation), QuorvelFont::system(9.5, QFont::Normal), colors.secondary, true));
     line->addLayout(texts, 1);
     line->addSpacing(4);
     column->addLayout(line);

@@ -1,6 +1,8 @@
 #include "Quorvel/Devices/DevicesTabFigures.h"
 
 #include "QuorvelKit/Foundation/BatterySampleDisplay.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Sync/EcosystemDeviceList.h"
 
 namespace quorvel {
 
@@ -32,6 +34,24 @@ StorageHue iconHue(const EcosystemDeviceItem& item)
         break;
     }
     return StorageHue::indigo;
+}
+
+QString connectionTitle(const QString& connectionType)
+{
+    static const struct {
+        const char* stored;
+        const char* shown;
+    } titles[] = {
+        {EcosystemDeviceList::localConnectionType, QT_TRANSLATE_NOOP("Quorvel", "This Device")},
+        {EcosystemDeviceList::syncedConnectionType, QT_TRANSLATE_NOOP("Quorvel", "Live Sync")},
+        {EcosystemDeviceList::usbConnectionType, QT_TRANSLATE_NOOP("Quorvel", "USB Tethered")},
+        {"Live BLE Connection", QT_TRANSLATE_NOOP("Quorvel", "Live Bluetooth LE")},
+        {"Connected Bluetooth", QT_TRANSLATE_NOOP("Quorvel", "Connected Bluetooth")},
+    };
+    for (const auto& t : titles)
+        if (connectionType == QLatin1String(t.stored))
+            return kit::tr(t.shown);
+    return kit::tr(connectionType.toUtf8().constData());
 }
 
 StorageHue badgeHue(const QString& connectionType)

@@ -369,7 +369,9 @@ TEST(OverviewTabView, NoTextIsLeftInEnglishInAnyLanguage)
         "App",   "Battery", "CPU",      "CPU Temp", "Cooling", "DOWN",   "Data Plan",    "Devices", "Free",
         "GPU",   "Health",  "Idle",     "Kernel",   "Network", "Normal", "Not reported", "Power",   "RAM",
         "Speed", "Storage", "System",   "Temp",     "Thermal", "Total",  "UP",           "Used",    "User",
-        "Widgets", "SMART INSIGHTS ENGINE",
+        "Widgets", "SMART INSIGHTS ENGINE", "System Stable",
+        "System is stable. No high CPU load or memory pressure detected.",
+        "CPU temperature: not reported by this computer. Background tasks are running smoothly.",
     };
     OverviewFixture f;
     const auto overview = [&f] {

@@ -12,6 +12,7 @@
 #include "Quorvel/Settings/PreferencesWindowController.h"
 #include "Quorvel/Shell/UpdaterController.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
@@ -569,6 +570,26 @@ TEST_F(PreferencesWindowTest, ContactSheetOfEveryTab)
         sheet.newRow();
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("settings-window.png")).isEmpty());
+}
+
+// Switched to each language, the screen shows none of these texts in English.
+TEST_F(PreferencesWindowTest, NoTextIsLeftInEnglishInAnyLanguage)
+{
+    static const char* const english[] = {
+        "About", "Alerts", "Card Visualization", "General", "Media & Keys", "Not available yet", "Panel Display",
+        "Privacy", "Remote & Sync", "Search Settings", "Visible Modules & Popover Tabs",
+    };
+    const auto settingsWindow = [this] {
+        auto window = std::make_unique<PreferencesWindow>(services());
+        window->resize(760, 900);
+        window->show();
+        return window;
+    };
+    EXPECT_EQ(test::notShown(settingsWindow().get(), english), QStringList());
+    for (const QString& code : test::finishedLanguages()) {
+        const test::InterfaceLanguage language(code);
+        EXPECT_EQ(test::leftInEnglish(settingsWindow().get(), english, language), QStringList()) << code.toStdString();
+    }
 }
 
 } // namespace
