@@ -18,11 +18,20 @@ struct ElidedText {
     static ElidedText fit(const QString& whole, const QFont& font, double width,
                           Qt::TextElideMode mode = Qt::ElideRight);
 
+    // The same for a text of at most `maxLines` lines broken at word
+    // boundaries (and at its own line breaks): the lines are joined with "\n",
+    // and the last one holds the rest of the text, cut where it does not fit.
+    static ElidedText fitLines(const QString& whole, const QFont& font, double width, int maxLines);
+
     // Fits `whole` and keeps `widget`'s tooltip in step with the result: the
     // whole text while it is cut, none again once it fits. A tooltip that
     // other code gave the widget is never replaced or removed.
     static ElidedText fitInto(QWidget* widget, const QString& whole, const QFont& font, double width,
                               Qt::TextElideMode mode = Qt::ElideRight);
+
+    // Gives `widget` the whole text as tooltip while `elided`, and takes it back
+    // once the text fits; a tooltip that other code gave the widget stays.
+    static void showWholeAsToolTip(QWidget* widget, const QString& whole, bool elided);
 };
 
 } // namespace quorvel

@@ -315,6 +315,28 @@ TEST(CleanerTabView, GuardPaneBadgesRowsAndItsContactSheet)
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-guard-pane.png")).isEmpty());
 }
 
+// The cleaner tab with scanned junk in three languages of different widths and
+// scripts: a contact sheet to look at, and no label cut off.
+TEST(CleanerTabView, ContactSheetInGermanJapaneseAndFrench)
+{
+    ContactSheet sheet;
+    for (const char* code : {"de", "ja", "fr"}) {
+        const test::InterfaceLanguage language(QString::fromLatin1(code));
+        CleanerTabFixture f;
+        auto* tab = new CleanerTabView(f.services());
+        ViewShot shot(tab, {520, 1100}, ColorScheme::dark);
+        ASSERT_FALSE(f.junkScans.isEmpty());
+        CleanerTabFixture::answer(f.junkScans.last(), QList<JunkCategory>{junkCategory("user_caches", 500000000),
+                                                                         junkCategory("trash", 500000001),
+                                                                         junkCategory("temporary_files", 12000, false)});
+        for (int i = 0; i < 5; ++i)
+            settlePanes();
+        EXPECT_EQ(test::clippedTexts(tab), QStringList()) << code;
+        sheet.add(QString::fromLatin1(code), shot.grab());
+    }
+    EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-tab-languages.png")).isEmpty());
+}
+
 // Switched to each language, the screen shows none of these texts in English.
 TEST(CleanerTabView, NoTextIsLeftInEnglishInAnyLanguage)
 {

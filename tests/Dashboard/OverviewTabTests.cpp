@@ -362,6 +362,27 @@ TEST(OverviewTabView, ContactSheetForThreeMachines)
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-tab-contact-sheet.png"))));
 }
 
+// The overview in three languages of different widths and scripts, in the
+// popover's width: a contact sheet to look at, and no label cut off.
+TEST(OverviewTabView, ContactSheetInGermanJapaneseAndFrench)
+{
+    ContactSheet sheet;
+    for (const char* code : {"de", "ja", "fr"}) {
+        const test::InterfaceLanguage language(QString::fromLatin1(code));
+        OverviewFixture f;
+        fillHistory(f.dashboard.history);
+        auto* view = new OverviewTabView(f.services(), overviewInputsOf(laptopSnapshot(), f.dashboard.history), {});
+        const int width = 500;
+        const int height = view->hasHeightForWidth() ? view->heightForWidth(width) : view->sizeHint().height();
+        ViewShot shot(view, {width, height}, ColorScheme::dark);
+        EXPECT_EQ(test::clippedTexts(view), QStringList()) << code;
+        for (QWidget* card : view->gridCards())
+            EXPECT_GE(card->height(), card->minimumSizeHint().height()) << code;
+        sheet.add(QString::fromLatin1(code), shot.grab());
+    }
+    EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-tab-languages.png"))));
+}
+
 // Switched to each language, the overview shows none of its texts in English.
 TEST(OverviewTabView, NoTextIsLeftInEnglishInAnyLanguage)
 {

@@ -501,13 +501,12 @@ QStringList shownTexts(const QWidget* root)
     return texts;
 }
 
-TEST_F(PreferencesWindowTest, InGermanAndFrenchNoTabShowsATextLeftInEnglish)
+TEST_F(PreferencesWindowTest, InEveryLanguageNoTabShowsATextLeftInEnglish)
 {
-    const struct { const char* code; const char* title; } languages[] = {{"de", "Einstellungen"}, {"fr", "Réglages"}};
-    for (const auto& language : languages) {
-        const QString code = QString::fromLatin1(language.code);
+    for (const QString& code : test::finishedLanguages()) {
+        const std::string name = code.toStdString();
         const LanguageBundle bundle = LanguageBundle::forChoice(code);
-        ASSERT_TRUE(bundle.translator) << language.code;
+        ASSERT_TRUE(bundle.translator) << name;
         bundle.makeCurrentForKit();
         QTranslator application;
         ASSERT_TRUE(application.load(QLatin1String(LanguageBundle::builtInCatalogueFolder) + QStringLiteral("/quorvel_")
@@ -523,7 +522,7 @@ TEST_F(PreferencesWindowTest, InGermanAndFrenchNoTabShowsATextLeftInEnglish)
         test::ContactSheet sheet;
         PreferencesWindow window(services());
         window.show();
-        EXPECT_EQ(window.windowTitle(), QString::fromUtf8(language.title));
+        EXPECT_EQ(window.windowTitle(), application.translate("Quorvel", "Settings")) << name;
         for (PreferencesTab tab : allCases<PreferencesTab>()) {
             window.selectTab(tab);
             QApplication::processEvents();
@@ -534,7 +533,7 @@ TEST_F(PreferencesWindowTest, InGermanAndFrenchNoTabShowsATextLeftInEnglish)
                 if (!translated.isEmpty() && translated != text)
                     leftInEnglish.append(text);
             }
-            EXPECT_TRUE(leftInEnglish.isEmpty()) << language.code << ", " << rawValue(tab).toStdString() << ": "
+            EXPECT_TRUE(leftInEnglish.isEmpty()) << name << ", " << rawValue(tab).toStdString() << ": "
                                                  << leftInEnglish.join(QStringLiteral(" | ")).toStdString();
         }
         EXPECT_FALSE(sheet.save(QStringLiteral("settings-window-") + code + QStringLiteral(".png")).isEmpty());
@@ -570,26 +569,6 @@ TEST_F(PreferencesWindowTest, ContactSheetOfEveryTab)
         sheet.newRow();
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("settings-window.png")).isEmpty());
-}
-
-// Switched to each language, the screen shows none of these texts in English.
-TEST_F(PreferencesWindowTest, NoTextIsLeftInEnglishInAnyLanguage)
-{
-    static const char* const english[] = {
-        "About", "Alerts", "Card Visualization", "General", "Media & Keys", "Not available yet", "Panel Display",
-        "Privacy", "Remote & Sync", "Search Settings", "Visible Modules & Popover Tabs",
-    };
-    const auto settingsWindow = [this] {
-        auto window = std::make_unique<PreferencesWindow>(services());
-        window->resize(760, 900);
-        window->show();
-        return window;
-    };
-    EXPECT_EQ(test::notShown(settingsWindow().get(), english), QStringList());
-    for (const QString& code : test::finishedLanguages()) {
-        const test::InterfaceLanguage language(code);
-        EXPECT_EQ(test::leftInEnglish(settingsWindow().get(), english, language), QStringList()) << code.toStdString();
-    }
 }
 
 } // namespace

@@ -120,4 +120,30 @@ QStringList notShown(QWidget* screen, const char* const (&table)[N])
     return missing;
 }
 
+// The one-line labels and buttons of the screen whose text is wider than the
+// room they were given, so a part of it is cut off without an ellipsis.
+inline QStringList clippedTexts(QWidget* screen)
+{
+    QStringList clipped;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(screen) || w->width() <= 0)
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->wordWrap() || label->text().contains(QLatin1Char('<')) || label->text().contains(QLatin1Char('\n')))
+                continue;
+            const int room = label->contentsRect().width() - 2 * label->margin() - label->indent();
+            if (label->fontMetrics().horizontalAdvance(label->text()) > room + 1)
+                clipped.append(label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            // Buttons that paint themselves (cards, chips) fit their own text; a plain
+            // text button must have the room for it.
+            if (button->text().isEmpty() || button->width() >= button->sizeHint().width() || button->sizeHint().width() <= 0)
+                continue;
+            if (button->fontMetrics().horizontalAdvance(button->text()) > button->width())
+                clipped.append(button->text());
+        }
+    }
+    return clipped;
+}
+
 } // namespace quorvel::test
