@@ -11014,5 +11014,41 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <source>Freeze or terminate this application to extend battery life.</source>
         <translation>Friere dieses Programm ein oder beende es, damit der Akku länger hält.</translation>
     </message>
+    <message>
+        <source>Configure</source>
+        <translation>Einrichten</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>Alle verbundenen Geräte</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>Abgleich &amp; Erkennung</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>Drücke eine Tastenkombination …</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>Speicherplatz &amp; Kontingentwache</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt &amp; Strom</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>Externe Speichergeräte</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>Neu gestartet: %@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>NVMe-SSD: S.M.A.R.T. &amp; VERSCHLEISS</translation>
+    </message>
 </context>
 </TS>

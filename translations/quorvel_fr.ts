@@ -11014,5 +11014,41 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <source>Freeze or terminate this application to extend battery life.</source>
         <translation>Gelez ou arrêtez cette application pour prolonger l’autonomie de la batterie.</translation>
     </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>Tous les appareils connectés</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>Synchro et découverte</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>Appuyez sur une combinaison de touches…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>Espace de stockage et quota</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt et alimentation</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>Périphériques de stockage externes</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>Redémarrés : %@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>S.M.A.R.T. ET USURE DU SSD NVMe</translation>
+    </message>
 </context>
 </TS>

@@ -10947,5 +10947,41 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <source>Freeze or terminate this application to extend battery life.</source>
         <translation>このアプリケーションを一時停止または終了すると、バッテリーが長持ちします。</translation>
     </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>接続中のすべてのデバイス</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>同期と検出</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>キーの組み合わせを押してください…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>ストレージ容量とクォータガード</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt と電源</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>外部ストレージデバイス</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>再起動済み: %@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>NVMe SSD の S.M.A.R.T. と摩耗</translation>
+    </message>
 </context>
 </TS>

@@ -11014,5 +11014,41 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <source>Freeze or terminate this application to extend battery life.</source>
         <translation>Bevries of beëindig deze toepassing om de accu langer mee te laten gaan.</translation>
     </message>
+    <message>
+        <source>Configure</source>
+        <translation>Instellen</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>Alle verbonden apparaten</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>Synchronisatie en detectie</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>Druk op een toetscombinatie…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>Opslagruimte en quotabewaking</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt en voeding</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>Externe opslagapparaten</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>Opnieuw gestart: %@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>NVMe-SSD S.M.A.R.T. en SLIJTAGE</translation>
+    </message>
 </context>
 </TS>

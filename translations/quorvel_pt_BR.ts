@@ -11014,5 +11014,41 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <source>Freeze or terminate this application to extend battery life.</source>
         <translation>Congele ou encerre este aplicativo para a bateria durar mais.</translation>
     </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>Todos os dispositivos conectados</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>Sincronização e descoberta</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>Pressione uma combinação de teclas…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>Espaço de armazenamento e cota</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt e energia</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>Dispositivos de armazenamento externos</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>Reiniciados: %@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>S.M.A.R.T. E DESGASTE DO SSD NVMe</translation>
+    </message>
 </context>
 </TS>

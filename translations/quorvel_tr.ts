@@ -10947,5 +10947,41 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <source>Freeze or terminate this application to extend battery life.</source>
         <translation>Pil ömrünü uzatmak için bu uygulamayı dondurun veya sonlandırın.</translation>
     </message>
+    <message>
+        <source>Configure</source>
+        <translation>Yapılandır</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>Bağlı Tüm Aygıtlar</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>Eşitleme ve Keşif</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>Bir tuş birleşimine basın…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>Depolama Alanı ve Kota Koruması</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt ve Güç</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>Harici Depolama Aygıtları</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>Yeniden başlatıldı: %@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>NVMe SSD S.M.A.R.T. ve AŞINMA</translation>
+    </message>
 </context>
 </TS>

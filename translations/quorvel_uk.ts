@@ -11081,5 +11081,41 @@ Linux добре керує пам’яттю сам — це здебільшо
         <source>Freeze or terminate this application to extend battery life.</source>
         <translation>Призупиніть або завершіть цю програму, щоб батарея прослужила довше.</translation>
     </message>
+    <message>
+        <source>Configure</source>
+        <translation>Налаштувати</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>Усі під’єднані пристрої</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>Синхронізування й виявлення</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>Натисніть комбінацію клавіш…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>Місце на диску й контроль квоти</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt і живлення</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>Зовнішні накопичувачі</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>Перезапущено: %@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>NVMe SSD: S.M.A.R.T. і ЗНОС</translation>
+    </message>
 </context>
 </TS>

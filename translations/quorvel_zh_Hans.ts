@@ -10947,5 +10947,41 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <source>Freeze or terminate this application to extend battery life.</source>
         <translation>冻结或终止此应用程序可延长电池续航。</translation>
     </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>所有已连接的设备</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>同步与发现</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>请按下组合键…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>存储空间与配额守护</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt 与供电</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>外部存储设备</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>已重新启动：%@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>NVMe SSD S.M.A.R.T. 与磨损</translation>
+    </message>
 </context>
 </TS>

@@ -10947,5 +10947,41 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <source>Freeze or terminate this application to extend battery life.</source>
         <translation>凍結或終止此應用程式可延長電池續航。</translation>
     </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>所有已連線的裝置</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>同步與探索</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>請按下組合鍵…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>儲存空間與配額守護</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt 與供電</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>外部儲存裝置</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>已重新啟動：%@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>NVMe SSD S.M.A.R.T. 與磨損</translation>
+    </message>
 </context>
 </TS>

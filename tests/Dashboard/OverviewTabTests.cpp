@@ -393,6 +393,11 @@ TEST(OverviewTabView, NoTextIsLeftInEnglishInAnyLanguage)
         "Widgets", "SMART INSIGHTS ENGINE", "System Stable",
         "System is stable. No high CPU load or memory pressure detected.",
         "CPU temperature: not reported by this computer. Background tasks are running smoothly.",
+        "CPU Vitality",
+        "Memory Pressure",
+        "Storage & Disks",
+        "Battery Health",
+        "GPU & Thermals",
     };
     OverviewFixture f;
     const auto overview = [&f] {

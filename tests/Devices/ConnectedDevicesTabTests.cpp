@@ -421,6 +421,8 @@ TEST(ConnectedDevicesTab, NoTextIsLeftInEnglishInAnyLanguage)
         "All Devices", "Cross-Device Sync", "Devices", "Peripherals", "Scan",
         "Shares the battery levels of your computers and devices through your sync folder.", "Synced", "This Device",
         "YOUR DEVICES & ACCESSORIES",
+        "All Connected Devices",
+        "Sync & Discovery",
     };
     std::unique_ptr<FakeDevicesSource> source(householdSource());
     const auto devices = [&source] {

@@ -392,6 +392,7 @@ TEST(PowerTabView, NoTextIsLeftInEnglishInAnyLanguage)
         "Keep Awake", "Keep Awake Mode, Safeguards & Auto-Triggers", "Low Power Mode", "Model",
         "No apps preventing sleep. This computer will sleep normally when idle.", "POWER & BATTERY HEALTH",
         "Power Draw", "QUORVEL APP ENERGY IMPACT", "Record Sample", "SLEEP & KEEP AWAKE", "Time Remaining",
+        "Battery Health & Diagnostics",
     };
     PowerRig rig;
     const auto power = [&rig] {

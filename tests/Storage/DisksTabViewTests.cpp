@@ -421,6 +421,9 @@ TEST(DisksTabView, NoTextIsLeftInEnglishInAnyLanguage)
         "LOW DISK SPACE ALERTS", "Rarir Ozev — Visual Disk Map…", "Read", "Reading…",
         "Scanning USB-C / Thunderbolt buses & power delivery…", "Storage Used", "System Data (Other Storage) X-Ray…",
         "Write",
+        "Storage Space & Quota Guard",
+        "USB-C / Thunderbolt & Power",
+        "NVMe SSD S.M.A.R.T. & WEAR",
     };
     DisksTabFixture f;
     const auto disks = [&f] {

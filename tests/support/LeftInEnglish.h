@@ -92,17 +92,22 @@ inline QSet<QString> shownTexts(QWidget* screen)
     return shown;
 }
 
-// The English sources of `table` that the screen shows untranslated in `language`.
+// The English sources of `table` that the screen shows untranslated in
+// `language`, and those the language's catalogue does not hold at all.
 template <std::size_t N>
 QStringList leftInEnglish(QWidget* screen, const char* const (&table)[N], const InterfaceLanguage& language)
 {
+    // Card titles show in capitals: the English capitals count as English too.
     const QSet<QString> shown = shownTexts(screen);
+    const QLocale english(QLocale::English);
     QStringList left;
-    for (const char* english : table) {
-        const QString source = QString::fromUtf8(english);
-        const QString translated = language.translation(english);
-        if (!translated.isEmpty() && translated != source && shown.contains(source))
-            left.append(source);
+    for (const char* source : table) {
+        const QString text = QString::fromUtf8(source);
+        const QString translated = language.translation(source);
+        if (translated.isEmpty())
+            left.append(QStringLiteral("no catalogue entry: ") + text); // never looked up in any language
+        else if (translated != text && (shown.contains(text) || shown.contains(english.toUpper(text))))
+            left.append(text);
     }
     return left;
 }
@@ -113,10 +118,13 @@ template <std::size_t N>
 QStringList notShown(QWidget* screen, const char* const (&table)[N])
 {
     const QSet<QString> shown = shownTexts(screen);
+    const QLocale english(QLocale::English);
     QStringList missing;
-    for (const char* english : table)
-        if (!shown.contains(QString::fromUtf8(english)))
-            missing.append(QString::fromUtf8(english));
+    for (const char* source : table) {
+        const QString text = QString::fromUtf8(source);
+        if (!shown.contains(text) && !shown.contains(english.toUpper(text)))
+            missing.append(text);
+    }
     return missing;
 }
 
