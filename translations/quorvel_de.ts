@@ -11050,5 +11050,37 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>NVMe-SSD: S.M.A.R.T. &amp; VERSCHLEISS</translation>
     </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>FARBFELD · ANGEHEFTET</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>Wird komprimiert … %@ %</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Wird verarbeitet …</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>Warte auf den Dialog zur Bildschirmfreigabe …</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>Verwaiste Reste</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>Nur Symbol</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>Weitere Symbole einklappen</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>Akkus aller Geräte</translation>
+    </message>
 </context>
 </TS>

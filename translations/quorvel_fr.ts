@@ -11050,5 +11050,37 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>S.M.A.R.T. ET USURE DU SSD NVMe</translation>
     </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>ÉCHANTILLON DE COULEUR · ÉPINGLÉ</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>Compression… %@ %</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Traitement…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>En attente de la fenêtre de partage d’écran…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>Restes orphelins</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>Icône seule</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>Replier les icônes secondaires</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>Batteries des appareils</translation>
+    </message>
 </context>
 </TS>

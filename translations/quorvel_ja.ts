@@ -10983,5 +10983,37 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>NVMe SSD の S.M.A.R.T. と摩耗</translation>
     </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>カラースウォッチ · 固定</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>圧縮中… %@%</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>処理中…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>画面共有ダイアログを待っています…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>孤立した残りファイル</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>アイコンのみ</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>補助アイコンをたたむ</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>デバイスのバッテリー一覧</translation>
+    </message>
 </context>
 </TS>

@@ -11050,5 +11050,37 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>NVMe-SSD S.M.A.R.T. en SLIJTAGE</translation>
     </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>KLEURSTAAL · VASTGEZET</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>Comprimeren… %@%</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Verwerken…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>Wachten op het dialoogvenster voor scherm delen…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>Verweesde restanten</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>Alleen pictogram</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>Secundaire pictogrammen samenvouwen</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>Accuoverzicht van apparaten</translation>
+    </message>
 </context>
 </TS>

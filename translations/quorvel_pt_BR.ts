@@ -11050,5 +11050,37 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>S.M.A.R.T. E DESGASTE DO SSD NVMe</translation>
     </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>AMOSTRA DE COR · FIXADA</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>Comprimindo… %@%</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Processando…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>Aguardando a janela de compartilhamento de tela…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>Restos órfãos</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>Somente ícone</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>Recolher ícones secundários</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>Baterias dos dispositivos</translation>
+    </message>
 </context>
 </TS>

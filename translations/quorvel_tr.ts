@@ -10983,5 +10983,37 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>NVMe SSD S.M.A.R.T. ve AŞINMA</translation>
     </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>RENK ÖRNEĞİ · SABİTLENDİ</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>Sıkıştırılıyor… %%@</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>İşleniyor…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>Ekran paylaşımı iletişim kutusu bekleniyor…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>Artık Yetim Dosyalar</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>Yalnızca Simge</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>İkincil Simgeleri Daralt</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>Aygıt Pil Tablosu</translation>
+    </message>
 </context>
 </TS>

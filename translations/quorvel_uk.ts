@@ -11117,5 +11117,37 @@ Linux добре керує пам’яттю сам — це здебільшо
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>NVMe SSD: S.M.A.R.T. і ЗНОС</translation>
     </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>ЗРАЗОК КОЛЬОРУ · ЗАКРІПЛЕНО</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>Стискання… %@%</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Обробка…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>Очікування діалогу спільного доступу до екрана…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>Залишки видалених програм</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>Лише значок</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>Згорнути додаткові значки</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>Заряд усіх пристроїв</translation>
+    </message>
 </context>
 </TS>

@@ -10983,5 +10983,37 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>NVMe SSD S.M.A.R.T. 与磨损</translation>
     </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>色板 · 已固定</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>正在压缩… %@%</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>正在处理…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>正在等待屏幕共享对话框…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>孤立残留文件</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>仅图标</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>折叠次要图标</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>设备电池总览</translation>
+    </message>
 </context>
 </TS>

@@ -10983,5 +10983,37 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>NVMe SSD S.M.A.R.T. 與磨損</translation>
     </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>色票 · 已固定</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>正在壓縮… %@%</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>正在處理…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>正在等待螢幕分享對話框…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>孤立殘留檔案</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>僅圖示</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>收合次要圖示</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>裝置電池總覽</translation>
+    </message>
 </context>
 </TS>

@@ -125,7 +125,7 @@ QImage PinCards::makeColorSwatchCard(const AnnotationColor& color)
     QImage image = blankCard(swatchSize);
     CardPainter p(image);
     p.roundedBox(QRectF(0, 0, 280, 180), 14, cardColor(0.11, 0.12, 0.14, 0.96), cardColor(1, 1, 1, 0.15));
-    p.text(QStringLiteral("COLOR SWATCH · PINNED"), {16, 156}, cardFont(10, QFont::Bold), cardGrey(0.65));
+    p.text(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "COLOR SWATCH · PINNED")), {16, 156}, cardFont(10, QFont::Bold), cardGrey(0.65));
 
     const QRectF swatch(16, 84, 248, 64);
     p.roundedBox(swatch, 10, color.toQColor(), cardColor(1, 1, 1, 0.25));

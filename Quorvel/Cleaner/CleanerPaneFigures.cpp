@@ -60,7 +60,7 @@ OrphanPaneFigures OrphanPaneFigures::make(const CleanerOrphanData& orphans, quin
 {
     OrphanPaneFigures f;
     f.ring = CleanerRingFigures::make(selectedBytes, orphans.isScanningOrphans);
-    f.headline = orphans.hasScannedOrphans ? Format::bytes(selectedBytes) : QStringLiteral("Orphan Leftovers");
+    f.headline = orphans.hasScannedOrphans ? Format::bytes(selectedBytes) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Orphan Leftovers"));
     f.subline = orphans.hasScannedOrphans
         ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ abandoned app remnants found"), {QString::number(orphans.orphanGroups.size())})
         : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan for leftover files from removed applications"));

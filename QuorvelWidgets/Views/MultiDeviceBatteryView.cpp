@@ -170,7 +170,7 @@ MultiDeviceBatteryView::MultiDeviceBatteryView(DeviceListSource* source, Options
     m_grid->setCells(DeviceBatterySlot::padded(m_slots));
     m_card = new QuorvelBentoCard(
         BentoCardOptions{
-            .title = QStringLiteral("Ecosystem Battery Matrix"),
+            .title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Ecosystem Battery Matrix")),
             .icon = QStringLiteral("headphones"),
             .subtitle = subtitle(),
             .glow = BentoGlowAccent::emerald,
