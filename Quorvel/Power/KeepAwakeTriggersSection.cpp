@@ -39,7 +39,7 @@ public:
     {
         setFixedSize(11, 11);
         setCursor(Qt::PointingHandCursor);
-        setAccessibleName(QStringLiteral("Remove ") + name);
+        setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Remove %@"), {name}));
     }
 
 protected:
