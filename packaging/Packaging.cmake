@@ -23,7 +23,7 @@ set(QUORVEL_INSTALL_BIN bin)
 set(QUORVEL_INSTALL_PRIVATE_LIB lib/quorvel)
 
 install(TARGETS quorvel quorvel-widgets RUNTIME DESTINATION ${QUORVEL_INSTALL_BIN})
-install(TARGETS quorvel_media_module quorvel_phone_module quorvel_contacts_module
+install(TARGETS quorvel_media_module quorvel_phone_module quorvel_contacts_module quorvel_player_module
   LIBRARY DESTINATION ${QUORVEL_INSTALL_PRIVATE_LIB})
 
 # A shared-library build (the test build) installs its project libraries with
@@ -118,6 +118,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The recording editor's preview plays through Qt Multimedia's GStreamer
+# backend, which loads the container readers and decoders at run time.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-good, gstreamer1.0-libav")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_INSTALL_PREFIX}/${QUORVEL_INSTALL_PRIVATE_LIB})
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # The test build packs some hundreds of megabytes of instrumented code, which

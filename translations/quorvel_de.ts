@@ -11082,5 +11082,33 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <source>Ecosystem Battery Matrix</source>
         <translation>Akkus aller Geräte</translation>
     </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>Vorschau stumm- oder lautschalten</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Lautstärke:</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>Systemton und Mikrofon wurden mit ihrer ursprünglichen Dynamik aufgenommen, ohne Absenken oder Unterdrücken.</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>Studioton (100 % original)</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>die Bilder lassen sich auf diesem Computer nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
 </context>
 </TS>

@@ -11082,5 +11082,33 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <source>Ecosystem Battery Matrix</source>
         <translation>Batteries des appareils</translation>
     </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>Couper ou rétablir le son de l’aperçu</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume :</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>Le son du système et le micro ont été enregistrés avec leur dynamique d’origine, sans atténuation ni suppression.</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>Son studio (100 % d’origine)</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>ses images ne peuvent pas être décodées sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
 </context>
 </TS>

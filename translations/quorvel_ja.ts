@@ -11015,5 +11015,33 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <source>Ecosystem Battery Matrix</source>
         <translation>デバイスのバッテリー一覧</translation>
     </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>プレビューの消音を切り替え</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>音量:</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>システム音声とマイクは、ダッキングや抑制なしで元のダイナミクスのまま録音されました。</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>スタジオ音声 (100% オリジナル)</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>映像をこのコンピューターでデコードできません</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
 </context>
 </TS>

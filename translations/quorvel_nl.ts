@@ -11082,5 +11082,33 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <source>Ecosystem Battery Matrix</source>
         <translation>Accuoverzicht van apparaten</translation>
     </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>Voorbeeld dempen of dempen opheffen</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>Systeemgeluid en microfoon zijn opgenomen met de oorspronkelijke dynamiek, zonder ducking of onderdrukking.</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>Studiogeluid (100% origineel)</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>de beelden kunnen op deze computer niet worden gedecodeerd</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
 </context>
 </TS>

@@ -11082,5 +11082,33 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <source>Ecosystem Battery Matrix</source>
         <translation>Baterias dos dispositivos</translation>
     </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>Silenciar ou reativar o som da prévia</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>O áudio do sistema e o microfone foram gravados com a dinâmica original, sem atenuação nem supressão.</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>Áudio de estúdio (100% original)</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>as imagens não podem ser decodificadas neste computador</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
 </context>
 </TS>

@@ -11015,5 +11015,33 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <source>Ecosystem Battery Matrix</source>
         <translation>Aygıt Pil Tablosu</translation>
     </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>Önizlemenin sesini kapat veya aç</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Ses düzeyi:</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>Sistem sesi ve mikrofon, kısma veya bastırma olmadan özgün dinamikleriyle kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>Stüdyo Sesi (%100 Özgün)</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>görüntüleri bu bilgisayarda çözülemiyor</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Oynat</translation>
+    </message>
 </context>
 </TS>

@@ -11149,5 +11149,33 @@ Linux добре керує пам’яттю сам — це здебільшо
         <source>Ecosystem Battery Matrix</source>
         <translation>Заряд усіх пристроїв</translation>
     </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>Вимкнути або ввімкнути звук перегляду</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Гучність:</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>Системний звук і мікрофон записано з початковою динамікою, без приглушення чи придушення.</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>Студійний звук (100% оригінал)</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>його кадри неможливо декодувати на цьому комп’ютері</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Відтворити</translation>
+    </message>
 </context>
 </TS>

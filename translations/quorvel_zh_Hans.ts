@@ -11015,5 +11015,33 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <source>Ecosystem Battery Matrix</source>
         <translation>设备电池总览</translation>
     </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>将预览静音或取消静音</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>音量：</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>系统音频和麦克风均以原始动态录制，没有任何闪避或抑制。</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>录音室音频（100% 原声）</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>其画面无法在这台电脑上解码</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
 </context>
 </TS>

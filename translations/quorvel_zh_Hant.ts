@@ -11015,5 +11015,33 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <source>Ecosystem Battery Matrix</source>
         <translation>裝置電池總覽</translation>
     </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>將預覽靜音或取消靜音</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>音量：</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>系統音訊和麥克風均以原始動態錄製，沒有任何閃避或抑制。</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>錄音室音訊（100% 原聲）</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>其畫面無法在這台電腦上解碼</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "Quorvel/Media/MediaModuleLoader.h"
 #include "Quorvel/Media/OnDemandBarcodeDetector.h"
 #include "Quorvel/Media/OnDemandMovieMediaBackend.h"
+#include "Quorvel/Media/OnDemandMoviePreviewPlayerFactory.h"
 #include "Quorvel/Media/OnDemandStillImageCodecs.h"
 #include "Quorvel/Media/OnDemandTextLineRecognizer.h"
 #include "QuorvelMedia/MediaModule.h"
@@ -317,6 +318,8 @@ void CaptureAssembly::makeScreenRecorder()
         return load;
     };
     editor.clipboard = m_kit.clipboard.get();
+    m_previewPlayers = std::make_unique<OnDemandMoviePreviewPlayerFactory>(&OnDemandMoviePreviewPlayerFactory::openProgramModule);
+    editor.players = m_previewPlayers.get();
     editor.reveal = [this](const QString& file) {
         if (m_screenshots)
             m_screenshots->reveal(file);

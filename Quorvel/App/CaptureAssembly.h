@@ -24,6 +24,7 @@ class LinuxScreenRecordingBackend;
 class MediaCompressionPreferencesStore;
 class MediaModuleLoader;
 class MovieMediaBackend;
+class MoviePreviewPlayerFactory;
 class OCREngine;
 class PinnedScreenshotManager;
 class PopoverDismissGuard;
@@ -113,6 +114,8 @@ private:
     std::unique_ptr<ScreenRecorderEngine> m_screenRecorder;
     std::unique_ptr<ScreenRecordingOverlayWindowController> m_recordingControls;
     std::unique_ptr<ScreenRecordingAreaSelectionWindowController> m_areaPicker;
+    // The editor's preview players, from a module opened when the first recording is shown.
+    std::unique_ptr<MoviePreviewPlayerFactory> m_previewPlayers;
     std::unique_ptr<ScreenRecordingEditorWindowController> m_recordingEditor;
     std::unique_ptr<ScreenRecorderHostController> m_recorderHost;
 

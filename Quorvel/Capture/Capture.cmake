@@ -91,6 +91,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderHostController.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingAreaSelectionWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingAreaSelectionWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingPreviewSurface.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingPreviewSurface.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorView.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingOverlayWindow.cpp

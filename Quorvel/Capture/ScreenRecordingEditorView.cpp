@@ -1,5 +1,7 @@
 #include "Quorvel/Capture/ScreenRecordingEditorView.h"
 
+#include "Quorvel/Capture/RecordingPreviewSurface.h"
+
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/ClipboardSource.h"
@@ -16,12 +18,16 @@
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSlider>
+#include <QStackedLayout>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -37,6 +43,9 @@ namespace quorvel {
 namespace {
 
 constexpr int sliderSteps = 1000; // per second
+constexpr int volumeSteps = 100;
+// An end handle this near the movie's end stands on its last picture.
+constexpr double endSlackSeconds = 0.001;
 constexpr double editorMinimumRange = 0.2;
 
 QIcon editorIcon(const char* symbol, const QColor& colour)
@@ -77,7 +86,12 @@ ScreenRecordingEditorView::ScreenRecordingEditorView(Dependencies dependencies, 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_preview = new QLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Loading Recording Preview…")), this);
+    // The preview: what the file holds (or why it cannot be shown) until the
+    // player shows its first picture.
+    m_previewArea = new QWidget(this);
+    m_previewArea->setObjectName(QStringLiteral("recordingPreviewArea"));
+    m_previewPages = new QStackedLayout(m_previewArea);
+    m_preview = new QLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Loading Recording Preview…")), m_previewArea);
     m_preview->setObjectName(QStringLiteral("recordingPreview"));
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setWordWrap(true);
@@ -85,7 +99,10 @@ ScreenRecordingEditorView::ScreenRecordingEditorView(Dependencies dependencies, 
     m_preview->setAutoFillBackground(true);
     m_preview->setStyleSheet(QStringLiteral("QLabel#recordingPreview { background: black; color: white; }"));
     m_preview->setFont(QuorvelFont::system(14, QFont::DemiBold));
-    column->addWidget(m_preview, 1);
+    m_surface = new RecordingPreviewSurface(m_previewArea);
+    m_previewPages->addWidget(m_preview);
+    m_previewPages->addWidget(m_surface);
+    column->addWidget(m_previewArea, 1);
 
     auto* controls = new QWidget(this);
     auto* rows = new QVBoxLayout(controls);
@@ -123,13 +140,12 @@ ScreenRecordingEditorView::ScreenRecordingEditorView(Dependencies dependencies, 
     rows->addWidget(m_trimRow);
     m_trimRow->hide();
 
-    auto* status = new QHBoxLayout;
-    status->addStretch(1);
-    m_feedback = new QLabel(controls);
-    m_feedback->setObjectName(QStringLiteral("editorFeedback"));
-    m_feedback->setFont(QuorvelFont::system(11, QFont::DemiBold));
-    status->addWidget(m_feedback);
-    rows->addLayout(status);
+    rows->addLayout(makePlaybackRow(controls));
+    // The space bar plays and pauses wherever the focus is in the editor.
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    space->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(space, &QShortcut::activated, this, &ScreenRecordingEditorView::togglePlayback);
+    refreshPlayback();
 
     auto* actions = new QHBoxLayout;
     actions->setSpacing(10);
@@ -168,7 +184,7 @@ ScreenRecordingEditorView::ScreenRecordingEditorView(Dependencies dependencies, 
     actions->addWidget(m_save);
 
     // While an export runs its progress covers the preview, with Cancel.
-    m_exportCover = new QWidget(m_preview);
+    m_exportCover = new QWidget(m_previewArea);
     m_exportCover->setObjectName(QStringLiteral("exportCover"));
     m_exportCover->setStyleSheet(QStringLiteral("QWidget#exportCover { background: black; }"));
     auto* cover = new QVBoxLayout(m_exportCover);
@@ -205,6 +221,70 @@ ScreenRecordingEditorView::ScreenRecordingEditorView(Dependencies dependencies, 
     }));
 }
 
+// Play or pause, where playback stands, the preview's volume, whether the
+// movie has sound, and the last file action's outcome.
+QLayout* ScreenRecordingEditorView::makePlaybackRow(QWidget* controls)
+{
+    auto* playback = new QHBoxLayout;
+    playback->setSpacing(16);
+    m_play = new QPushButton(controls);
+    m_play->setObjectName(QStringLiteral("editorPlay"));
+    connect(m_play, &QPushButton::clicked, this, &ScreenRecordingEditorView::togglePlayback);
+    playback->addWidget(m_play);
+    m_positionLabel = new QLabel(controls);
+    m_positionLabel->setObjectName(QStringLiteral("editorPosition"));
+    m_positionLabel->setFont(QuorvelFont::system(11, QFont::Normal, QuorvelFont::Design::monospaced));
+    playback->addWidget(m_positionLabel);
+    m_volumeGroup = new QWidget(controls);
+    auto* volume = new QHBoxLayout(m_volumeGroup);
+    volume->setContentsMargins(0, 0, 0, 0);
+    volume->setSpacing(6);
+    m_speaker = new QToolButton(m_volumeGroup);
+    m_speaker->setObjectName(QStringLiteral("editorMute"));
+    m_speaker->setAutoRaise(true);
+    m_speaker->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mute or unmute the preview")));
+    connect(m_speaker, &QToolButton::clicked, this, [this] { setMuted(!m_muted); });
+    volume->addWidget(m_speaker);
+    auto* volumeLabel = new QLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Volume:")), m_volumeGroup);
+    volumeLabel->setFont(QuorvelFont::system(11, QFont::Normal));
+    volume->addWidget(volumeLabel);
+    m_volumeSlider = new QSlider(Qt::Horizontal, m_volumeGroup);
+    m_volumeSlider->setObjectName(QStringLiteral("editorVolume"));
+    m_volumeSlider->setRange(0, volumeSteps);
+    m_volumeSlider->setValue(volumeSteps);
+    m_volumeSlider->setFixedWidth(100);
+    m_volumeSlider->setStyleSheet(QStringLiteral("QSlider::sub-page:horizontal { background: #32ade6; }"));
+    connect(m_volumeSlider, &QSlider::valueChanged, this,
+            [this](int value) { setAudioVolume(double(value) / volumeSteps); });
+    volume->addWidget(m_volumeSlider);
+    playback->addWidget(m_volumeGroup);
+    m_audioBadge = new QWidget(controls);
+    m_audioBadge->setObjectName(QStringLiteral("audioBadge"));
+    m_audioBadge->setAttribute(Qt::WA_StyledBackground);
+    m_audioBadge->setStyleSheet(
+        QStringLiteral("QWidget#audioBadge { background: rgba(128, 128, 128, 40); border-radius: 9px; }"));
+    m_audioBadge->setToolTip(kit::tr(QT_TRANSLATE_NOOP(
+        "Quorvel",
+        "System audio and microphone were recorded with original studio dynamics without any ducking or suppression.")));
+    auto* badge = new QHBoxLayout(m_audioBadge);
+    badge->setContentsMargins(8, 3, 8, 3);
+    badge->setSpacing(4);
+    auto* wave = new QLabel(m_audioBadge);
+    wave->setPixmap(SymbolIcons::pixmap(u"waveform.path.ecg", 11, QColor(0x34, 0xc7, 0x59)));
+    badge->addWidget(wave);
+    auto* badgeText = new QLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Studio Audio (100% Native)")), m_audioBadge);
+    badgeText->setFont(QuorvelFont::system(10, QFont::Medium));
+    badge->addWidget(badgeText);
+    m_audioBadge->hide();
+    playback->addWidget(m_audioBadge);
+    playback->addStretch(1);
+    m_feedback = new QLabel(controls);
+    m_feedback->setObjectName(QStringLiteral("editorFeedback"));
+    m_feedback->setFont(QuorvelFont::system(11, QFont::DemiBold));
+    playback->addWidget(m_feedback);
+    return playback;
+}
+
 void ScreenRecordingEditorView::applyLoad(const RecordingLoad& load)
 {
     m_loaded = true;
@@ -229,6 +309,12 @@ void ScreenRecordingEditorView::applyLoad(const RecordingLoad& load)
         m_trimRow->setVisible(m_total > 0.3);
         enableExports();
         refreshTrim();
+        m_audioBadge->setVisible(load.probe->audioTrackCount > 0);
+        if (!load.playable)
+            m_preview->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not load video: %@"),
+                                       {kit::tr(QT_TRANSLATE_NOOP("Quorvel", "its pictures cannot be decoded on this computer"))}));
+        else
+            startPlayer();
     }
     qCDebug(lcRecordingEditor) << "recording editor loaded:" << m_preview->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
     // Where the export buttons are in the window once laid out, for a driver
@@ -251,6 +337,7 @@ void ScreenRecordingEditorView::setTrimStart(double seconds)
     const Bounds bounds = trimBounds(m_trimStart, m_trimEnd, m_total);
     m_trimStart = std::clamp(seconds, bounds.startMin, bounds.startMax);
     refreshTrim();
+    seekPreview(m_trimStart);
 }
 
 void ScreenRecordingEditorView::setTrimEnd(double seconds)
@@ -258,6 +345,173 @@ void ScreenRecordingEditorView::setTrimEnd(double seconds)
     const Bounds bounds = trimBounds(m_trimStart, m_trimEnd, m_total);
     m_trimEnd = std::clamp(seconds, bounds.endMin, bounds.endMax);
     refreshTrim();
+    seekPreview(m_trimEnd);
+}
+
+void ScreenRecordingEditorView::startPlayer()
+{
+    if (!m_deps.players)
+        return;
+    MoviePreviewPlayer::Events events;
+    // The player goes before this view does, and reports nothing after.
+    events.frame = [this](const QImage& picture) {
+        m_surface->setPicture(picture);
+        if (m_shownPicture)
+            return;
+        m_shownPicture = true;
+        m_previewPages->setCurrentWidget(m_surface);
+        if (m_exporting)
+            m_exportCover->raise();
+        qCDebug(lcRecordingEditor) << "recording preview shows a picture of" << picture.size();
+        emit pictureShown();
+    };
+    events.position = [this](double seconds) { playerMoved(seconds); };
+    events.ended = [this] {
+        // At the movie's end: Play starts again at the start handle.
+        m_playing = false;
+        m_position = std::max(m_position, m_total);
+        refreshPlayback();
+    };
+    events.failed = [this](const QString& reason) { playerFailed(reason); };
+    try {
+        m_player = m_deps.players->makePlayer(std::move(events));
+    } catch (const Error& failure) {
+        playerFailed(failure.description());
+        return;
+    }
+    m_player->open(m_file);
+    m_player->setVolume(m_volume);
+    m_player->setMuted(m_muted);
+    m_player->play();
+    m_playing = true;
+    m_position = m_trimStart;
+    refreshPlayback();
+}
+
+void ScreenRecordingEditorView::stopPlayer()
+{
+    if (!m_player)
+        return;
+    m_player->pause();
+    m_player.reset();
+    m_playing = false;
+    refreshPlayback();
+}
+
+void ScreenRecordingEditorView::playerFailed(const QString& reason)
+{
+    qCDebug(lcRecordingEditor) << "recording preview cannot play:" << reason;
+    // The file stays what it is: its range can still be saved, copied, shown or deleted.
+    // The player, which may be reporting this from inside one of its own
+    // handlers, goes once that handler has returned (or with this view).
+    if (m_player)
+        QTimer::singleShot(0, this, [gone = std::shared_ptr<MoviePreviewPlayer>(std::move(m_player))] {});
+    m_playing = false;
+    m_shownPicture = false;
+    m_preview->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not load video: %@"), {reason}));
+    m_previewPages->setCurrentWidget(m_preview);
+    if (m_exporting)
+        m_exportCover->raise();
+    refreshPlayback();
+}
+
+void ScreenRecordingEditorView::playerMoved(double seconds)
+{
+    if (!std::isfinite(seconds))
+        return;
+    if (m_seekPending) {
+        // Reported before the seek to the start handle took effect.
+        if (seconds >= m_trimEnd)
+            return;
+        m_seekPending = false;
+    }
+    m_position = seconds;
+    if (m_playing && seconds >= m_trimEnd) {
+        // The range is played: stop on the end handle's picture (at the
+        // movie's end that is the last picture, where the player stands).
+        m_player->pause();
+        m_playing = false;
+        if (m_trimEnd < m_total - endSlackSeconds)
+            m_player->seek(m_trimEnd);
+        m_position = m_trimEnd;
+    }
+    refreshPlayback();
+}
+
+void ScreenRecordingEditorView::seekPreview(double seconds)
+{
+    if (!m_player)
+        return;
+    // A handle moved: the preview pauses on the picture under it.
+    if (m_playing) {
+        m_player->pause();
+        m_playing = false;
+    }
+    m_seekPending = false;
+    // The movie's very end holds no picture: its last one is shown.
+    m_player->seek(m_total > endSlackSeconds ? std::min(seconds, m_total - endSlackSeconds) : seconds);
+    m_position = seconds;
+    refreshPlayback();
+}
+
+void ScreenRecordingEditorView::togglePlayback()
+{
+    if (!m_player)
+        return;
+    if (m_playing) {
+        m_player->pause();
+        m_playing = false;
+    } else {
+        // Played from the start handle when the preview stands outside the range.
+        if (m_position >= m_trimEnd || m_position < m_trimStart) {
+            m_player->seek(m_trimStart);
+            m_position = m_trimStart;
+            m_seekPending = true;
+        }
+        m_player->play();
+        m_playing = true;
+    }
+    refreshPlayback();
+}
+
+void ScreenRecordingEditorView::setAudioVolume(double volume)
+{
+    m_volume = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 0.0;
+    if (m_player)
+        m_player->setVolume(m_volume);
+    refreshPlayback();
+}
+
+void ScreenRecordingEditorView::setMuted(bool muted)
+{
+    m_muted = muted;
+    if (m_player)
+        m_player->setMuted(m_muted);
+    refreshPlayback();
+}
+
+void ScreenRecordingEditorView::refreshPlayback()
+{
+    const bool playable = m_player && m_total > 0;
+    m_play->setVisible(playable);
+    m_positionLabel->setVisible(playable);
+    m_volumeGroup->setEnabled(bool(m_player));
+    m_play->setText(m_playing ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pause")) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Play")));
+    m_play->setIcon(editorIcon(m_playing ? "pause.fill" : "play.fill", palette().color(QPalette::ButtonText)));
+    m_positionLabel->setText(formatTime(m_position));
+    const bool silent = m_muted || m_volume <= 0;
+    m_speaker->setIcon(editorIcon(silent ? "speaker.slash.fill" : "speaker.wave.2.fill", QColor(0x32, 0xad, 0xe6)));
+    m_speaker->setProperty("symbol", silent ? QStringLiteral("speaker.slash.fill") : QStringLiteral("speaker.wave.2.fill"));
+    const QSignalBlocker quiet(m_volumeSlider);
+    m_volumeSlider->setValue(int(std::lround(m_volume * volumeSteps)));
+}
+
+void ScreenRecordingEditorView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Closed or replaced (not minimised): the preview stops and lets go of the movie.
+    if (!event->spontaneous())
+        stopPlayer();
 }
 
 void ScreenRecordingEditorView::refreshTrim()
@@ -374,7 +628,7 @@ void ScreenRecordingEditorView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (m_exportCover)
-        m_exportCover->setGeometry(m_preview->rect());
+        m_exportCover->setGeometry(m_previewArea->rect());
 }
 
 QString ScreenRecordingEditorView::exportText() const
@@ -437,7 +691,7 @@ void ScreenRecordingEditorView::startExport(ExportKind kind)
     m_feedback->clear();
     m_cancelExport = std::make_shared<std::atomic_bool>(false);
     m_exportLabel->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Exporting Recording… %@%"), {QStringLiteral("0")}));
-    m_exportCover->setGeometry(m_preview->rect());
+    m_exportCover->setGeometry(m_previewArea->rect());
     m_exportCover->show();
     m_exportCover->raise();
     enableExports();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Platform/MovieMediaBackend.h"
+#include "QuorvelKit/Platform/MoviePreviewPlayer.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -13,12 +14,16 @@
 #include <optional>
 
 class QLabel;
+class QLayout;
 class QPushButton;
 class QSlider;
+class QStackedLayout;
+class QToolButton;
 
 namespace quorvel {
 
 class ClipboardSource;
+class RecordingPreviewSurface;
 
 // What loading a recording found: its probe, whether it plays, or why it
 // could not be read.
@@ -28,10 +33,11 @@ struct RecordingLoad {
     QString failure; // empty when the file was read
 };
 
-// The editor of a finished recording: what the file holds, the range to
-// keep (two handles at least 0.2 s apart), and the file's actions: copy it
-// for a file manager, show it in its folder, move it to the Trash after
-// asking, close. Main thread; loading and the Trash run off it.
+// The editor of a finished recording: a preview that plays the range to keep
+// (two handles at least 0.2 s apart; moving one pauses on its picture), its
+// volume, and the file's actions: copy it for a file manager, show it in its
+// folder, move it to the Trash after asking, close. Main thread; loading and
+// the Trash run off it.
 class ScreenRecordingEditorView final : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +45,8 @@ public:
         // Blocks: runs off the main thread.
         std::function<RecordingLoad(const QString& file)> load;
         ClipboardSource* clipboard = nullptr;
+        // Makes the preview's player; none: the preview shows what the file holds, without pictures.
+        MoviePreviewPlayerFactory* players = nullptr;
         std::function<void(const QString& file)> reveal;
         // Moves the file to the Trash; blocks (off the main thread). Throws Error.
         std::function<void(const QString& file)> trash;
@@ -79,6 +87,18 @@ public:
     QString feedback() const;
     bool isLoaded() const { return m_loaded; }
 
+    // The preview. Playing runs from the start handle and stops at the end
+    // handle; Play there starts again at the start handle.
+    bool hasPlayer() const { return bool(m_player); }
+    bool isPlaying() const { return m_playing; }
+    double position() const { return m_position; }
+    void togglePlayback();
+    // 0…1; 0 or muted shows the crossed-out speaker.
+    double audioVolume() const { return m_volume; }
+    void setAudioVolume(double volume);
+    bool isMuted() const { return m_muted; }
+    void setMuted(bool muted);
+
     void copyToClipboard();
     void revealRecording();
     void deleteAfterAsking();
@@ -97,13 +117,23 @@ public:
 
 signals:
     void loaded();
+    // The preview shows a picture for the first time.
+    void pictureShown();
     void exportFinished(bool written);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    QLayout* makePlaybackRow(QWidget* controls);
     void applyLoad(const RecordingLoad& load);
+    void startPlayer();
+    void stopPlayer();
+    void playerFailed(const QString& reason);
+    void playerMoved(double seconds);
+    void seekPreview(double seconds);
+    void refreshPlayback();
     void refreshTrim();
     void showFeedback(const QString& text, bool failure);
     enum class ExportKind { movie, gif };
@@ -117,7 +147,25 @@ private:
     double m_trimStart = 0;
     double m_trimEnd = 1.0;
     bool m_loaded = false;
+    std::unique_ptr<MoviePreviewPlayer> m_player;
+    bool m_playing = false;
+    double m_position = 0;
+    // A seek to before the end handle not yet reported: a report from past
+    // the end handle is then one from before the seek.
+    bool m_seekPending = false;
+    bool m_shownPicture = false;
+    double m_volume = 1.0;
+    bool m_muted = false;
+    QWidget* m_previewArea = nullptr;
+    QStackedLayout* m_previewPages = nullptr;
+    RecordingPreviewSurface* m_surface = nullptr;
     QLabel* m_preview = nullptr;
+    QPushButton* m_play = nullptr;
+    QLabel* m_positionLabel = nullptr;
+    QToolButton* m_speaker = nullptr;
+    QSlider* m_volumeSlider = nullptr;
+    QWidget* m_volumeGroup = nullptr;
+    QWidget* m_audioBadge = nullptr;
     QWidget* m_trimRow = nullptr;
     QSlider* m_startSlider = nullptr;
     QSlider* m_endSlider = nullptr;

@@ -1,7 +1,8 @@
 # The program's side of its modules: the loader, which opens quorvel-media.so
 # on first use, the backends that stand in for the module's until then, and the
 # phone bridge that opens quorvel-phone.so once a phone can be there, and the
-# address books, which open quorvel-contacts.so on first use. The
+# address books, which open quorvel-contacts.so on first use, and the
+# recording editor's players, which open quorvel-player.so on first use. The
 # modules are built beside the program.
 target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MediaModuleLoader.cpp
@@ -14,6 +15,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandMobileDeviceBridge.h
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandMovieMediaBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandMovieMediaBackend.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandMoviePreviewPlayerFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandMoviePreviewPlayerFactory.h
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandPhotoLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandPhotoLibrary.h
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandStillImageCodecs.cpp

@@ -40,6 +40,7 @@ target_sources(QuorvelKitCapture PRIVATE
 )
 target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/CameraBackend.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/MoviePreviewPlayer.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/ScreenRecording.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE

@@ -152,6 +152,11 @@ TEST_F(AppLanguageStoreTest, ASwitchChangesKitAndApplicationTextsTogether)
     EXPECT_EQ(AppLanguages::displayName(AppLanguage::system), QStringLiteral("Systemstandard"));
     EXPECT_GE(widget.changes, 1);
 
+    store.setSelectedLanguage(AppLanguage::ja);
+    EXPECT_NE(kit::tr("The operation was cancelled."), QStringLiteral("The operation was cancelled."));
+    EXPECT_EQ(QCoreApplication::translate("Quorvel", "Today"), QStringLiteral("今日"));
+    EXPECT_EQ(kit::locale().language(), QLocale::Japanese);
+
     store.setSelectedLanguage(AppLanguage::de);
     store.setSelectedLanguage(AppLanguage::en);
     EXPECT_EQ(kit::tr("The operation was cancelled."), QStringLiteral("The operation was cancelled."));

@@ -102,7 +102,7 @@ TEST_F(InstalledProgramEndToEnd, LaysOutEverythingUnderThePrefixAndPassesTheVali
     EXPECT_GT(files, 0);
     for (const char* relative :
          {"bin/quorvel", "bin/quorvel-widgets", "lib/quorvel/quorvel-media.so", "lib/quorvel/quorvel-phone.so",
-          "lib/quorvel/quorvel-contacts.so", "share/applications/quorvel.desktop",
+          "lib/quorvel/quorvel-contacts.so", "lib/quorvel/quorvel-player.so", "share/applications/quorvel.desktop",
           "share/applications/quorvel-widgets.desktop", "share/icons/hicolor/scalable/apps/quorvel.svg",
           "share/icons/hicolor/16x16/apps/quorvel.png", "share/icons/hicolor/48x48/apps/quorvel.png",
           "share/icons/hicolor/256x256/apps/quorvel.png", "share/metainfo/org.quorvel.Quorvel.metainfo.xml",

@@ -3,7 +3,8 @@
 // tray menu's "Record Screen" shows the controls bar over the screen, which
 // counts down and then records; the same entry, now "Stop Recording", stops
 // it, and the movie lands in the screenshot folder under the home the
-// program runs in, readable by ffprobe. The editor opens on it and saves it
+// program runs in, readable by ffprobe. The editor opens on it, its preview
+// shows a frame of the recording, and it saves it
 // as an H.264 MP4 in Downloads; a second one becomes an animated GIF there;
 // on a third recording Delete… asks, naming
 // the file, and moves it to the Trash of that home. Every wait
@@ -202,6 +203,9 @@ TEST(ScreenRecorderEndToEnd, RecordScreenFromTheTrayShowsTheBarAndSavesTheMovie)
     ASSERT_TRUE(test::waitUntil([&] {
         return (editor = session.windowNamed(QStringLiteral("Quorvel — Screen & Audio Recording Editor"))).has_value();
     }, test::actionDeadlineMs));
+    // Its preview plays the recording: the picture is a frame of it.
+    EXPECT_TRUE(session.waitForLog(QStringLiteral("recording preview shows a picture"), 1, test::actionDeadlineMs))
+        << session.log().toStdString();
     EXPECT_TRUE(test::waitUntil([&] { return session.capture(*editor, test::screenshotPath(QStringLiteral("recorder-editor.png"))); },
                                 test::actionDeadlineMs));
 

@@ -315,6 +315,14 @@ TEST(TogglesScreenEndToEnd, PanelEmptiesTheTrashAfterAskingAndOpensItsMenus)
     EXPECT_TRUE(logNow().contains(QLatin1String("recording area picker closed")));
     EXPECT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("recorder state: countdown")); }, actionDeadlineMs))
         << session.log().toStdString();
+    // The area's recording shows the recorder's controls bar.
+    EXPECT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("recording controls shown")); }, actionDeadlineMs))
+        << session.log().toStdString();
+    EXPECT_TRUE(test::waitUntil([&] {
+        return !session.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                 QStringLiteral("^Recording$")}).trimmed().isEmpty();
+    }, actionDeadlineMs)) << "no controls bar window on the screen";
+    capture(display, QStringLiteral("root"), screenshotPath(QStringLiteral("toggles-recording-bar-e2e.png")));
 }
 
 // The Quick Mirror tile of the panel opens the mirror's window; this machine

@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <vector>
 
 extern "C" {
@@ -77,13 +78,17 @@ public:
         for (int i = 0; i < m_spec.frames; ++i) {
             check(av_frame_make_writable(frame.get()));
             // A moving gradient, so the encoder has something to spend bits on.
+            const bool flat = m_spec.flatLumaStep > 0;
             for (int y = 0; y < m_spec.height; ++y)
                 for (int x = 0; x < m_spec.width; ++x)
-                    frame->data[0][y * frame->linesize[0] + x] = uint8_t((x * 3 + y * 2 + i * 7) ^ (x * y + i));
+                    frame->data[0][y * frame->linesize[0] + x] =
+                        flat ? uint8_t(std::min(235, 16 + i * m_spec.flatLumaStep))
+                             : uint8_t((x * 3 + y * 2 + i * 7) ^ (x * y + i));
             for (int plane = 1; plane < 3; ++plane)
                 for (int y = 0; y < m_spec.height / 2; ++y)
                     for (int x = 0; x < m_spec.width / 2; ++x)
-                        frame->data[plane][y * frame->linesize[plane] + x] = uint8_t(128 + ((x + i * plane) % 32));
+                        frame->data[plane][y * frame->linesize[plane] + x] =
+                            flat ? uint8_t(128) : uint8_t(128 + ((x + i * plane) % 32));
             frame->pts = first + i;
             encode(frame.get());
         }

@@ -15,6 +15,8 @@ struct MovieSpec {
     const char* videoEncoder = "mpeg4";
     const char* videoTag = nullptr; // stored four-character code ("hvc1", "hev1"); the muxer's choice when null
     qint64 videoBitRate = 2'000'000;
+    // When above 0, frame i is one flat grey of luma 16 + i × step (its time can be read off a picture).
+    int flatLumaStep = 0;
 };
 
 // Writes a QuickTime movie; fails the running test (and answers false) when it cannot.

@@ -16,8 +16,10 @@
 
 #include "Quorvel/Capture/ScreenRecorderHostController.h"
 #include "Quorvel/Capture/ScreenRecordingAreaSelectionWindow.h"
+#include "Quorvel/Capture/RecordingPreviewSurface.h"
 #include "Quorvel/Capture/ScreenRecordingEditorView.h"
 #include "tests/support/FakeClipboard.h"
+#include "tests/support/FakeMoviePreviewPlayer.h"
 #include "Quorvel/Capture/ScreenRecordingOverlayWindow.h"
 
 #include "QuorvelKit/Capture/HeadsUpPresenter.h"
@@ -28,6 +30,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -515,6 +519,7 @@ TEST(RecordingEditor, TimesAndTrimBounds)
 
 struct EditorRig {
     test::FakeClipboardSource clipboard;
+    test::FakeMoviePreviewPlayerFactory* players = nullptr;
     QStringList events;
     RecordingLoad answer;
     bool confirm = true;
@@ -529,6 +534,7 @@ struct EditorRig {
         ScreenRecordingEditorView::Dependencies d;
         d.load = [this](const QString&) { return answer; };
         d.clipboard = &clipboard;
+        d.players = players;
         d.reveal = [this](const QString& file) { events.append(QStringLiteral("reveal ") + file); };
         d.trash = [this](const QString& file) {
             if (trashFailure)
@@ -737,6 +743,138 @@ TEST(RecordingEditor, TheWholeRecordingIsCopiedAsItIsAndTheRangeBecomesAGif)
     EXPECT_TRUE(rig.events.contains(QStringLiteral("gif 0-5.37"))) << rig.events.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(read(*rig.destination), QByteArray("new movie"));
     EXPECT_EQ(rig.events.last(), QStringLiteral("reveal ") + *rig.destination);
+}
+
+// A picture the fake player shows: the time it stands for, in a colour.
+QImage previewPicture(const QColor& colour)
+{
+    QImage picture(320, 200, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+TEST(RecordingEditor, ThePreviewPlaysTheRangeAndStopsAtItsEnd)
+{
+    test::FakeMoviePreviewPlayerFactory players;
+    EditorRig rig;
+    rig.players = &players;
+    rig.answer = {MovieProbe{1, 1, 10.0}, true, {}};
+    auto view = rig.open();
+    EXPECT_EQ(players.take(), (QStringList{QStringLiteral("open /saved/Rec.mov"), QStringLiteral("volume 1"),
+                                          QStringLiteral("muted 0"), QStringLiteral("play")}))
+        << "loading starts playback";
+    auto* play = view->findChild<QPushButton*>(QStringLiteral("editorPlay"));
+    EXPECT_TRUE(view->isPlaying());
+    EXPECT_EQ(play->text(), QStringLiteral("Pause"));
+    EXPECT_FALSE(view->findChild<QWidget*>(QStringLiteral("audioBadge"))->isHidden()) << "the movie has sound";
+
+    QSignalSpy shown(view.get(), &ScreenRecordingEditorView::pictureShown);
+    ASSERT_NE(players.current(), nullptr);
+    players.current()->events.frame(previewPicture(Qt::darkCyan));
+    EXPECT_EQ(shown.count(), 1);
+    auto* surface = view->findChild<RecordingPreviewSurface*>();
+    EXPECT_TRUE(surface->isVisibleTo(view.get()));
+    EXPECT_EQ(surface->picture().pixelColor(5, 5), QColor(Qt::darkCyan));
+    players.current()->events.position(4.0);
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("editorPosition"))->text(), QStringLiteral("00:04.0"));
+
+    // A handle moved pauses on its picture; Play from there starts at the start handle.
+    view->setTrimEnd(6);
+    EXPECT_EQ(players.take(), (QStringList{QStringLiteral("pause"), QStringLiteral("seek 6")}));
+    EXPECT_FALSE(view->isPlaying());
+    EXPECT_EQ(play->text(), QStringLiteral("Play"));
+    view->togglePlayback();
+    EXPECT_EQ(players.take(), (QStringList{QStringLiteral("seek 0"), QStringLiteral("play")}));
+    players.current()->events.position(6.02);
+    EXPECT_TRUE(view->isPlaying()) << "a report from before the seek does not stop playback";
+    players.current()->events.position(0.5);
+    players.current()->events.position(6.04);
+    EXPECT_EQ(players.take(), (QStringList{QStringLiteral("pause"), QStringLiteral("seek 6")}))
+        << "playback stops on the end handle's picture";
+    EXPECT_FALSE(view->isPlaying());
+
+    // Paused inside the range, Play resumes where it stands.
+    view->setTrimStart(2);
+    EXPECT_EQ(players.take(), QStringList{QStringLiteral("seek 2")});
+    players.current()->events.position(3.5);
+    view->togglePlayback();
+    view->togglePlayback();
+    EXPECT_EQ(players.take(), (QStringList{QStringLiteral("play"), QStringLiteral("pause")}));
+
+    // The space bar plays and pauses.
+    view->show();
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QTest::keyClick(view->findChild<QPushButton*>(QStringLiteral("editorCopy")), Qt::Key_Space);
+    EXPECT_TRUE(view->isPlaying());
+    EXPECT_EQ(players.take(), QStringList{QStringLiteral("play")});
+    EXPECT_TRUE(rig.clipboard.writes.isEmpty()) << "the space bar is the preview's, not the focused button's";
+    players.current()->events.ended();
+    EXPECT_FALSE(view->isPlaying());
+    EXPECT_EQ(play->text(), QStringLiteral("Play"));
+    view->togglePlayback();
+    EXPECT_EQ(players.take(), (QStringList{QStringLiteral("seek 2"), QStringLiteral("play")}))
+        << "after the movie's end Play starts at the start handle";
+    view->togglePlayback();
+    players.take();
+
+    // Volume and mute reach the player; silence crosses the speaker out.
+    auto* speaker = view->findChild<QToolButton*>(QStringLiteral("editorMute"));
+    const auto symbol = [&] { return speaker->property("symbol").toString(); };
+    view->findChild<QSlider*>(QStringLiteral("editorVolume"))->setValue(0);
+    EXPECT_DOUBLE_EQ(view->audioVolume(), 0);
+    EXPECT_EQ(symbol(), QStringLiteral("speaker.slash.fill"));
+    view->setAudioVolume(0.4);
+    EXPECT_EQ(symbol(), QStringLiteral("speaker.wave.2.fill"));
+    speaker->click();
+    EXPECT_TRUE(view->isMuted());
+    EXPECT_EQ(symbol(), QStringLiteral("speaker.slash.fill"));
+    EXPECT_EQ(players.take(), (QStringList{QStringLiteral("volume 0"), QStringLiteral("volume 0.4"), QStringLiteral("muted 1")}));
+    players.current()->events.frame(previewPicture(QColor(0x30, 0x60, 0x90)));
+    test::saveScreenshot(view.get(), QStringLiteral("recorder-editor-preview"));
+
+    // Closing the window stops the preview and lets the movie go.
+    view->close();
+    EXPECT_EQ(players.take(), (QStringList{QStringLiteral("pause"), QStringLiteral("gone")}));
+    EXPECT_FALSE(view->hasPlayer());
+}
+
+TEST(RecordingEditor, APreviewThatCannotPlaySaysWhyAndKeepsTheFileActions)
+{
+    const struct {
+        const char* name;
+        bool playable;
+        std::optional<QString> refusal;
+        std::optional<QString> failureLater;
+        const char* text;
+    } rows[] = {
+        {"the player fails", true, std::nullopt, QStringLiteral("no decoder for H.264"), "Could not load video: no decoder for H.264"},
+        {"no player can be made", true, QStringLiteral("quorvel-player.so is missing"), std::nullopt,
+         "Could not load video: quorvel-player.so is missing"},
+        {"no picture decodes", false, std::nullopt, std::nullopt,
+         "Could not load video: its pictures cannot be decoded on this computer"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::FakeMoviePreviewPlayerFactory players;
+        players.refusal = row.refusal;
+        EditorRig rig;
+        rig.players = &players;
+        rig.answer = {MovieProbe{1, 0, 3.0}, row.playable, {}};
+        auto view = rig.open();
+        if (row.failureLater) {
+            ASSERT_NE(players.current(), nullptr);
+            players.current()->events.failed(*row.failureLater);
+        }
+        EXPECT_EQ(view->previewText(), QString::fromUtf8(row.text));
+        EXPECT_FALSE(view->hasPlayer());
+        EXPECT_TRUE(view->findChild<QPushButton*>(QStringLiteral("editorPlay"))->isHidden());
+        EXPECT_TRUE(view->findChild<QWidget*>(QStringLiteral("audioBadge"))->isHidden()) << "the movie has no sound";
+        for (const char* name : {"editorCopy", "editorReveal", "editorDelete", "editorSave"})
+            EXPECT_TRUE(view->findChild<QPushButton*>(QLatin1String(name))->isEnabled()) << name;
+        view->togglePlayback();
+        view->setTrimStart(1);
+    }
 }
 
 } // namespace

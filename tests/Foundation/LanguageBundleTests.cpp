@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QTranslator>
 
 using namespace quorvel;
@@ -29,7 +30,8 @@ TEST(LanguageBundle, ChoosesTheBestBuiltInLanguage)
         {{QStringLiteral("fr-FR"), QStringLiteral("de")}, "fr"},
         {{QStringLiteral("es-ES"), QStringLiteral("de")}, "de"},
         {{QStringLiteral("en-GB"), QStringLiteral("de-DE")}, "en"},
-        {{QStringLiteral("ja-JP")}, "en"},
+        {{QStringLiteral("ja-JP")}, "ja"},
+        {{QStringLiteral("fr-CA"), QStringLiteral("en")}, "fr_CA"},
         {{QStringLiteral("es-ES")}, "en"},
         {{}, "en"},
     };
@@ -54,8 +56,10 @@ TEST(LanguageBundle, KitTextsAndDatesFollowTheChosenLanguage)
     EXPECT_EQ(kit::locale().language(), QLocale::German);
     EXPECT_EQ(kit::tr("A text nobody translated"), QStringLiteral("A text nobody translated"));
 
-    // A language whose catalogue is not translated yet: English texts, that language's dates.
-    const LanguageBundle japanese = LanguageBundle::forChoice(QStringLiteral("ja"));
+    // A language whose catalogue this install lacks: English texts, that language's dates.
+    const QTemporaryDir noCatalogues;
+    ASSERT_TRUE(noCatalogues.isValid());
+    const LanguageBundle japanese = LanguageBundle::forChoice(QStringLiteral("ja"), noCatalogues.path());
     EXPECT_FALSE(japanese.translator);
     japanese.makeCurrentForKit();
     EXPECT_EQ(Format::bytes(0), QStringLiteral("0 bytes"));

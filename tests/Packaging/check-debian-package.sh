@@ -32,7 +32,7 @@ for path in ./usr/bin/quorvel ./usr/bin/quorvel-widgets \
             ./usr/share/applications/quorvel.desktop ./usr/share/applications/quorvel-widgets.desktop \
             ./usr/share/icons/hicolor/scalable/apps/quorvel.svg ./usr/share/icons/hicolor/48x48/apps/quorvel.png \
             ./usr/share/metainfo/org.quorvel.Quorvel.metainfo.xml ./usr/share/man/man1/quorvel.1.gz \
-            ./usr/lib/quorvel/quorvel-media.so ./usr/share/doc/quorvel/copyright; do
+            ./usr/lib/quorvel/quorvel-media.so ./usr/lib/quorvel/quorvel-player.so ./usr/share/doc/quorvel/copyright; do
   grep -qx "$path" <<<"$contents" || fail "the package does not hold $path"
 done
 # Nothing outside the usual prefix.

@@ -122,6 +122,7 @@ protected:
     int copiesStarted = 0;
     int quits = 0;
     std::unique_ptr<AppLanguageStore> language;
+    QString catalogueFolder;
     NotificationCenter notifications;
     MenuBarPreferences menuBar{settings, notifications};
     MenuBarOverflowController overflow{settings, nullptr};
@@ -139,11 +140,13 @@ protected:
     std::optional<QString> folderAnswer;
     int folderAsks = 0;
 
-    void SetUp() override
+    // The interface language over the catalogues of `catalogueFolder`.
+    void makeLanguageStore(const QString& catalogueFolder)
     {
-        cloud.setSignedIn(false);
-        cards = std::make_unique<CardPreferencesStore>(settings, cloud);
+        language.reset();
+        this->catalogueFolder = catalogueFolder;
         AppLanguageStore::Options options;
+        options.catalogueFolder = catalogueFolder;
         options.preferredLanguages = [] { return QStringList{QStringLiteral("en-US")}; };
         options.startNewCopy = [this] {
             ++copiesStarted;
@@ -152,6 +155,24 @@ protected:
         options.quit = [this] { ++quits; };
         language = std::make_unique<AppLanguageStore>(settings, options);
         language->bootstrap();
+    }
+
+    // A catalogue folder holding only the built-in catalogues of `codes`.
+    QString cataloguesOf(const QStringList& codes)
+    {
+        const QString folder = make(QStringLiteral("i18n"));
+        for (const QString& code : codes) {
+            const QString name = QStringLiteral("quorvel_%1.qm").arg(code);
+            EXPECT_TRUE(QFile::copy(QStringLiteral(":/i18n/") + name, QDir(folder).filePath(name))) << name.toStdString();
+        }
+        return folder;
+    }
+
+    void SetUp() override
+    {
+        cloud.setSignedIn(false);
+        cards = std::make_unique<CardPreferencesStore>(settings, cloud);
+        makeLanguageStore(QLatin1String(LanguageBundle::builtInCatalogueFolder));
         ScreenshotService::Folders folders;
         folders.downloads = make(QStringLiteral("home/Downloads"));
         folders.screenshots = dir.filePath(QStringLiteral("home/Pictures/Screenshots"));
@@ -187,6 +208,7 @@ protected:
         s.launchAtLogin = &launch;
         s.autostartFolder = autostart;
         s.language = language.get();
+        s.translatedLanguages = [this] { return LanguageBundle::availableLanguages(catalogueFolder); };
         s.menuBar = &menuBar;
         s.overflow = withTray ? &overflow : nullptr;
         s.visibility = &visibility;
@@ -288,15 +310,9 @@ TEST_F(GeneralTabTest, GermanRetranslatesTheWindowAtOnceAndTheRelaunchRowFollows
 
 TEST_F(GeneralTabTest, ALanguageWithoutACatalogueKeepsEnglishTextsAndTheRowSaysSo)
 {
-    // Every offered language has its catalogue: this store looks in a folder without any.
-    QTemporaryDir noCatalogues;
-    AppLanguageStore::Options options;
-    options.catalogueFolder = noCatalogues.path();
-    options.preferredLanguages = [] { return QStringList{QStringLiteral("en-US")}; };
-    language = std::make_unique<AppLanguageStore>(settings, options);
-    PreferencesServices shown = services();
-    shown.translatedLanguages = [] { return QStringList{QStringLiteral("en")}; };
-    PreferencesWindow window(shown);
+    // Every offered language has its catalogue here; this install has only German's.
+    makeLanguageStore(cataloguesOf({QStringLiteral("de")}));
+    PreferencesWindow window(services());
     window.show();
     auto* section = sectionOf<LaunchAtLoginSection>(window, PreferencesSectionID::launchAtLogin);
     ASSERT_NE(section, nullptr);
