@@ -10826,10 +10826,10 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n bytes</source>
+        <source>%@ bytes</source>
         <translation>
-            <numerusform>%n Byte</numerusform>
-            <numerusform>%n Byte</numerusform>
+            <numerusform>%@ Byte</numerusform>
+            <numerusform>%@ Byte</numerusform>
         </translation>
     </message>
     <message numerus="yes">

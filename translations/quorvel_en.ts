@@ -396,10 +396,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n bytes</source>
+        <source>%@ bytes</source>
         <translation>
-            <numerusform>%n byte</numerusform>
-            <numerusform>%n bytes</numerusform>
+            <numerusform>%@ byte</numerusform>
+            <numerusform>%@ bytes</numerusform>
         </translation>
     </message>
     <message numerus="yes">

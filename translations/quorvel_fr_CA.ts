@@ -10826,10 +10826,10 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n bytes</source>
+        <source>%@ bytes</source>
         <translation>
-            <numerusform>%n octet</numerusform>
-            <numerusform>%n octets</numerusform>
+            <numerusform>%@ octet</numerusform>
+            <numerusform>%@ octets</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -10778,9 +10778,9 @@ Linux はメモリを自力でうまく管理しています — この操作は
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n bytes</source>
+        <source>%@ bytes</source>
         <translation>
-            <numerusform>%n バイト</numerusform>
+            <numerusform>%@ バイト</numerusform>
         </translation>
     </message>
     <message numerus="yes">

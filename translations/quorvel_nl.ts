@@ -10834,10 +10834,10 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n bytes</source>
+        <source>%@ bytes</source>
         <translation>
-            <numerusform>%n byte</numerusform>
-            <numerusform>%n bytes</numerusform>
+            <numerusform>%@ byte</numerusform>
+            <numerusform>%@ bytes</numerusform>
         </translation>
     </message>
     <message numerus="yes">

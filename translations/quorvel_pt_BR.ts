@@ -10834,10 +10834,10 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n bytes</source>
+        <source>%@ bytes</source>
         <translation>
-            <numerusform>%n byte</numerusform>
-            <numerusform>%n bytes</numerusform>
+            <numerusform>%@ byte</numerusform>
+            <numerusform>%@ bytes</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -10778,9 +10778,9 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n bytes</source>
+        <source>%@ bytes</source>
         <translation>
-            <numerusform>%n bayt</numerusform>
+            <numerusform>%@ bayt</numerusform>
         </translation>
     </message>
     <message numerus="yes">

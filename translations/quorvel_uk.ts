@@ -10890,11 +10890,11 @@ Linux добре керує пам’яттю сам — це здебільшо
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n bytes</source>
+        <source>%@ bytes</source>
         <translation>
-            <numerusform>%n Б</numerusform>
-            <numerusform>%n Б</numerusform>
-            <numerusform>%n Б</numerusform>
+            <numerusform>%@ Б</numerusform>
+            <numerusform>%@ Б</numerusform>
+            <numerusform>%@ Б</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -10778,9 +10778,9 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n bytes</source>
+        <source>%@ bytes</source>
         <translation>
-            <numerusform>%n 字节</numerusform>
+            <numerusform>%@ 字节</numerusform>
         </translation>
     </message>
     <message numerus="yes">

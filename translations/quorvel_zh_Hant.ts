@@ -10778,9 +10778,9 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n bytes</source>
+        <source>%@ bytes</source>
         <translation>
-            <numerusform>%n 位元組</numerusform>
+            <numerusform>%@ 位元組</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -83,7 +83,8 @@ QString Format::bytes(quint64 count)
     if (n == 1)
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1 byte"));
     if (n < 1024)
-        return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n bytes"), qint64(n));
+        // Written like the sizes in units: plain digits, no group separators.
+        return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%@ bytes"), qint64(n), {QString::number(n)});
 
     static constexpr std::array<const char*, 6> labels{"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
     static constexpr std::array<int, 6> decimals{0, 1, 2, 2, 2, 2};
