@@ -11110,5 +11110,12 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>Das Lesen des Textes dauerte länger als %n Sekunde und wurde abgebrochen.</numerusform>
+            <numerusform>Das Lesen des Textes dauerte länger als %n Sekunden und wurde abgebrochen.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -472,5 +472,12 @@
             <numerusform>~%n Days</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>Reading the text took longer than %n second and was stopped.</numerusform>
+            <numerusform>Reading the text took longer than %n seconds and was stopped.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

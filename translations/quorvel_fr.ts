@@ -11110,5 +11110,12 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <source>Play</source>
         <translation>Lire</translation>
     </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>La lecture du texte a pris plus de %n seconde et a été arrêtée.</numerusform>
+            <numerusform>La lecture du texte a pris plus de %n secondes et a été arrêtée.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -11043,5 +11043,11 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <source>Play</source>
         <translation>再生</translation>
     </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>テキストの読み取りに %n 秒以上かかったため、停止しました。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

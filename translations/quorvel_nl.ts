@@ -11110,5 +11110,12 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <source>Play</source>
         <translation>Afspelen</translation>
     </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>Het lezen van de tekst duurde langer dan %n seconde en is gestopt.</numerusform>
+            <numerusform>Het lezen van de tekst duurde langer dan %n seconden en is gestopt.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

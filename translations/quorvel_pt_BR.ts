@@ -11110,5 +11110,12 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <source>Play</source>
         <translation>Reproduzir</translation>
     </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>A leitura do texto levou mais de %n segundo e foi interrompida.</numerusform>
+            <numerusform>A leitura do texto levou mais de %n segundos e foi interrompida.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -11043,5 +11043,11 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <source>Play</source>
         <translation>Oynat</translation>
     </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>Metni okumak %n saniyeden uzun sürdü ve durduruldu.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -11177,5 +11177,13 @@ Linux добре керує пам’яттю сам — це здебільшо
         <source>Play</source>
         <translation>Відтворити</translation>
     </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>Читання тексту тривало довше за %n секунду й було зупинене.</numerusform>
+            <numerusform>Читання тексту тривало довше за %n секунди й було зупинене.</numerusform>
+            <numerusform>Читання тексту тривало довше за %n секунд і було зупинене.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

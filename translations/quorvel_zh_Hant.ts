@@ -11043,5 +11043,11 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <source>Play</source>
         <translation>播放</translation>
     </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>讀取文字超過 %n 秒，已停止。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
