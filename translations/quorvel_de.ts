@@ -11117,5 +11117,17 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
             <numerusform>Das Lesen des Textes dauerte länger als %n Sekunden und wurde abgebrochen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>User Caches</source>
+        <translation>Benutzer-Caches</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Podman-Container</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Flatpak-App-Daten</translation>
+    </message>
 </context>
 </TS>

@@ -11117,5 +11117,17 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
             <numerusform>La lecture du texte a pris plus de %n secondes et a été arrêtée.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>User Caches</source>
+        <translation>Caches utilisateur</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Conteneurs Podman</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Données des apps Flatpak</translation>
+    </message>
 </context>
 </TS>

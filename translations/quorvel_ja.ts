@@ -11049,5 +11049,17 @@ Linux はメモリを自力でうまく管理しています — この操作は
             <numerusform>テキストの読み取りに %n 秒以上かかったため、停止しました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>User Caches</source>
+        <translation>ユーザーキャッシュ</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Podman コンテナー</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Flatpak アプリのデータ</translation>
+    </message>
 </context>
 </TS>

@@ -11117,5 +11117,17 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
             <numerusform>Het lezen van de tekst duurde langer dan %n seconden en is gestopt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>User Caches</source>
+        <translation>Gebruikerscaches</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Podman-containers</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Flatpak-appgegevens</translation>
+    </message>
 </context>
 </TS>

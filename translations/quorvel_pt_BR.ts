@@ -11117,5 +11117,17 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
             <numerusform>A leitura do texto levou mais de %n segundos e foi interrompida.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>User Caches</source>
+        <translation>Caches do usuário</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Contêineres do Podman</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Dados de apps Flatpak</translation>
+    </message>
 </context>
 </TS>

@@ -11049,5 +11049,17 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
             <numerusform>Metni okumak %n saniyeden uzun sürdü ve durduruldu.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>User Caches</source>
+        <translation>Kullanıcı Önbellekleri</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Podman Kapsayıcıları</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Flatpak Uygulama Verileri</translation>
+    </message>
 </context>
 </TS>

@@ -11185,5 +11185,17 @@ Linux добре керує пам’яттю сам — це здебільшо
             <numerusform>Читання тексту тривало довше за %n секунд і було зупинене.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>User Caches</source>
+        <translation>Кеші користувача</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Контейнери Podman</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Дані програм Flatpak</translation>
+    </message>
 </context>
 </TS>

@@ -11049,5 +11049,17 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
             <numerusform>读取文字超过 %n 秒，已停止。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>User Caches</source>
+        <translation>用户缓存</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Podman 容器</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Flatpak 应用数据</translation>
+    </message>
 </context>
 </TS>

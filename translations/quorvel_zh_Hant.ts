@@ -11049,5 +11049,17 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
             <numerusform>讀取文字超過 %n 秒，已停止。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>User Caches</source>
+        <translation>使用者快取</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Podman 容器</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Flatpak 應用程式資料</translation>
+    </message>
 </context>
 </TS>
