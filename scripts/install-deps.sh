@@ -19,6 +19,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # running the widget programs without a display
   xvfb xauth
+  # glyphs for the Japanese and Chinese interface languages (one small font with kana and Han
+  # characters), so the screenshots of those languages show text, not boxes
+  fonts-wqy-microhei
   # end-to-end tray tests: a real tray host (XEmbed), a window manager that moves the focus on
   # clicks, synthetic clicks, window lookups and screenshots of the open popover, and a copy made by
   # another program for the clipboard's icon

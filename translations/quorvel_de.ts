@@ -8,10 +8,6 @@
         <translation>1 Byte</translation>
     </message>
     <message>
-        <source>%@ bytes</source>
-        <translation>%@ Byte</translation>
-    </message>
-    <message>
         <source>The operation was cancelled.</source>
         <translation>Der Vorgang wurde abgebrochen.</translation>
     </message>
@@ -30,10 +26,6 @@
     <message>
         <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
         <translation>„%@“ in den Papierkorb zu legen, hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation>Das Update ist %@ Byte groß, angekündigt waren %@ Byte.</translation>
     </message>
     <message>
         <source>The update feed is not valid XML.</source>
@@ -762,10 +754,6 @@ Inhalt:
         <translation>TEXT AUS DER ZWISCHENABLAGE</translation>
     </message>
     <message>
-        <source>%lld lines · %lld chars</source>
-        <translation>%lld Zeilen · %lld Zeichen</translation>
-    </message>
-    <message>
         <source>Shrink to 25%</source>
         <translation>Auf 25 % verkleinern</translation>
     </message>
@@ -888,10 +876,6 @@ Inhalt:
     <message>
         <source>Close All Pins?</source>
         <translation>Alle Angehefteten schließen?</translation>
-    </message>
-    <message>
-        <source>Close all %@ pins?</source>
-        <translation>Alle %@ Angehefteten schließen?</translation>
     </message>
     <message>
         <source>A pinned picture is not kept anywhere once its pin closes.</source>
@@ -1124,14 +1108,6 @@ Inhalt:
     <message>
         <source>%@ could not be moved to the Trash: %@</source>
         <translation>%@ konnte nicht in den Papierkorb gelegt werden: %@</translation>
-    </message>
-    <message>
-        <source>Save Trimmed Recording</source>
-        <translation>Gekürzte Aufnahme sichern</translation>
-    </message>
-    <message>
-        <source>MPEG-4 movie (*.mp4)</source>
-        <translation>MPEG-4-Video (*.mp4)</translation>
     </message>
     <message>
         <source>Choose another name: that is the recording itself.</source>
@@ -1446,14 +1422,6 @@ Inhalt:
         <translation>Aufräumen fortsetzen</translation>
     </message>
     <message>
-        <source>Permanently Destroy %@ Items?</source>
-        <translation>%@ Objekte endgültig vernichten?</translation>
-    </message>
-    <message>
-        <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation>Jede Datei wird %@-mal mit %@ überschrieben und dann endgültig gelöscht. Der Papierkorb wird vollständig umgangen; das lässt sich NICHT rückgängig machen.</translation>
-    </message>
-    <message>
         <source>Shred Permanently</source>
         <translation>Endgültig schreddern</translation>
     </message>
@@ -1532,14 +1500,6 @@ Inhalt:
     <message>
         <source>Clean</source>
         <translation>Aufräumen</translation>
-    </message>
-    <message>
-        <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation>%@ in 1 Objekt wird in den Papierkorb gelegt, von wo du es zurücklegen kannst.</translation>
-    </message>
-    <message>
-        <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation>%@ in %@ Objekten werden in den Papierkorb gelegt, von wo du sie zurücklegen kannst.</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
@@ -1870,20 +1830,8 @@ Inhalt:
         <translation>Freigegeben: %@</translation>
     </message>
     <message>
-        <source>Destroyed: %@ items</source>
-        <translation>Vernichtet: %@ Objekte</translation>
-    </message>
-    <message>
-        <source>%@ Tweaks Enabled</source>
-        <translation>%@ Einstellungen aktiv</translation>
-    </message>
-    <message>
         <source>Revoked: %@</source>
         <translation>Entzogen: %@</translation>
-    </message>
-    <message>
-        <source>Completed: %@/%@ tasks</source>
-        <translation>Erledigt: %@/%@ Aufgaben</translation>
     </message>
     <message>
         <source>Healthy</source>
@@ -2022,14 +1970,6 @@ Inhalt:
         <translation>%@ Duplikatgruppen · %@ leer</translation>
     </message>
     <message>
-        <source>Scanned %@ contacts on this computer</source>
-        <translation>%@ Kontakte auf diesem Computer durchsucht</translation>
-    </message>
-    <message>
-        <source>%@ · %@ entries (%@)</source>
-        <translation>%@ · %@ Einträge (%@)</translation>
-    </message>
-    <message>
         <source>Delete %@ Empty Contacts?</source>
         <translation>%@ leere Kontakte löschen?</translation>
     </message>
@@ -2040,10 +1980,6 @@ Inhalt:
     <message>
         <source>A vCard backup of them is written to %@ first.</source>
         <translation>Zuvor wird eine vCard-Sicherung davon in %@ geschrieben.</translation>
-    </message>
-    <message>
-        <source>Merge %@ Contacts into One?</source>
-        <translation>%@ Kontakte zu einem zusammenführen?</translation>
     </message>
     <message>
         <source>These cards become one:</source>
@@ -2158,10 +2094,6 @@ Inhalt:
         <translation>Belassen, weil sie sich seit der Suche geändert haben: %@</translation>
     </message>
     <message>
-        <source>%@ groups · %@ reclaimable</source>
-        <translation>%@ Gruppen · %@ freigebbar</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -2250,14 +2182,6 @@ Inhalt:
         <translation>Alle aktualisieren (%@)</translation>
     </message>
     <message>
-        <source>Autoremove 1 Orphan</source>
-        <translation>1 Verwaiste automatisch entfernen</translation>
-    </message>
-    <message>
-        <source>Autoremove %@ Orphans</source>
-        <translation>%@ Verwaiste automatisch entfernen</translation>
-    </message>
-    <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew hat nicht rechtzeitig geantwortet</translation>
     </message>
@@ -2292,10 +2216,6 @@ Inhalt:
     <message>
         <source>%@ Leftovers Found</source>
         <translation>%@ Reste gefunden</translation>
-    </message>
-    <message>
-        <source>%@ across %@ items in your home folder</source>
-        <translation>%@ in %@ Objekten in deinem Home-Ordner</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -2418,10 +2338,6 @@ Inhalt:
         <translation>Die Bild- und Videobibliotheken, mit denen der Fotoreiniger liest, fehlen auf diesem Computer.</translation>
     </message>
     <message>
-        <source>Analyzing %@ photos and videos on this computer…</source>
-        <translation>%@ Fotos und Videos auf diesem Computer werden analysiert …</translation>
-    </message>
-    <message>
         <source>Analyzing photos on this computer…</source>
         <translation>Fotos auf diesem Computer werden analysiert …</translation>
     </message>
@@ -2436,10 +2352,6 @@ Inhalt:
     <message>
         <source>Convert %@ Live Photos to Still (Save %@)</source>
         <translation>%@ Live Photos in Standbilder umwandeln (%@ sparen)</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash (%@)</source>
-        <translation>%@ Objekte in den Papierkorb legen (%@)</translation>
     </message>
     <message>
         <source>The photo it looks like, which stays</source>
@@ -2498,10 +2410,6 @@ Inhalt:
         <translation>%@ / %@ · Nach links wischen zum Wegwerfen, nach rechts zum Behalten</translation>
     </message>
     <message>
-        <source>Deck finished! Reviewed %@ photos.</source>
-        <translation>Stapel fertig! %@ Fotos durchgesehen.</translation>
-    </message>
-    <message>
         <source>No photos found on this day in past years.</source>
         <translation>Keine Fotos von diesem Tag in früheren Jahren gefunden.</translation>
     </message>
@@ -2534,20 +2442,8 @@ Inhalt:
         <translation>Aufräumen abgebrochen oder fehlgeschlagen: %@</translation>
     </message>
     <message>
-        <source>Moved %@ items to the Trash.</source>
-        <translation>%@ Objekte in den Papierkorb gelegt.</translation>
-    </message>
-    <message>
         <source>Delete cancelled or failed.</source>
         <translation>Löschen abgebrochen oder fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Moved %@ photos to the Trash.</source>
-        <translation>%@ Fotos in den Papierkorb gelegt.</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash?</source>
-        <translation>%@ Objekte in den Papierkorb legen?</translation>
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
@@ -2568,14 +2464,6 @@ Inhalt:
     <message>
         <source>Move Videos to Trash</source>
         <translation>Videos in den Papierkorb legen</translation>
-    </message>
-    <message>
-        <source>Move %@ Photos to the Trash?</source>
-        <translation>%@ Fotos in den Papierkorb legen?</translation>
-    </message>
-    <message>
-        <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
-        <translation>Die %@ nach links gewischten Fotos (%@) werden aus deinem Bilderordner in den Papierkorb gelegt. Die behaltenen Fotos bleiben.</translation>
     </message>
     <message>
         <source>Smart Scan</source>
@@ -2634,20 +2522,8 @@ Inhalt:
         <translation>Wird geschreddert …</translation>
     </message>
     <message>
-        <source>Shred %@ Items Permanently</source>
-        <translation>%@ Objekte endgültig schreddern</translation>
-    </message>
-    <message>
-        <source>%@ of %@ files</source>
-        <translation>%@ von %@ Dateien</translation>
-    </message>
-    <message>
         <source>%@ overwritten and deleted, %@ failed.</source>
         <translation>%@ überschrieben und gelöscht, %@ fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>%@ items overwritten and deleted.</source>
-        <translation>%@ Objekte überschrieben und gelöscht.</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -2792,10 +2668,6 @@ Inhalt:
     <message>
         <source>· v%@</source>
         <translation>· v%@</translation>
-    </message>
-    <message>
-        <source>%@ files selected</source>
-        <translation>%@ Dateien ausgewählt</translation>
     </message>
     <message>
         <source>Active Running Process Detected</source>
@@ -2966,14 +2838,6 @@ Inhalt:
         <translation>Pausiert</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 Eintrag</translation>
-    </message>
-    <message>
-        <source>%@ entries</source>
-        <translation>%@ Einträge</translation>
-    </message>
-    <message>
         <source>Delete %@, pinned ones included? This cannot be undone.</source>
         <translation>%@ löschen, angeheftete eingeschlossen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
@@ -3074,14 +2938,6 @@ Inhalt:
         <translation>In die Zwischenablage kopiert</translation>
     </message>
     <message>
-        <source>1 clip</source>
-        <translation>1 Ausschnitt</translation>
-    </message>
-    <message>
-        <source>%@ clips</source>
-        <translation>%@ Ausschnitte</translation>
-    </message>
-    <message>
         <source>Nothing to clear</source>
         <translation>Nichts zu leeren</translation>
     </message>
@@ -3160,10 +3016,6 @@ Inhalt:
     <message>
         <source>Pin Item (Keep Forever, Ctrl+P)</source>
         <translation>Eintrag anheften (dauerhaft behalten, Strg+P)</translation>
-    </message>
-    <message>
-        <source>%@ characters</source>
-        <translation>%@ Zeichen</translation>
     </message>
     <message>
         <source>History cleared</source>
@@ -3494,10 +3346,6 @@ Inhalt:
         <translation>CPU-Vitalität</translation>
     </message>
     <message>
-        <source>%@ Cores</source>
-        <translation>%@ Kerne</translation>
-    </message>
-    <message>
         <source>Unknown processor</source>
         <translation>Unbekannter Prozessor</translation>
     </message>
@@ -3642,10 +3490,6 @@ Inhalt:
         <translation>SMARTE ANALYSE</translation>
     </message>
     <message>
-        <source>%@ Insights</source>
-        <translation>%@ Hinweise</translation>
-    </message>
-    <message>
         <source>%@ sub-processes</source>
         <translation>%@ Unterprozesse</translation>
     </message>
@@ -3664,10 +3508,6 @@ Inhalt:
     <message>
         <source>Could not quit %@</source>
         <translation>%@ konnte nicht beendet werden</translation>
-    </message>
-    <message>
-        <source>Resumed %@ applications</source>
-        <translation>%@ Programme fortgesetzt</translation>
     </message>
     <message>
         <source>Freeing memory is not available</source>
@@ -3770,24 +3610,8 @@ Inhalt:
         <translation>Bei diesem Tempo überschreitest du dein Volumen womöglich heute.</translation>
     </message>
     <message>
-        <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
-        <translation>Bei diesem Tempo erreichst du dein Limit in etwa 1 Tag.</translation>
-    </message>
-    <message>
-        <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation>Bei diesem Tempo erreichst du dein Limit in etwa %@ Tagen.</translation>
-    </message>
-    <message>
         <source>%@ of %@</source>
         <translation>%@ von %@</translation>
-    </message>
-    <message>
-        <source>1 day left in this cycle</source>
-        <translation>Noch 1 Tag in diesem Zeitraum</translation>
-    </message>
-    <message>
-        <source>%@ days left in this cycle</source>
-        <translation>Noch %@ Tage in diesem Zeitraum</translation>
     </message>
     <message>
         <source>Data Plan</source>
@@ -4322,10 +4146,6 @@ Inhalt:
         <translation>Kein Programm nutzt das Netzwerk</translation>
     </message>
     <message>
-        <source>%@ processes · %@ connections</source>
-        <translation>%@ Prozesse · %@ Verbindungen</translation>
-    </message>
-    <message>
         <source>No open ports</source>
         <translation>Keine offenen Ports</translation>
     </message>
@@ -4588,14 +4408,6 @@ Inhalt:
     <message>
         <source>Tested on %@ with Quorvel</source>
         <translation>Getestet am %@ mit Quorvel</translation>
-    </message>
-    <message>
-        <source>Delete 1 speed test result?</source>
-        <translation>1 Testergebnis löschen?</translation>
-    </message>
-    <message>
-        <source>Delete %@ speed test results?</source>
-        <translation>%@ Testergebnisse löschen?</translation>
     </message>
     <message>
         <source>Network Speed Test</source>
@@ -5042,10 +4854,6 @@ Inhalt:
         <translation>ZEITLEISTE DES AKKUZUSTANDS</translation>
     </message>
     <message>
-        <source>%@ Records</source>
-        <translation>%@ Einträge</translation>
-    </message>
-    <message>
         <source>Cycle %@</source>
         <translation>Zyklus %@</translation>
     </message>
@@ -5206,10 +5014,6 @@ Inhalt:
         <translation>Angeschlossenes Netzteil</translation>
     </message>
     <message>
-        <source>%@ Watts</source>
-        <translation>%@ Watt</translation>
-    </message>
-    <message>
         <source>Notifications are not getting through</source>
         <translation>Mitteilungen kommen nicht an</translation>
     </message>
@@ -5244,10 +5048,6 @@ Inhalt:
     <message>
         <source>CHARGE HISTORY</source>
         <translation>LADEVERLAUF</translation>
-    </message>
-    <message>
-        <source>%@ Sessions</source>
-        <translation>%@ Ladevorgänge</translation>
     </message>
     <message>
         <source>LIVE CHARGE SESSION</source>
@@ -5386,14 +5186,6 @@ Inhalt:
         <translation>Laufwerk wach halten (Ruhezustand externer HDD/SSD verhindern)</translation>
     </message>
     <message>
-        <source>Auto-stop below </source>
-        <translation>Automatisch beenden unter </translation>
-    </message>
-    <message>
-        <source>% battery</source>
-        <translation> % Akku</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
@@ -5412,10 +5204,6 @@ Inhalt:
     <message>
         <source>to</source>
         <translation>bis</translation>
-    </message>
-    <message>
-        <source>Weekly Schedule (</source>
-        <translation>Wochenplan (</translation>
     </message>
     <message>
         <source>Smart Auto-Triggers</source>
@@ -5442,22 +5230,6 @@ Inhalt:
         <translation>Aktuell verbundenes WLAN hinzufügen</translation>
     </message>
     <message>
-        <source>While Download ≥ </source>
-        <translation>Solange Download ≥ </translation>
-    </message>
-    <message>
-        <source> MB/s</source>
-        <translation> MB/s</translation>
-    </message>
-    <message>
-        <source>While CPU ≥ </source>
-        <translation>Solange CPU ≥ </translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation> %</translation>
-    </message>
-    <message>
         <source>Add App…</source>
         <translation>App hinzufügen …</translation>
     </message>
@@ -5470,16 +5242,8 @@ Inhalt:
         <translation>Beobachten</translation>
     </message>
     <message>
-        <source>Watched Apps (</source>
-        <translation>Beobachtete Apps (</translation>
-    </message>
-    <message>
         <source>No apps discovered</source>
         <translation>Keine Apps gefunden</translation>
-    </message>
-    <message>
-        <source>Remove </source>
-        <translation>Entfernen: </translation>
     </message>
     <message>
         <source>Add Application to Keep Awake</source>
@@ -5512,10 +5276,6 @@ Inhalt:
     <message>
         <source>Service Soon</source>
         <translation>Bald warten</translation>
-    </message>
-    <message>
-        <source>%@ cycles · %@</source>
-        <translation>%@ Zyklen · %@</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -5602,20 +5362,12 @@ Inhalt:
         <translation>Aktive Ruhezustandssperren aktualisieren</translation>
     </message>
     <message>
-        <source>Awake · </source>
-        <translation>Wach · </translation>
-    </message>
-    <message>
         <source>Keep Awake</source>
         <translation>Wach halten</translation>
     </message>
     <message>
         <source>No apps preventing sleep. This computer will sleep normally when idle.</source>
         <translation>Keine App verhindert den Ruhezustand. Dieser Computer schläft im Leerlauf normal ein.</translation>
-    </message>
-    <message>
-        <source>Active Sleep Blockers (</source>
-        <translation>Aktive Ruhezustandssperren (</translation>
     </message>
     <message>
         <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
@@ -6012,10 +5764,6 @@ Inhalt:
     <message>
         <source>Clean Junk Files?</source>
         <translation>Datenmüll entfernen?</translation>
-    </message>
-    <message>
-        <source>and %@ more folders (see Show Details)</source>
-        <translation>und %@ weitere Ordner (siehe „Details zeigen“)</translation>
     </message>
     <message>
         <source>%@ will be deleted for good from the folders listed.</source>
@@ -6574,10 +6322,6 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <translation>%@ Thunderbolt-Anschlüsse aktiv • Keine externen USB-Hubs/SSDs</translation>
     </message>
     <message>
-        <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation>Keine externen USB-C-/Thunderbolt-Geräte verbunden (%@ Anschlüsse bereit)</translation>
-    </message>
-    <message>
         <source>Volumes cannot be ejected on this computer.</source>
         <translation>Auf diesem Computer können keine Datenträger ausgeworfen werden.</translation>
     </message>
@@ -6690,10 +6434,6 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <translation>%@ hängende Dateien</translation>
     </message>
     <message>
-        <source>%@: %%@ CPU</source>
-        <translation>%@: %%@ CPU</translation>
-    </message>
-    <message>
         <source>Triggered download from iCloud</source>
         <translation>Download aus iCloud angestoßen</translation>
     </message>
@@ -6802,14 +6542,6 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <translation>Keine passenden großen Dateien gefunden</translation>
     </message>
     <message>
-        <source>%@ file · %@</source>
-        <translation>%@ Datei · %@</translation>
-    </message>
-    <message>
-        <source>%@ files · %@</source>
-        <translation>%@ Dateien · %@</translation>
-    </message>
-    <message>
         <source>Probably disposable</source>
         <translation>Wahrscheinlich verzichtbar</translation>
     </message>
@@ -6876,14 +6608,6 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message>
         <source>Scanning %@…</source>
         <translation>%@ wird durchsucht …</translation>
-    </message>
-    <message>
-        <source>%@ item · %@ total</source>
-        <translation>%@ Objekt · %@ gesamt</translation>
-    </message>
-    <message>
-        <source>%@ items · %@ total</source>
-        <translation>%@ Objekte · %@ gesamt</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6990,24 +6714,12 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <translation>Wird freigegeben …</translation>
     </message>
     <message>
-        <source>%@ Categories · %@ selected</source>
-        <translation>%@ Kategorien · %@ ausgewählt</translation>
-    </message>
-    <message>
         <source>Total Identified System Data</source>
         <translation>Insgesamt erkannte Systemdaten</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
         <translation>Bereit zur Freigabe</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 Objekt</translation>
-    </message>
-    <message>
-        <source>%@ items</source>
-        <translation>%@ Objekte</translation>
     </message>
     <message>
         <source>Not available on this system</source>
@@ -7514,24 +7226,8 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <translation>Papierkorb leeren?</translation>
     </message>
     <message>
-        <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation>Der Papierkorb enthält 1 Objekt (%@). Es wird endgültig gelöscht und kann nicht zurückgelegt werden.</translation>
-    </message>
-    <message>
-        <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation>Der Papierkorb enthält %@ Objekte (%@). Sie werden endgültig gelöscht und können nicht zurückgelegt werden.</translation>
-    </message>
-    <message>
         <source>Trash Emptied</source>
         <translation>Papierkorb geleert</translation>
-    </message>
-    <message>
-        <source>1 item could not be removed from the Trash</source>
-        <translation>1 Objekt konnte nicht aus dem Papierkorb entfernt werden</translation>
-    </message>
-    <message>
-        <source>%@ items could not be removed from the Trash</source>
-        <translation>%@ Objekte konnten nicht aus dem Papierkorb entfernt werden</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
@@ -7864,10 +7560,6 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message>
         <source>%@ Using %@% CPU</source>
         <translation>%@ nutzt %@ % CPU</translation>
-    </message>
-    <message>
-        <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation>%@ liegt seit %@ Minuten über %@ % CPU (aller Prozessoren).</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
@@ -8458,10 +8150,6 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <translation>%@ ist mit Exit-Status %@ fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>%@ did not finish within %@ seconds.</source>
-        <translation>%@ wurde nicht innerhalb von %@ Sekunden fertig.</translation>
-    </message>
-    <message>
         <source>%@ could not be started.</source>
         <translation>%@ konnte nicht gestartet werden.</translation>
     </message>
@@ -8480,10 +8168,6 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message>
         <source>%@ Leftover Files Detected</source>
         <translation>%@ Restdateien gefunden</translation>
-    </message>
-    <message>
-        <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation>%@ (%@ Objekte) liegen noch in deinem Home-Ordner. Zum Entfernen das Aufräumen von Quorvel öffnen.</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
@@ -8794,22 +8478,6 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <translation>in %@ Wo.</translation>
     </message>
     <message>
-        <source>%@ day ago</source>
-        <translation>vor %@ Tag</translation>
-    </message>
-    <message>
-        <source>%@ days ago</source>
-        <translation>vor %@ Tagen</translation>
-    </message>
-    <message>
-        <source>in %@ day</source>
-        <translation>in %@ Tag</translation>
-    </message>
-    <message>
-        <source>in %@ days</source>
-        <translation>in %@ Tagen</translation>
-    </message>
-    <message>
         <source>%@ hr. ago</source>
         <translation>vor %@ Std.</translation>
     </message>
@@ -8942,10 +8610,6 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <translation>Automatisch</translation>
     </message>
     <message>
-        <source>Lock Mac</source>
-        <translation>Computer sperren</translation>
-    </message>
-    <message>
         <source>Purge RAM</source>
         <translation>RAM bereinigen</translation>
     </message>
@@ -8972,10 +8636,6 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message>
         <source>Display Off</source>
         <translation>Bildschirm aus</translation>
-    </message>
-    <message>
-        <source>Sleep Mac</source>
-        <translation>Computer schlafen legen</translation>
     </message>
     <message>
         <source>Send Clipboard</source>
@@ -9746,16 +9406,8 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <translation>Vom Filter Rura-Dovo blockiert (sensibles Geheimnis erkannt)</translation>
     </message>
     <message>
-        <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation>In die Zwischenablage deines Computers kopiert (%@ Zeichen)</translation>
-    </message>
-    <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
         <translation>Die Zwischenablage deines Computers ist leer oder von Rura-Dovo gefiltert</translation>
-    </message>
-    <message>
-        <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation>Zwischenablage deines Computers abgeglichen (%@ Zeichen)</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -9922,16 +9574,8 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <translation>Widget hinzufügen …</translation>
     </message>
     <message>
-        <source>%lld Devices Connected</source>
-        <translation>%lld Geräte verbunden</translation>
-    </message>
-    <message>
         <source>%@ / %@ GiB</source>
         <translation>%@ / %@ GiB</translation>
-    </message>
-    <message>
-        <source>%lld Cores Active</source>
-        <translation>%lld Kerne aktiv</translation>
     </message>
     <message>
         <source>High Processing Load</source>
@@ -9956,10 +9600,6 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message>
         <source>CPU Load</source>
         <translation>CPU-Last</translation>
-    </message>
-    <message>
-        <source>%lld Cores</source>
-        <translation>%lld Kerne</translation>
     </message>
     <message>
         <source>Network Rate</source>
@@ -10004,10 +9644,6 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
         <translation>AKKUZUSTAND &amp; WERTE</translation>
-    </message>
-    <message>
-        <source>%lld Cycles</source>
-        <translation>%lld Zyklen</translation>
     </message>
     <message>
         <source>Maximum Health</source>
@@ -10074,16 +9710,8 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <translation>REST DES ZEITRAUMS</translation>
     </message>
     <message>
-        <source>%lld Days</source>
-        <translation>%lld Tage</translation>
-    </message>
-    <message>
         <source>RATE PROJECTION</source>
         <translation>HOCHRECHNUNG</translation>
-    </message>
-    <message>
-        <source>~%lld Days</source>
-        <translation>~%lld Tage</translation>
     </message>
     <message>
         <source>No data plan set up</source>
@@ -10180,14 +9808,6 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
         <translation>Jedes Tastenkürzel hat bereits seine Standardbelegung; alle werden neu zugewiesen.</translation>
-    </message>
-    <message>
-        <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation>Das eine Tastenkürzel, das du geändert hast, kehrt zu seiner Standardbelegung zurück.</translation>
-    </message>
-    <message>
-        <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation>Die %@ Tastenkürzel, die du geändert hast, kehren zu ihrer Standardbelegung zurück.</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
@@ -10616,6 +10236,898 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message>
         <source>Shortcut: %@</source>
         <translation>Tastenkürzel: %@</translation>
+    </message>
+    <message>
+        <source>No pairing code was given on standard input.</source>
+        <translation>Über die Standardeingabe wurde kein Kopplungscode übergeben.</translation>
+    </message>
+    <message>
+        <source>This computer joined the account. Files sealed with its earlier key no longer open; a running Quorvel takes the new key at once.</source>
+        <translation>Dieser Computer ist dem Konto beigetreten. Mit seinem früheren Schlüssel versiegelte Dateien lassen sich nicht mehr öffnen; ein laufendes Quorvel übernimmt den neuen Schlüssel sofort.</translation>
+    </message>
+    <message>
+        <source>Polaroid Snap Saved</source>
+        <translation>Polaroid-Foto gesichert</translation>
+    </message>
+    <message>
+        <source>%1$@ · %2$@</source>
+        <translation>%1$@ · %2$@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close all %n pins?</source>
+        <translation>
+            <numerusform>Das %n Angeheftete schließen?</numerusform>
+            <numerusform>Alle %n Angehefteten schließen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export as Animated GIF</source>
+        <translation>Als animiertes GIF exportieren</translation>
+    </message>
+    <message>
+        <source>Save Screen Recording</source>
+        <translation>Bildschirmaufnahme speichern</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>Animiertes GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 movie (*.mp4);;QuickTime movie (*.mov)</source>
+        <translation>MPEG-4-Film (*.mp4);;QuickTime-Film (*.mov)</translation>
+    </message>
+    <message>
+        <source>Could not export the GIF</source>
+        <translation>Das GIF konnte nicht exportiert werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Permanently Destroy %n Items?</source>
+        <translation>
+            <numerusform>%n Objekt endgültig vernichten?</numerusform>
+            <numerusform>%n Objekte endgültig vernichten?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This overwrites each file %n times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
+        <translation>
+            <numerusform>Jede Datei wird einmal mit %@ überschrieben und dann endgültig gelöscht. Der Papierkorb wird vollständig umgangen; das lässt sich NICHT rückgängig machen.</numerusform>
+            <numerusform>Jede Datei wird %n-mal mit %@ überschrieben und dann endgültig gelöscht. Der Papierkorb wird vollständig umgangen; das lässt sich NICHT rückgängig machen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ in %n items will be moved to the Trash, where you can put them back.</source>
+        <translation>
+            <numerusform>%@ in %n Objekt wird in den Papierkorb gelegt, von wo du es zurücklegen kannst.</numerusform>
+            <numerusform>%@ in %n Objekten werden in den Papierkorb gelegt, von wo du sie zurücklegen kannst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Destroyed: %n items</source>
+        <translation>
+            <numerusform>Vernichtet: %n Objekt</numerusform>
+            <numerusform>Vernichtet: %n Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tweaks Enabled</source>
+        <translation>
+            <numerusform>%n Einstellung aktiv</numerusform>
+            <numerusform>%n Einstellungen aktiv</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Completed: %@/%n tasks</source>
+        <translation>
+            <numerusform>Erledigt: %@/%n Aufgabe</numerusform>
+            <numerusform>Erledigt: %@/%n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned %n contacts on this computer</source>
+        <translation>
+            <numerusform>%n Kontakt auf diesem Computer durchsucht</numerusform>
+            <numerusform>%n Kontakte auf diesem Computer durchsucht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ · %n entries (%@)</source>
+        <translation>
+            <numerusform>%@ · %n Eintrag (%@)</numerusform>
+            <numerusform>%@ · %n Einträge (%@)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge %n Contacts into One?</source>
+        <translation>
+            <numerusform>%n Kontakt zu einem zusammenführen?</numerusform>
+            <numerusform>%n Kontakte zu einem zusammenführen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups · %@ reclaimable</source>
+        <translation>
+            <numerusform>%n Gruppe · %@ freigebbar</numerusform>
+            <numerusform>%n Gruppen · %@ freigebbar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Autoremove %n Orphans</source>
+        <translation>
+            <numerusform>%n Verwaistes automatisch entfernen</numerusform>
+            <numerusform>%n Verwaiste automatisch entfernen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ across %n items in your home folder</source>
+        <translation>
+            <numerusform>%@ in %n Objekt in deinem Home-Ordner</numerusform>
+            <numerusform>%@ in %n Objekten in deinem Home-Ordner</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Analyzing %n photos and videos on this computer…</source>
+        <translation>
+            <numerusform>%n Foto oder Video auf diesem Computer wird analysiert …</numerusform>
+            <numerusform>%n Fotos und Videos auf diesem Computer werden analysiert …</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash (%@)</source>
+        <translation>
+            <numerusform>%n Objekt in den Papierkorb legen (%@)</numerusform>
+            <numerusform>%n Objekte in den Papierkorb legen (%@)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deck finished! Reviewed %n photos.</source>
+        <translation>
+            <numerusform>Stapel fertig! %n Foto durchgesehen.</numerusform>
+            <numerusform>Stapel fertig! %n Fotos durchgesehen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n items to the Trash.</source>
+        <translation>
+            <numerusform>%n Objekt in den Papierkorb gelegt.</numerusform>
+            <numerusform>%n Objekte in den Papierkorb gelegt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n photos to the Trash.</source>
+        <translation>
+            <numerusform>%n Foto in den Papierkorb gelegt.</numerusform>
+            <numerusform>%n Fotos in den Papierkorb gelegt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash?</source>
+        <translation>
+            <numerusform>%n Objekt in den Papierkorb legen?</numerusform>
+            <numerusform>%n Objekte in den Papierkorb legen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Photos to the Trash?</source>
+        <translation>
+            <numerusform>%n Foto in den Papierkorb legen?</numerusform>
+            <numerusform>%n Fotos in den Papierkorb legen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
+        <translation>
+            <numerusform>Das %n nach links gewischte Foto (%@) wird aus deinem Bilderordner in den Papierkorb gelegt. Die behaltenen Fotos bleiben.</numerusform>
+            <numerusform>Die %n nach links gewischten Fotos (%@) werden aus deinem Bilderordner in den Papierkorb gelegt. Die behaltenen Fotos bleiben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shred %n Items Permanently</source>
+        <translation>
+            <numerusform>%n Objekt endgültig schreddern</numerusform>
+            <numerusform>%n Objekte endgültig schreddern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ of %n files</source>
+        <translation>
+            <numerusform>%@ von %n Datei</numerusform>
+            <numerusform>%@ von %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items overwritten and deleted.</source>
+        <translation>
+            <numerusform>%n Objekt überschrieben und gelöscht.</numerusform>
+            <numerusform>%n Objekte überschrieben und gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files selected</source>
+        <translation>
+            <numerusform>%n Datei ausgewählt</numerusform>
+            <numerusform>%n Dateien ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips</source>
+        <translation>
+            <numerusform>%n Ausschnitt</numerusform>
+            <numerusform>%n Ausschnitte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores</source>
+        <translation>
+            <numerusform>%n Kern</numerusform>
+            <numerusform>%n Kerne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Insights</source>
+        <translation>
+            <numerusform>%n Hinweis</numerusform>
+            <numerusform>%n Hinweise</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Resumed %n applications</source>
+        <translation>
+            <numerusform>%n Programm fortgesetzt</numerusform>
+            <numerusform>%n Programme fortgesetzt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
+        <translation>
+            <numerusform>Bei diesem Tempo erreichst du dein Limit in etwa %n Tag.</numerusform>
+            <numerusform>Bei diesem Tempo erreichst du dein Limit in etwa %n Tagen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days left in this cycle</source>
+        <translation>
+            <numerusform>Noch %n Tag in diesem Zeitraum</numerusform>
+            <numerusform>Noch %n Tage in diesem Zeitraum</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monitoring Off</source>
+        <translation>Überwachung aus</translation>
+    </message>
+    <message>
+        <source>Device Active Now</source>
+        <translation>Gerät gerade aktiv</translation>
+    </message>
+    <message>
+        <source>Armed • Watching</source>
+        <translation>Aktiv • Überwacht</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %n events from the activation log?</source>
+        <translation>
+            <numerusform>Das %n Ereignis aus dem Aktivierungsprotokoll entfernen?</numerusform>
+            <numerusform>Alle %n Ereignisse aus dem Aktivierungsprotokoll entfernen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear the activation log?</source>
+        <translation>Aktivierungsprotokoll leeren?</translation>
+    </message>
+    <message>
+        <source>Anti-Theft Guard</source>
+        <translation>Diebstahlschutz</translation>
+    </message>
+    <message>
+        <source>Watches the camera and microphone for use by any program and alerts you the moment either turns on.</source>
+        <translation>Überwacht Kamera und Mikrofon auf Nutzung durch beliebige Programme und warnt dich, sobald eines davon eingeschaltet wird.</translation>
+    </message>
+    <message>
+        <source>Camera and microphone monitoring is completely turned off.</source>
+        <translation>Die Überwachung von Kamera und Mikrofon ist vollständig ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Mute Inputs and Lock the Mirror (Block on Arm)</source>
+        <translation>Eingänge stummschalten und Spiegel sperren (beim Aktivieren blockieren)</translation>
+    </message>
+    <message>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <translation>Schaltet, solange aktiv, jeden Eingang in PulseAudio stumm und sperrt Quorvels eigene Kamera. Schaltet ein anderes Programm die Kamera ein, wird das bemerkt und protokolliert, aber nie verweigert: Linux bietet keine Möglichkeit, es zu verhindern.</translation>
+    </message>
+    <message>
+        <source>ACTIVATION LOG</source>
+        <translation>AKTIVIERUNGSPROTOKOLL</translation>
+    </message>
+    <message>
+        <source>No camera or microphone activity recorded yet.</source>
+        <translation>Noch keine Kamera- oder Mikrofonaktivität aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Starting camera…</source>
+        <translation>Kamera wird gestartet …</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Camera Access Needed</source>
+        <translation>Kamerazugriff erforderlich</translation>
+    </message>
+    <message>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel darf das Kameragerät nicht öffnen. Füge deinen Benutzer der Gruppe &quot;video&quot; hinzu (und melde dich danach ab und wieder an) oder verwende eine Sitzung, die die Kamera dem angemeldeten Benutzer zuteilt.</translation>
+    </message>
+    <message>
+        <source>Camera disconnected</source>
+        <translation>Kamera getrennt</translation>
+    </message>
+    <message>
+        <source>Plug the camera in again, then check again.</source>
+        <translation>Schließe die Kamera wieder an und prüfe dann erneut.</translation>
+    </message>
+    <message>
+        <source>Unlock &amp; Disarm</source>
+        <translation>Entsperren und ausschalten</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Microphone Locked</source>
+        <translation>Kamera und Mikrofon gesperrt</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Mic Guard is blocking.</source>
+        <translation>Die Kamera- und Mikrofonwache blockiert.</translation>
+    </message>
+    <message>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
+        <translation>Die Mikrofoneingänge sind in PulseAudio stummgeschaltet und die Kamera des Schnellspiegels ist gesperrt.</translation>
+    </message>
+    <message>
+        <source>Top Edge Hover Trigger</source>
+        <translation>Auslösen am oberen Rand</translation>
+    </message>
+    <message>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
+        <translation>Wenn du den Zeiger in die Mitte des oberen Bildschirmrands bewegst, klappt der Schnellspiegel herunter.</translation>
+    </message>
+    <message>
+        <source>Under the Tray Icon</source>
+        <translation>Unter dem Symbol im Benachrichtigungsfeld</translation>
+    </message>
+    <message>
+        <source>Floating Window</source>
+        <translation>Schwebendes Fenster</translation>
+    </message>
+    <message>
+        <source>Draggable HUD</source>
+        <translation>Verschiebbare Einblendung</translation>
+    </message>
+    <message>
+        <source>Close Mirror (Esc / Ctrl+W)</source>
+        <translation>Spiegel schließen (Esc / Strg+W)</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Rotate 90°</source>
+        <translation>Um 90° drehen</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror Flip</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Window Mode: %@</source>
+        <translation>Fenstermodus: %@</translation>
+    </message>
+    <message>
+        <source>Saved %@</source>
+        <translation>%@ gesichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n processes</source>
+        <translation>
+            <numerusform>%n Prozess</numerusform>
+            <numerusform>%n Prozesse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connections</source>
+        <translation>
+            <numerusform>%n Verbindung</numerusform>
+            <numerusform>%n Verbindungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n speed test results?</source>
+        <translation>
+            <numerusform>%n Testergebnis löschen?</numerusform>
+            <numerusform>%n Testergebnisse löschen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Records</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Watts</source>
+        <translation>
+            <numerusform>%n Watt</numerusform>
+            <numerusform>%n Watt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sessions</source>
+        <translation>
+            <numerusform>%n Ladevorgang</numerusform>
+            <numerusform>%n Ladevorgänge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto-stop below %@% battery</source>
+        <translation>Automatisch beenden unter %@ % Akku</translation>
+    </message>
+    <message>
+        <source>While CPU ≥ %@%</source>
+        <translation>Solange CPU ≥ %@ %</translation>
+    </message>
+    <message>
+        <source>Watched Apps (%@)</source>
+        <translation>Beobachtete Apps (%@)</translation>
+    </message>
+    <message>
+        <source>Remove %@</source>
+        <translation>Entfernen: %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cycles · %@</source>
+        <translation>
+            <numerusform>%n Zyklus · %@</numerusform>
+            <numerusform>%n Zyklen · %@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Active Sleep Blockers (%@)</source>
+        <translation>Aktive Ruhezustandssperren (%@)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n shortcuts you changed go back to their defaults.</source>
+        <translation>
+            <numerusform>Das eine Tastenkürzel, das du geändert hast, kehrt zu seiner Standardbelegung zurück.</numerusform>
+            <numerusform>Die %n Tastenkürzel, die du geändert hast, kehren zu ihrer Standardbelegung zurück.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more folders (see Show Details)</source>
+        <translation>
+            <numerusform>und %n weiterer Ordner (siehe „Details zeigen“)</numerusform>
+            <numerusform>und %n weitere Ordner (siehe „Details zeigen“)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No external USB-C / Thunderbolt devices connected (%n ports ready)</source>
+        <translation>
+            <numerusform>Keine externen USB-C-/Thunderbolt-Geräte verbunden (%n Anschluss bereit)</numerusform>
+            <numerusform>Keine externen USB-C-/Thunderbolt-Geräte verbunden (%n Anschlüsse bereit)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@: %@% CPU</source>
+        <translation>%@: %@ % CPU</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · %@</source>
+        <translation>
+            <numerusform>%n Datei · %@</numerusform>
+            <numerusform>%n Dateien · %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items · %@ total</source>
+        <translation>
+            <numerusform>%n Objekt · %@ gesamt</numerusform>
+            <numerusform>%n Objekte · %@ gesamt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Categories · %@ selected</source>
+        <translation>
+            <numerusform>%n Kategorie · %@ ausgewählt</numerusform>
+            <numerusform>%n Kategorien · %@ ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds %n items (%@). They will be deleted for good and cannot be put back.</source>
+        <translation>
+            <numerusform>Der Papierkorb enthält %n Objekt (%@). Es wird endgültig gelöscht und kann nicht zurückgelegt werden.</numerusform>
+            <numerusform>Der Papierkorb enthält %n Objekte (%@). Sie werden endgültig gelöscht und können nicht zurückgelegt werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items could not be removed from the Trash</source>
+        <translation>
+            <numerusform>%n Objekt konnte nicht aus dem Papierkorb entfernt werden</numerusform>
+            <numerusform>%n Objekte konnten nicht aus dem Papierkorb entfernt werden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ has stayed above %@% CPU (of all processors) for %n minutes.</source>
+        <translation>
+            <numerusform>%1$@ liegt seit %n Minute über %2$@ % CPU (aller Prozessoren).</numerusform>
+            <numerusform>%1$@ liegt seit %n Minuten über %2$@ % CPU (aller Prozessoren).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover items</source>
+        <translation>
+            <numerusform>%n übrig gebliebenes Objekt</numerusform>
+            <numerusform>%n übrig gebliebene Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ did not finish within %n seconds.</source>
+        <translation>
+            <numerusform>%@ wurde nicht innerhalb von %n Sekunde fertig.</numerusform>
+            <numerusform>%@ wurde nicht innerhalb von %n Sekunden fertig.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ (%n items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
+        <translation>
+            <numerusform>%@ (%n Objekt) liegt noch in deinem Home-Ordner. Zum Entfernen das Aufräumen von Quorvel öffnen.</numerusform>
+            <numerusform>%@ (%n Objekte) liegen noch in deinem Home-Ordner. Zum Entfernen das Aufräumen von Quorvel öffnen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ bytes</source>
+        <translation>
+            <numerusform>%@ Byte</numerusform>
+            <numerusform>%@ Byte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days</source>
+        <translation>
+            <numerusform>in %n Tag</numerusform>
+            <numerusform>in %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
+        <translation>
+            <numerusform>Das Update ist %@ Byte groß, angekündigt war %n Byte.</numerusform>
+            <numerusform>Das Update ist %@ Byte groß, angekündigt waren %n Byte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lock Computer</source>
+        <translation>Computer sperren</translation>
+    </message>
+    <message>
+        <source>Put Computer to Sleep</source>
+        <translation>Computer in den Ruhezustand versetzen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>In die Zwischenablage deines Computers kopiert (%n Zeichen)</numerusform>
+            <numerusform>In die Zwischenablage deines Computers kopiert (%n Zeichen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>Zwischenablage deines Computers abgeglichen (%n Zeichen)</numerusform>
+            <numerusform>Zwischenablage deines Computers abgeglichen (%n Zeichen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Devices Connected</source>
+        <translation>
+            <numerusform>%n Gerät verbunden</numerusform>
+            <numerusform>%n Geräte verbunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores Active</source>
+        <translation>
+            <numerusform>%n Kern aktiv</numerusform>
+            <numerusform>%n Kerne aktiv</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cycles</source>
+        <translation>
+            <numerusform>%n Zyklus</numerusform>
+            <numerusform>%n Zyklen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>~%n Days</source>
+        <translation>
+            <numerusform>~%n Tag</numerusform>
+            <numerusform>~%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>Live-Abgleich</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>Per USB verbunden</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>Bluetooth LE live</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>Bluetooth verbunden</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>System kühl und optimal</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>Das System ist stabil. Keine hohe Temperatur und kein Speicherdruck erkannt.</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>Die CPU-Temperatur ist normal, Hintergrundaufgaben laufen reibungslos.</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>System stabil</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>Das System ist stabil. Keine hohe CPU-Last und kein Speicherdruck erkannt.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>CPU-Temperatur: von diesem Computer nicht gemeldet. Hintergrundaufgaben laufen reibungslos.</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>Eingefrorene Programme</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>Spart CPU-Zyklen und Akku. Jederzeit mit einem Klick fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>Programm reagiert nicht</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>Dateiindizierung aktiv</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>Normal nach Systemaktualisierungen oder großen Dateiübertragungen; kann das System vorübergehend verlangsamen.</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>Dateiabgleich ausgelastet / hängt</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>Eine hängende Upload-Warteschlange kann den Akku leeren und deinen Computer aufheizen. Ein Neustart des Abgleichprogramms baut den Rückstau sicher ab.</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>Hohe Temperatur und CPU-Last</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>Hohe CPU-Last</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>Wenn du diesen Prozess einfrierst oder beendest, kühlt dein Computer sofort ab.</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>Wenn du diesen Prozess einfrierst oder beendest, wird der Prozessor für andere Arbeit frei.</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>Eine anhaltend hohe Last bremst andere Arbeit und kostet Strom.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>CPU-Temperatur: von diesem Computer nicht gemeldet. Eine anhaltend hohe Last bremst andere Arbeit und kostet Strom.</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>Hoher Speicherdruck</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>Hoher Akkuverbrauch</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>Friere dieses Programm ein oder beende es, damit der Akku länger hält.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Einrichten</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>Alle verbundenen Geräte</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>Abgleich &amp; Erkennung</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>Drücke eine Tastenkombination …</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>Speicherplatz &amp; Kontingentwache</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt &amp; Strom</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>Externe Speichergeräte</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>Neu gestartet: %@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>NVMe-SSD: S.M.A.R.T. &amp; VERSCHLEISS</translation>
+    </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>FARBFELD · ANGEHEFTET</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>Wird komprimiert … %@ %</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Wird verarbeitet …</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>Warte auf den Dialog zur Bildschirmfreigabe …</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>Verwaiste Reste</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>Nur Symbol</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>Weitere Symbole einklappen</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>Akkus aller Geräte</translation>
+    </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>Vorschau stumm- oder lautschalten</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Lautstärke:</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>Systemton und Mikrofon wurden mit ihrer ursprünglichen Dynamik aufgenommen, ohne Absenken oder Unterdrücken.</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>Studioton (100 % original)</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>die Bilder lassen sich auf diesem Computer nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>Das Lesen des Textes dauerte länger als %n Sekunde und wurde abgebrochen.</numerusform>
+            <numerusform>Das Lesen des Textes dauerte länger als %n Sekunden und wurde abgebrochen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>User Caches</source>
+        <translation>Benutzer-Caches</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Podman-Container</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Flatpak-App-Daten</translation>
     </message>
 </context>
 </TS>

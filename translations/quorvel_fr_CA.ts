@@ -434,10 +434,6 @@ Contenu :
         <translation>TEXTE DU PRESSE-PAPIERS</translation>
     </message>
     <message>
-        <source>%lld lines · %lld chars</source>
-        <translation>%lld lignes · %lld caractères</translation>
-    </message>
-    <message>
         <source>Shrink to 25%</source>
         <translation>Réduire à 25 %</translation>
     </message>
@@ -560,10 +556,6 @@ Contenu :
     <message>
         <source>Close All Pins?</source>
         <translation>Fermer toutes les épingles?</translation>
-    </message>
-    <message>
-        <source>Close all %@ pins?</source>
-        <translation>Fermer les %@ épingles?</translation>
     </message>
     <message>
         <source>A pinned picture is not kept anywhere once its pin closes.</source>
@@ -796,14 +788,6 @@ Contenu :
     <message>
         <source>%@ could not be moved to the Trash: %@</source>
         <translation>Impossible de placer %@ dans la corbeille : %@</translation>
-    </message>
-    <message>
-        <source>Save Trimmed Recording</source>
-        <translation>Enregistrer l’extrait découpé</translation>
-    </message>
-    <message>
-        <source>MPEG-4 movie (*.mp4)</source>
-        <translation>Vidéo MPEG-4 (*.mp4)</translation>
     </message>
     <message>
         <source>Choose another name: that is the recording itself.</source>
@@ -1118,14 +1102,6 @@ Contenu :
         <translation>Poursuivre le nettoyage</translation>
     </message>
     <message>
-        <source>Permanently Destroy %@ Items?</source>
-        <translation>Détruire définitivement %@ éléments?</translation>
-    </message>
-    <message>
-        <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation>Chaque fichier est écrasé %@ fois avec %@ puis supprimé définitivement. La corbeille n’est pas utilisée et l’opération est IRRÉVERSIBLE.</translation>
-    </message>
-    <message>
         <source>Shred Permanently</source>
         <translation>Détruire définitivement</translation>
     </message>
@@ -1204,14 +1180,6 @@ Contenu :
     <message>
         <source>Clean</source>
         <translation>Nettoyer</translation>
-    </message>
-    <message>
-        <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation>%@ dans 1 élément sera placé dans la corbeille, d’où vous pourrez le restaurer.</translation>
-    </message>
-    <message>
-        <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation>%@ dans %@ éléments seront placés dans la corbeille, d’où vous pourrez les restaurer.</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
@@ -1546,20 +1514,8 @@ Contenu :
         <translation>Récupéré : %@</translation>
     </message>
     <message>
-        <source>Destroyed: %@ items</source>
-        <translation>Détruits : %@ éléments</translation>
-    </message>
-    <message>
-        <source>%@ Tweaks Enabled</source>
-        <translation>%@ réglages activés</translation>
-    </message>
-    <message>
         <source>Revoked: %@</source>
         <translation>Révoqué : %@</translation>
-    </message>
-    <message>
-        <source>Completed: %@/%@ tasks</source>
-        <translation>Terminé : %@/%@ tâches</translation>
     </message>
     <message>
         <source>Healthy</source>
@@ -1698,14 +1654,6 @@ Contenu :
         <translation>%@ groupes de doublons · %@ vides</translation>
     </message>
     <message>
-        <source>Scanned %@ contacts on this computer</source>
-        <translation>%@ contacts analysés sur cet ordinateur</translation>
-    </message>
-    <message>
-        <source>%@ · %@ entries (%@)</source>
-        <translation>%@ · %@ entrées (%@)</translation>
-    </message>
-    <message>
         <source>Delete %@ Empty Contacts?</source>
         <translation>Supprimer %@ contacts vides?</translation>
     </message>
@@ -1716,10 +1664,6 @@ Contenu :
     <message>
         <source>A vCard backup of them is written to %@ first.</source>
         <translation>Une sauvegarde vCard en est d’abord écrite dans %@.</translation>
-    </message>
-    <message>
-        <source>Merge %@ Contacts into One?</source>
-        <translation>Fusionner %@ contacts en un seul?</translation>
     </message>
     <message>
         <source>These cards become one:</source>
@@ -1834,10 +1778,6 @@ Contenu :
         <translation>Laissés en place car modifiés depuis l’analyse : %@</translation>
     </message>
     <message>
-        <source>%@ groups · %@ reclaimable</source>
-        <translation>%@ groupes · %@ récupérables</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -1926,14 +1866,6 @@ Contenu :
         <translation>Tout mettre à jour (%@)</translation>
     </message>
     <message>
-        <source>Autoremove 1 Orphan</source>
-        <translation>Supprimer automatiquement 1 orphelin</translation>
-    </message>
-    <message>
-        <source>Autoremove %@ Orphans</source>
-        <translation>Supprimer automatiquement %@ orphelins</translation>
-    </message>
-    <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew n’a pas répondu à temps</translation>
     </message>
@@ -1968,10 +1900,6 @@ Contenu :
     <message>
         <source>%@ Leftovers Found</source>
         <translation>%@ restes trouvés</translation>
-    </message>
-    <message>
-        <source>%@ across %@ items in your home folder</source>
-        <translation>%@ répartis sur %@ éléments de votre dossier personnel</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -2094,10 +2022,6 @@ Contenu :
         <translation>Les bibliothèques d’images et de vidéos qu’utilise le nettoyage des photos manquent sur cet ordinateur.</translation>
     </message>
     <message>
-        <source>Analyzing %@ photos and videos on this computer…</source>
-        <translation>Analyse de %@ photos et vidéos sur cet ordinateur…</translation>
-    </message>
-    <message>
         <source>Analyzing photos on this computer…</source>
         <translation>Analyse des photos sur cet ordinateur…</translation>
     </message>
@@ -2112,10 +2036,6 @@ Contenu :
     <message>
         <source>Convert %@ Live Photos to Still (Save %@)</source>
         <translation>Convertir %@ Live Photos en photos fixes (gain : %@)</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash (%@)</source>
-        <translation>Placer %@ éléments dans la corbeille (%@)</translation>
     </message>
     <message>
         <source>The photo it looks like, which stays</source>
@@ -2174,10 +2094,6 @@ Contenu :
         <translation>%@ / %@ · Balayez à gauche pour jeter, à droite pour garder</translation>
     </message>
     <message>
-        <source>Deck finished! Reviewed %@ photos.</source>
-        <translation>Pile terminée! %@ photos passées en revue.</translation>
-    </message>
-    <message>
         <source>No photos found on this day in past years.</source>
         <translation>Aucune photo de ce jour les années précédentes.</translation>
     </message>
@@ -2210,20 +2126,8 @@ Contenu :
         <translation>Nettoyage annulé ou échoué : %@</translation>
     </message>
     <message>
-        <source>Moved %@ items to the Trash.</source>
-        <translation>%@ éléments placés dans la corbeille.</translation>
-    </message>
-    <message>
         <source>Delete cancelled or failed.</source>
         <translation>Suppression annulée ou échouée.</translation>
-    </message>
-    <message>
-        <source>Moved %@ photos to the Trash.</source>
-        <translation>%@ photos placées dans la corbeille.</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash?</source>
-        <translation>Placer %@ éléments dans la corbeille?</translation>
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
@@ -2244,14 +2148,6 @@ Contenu :
     <message>
         <source>Move Videos to Trash</source>
         <translation>Placer les vidéos dans la corbeille</translation>
-    </message>
-    <message>
-        <source>Move %@ Photos to the Trash?</source>
-        <translation>Placer %@ photos dans la corbeille?</translation>
-    </message>
-    <message>
-        <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
-        <translation>Les %@ photos balayées vers la gauche (%@) passent de votre dossier Images à la corbeille. Les photos gardées restent.</translation>
     </message>
     <message>
         <source>Smart Scan</source>
@@ -2310,20 +2206,8 @@ Contenu :
         <translation>Destruction…</translation>
     </message>
     <message>
-        <source>Shred %@ Items Permanently</source>
-        <translation>Détruire définitivement %@ éléments</translation>
-    </message>
-    <message>
-        <source>%@ of %@ files</source>
-        <translation>%@ fichiers sur %@</translation>
-    </message>
-    <message>
         <source>%@ overwritten and deleted, %@ failed.</source>
         <translation>%@ écrasés et supprimés, %@ en échec.</translation>
-    </message>
-    <message>
-        <source>%@ items overwritten and deleted.</source>
-        <translation>%@ éléments écrasés et supprimés.</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -2468,10 +2352,6 @@ Contenu :
     <message>
         <source>· v%@</source>
         <translation>· v%@</translation>
-    </message>
-    <message>
-        <source>%@ files selected</source>
-        <translation>%@ fichiers sélectionnés</translation>
     </message>
     <message>
         <source>Active Running Process Detected</source>
@@ -2642,14 +2522,6 @@ Contenu :
         <translation>En pause</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 entrée</translation>
-    </message>
-    <message>
-        <source>%@ entries</source>
-        <translation>%@ entrées</translation>
-    </message>
-    <message>
         <source>Delete %@, pinned ones included? This cannot be undone.</source>
         <translation>Supprimer %@, épinglées comprises? Action irréversible.</translation>
     </message>
@@ -2750,14 +2622,6 @@ Contenu :
         <translation>Copié dans le presse-papiers</translation>
     </message>
     <message>
-        <source>1 clip</source>
-        <translation>1 élément</translation>
-    </message>
-    <message>
-        <source>%@ clips</source>
-        <translation>%@ éléments</translation>
-    </message>
-    <message>
         <source>Nothing to clear</source>
         <translation>Rien à effacer</translation>
     </message>
@@ -2836,10 +2700,6 @@ Contenu :
     <message>
         <source>Pin Item (Keep Forever, Ctrl+P)</source>
         <translation>Épingler l’élément (garder toujours, Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>%@ characters</source>
-        <translation>%@ caractères</translation>
     </message>
     <message>
         <source>History cleared</source>
@@ -3210,10 +3070,6 @@ Contenu :
         <translation>Vitalité du processeur</translation>
     </message>
     <message>
-        <source>%@ Cores</source>
-        <translation>%@ cœurs</translation>
-    </message>
-    <message>
         <source>Unknown processor</source>
         <translation>Processeur inconnu</translation>
     </message>
@@ -3378,10 +3234,6 @@ Contenu :
         <translation>ANALYSE INTELLIGENTE</translation>
     </message>
     <message>
-        <source>%@ Insights</source>
-        <translation>%@ conseils</translation>
-    </message>
-    <message>
         <source>%@ sub-processes</source>
         <translation>%@ sous-processus</translation>
     </message>
@@ -3400,10 +3252,6 @@ Contenu :
     <message>
         <source>Could not quit %@</source>
         <translation>Impossible de quitter %@</translation>
-    </message>
-    <message>
-        <source>Resumed %@ applications</source>
-        <translation>%@ applications reprises</translation>
     </message>
     <message>
         <source>Freeing memory is not available</source>
@@ -3506,24 +3354,8 @@ Contenu :
         <translation>À ce rythme, vous pourriez dépasser votre forfait aujourd’hui.</translation>
     </message>
     <message>
-        <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
-        <translation>À ce rythme, vous atteindrez votre limite dans 1 jour environ.</translation>
-    </message>
-    <message>
-        <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation>À ce rythme, vous atteindrez votre limite dans %@ jours environ.</translation>
-    </message>
-    <message>
         <source>%@ of %@</source>
         <translation>%@ sur %@</translation>
-    </message>
-    <message>
-        <source>1 day left in this cycle</source>
-        <translation>1 jour restant dans cette période</translation>
-    </message>
-    <message>
-        <source>%@ days left in this cycle</source>
-        <translation>%@ jours restants dans cette période</translation>
     </message>
     <message>
         <source>Data Plan</source>
@@ -4058,10 +3890,6 @@ Contenu :
         <translation>Aucun programme n’utilise le réseau</translation>
     </message>
     <message>
-        <source>%@ processes · %@ connections</source>
-        <translation>%@ processus · %@ connexions</translation>
-    </message>
-    <message>
         <source>No open ports</source>
         <translation>Aucun port ouvert</translation>
     </message>
@@ -4324,14 +4152,6 @@ Contenu :
     <message>
         <source>Tested on %@ with Quorvel</source>
         <translation>Testé le %@ avec Quorvel</translation>
-    </message>
-    <message>
-        <source>Delete 1 speed test result?</source>
-        <translation>Supprimer 1 résultat de test?</translation>
-    </message>
-    <message>
-        <source>Delete %@ speed test results?</source>
-        <translation>Supprimer %@ résultats de test?</translation>
     </message>
     <message>
         <source>Network Speed Test</source>
@@ -4786,10 +4606,6 @@ Contenu :
         <translation>CHRONOLOGIE DE L’ÉTAT DE LA BATTERIE</translation>
     </message>
     <message>
-        <source>%@ Records</source>
-        <translation>%@ relevés</translation>
-    </message>
-    <message>
         <source>Cycle %@</source>
         <translation>Cycle %@</translation>
     </message>
@@ -4950,10 +4766,6 @@ Contenu :
         <translation>Adaptateur connecté</translation>
     </message>
     <message>
-        <source>%@ Watts</source>
-        <translation>%@ watts</translation>
-    </message>
-    <message>
         <source>Notifications are not getting through</source>
         <translation>Les notifications ne passent pas</translation>
     </message>
@@ -4988,10 +4800,6 @@ Contenu :
     <message>
         <source>CHARGE HISTORY</source>
         <translation>HISTORIQUE DE CHARGE</translation>
-    </message>
-    <message>
-        <source>%@ Sessions</source>
-        <translation>%@ sessions</translation>
     </message>
     <message>
         <source>LIVE CHARGE SESSION</source>
@@ -5130,14 +4938,6 @@ Contenu :
         <translation>Disque éveillé (empêcher la veille des HDD/SSD externes)</translation>
     </message>
     <message>
-        <source>Auto-stop below </source>
-        <translation>Arrêt automatique sous </translation>
-    </message>
-    <message>
-        <source>% battery</source>
-        <translation> % de batterie</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
@@ -5156,10 +4956,6 @@ Contenu :
     <message>
         <source>to</source>
         <translation>à</translation>
-    </message>
-    <message>
-        <source>Weekly Schedule (</source>
-        <translation>Planning hebdomadaire (</translation>
     </message>
     <message>
         <source>Smart Auto-Triggers</source>
@@ -5186,22 +4982,6 @@ Contenu :
         <translation>Ajouter le réseau Wi-Fi actuel</translation>
     </message>
     <message>
-        <source>While Download ≥ </source>
-        <translation>Tant que le téléchargement ≥ </translation>
-    </message>
-    <message>
-        <source> MB/s</source>
-        <translation> Mo/s</translation>
-    </message>
-    <message>
-        <source>While CPU ≥ </source>
-        <translation>Tant que le processeur ≥ </translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation> %</translation>
-    </message>
-    <message>
         <source>Add App…</source>
         <translation>Ajouter une app…</translation>
     </message>
@@ -5214,16 +4994,8 @@ Contenu :
         <translation>Surveiller</translation>
     </message>
     <message>
-        <source>Watched Apps (</source>
-        <translation>Apps surveillées (</translation>
-    </message>
-    <message>
         <source>No apps discovered</source>
         <translation>Aucune app trouvée</translation>
-    </message>
-    <message>
-        <source>Remove </source>
-        <translation>Retirer </translation>
     </message>
     <message>
         <source>Add Application to Keep Awake</source>
@@ -5256,10 +5028,6 @@ Contenu :
     <message>
         <source>Service Soon</source>
         <translation>Entretien bientôt</translation>
-    </message>
-    <message>
-        <source>%@ cycles · %@</source>
-        <translation>%@ cycles · %@</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -5346,20 +5114,12 @@ Contenu :
         <translation>Actualiser les blocages de veille actifs</translation>
     </message>
     <message>
-        <source>Awake · </source>
-        <translation>Éveillé · </translation>
-    </message>
-    <message>
         <source>Keep Awake</source>
         <translation>Rester éveillé</translation>
     </message>
     <message>
         <source>No apps preventing sleep. This computer will sleep normally when idle.</source>
         <translation>Aucune app n’empêche la veille. Cet ordinateur se mettra en veille normalement en cas d’inactivité.</translation>
-    </message>
-    <message>
-        <source>Active Sleep Blockers (</source>
-        <translation>Blocages de veille actifs (</translation>
     </message>
     <message>
         <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
@@ -5954,10 +5714,6 @@ Contenu :
         <translation>Nettoyer les fichiers inutiles?</translation>
     </message>
     <message>
-        <source>and %@ more folders (see Show Details)</source>
-        <translation>et %@ autres dossiers (voir Afficher les détails)</translation>
-    </message>
-    <message>
         <source>%@ will be deleted for good from the folders listed.</source>
         <translation>%@ seront supprimés définitivement des dossiers listés.</translation>
     </message>
@@ -6514,10 +6270,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <translation>%@ ports Thunderbolt actifs • Aucun hub USB/SSD externe</translation>
     </message>
     <message>
-        <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation>Aucun appareil USB-C / Thunderbolt externe connecté (%@ ports prêts)</translation>
-    </message>
-    <message>
         <source>Volumes cannot be ejected on this computer.</source>
         <translation>Impossible d’éjecter des volumes sur cet ordinateur.</translation>
     </message>
@@ -6630,10 +6382,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <translation>%@ fichiers bloqués</translation>
     </message>
     <message>
-        <source>%@: %%@ CPU</source>
-        <translation>%@ : %%@ processeur</translation>
-    </message>
-    <message>
         <source>Triggered download from iCloud</source>
         <translation>Téléchargement depuis iCloud lancé</translation>
     </message>
@@ -6742,14 +6490,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <translation>Aucun gros fichier correspondant</translation>
     </message>
     <message>
-        <source>%@ file · %@</source>
-        <translation>%@ fichier · %@</translation>
-    </message>
-    <message>
-        <source>%@ files · %@</source>
-        <translation>%@ fichiers · %@</translation>
-    </message>
-    <message>
         <source>Probably disposable</source>
         <translation>Probablement jetable</translation>
     </message>
@@ -6816,14 +6556,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message>
         <source>Scanning %@…</source>
         <translation>Analyse de %@…</translation>
-    </message>
-    <message>
-        <source>%@ item · %@ total</source>
-        <translation>%@ élément · %@ au total</translation>
-    </message>
-    <message>
-        <source>%@ items · %@ total</source>
-        <translation>%@ éléments · %@ au total</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6930,24 +6662,12 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <translation>Récupération…</translation>
     </message>
     <message>
-        <source>%@ Categories · %@ selected</source>
-        <translation>%@ catégories · %@ sélectionnés</translation>
-    </message>
-    <message>
         <source>Total Identified System Data</source>
         <translation>Total des données système identifiées</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
         <translation>Prêt à récupérer</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 élément</translation>
-    </message>
-    <message>
-        <source>%@ items</source>
-        <translation>%@ éléments</translation>
     </message>
     <message>
         <source>Not available on this system</source>
@@ -7454,24 +7174,8 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <translation>Vider la corbeille?</translation>
     </message>
     <message>
-        <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation>La corbeille contient 1 élément (%@). Il sera supprimé définitivement et ne pourra pas être restauré.</translation>
-    </message>
-    <message>
-        <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation>La corbeille contient %@ éléments (%@). Ils seront supprimés définitivement et ne pourront pas être restaurés.</translation>
-    </message>
-    <message>
         <source>Trash Emptied</source>
         <translation>Corbeille vidée</translation>
-    </message>
-    <message>
-        <source>1 item could not be removed from the Trash</source>
-        <translation>Impossible de retirer 1 élément de la corbeille</translation>
-    </message>
-    <message>
-        <source>%@ items could not be removed from the Trash</source>
-        <translation>Impossible de retirer %@ éléments de la corbeille</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
@@ -7804,10 +7508,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message>
         <source>%@ Using %@% CPU</source>
         <translation>%@ utilise %@ % du processeur</translation>
-    </message>
-    <message>
-        <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation>%@ reste au-dessus de %@ % du processeur (tous cœurs) depuis %@ minutes.</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
@@ -8398,10 +8098,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <translation>%@ a échoué avec le code de sortie %@.</translation>
     </message>
     <message>
-        <source>%@ did not finish within %@ seconds.</source>
-        <translation>%@ ne s’est pas terminé en %@ secondes.</translation>
-    </message>
-    <message>
         <source>%@ could not be started.</source>
         <translation>Impossible de lancer %@.</translation>
     </message>
@@ -8420,10 +8116,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message>
         <source>%@ Leftover Files Detected</source>
         <translation>%@ fichiers restants détectés</translation>
-    </message>
-    <message>
-        <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation>%@ (%@ éléments) restent dans votre dossier personnel. Ouvrez le nettoyage de Quorvel pour les supprimer.</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
@@ -8722,10 +8414,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <translation>1 octet</translation>
     </message>
     <message>
-        <source>%@ bytes</source>
-        <translation>%@ octets</translation>
-    </message>
-    <message>
         <source>%@ yr. ago</source>
         <translation>il y a %@ an(s)</translation>
     </message>
@@ -8748,22 +8436,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message>
         <source>in %@ wk.</source>
         <translation>dans %@ sem.</translation>
-    </message>
-    <message>
-        <source>%@ day ago</source>
-        <translation>il y a %@ jour</translation>
-    </message>
-    <message>
-        <source>%@ days ago</source>
-        <translation>il y a %@ jours</translation>
-    </message>
-    <message>
-        <source>in %@ day</source>
-        <translation>dans %@ jour</translation>
-    </message>
-    <message>
-        <source>in %@ days</source>
-        <translation>dans %@ jours</translation>
     </message>
     <message>
         <source>%@ hr. ago</source>
@@ -8870,10 +8542,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <translation>HEVC (H.265)</translation>
     </message>
     <message>
-        <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation>La mise à jour fait %@ octets, mais %@ octets étaient annoncés.</translation>
-    </message>
-    <message>
         <source>The update feed is not valid XML.</source>
         <translation>Le flux de mises à jour n’est pas un XML valide.</translation>
     </message>
@@ -8934,10 +8602,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <translation>Auto</translation>
     </message>
     <message>
-        <source>Lock Mac</source>
-        <translation>Verrouiller l’ordinateur</translation>
-    </message>
-    <message>
         <source>Purge RAM</source>
         <translation>Purger la RAM</translation>
     </message>
@@ -8964,10 +8628,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message>
         <source>Display Off</source>
         <translation>Éteindre l’écran</translation>
-    </message>
-    <message>
-        <source>Sleep Mac</source>
-        <translation>Mettre l’ordinateur en veille</translation>
     </message>
     <message>
         <source>Send Clipboard</source>
@@ -9746,16 +9406,8 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <translation>Bloqué par le filtre Rura-Dovo (secret sensible détecté)</translation>
     </message>
     <message>
-        <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation>Copié dans le presse-papiers de votre ordinateur (%@ caractères)</translation>
-    </message>
-    <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
         <translation>Le presse-papiers de votre ordinateur est vide ou filtré par Rura-Dovo</translation>
-    </message>
-    <message>
-        <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation>Presse-papiers de votre ordinateur synchronisé (%@ caractères)</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -9922,16 +9574,8 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <translation>Ajouter un widget…</translation>
     </message>
     <message>
-        <source>%lld Devices Connected</source>
-        <translation>%lld appareils connectés</translation>
-    </message>
-    <message>
         <source>%@ / %@ GiB</source>
         <translation>%@ / %@ Gio</translation>
-    </message>
-    <message>
-        <source>%lld Cores Active</source>
-        <translation>%lld cœurs actifs</translation>
     </message>
     <message>
         <source>High Processing Load</source>
@@ -9956,10 +9600,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message>
         <source>CPU Load</source>
         <translation>Charge processeur</translation>
-    </message>
-    <message>
-        <source>%lld Cores</source>
-        <translation>%lld cœurs</translation>
     </message>
     <message>
         <source>Network Rate</source>
@@ -10004,10 +9644,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
         <translation>ÉTAT ET MESURES DE LA BATTERIE</translation>
-    </message>
-    <message>
-        <source>%lld Cycles</source>
-        <translation>%lld cycles</translation>
     </message>
     <message>
         <source>Maximum Health</source>
@@ -10074,16 +9710,8 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <translation>RESTE DE LA PÉRIODE</translation>
     </message>
     <message>
-        <source>%lld Days</source>
-        <translation>%lld jours</translation>
-    </message>
-    <message>
         <source>RATE PROJECTION</source>
         <translation>PROJECTION</translation>
-    </message>
-    <message>
-        <source>~%lld Days</source>
-        <translation>~%lld jours</translation>
     </message>
     <message>
         <source>No data plan set up</source>
@@ -10180,14 +9808,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
         <translation>Chaque raccourci utilise déjà sa valeur par défaut; tous sont de nouveau associés.</translation>
-    </message>
-    <message>
-        <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation>Le raccourci que vous avez modifié reprend sa valeur par défaut.</translation>
-    </message>
-    <message>
-        <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation>Les %@ raccourcis que vous avez modifiés reprennent leur valeur par défaut.</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
@@ -10616,6 +10236,898 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message>
         <source>Shortcut: %@</source>
         <translation>Raccourci : %@</translation>
+    </message>
+    <message>
+        <source>No pairing code was given on standard input.</source>
+        <translation>Aucun code d’appairage n’a été fourni sur l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>This computer joined the account. Files sealed with its earlier key no longer open; a running Quorvel takes the new key at once.</source>
+        <translation>Cet ordinateur a rejoint le compte. Les fichiers scellés avec son ancienne clé ne s’ouvrent plus; un Quorvel en cours d’exécution adopte aussitôt la nouvelle clé.</translation>
+    </message>
+    <message>
+        <source>Polaroid Snap Saved</source>
+        <translation>Photo Polaroid enregistrée</translation>
+    </message>
+    <message>
+        <source>%1$@ · %2$@</source>
+        <translation>%1$@ · %2$@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n caractère</numerusform>
+            <numerusform>%n caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close all %n pins?</source>
+        <translation>
+            <numerusform>Fermer l’épingle (%n)?</numerusform>
+            <numerusform>Fermer les %n épingles?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export as Animated GIF</source>
+        <translation>Exporter en GIF animé</translation>
+    </message>
+    <message>
+        <source>Save Screen Recording</source>
+        <translation>Enregistrer l’enregistrement d’écran</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>GIF animé (*.gif)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 movie (*.mp4);;QuickTime movie (*.mov)</source>
+        <translation>Vidéo MPEG-4 (*.mp4);;Vidéo QuickTime (*.mov)</translation>
+    </message>
+    <message>
+        <source>Could not export the GIF</source>
+        <translation>Impossible d’exporter le GIF</translation>
+    </message>
+    <message numerus="yes">
+        <source>Permanently Destroy %n Items?</source>
+        <translation>
+            <numerusform>Détruire définitivement %n élément?</numerusform>
+            <numerusform>Détruire définitivement %n éléments?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This overwrites each file %n times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
+        <translation>
+            <numerusform>Chaque fichier est écrasé %n fois avec %@ puis supprimé définitivement. La corbeille n’est pas utilisée et l’opération est IRRÉVERSIBLE.</numerusform>
+            <numerusform>Chaque fichier est écrasé %n fois avec %@ puis supprimé définitivement. La corbeille n’est pas utilisée et l’opération est IRRÉVERSIBLE.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ in %n items will be moved to the Trash, where you can put them back.</source>
+        <translation>
+            <numerusform>%@ dans %n élément sera placé dans la corbeille, d’où vous pourrez le restaurer.</numerusform>
+            <numerusform>%@ dans %n éléments seront placés dans la corbeille, d’où vous pourrez les restaurer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Destroyed: %n items</source>
+        <translation>
+            <numerusform>Détruit : %n élément</numerusform>
+            <numerusform>Détruits : %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tweaks Enabled</source>
+        <translation>
+            <numerusform>%n réglage activé</numerusform>
+            <numerusform>%n réglages activés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Completed: %@/%n tasks</source>
+        <translation>
+            <numerusform>Terminé : %@/%n tâche</numerusform>
+            <numerusform>Terminé : %@/%n tâches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned %n contacts on this computer</source>
+        <translation>
+            <numerusform>%n contact analysé sur cet ordinateur</numerusform>
+            <numerusform>%n contacts analysés sur cet ordinateur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ · %n entries (%@)</source>
+        <translation>
+            <numerusform>%@ · %n entrée (%@)</numerusform>
+            <numerusform>%@ · %n entrées (%@)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge %n Contacts into One?</source>
+        <translation>
+            <numerusform>Fusionner %n contact en un seul?</numerusform>
+            <numerusform>Fusionner %n contacts en un seul?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups · %@ reclaimable</source>
+        <translation>
+            <numerusform>%n groupe · %@ récupérables</numerusform>
+            <numerusform>%n groupes · %@ récupérables</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Autoremove %n Orphans</source>
+        <translation>
+            <numerusform>Supprimer automatiquement %n orphelin</numerusform>
+            <numerusform>Supprimer automatiquement %n orphelins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ across %n items in your home folder</source>
+        <translation>
+            <numerusform>%@ répartis sur %n élément de votre dossier personnel</numerusform>
+            <numerusform>%@ répartis sur %n éléments de votre dossier personnel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Analyzing %n photos and videos on this computer…</source>
+        <translation>
+            <numerusform>Analyse de %n photo ou vidéo sur cet ordinateur…</numerusform>
+            <numerusform>Analyse de %n photos et vidéos sur cet ordinateur…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash (%@)</source>
+        <translation>
+            <numerusform>Placer %n élément dans la corbeille (%@)</numerusform>
+            <numerusform>Placer %n éléments dans la corbeille (%@)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deck finished! Reviewed %n photos.</source>
+        <translation>
+            <numerusform>Pile terminée! %n photo passée en revue.</numerusform>
+            <numerusform>Pile terminée! %n photos passées en revue.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n items to the Trash.</source>
+        <translation>
+            <numerusform>%n élément placé dans la corbeille.</numerusform>
+            <numerusform>%n éléments placés dans la corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n photos to the Trash.</source>
+        <translation>
+            <numerusform>%n photo placée dans la corbeille.</numerusform>
+            <numerusform>%n photos placées dans la corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash?</source>
+        <translation>
+            <numerusform>Placer %n élément dans la corbeille?</numerusform>
+            <numerusform>Placer %n éléments dans la corbeille?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Photos to the Trash?</source>
+        <translation>
+            <numerusform>Placer %n photo dans la corbeille?</numerusform>
+            <numerusform>Placer %n photos dans la corbeille?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
+        <translation>
+            <numerusform>La photo balayée vers la gauche (%n, %@) passe de votre dossier Images à la corbeille. Les photos gardées restent.</numerusform>
+            <numerusform>Les %n photos balayées vers la gauche (%@) passent de votre dossier Images à la corbeille. Les photos gardées restent.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shred %n Items Permanently</source>
+        <translation>
+            <numerusform>Détruire définitivement %n élément</numerusform>
+            <numerusform>Détruire définitivement %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ of %n files</source>
+        <translation>
+            <numerusform>%@ fichier sur %n</numerusform>
+            <numerusform>%@ fichiers sur %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items overwritten and deleted.</source>
+        <translation>
+            <numerusform>%n élément écrasé et supprimé.</numerusform>
+            <numerusform>%n éléments écrasés et supprimés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files selected</source>
+        <translation>
+            <numerusform>%n fichier sélectionné</numerusform>
+            <numerusform>%n fichiers sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrée</numerusform>
+            <numerusform>%n entrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n caractère</numerusform>
+            <numerusform>%n caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores</source>
+        <translation>
+            <numerusform>%n cœur</numerusform>
+            <numerusform>%n cœurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Insights</source>
+        <translation>
+            <numerusform>%n conseil</numerusform>
+            <numerusform>%n conseils</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Resumed %n applications</source>
+        <translation>
+            <numerusform>%n application reprise</numerusform>
+            <numerusform>%n applications reprises</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
+        <translation>
+            <numerusform>À ce rythme, vous atteindrez votre limite dans %n jour environ.</numerusform>
+            <numerusform>À ce rythme, vous atteindrez votre limite dans %n jours environ.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days left in this cycle</source>
+        <translation>
+            <numerusform>%n jour restant dans cette période</numerusform>
+            <numerusform>%n jours restants dans cette période</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monitoring Off</source>
+        <translation>Surveillance désactivée</translation>
+    </message>
+    <message>
+        <source>Device Active Now</source>
+        <translation>Appareil actif en ce moment</translation>
+    </message>
+    <message>
+        <source>Armed • Watching</source>
+        <translation>Activée • Surveillance</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %n events from the activation log?</source>
+        <translation>
+            <numerusform>Retirer le %n événement du journal d’activation?</numerusform>
+            <numerusform>Retirer les %n événements du journal d’activation?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear the activation log?</source>
+        <translation>Effacer le journal d’activation?</translation>
+    </message>
+    <message>
+        <source>Anti-Theft Guard</source>
+        <translation>Protection antivol</translation>
+    </message>
+    <message>
+        <source>Watches the camera and microphone for use by any program and alerts you the moment either turns on.</source>
+        <translation>Surveille l’utilisation de la caméra et du micro par tout programme et vous alerte dès que l’un d’eux s’allume.</translation>
+    </message>
+    <message>
+        <source>Camera and microphone monitoring is completely turned off.</source>
+        <translation>La surveillance de la caméra et du micro est entièrement désactivée.</translation>
+    </message>
+    <message>
+        <source>Mute Inputs and Lock the Mirror (Block on Arm)</source>
+        <translation>Couper les entrées et verrouiller le miroir (bloquer à l’activation)</translation>
+    </message>
+    <message>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <translation>Tant qu’elle est activée, coupe toutes les entrées dans PulseAudio et verrouille la caméra de Quorvel. Un autre programme qui allume la caméra est repéré et consigné, jamais refusé : Linux n’offre aucun moyen de l’empêcher.</translation>
+    </message>
+    <message>
+        <source>ACTIVATION LOG</source>
+        <translation>JOURNAL D’ACTIVATION</translation>
+    </message>
+    <message>
+        <source>No camera or microphone activity recorded yet.</source>
+        <translation>Aucune activité de caméra ou de micro enregistrée pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Starting camera…</source>
+        <translation>Démarrage de la caméra…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>Camera Access Needed</source>
+        <translation>Accès à la caméra requis</translation>
+    </message>
+    <message>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel n’a pas le droit d’ouvrir le périphérique de la caméra. Ajoutez votre utilisateur au groupe &quot;video&quot; (puis déconnectez-vous et reconnectez-vous), ou utilisez une session qui accorde la caméra à l’utilisateur connecté.</translation>
+    </message>
+    <message>
+        <source>Camera disconnected</source>
+        <translation>Caméra déconnectée</translation>
+    </message>
+    <message>
+        <source>Plug the camera in again, then check again.</source>
+        <translation>Rebranchez la caméra, puis vérifiez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Unlock &amp; Disarm</source>
+        <translation>Déverrouiller et désactiver</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Microphone Locked</source>
+        <translation>Caméra et micro verrouillés</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Mic Guard is blocking.</source>
+        <translation>La garde caméra et micro bloque.</translation>
+    </message>
+    <message>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
+        <translation>Les entrées micro sont coupées dans PulseAudio et la caméra du Miroir rapide est verrouillée.</translation>
+    </message>
+    <message>
+        <source>Top Edge Hover Trigger</source>
+        <translation>Déclenchement par le bord supérieur</translation>
+    </message>
+    <message>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
+        <translation>Amener le pointeur au milieu du bord supérieur de l’écran fait descendre le Miroir rapide.</translation>
+    </message>
+    <message>
+        <source>Under the Tray Icon</source>
+        <translation>Sous l’icône de la zone de notification</translation>
+    </message>
+    <message>
+        <source>Floating Window</source>
+        <translation>Fenêtre flottante</translation>
+    </message>
+    <message>
+        <source>Draggable HUD</source>
+        <translation>Panneau déplaçable</translation>
+    </message>
+    <message>
+        <source>Close Mirror (Esc / Ctrl+W)</source>
+        <translation>Fermer le miroir (Échap / Ctrl+W)</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
+        <source>Rotate 90°</source>
+        <translation>Pivoter de 90°</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>Mirror Flip</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Window Mode: %@</source>
+        <translation>Mode de fenêtre : %@</translation>
+    </message>
+    <message>
+        <source>Saved %@</source>
+        <translation>%@ enregistré</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n processes</source>
+        <translation>
+            <numerusform>%n processus</numerusform>
+            <numerusform>%n processus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connections</source>
+        <translation>
+            <numerusform>%n connexion</numerusform>
+            <numerusform>%n connexions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n speed test results?</source>
+        <translation>
+            <numerusform>Supprimer %n résultat de test?</numerusform>
+            <numerusform>Supprimer %n résultats de test?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Records</source>
+        <translation>
+            <numerusform>%n relevé</numerusform>
+            <numerusform>%n relevés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Watts</source>
+        <translation>
+            <numerusform>%n watt</numerusform>
+            <numerusform>%n watts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sessions</source>
+        <translation>
+            <numerusform>%n session</numerusform>
+            <numerusform>%n sessions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto-stop below %@% battery</source>
+        <translation>Arrêt automatique sous %@ % de batterie</translation>
+    </message>
+    <message>
+        <source>While CPU ≥ %@%</source>
+        <translation>Tant que le processeur ≥ %@ %</translation>
+    </message>
+    <message>
+        <source>Watched Apps (%@)</source>
+        <translation>Apps surveillées (%@)</translation>
+    </message>
+    <message>
+        <source>Remove %@</source>
+        <translation>Retirer %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cycles · %@</source>
+        <translation>
+            <numerusform>%n cycle · %@</numerusform>
+            <numerusform>%n cycles · %@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Active Sleep Blockers (%@)</source>
+        <translation>Blocages de veille actifs (%@)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n shortcuts you changed go back to their defaults.</source>
+        <translation>
+            <numerusform>Le raccourci que vous avez modifié reprend sa valeur par défaut.</numerusform>
+            <numerusform>Les %n raccourcis que vous avez modifiés reprennent leur valeur par défaut.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more folders (see Show Details)</source>
+        <translation>
+            <numerusform>et %n autre dossier (voir Afficher les détails)</numerusform>
+            <numerusform>et %n autres dossiers (voir Afficher les détails)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No external USB-C / Thunderbolt devices connected (%n ports ready)</source>
+        <translation>
+            <numerusform>Aucun appareil USB-C / Thunderbolt externe connecté (%n port prêt)</numerusform>
+            <numerusform>Aucun appareil USB-C / Thunderbolt externe connecté (%n ports prêts)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@: %@% CPU</source>
+        <translation>%@ : %@ % du processeur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · %@</source>
+        <translation>
+            <numerusform>%n fichier · %@</numerusform>
+            <numerusform>%n fichiers · %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items · %@ total</source>
+        <translation>
+            <numerusform>%n élément · %@ au total</numerusform>
+            <numerusform>%n éléments · %@ au total</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Categories · %@ selected</source>
+        <translation>
+            <numerusform>%n catégorie · %@ sélectionnés</numerusform>
+            <numerusform>%n catégories · %@ sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds %n items (%@). They will be deleted for good and cannot be put back.</source>
+        <translation>
+            <numerusform>La corbeille contient %n élément (%@). Il sera supprimé définitivement et ne pourra pas être restauré.</numerusform>
+            <numerusform>La corbeille contient %n éléments (%@). Ils seront supprimés définitivement et ne pourront pas être restaurés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items could not be removed from the Trash</source>
+        <translation>
+            <numerusform>Impossible de retirer %n élément de la corbeille</numerusform>
+            <numerusform>Impossible de retirer %n éléments de la corbeille</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ has stayed above %@% CPU (of all processors) for %n minutes.</source>
+        <translation>
+            <numerusform>%@ reste au-dessus de %@ % du processeur (tous cœurs) depuis %n minute.</numerusform>
+            <numerusform>%@ reste au-dessus de %@ % du processeur (tous cœurs) depuis %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover items</source>
+        <translation>
+            <numerusform>%n élément résiduel</numerusform>
+            <numerusform>%n éléments résiduels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ did not finish within %n seconds.</source>
+        <translation>
+            <numerusform>%@ ne s’est pas terminé en %n seconde.</numerusform>
+            <numerusform>%@ ne s’est pas terminé en %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ (%n items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
+        <translation>
+            <numerusform>%@ (%n élément) reste dans votre dossier personnel. Ouvrez le nettoyage de Quorvel pour le supprimer.</numerusform>
+            <numerusform>%@ (%n éléments) restent dans votre dossier personnel. Ouvrez le nettoyage de Quorvel pour les supprimer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ bytes</source>
+        <translation>
+            <numerusform>%@ octet</numerusform>
+            <numerusform>%@ octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days</source>
+        <translation>
+            <numerusform>dans %n jour</numerusform>
+            <numerusform>dans %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
+        <translation>
+            <numerusform>La mise à jour fait %@ octets, mais %n octet était annoncé.</numerusform>
+            <numerusform>La mise à jour fait %@ octets, mais %n octets étaient annoncés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lock Computer</source>
+        <translation>Verrouiller l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Put Computer to Sleep</source>
+        <translation>Mettre l’ordinateur en veille</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>Copié dans le presse-papiers de votre ordinateur (%n caractère)</numerusform>
+            <numerusform>Copié dans le presse-papiers de votre ordinateur (%n caractères)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>Presse-papiers de votre ordinateur synchronisé (%n caractère)</numerusform>
+            <numerusform>Presse-papiers de votre ordinateur synchronisé (%n caractères)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Devices Connected</source>
+        <translation>
+            <numerusform>%n appareil connecté</numerusform>
+            <numerusform>%n appareils connectés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores Active</source>
+        <translation>
+            <numerusform>%n cœur actif</numerusform>
+            <numerusform>%n cœurs actifs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cycles</source>
+        <translation>
+            <numerusform>%n cycle</numerusform>
+            <numerusform>%n cycles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>~%n Days</source>
+        <translation>
+            <numerusform>~%n jour</numerusform>
+            <numerusform>~%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>Synchro en direct</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>Relié en USB</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>Bluetooth LE en direct</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>Bluetooth connecté</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>Système frais et optimal</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>Le système est stable. Aucune pression thermique ou mémoire élevée détectée.</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>La température du processeur est normale, les tâches de fond tournent sans accroc.</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>Système stable</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>Le système est stable. Aucune charge processeur ou pression mémoire élevée détectée.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>Température du processeur : non communiquée par cet ordinateur. Les tâches de fond tournent sans accroc.</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>Applications gelées</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>Économise des cycles processeur et la batterie. Reprise à tout moment d’un seul clic.</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>Application qui ne répond pas</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>Indexation des fichiers en cours</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>Normal après des mises à jour système ou de gros transferts de fichiers; peut ralentir temporairement le système.</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>Synchro des fichiers occupée / bloquée</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>Une file d’envoi bloquée peut vider la batterie et faire chauffer votre ordinateur. Redémarrer le client de synchro résorbe l’arriéré sans risque.</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>Chaleur et charge processeur élevées</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>Charge processeur élevée</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>Geler ou quitter ce processus refroidira immédiatement votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>Geler ou quitter ce processus libérera le processeur pour d’autres tâches.</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>Une forte charge prolongée ralentit le reste et consomme de l’énergie.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>Température du processeur : non communiquée par cet ordinateur. Une forte charge prolongée ralentit le reste et consomme de l’énergie.</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>Pression mémoire élevée</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>Forte consommation de batterie</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>Gelez ou arrêtez cette application pour prolonger l’autonomie de la batterie.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>Tous les appareils connectés</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>Synchro et découverte</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>Appuyez sur une combinaison de touches…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>Espace de stockage et quota</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt et alimentation</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>Périphériques de stockage externes</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>Redémarrés : %@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>S.M.A.R.T. ET USURE DU SSD NVMe</translation>
+    </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>ÉCHANTILLON DE COULEUR · ÉPINGLÉ</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>Compression… %@ %</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Traitement…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>En attente de la fenêtre de partage d’écran…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>Restes orphelins</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>Icône seule</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>Replier les icônes secondaires</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>Batteries des appareils</translation>
+    </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>Couper ou rétablir le son de l’aperçu</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume :</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>Le son du système et le micro ont été enregistrés avec leur dynamique d’origine, sans atténuation ni suppression.</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>Son studio (100 % d’origine)</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>ses images ne peuvent pas être décodées sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>La lecture du texte a pris plus de %n seconde et a été arrêtée.</numerusform>
+            <numerusform>La lecture du texte a pris plus de %n secondes et a été arrêtée.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>User Caches</source>
+        <translation>Caches utilisateur</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Conteneurs Podman</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Données des apps Flatpak</translation>
     </message>
 </context>
 </TS>

@@ -434,10 +434,6 @@ Payload:
         <translation>クリップボードのテキスト</translation>
     </message>
     <message>
-        <source>%lld lines · %lld chars</source>
-        <translation>%lld 行 · %lld 文字</translation>
-    </message>
-    <message>
         <source>Shrink to 25%</source>
         <translation>25% に縮小</translation>
     </message>
@@ -560,10 +556,6 @@ Payload:
     <message>
         <source>Close All Pins?</source>
         <translation>すべてのピンを閉じますか？</translation>
-    </message>
-    <message>
-        <source>Close all %@ pins?</source>
-        <translation>%@ 個のピンをすべて閉じますか？</translation>
     </message>
     <message>
         <source>A pinned picture is not kept anywhere once its pin closes.</source>
@@ -796,14 +788,6 @@ Payload:
     <message>
         <source>%@ could not be moved to the Trash: %@</source>
         <translation>%@ をゴミ箱に移動できませんでした: %@</translation>
-    </message>
-    <message>
-        <source>Save Trimmed Recording</source>
-        <translation>トリムした録画を保存</translation>
-    </message>
-    <message>
-        <source>MPEG-4 movie (*.mp4)</source>
-        <translation>MPEG-4 動画 (*.mp4)</translation>
     </message>
     <message>
         <source>Choose another name: that is the recording itself.</source>
@@ -1118,14 +1102,6 @@ Payload:
         <translation>クリーンアップを続行</translation>
     </message>
     <message>
-        <source>Permanently Destroy %@ Items?</source>
-        <translation>%@ 項目を完全に破棄しますか？</translation>
-    </message>
-    <message>
-        <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation>各ファイルを %@ 回、%@ で上書きしてから完全に削除します。ゴミ箱を一切経由せず、元に戻すことはできません。</translation>
-    </message>
-    <message>
         <source>Shred Permanently</source>
         <translation>完全にシュレッド</translation>
     </message>
@@ -1204,14 +1180,6 @@ Payload:
     <message>
         <source>Clean</source>
         <translation>クリーンアップ</translation>
-    </message>
-    <message>
-        <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation>1 項目の %@ をゴミ箱に移動します。ゴミ箱から元に戻せます。</translation>
-    </message>
-    <message>
-        <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation>%2$@ 項目の %1$@ をゴミ箱に移動します。ゴミ箱から元に戻せます。</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
@@ -1546,20 +1514,8 @@ Payload:
         <translation>回収済み: %@</translation>
     </message>
     <message>
-        <source>Destroyed: %@ items</source>
-        <translation>破棄済み: %@ 項目</translation>
-    </message>
-    <message>
-        <source>%@ Tweaks Enabled</source>
-        <translation>%@ 件の設定を有効化</translation>
-    </message>
-    <message>
         <source>Revoked: %@</source>
         <translation>取り消し済み: %@</translation>
-    </message>
-    <message>
-        <source>Completed: %@/%@ tasks</source>
-        <translation>完了: %@/%@ タスク</translation>
     </message>
     <message>
         <source>Healthy</source>
@@ -1698,14 +1654,6 @@ Payload:
         <translation>重複グループ %@ 件 · 空 %@ 件</translation>
     </message>
     <message>
-        <source>Scanned %@ contacts on this computer</source>
-        <translation>このコンピューターの連絡先 %@ 件をスキャンしました</translation>
-    </message>
-    <message>
-        <source>%@ · %@ entries (%@)</source>
-        <translation>%@ · %@ 件 (%@)</translation>
-    </message>
-    <message>
         <source>Delete %@ Empty Contacts?</source>
         <translation>空の連絡先 %@ 件を削除しますか？</translation>
     </message>
@@ -1716,10 +1664,6 @@ Payload:
     <message>
         <source>A vCard backup of them is written to %@ first.</source>
         <translation>先に vCard のバックアップを %@ に書き出します。</translation>
-    </message>
-    <message>
-        <source>Merge %@ Contacts into One?</source>
-        <translation>%@ 件の連絡先を 1 件に統合しますか？</translation>
     </message>
     <message>
         <source>These cards become one:</source>
@@ -1834,10 +1778,6 @@ Payload:
         <translation>スキャン後に変更されたため、そのまま残しました: %@</translation>
     </message>
     <message>
-        <source>%@ groups · %@ reclaimable</source>
-        <translation>%@ グループ · %@ 回収可能</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
@@ -1926,14 +1866,6 @@ Payload:
         <translation>すべて更新 (%@)</translation>
     </message>
     <message>
-        <source>Autoremove 1 Orphan</source>
-        <translation>不要なもの 1 件を自動削除</translation>
-    </message>
-    <message>
-        <source>Autoremove %@ Orphans</source>
-        <translation>不要なもの %@ 件を自動削除</translation>
-    </message>
-    <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew が時間内に応答しませんでした</translation>
     </message>
@@ -1968,10 +1900,6 @@ Payload:
     <message>
         <source>%@ Leftovers Found</source>
         <translation>%@ 件の残りファイルが見つかりました</translation>
-    </message>
-    <message>
-        <source>%@ across %@ items in your home folder</source>
-        <translation>ホームフォルダー内の %2$@ 項目で %1$@</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -2094,10 +2022,6 @@ Payload:
         <translation>写真クリーナーが使用する画像と動画のライブラリがこのコンピューターにありません。</translation>
     </message>
     <message>
-        <source>Analyzing %@ photos and videos on this computer…</source>
-        <translation>このコンピューターの写真と動画 %@ 件を分析中…</translation>
-    </message>
-    <message>
         <source>Analyzing photos on this computer…</source>
         <translation>このコンピューターの写真を分析中…</translation>
     </message>
@@ -2112,10 +2036,6 @@ Payload:
     <message>
         <source>Convert %@ Live Photos to Still (Save %@)</source>
         <translation>Live Photo %@ 件を静止画に変換 (%@ 節約)</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash (%@)</source>
-        <translation>%@ 項目をゴミ箱に移動 (%@)</translation>
     </message>
     <message>
         <source>The photo it looks like, which stays</source>
@@ -2174,10 +2094,6 @@ Payload:
         <translation>%@ / %@ · 左にスワイプで削除、右で残す</translation>
     </message>
     <message>
-        <source>Deck finished! Reviewed %@ photos.</source>
-        <translation>デッキ完了！%@ 枚の写真を確認しました。</translation>
-    </message>
-    <message>
         <source>No photos found on this day in past years.</source>
         <translation>過去の同じ日の写真は見つかりません。</translation>
     </message>
@@ -2210,20 +2126,8 @@ Payload:
         <translation>クリーンアップがキャンセルされたか失敗しました: %@</translation>
     </message>
     <message>
-        <source>Moved %@ items to the Trash.</source>
-        <translation>%@ 項目をゴミ箱に移動しました。</translation>
-    </message>
-    <message>
         <source>Delete cancelled or failed.</source>
         <translation>削除がキャンセルされたか失敗しました。</translation>
-    </message>
-    <message>
-        <source>Moved %@ photos to the Trash.</source>
-        <translation>写真 %@ 枚をゴミ箱に移動しました。</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash?</source>
-        <translation>%@ 項目をゴミ箱に移動しますか？</translation>
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
@@ -2244,14 +2148,6 @@ Payload:
     <message>
         <source>Move Videos to Trash</source>
         <translation>動画をゴミ箱に移動</translation>
-    </message>
-    <message>
-        <source>Move %@ Photos to the Trash?</source>
-        <translation>写真 %@ 枚をゴミ箱に移動しますか？</translation>
-    </message>
-    <message>
-        <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
-        <translation>左にスワイプした写真 %@ 枚 (%@) を画像フォルダーからゴミ箱に移動します。残した写真はそのままです。</translation>
     </message>
     <message>
         <source>Smart Scan</source>
@@ -2310,20 +2206,8 @@ Payload:
         <translation>シュレッド中…</translation>
     </message>
     <message>
-        <source>Shred %@ Items Permanently</source>
-        <translation>%@ 項目を完全にシュレッド</translation>
-    </message>
-    <message>
-        <source>%@ of %@ files</source>
-        <translation>%@ / %@ ファイル</translation>
-    </message>
-    <message>
         <source>%@ overwritten and deleted, %@ failed.</source>
         <translation>%@ 件を上書きして削除しました。%@ 件は失敗しました。</translation>
-    </message>
-    <message>
-        <source>%@ items overwritten and deleted.</source>
-        <translation>%@ 項目を上書きして削除しました。</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -2468,10 +2352,6 @@ Payload:
     <message>
         <source>· v%@</source>
         <translation>· v%@</translation>
-    </message>
-    <message>
-        <source>%@ files selected</source>
-        <translation>%@ 個のファイルを選択</translation>
     </message>
     <message>
         <source>Active Running Process Detected</source>
@@ -2642,14 +2522,6 @@ Payload:
         <translation>一時停止中</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 件</translation>
-    </message>
-    <message>
-        <source>%@ entries</source>
-        <translation>%@ 件</translation>
-    </message>
-    <message>
         <source>Delete %@, pinned ones included? This cannot be undone.</source>
         <translation>ピン留めしたものも含めて %@ を削除しますか？元に戻せません。</translation>
     </message>
@@ -2750,14 +2622,6 @@ Payload:
         <translation>クリップボードにコピーしました</translation>
     </message>
     <message>
-        <source>1 clip</source>
-        <translation>1 件のクリップ</translation>
-    </message>
-    <message>
-        <source>%@ clips</source>
-        <translation>%@ 件のクリップ</translation>
-    </message>
-    <message>
         <source>Nothing to clear</source>
         <translation>消去するものはありません</translation>
     </message>
@@ -2836,10 +2700,6 @@ Payload:
     <message>
         <source>Pin Item (Keep Forever, Ctrl+P)</source>
         <translation>ピン留め (永久に保持、Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>%@ characters</source>
-        <translation>%@ 文字</translation>
     </message>
     <message>
         <source>History cleared</source>
@@ -3210,10 +3070,6 @@ Payload:
         <translation>CPU の状態</translation>
     </message>
     <message>
-        <source>%@ Cores</source>
-        <translation>%@ コア</translation>
-    </message>
-    <message>
         <source>Unknown processor</source>
         <translation>不明なプロセッサー</translation>
     </message>
@@ -3378,10 +3234,6 @@ Payload:
         <translation>スマートインサイトエンジン</translation>
     </message>
     <message>
-        <source>%@ Insights</source>
-        <translation>%@ 件のインサイト</translation>
-    </message>
-    <message>
         <source>%@ sub-processes</source>
         <translation>%@ 個のサブプロセス</translation>
     </message>
@@ -3400,10 +3252,6 @@ Payload:
     <message>
         <source>Could not quit %@</source>
         <translation>%@ を終了できませんでした</translation>
-    </message>
-    <message>
-        <source>Resumed %@ applications</source>
-        <translation>%@ 個のアプリケーションを再開しました</translation>
     </message>
     <message>
         <source>Freeing memory is not available</source>
@@ -3506,24 +3354,8 @@ Payload:
         <translation>このペースでは、今日プランの上限を超える可能性があります。</translation>
     </message>
     <message>
-        <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
-        <translation>このペースでは、約 1 日で上限に達します。</translation>
-    </message>
-    <message>
-        <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation>このペースでは、約 %@ 日で上限に達します。</translation>
-    </message>
-    <message>
         <source>%@ of %@</source>
         <translation>%@ / %@</translation>
-    </message>
-    <message>
-        <source>1 day left in this cycle</source>
-        <translation>この期間の残り 1 日</translation>
-    </message>
-    <message>
-        <source>%@ days left in this cycle</source>
-        <translation>この期間の残り %@ 日</translation>
     </message>
     <message>
         <source>Data Plan</source>
@@ -4058,10 +3890,6 @@ Payload:
         <translation>ネットワークを使用しているプログラムはありません</translation>
     </message>
     <message>
-        <source>%@ processes · %@ connections</source>
-        <translation>%@ プロセス · %@ 接続</translation>
-    </message>
-    <message>
         <source>No open ports</source>
         <translation>開いているポートはありません</translation>
     </message>
@@ -4324,14 +4152,6 @@ Payload:
     <message>
         <source>Tested on %@ with Quorvel</source>
         <translation>%@ で Quorvel を使ってテスト</translation>
-    </message>
-    <message>
-        <source>Delete 1 speed test result?</source>
-        <translation>速度テストの結果 1 件を削除しますか？</translation>
-    </message>
-    <message>
-        <source>Delete %@ speed test results?</source>
-        <translation>速度テストの結果 %@ 件を削除しますか？</translation>
     </message>
     <message>
         <source>Network Speed Test</source>
@@ -4786,10 +4606,6 @@ Payload:
         <translation>バッテリーの状態のタイムライン</translation>
     </message>
     <message>
-        <source>%@ Records</source>
-        <translation>%@ 件の記録</translation>
-    </message>
-    <message>
         <source>Cycle %@</source>
         <translation>サイクル %@</translation>
     </message>
@@ -4950,10 +4766,6 @@ Payload:
         <translation>接続中のアダプター</translation>
     </message>
     <message>
-        <source>%@ Watts</source>
-        <translation>%@ W</translation>
-    </message>
-    <message>
         <source>Notifications are not getting through</source>
         <translation>通知が届いていません</translation>
     </message>
@@ -4988,10 +4800,6 @@ Payload:
     <message>
         <source>CHARGE HISTORY</source>
         <translation>充電履歴</translation>
-    </message>
-    <message>
-        <source>%@ Sessions</source>
-        <translation>%@ セッション</translation>
     </message>
     <message>
         <source>LIVE CHARGE SESSION</source>
@@ -5130,14 +4938,6 @@ Payload:
         <translation>ドライブ維持 (外付け HDD/SSD のスリープを防止)</translation>
     </message>
     <message>
-        <source>Auto-stop below </source>
-        <translation>バッテリー残量が </translation>
-    </message>
-    <message>
-        <source>% battery</source>
-        <translation>% 未満で自動停止</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation>モード</translation>
     </message>
@@ -5156,10 +4956,6 @@ Payload:
     <message>
         <source>to</source>
         <translation>〜</translation>
-    </message>
-    <message>
-        <source>Weekly Schedule (</source>
-        <translation>週間スケジュール (</translation>
     </message>
     <message>
         <source>Smart Auto-Triggers</source>
@@ -5186,22 +4982,6 @@ Payload:
         <translation>現在接続中の Wi-Fi ネットワークを追加</translation>
     </message>
     <message>
-        <source>While Download ≥ </source>
-        <translation>ダウンロード速度 ≥ </translation>
-    </message>
-    <message>
-        <source> MB/s</source>
-        <translation> MB/s</translation>
-    </message>
-    <message>
-        <source>While CPU ≥ </source>
-        <translation>CPU 使用率 ≥ </translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
         <source>Add App…</source>
         <translation>アプリを追加…</translation>
     </message>
@@ -5214,16 +4994,8 @@ Payload:
         <translation>監視</translation>
     </message>
     <message>
-        <source>Watched Apps (</source>
-        <translation>監視中のアプリ (</translation>
-    </message>
-    <message>
         <source>No apps discovered</source>
         <translation>アプリが見つかりません</translation>
-    </message>
-    <message>
-        <source>Remove </source>
-        <translation>削除: </translation>
     </message>
     <message>
         <source>Add Application to Keep Awake</source>
@@ -5256,10 +5028,6 @@ Payload:
     <message>
         <source>Service Soon</source>
         <translation>間もなく要交換</translation>
-    </message>
-    <message>
-        <source>%@ cycles · %@</source>
-        <translation>%@ サイクル · %@</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -5346,20 +5114,12 @@ Payload:
         <translation>アクティブなスリープ抑止を更新</translation>
     </message>
     <message>
-        <source>Awake · </source>
-        <translation>スリープ防止中 · </translation>
-    </message>
-    <message>
         <source>Keep Awake</source>
         <translation>スリープ防止</translation>
     </message>
     <message>
         <source>No apps preventing sleep. This computer will sleep normally when idle.</source>
         <translation>スリープを妨げているアプリはありません。アイドル時、このコンピューターは通常どおりスリープします。</translation>
-    </message>
-    <message>
-        <source>Active Sleep Blockers (</source>
-        <translation>スリープを妨げているもの (</translation>
     </message>
     <message>
         <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
@@ -5954,10 +5714,6 @@ Payload:
         <translation>不要ファイルを削除しますか？</translation>
     </message>
     <message>
-        <source>and %@ more folders (see Show Details)</source>
-        <translation>ほか %@ 個のフォルダー (「詳細を表示」を参照)</translation>
-    </message>
-    <message>
         <source>%@ will be deleted for good from the folders listed.</source>
         <translation>一覧のフォルダーから %@ が完全に削除されます。</translation>
     </message>
@@ -6514,10 +6270,6 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <translation>Thunderbolt ポート %@ 個が有効 • 外付け USB ハブ/SSD なし</translation>
     </message>
     <message>
-        <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation>外付け USB-C / Thunderbolt デバイスは接続されていません (ポート %@ 個が利用可能)</translation>
-    </message>
-    <message>
         <source>Volumes cannot be ejected on this computer.</source>
         <translation>このコンピューターではボリュームを取り出せません。</translation>
     </message>
@@ -6742,14 +6494,6 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <translation>一致する大きなファイルは見つかりません</translation>
     </message>
     <message>
-        <source>%@ file · %@</source>
-        <translation>%@ 個のファイル · %@</translation>
-    </message>
-    <message>
-        <source>%@ files · %@</source>
-        <translation>%@ 個のファイル · %@</translation>
-    </message>
-    <message>
         <source>Probably disposable</source>
         <translation>おそらく削除可能</translation>
     </message>
@@ -6816,14 +6560,6 @@ Linux はメモリを自力でうまく管理しています — この操作は
     <message>
         <source>Scanning %@…</source>
         <translation>%@ をスキャン中…</translation>
-    </message>
-    <message>
-        <source>%@ item · %@ total</source>
-        <translation>%@ 項目 · 合計 %@</translation>
-    </message>
-    <message>
-        <source>%@ items · %@ total</source>
-        <translation>%@ 項目 · 合計 %@</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6930,24 +6666,12 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <translation>回収中…</translation>
     </message>
     <message>
-        <source>%@ Categories · %@ selected</source>
-        <translation>%@ カテゴリ · %@ 選択</translation>
-    </message>
-    <message>
         <source>Total Identified System Data</source>
         <translation>特定したシステムデータの合計</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
         <translation>回収の準備完了</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 項目</translation>
-    </message>
-    <message>
-        <source>%@ items</source>
-        <translation>%@ 項目</translation>
     </message>
     <message>
         <source>Not available on this system</source>
@@ -7454,24 +7178,8 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <translation>ゴミ箱を空にしますか？</translation>
     </message>
     <message>
-        <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation>ゴミ箱には 1 項目 (%@) があります。完全に削除され、元に戻せません。</translation>
-    </message>
-    <message>
-        <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation>ゴミ箱には %@ 項目 (%@) があります。完全に削除され、元に戻せません。</translation>
-    </message>
-    <message>
         <source>Trash Emptied</source>
         <translation>ゴミ箱を空にしました</translation>
-    </message>
-    <message>
-        <source>1 item could not be removed from the Trash</source>
-        <translation>1 項目をゴミ箱から削除できませんでした</translation>
-    </message>
-    <message>
-        <source>%@ items could not be removed from the Trash</source>
-        <translation>%@ 項目をゴミ箱から削除できませんでした</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
@@ -7804,10 +7512,6 @@ Linux はメモリを自力でうまく管理しています — この操作は
     <message>
         <source>%@ Using %@% CPU</source>
         <translation>%@ が CPU を %@% 使用中</translation>
-    </message>
-    <message>
-        <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation>%@ の CPU 使用率 (全プロセッサー) が %@% を超えた状態が %@ 分間続いています。</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
@@ -8398,10 +8102,6 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <translation>%@ は終了ステータス %@ で失敗しました。</translation>
     </message>
     <message>
-        <source>%@ did not finish within %@ seconds.</source>
-        <translation>%@ は %@ 秒以内に完了しませんでした。</translation>
-    </message>
-    <message>
         <source>%@ could not be started.</source>
         <translation>%@ を起動できませんでした。</translation>
     </message>
@@ -8420,10 +8120,6 @@ Linux はメモリを自力でうまく管理しています — この操作は
     <message>
         <source>%@ Leftover Files Detected</source>
         <translation>%@ 件の残りファイルを検出しました</translation>
-    </message>
-    <message>
-        <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation>%@ (%@ 項目) がホームフォルダーに残っています。削除するには Quorvel のクリーナーを開いてください。</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
@@ -8722,10 +8418,6 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <translation>1 バイト</translation>
     </message>
     <message>
-        <source>%@ bytes</source>
-        <translation>%@ バイト</translation>
-    </message>
-    <message>
         <source>%@ yr. ago</source>
         <translation>%@ 年前</translation>
     </message>
@@ -8748,22 +8440,6 @@ Linux はメモリを自力でうまく管理しています — この操作は
     <message>
         <source>in %@ wk.</source>
         <translation>%@ 週間後</translation>
-    </message>
-    <message>
-        <source>%@ day ago</source>
-        <translation>%@ 日前</translation>
-    </message>
-    <message>
-        <source>%@ days ago</source>
-        <translation>%@ 日前</translation>
-    </message>
-    <message>
-        <source>in %@ day</source>
-        <translation>%@ 日後</translation>
-    </message>
-    <message>
-        <source>in %@ days</source>
-        <translation>%@ 日後</translation>
     </message>
     <message>
         <source>%@ hr. ago</source>
@@ -8868,10 +8544,6 @@ Linux はメモリを自力でうまく管理しています — この操作は
     <message>
         <source>HEVC (H.265)</source>
         <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation>アップデートのサイズは %@ バイトですが、告知されたサイズは %@ バイトです。</translation>
     </message>
     <message>
         <source>The update feed is not valid XML.</source>
@@ -9746,16 +9418,8 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <translation>Rura-Dovo フィルターによりブロックされました (機密情報を検出)</translation>
     </message>
     <message>
-        <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation>コンピューターのクリップボードにコピーしました (%@ 文字)</translation>
-    </message>
-    <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
         <translation>コンピューターのクリップボードが空か、Rura-Dovo によりフィルターされています</translation>
-    </message>
-    <message>
-        <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation>コンピューターのクリップボードを同期しました (%@ 文字)</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -9922,16 +9586,8 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <translation>ウィジェットを追加…</translation>
     </message>
     <message>
-        <source>%lld Devices Connected</source>
-        <translation>%lld 台のデバイスが接続中</translation>
-    </message>
-    <message>
         <source>%@ / %@ GiB</source>
         <translation>%@ / %@ GiB</translation>
-    </message>
-    <message>
-        <source>%lld Cores Active</source>
-        <translation>%lld コアが稼働中</translation>
     </message>
     <message>
         <source>High Processing Load</source>
@@ -9956,10 +9612,6 @@ Linux はメモリを自力でうまく管理しています — この操作は
     <message>
         <source>CPU Load</source>
         <translation>CPU 負荷</translation>
-    </message>
-    <message>
-        <source>%lld Cores</source>
-        <translation>%lld コア</translation>
     </message>
     <message>
         <source>Network Rate</source>
@@ -10004,10 +9656,6 @@ Linux はメモリを自力でうまく管理しています — この操作は
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
         <translation>電源の状態と指標</translation>
-    </message>
-    <message>
-        <source>%lld Cycles</source>
-        <translation>%lld サイクル</translation>
     </message>
     <message>
         <source>Maximum Health</source>
@@ -10074,16 +9722,8 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <translation>期間の残り</translation>
     </message>
     <message>
-        <source>%lld Days</source>
-        <translation>%lld 日</translation>
-    </message>
-    <message>
         <source>RATE PROJECTION</source>
         <translation>予測</translation>
-    </message>
-    <message>
-        <source>~%lld Days</source>
-        <translation>約 %lld 日</translation>
     </message>
     <message>
         <source>No data plan set up</source>
@@ -10180,14 +9820,6 @@ Linux はメモリを自力でうまく管理しています — この操作は
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
         <translation>すべてのショートカットはすでに既定の設定です。それぞれを再度割り当てます。</translation>
-    </message>
-    <message>
-        <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation>変更したショートカット 1 件を既定に戻します。</translation>
-    </message>
-    <message>
-        <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation>変更したショートカット %@ 件を既定に戻します。</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
@@ -10616,6 +10248,818 @@ Linux はメモリを自力でうまく管理しています — この操作は
     <message>
         <source>Shortcut: %@</source>
         <translation>ショートカット: %@</translation>
+    </message>
+    <message>
+        <source>No pairing code was given on standard input.</source>
+        <translation>標準入力からペアリングコードが渡されませんでした。</translation>
+    </message>
+    <message>
+        <source>This computer joined the account. Files sealed with its earlier key no longer open; a running Quorvel takes the new key at once.</source>
+        <translation>このコンピューターがアカウントに参加しました。以前の鍵で封印されたファイルは開けなくなります。実行中の Quorvel はすぐに新しい鍵を使います。</translation>
+    </message>
+    <message>
+        <source>Polaroid Snap Saved</source>
+        <translation>ポラロイド写真を保存しました</translation>
+    </message>
+    <message>
+        <source>%1$@ · %2$@</source>
+        <translation>%1$@ · %2$@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n 文字</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close all %n pins?</source>
+        <translation>
+            <numerusform>%n 個のピンをすべて閉じますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export as Animated GIF</source>
+        <translation>アニメーション GIF としてエクスポート</translation>
+    </message>
+    <message>
+        <source>Save Screen Recording</source>
+        <translation>画面録画を保存</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>アニメーション GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 movie (*.mp4);;QuickTime movie (*.mov)</source>
+        <translation>MPEG-4 ムービー (*.mp4);;QuickTime ムービー (*.mov)</translation>
+    </message>
+    <message>
+        <source>Could not export the GIF</source>
+        <translation>GIF をエクスポートできませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>Permanently Destroy %n Items?</source>
+        <translation>
+            <numerusform>%n 項目を完全に破棄しますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This overwrites each file %n times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
+        <translation>
+            <numerusform>各ファイルを %n 回、%@ で上書きしてから完全に削除します。ゴミ箱を一切経由せず、元に戻すことはできません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ in %n items will be moved to the Trash, where you can put them back.</source>
+        <translation>
+            <numerusform>%n 項目の %@ をゴミ箱に移動します。ゴミ箱から元に戻せます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Destroyed: %n items</source>
+        <translation>
+            <numerusform>破棄済み: %n 項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tweaks Enabled</source>
+        <translation>
+            <numerusform>%n 件の設定を有効化</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Completed: %@/%n tasks</source>
+        <translation>
+            <numerusform>完了: %@/%n タスク</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned %n contacts on this computer</source>
+        <translation>
+            <numerusform>このコンピューターの連絡先 %n 件をスキャンしました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ · %n entries (%@)</source>
+        <translation>
+            <numerusform>%@ · %n 件 (%@)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge %n Contacts into One?</source>
+        <translation>
+            <numerusform>%n 件の連絡先を 1 件に統合しますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups · %@ reclaimable</source>
+        <translation>
+            <numerusform>%n グループ · %@ 回収可能</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Autoremove %n Orphans</source>
+        <translation>
+            <numerusform>不要なもの %n 件を自動削除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ across %n items in your home folder</source>
+        <translation>
+            <numerusform>ホームフォルダー内の %n 項目で %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Analyzing %n photos and videos on this computer…</source>
+        <translation>
+            <numerusform>このコンピューターの写真と動画 %n 件を分析中…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash (%@)</source>
+        <translation>
+            <numerusform>%n 項目をゴミ箱に移動 (%@)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deck finished! Reviewed %n photos.</source>
+        <translation>
+            <numerusform>デッキ完了！%n 枚の写真を確認しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n items to the Trash.</source>
+        <translation>
+            <numerusform>%n 項目をゴミ箱に移動しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n photos to the Trash.</source>
+        <translation>
+            <numerusform>写真 %n 枚をゴミ箱に移動しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash?</source>
+        <translation>
+            <numerusform>%n 項目をゴミ箱に移動しますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Photos to the Trash?</source>
+        <translation>
+            <numerusform>写真 %n 枚をゴミ箱に移動しますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
+        <translation>
+            <numerusform>左にスワイプした写真 %n 枚 (%@) を画像フォルダーからゴミ箱に移動します。残した写真はそのままです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shred %n Items Permanently</source>
+        <translation>
+            <numerusform>%n 項目を完全にシュレッド</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ of %n files</source>
+        <translation>
+            <numerusform>%@ / %n ファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items overwritten and deleted.</source>
+        <translation>
+            <numerusform>%n 項目を上書きして削除しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files selected</source>
+        <translation>
+            <numerusform>%n 個のファイルを選択</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips</source>
+        <translation>
+            <numerusform>%n 件のクリップ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n 文字</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores</source>
+        <translation>
+            <numerusform>%n コア</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Insights</source>
+        <translation>
+            <numerusform>%n 件のインサイト</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Resumed %n applications</source>
+        <translation>
+            <numerusform>%n 個のアプリケーションを再開しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
+        <translation>
+            <numerusform>このペースでは、約 %n 日で上限に達します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days left in this cycle</source>
+        <translation>
+            <numerusform>この期間の残り %n 日</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monitoring Off</source>
+        <translation>監視オフ</translation>
+    </message>
+    <message>
+        <source>Device Active Now</source>
+        <translation>デバイス使用中</translation>
+    </message>
+    <message>
+        <source>Armed • Watching</source>
+        <translation>有効 • 監視中</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %n events from the activation log?</source>
+        <translation>
+            <numerusform>作動ログから %n 件のイベントをすべて削除しますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear the activation log?</source>
+        <translation>作動ログを消去しますか？</translation>
+    </message>
+    <message>
+        <source>Anti-Theft Guard</source>
+        <translation>盗難防止ガード</translation>
+    </message>
+    <message>
+        <source>Watches the camera and microphone for use by any program and alerts you the moment either turns on.</source>
+        <translation>どのプログラムがカメラやマイクを使っても監視し、どちらかがオンになった瞬間に通知します。</translation>
+    </message>
+    <message>
+        <source>Camera and microphone monitoring is completely turned off.</source>
+        <translation>カメラとマイクの監視は完全にオフです。</translation>
+    </message>
+    <message>
+        <source>Mute Inputs and Lock the Mirror (Block on Arm)</source>
+        <translation>入力をミュートしてミラーをロック (有効化時にブロック)</translation>
+    </message>
+    <message>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <translation>有効な間は PulseAudio のすべての入力をミュートし、Quorvel 自身のカメラをロックします。他のプログラムがカメラをオンにすると検知して記録しますが、拒否はしません。Linux にはそれを拒む方法がないためです。</translation>
+    </message>
+    <message>
+        <source>ACTIVATION LOG</source>
+        <translation>作動ログ</translation>
+    </message>
+    <message>
+        <source>No camera or microphone activity recorded yet.</source>
+        <translation>カメラやマイクの使用はまだ記録されていません。</translation>
+    </message>
+    <message>
+        <source>Starting camera…</source>
+        <translation>カメラを起動中…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再確認</translation>
+    </message>
+    <message>
+        <source>Camera Access Needed</source>
+        <translation>カメラへのアクセスが必要です</translation>
+    </message>
+    <message>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel はカメラのデバイスを開けません。ユーザーを &quot;video&quot; グループに追加する (その後ログアウトして再ログイン) か、ログイン中のユーザーにカメラを許可するセッションを使ってください。</translation>
+    </message>
+    <message>
+        <source>Camera disconnected</source>
+        <translation>カメラが切断されました</translation>
+    </message>
+    <message>
+        <source>Plug the camera in again, then check again.</source>
+        <translation>カメラを再度接続してから、もう一度確認してください。</translation>
+    </message>
+    <message>
+        <source>Unlock &amp; Disarm</source>
+        <translation>ロック解除して無効化</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Microphone Locked</source>
+        <translation>カメラとマイクはロック中</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Mic Guard is blocking.</source>
+        <translation>カメラとマイクの監視がブロックしています。</translation>
+    </message>
+    <message>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
+        <translation>PulseAudio でマイク入力がミュートされ、クイックミラーのカメラはロックされています。</translation>
+    </message>
+    <message>
+        <source>Top Edge Hover Trigger</source>
+        <translation>上端ホバーで表示</translation>
+    </message>
+    <message>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
+        <translation>ポインターを画面上端の中央に移動すると、クイックミラーが下りてきます。</translation>
+    </message>
+    <message>
+        <source>Under the Tray Icon</source>
+        <translation>トレイアイコンの下</translation>
+    </message>
+    <message>
+        <source>Floating Window</source>
+        <translation>フローティングウインドウ</translation>
+    </message>
+    <message>
+        <source>Draggable HUD</source>
+        <translation>ドラッグ可能な HUD</translation>
+    </message>
+    <message>
+        <source>Close Mirror (Esc / Ctrl+W)</source>
+        <translation>ミラーを閉じる (Esc / Ctrl+W)</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>マスク</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Rotate 90°</source>
+        <translation>90° 回転</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Mirror Flip</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Window Mode: %@</source>
+        <translation>ウインドウモード: %@</translation>
+    </message>
+    <message>
+        <source>Saved %@</source>
+        <translation>%@ を保存しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n processes</source>
+        <translation>
+            <numerusform>%n 個のプロセス</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connections</source>
+        <translation>
+            <numerusform>%n 件の接続</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n speed test results?</source>
+        <translation>
+            <numerusform>速度テストの結果 %n 件を削除しますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Records</source>
+        <translation>
+            <numerusform>%n 件の記録</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Watts</source>
+        <translation>
+            <numerusform>%n W</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sessions</source>
+        <translation>
+            <numerusform>%n セッション</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto-stop below %@% battery</source>
+        <translation>バッテリー残量が %@% 未満で自動停止</translation>
+    </message>
+    <message>
+        <source>While CPU ≥ %@%</source>
+        <translation>CPU 使用率 ≥ %@%</translation>
+    </message>
+    <message>
+        <source>Watched Apps (%@)</source>
+        <translation>監視中のアプリ (%@)</translation>
+    </message>
+    <message>
+        <source>Remove %@</source>
+        <translation>削除: %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cycles · %@</source>
+        <translation>
+            <numerusform>%n サイクル · %@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Active Sleep Blockers (%@)</source>
+        <translation>スリープを妨げているもの (%@)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n shortcuts you changed go back to their defaults.</source>
+        <translation>
+            <numerusform>変更したショートカット %n 件を既定に戻します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more folders (see Show Details)</source>
+        <translation>
+            <numerusform>ほか %n 個のフォルダー (「詳細を表示」を参照)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No external USB-C / Thunderbolt devices connected (%n ports ready)</source>
+        <translation>
+            <numerusform>外付け USB-C / Thunderbolt デバイスは接続されていません (ポート %n 個が利用可能)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · %@</source>
+        <translation>
+            <numerusform>%n 個のファイル · %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items · %@ total</source>
+        <translation>
+            <numerusform>%n 項目 · 合計 %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Categories · %@ selected</source>
+        <translation>
+            <numerusform>%n カテゴリ · %@ 選択</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds %n items (%@). They will be deleted for good and cannot be put back.</source>
+        <translation>
+            <numerusform>ゴミ箱には %n 項目 (%@) があります。完全に削除され、元に戻せません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items could not be removed from the Trash</source>
+        <translation>
+            <numerusform>%n 項目をゴミ箱から削除できませんでした</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ has stayed above %@% CPU (of all processors) for %n minutes.</source>
+        <translation>
+            <numerusform>%@ の CPU 使用率 (全プロセッサー) が %@% を超えた状態が %n 分間続いています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover items</source>
+        <translation>
+            <numerusform>%n 個の残存項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ did not finish within %n seconds.</source>
+        <translation>
+            <numerusform>%@ は %n 秒以内に完了しませんでした。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ (%n items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
+        <translation>
+            <numerusform>%@ (%n 項目) がホームフォルダーに残っています。削除するには Quorvel のクリーナーを開いてください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ bytes</source>
+        <translation>
+            <numerusform>%@ バイト</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n 日前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days</source>
+        <translation>
+            <numerusform>%n 日後</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
+        <translation>
+            <numerusform>アップデートのサイズは %@ バイトですが、告知されたサイズは %n バイトです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>コンピューターのクリップボードにコピーしました (%n 文字)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>コンピューターのクリップボードを同期しました (%n 文字)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Devices Connected</source>
+        <translation>
+            <numerusform>%n 台のデバイスが接続中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores Active</source>
+        <translation>
+            <numerusform>%n コアが稼働中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cycles</source>
+        <translation>
+            <numerusform>%n サイクル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days</source>
+        <translation>
+            <numerusform>%n 日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>~%n Days</source>
+        <translation>
+            <numerusform>約 %n 日</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>ライブ同期</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>USB テザリング</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>Bluetooth LE 接続中</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>Bluetooth 接続済み</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>システムは低温で最適</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>システムは安定しています。高温やメモリ逼迫は検出されていません。</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>CPU 温度は正常で、バックグラウンドタスクは順調に動作しています。</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>システムは安定</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>システムは安定しています。高い CPU 負荷やメモリ逼迫は検出されていません。</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>CPU 温度: このコンピューターからは報告されていません。バックグラウンドタスクは順調に動作しています。</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>一時停止中のアプリケーション</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>CPU サイクルとバッテリーを節約しています。ワンクリックでいつでも再開できます。</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>応答しないアプリケーション</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>ファイルのインデックス作成中</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>システム更新や大きなファイル転送の後には普通のことですが、一時的にシステムが遅くなることがあります。</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>ファイル同期が混雑 / 停止</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>停止したアップロードキューはバッテリーを消耗させ、コンピューターを熱くすることがあります。同期クライアントを再起動すると、滞留を安全に解消できます。</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>高温と高い CPU 負荷</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>高い CPU 負荷</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>このプロセスを一時停止または終了すると、コンピューターはすぐに冷えます。</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>このプロセスを一時停止または終了すると、プロセッサーがほかの作業に使えるようになります。</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>高負荷が続くとほかの作業が遅くなり、電力を消費します。</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>CPU 温度: このコンピューターからは報告されていません。高負荷が続くとほかの作業が遅くなり、電力を消費します。</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>高いメモリ逼迫</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>バッテリー消費が大きい</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>このアプリケーションを一時停止または終了すると、バッテリーが長持ちします。</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>接続中のすべてのデバイス</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>同期と検出</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>キーの組み合わせを押してください…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>ストレージ容量とクォータガード</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt と電源</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>外部ストレージデバイス</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>再起動済み: %@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>NVMe SSD の S.M.A.R.T. と摩耗</translation>
+    </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>カラースウォッチ · 固定</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>圧縮中… %@%</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>処理中…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>画面共有ダイアログを待っています…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>孤立した残りファイル</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>アイコンのみ</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>補助アイコンをたたむ</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>デバイスのバッテリー一覧</translation>
+    </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>プレビューの消音を切り替え</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>音量:</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>システム音声とマイクは、ダッキングや抑制なしで元のダイナミクスのまま録音されました。</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>スタジオ音声 (100% オリジナル)</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>映像をこのコンピューターでデコードできません</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>テキストの読み取りに %n 秒以上かかったため、停止しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>User Caches</source>
+        <translation>ユーザーキャッシュ</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Podman コンテナー</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Flatpak アプリのデータ</translation>
     </message>
 </context>
 </TS>

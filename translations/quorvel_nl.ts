@@ -434,10 +434,6 @@ Inhoud:
         <translation>KLEMBORDTEKST</translation>
     </message>
     <message>
-        <source>%lld lines · %lld chars</source>
-        <translation>%lld regels · %lld tekens</translation>
-    </message>
-    <message>
         <source>Shrink to 25%</source>
         <translation>Verkleinen tot 25%</translation>
     </message>
@@ -560,10 +556,6 @@ Inhoud:
     <message>
         <source>Close All Pins?</source>
         <translation>Alle pins sluiten?</translation>
-    </message>
-    <message>
-        <source>Close all %@ pins?</source>
-        <translation>Alle %@ pins sluiten?</translation>
     </message>
     <message>
         <source>A pinned picture is not kept anywhere once its pin closes.</source>
@@ -796,14 +788,6 @@ Inhoud:
     <message>
         <source>%@ could not be moved to the Trash: %@</source>
         <translation>%@ kan niet naar de Prullenbak worden verplaatst: %@</translation>
-    </message>
-    <message>
-        <source>Save Trimmed Recording</source>
-        <translation>Ingekorte opname opslaan</translation>
-    </message>
-    <message>
-        <source>MPEG-4 movie (*.mp4)</source>
-        <translation>MPEG-4-video (*.mp4)</translation>
     </message>
     <message>
         <source>Choose another name: that is the recording itself.</source>
@@ -1118,14 +1102,6 @@ Inhoud:
         <translation>Doorgaan met opruimen</translation>
     </message>
     <message>
-        <source>Permanently Destroy %@ Items?</source>
-        <translation>%@ items definitief vernietigen?</translation>
-    </message>
-    <message>
-        <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation>Hiermee wordt elk bestand %@ keer overschreven met %@ en daarna definitief verwijderd. Dit gaat volledig buiten de Prullenbak om en kan NIET ongedaan worden gemaakt.</translation>
-    </message>
-    <message>
         <source>Shred Permanently</source>
         <translation>Definitief vernietigen</translation>
     </message>
@@ -1204,14 +1180,6 @@ Inhoud:
     <message>
         <source>Clean</source>
         <translation>Opschonen</translation>
-    </message>
-    <message>
-        <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation>%@ in 1 item wordt naar de Prullenbak verplaatst, waar u het kunt terugzetten.</translation>
-    </message>
-    <message>
-        <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation>%@ in %@ items wordt naar de Prullenbak verplaatst, waar u ze kunt terugzetten.</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
@@ -1546,20 +1514,8 @@ Inhoud:
         <translation>Teruggewonnen: %@</translation>
     </message>
     <message>
-        <source>Destroyed: %@ items</source>
-        <translation>Vernietigd: %@ items</translation>
-    </message>
-    <message>
-        <source>%@ Tweaks Enabled</source>
-        <translation>%@ aanpassingen ingeschakeld</translation>
-    </message>
-    <message>
         <source>Revoked: %@</source>
         <translation>Ingetrokken: %@</translation>
-    </message>
-    <message>
-        <source>Completed: %@/%@ tasks</source>
-        <translation>Voltooid: %@/%@ taken</translation>
     </message>
     <message>
         <source>Healthy</source>
@@ -1698,14 +1654,6 @@ Inhoud:
         <translation>%@ dubbele groepen · %@ leeg</translation>
     </message>
     <message>
-        <source>Scanned %@ contacts on this computer</source>
-        <translation>%@ contacten op deze computer gescand</translation>
-    </message>
-    <message>
-        <source>%@ · %@ entries (%@)</source>
-        <translation>%@ · %@ items (%@)</translation>
-    </message>
-    <message>
         <source>Delete %@ Empty Contacts?</source>
         <translation>%@ lege contacten verwijderen?</translation>
     </message>
@@ -1716,10 +1664,6 @@ Inhoud:
     <message>
         <source>A vCard backup of them is written to %@ first.</source>
         <translation>Eerst wordt er een vCard-reservekopie van geschreven naar %@.</translation>
-    </message>
-    <message>
-        <source>Merge %@ Contacts into One?</source>
-        <translation>%@ contacten samenvoegen tot één?</translation>
     </message>
     <message>
         <source>These cards become one:</source>
@@ -1834,10 +1778,6 @@ Inhoud:
         <translation>Op hun plaats gelaten omdat ze sinds de scan zijn veranderd: %@</translation>
     </message>
     <message>
-        <source>%@ groups · %@ reclaimable</source>
-        <translation>%@ groepen · %@ terug te winnen</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Bestand</translation>
     </message>
@@ -1926,14 +1866,6 @@ Inhoud:
         <translation>Alles bijwerken (%@)</translation>
     </message>
     <message>
-        <source>Autoremove 1 Orphan</source>
-        <translation>1 verweesd pakket verwijderen</translation>
-    </message>
-    <message>
-        <source>Autoremove %@ Orphans</source>
-        <translation>%@ verweesde pakketten verwijderen</translation>
-    </message>
-    <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew antwoordde niet op tijd</translation>
     </message>
@@ -1968,10 +1900,6 @@ Inhoud:
     <message>
         <source>%@ Leftovers Found</source>
         <translation>%@ resten gevonden</translation>
-    </message>
-    <message>
-        <source>%@ across %@ items in your home folder</source>
-        <translation>%@ in %@ items in uw persoonlijke map</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -2094,10 +2022,6 @@ Inhoud:
         <translation>De beeld- en videobibliotheken waarmee het opschonen van foto&apos;s leest, ontbreken op deze computer.</translation>
     </message>
     <message>
-        <source>Analyzing %@ photos and videos on this computer…</source>
-        <translation>%@ foto&apos;s en video&apos;s op deze computer analyseren…</translation>
-    </message>
-    <message>
         <source>Analyzing photos on this computer…</source>
         <translation>Foto&apos;s op deze computer analyseren…</translation>
     </message>
@@ -2112,10 +2036,6 @@ Inhoud:
     <message>
         <source>Convert %@ Live Photos to Still (Save %@)</source>
         <translation>%@ Live Photos omzetten naar stilstaand (%@ besparen)</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash (%@)</source>
-        <translation>%@ items naar de Prullenbak verplaatsen (%@)</translation>
     </message>
     <message>
         <source>The photo it looks like, which stays</source>
@@ -2174,10 +2094,6 @@ Inhoud:
         <translation>%@ / %@ · Veeg naar links voor de Prullenbak, naar rechts om te behouden</translation>
     </message>
     <message>
-        <source>Deck finished! Reviewed %@ photos.</source>
-        <translation>Stapel klaar! %@ foto&apos;s bekeken.</translation>
-    </message>
-    <message>
         <source>No photos found on this day in past years.</source>
         <translation>Geen foto&apos;s gevonden van deze dag in voorgaande jaren.</translation>
     </message>
@@ -2210,20 +2126,8 @@ Inhoud:
         <translation>Opruimen geannuleerd of mislukt: %@</translation>
     </message>
     <message>
-        <source>Moved %@ items to the Trash.</source>
-        <translation>%@ items naar de Prullenbak verplaatst.</translation>
-    </message>
-    <message>
         <source>Delete cancelled or failed.</source>
         <translation>Verwijderen geannuleerd of mislukt.</translation>
-    </message>
-    <message>
-        <source>Moved %@ photos to the Trash.</source>
-        <translation>%@ foto&apos;s naar de Prullenbak verplaatst.</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash?</source>
-        <translation>%@ items naar de Prullenbak verplaatsen?</translation>
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
@@ -2244,14 +2148,6 @@ Inhoud:
     <message>
         <source>Move Videos to Trash</source>
         <translation>Video&apos;s naar Prullenbak</translation>
-    </message>
-    <message>
-        <source>Move %@ Photos to the Trash?</source>
-        <translation>%@ foto&apos;s naar de Prullenbak verplaatsen?</translation>
-    </message>
-    <message>
-        <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
-        <translation>De %@ foto&apos;s die u naar links hebt geveegd (%@) gaan van uw map Afbeeldingen naar de Prullenbak. De foto&apos;s die u hebt behouden blijven.</translation>
     </message>
     <message>
         <source>Smart Scan</source>
@@ -2310,20 +2206,8 @@ Inhoud:
         <translation>Vernietigen…</translation>
     </message>
     <message>
-        <source>Shred %@ Items Permanently</source>
-        <translation>%@ items definitief vernietigen</translation>
-    </message>
-    <message>
-        <source>%@ of %@ files</source>
-        <translation>%@ van %@ bestanden</translation>
-    </message>
-    <message>
         <source>%@ overwritten and deleted, %@ failed.</source>
         <translation>%@ overschreven en verwijderd, %@ mislukt.</translation>
-    </message>
-    <message>
-        <source>%@ items overwritten and deleted.</source>
-        <translation>%@ items overschreven en verwijderd.</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -2468,10 +2352,6 @@ Inhoud:
     <message>
         <source>· v%@</source>
         <translation>· v%@</translation>
-    </message>
-    <message>
-        <source>%@ files selected</source>
-        <translation>%@ bestanden geselecteerd</translation>
     </message>
     <message>
         <source>Active Running Process Detected</source>
@@ -2642,14 +2522,6 @@ Inhoud:
         <translation>Gepauzeerd</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 item</translation>
-    </message>
-    <message>
-        <source>%@ entries</source>
-        <translation>%@ items</translation>
-    </message>
-    <message>
         <source>Delete %@, pinned ones included? This cannot be undone.</source>
         <translation>%@ verwijderen, inclusief vastgezette? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
@@ -2750,14 +2622,6 @@ Inhoud:
         <translation>Gekopieerd naar klembord</translation>
     </message>
     <message>
-        <source>1 clip</source>
-        <translation>1 fragment</translation>
-    </message>
-    <message>
-        <source>%@ clips</source>
-        <translation>%@ fragmenten</translation>
-    </message>
-    <message>
         <source>Nothing to clear</source>
         <translation>Niets te wissen</translation>
     </message>
@@ -2836,10 +2700,6 @@ Inhoud:
     <message>
         <source>Pin Item (Keep Forever, Ctrl+P)</source>
         <translation>Item vastzetten (voorgoed bewaren, Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>%@ characters</source>
-        <translation>%@ tekens</translation>
     </message>
     <message>
         <source>History cleared</source>
@@ -3210,10 +3070,6 @@ Inhoud:
         <translation>CPU-vitaliteit</translation>
     </message>
     <message>
-        <source>%@ Cores</source>
-        <translation>%@ kernen</translation>
-    </message>
-    <message>
         <source>Unknown processor</source>
         <translation>Onbekende processor</translation>
     </message>
@@ -3378,10 +3234,6 @@ Inhoud:
         <translation>SLIMME INZICHTEN</translation>
     </message>
     <message>
-        <source>%@ Insights</source>
-        <translation>%@ inzichten</translation>
-    </message>
-    <message>
         <source>%@ sub-processes</source>
         <translation>%@ subprocessen</translation>
     </message>
@@ -3400,10 +3252,6 @@ Inhoud:
     <message>
         <source>Could not quit %@</source>
         <translation>Kan %@ niet afsluiten</translation>
-    </message>
-    <message>
-        <source>Resumed %@ applications</source>
-        <translation>%@ toepassingen hervat</translation>
     </message>
     <message>
         <source>Freeing memory is not available</source>
@@ -3506,24 +3354,8 @@ Inhoud:
         <translation>In dit tempo overschrijdt u vandaag mogelijk uw bundel.</translation>
     </message>
     <message>
-        <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
-        <translation>In dit tempo bereikt u uw limiet over ongeveer 1 dag.</translation>
-    </message>
-    <message>
-        <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation>In dit tempo bereikt u uw limiet over ongeveer %@ dagen.</translation>
-    </message>
-    <message>
         <source>%@ of %@</source>
         <translation>%@ van %@</translation>
-    </message>
-    <message>
-        <source>1 day left in this cycle</source>
-        <translation>Nog 1 dag in deze periode</translation>
-    </message>
-    <message>
-        <source>%@ days left in this cycle</source>
-        <translation>Nog %@ dagen in deze periode</translation>
     </message>
     <message>
         <source>Data Plan</source>
@@ -4058,10 +3890,6 @@ Inhoud:
         <translation>Geen programma gebruikt het netwerk</translation>
     </message>
     <message>
-        <source>%@ processes · %@ connections</source>
-        <translation>%@ processen · %@ verbindingen</translation>
-    </message>
-    <message>
         <source>No open ports</source>
         <translation>Geen open poorten</translation>
     </message>
@@ -4324,14 +4152,6 @@ Inhoud:
     <message>
         <source>Tested on %@ with Quorvel</source>
         <translation>Getest op %@ met Quorvel</translation>
-    </message>
-    <message>
-        <source>Delete 1 speed test result?</source>
-        <translation>1 snelheidstestresultaat verwijderen?</translation>
-    </message>
-    <message>
-        <source>Delete %@ speed test results?</source>
-        <translation>%@ snelheidstestresultaten verwijderen?</translation>
     </message>
     <message>
         <source>Network Speed Test</source>
@@ -4786,10 +4606,6 @@ Inhoud:
         <translation>TIJDLIJN ACCUCONDITIE</translation>
     </message>
     <message>
-        <source>%@ Records</source>
-        <translation>%@ records</translation>
-    </message>
-    <message>
         <source>Cycle %@</source>
         <translation>Cyclus %@</translation>
     </message>
@@ -4950,10 +4766,6 @@ Inhoud:
         <translation>Aangesloten adapter</translation>
     </message>
     <message>
-        <source>%@ Watts</source>
-        <translation>%@ watt</translation>
-    </message>
-    <message>
         <source>Notifications are not getting through</source>
         <translation>Meldingen komen niet door</translation>
     </message>
@@ -4988,10 +4800,6 @@ Inhoud:
     <message>
         <source>CHARGE HISTORY</source>
         <translation>LAADGESCHIEDENIS</translation>
-    </message>
-    <message>
-        <source>%@ Sessions</source>
-        <translation>%@ sessies</translation>
     </message>
     <message>
         <source>LIVE CHARGE SESSION</source>
@@ -5130,14 +4938,6 @@ Inhoud:
         <translation>Schijf wakker houden (slaapstand van externe HDD/SSD voorkomen)</translation>
     </message>
     <message>
-        <source>Auto-stop below </source>
-        <translation>Automatisch stoppen onder </translation>
-    </message>
-    <message>
-        <source>% battery</source>
-        <translation>% accu</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
@@ -5156,10 +4956,6 @@ Inhoud:
     <message>
         <source>to</source>
         <translation>tot</translation>
-    </message>
-    <message>
-        <source>Weekly Schedule (</source>
-        <translation>Weekschema (</translation>
     </message>
     <message>
         <source>Smart Auto-Triggers</source>
@@ -5186,22 +4982,6 @@ Inhoud:
         <translation>Huidig verbonden wifinetwerk toevoegen</translation>
     </message>
     <message>
-        <source>While Download ≥ </source>
-        <translation>Zolang download ≥ </translation>
-    </message>
-    <message>
-        <source> MB/s</source>
-        <translation> MB/s</translation>
-    </message>
-    <message>
-        <source>While CPU ≥ </source>
-        <translation>Zolang CPU ≥ </translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
         <source>Add App…</source>
         <translation>App toevoegen…</translation>
     </message>
@@ -5214,16 +4994,8 @@ Inhoud:
         <translation>Volgen</translation>
     </message>
     <message>
-        <source>Watched Apps (</source>
-        <translation>Gevolgde apps (</translation>
-    </message>
-    <message>
         <source>No apps discovered</source>
         <translation>Geen apps gevonden</translation>
-    </message>
-    <message>
-        <source>Remove </source>
-        <translation>Verwijder </translation>
     </message>
     <message>
         <source>Add Application to Keep Awake</source>
@@ -5256,10 +5028,6 @@ Inhoud:
     <message>
         <source>Service Soon</source>
         <translation>Binnenkort onderhoud</translation>
-    </message>
-    <message>
-        <source>%@ cycles · %@</source>
-        <translation>%@ cycli · %@</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -5346,20 +5114,12 @@ Inhoud:
         <translation>Actieve slaapblokkades vernieuwen</translation>
     </message>
     <message>
-        <source>Awake · </source>
-        <translation>Wakker · </translation>
-    </message>
-    <message>
         <source>Keep Awake</source>
         <translation>Wakker blijven</translation>
     </message>
     <message>
         <source>No apps preventing sleep. This computer will sleep normally when idle.</source>
         <translation>Geen apps die de slaapstand tegenhouden. Deze computer gaat normaal in slaapstand bij inactiviteit.</translation>
-    </message>
-    <message>
-        <source>Active Sleep Blockers (</source>
-        <translation>Actieve slaapblokkades (</translation>
     </message>
     <message>
         <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
@@ -5954,10 +5714,6 @@ Inhoud:
         <translation>Rommelbestanden opruimen?</translation>
     </message>
     <message>
-        <source>and %@ more folders (see Show Details)</source>
-        <translation>en nog %@ mappen (zie Details tonen)</translation>
-    </message>
-    <message>
         <source>%@ will be deleted for good from the folders listed.</source>
         <translation>%@ wordt definitief verwijderd uit de vermelde mappen.</translation>
     </message>
@@ -6514,10 +6270,6 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <translation>%@ Thunderbolt-poorten actief • Geen externe USB-hubs/SSD&apos;s</translation>
     </message>
     <message>
-        <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation>Geen externe USB-C-/Thunderbolt-apparaten aangesloten (%@ poorten gereed)</translation>
-    </message>
-    <message>
         <source>Volumes cannot be ejected on this computer.</source>
         <translation>Volumes kunnen op deze computer niet worden uitgeworpen.</translation>
     </message>
@@ -6742,14 +6494,6 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <translation>Geen overeenkomende grote bestanden gevonden</translation>
     </message>
     <message>
-        <source>%@ file · %@</source>
-        <translation>%@ bestand · %@</translation>
-    </message>
-    <message>
-        <source>%@ files · %@</source>
-        <translation>%@ bestanden · %@</translation>
-    </message>
-    <message>
         <source>Probably disposable</source>
         <translation>Waarschijnlijk overbodig</translation>
     </message>
@@ -6816,14 +6560,6 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
     <message>
         <source>Scanning %@…</source>
         <translation>%@ scannen…</translation>
-    </message>
-    <message>
-        <source>%@ item · %@ total</source>
-        <translation>%@ item · %@ totaal</translation>
-    </message>
-    <message>
-        <source>%@ items · %@ total</source>
-        <translation>%@ items · %@ totaal</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6930,24 +6666,12 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <translation>Terugwinnen…</translation>
     </message>
     <message>
-        <source>%@ Categories · %@ selected</source>
-        <translation>%@ categorieën · %@ geselecteerd</translation>
-    </message>
-    <message>
         <source>Total Identified System Data</source>
         <translation>Totaal gevonden systeemgegevens</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
         <translation>Klaar om terug te winnen</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 item</translation>
-    </message>
-    <message>
-        <source>%@ items</source>
-        <translation>%@ items</translation>
     </message>
     <message>
         <source>Not available on this system</source>
@@ -7454,24 +7178,8 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <translation>De Prullenbak legen?</translation>
     </message>
     <message>
-        <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation>De Prullenbak bevat 1 item (%@). Het wordt definitief verwijderd en kan niet worden teruggezet.</translation>
-    </message>
-    <message>
-        <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation>De Prullenbak bevat %@ items (%@). Ze worden definitief verwijderd en kunnen niet worden teruggezet.</translation>
-    </message>
-    <message>
         <source>Trash Emptied</source>
         <translation>Prullenbak geleegd</translation>
-    </message>
-    <message>
-        <source>1 item could not be removed from the Trash</source>
-        <translation>1 item kon niet uit de Prullenbak worden verwijderd</translation>
-    </message>
-    <message>
-        <source>%@ items could not be removed from the Trash</source>
-        <translation>%@ items konden niet uit de Prullenbak worden verwijderd</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
@@ -7804,10 +7512,6 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
     <message>
         <source>%@ Using %@% CPU</source>
         <translation>%@ gebruikt %@% CPU</translation>
-    </message>
-    <message>
-        <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation>%@ zit al %@ minuten boven %@% CPU (van alle processors).</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
@@ -8398,10 +8102,6 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <translation>%@ is mislukt met afsluitstatus %@.</translation>
     </message>
     <message>
-        <source>%@ did not finish within %@ seconds.</source>
-        <translation>%@ is niet binnen %@ seconden voltooid.</translation>
-    </message>
-    <message>
         <source>%@ could not be started.</source>
         <translation>%@ kon niet worden gestart.</translation>
     </message>
@@ -8420,10 +8120,6 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
     <message>
         <source>%@ Leftover Files Detected</source>
         <translation>%@ achtergebleven bestanden gevonden</translation>
-    </message>
-    <message>
-        <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation>%@ (%@ items) blijven achter in uw persoonlijke map. Open Opruimen in Quorvel om ze te verwijderen.</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
@@ -8722,10 +8418,6 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <translation>1 byte</translation>
     </message>
     <message>
-        <source>%@ bytes</source>
-        <translation>%@ bytes</translation>
-    </message>
-    <message>
         <source>%@ yr. ago</source>
         <translation>%@ jr. geleden</translation>
     </message>
@@ -8748,22 +8440,6 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
     <message>
         <source>in %@ wk.</source>
         <translation>over %@ wk.</translation>
-    </message>
-    <message>
-        <source>%@ day ago</source>
-        <translation>%@ dag geleden</translation>
-    </message>
-    <message>
-        <source>%@ days ago</source>
-        <translation>%@ dagen geleden</translation>
-    </message>
-    <message>
-        <source>in %@ day</source>
-        <translation>over %@ dag</translation>
-    </message>
-    <message>
-        <source>in %@ days</source>
-        <translation>over %@ dagen</translation>
     </message>
     <message>
         <source>%@ hr. ago</source>
@@ -8868,10 +8544,6 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
     <message>
         <source>HEVC (H.265)</source>
         <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation>De update is %@ bytes groot, maar er waren %@ bytes aangekondigd.</translation>
     </message>
     <message>
         <source>The update feed is not valid XML.</source>
@@ -9746,16 +9418,8 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <translation>Geblokkeerd door Rura-Dovo-filter (gevoelig geheim gevonden)</translation>
     </message>
     <message>
-        <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation>Gekopieerd naar het klembord van uw computer (%@ tekens)</translation>
-    </message>
-    <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
         <translation>Klembord van uw computer is leeg of gefilterd door Rura-Dovo</translation>
-    </message>
-    <message>
-        <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation>Klembord van uw computer gesynchroniseerd (%@ tekens)</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -9922,16 +9586,8 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <translation>Widget toevoegen…</translation>
     </message>
     <message>
-        <source>%lld Devices Connected</source>
-        <translation>%lld apparaten verbonden</translation>
-    </message>
-    <message>
         <source>%@ / %@ GiB</source>
         <translation>%@ / %@ GiB</translation>
-    </message>
-    <message>
-        <source>%lld Cores Active</source>
-        <translation>%lld kernen actief</translation>
     </message>
     <message>
         <source>High Processing Load</source>
@@ -9956,10 +9612,6 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
     <message>
         <source>CPU Load</source>
         <translation>CPU-belasting</translation>
-    </message>
-    <message>
-        <source>%lld Cores</source>
-        <translation>%lld kernen</translation>
     </message>
     <message>
         <source>Network Rate</source>
@@ -10004,10 +9656,6 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
         <translation>CONDITIE EN WAARDEN</translation>
-    </message>
-    <message>
-        <source>%lld Cycles</source>
-        <translation>%lld cycli</translation>
     </message>
     <message>
         <source>Maximum Health</source>
@@ -10074,16 +9722,8 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <translation>REST VAN PERIODE</translation>
     </message>
     <message>
-        <source>%lld Days</source>
-        <translation>%lld dagen</translation>
-    </message>
-    <message>
         <source>RATE PROJECTION</source>
         <translation>PROGNOSE</translation>
-    </message>
-    <message>
-        <source>~%lld Days</source>
-        <translation>~%lld dagen</translation>
     </message>
     <message>
         <source>No data plan set up</source>
@@ -10180,14 +9820,6 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
         <translation>Elke sneltoets gebruikt al zijn standaard; elke wordt opnieuw toegewezen.</translation>
-    </message>
-    <message>
-        <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation>De 1 sneltoets die u hebt gewijzigd, gaat terug naar de standaard.</translation>
-    </message>
-    <message>
-        <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation>De %@ sneltoetsen die u hebt gewijzigd, gaan terug naar hun standaard.</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
@@ -10616,6 +10248,886 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
     <message>
         <source>Shortcut: %@</source>
         <translation>Sneltoets: %@</translation>
+    </message>
+    <message>
+        <source>No pairing code was given on standard input.</source>
+        <translation>Er is geen koppelcode via de standaardinvoer opgegeven.</translation>
+    </message>
+    <message>
+        <source>This computer joined the account. Files sealed with its earlier key no longer open; a running Quorvel takes the new key at once.</source>
+        <translation>Deze computer is lid geworden van het account. Bestanden die met de vorige sleutel zijn verzegeld, openen niet meer; een actieve Quorvel neemt de nieuwe sleutel meteen over.</translation>
+    </message>
+    <message>
+        <source>Polaroid Snap Saved</source>
+        <translation>Polaroidfoto bewaard</translation>
+    </message>
+    <message>
+        <source>%1$@ · %2$@</source>
+        <translation>%1$@ · %2$@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n regel</numerusform>
+            <numerusform>%n regels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n teken</numerusform>
+            <numerusform>%n tekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close all %n pins?</source>
+        <translation>
+            <numerusform>De %n pin sluiten?</numerusform>
+            <numerusform>Alle %n pins sluiten?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export as Animated GIF</source>
+        <translation>Exporteren als geanimeerde GIF</translation>
+    </message>
+    <message>
+        <source>Save Screen Recording</source>
+        <translation>Schermopname bewaren</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>Geanimeerde GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 movie (*.mp4);;QuickTime movie (*.mov)</source>
+        <translation>MPEG-4-film (*.mp4);;QuickTime-film (*.mov)</translation>
+    </message>
+    <message>
+        <source>Could not export the GIF</source>
+        <translation>De GIF kon niet worden geëxporteerd</translation>
+    </message>
+    <message numerus="yes">
+        <source>Permanently Destroy %n Items?</source>
+        <translation>
+            <numerusform>%n item definitief vernietigen?</numerusform>
+            <numerusform>%n items definitief vernietigen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This overwrites each file %n times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
+        <translation>
+            <numerusform>Hiermee wordt elk bestand %n keer overschreven met %@ en daarna definitief verwijderd. Dit gaat volledig buiten de Prullenbak om en kan NIET ongedaan worden gemaakt.</numerusform>
+            <numerusform>Hiermee wordt elk bestand %n keer overschreven met %@ en daarna definitief verwijderd. Dit gaat volledig buiten de Prullenbak om en kan NIET ongedaan worden gemaakt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ in %n items will be moved to the Trash, where you can put them back.</source>
+        <translation>
+            <numerusform>%@ in %n item wordt naar de Prullenbak verplaatst, waar u het kunt terugzetten.</numerusform>
+            <numerusform>%@ in %n items wordt naar de Prullenbak verplaatst, waar u ze kunt terugzetten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Destroyed: %n items</source>
+        <translation>
+            <numerusform>Vernietigd: %n item</numerusform>
+            <numerusform>Vernietigd: %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tweaks Enabled</source>
+        <translation>
+            <numerusform>%n aanpassing ingeschakeld</numerusform>
+            <numerusform>%n aanpassingen ingeschakeld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Completed: %@/%n tasks</source>
+        <translation>
+            <numerusform>Voltooid: %@/%n taak</numerusform>
+            <numerusform>Voltooid: %@/%n taken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned %n contacts on this computer</source>
+        <translation>
+            <numerusform>%n contact op deze computer gescand</numerusform>
+            <numerusform>%n contacten op deze computer gescand</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ · %n entries (%@)</source>
+        <translation>
+            <numerusform>%@ · %n item (%@)</numerusform>
+            <numerusform>%@ · %n items (%@)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge %n Contacts into One?</source>
+        <translation>
+            <numerusform>%n contact samenvoegen tot één?</numerusform>
+            <numerusform>%n contacten samenvoegen tot één?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups · %@ reclaimable</source>
+        <translation>
+            <numerusform>%n groep · %@ terug te winnen</numerusform>
+            <numerusform>%n groepen · %@ terug te winnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Autoremove %n Orphans</source>
+        <translation>
+            <numerusform>%n verweesd pakket verwijderen</numerusform>
+            <numerusform>%n verweesde pakketten verwijderen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ across %n items in your home folder</source>
+        <translation>
+            <numerusform>%@ in %n item in uw persoonlijke map</numerusform>
+            <numerusform>%@ in %n items in uw persoonlijke map</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Analyzing %n photos and videos on this computer…</source>
+        <translation>
+            <numerusform>%n foto of video op deze computer analyseren…</numerusform>
+            <numerusform>%n foto&apos;s en video&apos;s op deze computer analyseren…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash (%@)</source>
+        <translation>
+            <numerusform>%n item naar de Prullenbak verplaatsen (%@)</numerusform>
+            <numerusform>%n items naar de Prullenbak verplaatsen (%@)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deck finished! Reviewed %n photos.</source>
+        <translation>
+            <numerusform>Stapel klaar! %n foto bekeken.</numerusform>
+            <numerusform>Stapel klaar! %n foto&apos;s bekeken.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n items to the Trash.</source>
+        <translation>
+            <numerusform>%n item naar de Prullenbak verplaatst.</numerusform>
+            <numerusform>%n items naar de Prullenbak verplaatst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n photos to the Trash.</source>
+        <translation>
+            <numerusform>%n foto naar de Prullenbak verplaatst.</numerusform>
+            <numerusform>%n foto&apos;s naar de Prullenbak verplaatst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash?</source>
+        <translation>
+            <numerusform>%n item naar de Prullenbak verplaatsen?</numerusform>
+            <numerusform>%n items naar de Prullenbak verplaatsen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Photos to the Trash?</source>
+        <translation>
+            <numerusform>%n foto naar de Prullenbak verplaatsen?</numerusform>
+            <numerusform>%n foto&apos;s naar de Prullenbak verplaatsen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
+        <translation>
+            <numerusform>De %n foto die u naar links hebt geveegd (%@) gaat van uw map Afbeeldingen naar de Prullenbak. De foto&apos;s die u hebt behouden blijven.</numerusform>
+            <numerusform>De %n foto&apos;s die u naar links hebt geveegd (%@) gaan van uw map Afbeeldingen naar de Prullenbak. De foto&apos;s die u hebt behouden blijven.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shred %n Items Permanently</source>
+        <translation>
+            <numerusform>%n item definitief vernietigen</numerusform>
+            <numerusform>%n items definitief vernietigen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ of %n files</source>
+        <translation>
+            <numerusform>%@ van %n bestand</numerusform>
+            <numerusform>%@ van %n bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items overwritten and deleted.</source>
+        <translation>
+            <numerusform>%n item overschreven en verwijderd.</numerusform>
+            <numerusform>%n items overschreven en verwijderd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files selected</source>
+        <translation>
+            <numerusform>%n bestand geselecteerd</numerusform>
+            <numerusform>%n bestanden geselecteerd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips</source>
+        <translation>
+            <numerusform>%n fragment</numerusform>
+            <numerusform>%n fragmenten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n teken</numerusform>
+            <numerusform>%n tekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores</source>
+        <translation>
+            <numerusform>%n kern</numerusform>
+            <numerusform>%n kernen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Insights</source>
+        <translation>
+            <numerusform>%n inzicht</numerusform>
+            <numerusform>%n inzichten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Resumed %n applications</source>
+        <translation>
+            <numerusform>%n toepassing hervat</numerusform>
+            <numerusform>%n toepassingen hervat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
+        <translation>
+            <numerusform>In dit tempo bereikt u uw limiet over ongeveer %n dag.</numerusform>
+            <numerusform>In dit tempo bereikt u uw limiet over ongeveer %n dagen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days left in this cycle</source>
+        <translation>
+            <numerusform>Nog %n dag in deze periode</numerusform>
+            <numerusform>Nog %n dagen in deze periode</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monitoring Off</source>
+        <translation>Bewaking uit</translation>
+    </message>
+    <message>
+        <source>Device Active Now</source>
+        <translation>Apparaat nu actief</translation>
+    </message>
+    <message>
+        <source>Armed • Watching</source>
+        <translation>Ingeschakeld • Bewaakt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %n events from the activation log?</source>
+        <translation>
+            <numerusform>De %n gebeurtenis uit het activeringslogboek verwijderen?</numerusform>
+            <numerusform>Alle %n gebeurtenissen uit het activeringslogboek verwijderen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear the activation log?</source>
+        <translation>Activeringslogboek wissen?</translation>
+    </message>
+    <message>
+        <source>Anti-Theft Guard</source>
+        <translation>Antidiefstalbewaking</translation>
+    </message>
+    <message>
+        <source>Watches the camera and microphone for use by any program and alerts you the moment either turns on.</source>
+        <translation>Bewaakt of een programma de camera of microfoon gebruikt en waarschuwt u zodra een van beide aangaat.</translation>
+    </message>
+    <message>
+        <source>Camera and microphone monitoring is completely turned off.</source>
+        <translation>Bewaking van camera en microfoon staat volledig uit.</translation>
+    </message>
+    <message>
+        <source>Mute Inputs and Lock the Mirror (Block on Arm)</source>
+        <translation>Ingangen dempen en spiegel vergrendelen (blokkeren bij inschakelen)</translation>
+    </message>
+    <message>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <translation>Dempt zolang ingeschakeld elke ingang in PulseAudio en vergrendelt de eigen camera van Quorvel. Een ander programma dat de camera aanzet, wordt opgemerkt en vastgelegd, maar nooit geweigerd: Linux biedt geen manier om dat te verhinderen.</translation>
+    </message>
+    <message>
+        <source>ACTIVATION LOG</source>
+        <translation>ACTIVERINGSLOGBOEK</translation>
+    </message>
+    <message>
+        <source>No camera or microphone activity recorded yet.</source>
+        <translation>Nog geen camera- of microfoonactiviteit vastgelegd.</translation>
+    </message>
+    <message>
+        <source>Starting camera…</source>
+        <translation>Camera starten…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Opnieuw controleren</translation>
+    </message>
+    <message>
+        <source>Camera Access Needed</source>
+        <translation>Cameratoegang nodig</translation>
+    </message>
+    <message>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel mag het camera-apparaat niet openen. Voeg uw gebruiker toe aan de groep &quot;video&quot; (en meld u daarna af en weer aan), of gebruik een sessie die de camera aan de aangemelde gebruiker geeft.</translation>
+    </message>
+    <message>
+        <source>Camera disconnected</source>
+        <translation>Camera losgekoppeld</translation>
+    </message>
+    <message>
+        <source>Plug the camera in again, then check again.</source>
+        <translation>Sluit de camera opnieuw aan en controleer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Unlock &amp; Disarm</source>
+        <translation>Ontgrendelen en uitschakelen</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Microphone Locked</source>
+        <translation>Camera en microfoon vergrendeld</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Mic Guard is blocking.</source>
+        <translation>Camera- en microfoonbewaking blokkeert.</translation>
+    </message>
+    <message>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
+        <translation>Microfooningangen zijn gedempt in PulseAudio en de camera van Snelle spiegel is vergrendeld.</translation>
+    </message>
+    <message>
+        <source>Top Edge Hover Trigger</source>
+        <translation>Activeren via bovenrand</translation>
+    </message>
+    <message>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
+        <translation>Als u de aanwijzer naar het midden van de bovenrand van het scherm beweegt, klapt Snelle spiegel open.</translation>
+    </message>
+    <message>
+        <source>Under the Tray Icon</source>
+        <translation>Onder het systeemvakpictogram</translation>
+    </message>
+    <message>
+        <source>Floating Window</source>
+        <translation>Zwevend venster</translation>
+    </message>
+    <message>
+        <source>Draggable HUD</source>
+        <translation>Versleepbare HUD</translation>
+    </message>
+    <message>
+        <source>Close Mirror (Esc / Ctrl+W)</source>
+        <translation>Spiegel sluiten (Esc / Ctrl+W)</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Masker</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>Rotate 90°</source>
+        <translation>90° draaien</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegelen</translation>
+    </message>
+    <message>
+        <source>Mirror Flip</source>
+        <translation>Horizontaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Window Mode: %@</source>
+        <translation>Venstermodus: %@</translation>
+    </message>
+    <message>
+        <source>Saved %@</source>
+        <translation>%@ bewaard</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n processes</source>
+        <translation>
+            <numerusform>%n proces</numerusform>
+            <numerusform>%n processen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connections</source>
+        <translation>
+            <numerusform>%n verbinding</numerusform>
+            <numerusform>%n verbindingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n speed test results?</source>
+        <translation>
+            <numerusform>%n snelheidstestresultaat verwijderen?</numerusform>
+            <numerusform>%n snelheidstestresultaten verwijderen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Records</source>
+        <translation>
+            <numerusform>%n record</numerusform>
+            <numerusform>%n records</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Watts</source>
+        <translation>
+            <numerusform>%n watt</numerusform>
+            <numerusform>%n watt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sessions</source>
+        <translation>
+            <numerusform>%n sessie</numerusform>
+            <numerusform>%n sessies</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto-stop below %@% battery</source>
+        <translation>Automatisch stoppen onder %@% accu</translation>
+    </message>
+    <message>
+        <source>While CPU ≥ %@%</source>
+        <translation>Zolang CPU ≥ %@%</translation>
+    </message>
+    <message>
+        <source>Watched Apps (%@)</source>
+        <translation>Gevolgde apps (%@)</translation>
+    </message>
+    <message>
+        <source>Remove %@</source>
+        <translation>Verwijder %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cycles · %@</source>
+        <translation>
+            <numerusform>%n cyclus · %@</numerusform>
+            <numerusform>%n cycli · %@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Active Sleep Blockers (%@)</source>
+        <translation>Actieve slaapblokkades (%@)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n shortcuts you changed go back to their defaults.</source>
+        <translation>
+            <numerusform>De %n sneltoets die u hebt gewijzigd, gaat terug naar de standaard.</numerusform>
+            <numerusform>De %n sneltoetsen die u hebt gewijzigd, gaan terug naar hun standaard.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more folders (see Show Details)</source>
+        <translation>
+            <numerusform>en nog %n map (zie Details tonen)</numerusform>
+            <numerusform>en nog %n mappen (zie Details tonen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No external USB-C / Thunderbolt devices connected (%n ports ready)</source>
+        <translation>
+            <numerusform>Geen externe USB-C-/Thunderbolt-apparaten aangesloten (%n poort gereed)</numerusform>
+            <numerusform>Geen externe USB-C-/Thunderbolt-apparaten aangesloten (%n poorten gereed)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · %@</source>
+        <translation>
+            <numerusform>%n bestand · %@</numerusform>
+            <numerusform>%n bestanden · %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items · %@ total</source>
+        <translation>
+            <numerusform>%n item · %@ totaal</numerusform>
+            <numerusform>%n items · %@ totaal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Categories · %@ selected</source>
+        <translation>
+            <numerusform>%n categorie · %@ geselecteerd</numerusform>
+            <numerusform>%n categorieën · %@ geselecteerd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds %n items (%@). They will be deleted for good and cannot be put back.</source>
+        <translation>
+            <numerusform>De Prullenbak bevat %n item (%@). Het wordt definitief verwijderd en kan niet worden teruggezet.</numerusform>
+            <numerusform>De Prullenbak bevat %n items (%@). Ze worden definitief verwijderd en kunnen niet worden teruggezet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items could not be removed from the Trash</source>
+        <translation>
+            <numerusform>%n item kon niet uit de Prullenbak worden verwijderd</numerusform>
+            <numerusform>%n items konden niet uit de Prullenbak worden verwijderd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ has stayed above %@% CPU (of all processors) for %n minutes.</source>
+        <translation>
+            <numerusform>%1$@ zit al %n minuut boven %2$@% CPU (van alle processors).</numerusform>
+            <numerusform>%1$@ zit al %n minuten boven %2$@% CPU (van alle processors).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover items</source>
+        <translation>
+            <numerusform>%n overgebleven item</numerusform>
+            <numerusform>%n overgebleven items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ did not finish within %n seconds.</source>
+        <translation>
+            <numerusform>%@ is niet binnen %n seconde voltooid.</numerusform>
+            <numerusform>%@ is niet binnen %n seconden voltooid.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ (%n items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
+        <translation>
+            <numerusform>%@ (%n item) blijft achter in uw persoonlijke map. Open Opruimen in Quorvel om het te verwijderen.</numerusform>
+            <numerusform>%@ (%n items) blijven achter in uw persoonlijke map. Open Opruimen in Quorvel om ze te verwijderen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ bytes</source>
+        <translation>
+            <numerusform>%@ byte</numerusform>
+            <numerusform>%@ bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n dag geleden</numerusform>
+            <numerusform>%n dagen geleden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days</source>
+        <translation>
+            <numerusform>over %n dag</numerusform>
+            <numerusform>over %n dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
+        <translation>
+            <numerusform>De update is %@ bytes groot, maar er was %n byte aangekondigd.</numerusform>
+            <numerusform>De update is %@ bytes groot, maar er waren %n bytes aangekondigd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>Gekopieerd naar het klembord van uw computer (%n teken)</numerusform>
+            <numerusform>Gekopieerd naar het klembord van uw computer (%n tekens)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>Klembord van uw computer gesynchroniseerd (%n teken)</numerusform>
+            <numerusform>Klembord van uw computer gesynchroniseerd (%n tekens)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Devices Connected</source>
+        <translation>
+            <numerusform>%n apparaat verbonden</numerusform>
+            <numerusform>%n apparaten verbonden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores Active</source>
+        <translation>
+            <numerusform>%n kern actief</numerusform>
+            <numerusform>%n kernen actief</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cycles</source>
+        <translation>
+            <numerusform>%n cyclus</numerusform>
+            <numerusform>%n cycli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days</source>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>~%n Days</source>
+        <translation>
+            <numerusform>~%n dag</numerusform>
+            <numerusform>~%n dagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>Live synchronisatie</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>Via USB verbonden</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>Live Bluetooth LE</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>Bluetooth verbonden</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>Systeem koel en optimaal</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>Het systeem is stabiel. Geen hoge temperatuur of geheugendruk gedetecteerd.</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>De CPU-temperatuur is normaal, achtergrondtaken lopen soepel.</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>Systeem stabiel</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>Het systeem is stabiel. Geen hoge CPU-belasting of geheugendruk gedetecteerd.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>CPU-temperatuur: niet gemeld door deze computer. Achtergrondtaken lopen soepel.</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>Bevroren toepassingen</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>Bespaart CPU-cycli en accu. Met één klik op elk moment hervatten.</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>Toepassing reageert niet</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>Bestandsindexering actief</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>Normaal na systeemupdates of grote bestandsoverdrachten; kan het systeem tijdelijk vertragen.</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>Bestandssynchronisatie bezig / vastgelopen</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>Een vastgelopen uploadwachtrij kan de accu leegtrekken en uw computer warm maken. Het opnieuw starten van de synchronisatieclient ruimt de achterstand veilig op.</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>Hoge temperatuur en CPU-belasting</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>Hoge CPU-belasting</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>Dit proces bevriezen of afsluiten koelt uw computer meteen af.</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>Dit proces bevriezen of afsluiten maakt de processor vrij voor ander werk.</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>Een aanhoudend zware belasting vertraagt ander werk en kost stroom.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>CPU-temperatuur: niet gemeld door deze computer. Een aanhoudend zware belasting vertraagt ander werk en kost stroom.</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>Hoge geheugendruk</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>Hoog accuverbruik</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>Bevries of beëindig deze toepassing om de accu langer mee te laten gaan.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Instellen</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>Alle verbonden apparaten</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>Synchronisatie en detectie</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>Druk op een toetscombinatie…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>Opslagruimte en quotabewaking</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt en voeding</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>Externe opslagapparaten</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>Opnieuw gestart: %@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>NVMe-SSD S.M.A.R.T. en SLIJTAGE</translation>
+    </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>KLEURSTAAL · VASTGEZET</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>Comprimeren… %@%</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Verwerken…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>Wachten op het dialoogvenster voor scherm delen…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>Verweesde restanten</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>Alleen pictogram</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>Secundaire pictogrammen samenvouwen</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>Accuoverzicht van apparaten</translation>
+    </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>Voorbeeld dempen of dempen opheffen</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>Systeemgeluid en microfoon zijn opgenomen met de oorspronkelijke dynamiek, zonder ducking of onderdrukking.</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>Studiogeluid (100% origineel)</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>de beelden kunnen op deze computer niet worden gedecodeerd</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>Het lezen van de tekst duurde langer dan %n seconde en is gestopt.</numerusform>
+            <numerusform>Het lezen van de tekst duurde langer dan %n seconden en is gestopt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>User Caches</source>
+        <translation>Gebruikerscaches</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Podman-containers</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Flatpak-appgegevens</translation>
     </message>
 </context>
 </TS>

@@ -434,10 +434,6 @@ Conteúdo:
         <translation>TEXTO DA ÁREA DE TRANSFERÊNCIA</translation>
     </message>
     <message>
-        <source>%lld lines · %lld chars</source>
-        <translation>%lld linhas · %lld caracteres</translation>
-    </message>
-    <message>
         <source>Shrink to 25%</source>
         <translation>Reduzir para 25%</translation>
     </message>
@@ -560,10 +556,6 @@ Conteúdo:
     <message>
         <source>Close All Pins?</source>
         <translation>Fechar todas as imagens fixadas?</translation>
-    </message>
-    <message>
-        <source>Close all %@ pins?</source>
-        <translation>Fechar as %@ imagens fixadas?</translation>
     </message>
     <message>
         <source>A pinned picture is not kept anywhere once its pin closes.</source>
@@ -1110,14 +1102,6 @@ Conteúdo:
         <translation>Continuar com a limpeza</translation>
     </message>
     <message>
-        <source>Permanently Destroy %@ Items?</source>
-        <translation>Destruir %@ itens permanentemente?</translation>
-    </message>
-    <message>
-        <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation>Isso sobrescreve cada arquivo %@ vezes usando %@ e o exclui permanentemente. A Lixeira não é usada e isso NÃO PODE ser desfeito.</translation>
-    </message>
-    <message>
         <source>Shred Permanently</source>
         <translation>Triturar permanentemente</translation>
     </message>
@@ -1196,14 +1180,6 @@ Conteúdo:
     <message>
         <source>Clean</source>
         <translation>Limpar</translation>
-    </message>
-    <message>
-        <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation>%@ em 1 item serão movidos para a Lixeira, de onde você poderá restaurá-lo.</translation>
-    </message>
-    <message>
-        <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation>%@ em %@ itens serão movidos para a Lixeira, de onde você poderá restaurá-los.</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
@@ -1538,20 +1514,8 @@ Conteúdo:
         <translation>Recuperado: %@</translation>
     </message>
     <message>
-        <source>Destroyed: %@ items</source>
-        <translation>Destruídos: %@ itens</translation>
-    </message>
-    <message>
-        <source>%@ Tweaks Enabled</source>
-        <translation>%@ ajustes ativados</translation>
-    </message>
-    <message>
         <source>Revoked: %@</source>
         <translation>Revogado: %@</translation>
-    </message>
-    <message>
-        <source>Completed: %@/%@ tasks</source>
-        <translation>Concluídas: %@/%@ tarefas</translation>
     </message>
     <message>
         <source>Healthy</source>
@@ -1690,14 +1654,6 @@ Conteúdo:
         <translation>%@ grupos duplicados · %@ vazios</translation>
     </message>
     <message>
-        <source>Scanned %@ contacts on this computer</source>
-        <translation>%@ contatos verificados neste computador</translation>
-    </message>
-    <message>
-        <source>%@ · %@ entries (%@)</source>
-        <translation>%@ · %@ entradas (%@)</translation>
-    </message>
-    <message>
         <source>Delete %@ Empty Contacts?</source>
         <translation>Excluir %@ contatos vazios?</translation>
     </message>
@@ -1708,10 +1664,6 @@ Conteúdo:
     <message>
         <source>A vCard backup of them is written to %@ first.</source>
         <translation>Antes, um backup deles em vCard é gravado em %@.</translation>
-    </message>
-    <message>
-        <source>Merge %@ Contacts into One?</source>
-        <translation>Mesclar %@ contatos em um só?</translation>
     </message>
     <message>
         <source>These cards become one:</source>
@@ -1826,10 +1778,6 @@ Conteúdo:
         <translation>Deixados no lugar porque mudaram desde a verificação: %@</translation>
     </message>
     <message>
-        <source>%@ groups · %@ reclaimable</source>
-        <translation>%@ grupos · %@ recuperáveis</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Arquivo</translation>
     </message>
@@ -1918,14 +1866,6 @@ Conteúdo:
         <translation>Atualizar tudo (%@)</translation>
     </message>
     <message>
-        <source>Autoremove 1 Orphan</source>
-        <translation>Remover 1 órfão</translation>
-    </message>
-    <message>
-        <source>Autoremove %@ Orphans</source>
-        <translation>Remover %@ órfãos</translation>
-    </message>
-    <message>
         <source>Homebrew did not answer in time</source>
         <translation>O Homebrew não respondeu a tempo</translation>
     </message>
@@ -1960,10 +1900,6 @@ Conteúdo:
     <message>
         <source>%@ Leftovers Found</source>
         <translation>%@ restos encontrados</translation>
-    </message>
-    <message>
-        <source>%@ across %@ items in your home folder</source>
-        <translation>%@ em %@ itens na sua pasta pessoal</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -2086,10 +2022,6 @@ Conteúdo:
         <translation>As bibliotecas de imagem e vídeo usadas pela limpeza de fotos estão ausentes neste computador.</translation>
     </message>
     <message>
-        <source>Analyzing %@ photos and videos on this computer…</source>
-        <translation>Analisando %@ fotos e vídeos neste computador…</translation>
-    </message>
-    <message>
         <source>Analyzing photos on this computer…</source>
         <translation>Analisando as fotos neste computador…</translation>
     </message>
@@ -2104,10 +2036,6 @@ Conteúdo:
     <message>
         <source>Convert %@ Live Photos to Still (Save %@)</source>
         <translation>Converter %@ Live Photos em fotos estáticas (economizar %@)</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash (%@)</source>
-        <translation>Mover %@ itens para a Lixeira (%@)</translation>
     </message>
     <message>
         <source>The photo it looks like, which stays</source>
@@ -2166,10 +2094,6 @@ Conteúdo:
         <translation>%@ / %@ · Deslize para a esquerda para descartar, para a direita para manter</translation>
     </message>
     <message>
-        <source>Deck finished! Reviewed %@ photos.</source>
-        <translation>Pilha concluída! %@ fotos revisadas.</translation>
-    </message>
-    <message>
         <source>No photos found on this day in past years.</source>
         <translation>Nenhuma foto encontrada neste dia em anos anteriores.</translation>
     </message>
@@ -2202,20 +2126,8 @@ Conteúdo:
         <translation>Limpeza cancelada ou com falha: %@</translation>
     </message>
     <message>
-        <source>Moved %@ items to the Trash.</source>
-        <translation>%@ itens movidos para a Lixeira.</translation>
-    </message>
-    <message>
         <source>Delete cancelled or failed.</source>
         <translation>Exclusão cancelada ou com falha.</translation>
-    </message>
-    <message>
-        <source>Moved %@ photos to the Trash.</source>
-        <translation>%@ fotos movidas para a Lixeira.</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash?</source>
-        <translation>Mover %@ itens para a Lixeira?</translation>
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
@@ -2236,14 +2148,6 @@ Conteúdo:
     <message>
         <source>Move Videos to Trash</source>
         <translation>Mover vídeos para a Lixeira</translation>
-    </message>
-    <message>
-        <source>Move %@ Photos to the Trash?</source>
-        <translation>Mover %@ fotos para a Lixeira?</translation>
-    </message>
-    <message>
-        <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
-        <translation>As %@ fotos que você deslizou para a esquerda (%@) saem da pasta Imagens e vão para a Lixeira. As fotos que você manteve permanecem.</translation>
     </message>
     <message>
         <source>Smart Scan</source>
@@ -2302,20 +2206,8 @@ Conteúdo:
         <translation>Triturando…</translation>
     </message>
     <message>
-        <source>Shred %@ Items Permanently</source>
-        <translation>Triturar %@ itens permanentemente</translation>
-    </message>
-    <message>
-        <source>%@ of %@ files</source>
-        <translation>%@ de %@ arquivos</translation>
-    </message>
-    <message>
         <source>%@ overwritten and deleted, %@ failed.</source>
         <translation>%@ sobrescritos e excluídos, %@ com falha.</translation>
-    </message>
-    <message>
-        <source>%@ items overwritten and deleted.</source>
-        <translation>%@ itens sobrescritos e excluídos.</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -2460,10 +2352,6 @@ Conteúdo:
     <message>
         <source>· v%@</source>
         <translation>· v%@</translation>
-    </message>
-    <message>
-        <source>%@ files selected</source>
-        <translation>%@ arquivos selecionados</translation>
     </message>
     <message>
         <source>Active Running Process Detected</source>
@@ -2634,14 +2522,6 @@ Conteúdo:
         <translation>Pausado</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 entrada</translation>
-    </message>
-    <message>
-        <source>%@ entries</source>
-        <translation>%@ entradas</translation>
-    </message>
-    <message>
         <source>Delete %@, pinned ones included? This cannot be undone.</source>
         <translation>Excluir %@, incluindo as fixadas? Isso não pode ser desfeito.</translation>
     </message>
@@ -2742,14 +2622,6 @@ Conteúdo:
         <translation>Copiado para a área de transferência</translation>
     </message>
     <message>
-        <source>1 clip</source>
-        <translation>1 recorte</translation>
-    </message>
-    <message>
-        <source>%@ clips</source>
-        <translation>%@ recortes</translation>
-    </message>
-    <message>
         <source>Nothing to clear</source>
         <translation>Nada para limpar</translation>
     </message>
@@ -2828,10 +2700,6 @@ Conteúdo:
     <message>
         <source>Pin Item (Keep Forever, Ctrl+P)</source>
         <translation>Fixar item (manter para sempre, Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>%@ characters</source>
-        <translation>%@ caracteres</translation>
     </message>
     <message>
         <source>History cleared</source>
@@ -3202,10 +3070,6 @@ Conteúdo:
         <translation>Vitalidade da CPU</translation>
     </message>
     <message>
-        <source>%@ Cores</source>
-        <translation>%@ núcleos</translation>
-    </message>
-    <message>
         <source>Unknown processor</source>
         <translation>Processador desconhecido</translation>
     </message>
@@ -3370,10 +3234,6 @@ Conteúdo:
         <translation>ANÁLISE INTELIGENTE</translation>
     </message>
     <message>
-        <source>%@ Insights</source>
-        <translation>%@ sugestões</translation>
-    </message>
-    <message>
         <source>%@ sub-processes</source>
         <translation>%@ subprocessos</translation>
     </message>
@@ -3392,10 +3252,6 @@ Conteúdo:
     <message>
         <source>Could not quit %@</source>
         <translation>Não foi possível encerrar %@</translation>
-    </message>
-    <message>
-        <source>Resumed %@ applications</source>
-        <translation>%@ aplicativos retomados</translation>
     </message>
     <message>
         <source>Freeing memory is not available</source>
@@ -3498,24 +3354,8 @@ Conteúdo:
         <translation>Neste ritmo, você pode ultrapassar seu plano hoje.</translation>
     </message>
     <message>
-        <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
-        <translation>Neste ritmo, você atingirá seu limite em cerca de 1 dia.</translation>
-    </message>
-    <message>
-        <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation>Neste ritmo, você atingirá seu limite em cerca de %@ dias.</translation>
-    </message>
-    <message>
         <source>%@ of %@</source>
         <translation>%@ de %@</translation>
-    </message>
-    <message>
-        <source>1 day left in this cycle</source>
-        <translation>Falta 1 dia neste ciclo</translation>
-    </message>
-    <message>
-        <source>%@ days left in this cycle</source>
-        <translation>Faltam %@ dias neste ciclo</translation>
     </message>
     <message>
         <source>Data Plan</source>
@@ -4050,10 +3890,6 @@ Conteúdo:
         <translation>Nenhum programa está usando a rede</translation>
     </message>
     <message>
-        <source>%@ processes · %@ connections</source>
-        <translation>%@ processos · %@ conexões</translation>
-    </message>
-    <message>
         <source>No open ports</source>
         <translation>Nenhuma porta aberta</translation>
     </message>
@@ -4316,14 +4152,6 @@ Conteúdo:
     <message>
         <source>Tested on %@ with Quorvel</source>
         <translation>Testado em %@ com o Quorvel</translation>
-    </message>
-    <message>
-        <source>Delete 1 speed test result?</source>
-        <translation>Excluir 1 resultado de teste de velocidade?</translation>
-    </message>
-    <message>
-        <source>Delete %@ speed test results?</source>
-        <translation>Excluir %@ resultados de teste de velocidade?</translation>
     </message>
     <message>
         <source>Network Speed Test</source>
@@ -4778,10 +4606,6 @@ Conteúdo:
         <translation>LINHA DO TEMPO DA SAÚDE DA BATERIA</translation>
     </message>
     <message>
-        <source>%@ Records</source>
-        <translation>%@ registros</translation>
-    </message>
-    <message>
         <source>Cycle %@</source>
         <translation>Ciclo %@</translation>
     </message>
@@ -4942,10 +4766,6 @@ Conteúdo:
         <translation>Adaptador conectado</translation>
     </message>
     <message>
-        <source>%@ Watts</source>
-        <translation>%@ watts</translation>
-    </message>
-    <message>
         <source>Notifications are not getting through</source>
         <translation>As notificações não estão chegando</translation>
     </message>
@@ -4980,10 +4800,6 @@ Conteúdo:
     <message>
         <source>CHARGE HISTORY</source>
         <translation>HISTÓRICO DE CARGA</translation>
-    </message>
-    <message>
-        <source>%@ Sessions</source>
-        <translation>%@ sessões</translation>
     </message>
     <message>
         <source>LIVE CHARGE SESSION</source>
@@ -5122,14 +4938,6 @@ Conteúdo:
         <translation>Disco ativo (evitar suspensão de HDD/SSD externo)</translation>
     </message>
     <message>
-        <source>Auto-stop below </source>
-        <translation>Parar automaticamente abaixo de </translation>
-    </message>
-    <message>
-        <source>% battery</source>
-        <translation>% de bateria</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
@@ -5148,10 +4956,6 @@ Conteúdo:
     <message>
         <source>to</source>
         <translation>até</translation>
-    </message>
-    <message>
-        <source>Weekly Schedule (</source>
-        <translation>Agenda semanal (</translation>
     </message>
     <message>
         <source>Smart Auto-Triggers</source>
@@ -5178,22 +4982,6 @@ Conteúdo:
         <translation>Adicionar a rede Wi-Fi conectada no momento</translation>
     </message>
     <message>
-        <source>While Download ≥ </source>
-        <translation>Enquanto o download ≥ </translation>
-    </message>
-    <message>
-        <source> MB/s</source>
-        <translation> MB/s</translation>
-    </message>
-    <message>
-        <source>While CPU ≥ </source>
-        <translation>Enquanto a CPU ≥ </translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
         <source>Add App…</source>
         <translation>Adicionar aplicativo…</translation>
     </message>
@@ -5206,16 +4994,8 @@ Conteúdo:
         <translation>Vigiar</translation>
     </message>
     <message>
-        <source>Watched Apps (</source>
-        <translation>Aplicativos vigiados (</translation>
-    </message>
-    <message>
         <source>No apps discovered</source>
         <translation>Nenhum aplicativo encontrado</translation>
-    </message>
-    <message>
-        <source>Remove </source>
-        <translation>Remover </translation>
     </message>
     <message>
         <source>Add Application to Keep Awake</source>
@@ -5248,10 +5028,6 @@ Conteúdo:
     <message>
         <source>Service Soon</source>
         <translation>Manutenção em breve</translation>
-    </message>
-    <message>
-        <source>%@ cycles · %@</source>
-        <translation>%@ ciclos · %@</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -5338,20 +5114,12 @@ Conteúdo:
         <translation>Atualizar bloqueios de suspensão ativos</translation>
     </message>
     <message>
-        <source>Awake · </source>
-        <translation>Acordado · </translation>
-    </message>
-    <message>
         <source>Keep Awake</source>
         <translation>Manter acordado</translation>
     </message>
     <message>
         <source>No apps preventing sleep. This computer will sleep normally when idle.</source>
         <translation>Nenhum aplicativo impedindo a suspensão. Este computador será suspenso normalmente quando ocioso.</translation>
-    </message>
-    <message>
-        <source>Active Sleep Blockers (</source>
-        <translation>Bloqueios de suspensão ativos (</translation>
     </message>
     <message>
         <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
@@ -5946,10 +5714,6 @@ Conteúdo:
         <translation>Limpar arquivos inúteis?</translation>
     </message>
     <message>
-        <source>and %@ more folders (see Show Details)</source>
-        <translation>e mais %@ pastas (veja Mostrar detalhes)</translation>
-    </message>
-    <message>
         <source>%@ will be deleted for good from the folders listed.</source>
         <translation>%@ serão excluídos definitivamente das pastas listadas.</translation>
     </message>
@@ -6506,10 +6270,6 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <translation>%@ portas Thunderbolt ativas • Nenhum hub USB/SSD externo</translation>
     </message>
     <message>
-        <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation>Nenhum dispositivo USB-C / Thunderbolt externo conectado (%@ portas prontas)</translation>
-    </message>
-    <message>
         <source>Volumes cannot be ejected on this computer.</source>
         <translation>Não é possível ejetar volumes neste computador.</translation>
     </message>
@@ -6730,14 +6490,6 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <translation>Nenhum arquivo grande correspondente encontrado</translation>
     </message>
     <message>
-        <source>%@ file · %@</source>
-        <translation>%@ arquivo · %@</translation>
-    </message>
-    <message>
-        <source>%@ files · %@</source>
-        <translation>%@ arquivos · %@</translation>
-    </message>
-    <message>
         <source>Probably disposable</source>
         <translation>Provavelmente descartável</translation>
     </message>
@@ -6804,14 +6556,6 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     <message>
         <source>Scanning %@…</source>
         <translation>Verificando %@…</translation>
-    </message>
-    <message>
-        <source>%@ item · %@ total</source>
-        <translation>%@ item · %@ no total</translation>
-    </message>
-    <message>
-        <source>%@ items · %@ total</source>
-        <translation>%@ itens · %@ no total</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6918,24 +6662,12 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <translation>Recuperando…</translation>
     </message>
     <message>
-        <source>%@ Categories · %@ selected</source>
-        <translation>%@ categorias · %@ selecionadas</translation>
-    </message>
-    <message>
         <source>Total Identified System Data</source>
         <translation>Total de dados do sistema identificados</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
         <translation>Pronto para recuperar</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 item</translation>
-    </message>
-    <message>
-        <source>%@ items</source>
-        <translation>%@ itens</translation>
     </message>
     <message>
         <source>Not available on this system</source>
@@ -7442,24 +7174,8 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <translation>Esvaziar a Lixeira?</translation>
     </message>
     <message>
-        <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation>A Lixeira contém 1 item (%@). Ele será excluído definitivamente e não poderá ser restaurado.</translation>
-    </message>
-    <message>
-        <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation>A Lixeira contém %@ itens (%@). Eles serão excluídos definitivamente e não poderão ser restaurados.</translation>
-    </message>
-    <message>
         <source>Trash Emptied</source>
         <translation>Lixeira esvaziada</translation>
-    </message>
-    <message>
-        <source>1 item could not be removed from the Trash</source>
-        <translation>Não foi possível remover 1 item da Lixeira</translation>
-    </message>
-    <message>
-        <source>%@ items could not be removed from the Trash</source>
-        <translation>Não foi possível remover %@ itens da Lixeira</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
@@ -7792,10 +7508,6 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     <message>
         <source>%@ Using %@% CPU</source>
         <translation>%@ usando %@% de CPU</translation>
-    </message>
-    <message>
-        <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation>%@ ficou acima de %@% de CPU (de todos os processadores) por %@ minutos.</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
@@ -8386,10 +8098,6 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <translation>%@ falhou com o código de saída %@.</translation>
     </message>
     <message>
-        <source>%@ did not finish within %@ seconds.</source>
-        <translation>%@ não terminou em %@ segundos.</translation>
-    </message>
-    <message>
         <source>%@ could not be started.</source>
         <translation>Não foi possível iniciar %@.</translation>
     </message>
@@ -8408,10 +8116,6 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     <message>
         <source>%@ Leftover Files Detected</source>
         <translation>%@ arquivos restantes detectados</translation>
-    </message>
-    <message>
-        <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation>%@ (%@ itens) permanecem na sua pasta pessoal. Abra a Limpeza do Quorvel para removê-los.</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
@@ -8710,10 +8414,6 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <translation>1 byte</translation>
     </message>
     <message>
-        <source>%@ bytes</source>
-        <translation>%@ bytes</translation>
-    </message>
-    <message>
         <source>%@ yr. ago</source>
         <translation>há %@ ano(s)</translation>
     </message>
@@ -8736,22 +8436,6 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     <message>
         <source>in %@ wk.</source>
         <translation>em %@ sem.</translation>
-    </message>
-    <message>
-        <source>%@ day ago</source>
-        <translation>há %@ dia</translation>
-    </message>
-    <message>
-        <source>%@ days ago</source>
-        <translation>há %@ dias</translation>
-    </message>
-    <message>
-        <source>in %@ day</source>
-        <translation>em %@ dia</translation>
-    </message>
-    <message>
-        <source>in %@ days</source>
-        <translation>em %@ dias</translation>
     </message>
     <message>
         <source>%@ hr. ago</source>
@@ -8856,10 +8540,6 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     <message>
         <source>HEVC (H.265)</source>
         <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation>A atualização tem %@ bytes, mas foram anunciados %@ bytes.</translation>
     </message>
     <message>
         <source>The update feed is not valid XML.</source>
@@ -9734,16 +9414,8 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <translation>Bloqueado pelo filtro Rura-Dovo (segredo sensível detectado)</translation>
     </message>
     <message>
-        <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation>Copiado para a área de transferência do seu computador (%@ caracteres)</translation>
-    </message>
-    <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
         <translation>A área de transferência do seu computador está vazia ou foi filtrada pelo Rura-Dovo</translation>
-    </message>
-    <message>
-        <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation>Área de transferência do seu computador sincronizada (%@ caracteres)</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -9910,16 +9582,8 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <translation>Adicionar widget…</translation>
     </message>
     <message>
-        <source>%lld Devices Connected</source>
-        <translation>%lld dispositivos conectados</translation>
-    </message>
-    <message>
         <source>%@ / %@ GiB</source>
         <translation>%@ / %@ GiB</translation>
-    </message>
-    <message>
-        <source>%lld Cores Active</source>
-        <translation>%lld núcleos ativos</translation>
     </message>
     <message>
         <source>High Processing Load</source>
@@ -9944,10 +9608,6 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     <message>
         <source>CPU Load</source>
         <translation>Carga da CPU</translation>
-    </message>
-    <message>
-        <source>%lld Cores</source>
-        <translation>%lld núcleos</translation>
     </message>
     <message>
         <source>Network Rate</source>
@@ -9992,10 +9652,6 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
         <translation>SAÚDE E MÉTRICAS DE ENERGIA</translation>
-    </message>
-    <message>
-        <source>%lld Cycles</source>
-        <translation>%lld ciclos</translation>
     </message>
     <message>
         <source>Maximum Health</source>
@@ -10062,16 +9718,8 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <translation>RESTANTE DO CICLO</translation>
     </message>
     <message>
-        <source>%lld Days</source>
-        <translation>%lld dias</translation>
-    </message>
-    <message>
         <source>RATE PROJECTION</source>
         <translation>PROJEÇÃO</translation>
-    </message>
-    <message>
-        <source>~%lld Days</source>
-        <translation>~%lld dias</translation>
     </message>
     <message>
         <source>No data plan set up</source>
@@ -10168,14 +9816,6 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
         <translation>Todos os atalhos já usam o padrão; cada um é associado novamente.</translation>
-    </message>
-    <message>
-        <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation>O 1 atalho que você alterou volta ao padrão.</translation>
-    </message>
-    <message>
-        <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation>Os %@ atalhos que você alterou voltam ao padrão.</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
@@ -10628,6 +10268,866 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     <message>
         <source>%@: %@% CPU</source>
         <translation>%@: %@% de CPU</translation>
+    </message>
+    <message>
+        <source>No pairing code was given on standard input.</source>
+        <translation>Nenhum código de pareamento foi informado pela entrada padrão.</translation>
+    </message>
+    <message>
+        <source>This computer joined the account. Files sealed with its earlier key no longer open; a running Quorvel takes the new key at once.</source>
+        <translation>Este computador entrou na conta. Arquivos selados com a chave anterior não abrem mais; um Quorvel em execução passa a usar a nova chave na hora.</translation>
+    </message>
+    <message>
+        <source>Polaroid Snap Saved</source>
+        <translation>Foto Polaroid salva</translation>
+    </message>
+    <message>
+        <source>%1$@ · %2$@</source>
+        <translation>%1$@ · %2$@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n linha</numerusform>
+            <numerusform>%n linhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n caractere</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close all %n pins?</source>
+        <translation>
+            <numerusform>Fechar a %n imagem fixada?</numerusform>
+            <numerusform>Fechar as %n imagens fixadas?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Permanently Destroy %n Items?</source>
+        <translation>
+            <numerusform>Destruir %n item permanentemente?</numerusform>
+            <numerusform>Destruir %n itens permanentemente?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This overwrites each file %n times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
+        <translation>
+            <numerusform>Isso sobrescreve cada arquivo %n vezes usando %@ e o exclui permanentemente. A Lixeira não é usada e isso NÃO PODE ser desfeito.</numerusform>
+            <numerusform>Isso sobrescreve cada arquivo %n vezes usando %@ e o exclui permanentemente. A Lixeira não é usada e isso NÃO PODE ser desfeito.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ in %n items will be moved to the Trash, where you can put them back.</source>
+        <translation>
+            <numerusform>%@ em %n item serão movidos para a Lixeira, de onde você poderá restaurá-lo.</numerusform>
+            <numerusform>%@ em %n itens serão movidos para a Lixeira, de onde você poderá restaurá-los.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Destroyed: %n items</source>
+        <translation>
+            <numerusform>Destruído: %n item</numerusform>
+            <numerusform>Destruídos: %n itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tweaks Enabled</source>
+        <translation>
+            <numerusform>%n ajuste ativado</numerusform>
+            <numerusform>%n ajustes ativados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Completed: %@/%n tasks</source>
+        <translation>
+            <numerusform>Concluídas: %@/%n tarefa</numerusform>
+            <numerusform>Concluídas: %@/%n tarefas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned %n contacts on this computer</source>
+        <translation>
+            <numerusform>%n contato verificado neste computador</numerusform>
+            <numerusform>%n contatos verificados neste computador</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ · %n entries (%@)</source>
+        <translation>
+            <numerusform>%@ · %n entrada (%@)</numerusform>
+            <numerusform>%@ · %n entradas (%@)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge %n Contacts into One?</source>
+        <translation>
+            <numerusform>Mesclar %n contato em um só?</numerusform>
+            <numerusform>Mesclar %n contatos em um só?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups · %@ reclaimable</source>
+        <translation>
+            <numerusform>%n grupo · %@ recuperáveis</numerusform>
+            <numerusform>%n grupos · %@ recuperáveis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Autoremove %n Orphans</source>
+        <translation>
+            <numerusform>Remover %n órfão</numerusform>
+            <numerusform>Remover %n órfãos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ across %n items in your home folder</source>
+        <translation>
+            <numerusform>%@ em %n item na sua pasta pessoal</numerusform>
+            <numerusform>%@ em %n itens na sua pasta pessoal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Analyzing %n photos and videos on this computer…</source>
+        <translation>
+            <numerusform>Analisando %n foto ou vídeo neste computador…</numerusform>
+            <numerusform>Analisando %n fotos e vídeos neste computador…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash (%@)</source>
+        <translation>
+            <numerusform>Mover %n item para a Lixeira (%@)</numerusform>
+            <numerusform>Mover %n itens para a Lixeira (%@)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deck finished! Reviewed %n photos.</source>
+        <translation>
+            <numerusform>Baralho concluído! %n foto revisada.</numerusform>
+            <numerusform>Pilha concluída! %n fotos revisadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n items to the Trash.</source>
+        <translation>
+            <numerusform>%n item movido para a Lixeira.</numerusform>
+            <numerusform>%n itens movidos para a Lixeira.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n photos to the Trash.</source>
+        <translation>
+            <numerusform>%n foto movida para a Lixeira.</numerusform>
+            <numerusform>%n fotos movidas para a Lixeira.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash?</source>
+        <translation>
+            <numerusform>Mover %n item para a Lixeira?</numerusform>
+            <numerusform>Mover %n itens para a Lixeira?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Photos to the Trash?</source>
+        <translation>
+            <numerusform>Mover %n foto para a Lixeira?</numerusform>
+            <numerusform>Mover %n fotos para a Lixeira?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
+        <translation>
+            <numerusform>A %n foto que você deslizou para a esquerda (%@) vai da pasta Imagens para a Lixeira. As fotos que você manteve ficam.</numerusform>
+            <numerusform>As %n fotos que você deslizou para a esquerda (%@) saem da pasta Imagens e vão para a Lixeira. As fotos que você manteve permanecem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shred %n Items Permanently</source>
+        <translation>
+            <numerusform>Triturar %n item permanentemente</numerusform>
+            <numerusform>Triturar %n itens permanentemente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ of %n files</source>
+        <translation>
+            <numerusform>%@ de %n arquivo</numerusform>
+            <numerusform>%@ de %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items overwritten and deleted.</source>
+        <translation>
+            <numerusform>%n item sobrescrito e apagado.</numerusform>
+            <numerusform>%n itens sobrescritos e excluídos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files selected</source>
+        <translation>
+            <numerusform>%n arquivo selecionado</numerusform>
+            <numerusform>%n arquivos selecionados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrada</numerusform>
+            <numerusform>%n entradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips</source>
+        <translation>
+            <numerusform>%n recorte</numerusform>
+            <numerusform>%n recortes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n caractere</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores</source>
+        <translation>
+            <numerusform>%n núcleo</numerusform>
+            <numerusform>%n núcleos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Insights</source>
+        <translation>
+            <numerusform>%n dica</numerusform>
+            <numerusform>%n sugestões</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Resumed %n applications</source>
+        <translation>
+            <numerusform>%n aplicativo retomado</numerusform>
+            <numerusform>%n aplicativos retomados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
+        <translation>
+            <numerusform>Neste ritmo, você atingirá seu limite em cerca de %n dia.</numerusform>
+            <numerusform>Neste ritmo, você atingirá seu limite em cerca de %n dias.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days left in this cycle</source>
+        <translation>
+            <numerusform>Falta %n dia neste ciclo</numerusform>
+            <numerusform>Faltam %n dias neste ciclo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monitoring Off</source>
+        <translation>Monitoramento desligado</translation>
+    </message>
+    <message>
+        <source>Device Active Now</source>
+        <translation>Dispositivo ativo agora</translation>
+    </message>
+    <message>
+        <source>Armed • Watching</source>
+        <translation>Ativada • Vigiando</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %n events from the activation log?</source>
+        <translation>
+            <numerusform>Remover o %n evento do registro de ativações?</numerusform>
+            <numerusform>Remover todos os %n eventos do registro de ativações?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear the activation log?</source>
+        <translation>Limpar o registro de ativações?</translation>
+    </message>
+    <message>
+        <source>Anti-Theft Guard</source>
+        <translation>Proteção antifurto</translation>
+    </message>
+    <message>
+        <source>Watches the camera and microphone for use by any program and alerts you the moment either turns on.</source>
+        <translation>Vigia o uso da câmera e do microfone por qualquer programa e avisa você assim que um deles for ligado.</translation>
+    </message>
+    <message>
+        <source>Camera and microphone monitoring is completely turned off.</source>
+        <translation>O monitoramento da câmera e do microfone está totalmente desligado.</translation>
+    </message>
+    <message>
+        <source>Mute Inputs and Lock the Mirror (Block on Arm)</source>
+        <translation>Silenciar entradas e bloquear o espelho (bloquear ao ativar)</translation>
+    </message>
+    <message>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <translation>Enquanto ativada, silencia todas as entradas no PulseAudio e bloqueia a câmera do próprio Quorvel. Outro programa que ligue a câmera é notado e registrado, nunca impedido: o Linux não oferece meio de negar isso.</translation>
+    </message>
+    <message>
+        <source>ACTIVATION LOG</source>
+        <translation>REGISTRO DE ATIVAÇÕES</translation>
+    </message>
+    <message>
+        <source>No camera or microphone activity recorded yet.</source>
+        <translation>Nenhuma atividade de câmera ou microfone registrada ainda.</translation>
+    </message>
+    <message>
+        <source>Starting camera…</source>
+        <translation>Iniciando a câmera…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Verificar novamente</translation>
+    </message>
+    <message>
+        <source>Camera Access Needed</source>
+        <translation>Acesso à câmera necessário</translation>
+    </message>
+    <message>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>O Quorvel não pode abrir o dispositivo da câmera. Adicione seu usuário ao grupo &quot;video&quot; (depois saia e entre de novo) ou use uma sessão que conceda a câmera ao usuário conectado.</translation>
+    </message>
+    <message>
+        <source>Camera disconnected</source>
+        <translation>Câmera desconectada</translation>
+    </message>
+    <message>
+        <source>Plug the camera in again, then check again.</source>
+        <translation>Conecte a câmera de novo e verifique novamente.</translation>
+    </message>
+    <message>
+        <source>Unlock &amp; Disarm</source>
+        <translation>Desbloquear e desativar</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Microphone Locked</source>
+        <translation>Câmera e microfone bloqueados</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Mic Guard is blocking.</source>
+        <translation>A proteção de câmera e microfone está bloqueando.</translation>
+    </message>
+    <message>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
+        <translation>As entradas de microfone estão silenciadas no PulseAudio e a câmera do Espelho rápido está bloqueada.</translation>
+    </message>
+    <message>
+        <source>Top Edge Hover Trigger</source>
+        <translation>Ativar pela borda superior</translation>
+    </message>
+    <message>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
+        <translation>Levar o ponteiro ao meio da borda superior da tela abre o Espelho rápido.</translation>
+    </message>
+    <message>
+        <source>Under the Tray Icon</source>
+        <translation>Abaixo do ícone da bandeja</translation>
+    </message>
+    <message>
+        <source>Floating Window</source>
+        <translation>Janela flutuante</translation>
+    </message>
+    <message>
+        <source>Draggable HUD</source>
+        <translation>Painel arrastável</translation>
+    </message>
+    <message>
+        <source>Close Mirror (Esc / Ctrl+W)</source>
+        <translation>Fechar espelho (Esc / Ctrl+W)</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Máscara</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Rotate 90°</source>
+        <translation>Girar 90°</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Espelhar</translation>
+    </message>
+    <message>
+        <source>Mirror Flip</source>
+        <translation>Inverter horizontalmente</translation>
+    </message>
+    <message>
+        <source>Window Mode: %@</source>
+        <translation>Modo da janela: %@</translation>
+    </message>
+    <message>
+        <source>Saved %@</source>
+        <translation>%@ salvo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n processes</source>
+        <translation>
+            <numerusform>%n processo</numerusform>
+            <numerusform>%n processos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connections</source>
+        <translation>
+            <numerusform>%n conexão</numerusform>
+            <numerusform>%n conexões</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n speed test results?</source>
+        <translation>
+            <numerusform>Excluir %n resultado de teste de velocidade?</numerusform>
+            <numerusform>Excluir %n resultados de teste de velocidade?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Records</source>
+        <translation>
+            <numerusform>%n registro</numerusform>
+            <numerusform>%n registros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Watts</source>
+        <translation>
+            <numerusform>%n watt</numerusform>
+            <numerusform>%n watts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sessions</source>
+        <translation>
+            <numerusform>%n sessão</numerusform>
+            <numerusform>%n sessões</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto-stop below %@% battery</source>
+        <translation>Parar automaticamente abaixo de %@% de bateria</translation>
+    </message>
+    <message>
+        <source>While CPU ≥ %@%</source>
+        <translation>Enquanto a CPU ≥ %@%</translation>
+    </message>
+    <message>
+        <source>Watched Apps (%@)</source>
+        <translation>Aplicativos vigiados (%@)</translation>
+    </message>
+    <message>
+        <source>Remove %@</source>
+        <translation>Remover %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cycles · %@</source>
+        <translation>
+            <numerusform>%n ciclo · %@</numerusform>
+            <numerusform>%n ciclos · %@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Active Sleep Blockers (%@)</source>
+        <translation>Bloqueios de suspensão ativos (%@)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n shortcuts you changed go back to their defaults.</source>
+        <translation>
+            <numerusform>O %n atalho que você alterou volta ao padrão.</numerusform>
+            <numerusform>Os %n atalhos que você alterou voltam ao padrão.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more folders (see Show Details)</source>
+        <translation>
+            <numerusform>e mais %n pasta (veja Mostrar detalhes)</numerusform>
+            <numerusform>e mais %n pastas (veja Mostrar detalhes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No external USB-C / Thunderbolt devices connected (%n ports ready)</source>
+        <translation>
+            <numerusform>Nenhum dispositivo USB-C / Thunderbolt externo conectado (%n porta pronta)</numerusform>
+            <numerusform>Nenhum dispositivo USB-C / Thunderbolt externo conectado (%n portas prontas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · %@</source>
+        <translation>
+            <numerusform>%n arquivo · %@</numerusform>
+            <numerusform>%n arquivos · %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items · %@ total</source>
+        <translation>
+            <numerusform>%n item · %@ no total</numerusform>
+            <numerusform>%n itens · %@ no total</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Categories · %@ selected</source>
+        <translation>
+            <numerusform>%n categoria · %@ selecionados</numerusform>
+            <numerusform>%n categorias · %@ selecionadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds %n items (%@). They will be deleted for good and cannot be put back.</source>
+        <translation>
+            <numerusform>A Lixeira contém %n item (%@). Ele será excluído definitivamente e não poderá ser restaurado.</numerusform>
+            <numerusform>A Lixeira contém %n itens (%@). Eles serão excluídos definitivamente e não poderão ser restaurados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items could not be removed from the Trash</source>
+        <translation>
+            <numerusform>Não foi possível remover %n item da Lixeira</numerusform>
+            <numerusform>Não foi possível remover %n itens da Lixeira</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ has stayed above %@% CPU (of all processors) for %n minutes.</source>
+        <translation>
+            <numerusform>%@ ficou acima de %@% de CPU (de todos os processadores) por %n minuto.</numerusform>
+            <numerusform>%@ ficou acima de %@% de CPU (de todos os processadores) por %n minutos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover items</source>
+        <translation>
+            <numerusform>%n item remanescente</numerusform>
+            <numerusform>%n itens remanescentes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ did not finish within %n seconds.</source>
+        <translation>
+            <numerusform>%@ não terminou em %n segundo.</numerusform>
+            <numerusform>%@ não terminou em %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ (%n items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
+        <translation>
+            <numerusform>%@ (%n item) permanece na sua pasta pessoal. Abra a Limpeza do Quorvel para remover.</numerusform>
+            <numerusform>%@ (%n itens) permanecem na sua pasta pessoal. Abra a Limpeza do Quorvel para removê-los.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ bytes</source>
+        <translation>
+            <numerusform>%@ byte</numerusform>
+            <numerusform>%@ bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days</source>
+        <translation>
+            <numerusform>em %n dia</numerusform>
+            <numerusform>em %n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
+        <translation>
+            <numerusform>A atualização tem %@ bytes, mas foi anunciado %n byte.</numerusform>
+            <numerusform>A atualização tem %@ bytes, mas foram anunciados %n bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>Copiado para a área de transferência do seu computador (%n caractere)</numerusform>
+            <numerusform>Copiado para a área de transferência do seu computador (%n caracteres)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>Área de transferência do seu computador sincronizada (%n caractere)</numerusform>
+            <numerusform>Área de transferência do seu computador sincronizada (%n caracteres)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Devices Connected</source>
+        <translation>
+            <numerusform>%n dispositivo conectado</numerusform>
+            <numerusform>%n dispositivos conectados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores Active</source>
+        <translation>
+            <numerusform>%n núcleo ativo</numerusform>
+            <numerusform>%n núcleos ativos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cycles</source>
+        <translation>
+            <numerusform>%n ciclo</numerusform>
+            <numerusform>%n ciclos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>~%n Days</source>
+        <translation>
+            <numerusform>~%n dia</numerusform>
+            <numerusform>~%n dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>Sincronização ao vivo</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>Conectado por USB</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>Bluetooth LE ao vivo</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>Bluetooth conectado</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>Sistema frio e ideal</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>O sistema está estável. Nenhuma pressão térmica ou de memória alta detectada.</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>A temperatura da CPU está normal, as tarefas em segundo plano rodam sem problemas.</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>Sistema estável</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>O sistema está estável. Nenhuma carga alta de CPU ou pressão de memória detectada.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>Temperatura da CPU: não informada por este computador. As tarefas em segundo plano rodam sem problemas.</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>Aplicativos congelados</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>Economizando ciclos de CPU e bateria. Retome quando quiser com um clique.</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>Aplicativo sem resposta</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>Indexação de arquivos ativa</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>Normal após atualizações do sistema ou grandes transferências de arquivos; pode deixar o sistema lento por um tempo.</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>Sincronização de arquivos ocupada / travada</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>Uma fila de envio travada pode gastar bateria e esquentar o computador. Reiniciar o cliente de sincronização limpa o acúmulo com segurança.</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>Calor e carga de CPU altos</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>Carga alta de CPU</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>Congelar ou encerrar este processo esfria o computador na hora.</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>Congelar ou encerrar este processo libera o processador para outras tarefas.</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>Uma carga pesada e contínua deixa outras tarefas lentas e gasta energia.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>Temperatura da CPU: não informada por este computador. Uma carga pesada e contínua deixa outras tarefas lentas e gasta energia.</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>Pressão de memória alta</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>Consumo alto de bateria</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>Congele ou encerre este aplicativo para a bateria durar mais.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>Todos os dispositivos conectados</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>Sincronização e descoberta</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>Pressione uma combinação de teclas…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>Espaço de armazenamento e cota</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt e energia</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>Dispositivos de armazenamento externos</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>Reiniciados: %@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>S.M.A.R.T. E DESGASTE DO SSD NVMe</translation>
+    </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>AMOSTRA DE COR · FIXADA</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>Comprimindo… %@%</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Processando…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>Aguardando a janela de compartilhamento de tela…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>Restos órfãos</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>Somente ícone</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>Recolher ícones secundários</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>Baterias dos dispositivos</translation>
+    </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>Silenciar ou reativar o som da prévia</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>O áudio do sistema e o microfone foram gravados com a dinâmica original, sem atenuação nem supressão.</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>Áudio de estúdio (100% original)</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>as imagens não podem ser decodificadas neste computador</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>A leitura do texto levou mais de %n segundo e foi interrompida.</numerusform>
+            <numerusform>A leitura do texto levou mais de %n segundos e foi interrompida.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>User Caches</source>
+        <translation>Caches do usuário</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Contêineres do Podman</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Dados de apps Flatpak</translation>
     </message>
 </context>
 </TS>

@@ -434,10 +434,6 @@ Payload:
         <translation>PANO METNİ</translation>
     </message>
     <message>
-        <source>%lld lines · %lld chars</source>
-        <translation>%lld satır · %lld karakter</translation>
-    </message>
-    <message>
         <source>Shrink to 25%</source>
         <translation>25%&apos;e Küçült</translation>
     </message>
@@ -560,10 +556,6 @@ Payload:
     <message>
         <source>Close All Pins?</source>
         <translation>Tüm Sabitlemeler Kapatılsın mı?</translation>
-    </message>
-    <message>
-        <source>Close all %@ pins?</source>
-        <translation>%@ sabitlemenin tümü kapatılsın mı?</translation>
     </message>
     <message>
         <source>A pinned picture is not kept anywhere once its pin closes.</source>
@@ -796,14 +788,6 @@ Payload:
     <message>
         <source>%@ could not be moved to the Trash: %@</source>
         <translation>%@ Çöp Kutusu&apos;na taşınamadı: %@</translation>
-    </message>
-    <message>
-        <source>Save Trimmed Recording</source>
-        <translation>Kırpılmış Kaydı Kaydet</translation>
-    </message>
-    <message>
-        <source>MPEG-4 movie (*.mp4)</source>
-        <translation>MPEG-4 filmi (*.mp4)</translation>
     </message>
     <message>
         <source>Choose another name: that is the recording itself.</source>
@@ -1118,14 +1102,6 @@ Payload:
         <translation>Temizliğe Devam Et</translation>
     </message>
     <message>
-        <source>Permanently Destroy %@ Items?</source>
-        <translation>%@ Öğe Kalıcı Olarak Yok Edilsin mi?</translation>
-    </message>
-    <message>
-        <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation>Bu işlem her dosyanın üzerine %@ kez %@ kullanarak yazar ve dosyayı kalıcı olarak siler. Çöp Kutusu tamamen atlanır ve işlem GERİ ALINAMAZ.</translation>
-    </message>
-    <message>
         <source>Shred Permanently</source>
         <translation>Kalıcı Olarak Parçala</translation>
     </message>
@@ -1204,14 +1180,6 @@ Payload:
     <message>
         <source>Clean</source>
         <translation>Temizle</translation>
-    </message>
-    <message>
-        <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation>1 öğedeki %@ Çöp Kutusu&apos;na taşınacak; oradan geri alabilirsiniz.</translation>
-    </message>
-    <message>
-        <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation>%2$@ öğedeki %1$@ Çöp Kutusu&apos;na taşınacak; oradan geri alabilirsiniz.</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
@@ -1546,20 +1514,8 @@ Payload:
         <translation>Kazanılan: %@</translation>
     </message>
     <message>
-        <source>Destroyed: %@ items</source>
-        <translation>Yok edildi: %@ öğe</translation>
-    </message>
-    <message>
-        <source>%@ Tweaks Enabled</source>
-        <translation>%@ İnce Ayar Etkin</translation>
-    </message>
-    <message>
         <source>Revoked: %@</source>
         <translation>Geri alındı: %@</translation>
-    </message>
-    <message>
-        <source>Completed: %@/%@ tasks</source>
-        <translation>Tamamlandı: %@/%@ görev</translation>
     </message>
     <message>
         <source>Healthy</source>
@@ -1698,14 +1654,6 @@ Payload:
         <translation>%@ Yinelenen Grup · %@ Boş</translation>
     </message>
     <message>
-        <source>Scanned %@ contacts on this computer</source>
-        <translation>Bu bilgisayarda %@ kişi tarandı</translation>
-    </message>
-    <message>
-        <source>%@ · %@ entries (%@)</source>
-        <translation>%@ · %@ girdi (%@)</translation>
-    </message>
-    <message>
         <source>Delete %@ Empty Contacts?</source>
         <translation>%@ Boş Kişi Silinsin mi?</translation>
     </message>
@@ -1716,10 +1664,6 @@ Payload:
     <message>
         <source>A vCard backup of them is written to %@ first.</source>
         <translation>Önce bunların vCard yedeği %@ konumuna yazılır.</translation>
-    </message>
-    <message>
-        <source>Merge %@ Contacts into One?</source>
-        <translation>%@ Kişi Tek Kişide Birleştirilsin mi?</translation>
     </message>
     <message>
         <source>These cards become one:</source>
@@ -1834,10 +1778,6 @@ Payload:
         <translation>Taramadan sonra değiştikleri için yerinde bırakıldı: %@</translation>
     </message>
     <message>
-        <source>%@ groups · %@ reclaimable</source>
-        <translation>%@ grup · %@ kazanılabilir</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Dosya</translation>
     </message>
@@ -1926,14 +1866,6 @@ Payload:
         <translation>Tümünü Yükselt (%@)</translation>
     </message>
     <message>
-        <source>Autoremove 1 Orphan</source>
-        <translation>1 Sahipsizi Otomatik Kaldır</translation>
-    </message>
-    <message>
-        <source>Autoremove %@ Orphans</source>
-        <translation>%@ Sahipsizi Otomatik Kaldır</translation>
-    </message>
-    <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew zamanında yanıt vermedi</translation>
     </message>
@@ -1968,10 +1900,6 @@ Payload:
     <message>
         <source>%@ Leftovers Found</source>
         <translation>%@ Kalıntı Bulundu</translation>
-    </message>
-    <message>
-        <source>%@ across %@ items in your home folder</source>
-        <translation>Ev klasörünüzdeki %2$@ öğede %1$@</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -2094,10 +2022,6 @@ Payload:
         <translation>Fotoğraf temizleyicinin okumak için kullandığı resim ve film kitaplıkları bu bilgisayarda eksik.</translation>
     </message>
     <message>
-        <source>Analyzing %@ photos and videos on this computer…</source>
-        <translation>Bu bilgisayardaki %@ fotoğraf ve video çözümleniyor…</translation>
-    </message>
-    <message>
         <source>Analyzing photos on this computer…</source>
         <translation>Bu bilgisayardaki fotoğraflar çözümleniyor…</translation>
     </message>
@@ -2112,10 +2036,6 @@ Payload:
     <message>
         <source>Convert %@ Live Photos to Still (Save %@)</source>
         <translation>%@ Canlı Fotoğrafı Durağana Dönüştür (%@ Kazan)</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash (%@)</source>
-        <translation>%@ Öğeyi Çöp Kutusu&apos;na Taşı (%@)</translation>
     </message>
     <message>
         <source>The photo it looks like, which stays</source>
@@ -2174,10 +2094,6 @@ Payload:
         <translation>%@ / %@ · Çöpe atmak için sola, korumak için sağa kaydırın</translation>
     </message>
     <message>
-        <source>Deck finished! Reviewed %@ photos.</source>
-        <translation>Deste bitti! %@ fotoğraf gözden geçirildi.</translation>
-    </message>
-    <message>
         <source>No photos found on this day in past years.</source>
         <translation>Geçmiş yıllarda bu günde çekilmiş fotoğraf bulunamadı.</translation>
     </message>
@@ -2210,20 +2126,8 @@ Payload:
         <translation>Temizlik iptal edildi veya başarısız oldu: %@</translation>
     </message>
     <message>
-        <source>Moved %@ items to the Trash.</source>
-        <translation>%@ öğe Çöp Kutusu&apos;na taşındı.</translation>
-    </message>
-    <message>
         <source>Delete cancelled or failed.</source>
         <translation>Silme iptal edildi veya başarısız oldu.</translation>
-    </message>
-    <message>
-        <source>Moved %@ photos to the Trash.</source>
-        <translation>%@ fotoğraf Çöp Kutusu&apos;na taşındı.</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash?</source>
-        <translation>%@ Öğe Çöp Kutusu&apos;na Taşınsın mı?</translation>
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
@@ -2244,14 +2148,6 @@ Payload:
     <message>
         <source>Move Videos to Trash</source>
         <translation>Videoları Çöp Kutusu&apos;na Taşı</translation>
-    </message>
-    <message>
-        <source>Move %@ Photos to the Trash?</source>
-        <translation>%@ Fotoğraf Çöp Kutusu&apos;na Taşınsın mı?</translation>
-    </message>
-    <message>
-        <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
-        <translation>Sola kaydırdığınız %@ fotoğraf (%@) Resimler klasörünüzden Çöp Kutusu&apos;na taşınır. Koruduğunuz fotoğraflar kalır.</translation>
     </message>
     <message>
         <source>Smart Scan</source>
@@ -2310,20 +2206,8 @@ Payload:
         <translation>Parçalanıyor…</translation>
     </message>
     <message>
-        <source>Shred %@ Items Permanently</source>
-        <translation>%@ Öğeyi Kalıcı Olarak Parçala</translation>
-    </message>
-    <message>
-        <source>%@ of %@ files</source>
-        <translation>%@ / %@ dosya</translation>
-    </message>
-    <message>
         <source>%@ overwritten and deleted, %@ failed.</source>
         <translation>%@ üzerine yazılıp silindi, %@ başarısız.</translation>
-    </message>
-    <message>
-        <source>%@ items overwritten and deleted.</source>
-        <translation>%@ öğenin üzerine yazıldı ve silindi.</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -2468,10 +2352,6 @@ Payload:
     <message>
         <source>· v%@</source>
         <translation>· v%@</translation>
-    </message>
-    <message>
-        <source>%@ files selected</source>
-        <translation>%@ dosya seçildi</translation>
     </message>
     <message>
         <source>Active Running Process Detected</source>
@@ -2642,14 +2522,6 @@ Payload:
         <translation>Duraklatıldı</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 girdi</translation>
-    </message>
-    <message>
-        <source>%@ entries</source>
-        <translation>%@ girdi</translation>
-    </message>
-    <message>
         <source>Delete %@, pinned ones included? This cannot be undone.</source>
         <translation>Sabitlenmişler dahil %@ silinsin mi? Bu işlem geri alınamaz.</translation>
     </message>
@@ -2750,14 +2622,6 @@ Payload:
         <translation>Panoya kopyalandı</translation>
     </message>
     <message>
-        <source>1 clip</source>
-        <translation>1 öğe</translation>
-    </message>
-    <message>
-        <source>%@ clips</source>
-        <translation>%@ öğe</translation>
-    </message>
-    <message>
         <source>Nothing to clear</source>
         <translation>Temizlenecek bir şey yok</translation>
     </message>
@@ -2836,10 +2700,6 @@ Payload:
     <message>
         <source>Pin Item (Keep Forever, Ctrl+P)</source>
         <translation>Öğeyi Sabitle (Sonsuza Dek Sakla, Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>%@ characters</source>
-        <translation>%@ karakter</translation>
     </message>
     <message>
         <source>History cleared</source>
@@ -3210,10 +3070,6 @@ Payload:
         <translation>CPU Canlılığı</translation>
     </message>
     <message>
-        <source>%@ Cores</source>
-        <translation>%@ Çekirdek</translation>
-    </message>
-    <message>
         <source>Unknown processor</source>
         <translation>Bilinmeyen işlemci</translation>
     </message>
@@ -3378,10 +3234,6 @@ Payload:
         <translation>AKILLI ÖNERİ MOTORU</translation>
     </message>
     <message>
-        <source>%@ Insights</source>
-        <translation>%@ Öneri</translation>
-    </message>
-    <message>
         <source>%@ sub-processes</source>
         <translation>%@ alt işlem</translation>
     </message>
@@ -3400,10 +3252,6 @@ Payload:
     <message>
         <source>Could not quit %@</source>
         <translation>%@ kapatılamadı</translation>
-    </message>
-    <message>
-        <source>Resumed %@ applications</source>
-        <translation>%@ uygulama sürdürüldü</translation>
     </message>
     <message>
         <source>Freeing memory is not available</source>
@@ -3506,24 +3354,8 @@ Payload:
         <translation>Bu hızla bugün paketinizi aşabilirsiniz.</translation>
     </message>
     <message>
-        <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
-        <translation>Bu hızla sınırınıza yaklaşık 1 gün içinde ulaşacaksınız.</translation>
-    </message>
-    <message>
-        <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation>Bu hızla sınırınıza yaklaşık %@ gün içinde ulaşacaksınız.</translation>
-    </message>
-    <message>
         <source>%@ of %@</source>
         <translation>%@ / %@</translation>
-    </message>
-    <message>
-        <source>1 day left in this cycle</source>
-        <translation>Bu dönemde 1 gün kaldı</translation>
-    </message>
-    <message>
-        <source>%@ days left in this cycle</source>
-        <translation>Bu dönemde %@ gün kaldı</translation>
     </message>
     <message>
         <source>Data Plan</source>
@@ -4058,10 +3890,6 @@ Payload:
         <translation>Ağı kullanan program yok</translation>
     </message>
     <message>
-        <source>%@ processes · %@ connections</source>
-        <translation>%@ işlem · %@ bağlantı</translation>
-    </message>
-    <message>
         <source>No open ports</source>
         <translation>Açık bağlantı noktası yok</translation>
     </message>
@@ -4324,14 +4152,6 @@ Payload:
     <message>
         <source>Tested on %@ with Quorvel</source>
         <translation>Quorvel ile %@ üzerinde test edildi</translation>
-    </message>
-    <message>
-        <source>Delete 1 speed test result?</source>
-        <translation>1 hız testi sonucu silinsin mi?</translation>
-    </message>
-    <message>
-        <source>Delete %@ speed test results?</source>
-        <translation>%@ hız testi sonucu silinsin mi?</translation>
     </message>
     <message>
         <source>Network Speed Test</source>
@@ -4786,10 +4606,6 @@ Payload:
         <translation>PİL SAĞLIĞI ZAMAN ÇİZELGESİ</translation>
     </message>
     <message>
-        <source>%@ Records</source>
-        <translation>%@ Kayıt</translation>
-    </message>
-    <message>
         <source>Cycle %@</source>
         <translation>Döngü %@</translation>
     </message>
@@ -4950,10 +4766,6 @@ Payload:
         <translation>Bağlı Adaptör</translation>
     </message>
     <message>
-        <source>%@ Watts</source>
-        <translation>%@ Watt</translation>
-    </message>
-    <message>
         <source>Notifications are not getting through</source>
         <translation>Bildirimler ulaşmıyor</translation>
     </message>
@@ -4988,10 +4800,6 @@ Payload:
     <message>
         <source>CHARGE HISTORY</source>
         <translation>ŞARJ GEÇMİŞİ</translation>
-    </message>
-    <message>
-        <source>%@ Sessions</source>
-        <translation>%@ Oturum</translation>
     </message>
     <message>
         <source>LIVE CHARGE SESSION</source>
@@ -5130,14 +4938,6 @@ Payload:
         <translation>Sürücüyü Uyanık Tut (harici HDD/SSD uykusunu önle)</translation>
     </message>
     <message>
-        <source>Auto-stop below </source>
-        <translation>Otomatik durdur: pil </translation>
-    </message>
-    <message>
-        <source>% battery</source>
-        <translation>% altına düşünce</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation>Mod</translation>
     </message>
@@ -5156,10 +4956,6 @@ Payload:
     <message>
         <source>to</source>
         <translation>bitiş</translation>
-    </message>
-    <message>
-        <source>Weekly Schedule (</source>
-        <translation>Haftalık Program (</translation>
     </message>
     <message>
         <source>Smart Auto-Triggers</source>
@@ -5186,22 +4982,6 @@ Payload:
         <translation>Şu an bağlı Wi-Fi ağını ekle</translation>
     </message>
     <message>
-        <source>While Download ≥ </source>
-        <translation>İndirme hızı ≥ </translation>
-    </message>
-    <message>
-        <source> MB/s</source>
-        <translation> MB/s</translation>
-    </message>
-    <message>
-        <source>While CPU ≥ </source>
-        <translation>CPU kullanımı ≥ </translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
         <source>Add App…</source>
         <translation>Uygulama Ekle…</translation>
     </message>
@@ -5214,16 +4994,8 @@ Payload:
         <translation>İzle</translation>
     </message>
     <message>
-        <source>Watched Apps (</source>
-        <translation>İzlenen Uygulamalar (</translation>
-    </message>
-    <message>
         <source>No apps discovered</source>
         <translation>Uygulama bulunamadı</translation>
-    </message>
-    <message>
-        <source>Remove </source>
-        <translation>Kaldır: </translation>
     </message>
     <message>
         <source>Add Application to Keep Awake</source>
@@ -5256,10 +5028,6 @@ Payload:
     <message>
         <source>Service Soon</source>
         <translation>Yakında Servis</translation>
-    </message>
-    <message>
-        <source>%@ cycles · %@</source>
-        <translation>%@ döngü · %@</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -5346,20 +5114,12 @@ Payload:
         <translation>Etkin Uyku Engellerini Yenile</translation>
     </message>
     <message>
-        <source>Awake · </source>
-        <translation>Uyanık · </translation>
-    </message>
-    <message>
         <source>Keep Awake</source>
         <translation>Uyanık Tut</translation>
     </message>
     <message>
         <source>No apps preventing sleep. This computer will sleep normally when idle.</source>
         <translation>Uykuyu engelleyen uygulama yok. Bu bilgisayar boştayken normal şekilde uyur.</translation>
-    </message>
-    <message>
-        <source>Active Sleep Blockers (</source>
-        <translation>Etkin Uyku Engelleyiciler (</translation>
     </message>
     <message>
         <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
@@ -5954,10 +5714,6 @@ Payload:
         <translation>Gereksiz Dosyalar Temizlensin mi?</translation>
     </message>
     <message>
-        <source>and %@ more folders (see Show Details)</source>
-        <translation>ve %@ klasör daha (Ayrıntıları Göster&apos;e bakın)</translation>
-    </message>
-    <message>
         <source>%@ will be deleted for good from the folders listed.</source>
         <translation>%@, listelenen klasörlerden kalıcı olarak silinecek.</translation>
     </message>
@@ -6514,10 +6270,6 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <translation>%@ Thunderbolt bağlantı noktası etkin • Harici USB hub/SSD yok</translation>
     </message>
     <message>
-        <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation>Bağlı harici USB-C / Thunderbolt aygıtı yok (%@ bağlantı noktası hazır)</translation>
-    </message>
-    <message>
         <source>Volumes cannot be ejected on this computer.</source>
         <translation>Birimler bu bilgisayarda çıkarılamaz.</translation>
     </message>
@@ -6742,14 +6494,6 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <translation>Eşleşen Büyük Dosya Bulunamadı</translation>
     </message>
     <message>
-        <source>%@ file · %@</source>
-        <translation>%@ dosya · %@</translation>
-    </message>
-    <message>
-        <source>%@ files · %@</source>
-        <translation>%@ dosya · %@</translation>
-    </message>
-    <message>
         <source>Probably disposable</source>
         <translation>Büyük olasılıkla atılabilir</translation>
     </message>
@@ -6816,14 +6560,6 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     <message>
         <source>Scanning %@…</source>
         <translation>%@ taranıyor…</translation>
-    </message>
-    <message>
-        <source>%@ item · %@ total</source>
-        <translation>%@ öğe · toplam %@</translation>
-    </message>
-    <message>
-        <source>%@ items · %@ total</source>
-        <translation>%@ öğe · toplam %@</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6930,24 +6666,12 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <translation>Geri kazanılıyor…</translation>
     </message>
     <message>
-        <source>%@ Categories · %@ selected</source>
-        <translation>%@ Kategori · %@ seçili</translation>
-    </message>
-    <message>
         <source>Total Identified System Data</source>
         <translation>Belirlenen Toplam Sistem Verisi</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
         <translation>Geri Kazanmaya Hazır</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 öğe</translation>
-    </message>
-    <message>
-        <source>%@ items</source>
-        <translation>%@ öğe</translation>
     </message>
     <message>
         <source>Not available on this system</source>
@@ -7454,24 +7178,8 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <translation>Çöp Kutusu Boşaltılsın mı?</translation>
     </message>
     <message>
-        <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation>Çöp Kutusu&apos;nda 1 öğe var (%@). Kalıcı olarak silinecek ve geri alınamayacak.</translation>
-    </message>
-    <message>
-        <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation>Çöp Kutusu&apos;nda %@ öğe var (%@). Kalıcı olarak silinecekler ve geri alınamayacaklar.</translation>
-    </message>
-    <message>
         <source>Trash Emptied</source>
         <translation>Çöp Kutusu Boşaltıldı</translation>
-    </message>
-    <message>
-        <source>1 item could not be removed from the Trash</source>
-        <translation>1 öğe Çöp Kutusu&apos;ndan kaldırılamadı</translation>
-    </message>
-    <message>
-        <source>%@ items could not be removed from the Trash</source>
-        <translation>%@ öğe Çöp Kutusu&apos;ndan kaldırılamadı</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
@@ -7804,10 +7512,6 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     <message>
         <source>%@ Using %@% CPU</source>
         <translation>%@ %@% CPU Kullanıyor</translation>
-    </message>
-    <message>
-        <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation>%@, %@ dakikadır %@% CPU&apos;nun (tüm işlemciler) üzerinde kalıyor.</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
@@ -8398,10 +8102,6 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <translation>%@, %@ çıkış durumuyla başarısız oldu.</translation>
     </message>
     <message>
-        <source>%@ did not finish within %@ seconds.</source>
-        <translation>%@, %@ saniye içinde tamamlanmadı.</translation>
-    </message>
-    <message>
         <source>%@ could not be started.</source>
         <translation>%@ başlatılamadı.</translation>
     </message>
@@ -8420,10 +8120,6 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     <message>
         <source>%@ Leftover Files Detected</source>
         <translation>%@ Kalıntı Dosya Algılandı</translation>
-    </message>
-    <message>
-        <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation>%@ (%@ öğe) ev klasörünüzde kalıyor. Kaldırmak için Quorvel Temizleyici&apos;yi açın.</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
@@ -8722,10 +8418,6 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <translation>1 bayt</translation>
     </message>
     <message>
-        <source>%@ bytes</source>
-        <translation>%@ bayt</translation>
-    </message>
-    <message>
         <source>%@ yr. ago</source>
         <translation>%@ yıl önce</translation>
     </message>
@@ -8748,22 +8440,6 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     <message>
         <source>in %@ wk.</source>
         <translation>%@ hafta sonra</translation>
-    </message>
-    <message>
-        <source>%@ day ago</source>
-        <translation>%@ gün önce</translation>
-    </message>
-    <message>
-        <source>%@ days ago</source>
-        <translation>%@ gün önce</translation>
-    </message>
-    <message>
-        <source>in %@ day</source>
-        <translation>%@ gün sonra</translation>
-    </message>
-    <message>
-        <source>in %@ days</source>
-        <translation>%@ gün sonra</translation>
     </message>
     <message>
         <source>%@ hr. ago</source>
@@ -8868,10 +8544,6 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     <message>
         <source>HEVC (H.265)</source>
         <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation>Güncellemenin boyutu %@ bayt, ancak %@ bayt bildirilmişti.</translation>
     </message>
     <message>
         <source>The update feed is not valid XML.</source>
@@ -9746,16 +9418,8 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <translation>Rura-Dovo Süzgeci tarafından engellendi (hassas gizli bilgi algılandı)</translation>
     </message>
     <message>
-        <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation>Bilgisayarınızın panosuna kopyalandı (%@ karakter)</translation>
-    </message>
-    <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
         <translation>Bilgisayarınızın panosu boş veya Rura-Dovo tarafından süzüldü</translation>
-    </message>
-    <message>
-        <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation>Bilgisayarınızın panosu eşitlendi (%@ karakter)</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -9922,16 +9586,8 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <translation>Widget Ekle…</translation>
     </message>
     <message>
-        <source>%lld Devices Connected</source>
-        <translation>%lld Aygıt Bağlı</translation>
-    </message>
-    <message>
         <source>%@ / %@ GiB</source>
         <translation>%@ / %@ GiB</translation>
-    </message>
-    <message>
-        <source>%lld Cores Active</source>
-        <translation>%lld Çekirdek Etkin</translation>
     </message>
     <message>
         <source>High Processing Load</source>
@@ -9956,10 +9612,6 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     <message>
         <source>CPU Load</source>
         <translation>CPU Yükü</translation>
-    </message>
-    <message>
-        <source>%lld Cores</source>
-        <translation>%lld Çekirdek</translation>
     </message>
     <message>
         <source>Network Rate</source>
@@ -10004,10 +9656,6 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
         <translation>GÜÇ SAĞLIĞI VE ÖLÇÜMLER</translation>
-    </message>
-    <message>
-        <source>%lld Cycles</source>
-        <translation>%lld Döngü</translation>
     </message>
     <message>
         <source>Maximum Health</source>
@@ -10074,16 +9722,8 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <translation>DÖNEMDE KALAN</translation>
     </message>
     <message>
-        <source>%lld Days</source>
-        <translation>%lld Gün</translation>
-    </message>
-    <message>
         <source>RATE PROJECTION</source>
         <translation>HIZ TAHMİNİ</translation>
-    </message>
-    <message>
-        <source>~%lld Days</source>
-        <translation>~%lld Gün</translation>
     </message>
     <message>
         <source>No data plan set up</source>
@@ -10180,14 +9820,6 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
         <translation>Her kısayol zaten varsayılanını kullanıyor; her biri yeniden atanır.</translation>
-    </message>
-    <message>
-        <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation>Değiştirdiğiniz 1 kısayol varsayılanına döner.</translation>
-    </message>
-    <message>
-        <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation>Değiştirdiğiniz %@ kısayol varsayılanlarına döner.</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
@@ -10616,6 +10248,818 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     <message>
         <source>Shortcut: %@</source>
         <translation>Kısayol: %@</translation>
+    </message>
+    <message>
+        <source>No pairing code was given on standard input.</source>
+        <translation>Standart girdiden eşleştirme kodu verilmedi.</translation>
+    </message>
+    <message>
+        <source>This computer joined the account. Files sealed with its earlier key no longer open; a running Quorvel takes the new key at once.</source>
+        <translation>Bu bilgisayar hesaba katıldı. Önceki anahtarıyla mühürlenen dosyalar artık açılmaz; çalışan Quorvel yeni anahtarı hemen kullanır.</translation>
+    </message>
+    <message>
+        <source>Polaroid Snap Saved</source>
+        <translation>Polaroid Fotoğrafı Kaydedildi</translation>
+    </message>
+    <message>
+        <source>%1$@ · %2$@</source>
+        <translation>%1$@ · %2$@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n satır</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n karakter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close all %n pins?</source>
+        <translation>
+            <numerusform>%n sabitlemenin tümü kapatılsın mı?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export as Animated GIF</source>
+        <translation>Animasyonlu GIF Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Save Screen Recording</source>
+        <translation>Ekran Kaydını Kaydet</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>Animasyonlu GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 movie (*.mp4);;QuickTime movie (*.mov)</source>
+        <translation>MPEG-4 film (*.mp4);;QuickTime film (*.mov)</translation>
+    </message>
+    <message>
+        <source>Could not export the GIF</source>
+        <translation>GIF dışa aktarılamadı</translation>
+    </message>
+    <message numerus="yes">
+        <source>Permanently Destroy %n Items?</source>
+        <translation>
+            <numerusform>%n Öğe Kalıcı Olarak Yok Edilsin mi?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This overwrites each file %n times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
+        <translation>
+            <numerusform>Bu işlem her dosyanın üzerine %n kez %@ kullanarak yazar ve dosyayı kalıcı olarak siler. Çöp Kutusu tamamen atlanır ve işlem GERİ ALINAMAZ.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ in %n items will be moved to the Trash, where you can put them back.</source>
+        <translation>
+            <numerusform>%n öğedeki %@ Çöp Kutusu&apos;na taşınacak; oradan geri alabilirsiniz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Destroyed: %n items</source>
+        <translation>
+            <numerusform>Yok edildi: %n öğe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tweaks Enabled</source>
+        <translation>
+            <numerusform>%n İnce Ayar Etkin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Completed: %@/%n tasks</source>
+        <translation>
+            <numerusform>Tamamlandı: %@/%n görev</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned %n contacts on this computer</source>
+        <translation>
+            <numerusform>Bu bilgisayarda %n kişi tarandı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ · %n entries (%@)</source>
+        <translation>
+            <numerusform>%@ · %n girdi (%@)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge %n Contacts into One?</source>
+        <translation>
+            <numerusform>%n Kişi Tek Kişide Birleştirilsin mi?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups · %@ reclaimable</source>
+        <translation>
+            <numerusform>%n grup · %@ kazanılabilir</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Autoremove %n Orphans</source>
+        <translation>
+            <numerusform>%n Sahipsizi Otomatik Kaldır</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ across %n items in your home folder</source>
+        <translation>
+            <numerusform>Ev klasörünüzdeki %n öğede %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Analyzing %n photos and videos on this computer…</source>
+        <translation>
+            <numerusform>Bu bilgisayardaki %n fotoğraf ve video çözümleniyor…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash (%@)</source>
+        <translation>
+            <numerusform>%n Öğeyi Çöp Kutusu&apos;na Taşı (%@)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deck finished! Reviewed %n photos.</source>
+        <translation>
+            <numerusform>Deste bitti! %n fotoğraf gözden geçirildi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n items to the Trash.</source>
+        <translation>
+            <numerusform>%n öğe Çöp Kutusu&apos;na taşındı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n photos to the Trash.</source>
+        <translation>
+            <numerusform>%n fotoğraf Çöp Kutusu&apos;na taşındı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash?</source>
+        <translation>
+            <numerusform>%n Öğe Çöp Kutusu&apos;na Taşınsın mı?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Photos to the Trash?</source>
+        <translation>
+            <numerusform>%n Fotoğraf Çöp Kutusu&apos;na Taşınsın mı?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
+        <translation>
+            <numerusform>Sola kaydırdığınız %n fotoğraf (%@) Resimler klasörünüzden Çöp Kutusu&apos;na taşınır. Koruduğunuz fotoğraflar kalır.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shred %n Items Permanently</source>
+        <translation>
+            <numerusform>%n Öğeyi Kalıcı Olarak Parçala</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ of %n files</source>
+        <translation>
+            <numerusform>%@ / %n dosya</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items overwritten and deleted.</source>
+        <translation>
+            <numerusform>%n öğenin üzerine yazıldı ve silindi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files selected</source>
+        <translation>
+            <numerusform>%n dosya seçildi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n girdi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips</source>
+        <translation>
+            <numerusform>%n öğe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n karakter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores</source>
+        <translation>
+            <numerusform>%n Çekirdek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Insights</source>
+        <translation>
+            <numerusform>%n Öneri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Resumed %n applications</source>
+        <translation>
+            <numerusform>%n uygulama sürdürüldü</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
+        <translation>
+            <numerusform>Bu hızla sınırınıza yaklaşık %n gün içinde ulaşacaksınız.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days left in this cycle</source>
+        <translation>
+            <numerusform>Bu dönemde %n gün kaldı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monitoring Off</source>
+        <translation>İzleme Kapalı</translation>
+    </message>
+    <message>
+        <source>Device Active Now</source>
+        <translation>Aygıt Şu Anda Etkin</translation>
+    </message>
+    <message>
+        <source>Armed • Watching</source>
+        <translation>Devrede • İzleniyor</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %n events from the activation log?</source>
+        <translation>
+            <numerusform>Etkinleşme günlüğündeki %n olayın tümü kaldırılsın mı?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear the activation log?</source>
+        <translation>Etkinleşme günlüğü temizlensin mi?</translation>
+    </message>
+    <message>
+        <source>Anti-Theft Guard</source>
+        <translation>Hırsızlık Koruması</translation>
+    </message>
+    <message>
+        <source>Watches the camera and microphone for use by any program and alerts you the moment either turns on.</source>
+        <translation>Kamerayı ve mikrofonu herhangi bir programın kullanımına karşı izler ve biri açıldığı anda sizi uyarır.</translation>
+    </message>
+    <message>
+        <source>Camera and microphone monitoring is completely turned off.</source>
+        <translation>Kamera ve mikrofon izleme tamamen kapalı.</translation>
+    </message>
+    <message>
+        <source>Mute Inputs and Lock the Mirror (Block on Arm)</source>
+        <translation>Girişleri Sessize Al ve Aynayı Kilitle (Devreye Alınca Engelle)</translation>
+    </message>
+    <message>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <translation>Devredeyken PulseAudio&apos;daki tüm girişleri sessize alır ve Quorvel&apos;in kendi kamerasını kilitler. Başka bir programın kamerayı açması fark edilir ve kaydedilir, asla reddedilmez: Linux bunu engellemenin bir yolunu sunmaz.</translation>
+    </message>
+    <message>
+        <source>ACTIVATION LOG</source>
+        <translation>ETKİNLEŞME GÜNLÜĞÜ</translation>
+    </message>
+    <message>
+        <source>No camera or microphone activity recorded yet.</source>
+        <translation>Henüz kamera veya mikrofon etkinliği kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>Starting camera…</source>
+        <translation>Kamera başlatılıyor…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Yeniden Denetle</translation>
+    </message>
+    <message>
+        <source>Camera Access Needed</source>
+        <translation>Kamera Erişimi Gerekli</translation>
+    </message>
+    <message>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel kamera aygıtını açamıyor. Kullanıcınızı &quot;video&quot; grubuna ekleyin (sonra oturumu kapatıp yeniden açın) ya da kamerayı oturum açmış kullanıcıya veren bir oturum kullanın.</translation>
+    </message>
+    <message>
+        <source>Camera disconnected</source>
+        <translation>Kamera bağlantısı kesildi</translation>
+    </message>
+    <message>
+        <source>Plug the camera in again, then check again.</source>
+        <translation>Kamerayı yeniden takın, sonra yeniden denetleyin.</translation>
+    </message>
+    <message>
+        <source>Unlock &amp; Disarm</source>
+        <translation>Kilidi Aç ve Devreden Çıkar</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Microphone Locked</source>
+        <translation>Kamera ve Mikrofon Kilitli</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Mic Guard is blocking.</source>
+        <translation>Kamera ve Mikrofon Koruması engelliyor.</translation>
+    </message>
+    <message>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
+        <translation>Mikrofon girişleri PulseAudio&apos;da sessize alındı ve Hızlı Ayna&apos;nın kamerası kilitli.</translation>
+    </message>
+    <message>
+        <source>Top Edge Hover Trigger</source>
+        <translation>Üst Kenarda Bekletme Tetikleyicisi</translation>
+    </message>
+    <message>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
+        <translation>İşaretçiyi ekranın üst kenarının ortasına götürmek Hızlı Ayna&apos;yı açar.</translation>
+    </message>
+    <message>
+        <source>Under the Tray Icon</source>
+        <translation>Tepsi Simgesinin Altında</translation>
+    </message>
+    <message>
+        <source>Floating Window</source>
+        <translation>Yüzen Pencere</translation>
+    </message>
+    <message>
+        <source>Draggable HUD</source>
+        <translation>Sürüklenebilir Panel</translation>
+    </message>
+    <message>
+        <source>Close Mirror (Esc / Ctrl+W)</source>
+        <translation>Aynayı Kapat (Esc / Ctrl+W)</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>Rotate 90°</source>
+        <translation>90° Döndür</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Yansıt</translation>
+    </message>
+    <message>
+        <source>Mirror Flip</source>
+        <translation>Yatay Çevir</translation>
+    </message>
+    <message>
+        <source>Window Mode: %@</source>
+        <translation>Pencere Kipi: %@</translation>
+    </message>
+    <message>
+        <source>Saved %@</source>
+        <translation>%@ kaydedildi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n processes</source>
+        <translation>
+            <numerusform>%n işlem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connections</source>
+        <translation>
+            <numerusform>%n bağlantı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n speed test results?</source>
+        <translation>
+            <numerusform>%n hız testi sonucu silinsin mi?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Records</source>
+        <translation>
+            <numerusform>%n Kayıt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Watts</source>
+        <translation>
+            <numerusform>%n Watt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sessions</source>
+        <translation>
+            <numerusform>%n Oturum</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto-stop below %@% battery</source>
+        <translation>Otomatik durdur: pil %@% altına düşünce</translation>
+    </message>
+    <message>
+        <source>While CPU ≥ %@%</source>
+        <translation>CPU kullanımı ≥ %@%</translation>
+    </message>
+    <message>
+        <source>Watched Apps (%@)</source>
+        <translation>İzlenen Uygulamalar (%@)</translation>
+    </message>
+    <message>
+        <source>Remove %@</source>
+        <translation>Kaldır: %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cycles · %@</source>
+        <translation>
+            <numerusform>%n döngü · %@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Active Sleep Blockers (%@)</source>
+        <translation>Etkin Uyku Engelleyiciler (%@)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n shortcuts you changed go back to their defaults.</source>
+        <translation>
+            <numerusform>Değiştirdiğiniz %n kısayol varsayılanlarına döner.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more folders (see Show Details)</source>
+        <translation>
+            <numerusform>ve %n klasör daha (Ayrıntıları Göster&apos;e bakın)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No external USB-C / Thunderbolt devices connected (%n ports ready)</source>
+        <translation>
+            <numerusform>Bağlı harici USB-C / Thunderbolt aygıtı yok (%n bağlantı noktası hazır)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · %@</source>
+        <translation>
+            <numerusform>%n dosya · %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items · %@ total</source>
+        <translation>
+            <numerusform>%n öğe · toplam %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Categories · %@ selected</source>
+        <translation>
+            <numerusform>%n Kategori · %@ seçili</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n öğe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds %n items (%@). They will be deleted for good and cannot be put back.</source>
+        <translation>
+            <numerusform>Çöp Kutusu&apos;nda %n öğe var (%@). Kalıcı olarak silinecekler ve geri alınamayacaklar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items could not be removed from the Trash</source>
+        <translation>
+            <numerusform>%n öğe Çöp Kutusu&apos;ndan kaldırılamadı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ has stayed above %@% CPU (of all processors) for %n minutes.</source>
+        <translation>
+            <numerusform>%1$@, %n dakikadır %2$@% CPU&apos;nun (tüm işlemciler) üzerinde kalıyor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover items</source>
+        <translation>
+            <numerusform>%n artık öğe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ did not finish within %n seconds.</source>
+        <translation>
+            <numerusform>%@, %n saniye içinde tamamlanmadı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ (%n items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
+        <translation>
+            <numerusform>%@ (%n öğe) ev klasörünüzde kalıyor. Kaldırmak için Quorvel Temizleyici&apos;yi açın.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ bytes</source>
+        <translation>
+            <numerusform>%@ bayt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n gün önce</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days</source>
+        <translation>
+            <numerusform>%n gün sonra</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
+        <translation>
+            <numerusform>Güncellemenin boyutu %@ bayt, ancak %n bayt bildirilmişti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>Bilgisayarınızın panosuna kopyalandı (%n karakter)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>Bilgisayarınızın panosu eşitlendi (%n karakter)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Devices Connected</source>
+        <translation>
+            <numerusform>%n Aygıt Bağlı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores Active</source>
+        <translation>
+            <numerusform>%n Çekirdek Etkin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cycles</source>
+        <translation>
+            <numerusform>%n Döngü</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days</source>
+        <translation>
+            <numerusform>%n Gün</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>~%n Days</source>
+        <translation>
+            <numerusform>~%n Gün</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>Canlı Eşitleme</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>USB ile Bağlı</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>Canlı Bluetooth LE</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>Bluetooth Bağlı</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>Sistem Serin ve İdeal</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>Sistem kararlı. Yüksek ısı veya bellek baskısı algılanmadı.</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>CPU sıcaklığı normal, arka plan görevleri sorunsuz çalışıyor.</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>Sistem Kararlı</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>Sistem kararlı. Yüksek CPU yükü veya bellek baskısı algılanmadı.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>CPU sıcaklığı: bu bilgisayar bildirmiyor. Arka plan görevleri sorunsuz çalışıyor.</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>Dondurulmuş Uygulamalar</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>CPU döngüleri ve pil tasarruf ediliyor. Tek tıklamayla istediğiniz zaman sürdürün.</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>Yanıt Vermeyen Uygulama</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>Dosya Dizinleme Etkin</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>Sistem güncellemelerinden veya büyük dosya aktarımlarından sonra normaldir; geçici yavaşlamaya yol açabilir.</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>Dosya Eşitleme Meşgul / Takıldı</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>Takılan bir yükleme kuyruğu pili tüketebilir ve bilgisayarınızı ısıtabilir. Eşitleme istemcisini yeniden başlatmak birikimi güvenle temizler.</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>Yüksek Isı ve CPU Yükü</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>Yüksek CPU Yükü</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>Bu işlemi dondurmak veya kapatmak bilgisayarınızı hemen soğutur.</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>Bu işlemi dondurmak veya kapatmak işlemciyi başka işler için serbest bırakır.</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>Süren yoğun yük diğer işleri yavaşlatır ve güç harcar.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>CPU sıcaklığı: bu bilgisayar bildirmiyor. Süren yoğun yük diğer işleri yavaşlatır ve güç harcar.</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>Yüksek Bellek Baskısı</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>Yüksek Pil Tüketimi</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>Pil ömrünü uzatmak için bu uygulamayı dondurun veya sonlandırın.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Yapılandır</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>Bağlı Tüm Aygıtlar</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>Eşitleme ve Keşif</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>Bir tuş birleşimine basın…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>Depolama Alanı ve Kota Koruması</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt ve Güç</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>Harici Depolama Aygıtları</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>Yeniden başlatıldı: %@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>NVMe SSD S.M.A.R.T. ve AŞINMA</translation>
+    </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>RENK ÖRNEĞİ · SABİTLENDİ</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>Sıkıştırılıyor… %%@</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>İşleniyor…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>Ekran paylaşımı iletişim kutusu bekleniyor…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>Artık Yetim Dosyalar</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>Yalnızca Simge</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>İkincil Simgeleri Daralt</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>Aygıt Pil Tablosu</translation>
+    </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>Önizlemenin sesini kapat veya aç</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Ses düzeyi:</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>Sistem sesi ve mikrofon, kısma veya bastırma olmadan özgün dinamikleriyle kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>Stüdyo Sesi (%100 Özgün)</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>görüntüleri bu bilgisayarda çözülemiyor</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Oynat</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>Metni okumak %n saniyeden uzun sürdü ve durduruldu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>User Caches</source>
+        <translation>Kullanıcı Önbellekleri</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Podman Kapsayıcıları</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Flatpak Uygulama Verileri</translation>
     </message>
 </context>
 </TS>

@@ -434,10 +434,6 @@ Payload:
         <translation>ТЕКСТ З БУФЕРА</translation>
     </message>
     <message>
-        <source>%lld lines · %lld chars</source>
-        <translation>Рядків: %lld · символів: %lld</translation>
-    </message>
-    <message>
         <source>Shrink to 25%</source>
         <translation>Зменшити до 25%</translation>
     </message>
@@ -560,10 +556,6 @@ Payload:
     <message>
         <source>Close All Pins?</source>
         <translation>Закрити всі закріплені?</translation>
-    </message>
-    <message>
-        <source>Close all %@ pins?</source>
-        <translation>Закрити всі закріплені зображення (%@)?</translation>
     </message>
     <message>
         <source>A pinned picture is not kept anywhere once its pin closes.</source>
@@ -796,14 +788,6 @@ Payload:
     <message>
         <source>%@ could not be moved to the Trash: %@</source>
         <translation>%@ не вдалося перемістити до смітника: %@</translation>
-    </message>
-    <message>
-        <source>Save Trimmed Recording</source>
-        <translation>Зберегти обрізаний запис</translation>
-    </message>
-    <message>
-        <source>MPEG-4 movie (*.mp4)</source>
-        <translation>Відео MPEG-4 (*.mp4)</translation>
     </message>
     <message>
         <source>Choose another name: that is the recording itself.</source>
@@ -1118,14 +1102,6 @@ Payload:
         <translation>Продовжити очищення</translation>
     </message>
     <message>
-        <source>Permanently Destroy %@ Items?</source>
-        <translation>Остаточно знищити елементи (%@)?</translation>
-    </message>
-    <message>
-        <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation>Кожен файл буде перезаписано (кількість проходів: %@, метод: %@) і остаточно вилучено. Смітник не використовується, і дію НЕМОЖЛИВО скасувати.</translation>
-    </message>
-    <message>
         <source>Shred Permanently</source>
         <translation>Знищити остаточно</translation>
     </message>
@@ -1204,14 +1180,6 @@ Payload:
     <message>
         <source>Clean</source>
         <translation>Очистити</translation>
-    </message>
-    <message>
-        <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation>%@ (1 елемент) буде переміщено до смітника, звідки його можна відновити.</translation>
-    </message>
-    <message>
-        <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation>%@ (елементів: %@) буде переміщено до смітника, звідки їх можна відновити.</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
@@ -1546,20 +1514,8 @@ Payload:
         <translation>Звільнено: %@</translation>
     </message>
     <message>
-        <source>Destroyed: %@ items</source>
-        <translation>Знищено елементів: %@</translation>
-    </message>
-    <message>
-        <source>%@ Tweaks Enabled</source>
-        <translation>Увімкнено налаштувань: %@</translation>
-    </message>
-    <message>
         <source>Revoked: %@</source>
         <translation>Відкликано: %@</translation>
-    </message>
-    <message>
-        <source>Completed: %@/%@ tasks</source>
-        <translation>Виконано завдань: %@/%@</translation>
     </message>
     <message>
         <source>Healthy</source>
@@ -1698,14 +1654,6 @@ Payload:
         <translation>Груп дублікатів: %@ · порожніх: %@</translation>
     </message>
     <message>
-        <source>Scanned %@ contacts on this computer</source>
-        <translation>Проскановано контактів на цьому комп’ютері: %@</translation>
-    </message>
-    <message>
-        <source>%@ · %@ entries (%@)</source>
-        <translation>%@ · записів: %@ (%@)</translation>
-    </message>
-    <message>
         <source>Delete %@ Empty Contacts?</source>
         <translation>Вилучити порожні контакти (%@)?</translation>
     </message>
@@ -1716,10 +1664,6 @@ Payload:
     <message>
         <source>A vCard backup of them is written to %@ first.</source>
         <translation>Спершу їхню резервну копію vCard буде записано в %@.</translation>
-    </message>
-    <message>
-        <source>Merge %@ Contacts into One?</source>
-        <translation>Об’єднати контакти (%@) в один?</translation>
     </message>
     <message>
         <source>These cards become one:</source>
@@ -1834,10 +1778,6 @@ Payload:
         <translation>Залишено на місці, бо змінилися після сканування: %@</translation>
     </message>
     <message>
-        <source>%@ groups · %@ reclaimable</source>
-        <translation>Груп: %@ · можна звільнити %@</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Файл</translation>
     </message>
@@ -1926,14 +1866,6 @@ Payload:
         <translation>Оновити все (%@)</translation>
     </message>
     <message>
-        <source>Autoremove 1 Orphan</source>
-        <translation>Автовилучити 1 осиротілу</translation>
-    </message>
-    <message>
-        <source>Autoremove %@ Orphans</source>
-        <translation>Автовилучити осиротілі (%@)</translation>
-    </message>
-    <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew не відповів вчасно</translation>
     </message>
@@ -1968,10 +1900,6 @@ Payload:
     <message>
         <source>%@ Leftovers Found</source>
         <translation>Знайдено залишків: %@</translation>
-    </message>
-    <message>
-        <source>%@ across %@ items in your home folder</source>
-        <translation>%@ (елементів: %@) у вашій домашній теці</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -2094,10 +2022,6 @@ Payload:
         <translation>На цьому комп’ютері немає бібліотек зображень і відео, якими користується очищення фото.</translation>
     </message>
     <message>
-        <source>Analyzing %@ photos and videos on this computer…</source>
-        <translation>Аналіз фото й відео на цьому комп’ютері (%@)…</translation>
-    </message>
-    <message>
         <source>Analyzing photos on this computer…</source>
         <translation>Аналіз фото на цьому комп’ютері…</translation>
     </message>
@@ -2112,10 +2036,6 @@ Payload:
     <message>
         <source>Convert %@ Live Photos to Still (Save %@)</source>
         <translation>Перетворити живі фото на звичайні (%@, звільнить %@)</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash (%@)</source>
-        <translation>Перемістити елементи до смітника (%@, %@)</translation>
     </message>
     <message>
         <source>The photo it looks like, which stays</source>
@@ -2174,10 +2094,6 @@ Payload:
         <translation>%@ / %@ · Ліворуч — до смітника, праворуч — залишити</translation>
     </message>
     <message>
-        <source>Deck finished! Reviewed %@ photos.</source>
-        <translation>Добірку завершено! Переглянуто фото: %@.</translation>
-    </message>
-    <message>
         <source>No photos found on this day in past years.</source>
         <translation>Немає фото за цей день у минулих роках.</translation>
     </message>
@@ -2210,20 +2126,8 @@ Payload:
         <translation>Очищення скасовано або не вдалося: %@</translation>
     </message>
     <message>
-        <source>Moved %@ items to the Trash.</source>
-        <translation>Переміщено до смітника елементів: %@.</translation>
-    </message>
-    <message>
         <source>Delete cancelled or failed.</source>
         <translation>Вилучення скасовано або не вдалося.</translation>
-    </message>
-    <message>
-        <source>Moved %@ photos to the Trash.</source>
-        <translation>Переміщено до смітника фото: %@.</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash?</source>
-        <translation>Перемістити елементи до смітника (%@)?</translation>
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
@@ -2244,14 +2148,6 @@ Payload:
     <message>
         <source>Move Videos to Trash</source>
         <translation>Відео до смітника</translation>
-    </message>
-    <message>
-        <source>Move %@ Photos to the Trash?</source>
-        <translation>Перемістити фото до смітника (%@)?</translation>
-    </message>
-    <message>
-        <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
-        <translation>Фото, які ви змахнули ліворуч (%@, %@), буде переміщено з теки Зображення до смітника. Залишені фото нікуди не подінуться.</translation>
     </message>
     <message>
         <source>Smart Scan</source>
@@ -2310,20 +2206,8 @@ Payload:
         <translation>Знищення…</translation>
     </message>
     <message>
-        <source>Shred %@ Items Permanently</source>
-        <translation>Остаточно знищити елементи (%@)</translation>
-    </message>
-    <message>
-        <source>%@ of %@ files</source>
-        <translation>%@ з %@ файлів</translation>
-    </message>
-    <message>
         <source>%@ overwritten and deleted, %@ failed.</source>
         <translation>Перезаписано й вилучено: %@, не вдалося: %@.</translation>
-    </message>
-    <message>
-        <source>%@ items overwritten and deleted.</source>
-        <translation>Перезаписано й вилучено елементів: %@.</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -2468,10 +2352,6 @@ Payload:
     <message>
         <source>· v%@</source>
         <translation>· v%@</translation>
-    </message>
-    <message>
-        <source>%@ files selected</source>
-        <translation>Вибрано файлів: %@</translation>
     </message>
     <message>
         <source>Active Running Process Detected</source>
@@ -2642,14 +2522,6 @@ Payload:
         <translation>Призупинено</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 запис</translation>
-    </message>
-    <message>
-        <source>%@ entries</source>
-        <translation>Записів: %@</translation>
-    </message>
-    <message>
         <source>Delete %@, pinned ones included? This cannot be undone.</source>
         <translation>Вилучити %@, включно із закріпленими? Цю дію неможливо скасувати.</translation>
     </message>
@@ -2750,14 +2622,6 @@ Payload:
         <translation>Скопійовано до буфера обміну</translation>
     </message>
     <message>
-        <source>1 clip</source>
-        <translation>1 фрагмент</translation>
-    </message>
-    <message>
-        <source>%@ clips</source>
-        <translation>Фрагментів: %@</translation>
-    </message>
-    <message>
         <source>Nothing to clear</source>
         <translation>Нічого очищати</translation>
     </message>
@@ -2836,10 +2700,6 @@ Payload:
     <message>
         <source>Pin Item (Keep Forever, Ctrl+P)</source>
         <translation>Закріпити елемент (назавжди, Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>%@ characters</source>
-        <translation>Символів: %@</translation>
     </message>
     <message>
         <source>History cleared</source>
@@ -3210,10 +3070,6 @@ Payload:
         <translation>Стан ЦП</translation>
     </message>
     <message>
-        <source>%@ Cores</source>
-        <translation>Ядер: %@</translation>
-    </message>
-    <message>
         <source>Unknown processor</source>
         <translation>Невідомий процесор</translation>
     </message>
@@ -3378,10 +3234,6 @@ Payload:
         <translation>ЕКСПЕРТНА СИСТЕМА ПОРАД</translation>
     </message>
     <message>
-        <source>%@ Insights</source>
-        <translation>Порад: %@</translation>
-    </message>
-    <message>
         <source>%@ sub-processes</source>
         <translation>Підпроцесів: %@</translation>
     </message>
@@ -3400,10 +3252,6 @@ Payload:
     <message>
         <source>Could not quit %@</source>
         <translation>Не вдалося завершити %@</translation>
-    </message>
-    <message>
-        <source>Resumed %@ applications</source>
-        <translation>Відновлено програм: %@</translation>
     </message>
     <message>
         <source>Freeing memory is not available</source>
@@ -3506,24 +3354,8 @@ Payload:
         <translation>За такого темпу ви можете перевищити тариф уже сьогодні.</translation>
     </message>
     <message>
-        <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
-        <translation>За такого темпу ви досягнете ліміту приблизно за 1 день.</translation>
-    </message>
-    <message>
-        <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation>За такого темпу ви досягнете ліміту приблизно за %@ дн.</translation>
-    </message>
-    <message>
         <source>%@ of %@</source>
         <translation>%@ з %@</translation>
-    </message>
-    <message>
-        <source>1 day left in this cycle</source>
-        <translation>До кінця періоду залишився 1 день</translation>
-    </message>
-    <message>
-        <source>%@ days left in this cycle</source>
-        <translation>Днів до кінця періоду: %@</translation>
     </message>
     <message>
         <source>Data Plan</source>
@@ -4058,10 +3890,6 @@ Payload:
         <translation>Жодна програма не використовує мережу</translation>
     </message>
     <message>
-        <source>%@ processes · %@ connections</source>
-        <translation>Процесів: %@ · з’єднань: %@</translation>
-    </message>
-    <message>
         <source>No open ports</source>
         <translation>Немає відкритих портів</translation>
     </message>
@@ -4324,14 +4152,6 @@ Payload:
     <message>
         <source>Tested on %@ with Quorvel</source>
         <translation>Перевірено на %@ за допомогою Quorvel</translation>
-    </message>
-    <message>
-        <source>Delete 1 speed test result?</source>
-        <translation>Вилучити 1 результат перевірки швидкості?</translation>
-    </message>
-    <message>
-        <source>Delete %@ speed test results?</source>
-        <translation>Вилучити результати перевірки швидкості (%@)?</translation>
     </message>
     <message>
         <source>Network Speed Test</source>
@@ -4786,10 +4606,6 @@ Payload:
         <translation>ІСТОРІЯ СТАНУ АКУМУЛЯТОРА</translation>
     </message>
     <message>
-        <source>%@ Records</source>
-        <translation>Записів: %@</translation>
-    </message>
-    <message>
         <source>Cycle %@</source>
         <translation>Цикл %@</translation>
     </message>
@@ -4950,10 +4766,6 @@ Payload:
         <translation>Під’єднаний адаптер</translation>
     </message>
     <message>
-        <source>%@ Watts</source>
-        <translation>%@ Вт</translation>
-    </message>
-    <message>
         <source>Notifications are not getting through</source>
         <translation>Сповіщення не доходять</translation>
     </message>
@@ -4988,10 +4800,6 @@ Payload:
     <message>
         <source>CHARGE HISTORY</source>
         <translation>ІСТОРІЯ ЗАРЯДЖАННЯ</translation>
-    </message>
-    <message>
-        <source>%@ Sessions</source>
-        <translation>Сеансів: %@</translation>
     </message>
     <message>
         <source>LIVE CHARGE SESSION</source>
@@ -5130,14 +4938,6 @@ Payload:
         <translation>Активний диск (не давати зовнішнім HDD/SSD засинати)</translation>
     </message>
     <message>
-        <source>Auto-stop below </source>
-        <translation>Автозупинка нижче </translation>
-    </message>
-    <message>
-        <source>% battery</source>
-        <translation>% заряду</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation>Режим</translation>
     </message>
@@ -5156,10 +4956,6 @@ Payload:
     <message>
         <source>to</source>
         <translation>до</translation>
-    </message>
-    <message>
-        <source>Weekly Schedule (</source>
-        <translation>Розклад на тиждень (</translation>
     </message>
     <message>
         <source>Smart Auto-Triggers</source>
@@ -5186,22 +4982,6 @@ Payload:
         <translation>Додати поточну мережу Wi-Fi</translation>
     </message>
     <message>
-        <source>While Download ≥ </source>
-        <translation>Поки отримання ≥ </translation>
-    </message>
-    <message>
-        <source> MB/s</source>
-        <translation> МБ/с</translation>
-    </message>
-    <message>
-        <source>While CPU ≥ </source>
-        <translation>Поки ЦП ≥ </translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
         <source>Add App…</source>
         <translation>Додати програму…</translation>
     </message>
@@ -5214,16 +4994,8 @@ Payload:
         <translation>Стежити</translation>
     </message>
     <message>
-        <source>Watched Apps (</source>
-        <translation>Відстежувані програми (</translation>
-    </message>
-    <message>
         <source>No apps discovered</source>
         <translation>Програм не виявлено</translation>
-    </message>
-    <message>
-        <source>Remove </source>
-        <translation>Вилучити </translation>
     </message>
     <message>
         <source>Add Application to Keep Awake</source>
@@ -5256,10 +5028,6 @@ Payload:
     <message>
         <source>Service Soon</source>
         <translation>Потрібне обслуговування</translation>
-    </message>
-    <message>
-        <source>%@ cycles · %@</source>
-        <translation>Циклів: %@ · %@</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -5346,20 +5114,12 @@ Payload:
         <translation>Оновити активні блокування сну</translation>
     </message>
     <message>
-        <source>Awake · </source>
-        <translation>Без сну · </translation>
-    </message>
-    <message>
         <source>Keep Awake</source>
         <translation>Не засинати</translation>
     </message>
     <message>
         <source>No apps preventing sleep. This computer will sleep normally when idle.</source>
         <translation>Жодна програма не блокує сон. Цей комп’ютер засне як зазвичай, коли буде неактивним.</translation>
-    </message>
-    <message>
-        <source>Active Sleep Blockers (</source>
-        <translation>Активні блокувальники сну (</translation>
     </message>
     <message>
         <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
@@ -5954,10 +5714,6 @@ Payload:
         <translation>Очистити непотрібні файли?</translation>
     </message>
     <message>
-        <source>and %@ more folders (see Show Details)</source>
-        <translation>і ще тек: %@ (див. «Показати подробиці»)</translation>
-    </message>
-    <message>
         <source>%@ will be deleted for good from the folders listed.</source>
         <translation>%@ буде остаточно вилучено з наведених тек.</translation>
     </message>
@@ -6514,10 +6270,6 @@ Linux добре керує пам’яттю сам — це здебільшо
         <translation>Активних портів Thunderbolt: %@ • Немає зовнішніх USB-концентраторів/SSD</translation>
     </message>
     <message>
-        <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation>Не під’єднано зовнішніх пристроїв USB-C / Thunderbolt (готових портів: %@)</translation>
-    </message>
-    <message>
         <source>Volumes cannot be ejected on this computer.</source>
         <translation>На цьому комп’ютері неможливо вилучати томи.</translation>
     </message>
@@ -6742,14 +6494,6 @@ Linux добре керує пам’яттю сам — це здебільшо
         <translation>Відповідних великих файлів не знайдено</translation>
     </message>
     <message>
-        <source>%@ file · %@</source>
-        <translation>Файлів: %@ · %@</translation>
-    </message>
-    <message>
-        <source>%@ files · %@</source>
-        <translation>Файлів: %@ · %@</translation>
-    </message>
-    <message>
         <source>Probably disposable</source>
         <translation>Ймовірно, непотрібне</translation>
     </message>
@@ -6816,14 +6560,6 @@ Linux добре керує пам’яттю сам — це здебільшо
     <message>
         <source>Scanning %@…</source>
         <translation>Сканування %@…</translation>
-    </message>
-    <message>
-        <source>%@ item · %@ total</source>
-        <translation>Елементів: %@ · усього %@</translation>
-    </message>
-    <message>
-        <source>%@ items · %@ total</source>
-        <translation>Елементів: %@ · усього %@</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6930,24 +6666,12 @@ Linux добре керує пам’яттю сам — це здебільшо
         <translation>Звільнення…</translation>
     </message>
     <message>
-        <source>%@ Categories · %@ selected</source>
-        <translation>Категорій: %@ · вибрано %@</translation>
-    </message>
-    <message>
         <source>Total Identified System Data</source>
         <translation>Усього виявлено системних даних</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
         <translation>Готово до звільнення</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 елемент</translation>
-    </message>
-    <message>
-        <source>%@ items</source>
-        <translation>Елементів: %@</translation>
     </message>
     <message>
         <source>Not available on this system</source>
@@ -7454,24 +7178,8 @@ Linux добре керує пам’яттю сам — це здебільшо
         <translation>Спорожнити смітник?</translation>
     </message>
     <message>
-        <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation>У смітнику 1 елемент (%@). Його буде остаточно вилучено без можливості відновлення.</translation>
-    </message>
-    <message>
-        <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation>У смітнику елементів: %@ (%@). Їх буде остаточно вилучено без можливості відновлення.</translation>
-    </message>
-    <message>
         <source>Trash Emptied</source>
         <translation>Смітник спорожнено</translation>
-    </message>
-    <message>
-        <source>1 item could not be removed from the Trash</source>
-        <translation>Не вдалося вилучити зі смітника 1 елемент</translation>
-    </message>
-    <message>
-        <source>%@ items could not be removed from the Trash</source>
-        <translation>Не вдалося вилучити зі смітника елементів: %@</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
@@ -7804,10 +7512,6 @@ Linux добре керує пам’яттю сам — це здебільшо
     <message>
         <source>%@ Using %@% CPU</source>
         <translation>%@ використовує %@% ЦП</translation>
-    </message>
-    <message>
-        <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation>%@ тримається вище %@% ЦП (усіх процесорів) уже %@ хв.</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
@@ -8398,10 +8102,6 @@ Linux добре керує пам’яттю сам — це здебільшо
         <translation>%@: помилка, код виходу %@.</translation>
     </message>
     <message>
-        <source>%@ did not finish within %@ seconds.</source>
-        <translation>%@: не завершено за %@ с.</translation>
-    </message>
-    <message>
         <source>%@ could not be started.</source>
         <translation>Не вдалося запустити %@.</translation>
     </message>
@@ -8420,10 +8120,6 @@ Linux добре керує пам’яттю сам — це здебільшо
     <message>
         <source>%@ Leftover Files Detected</source>
         <translation>Виявлено залишків файлів: %@</translation>
-    </message>
-    <message>
-        <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation>%@ (елементів: %@) залишаються у вашій домашній теці. Відкрийте очищення Quorvel, щоб вилучити їх.</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
@@ -8722,10 +8418,6 @@ Linux добре керує пам’яттю сам — це здебільшо
         <translation>1 байт</translation>
     </message>
     <message>
-        <source>%@ bytes</source>
-        <translation>%@ Б</translation>
-    </message>
-    <message>
         <source>%@ yr. ago</source>
         <translation>%@ р. тому</translation>
     </message>
@@ -8748,22 +8440,6 @@ Linux добре керує пам’яттю сам — це здебільшо
     <message>
         <source>in %@ wk.</source>
         <translation>через %@ тиж.</translation>
-    </message>
-    <message>
-        <source>%@ day ago</source>
-        <translation>%@ дн. тому</translation>
-    </message>
-    <message>
-        <source>%@ days ago</source>
-        <translation>%@ дн. тому</translation>
-    </message>
-    <message>
-        <source>in %@ day</source>
-        <translation>через %@ дн.</translation>
-    </message>
-    <message>
-        <source>in %@ days</source>
-        <translation>через %@ дн.</translation>
     </message>
     <message>
         <source>%@ hr. ago</source>
@@ -8868,10 +8544,6 @@ Linux добре керує пам’яттю сам — це здебільшо
     <message>
         <source>HEVC (H.265)</source>
         <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation>Розмір оновлення — %@ Б, а оголошено %@ Б.</translation>
     </message>
     <message>
         <source>The update feed is not valid XML.</source>
@@ -9746,16 +9418,8 @@ Linux добре керує пам’яттю сам — це здебільшо
         <translation>Заблоковано фільтром Rura-Dovo (виявлено чутливий секрет)</translation>
     </message>
     <message>
-        <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation>Скопійовано до буфера обміну комп’ютера (символів: %@)</translation>
-    </message>
-    <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
         <translation>Буфер обміну комп’ютера порожній або відфільтрований Rura-Dovo</translation>
-    </message>
-    <message>
-        <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation>Буфер обміну комп’ютера синхронізовано (символів: %@)</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -9922,16 +9586,8 @@ Linux добре керує пам’яттю сам — це здебільшо
         <translation>Додати віджет…</translation>
     </message>
     <message>
-        <source>%lld Devices Connected</source>
-        <translation>Під’єднано пристроїв: %lld</translation>
-    </message>
-    <message>
         <source>%@ / %@ GiB</source>
         <translation>%@ / %@ GiB</translation>
-    </message>
-    <message>
-        <source>%lld Cores Active</source>
-        <translation>Активних ядер: %lld</translation>
     </message>
     <message>
         <source>High Processing Load</source>
@@ -9956,10 +9612,6 @@ Linux добре керує пам’яттю сам — це здебільшо
     <message>
         <source>CPU Load</source>
         <translation>Навантаження ЦП</translation>
-    </message>
-    <message>
-        <source>%lld Cores</source>
-        <translation>Ядер: %lld</translation>
     </message>
     <message>
         <source>Network Rate</source>
@@ -10004,10 +9656,6 @@ Linux добре керує пам’яттю сам — це здебільшо
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
         <translation>СТАН І ПОКАЗНИКИ ЖИВЛЕННЯ</translation>
-    </message>
-    <message>
-        <source>%lld Cycles</source>
-        <translation>Циклів: %lld</translation>
     </message>
     <message>
         <source>Maximum Health</source>
@@ -10074,16 +9722,8 @@ Linux добре керує пам’яттю сам — це здебільшо
         <translation>ДО КІНЦЯ ПЕРІОДУ</translation>
     </message>
     <message>
-        <source>%lld Days</source>
-        <translation>%lld дн.</translation>
-    </message>
-    <message>
         <source>RATE PROJECTION</source>
         <translation>ПРОГНОЗ ЗА ТЕМПОМ</translation>
-    </message>
-    <message>
-        <source>~%lld Days</source>
-        <translation>~%lld дн.</translation>
     </message>
     <message>
         <source>No data plan set up</source>
@@ -10180,14 +9820,6 @@ Linux добре керує пам’яттю сам — це здебільшо
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
         <translation>Усі скорочення вже типові; кожне буде призначено знову.</translation>
-    </message>
-    <message>
-        <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation>1 змінене вами скорочення повернеться до типового.</translation>
-    </message>
-    <message>
-        <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation>Змінені вами скорочення (%@) повернуться до типових.</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
@@ -10616,6 +10248,954 @@ Linux добре керує пам’яттю сам — це здебільшо
     <message>
         <source>Shortcut: %@</source>
         <translation>Скорочення: %@</translation>
+    </message>
+    <message>
+        <source>No pairing code was given on standard input.</source>
+        <translation>Код спарювання не передано через стандартний ввід.</translation>
+    </message>
+    <message>
+        <source>This computer joined the account. Files sealed with its earlier key no longer open; a running Quorvel takes the new key at once.</source>
+        <translation>Цей комп’ютер приєднано до облікового запису. Файли, запечатані його попереднім ключем, більше не відкриваються; запущений Quorvel одразу бере новий ключ.</translation>
+    </message>
+    <message>
+        <source>Polaroid Snap Saved</source>
+        <translation>Полароїдний знімок збережено</translation>
+    </message>
+    <message>
+        <source>%1$@ · %2$@</source>
+        <translation>%1$@ · %2$@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n рядок</numerusform>
+            <numerusform>%n рядки</numerusform>
+            <numerusform>%n рядків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n символ</numerusform>
+            <numerusform>%n символи</numerusform>
+            <numerusform>%n символів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close all %n pins?</source>
+        <translation>
+            <numerusform>Закрити всі закріплені зображення (%n)?</numerusform>
+            <numerusform>Закрити всі закріплені зображення (%n)?</numerusform>
+            <numerusform>Закрити всі закріплені зображення (%n)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export as Animated GIF</source>
+        <translation>Експортувати як анімований GIF</translation>
+    </message>
+    <message>
+        <source>Save Screen Recording</source>
+        <translation>Зберегти запис екрана</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>Анімований GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 movie (*.mp4);;QuickTime movie (*.mov)</source>
+        <translation>Відео MPEG-4 (*.mp4);;Відео QuickTime (*.mov)</translation>
+    </message>
+    <message>
+        <source>Could not export the GIF</source>
+        <translation>Не вдалося експортувати GIF</translation>
+    </message>
+    <message numerus="yes">
+        <source>Permanently Destroy %n Items?</source>
+        <translation>
+            <numerusform>Остаточно знищити елементи (%n)?</numerusform>
+            <numerusform>Остаточно знищити елементи (%n)?</numerusform>
+            <numerusform>Остаточно знищити елементи (%n)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This overwrites each file %n times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
+        <translation>
+            <numerusform>Кожен файл буде перезаписано (кількість проходів: %n, метод: %@) і остаточно вилучено. Смітник не використовується, і дію НЕМОЖЛИВО скасувати.</numerusform>
+            <numerusform>Кожен файл буде перезаписано (кількість проходів: %n, метод: %@) і остаточно вилучено. Смітник не використовується, і дію НЕМОЖЛИВО скасувати.</numerusform>
+            <numerusform>Кожен файл буде перезаписано (кількість проходів: %n, метод: %@) і остаточно вилучено. Смітник не використовується, і дію НЕМОЖЛИВО скасувати.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ in %n items will be moved to the Trash, where you can put them back.</source>
+        <translation>
+            <numerusform>%@ (%n елемент) буде переміщено до смітника, звідки його можна відновити.</numerusform>
+            <numerusform>%@ (елементів: %n) буде переміщено до смітника, звідки їх можна відновити.</numerusform>
+            <numerusform>%@ (елементів: %n) буде переміщено до смітника, звідки їх можна відновити.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Destroyed: %n items</source>
+        <translation>
+            <numerusform>Знищено елементів: %n</numerusform>
+            <numerusform>Знищено елементів: %n</numerusform>
+            <numerusform>Знищено елементів: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tweaks Enabled</source>
+        <translation>
+            <numerusform>Увімкнено налаштувань: %n</numerusform>
+            <numerusform>Увімкнено налаштувань: %n</numerusform>
+            <numerusform>Увімкнено налаштувань: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Completed: %@/%n tasks</source>
+        <translation>
+            <numerusform>Виконано завдань: %@/%n</numerusform>
+            <numerusform>Виконано завдань: %@/%n</numerusform>
+            <numerusform>Виконано завдань: %@/%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned %n contacts on this computer</source>
+        <translation>
+            <numerusform>Проскановано контактів на цьому комп’ютері: %n</numerusform>
+            <numerusform>Проскановано контактів на цьому комп’ютері: %n</numerusform>
+            <numerusform>Проскановано контактів на цьому комп’ютері: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ · %n entries (%@)</source>
+        <translation>
+            <numerusform>%@ · записів: %n (%@)</numerusform>
+            <numerusform>%@ · записів: %n (%@)</numerusform>
+            <numerusform>%@ · записів: %n (%@)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge %n Contacts into One?</source>
+        <translation>
+            <numerusform>Об’єднати контакти (%n) в один?</numerusform>
+            <numerusform>Об’єднати контакти (%n) в один?</numerusform>
+            <numerusform>Об’єднати контакти (%n) в один?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups · %@ reclaimable</source>
+        <translation>
+            <numerusform>Груп: %n · можна звільнити %@</numerusform>
+            <numerusform>Груп: %n · можна звільнити %@</numerusform>
+            <numerusform>Груп: %n · можна звільнити %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Autoremove %n Orphans</source>
+        <translation>
+            <numerusform>Автовилучити %n осиротілу</numerusform>
+            <numerusform>Автовилучити осиротілі (%n)</numerusform>
+            <numerusform>Автовилучити осиротілі (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ across %n items in your home folder</source>
+        <translation>
+            <numerusform>%@ (елементів: %n) у вашій домашній теці</numerusform>
+            <numerusform>%@ (елементів: %n) у вашій домашній теці</numerusform>
+            <numerusform>%@ (елементів: %n) у вашій домашній теці</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Analyzing %n photos and videos on this computer…</source>
+        <translation>
+            <numerusform>Аналіз фото й відео на цьому комп’ютері (%n)…</numerusform>
+            <numerusform>Аналіз фото й відео на цьому комп’ютері (%n)…</numerusform>
+            <numerusform>Аналіз фото й відео на цьому комп’ютері (%n)…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash (%@)</source>
+        <translation>
+            <numerusform>Перемістити елементи до смітника (%n, %@)</numerusform>
+            <numerusform>Перемістити елементи до смітника (%n, %@)</numerusform>
+            <numerusform>Перемістити елементи до смітника (%n, %@)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deck finished! Reviewed %n photos.</source>
+        <translation>
+            <numerusform>Добірку завершено! Переглянуто фото: %n.</numerusform>
+            <numerusform>Добірку завершено! Переглянуто фото: %n.</numerusform>
+            <numerusform>Добірку завершено! Переглянуто фото: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n items to the Trash.</source>
+        <translation>
+            <numerusform>Переміщено до смітника елементів: %n.</numerusform>
+            <numerusform>Переміщено до смітника елементів: %n.</numerusform>
+            <numerusform>Переміщено до смітника елементів: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n photos to the Trash.</source>
+        <translation>
+            <numerusform>Переміщено до смітника фото: %n.</numerusform>
+            <numerusform>Переміщено до смітника фото: %n.</numerusform>
+            <numerusform>Переміщено до смітника фото: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash?</source>
+        <translation>
+            <numerusform>Перемістити елементи до смітника (%n)?</numerusform>
+            <numerusform>Перемістити елементи до смітника (%n)?</numerusform>
+            <numerusform>Перемістити елементи до смітника (%n)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Photos to the Trash?</source>
+        <translation>
+            <numerusform>Перемістити фото до смітника (%n)?</numerusform>
+            <numerusform>Перемістити фото до смітника (%n)?</numerusform>
+            <numerusform>Перемістити фото до смітника (%n)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
+        <translation>
+            <numerusform>Фото, які ви змахнули ліворуч (%n, %@), буде переміщено з теки Зображення до смітника. Залишені фото нікуди не подінуться.</numerusform>
+            <numerusform>Фото, які ви змахнули ліворуч (%n, %@), буде переміщено з теки Зображення до смітника. Залишені фото нікуди не подінуться.</numerusform>
+            <numerusform>Фото, які ви змахнули ліворуч (%n, %@), буде переміщено з теки Зображення до смітника. Залишені фото нікуди не подінуться.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shred %n Items Permanently</source>
+        <translation>
+            <numerusform>Остаточно знищити елементи (%n)</numerusform>
+            <numerusform>Остаточно знищити елементи (%n)</numerusform>
+            <numerusform>Остаточно знищити елементи (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ of %n files</source>
+        <translation>
+            <numerusform>%@ з %n файлів</numerusform>
+            <numerusform>%@ з %n файлів</numerusform>
+            <numerusform>%@ з %n файлів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items overwritten and deleted.</source>
+        <translation>
+            <numerusform>Перезаписано й вилучено елементів: %n.</numerusform>
+            <numerusform>Перезаписано й вилучено елементів: %n.</numerusform>
+            <numerusform>Перезаписано й вилучено елементів: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files selected</source>
+        <translation>
+            <numerusform>Вибрано файлів: %n</numerusform>
+            <numerusform>Вибрано файлів: %n</numerusform>
+            <numerusform>Вибрано файлів: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n запис</numerusform>
+            <numerusform>Записів: %n</numerusform>
+            <numerusform>Записів: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips</source>
+        <translation>
+            <numerusform>%n фрагмент</numerusform>
+            <numerusform>Фрагментів: %n</numerusform>
+            <numerusform>Фрагментів: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>Символів: %n</numerusform>
+            <numerusform>Символів: %n</numerusform>
+            <numerusform>Символів: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores</source>
+        <translation>
+            <numerusform>Ядер: %n</numerusform>
+            <numerusform>Ядер: %n</numerusform>
+            <numerusform>Ядер: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Insights</source>
+        <translation>
+            <numerusform>Порад: %n</numerusform>
+            <numerusform>Порад: %n</numerusform>
+            <numerusform>Порад: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Resumed %n applications</source>
+        <translation>
+            <numerusform>Відновлено програм: %n</numerusform>
+            <numerusform>Відновлено програм: %n</numerusform>
+            <numerusform>Відновлено програм: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
+        <translation>
+            <numerusform>За такого темпу ви досягнете ліміту приблизно за %n день.</numerusform>
+            <numerusform>За такого темпу ви досягнете ліміту приблизно за %n дн.</numerusform>
+            <numerusform>За такого темпу ви досягнете ліміту приблизно за %n дн.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days left in this cycle</source>
+        <translation>
+            <numerusform>До кінця періоду залишився %n день</numerusform>
+            <numerusform>Днів до кінця періоду: %n</numerusform>
+            <numerusform>Днів до кінця періоду: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monitoring Off</source>
+        <translation>Стеження вимкнено</translation>
+    </message>
+    <message>
+        <source>Device Active Now</source>
+        <translation>Пристрій зараз активний</translation>
+    </message>
+    <message>
+        <source>Armed • Watching</source>
+        <translation>Увімкнено • Стежить</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %n events from the activation log?</source>
+        <translation>
+            <numerusform>Вилучити %n подію з журналу спрацювань?</numerusform>
+            <numerusform>Вилучити всі %n події з журналу спрацювань?</numerusform>
+            <numerusform>Вилучити всі %n подій з журналу спрацювань?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear the activation log?</source>
+        <translation>Очистити журнал спрацювань?</translation>
+    </message>
+    <message>
+        <source>Anti-Theft Guard</source>
+        <translation>Захист від крадіжки</translation>
+    </message>
+    <message>
+        <source>Watches the camera and microphone for use by any program and alerts you the moment either turns on.</source>
+        <translation>Стежить, чи використовує будь-яка програма камеру й мікрофон, і попереджає вас, щойно одне з них увімкнеться.</translation>
+    </message>
+    <message>
+        <source>Camera and microphone monitoring is completely turned off.</source>
+        <translation>Стеження за камерою й мікрофоном повністю вимкнено.</translation>
+    </message>
+    <message>
+        <source>Mute Inputs and Lock the Mirror (Block on Arm)</source>
+        <translation>Вимкнути входи й заблокувати дзеркало (блокувати під час увімкнення)</translation>
+    </message>
+    <message>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <translation>Поки ввімкнено, вимикає всі входи в PulseAudio і блокує власну камеру Quorvel. Якщо інша програма вмикає камеру, це помічається й записується, але не забороняється: Linux не дає способу це заборонити.</translation>
+    </message>
+    <message>
+        <source>ACTIVATION LOG</source>
+        <translation>ЖУРНАЛ СПРАЦЮВАНЬ</translation>
+    </message>
+    <message>
+        <source>No camera or microphone activity recorded yet.</source>
+        <translation>Активності камери чи мікрофона ще не записано.</translation>
+    </message>
+    <message>
+        <source>Starting camera…</source>
+        <translation>Запуск камери…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Перевірити знову</translation>
+    </message>
+    <message>
+        <source>Camera Access Needed</source>
+        <translation>Потрібен доступ до камери</translation>
+    </message>
+    <message>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel не може відкрити пристрій камери. Додайте свого користувача до групи &quot;video&quot; (потім вийдіть і ввійдіть знову) або скористайтеся сеансом, що надає камеру користувачу, який увійшов.</translation>
+    </message>
+    <message>
+        <source>Camera disconnected</source>
+        <translation>Камеру від’єднано</translation>
+    </message>
+    <message>
+        <source>Plug the camera in again, then check again.</source>
+        <translation>Під’єднайте камеру знову, потім перевірте ще раз.</translation>
+    </message>
+    <message>
+        <source>Unlock &amp; Disarm</source>
+        <translation>Розблокувати й вимкнути</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Microphone Locked</source>
+        <translation>Камеру й мікрофон заблоковано</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Mic Guard is blocking.</source>
+        <translation>Захист камери й мікрофона блокує.</translation>
+    </message>
+    <message>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
+        <translation>Входи мікрофона вимкнено в PulseAudio, а камеру Швидкого дзеркала заблоковано.</translation>
+    </message>
+    <message>
+        <source>Top Edge Hover Trigger</source>
+        <translation>Виклик наведенням на верхній край</translation>
+    </message>
+    <message>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
+        <translation>Наведення вказівника на середину верхнього краю екрана відкриває Швидке дзеркало.</translation>
+    </message>
+    <message>
+        <source>Under the Tray Icon</source>
+        <translation>Під значком у лотку</translation>
+    </message>
+    <message>
+        <source>Floating Window</source>
+        <translation>Плавне вікно</translation>
+    </message>
+    <message>
+        <source>Draggable HUD</source>
+        <translation>Перетягувана панель</translation>
+    </message>
+    <message>
+        <source>Close Mirror (Esc / Ctrl+W)</source>
+        <translation>Закрити дзеркало (Esc / Ctrl+W)</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Маска</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернути</translation>
+    </message>
+    <message>
+        <source>Rotate 90°</source>
+        <translation>Повернути на 90°</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Віддзеркалити</translation>
+    </message>
+    <message>
+        <source>Mirror Flip</source>
+        <translation>Віддзеркалити по горизонталі</translation>
+    </message>
+    <message>
+        <source>Window Mode: %@</source>
+        <translation>Режим вікна: %@</translation>
+    </message>
+    <message>
+        <source>Saved %@</source>
+        <translation>Збережено %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n processes</source>
+        <translation>
+            <numerusform>%n процес</numerusform>
+            <numerusform>%n процеси</numerusform>
+            <numerusform>%n процесів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connections</source>
+        <translation>
+            <numerusform>%n з’єднання</numerusform>
+            <numerusform>%n з’єднання</numerusform>
+            <numerusform>%n з’єднань</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n speed test results?</source>
+        <translation>
+            <numerusform>Вилучити %n результат перевірки швидкості?</numerusform>
+            <numerusform>Вилучити результати перевірки швидкості (%n)?</numerusform>
+            <numerusform>Вилучити результати перевірки швидкості (%n)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Records</source>
+        <translation>
+            <numerusform>Записів: %n</numerusform>
+            <numerusform>Записів: %n</numerusform>
+            <numerusform>Записів: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Watts</source>
+        <translation>
+            <numerusform>%n Вт</numerusform>
+            <numerusform>%n Вт</numerusform>
+            <numerusform>%n Вт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sessions</source>
+        <translation>
+            <numerusform>Сеансів: %n</numerusform>
+            <numerusform>Сеансів: %n</numerusform>
+            <numerusform>Сеансів: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto-stop below %@% battery</source>
+        <translation>Автозупинка нижче %@% заряду</translation>
+    </message>
+    <message>
+        <source>While CPU ≥ %@%</source>
+        <translation>Поки ЦП ≥ %@%</translation>
+    </message>
+    <message>
+        <source>Watched Apps (%@)</source>
+        <translation>Відстежувані програми (%@)</translation>
+    </message>
+    <message>
+        <source>Remove %@</source>
+        <translation>Вилучити %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cycles · %@</source>
+        <translation>
+            <numerusform>Циклів: %n · %@</numerusform>
+            <numerusform>Циклів: %n · %@</numerusform>
+            <numerusform>Циклів: %n · %@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Active Sleep Blockers (%@)</source>
+        <translation>Активні блокувальники сну (%@)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n shortcuts you changed go back to their defaults.</source>
+        <translation>
+            <numerusform>%n змінене вами скорочення повернеться до типового.</numerusform>
+            <numerusform>Змінені вами скорочення (%n) повернуться до типових.</numerusform>
+            <numerusform>Змінені вами скорочення (%n) повернуться до типових.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more folders (see Show Details)</source>
+        <translation>
+            <numerusform>і ще тек: %n (див. «Показати подробиці»)</numerusform>
+            <numerusform>і ще тек: %n (див. «Показати подробиці»)</numerusform>
+            <numerusform>і ще тек: %n (див. «Показати подробиці»)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No external USB-C / Thunderbolt devices connected (%n ports ready)</source>
+        <translation>
+            <numerusform>Не під’єднано зовнішніх пристроїв USB-C / Thunderbolt (готових портів: %n)</numerusform>
+            <numerusform>Не під’єднано зовнішніх пристроїв USB-C / Thunderbolt (готових портів: %n)</numerusform>
+            <numerusform>Не під’єднано зовнішніх пристроїв USB-C / Thunderbolt (готових портів: %n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · %@</source>
+        <translation>
+            <numerusform>Файлів: %n · %@</numerusform>
+            <numerusform>Файлів: %n · %@</numerusform>
+            <numerusform>Файлів: %n · %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items · %@ total</source>
+        <translation>
+            <numerusform>Елементів: %n · усього %@</numerusform>
+            <numerusform>Елементів: %n · усього %@</numerusform>
+            <numerusform>Елементів: %n · усього %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Categories · %@ selected</source>
+        <translation>
+            <numerusform>Категорій: %n · вибрано %@</numerusform>
+            <numerusform>Категорій: %n · вибрано %@</numerusform>
+            <numerusform>Категорій: %n · вибрано %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n елемент</numerusform>
+            <numerusform>Елементів: %n</numerusform>
+            <numerusform>Елементів: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds %n items (%@). They will be deleted for good and cannot be put back.</source>
+        <translation>
+            <numerusform>У смітнику %n елемент (%@). Його буде остаточно вилучено без можливості відновлення.</numerusform>
+            <numerusform>У смітнику елементів: %n (%@). Їх буде остаточно вилучено без можливості відновлення.</numerusform>
+            <numerusform>У смітнику елементів: %n (%@). Їх буде остаточно вилучено без можливості відновлення.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items could not be removed from the Trash</source>
+        <translation>
+            <numerusform>Не вдалося вилучити зі смітника %n елемент</numerusform>
+            <numerusform>Не вдалося вилучити зі смітника елементів: %n</numerusform>
+            <numerusform>Не вдалося вилучити зі смітника елементів: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ has stayed above %@% CPU (of all processors) for %n minutes.</source>
+        <translation>
+            <numerusform>%@ тримається вище %@% ЦП (усіх процесорів) уже %n хв.</numerusform>
+            <numerusform>%@ тримається вище %@% ЦП (усіх процесорів) уже %n хв.</numerusform>
+            <numerusform>%@ тримається вище %@% ЦП (усіх процесорів) уже %n хв.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover items</source>
+        <translation>
+            <numerusform>%n залишковий елемент</numerusform>
+            <numerusform>%n залишкові елементи</numerusform>
+            <numerusform>%n залишкових елементів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ did not finish within %n seconds.</source>
+        <translation>
+            <numerusform>%@: не завершено за %n с.</numerusform>
+            <numerusform>%@: не завершено за %n с.</numerusform>
+            <numerusform>%@: не завершено за %n с.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ (%n items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
+        <translation>
+            <numerusform>%@ (елементів: %n) залишаються у вашій домашній теці. Відкрийте очищення Quorvel, щоб вилучити їх.</numerusform>
+            <numerusform>%@ (елементів: %n) залишаються у вашій домашній теці. Відкрийте очищення Quorvel, щоб вилучити їх.</numerusform>
+            <numerusform>%@ (елементів: %n) залишаються у вашій домашній теці. Відкрийте очищення Quorvel, щоб вилучити їх.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ bytes</source>
+        <translation>
+            <numerusform>%@ Б</numerusform>
+            <numerusform>%@ Б</numerusform>
+            <numerusform>%@ Б</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n дн. тому</numerusform>
+            <numerusform>%n дн. тому</numerusform>
+            <numerusform>%n дн. тому</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days</source>
+        <translation>
+            <numerusform>через %n дн.</numerusform>
+            <numerusform>через %n дн.</numerusform>
+            <numerusform>через %n дн.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
+        <translation>
+            <numerusform>Розмір оновлення — %@ Б, а оголошено %n Б.</numerusform>
+            <numerusform>Розмір оновлення — %@ Б, а оголошено %n Б.</numerusform>
+            <numerusform>Розмір оновлення — %@ Б, а оголошено %n Б.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>Скопійовано до буфера обміну комп’ютера (символів: %n)</numerusform>
+            <numerusform>Скопійовано до буфера обміну комп’ютера (символів: %n)</numerusform>
+            <numerusform>Скопійовано до буфера обміну комп’ютера (символів: %n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>Буфер обміну комп’ютера синхронізовано (символів: %n)</numerusform>
+            <numerusform>Буфер обміну комп’ютера синхронізовано (символів: %n)</numerusform>
+            <numerusform>Буфер обміну комп’ютера синхронізовано (символів: %n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Devices Connected</source>
+        <translation>
+            <numerusform>Під’єднано пристроїв: %n</numerusform>
+            <numerusform>Під’єднано пристроїв: %n</numerusform>
+            <numerusform>Під’єднано пристроїв: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores Active</source>
+        <translation>
+            <numerusform>Активних ядер: %n</numerusform>
+            <numerusform>Активних ядер: %n</numerusform>
+            <numerusform>Активних ядер: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cycles</source>
+        <translation>
+            <numerusform>Циклів: %n</numerusform>
+            <numerusform>Циклів: %n</numerusform>
+            <numerusform>Циклів: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days</source>
+        <translation>
+            <numerusform>%n дн.</numerusform>
+            <numerusform>%n дн.</numerusform>
+            <numerusform>%n дн.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>~%n Days</source>
+        <translation>
+            <numerusform>~%n дн.</numerusform>
+            <numerusform>~%n дн.</numerusform>
+            <numerusform>~%n дн.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>Живе синхронізування</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>Під’єднано через USB</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>Bluetooth LE наживо</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>Bluetooth під’єднано</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>Система прохолодна й оптимальна</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>Система стабільна. Високої температури чи тиску на пам’ять не виявлено.</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>Температура ЦП у нормі, фонові завдання працюють без збоїв.</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>Система стабільна</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>Система стабільна. Високого навантаження ЦП чи тиску на пам’ять не виявлено.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>Температура ЦП: цей комп’ютер її не повідомляє. Фонові завдання працюють без збоїв.</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>Призупинені програми</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>Заощаджує цикли ЦП і заряд. Відновіть будь-коли одним клацанням.</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>Програма не відповідає</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>Триває індексування файлів</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>Звично після оновлень системи чи великих передавань файлів; може тимчасово сповільнити систему.</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>Синхронізування файлів зайняте / застрягло</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>Застрягла черга вивантаження може виснажувати батарею й нагрівати комп’ютер. Перезапуск клієнта синхронізування безпечно розчищає чергу.</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>Високі температура й навантаження ЦП</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>Високе навантаження ЦП</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>Призупинення або завершення цього процесу одразу охолодить комп’ютер.</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>Призупинення або завершення цього процесу звільнить процесор для іншої роботи.</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>Тривале велике навантаження сповільнює іншу роботу й витрачає енергію.</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>Температура ЦП: цей комп’ютер її не повідомляє. Тривале велике навантаження сповільнює іншу роботу й витрачає енергію.</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>Високий тиск на пам’ять</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>Швидке розряджання батареї</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>Призупиніть або завершіть цю програму, щоб батарея прослужила довше.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Налаштувати</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>Усі під’єднані пристрої</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>Синхронізування й виявлення</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>Натисніть комбінацію клавіш…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>Місце на диску й контроль квоти</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt і живлення</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>Зовнішні накопичувачі</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>Перезапущено: %@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>NVMe SSD: S.M.A.R.T. і ЗНОС</translation>
+    </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>ЗРАЗОК КОЛЬОРУ · ЗАКРІПЛЕНО</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>Стискання… %@%</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Обробка…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>Очікування діалогу спільного доступу до екрана…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>Залишки видалених програм</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>Лише значок</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>Згорнути додаткові значки</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>Заряд усіх пристроїв</translation>
+    </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>Вимкнути або ввімкнути звук перегляду</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Гучність:</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>Системний звук і мікрофон записано з початковою динамікою, без приглушення чи придушення.</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>Студійний звук (100% оригінал)</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>його кадри неможливо декодувати на цьому комп’ютері</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Відтворити</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>Читання тексту тривало довше за %n секунду й було зупинене.</numerusform>
+            <numerusform>Читання тексту тривало довше за %n секунди й було зупинене.</numerusform>
+            <numerusform>Читання тексту тривало довше за %n секунд і було зупинене.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>User Caches</source>
+        <translation>Кеші користувача</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Контейнери Podman</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Дані програм Flatpak</translation>
     </message>
 </context>
 </TS>

@@ -434,10 +434,6 @@ Payload:
         <translation>剪贴板文本</translation>
     </message>
     <message>
-        <source>%lld lines · %lld chars</source>
-        <translation>%lld 行 · %lld 个字符</translation>
-    </message>
-    <message>
         <source>Shrink to 25%</source>
         <translation>缩小到 25%</translation>
     </message>
@@ -560,10 +556,6 @@ Payload:
     <message>
         <source>Close All Pins?</source>
         <translation>关闭所有贴图？</translation>
-    </message>
-    <message>
-        <source>Close all %@ pins?</source>
-        <translation>关闭全部 %@ 个贴图？</translation>
     </message>
     <message>
         <source>A pinned picture is not kept anywhere once its pin closes.</source>
@@ -1110,14 +1102,6 @@ Payload:
         <translation>继续清理</translation>
     </message>
     <message>
-        <source>Permanently Destroy %@ Items?</source>
-        <translation>永久销毁 %@ 个项目？</translation>
-    </message>
-    <message>
-        <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation>这会对每个文件覆写 %@ 次（使用 %@），然后永久删除。此操作完全不经过回收站，且无法撤销。</translation>
-    </message>
-    <message>
         <source>Shred Permanently</source>
         <translation>永久粉碎</translation>
     </message>
@@ -1196,14 +1180,6 @@ Payload:
     <message>
         <source>Clean</source>
         <translation>清理</translation>
-    </message>
-    <message>
-        <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation>1 个项目中的 %@ 将移到回收站，您可以从那里恢复。</translation>
-    </message>
-    <message>
-        <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation>%2$@ 个项目中的 %1$@ 将移到回收站，您可以从那里恢复。</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
@@ -1538,20 +1514,8 @@ Payload:
         <translation>已回收：%@</translation>
     </message>
     <message>
-        <source>Destroyed: %@ items</source>
-        <translation>已销毁：%@ 个项目</translation>
-    </message>
-    <message>
-        <source>%@ Tweaks Enabled</source>
-        <translation>已启用 %@ 项调整</translation>
-    </message>
-    <message>
         <source>Revoked: %@</source>
         <translation>已撤销：%@</translation>
-    </message>
-    <message>
-        <source>Completed: %@/%@ tasks</source>
-        <translation>已完成：%@/%@ 个任务</translation>
     </message>
     <message>
         <source>Healthy</source>
@@ -1690,14 +1654,6 @@ Payload:
         <translation>%@ 个重复组 · %@ 个空联系人</translation>
     </message>
     <message>
-        <source>Scanned %@ contacts on this computer</source>
-        <translation>已扫描此电脑上的 %@ 个联系人</translation>
-    </message>
-    <message>
-        <source>%@ · %@ entries (%@)</source>
-        <translation>%@ · %@ 个条目（%@）</translation>
-    </message>
-    <message>
         <source>Delete %@ Empty Contacts?</source>
         <translation>删除 %@ 个空联系人？</translation>
     </message>
@@ -1708,10 +1664,6 @@ Payload:
     <message>
         <source>A vCard backup of them is written to %@ first.</source>
         <translation>会先将它们的 vCard 备份写入 %@。</translation>
-    </message>
-    <message>
-        <source>Merge %@ Contacts into One?</source>
-        <translation>将 %@ 个联系人合并为一个？</translation>
     </message>
     <message>
         <source>These cards become one:</source>
@@ -1826,10 +1778,6 @@ Payload:
         <translation>因扫描后已更改而保留原处：%@</translation>
     </message>
     <message>
-        <source>%@ groups · %@ reclaimable</source>
-        <translation>%@ 组 · 可回收 %@</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -1918,14 +1866,6 @@ Payload:
         <translation>全部升级（%@）</translation>
     </message>
     <message>
-        <source>Autoremove 1 Orphan</source>
-        <translation>自动移除 1 个孤立依赖</translation>
-    </message>
-    <message>
-        <source>Autoremove %@ Orphans</source>
-        <translation>自动移除 %@ 个孤立依赖</translation>
-    </message>
-    <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew 未及时响应</translation>
     </message>
@@ -1960,10 +1900,6 @@ Payload:
     <message>
         <source>%@ Leftovers Found</source>
         <translation>发现 %@ 项残留</translation>
-    </message>
-    <message>
-        <source>%@ across %@ items in your home folder</source>
-        <translation>主文件夹中 %@ 个项目共 %@</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -2086,10 +2022,6 @@ Payload:
         <translation>此电脑上缺少照片清理所用的图片和视频库。</translation>
     </message>
     <message>
-        <source>Analyzing %@ photos and videos on this computer…</source>
-        <translation>正在分析此电脑上的 %@ 张照片和视频…</translation>
-    </message>
-    <message>
         <source>Analyzing photos on this computer…</source>
         <translation>正在分析此电脑上的照片…</translation>
     </message>
@@ -2104,10 +2036,6 @@ Payload:
     <message>
         <source>Convert %@ Live Photos to Still (Save %@)</source>
         <translation>将 %@ 张实况照片转为静态照片（节省 %@）</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash (%@)</source>
-        <translation>将 %@ 个项目移到回收站（%@）</translation>
     </message>
     <message>
         <source>The photo it looks like, which stays</source>
@@ -2166,10 +2094,6 @@ Payload:
         <translation>%@ / %@ · 向左滑动删除，向右滑动保留</translation>
     </message>
     <message>
-        <source>Deck finished! Reviewed %@ photos.</source>
-        <translation>卡组已完成！已查看 %@ 张照片。</translation>
-    </message>
-    <message>
         <source>No photos found on this day in past years.</source>
         <translation>往年的今天没有照片。</translation>
     </message>
@@ -2202,20 +2126,8 @@ Payload:
         <translation>清理已取消或失败：%@</translation>
     </message>
     <message>
-        <source>Moved %@ items to the Trash.</source>
-        <translation>已将 %@ 个项目移到回收站。</translation>
-    </message>
-    <message>
         <source>Delete cancelled or failed.</source>
         <translation>删除已取消或失败。</translation>
-    </message>
-    <message>
-        <source>Moved %@ photos to the Trash.</source>
-        <translation>已将 %@ 张照片移到回收站。</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash?</source>
-        <translation>将 %@ 个项目移到回收站？</translation>
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
@@ -2236,14 +2148,6 @@ Payload:
     <message>
         <source>Move Videos to Trash</source>
         <translation>将视频移到回收站</translation>
-    </message>
-    <message>
-        <source>Move %@ Photos to the Trash?</source>
-        <translation>将 %@ 张照片移到回收站？</translation>
-    </message>
-    <message>
-        <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
-        <translation>您向左滑动的 %@ 张照片（%@）将从图片文件夹移到回收站。您保留的照片不变。</translation>
     </message>
     <message>
         <source>Smart Scan</source>
@@ -2302,20 +2206,8 @@ Payload:
         <translation>正在粉碎…</translation>
     </message>
     <message>
-        <source>Shred %@ Items Permanently</source>
-        <translation>永久粉碎 %@ 个项目</translation>
-    </message>
-    <message>
-        <source>%@ of %@ files</source>
-        <translation>%@ / %@ 个文件</translation>
-    </message>
-    <message>
         <source>%@ overwritten and deleted, %@ failed.</source>
         <translation>已覆写并删除 %@ 个，失败 %@ 个。</translation>
-    </message>
-    <message>
-        <source>%@ items overwritten and deleted.</source>
-        <translation>已覆写并删除 %@ 个项目。</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -2460,10 +2352,6 @@ Payload:
     <message>
         <source>· v%@</source>
         <translation>· v%@</translation>
-    </message>
-    <message>
-        <source>%@ files selected</source>
-        <translation>已选择 %@ 个文件</translation>
     </message>
     <message>
         <source>Active Running Process Detected</source>
@@ -2634,14 +2522,6 @@ Payload:
         <translation>已暂停</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 个条目</translation>
-    </message>
-    <message>
-        <source>%@ entries</source>
-        <translation>%@ 个条目</translation>
-    </message>
-    <message>
         <source>Delete %@, pinned ones included? This cannot be undone.</source>
         <translation>删除 %@（包括已固定的条目）？此操作无法撤销。</translation>
     </message>
@@ -2742,14 +2622,6 @@ Payload:
         <translation>已复制到剪贴板</translation>
     </message>
     <message>
-        <source>1 clip</source>
-        <translation>1 条剪贴</translation>
-    </message>
-    <message>
-        <source>%@ clips</source>
-        <translation>%@ 条剪贴</translation>
-    </message>
-    <message>
         <source>Nothing to clear</source>
         <translation>没有可清除的内容</translation>
     </message>
@@ -2828,10 +2700,6 @@ Payload:
     <message>
         <source>Pin Item (Keep Forever, Ctrl+P)</source>
         <translation>固定项目（永久保留，Ctrl+P）</translation>
-    </message>
-    <message>
-        <source>%@ characters</source>
-        <translation>%@ 个字符</translation>
     </message>
     <message>
         <source>History cleared</source>
@@ -3202,10 +3070,6 @@ Payload:
         <translation>CPU 活力</translation>
     </message>
     <message>
-        <source>%@ Cores</source>
-        <translation>%@ 核</translation>
-    </message>
-    <message>
         <source>Unknown processor</source>
         <translation>未知处理器</translation>
     </message>
@@ -3370,10 +3234,6 @@ Payload:
         <translation>智能洞察引擎</translation>
     </message>
     <message>
-        <source>%@ Insights</source>
-        <translation>%@ 条洞察</translation>
-    </message>
-    <message>
         <source>%@ sub-processes</source>
         <translation>%@ 个子进程</translation>
     </message>
@@ -3392,10 +3252,6 @@ Payload:
     <message>
         <source>Could not quit %@</source>
         <translation>无法退出 %@</translation>
-    </message>
-    <message>
-        <source>Resumed %@ applications</source>
-        <translation>已恢复 %@ 个应用</translation>
     </message>
     <message>
         <source>Freeing memory is not available</source>
@@ -3498,24 +3354,8 @@ Payload:
         <translation>按此速度，您今天可能会超出套餐。</translation>
     </message>
     <message>
-        <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
-        <translation>按此速度，您将在约 1 天后达到上限。</translation>
-    </message>
-    <message>
-        <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation>按此速度，您将在约 %@ 天后达到上限。</translation>
-    </message>
-    <message>
         <source>%@ of %@</source>
         <translation>%@ / %@</translation>
-    </message>
-    <message>
-        <source>1 day left in this cycle</source>
-        <translation>本周期还剩 1 天</translation>
-    </message>
-    <message>
-        <source>%@ days left in this cycle</source>
-        <translation>本周期还剩 %@ 天</translation>
     </message>
     <message>
         <source>Data Plan</source>
@@ -4050,10 +3890,6 @@ Payload:
         <translation>没有程序在使用网络</translation>
     </message>
     <message>
-        <source>%@ processes · %@ connections</source>
-        <translation>%@ 个进程 · %@ 个连接</translation>
-    </message>
-    <message>
         <source>No open ports</source>
         <translation>没有打开的端口</translation>
     </message>
@@ -4316,14 +4152,6 @@ Payload:
     <message>
         <source>Tested on %@ with Quorvel</source>
         <translation>于 %@ 使用 Quorvel 测试</translation>
-    </message>
-    <message>
-        <source>Delete 1 speed test result?</source>
-        <translation>删除 1 条测速结果？</translation>
-    </message>
-    <message>
-        <source>Delete %@ speed test results?</source>
-        <translation>删除 %@ 条测速结果？</translation>
     </message>
     <message>
         <source>Network Speed Test</source>
@@ -4778,10 +4606,6 @@ Payload:
         <translation>电池健康时间线</translation>
     </message>
     <message>
-        <source>%@ Records</source>
-        <translation>%@ 条记录</translation>
-    </message>
-    <message>
         <source>Cycle %@</source>
         <translation>循环 %@</translation>
     </message>
@@ -4942,10 +4766,6 @@ Payload:
         <translation>已连接的适配器</translation>
     </message>
     <message>
-        <source>%@ Watts</source>
-        <translation>%@ 瓦</translation>
-    </message>
-    <message>
         <source>Notifications are not getting through</source>
         <translation>通知未能送达</translation>
     </message>
@@ -4980,10 +4800,6 @@ Payload:
     <message>
         <source>CHARGE HISTORY</source>
         <translation>充电历史</translation>
-    </message>
-    <message>
-        <source>%@ Sessions</source>
-        <translation>%@ 次充电</translation>
     </message>
     <message>
         <source>LIVE CHARGE SESSION</source>
@@ -5122,14 +4938,6 @@ Payload:
         <translation>硬盘保活（防止外接 HDD/SSD 休眠）</translation>
     </message>
     <message>
-        <source>Auto-stop below </source>
-        <translation>电量低于 </translation>
-    </message>
-    <message>
-        <source>% battery</source>
-        <translation>% 时自动停止</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
@@ -5148,10 +4956,6 @@ Payload:
     <message>
         <source>to</source>
         <translation>至</translation>
-    </message>
-    <message>
-        <source>Weekly Schedule (</source>
-        <translation>每周计划 (</translation>
     </message>
     <message>
         <source>Smart Auto-Triggers</source>
@@ -5178,22 +4982,6 @@ Payload:
         <translation>添加当前连接的 Wi-Fi 网络</translation>
     </message>
     <message>
-        <source>While Download ≥ </source>
-        <translation>下载速度 ≥ </translation>
-    </message>
-    <message>
-        <source> MB/s</source>
-        <translation> MB/s 时</translation>
-    </message>
-    <message>
-        <source>While CPU ≥ </source>
-        <translation>CPU ≥ </translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>% 时</translation>
-    </message>
-    <message>
         <source>Add App…</source>
         <translation>添加应用…</translation>
     </message>
@@ -5206,16 +4994,8 @@ Payload:
         <translation>监视</translation>
     </message>
     <message>
-        <source>Watched Apps (</source>
-        <translation>监视的应用 (</translation>
-    </message>
-    <message>
         <source>No apps discovered</source>
         <translation>未发现应用</translation>
-    </message>
-    <message>
-        <source>Remove </source>
-        <translation>移除 </translation>
     </message>
     <message>
         <source>Add Application to Keep Awake</source>
@@ -5248,10 +5028,6 @@ Payload:
     <message>
         <source>Service Soon</source>
         <translation>即将需要维修</translation>
-    </message>
-    <message>
-        <source>%@ cycles · %@</source>
-        <translation>%@ 次循环 · %@</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -5338,20 +5114,12 @@ Payload:
         <translation>刷新活动的睡眠阻止</translation>
     </message>
     <message>
-        <source>Awake · </source>
-        <translation>保持唤醒 · </translation>
-    </message>
-    <message>
         <source>Keep Awake</source>
         <translation>保持唤醒</translation>
     </message>
     <message>
         <source>No apps preventing sleep. This computer will sleep normally when idle.</source>
         <translation>没有应用阻止睡眠。此电脑空闲时将正常睡眠。</translation>
-    </message>
-    <message>
-        <source>Active Sleep Blockers (</source>
-        <translation>活动的睡眠阻止项 (</translation>
     </message>
     <message>
         <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
@@ -5946,10 +5714,6 @@ Payload:
         <translation>清理垃圾文件？</translation>
     </message>
     <message>
-        <source>and %@ more folders (see Show Details)</source>
-        <translation>以及另外 %@ 个文件夹（见“显示详细信息”）</translation>
-    </message>
-    <message>
         <source>%@ will be deleted for good from the folders listed.</source>
         <translation>将从列出的文件夹中彻底删除 %@。</translation>
     </message>
@@ -6506,10 +6270,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <translation>%@ 个 Thunderbolt 端口活动 • 没有外接 USB 集线器/SSD</translation>
     </message>
     <message>
-        <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation>未连接外接 USB-C / Thunderbolt 设备（%@ 个端口就绪）</translation>
-    </message>
-    <message>
         <source>Volumes cannot be ejected on this computer.</source>
         <translation>此电脑上无法弹出卷。</translation>
     </message>
@@ -6730,14 +6490,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <translation>未找到匹配的大文件</translation>
     </message>
     <message>
-        <source>%@ file · %@</source>
-        <translation>%@ 个文件 · %@</translation>
-    </message>
-    <message>
-        <source>%@ files · %@</source>
-        <translation>%@ 个文件 · %@</translation>
-    </message>
-    <message>
         <source>Probably disposable</source>
         <translation>可能可丢弃</translation>
     </message>
@@ -6804,14 +6556,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     <message>
         <source>Scanning %@…</source>
         <translation>正在扫描 %@…</translation>
-    </message>
-    <message>
-        <source>%@ item · %@ total</source>
-        <translation>%@ 个项目 · 共 %@</translation>
-    </message>
-    <message>
-        <source>%@ items · %@ total</source>
-        <translation>%@ 个项目 · 共 %@</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6918,24 +6662,12 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <translation>正在回收…</translation>
     </message>
     <message>
-        <source>%@ Categories · %@ selected</source>
-        <translation>%@ 个类别 · 已选 %@ 个</translation>
-    </message>
-    <message>
         <source>Total Identified System Data</source>
         <translation>识别出的系统数据总计</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
         <translation>准备回收</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 个项目</translation>
-    </message>
-    <message>
-        <source>%@ items</source>
-        <translation>%@ 个项目</translation>
     </message>
     <message>
         <source>Not available on this system</source>
@@ -7442,24 +7174,8 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <translation>清空回收站？</translation>
     </message>
     <message>
-        <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation>回收站中有 1 个项目（%@）。它将被彻底删除且无法恢复。</translation>
-    </message>
-    <message>
-        <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation>回收站中有 %@ 个项目（%@）。它们将被彻底删除且无法恢复。</translation>
-    </message>
-    <message>
         <source>Trash Emptied</source>
         <translation>回收站已清空</translation>
-    </message>
-    <message>
-        <source>1 item could not be removed from the Trash</source>
-        <translation>有 1 个项目无法从回收站中移除</translation>
-    </message>
-    <message>
-        <source>%@ items could not be removed from the Trash</source>
-        <translation>有 %@ 个项目无法从回收站中移除</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
@@ -7792,10 +7508,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     <message>
         <source>%@ Using %@% CPU</source>
         <translation>%@ 正在使用 %@% CPU</translation>
-    </message>
-    <message>
-        <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation>%@ 的 CPU 占用（占所有处理器）已连续 %@ 分钟高于 %@%。</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
@@ -8386,10 +8098,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <translation>%@ 失败，退出状态为 %@。</translation>
     </message>
     <message>
-        <source>%@ did not finish within %@ seconds.</source>
-        <translation>%@ 未在 %@ 秒内完成。</translation>
-    </message>
-    <message>
         <source>%@ could not be started.</source>
         <translation>无法启动 %@。</translation>
     </message>
@@ -8408,10 +8116,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     <message>
         <source>%@ Leftover Files Detected</source>
         <translation>检测到 %@ 个残留文件</translation>
-    </message>
-    <message>
-        <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation>%@（%@ 个项目）仍留在您的主文件夹中。请打开 Quorvel 清理进行移除。</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
@@ -8710,10 +8414,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <translation>1 字节</translation>
     </message>
     <message>
-        <source>%@ bytes</source>
-        <translation>%@ 字节</translation>
-    </message>
-    <message>
         <source>%@ yr. ago</source>
         <translation>%@ 年前</translation>
     </message>
@@ -8736,22 +8436,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     <message>
         <source>in %@ wk.</source>
         <translation>%@ 周后</translation>
-    </message>
-    <message>
-        <source>%@ day ago</source>
-        <translation>%@ 天前</translation>
-    </message>
-    <message>
-        <source>%@ days ago</source>
-        <translation>%@ 天前</translation>
-    </message>
-    <message>
-        <source>in %@ day</source>
-        <translation>%@ 天后</translation>
-    </message>
-    <message>
-        <source>in %@ days</source>
-        <translation>%@ 天后</translation>
     </message>
     <message>
         <source>%@ hr. ago</source>
@@ -8856,10 +8540,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     <message>
         <source>HEVC (H.265)</source>
         <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation>更新的大小为 %@ 字节，但公布的是 %@ 字节。</translation>
     </message>
     <message>
         <source>The update feed is not valid XML.</source>
@@ -9726,16 +9406,8 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <translation>已被 Rura-Dovo 过滤器拦截（检测到敏感机密）</translation>
     </message>
     <message>
-        <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation>已复制到您电脑的剪贴板（%@ 个字符）</translation>
-    </message>
-    <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
         <translation>您电脑的剪贴板为空或已被 Rura-Dovo 过滤</translation>
-    </message>
-    <message>
-        <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation>已同步您电脑的剪贴板（%@ 个字符）</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -9902,16 +9574,8 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <translation>添加小组件…</translation>
     </message>
     <message>
-        <source>%lld Devices Connected</source>
-        <translation>已连接 %lld 台设备</translation>
-    </message>
-    <message>
         <source>%@ / %@ GiB</source>
         <translation>%@ / %@ GiB</translation>
-    </message>
-    <message>
-        <source>%lld Cores Active</source>
-        <translation>%lld 个核心活动</translation>
     </message>
     <message>
         <source>High Processing Load</source>
@@ -9936,10 +9600,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     <message>
         <source>CPU Load</source>
         <translation>CPU 负载</translation>
-    </message>
-    <message>
-        <source>%lld Cores</source>
-        <translation>%lld 核</translation>
     </message>
     <message>
         <source>Network Rate</source>
@@ -9984,10 +9644,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
         <translation>电源健康与指标</translation>
-    </message>
-    <message>
-        <source>%lld Cycles</source>
-        <translation>%lld 次循环</translation>
     </message>
     <message>
         <source>Maximum Health</source>
@@ -10054,16 +9710,8 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <translation>周期剩余</translation>
     </message>
     <message>
-        <source>%lld Days</source>
-        <translation>%lld 天</translation>
-    </message>
-    <message>
         <source>RATE PROJECTION</source>
         <translation>速率预测</translation>
-    </message>
-    <message>
-        <source>~%lld Days</source>
-        <translation>约 %lld 天</translation>
     </message>
     <message>
         <source>No data plan set up</source>
@@ -10160,14 +9808,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
         <translation>每个快捷键都已是默认值；将重新绑定每个快捷键。</translation>
-    </message>
-    <message>
-        <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation>您更改过的 1 个快捷键将恢复为默认值。</translation>
-    </message>
-    <message>
-        <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation>您更改过的 %@ 个快捷键将恢复为默认值。</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
@@ -10628,6 +10268,798 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     <message>
         <source>Put Computer to Sleep</source>
         <translation>让电脑睡眠</translation>
+    </message>
+    <message>
+        <source>No pairing code was given on standard input.</source>
+        <translation>未通过标准输入提供配对码。</translation>
+    </message>
+    <message>
+        <source>This computer joined the account. Files sealed with its earlier key no longer open; a running Quorvel takes the new key at once.</source>
+        <translation>这台电脑已加入账户。用旧密钥封存的文件将无法再打开；正在运行的 Quorvel 会立即使用新密钥。</translation>
+    </message>
+    <message>
+        <source>Polaroid Snap Saved</source>
+        <translation>拍立得照片已保存</translation>
+    </message>
+    <message>
+        <source>%1$@ · %2$@</source>
+        <translation>%1$@ · %2$@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n 个字符</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close all %n pins?</source>
+        <translation>
+            <numerusform>关闭全部 %n 个贴图？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Permanently Destroy %n Items?</source>
+        <translation>
+            <numerusform>永久销毁 %n 个项目？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This overwrites each file %n times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
+        <translation>
+            <numerusform>这会对每个文件覆写 %n 次（使用 %@），然后永久删除。此操作完全不经过回收站，且无法撤销。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ in %n items will be moved to the Trash, where you can put them back.</source>
+        <translation>
+            <numerusform>%n 个项目中的 %@ 将移到回收站，您可以从那里恢复。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Destroyed: %n items</source>
+        <translation>
+            <numerusform>已销毁：%n 个项目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tweaks Enabled</source>
+        <translation>
+            <numerusform>已启用 %n 项调整</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Completed: %@/%n tasks</source>
+        <translation>
+            <numerusform>已完成：%@/%n 个任务</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned %n contacts on this computer</source>
+        <translation>
+            <numerusform>已扫描此电脑上的 %n 个联系人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ · %n entries (%@)</source>
+        <translation>
+            <numerusform>%@ · %n 个条目（%@）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge %n Contacts into One?</source>
+        <translation>
+            <numerusform>将 %n 个联系人合并为一个？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups · %@ reclaimable</source>
+        <translation>
+            <numerusform>%n 组 · 可回收 %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Autoremove %n Orphans</source>
+        <translation>
+            <numerusform>自动移除 %n 个孤立依赖</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ across %n items in your home folder</source>
+        <translation>
+            <numerusform>主文件夹中 %@ 个项目共 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Analyzing %n photos and videos on this computer…</source>
+        <translation>
+            <numerusform>正在分析此电脑上的 %n 张照片和视频…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash (%@)</source>
+        <translation>
+            <numerusform>将 %n 个项目移到回收站（%@）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deck finished! Reviewed %n photos.</source>
+        <translation>
+            <numerusform>卡组已完成！已查看 %n 张照片。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n items to the Trash.</source>
+        <translation>
+            <numerusform>已将 %n 个项目移到回收站。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n photos to the Trash.</source>
+        <translation>
+            <numerusform>已将 %n 张照片移到回收站。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash?</source>
+        <translation>
+            <numerusform>将 %n 个项目移到回收站？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Photos to the Trash?</source>
+        <translation>
+            <numerusform>将 %n 张照片移到回收站？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
+        <translation>
+            <numerusform>您向左滑动的 %n 张照片（%@）将从图片文件夹移到回收站。您保留的照片不变。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shred %n Items Permanently</source>
+        <translation>
+            <numerusform>永久粉碎 %n 个项目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ of %n files</source>
+        <translation>
+            <numerusform>%@ / %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items overwritten and deleted.</source>
+        <translation>
+            <numerusform>已覆写并删除 %n 个项目。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files selected</source>
+        <translation>
+            <numerusform>已选择 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n 个条目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips</source>
+        <translation>
+            <numerusform>%n 条剪贴</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n 个字符</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores</source>
+        <translation>
+            <numerusform>%n 核</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Insights</source>
+        <translation>
+            <numerusform>%n 条洞察</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Resumed %n applications</source>
+        <translation>
+            <numerusform>已恢复 %n 个应用</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
+        <translation>
+            <numerusform>按此速度，您将在约 %n 天后达到上限。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days left in this cycle</source>
+        <translation>
+            <numerusform>本周期还剩 %n 天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monitoring Off</source>
+        <translation>监视已关闭</translation>
+    </message>
+    <message>
+        <source>Device Active Now</source>
+        <translation>设备正在使用</translation>
+    </message>
+    <message>
+        <source>Armed • Watching</source>
+        <translation>已开启 • 正在监视</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %n events from the activation log?</source>
+        <translation>
+            <numerusform>要从激活日志中移除全部 %n 个事件吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear the activation log?</source>
+        <translation>清除激活日志？</translation>
+    </message>
+    <message>
+        <source>Anti-Theft Guard</source>
+        <translation>防盗守护</translation>
+    </message>
+    <message>
+        <source>Watches the camera and microphone for use by any program and alerts you the moment either turns on.</source>
+        <translation>监视任何程序对摄像头和麦克风的使用，一旦有一个开启便立即提醒您。</translation>
+    </message>
+    <message>
+        <source>Camera and microphone monitoring is completely turned off.</source>
+        <translation>摄像头和麦克风监视已完全关闭。</translation>
+    </message>
+    <message>
+        <source>Mute Inputs and Lock the Mirror (Block on Arm)</source>
+        <translation>静音输入并锁定镜像（开启时阻止）</translation>
+    </message>
+    <message>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <translation>开启期间将 PulseAudio 中的所有输入静音，并锁定 Quorvel 自己的摄像头。其他程序开启摄像头会被察觉并记录，但不会被拒绝：Linux 没有提供拒绝的方法。</translation>
+    </message>
+    <message>
+        <source>ACTIVATION LOG</source>
+        <translation>激活日志</translation>
+    </message>
+    <message>
+        <source>No camera or microphone activity recorded yet.</source>
+        <translation>尚未记录摄像头或麦克风活动。</translation>
+    </message>
+    <message>
+        <source>Starting camera…</source>
+        <translation>正在启动摄像头…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再次检查</translation>
+    </message>
+    <message>
+        <source>Camera Access Needed</source>
+        <translation>需要摄像头访问权限</translation>
+    </message>
+    <message>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel 无法打开摄像头设备。请将您的用户加入 &quot;video&quot; 组（然后注销并重新登录），或使用将摄像头授予已登录用户的会话。</translation>
+    </message>
+    <message>
+        <source>Camera disconnected</source>
+        <translation>摄像头已断开</translation>
+    </message>
+    <message>
+        <source>Plug the camera in again, then check again.</source>
+        <translation>请重新插入摄像头，然后再次检查。</translation>
+    </message>
+    <message>
+        <source>Unlock &amp; Disarm</source>
+        <translation>解锁并关闭</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Microphone Locked</source>
+        <translation>摄像头和麦克风已锁定</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Mic Guard is blocking.</source>
+        <translation>摄像头和麦克风守护正在阻止。</translation>
+    </message>
+    <message>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
+        <translation>麦克风输入已在 PulseAudio 中静音，快速镜像的摄像头已锁定。</translation>
+    </message>
+    <message>
+        <source>Top Edge Hover Trigger</source>
+        <translation>顶部边缘悬停触发</translation>
+    </message>
+    <message>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
+        <translation>将指针移到屏幕顶部边缘中间时，快速镜像会展开。</translation>
+    </message>
+    <message>
+        <source>Under the Tray Icon</source>
+        <translation>托盘图标下方</translation>
+    </message>
+    <message>
+        <source>Floating Window</source>
+        <translation>悬浮窗口</translation>
+    </message>
+    <message>
+        <source>Draggable HUD</source>
+        <translation>可拖动浮窗</translation>
+    </message>
+    <message>
+        <source>Close Mirror (Esc / Ctrl+W)</source>
+        <translation>关闭镜像（Esc / Ctrl+W）</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>遮罩</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Rotate 90°</source>
+        <translation>旋转 90°</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>镜像</translation>
+    </message>
+    <message>
+        <source>Mirror Flip</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Window Mode: %@</source>
+        <translation>窗口模式：%@</translation>
+    </message>
+    <message>
+        <source>Saved %@</source>
+        <translation>已保存 %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n processes</source>
+        <translation>
+            <numerusform>%n 个进程</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connections</source>
+        <translation>
+            <numerusform>%n 个连接</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n speed test results?</source>
+        <translation>
+            <numerusform>删除 %n 条测速结果？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Records</source>
+        <translation>
+            <numerusform>%n 条记录</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Watts</source>
+        <translation>
+            <numerusform>%n 瓦</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sessions</source>
+        <translation>
+            <numerusform>%n 次充电</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto-stop below %@% battery</source>
+        <translation>电量低于 %@% 时自动停止</translation>
+    </message>
+    <message>
+        <source>While CPU ≥ %@%</source>
+        <translation>CPU ≥ %@% 时</translation>
+    </message>
+    <message>
+        <source>Watched Apps (%@)</source>
+        <translation>监视的应用 (%@)</translation>
+    </message>
+    <message>
+        <source>Remove %@</source>
+        <translation>移除 %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cycles · %@</source>
+        <translation>
+            <numerusform>%n 次循环 · %@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Active Sleep Blockers (%@)</source>
+        <translation>活动的睡眠阻止项 (%@)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n shortcuts you changed go back to their defaults.</source>
+        <translation>
+            <numerusform>您更改过的 %n 个快捷键将恢复为默认值。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more folders (see Show Details)</source>
+        <translation>
+            <numerusform>以及另外 %n 个文件夹（见“显示详细信息”）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No external USB-C / Thunderbolt devices connected (%n ports ready)</source>
+        <translation>
+            <numerusform>未连接外接 USB-C / Thunderbolt 设备（%n 个端口就绪）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · %@</source>
+        <translation>
+            <numerusform>%n 个文件 · %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items · %@ total</source>
+        <translation>
+            <numerusform>%n 个项目 · 共 %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Categories · %@ selected</source>
+        <translation>
+            <numerusform>%n 个类别 · 已选 %@ 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 个项目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds %n items (%@). They will be deleted for good and cannot be put back.</source>
+        <translation>
+            <numerusform>回收站中有 %n 个项目（%@）。它们将被彻底删除且无法恢复。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items could not be removed from the Trash</source>
+        <translation>
+            <numerusform>有 %n 个项目无法从回收站中移除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ has stayed above %@% CPU (of all processors) for %n minutes.</source>
+        <translation>
+            <numerusform>%1$@ 的 CPU 占用（占所有处理器）已连续 %n 分钟高于 %2$@%。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover items</source>
+        <translation>
+            <numerusform>%n 个残留项目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ did not finish within %n seconds.</source>
+        <translation>
+            <numerusform>%@ 未在 %n 秒内完成。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ (%n items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
+        <translation>
+            <numerusform>%@（%n 个项目）仍留在您的主文件夹中。请打开 Quorvel 清理进行移除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ bytes</source>
+        <translation>
+            <numerusform>%@ 字节</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n 天前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days</source>
+        <translation>
+            <numerusform>%n 天后</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
+        <translation>
+            <numerusform>更新的大小为 %@ 字节，但公布的是 %n 字节。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>已复制到您电脑的剪贴板（%n 个字符）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>已同步您电脑的剪贴板（%n 个字符）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Devices Connected</source>
+        <translation>
+            <numerusform>已连接 %n 台设备</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores Active</source>
+        <translation>
+            <numerusform>%n 个核心活动</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cycles</source>
+        <translation>
+            <numerusform>%n 次循环</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>~%n Days</source>
+        <translation>
+            <numerusform>约 %n 天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>实时同步</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>USB 连接</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>蓝牙 LE 实时连接</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>蓝牙已连接</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>系统凉爽且状态最佳</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>系统稳定。未检测到高温或内存压力。</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>CPU 温度正常，后台任务运行顺畅。</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>系统稳定</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>系统稳定。未检测到高 CPU 负载或内存压力。</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>CPU 温度：这台电脑未报告。后台任务运行顺畅。</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>已冻结的应用程序</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>正在节省 CPU 周期和电量。随时一键恢复。</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>无响应的应用程序</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>文件索引进行中</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>系统更新或大文件传输后属正常现象；可能导致系统暂时变慢。</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>文件同步繁忙 / 卡住</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>卡住的上传队列会耗电并使电脑发热。重新启动同步客户端可安全清除积压。</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>高温与高 CPU 负载</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>CPU 负载高</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>冻结或退出此进程会立即让电脑降温。</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>冻结或退出此进程会让处理器空出来处理其他工作。</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>持续的高负载会拖慢其他工作并耗电。</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>CPU 温度：这台电脑未报告。持续的高负载会拖慢其他工作并耗电。</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>内存压力高</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>电池耗电快</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>冻结或终止此应用程序可延长电池续航。</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>所有已连接的设备</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>同步与发现</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>请按下组合键…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>存储空间与配额守护</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt 与供电</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>外部存储设备</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>已重新启动：%@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>NVMe SSD S.M.A.R.T. 与磨损</translation>
+    </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>色板 · 已固定</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>正在压缩… %@%</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>正在处理…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>正在等待屏幕共享对话框…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>孤立残留文件</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>仅图标</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>折叠次要图标</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>设备电池总览</translation>
+    </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>将预览静音或取消静音</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>音量：</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>系统音频和麦克风均以原始动态录制，没有任何闪避或抑制。</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>录音室音频（100% 原声）</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>其画面无法在这台电脑上解码</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>读取文字超过 %n 秒，已停止。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>User Caches</source>
+        <translation>用户缓存</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Podman 容器</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Flatpak 应用数据</translation>
     </message>
 </context>
 </TS>

@@ -434,10 +434,6 @@ Payload:
         <translation>剪貼簿文字</translation>
     </message>
     <message>
-        <source>%lld lines · %lld chars</source>
-        <translation>%lld 行 · %lld 個字元</translation>
-    </message>
-    <message>
         <source>Shrink to 25%</source>
         <translation>縮小到 25%</translation>
     </message>
@@ -560,10 +556,6 @@ Payload:
     <message>
         <source>Close All Pins?</source>
         <translation>關閉所有貼圖？</translation>
-    </message>
-    <message>
-        <source>Close all %@ pins?</source>
-        <translation>關閉全部 %@ 個貼圖？</translation>
     </message>
     <message>
         <source>A pinned picture is not kept anywhere once its pin closes.</source>
@@ -1110,14 +1102,6 @@ Payload:
         <translation>繼續清理</translation>
     </message>
     <message>
-        <source>Permanently Destroy %@ Items?</source>
-        <translation>永久銷毀 %@ 個項目？</translation>
-    </message>
-    <message>
-        <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation>這會對每個檔案覆寫 %@ 次（使用 %@），然後永久刪除。此操作完全不經過垃圾桶，且無法復原。</translation>
-    </message>
-    <message>
         <source>Shred Permanently</source>
         <translation>永久粉碎</translation>
     </message>
@@ -1196,14 +1180,6 @@ Payload:
     <message>
         <source>Clean</source>
         <translation>清理</translation>
-    </message>
-    <message>
-        <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation>1 個項目中的 %@ 將移到垃圾桶，您可以從那裡恢復。</translation>
-    </message>
-    <message>
-        <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation>%2$@ 個項目中的 %1$@ 將移到垃圾桶，您可以從那裡恢復。</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
@@ -1538,20 +1514,8 @@ Payload:
         <translation>已回收：%@</translation>
     </message>
     <message>
-        <source>Destroyed: %@ items</source>
-        <translation>已銷毀：%@ 個項目</translation>
-    </message>
-    <message>
-        <source>%@ Tweaks Enabled</source>
-        <translation>已啟用 %@ 項調整</translation>
-    </message>
-    <message>
         <source>Revoked: %@</source>
         <translation>已撤銷：%@</translation>
-    </message>
-    <message>
-        <source>Completed: %@/%@ tasks</source>
-        <translation>已完成：%@/%@ 個任務</translation>
     </message>
     <message>
         <source>Healthy</source>
@@ -1690,14 +1654,6 @@ Payload:
         <translation>%@ 個重複組 · %@ 個空聯絡人</translation>
     </message>
     <message>
-        <source>Scanned %@ contacts on this computer</source>
-        <translation>已掃描此電腦上的 %@ 個聯絡人</translation>
-    </message>
-    <message>
-        <source>%@ · %@ entries (%@)</source>
-        <translation>%@ · %@ 個條目（%@）</translation>
-    </message>
-    <message>
         <source>Delete %@ Empty Contacts?</source>
         <translation>刪除 %@ 個空聯絡人？</translation>
     </message>
@@ -1708,10 +1664,6 @@ Payload:
     <message>
         <source>A vCard backup of them is written to %@ first.</source>
         <translation>會先將它們的 vCard 備份寫入 %@。</translation>
-    </message>
-    <message>
-        <source>Merge %@ Contacts into One?</source>
-        <translation>將 %@ 個聯絡人合併為一個？</translation>
     </message>
     <message>
         <source>These cards become one:</source>
@@ -1826,10 +1778,6 @@ Payload:
         <translation>因掃描後已更改而保留原處：%@</translation>
     </message>
     <message>
-        <source>%@ groups · %@ reclaimable</source>
-        <translation>%@ 組 · 可回收 %@</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>檔案</translation>
     </message>
@@ -1918,14 +1866,6 @@ Payload:
         <translation>全部升級（%@）</translation>
     </message>
     <message>
-        <source>Autoremove 1 Orphan</source>
-        <translation>自動移除 1 個孤立相依套件</translation>
-    </message>
-    <message>
-        <source>Autoremove %@ Orphans</source>
-        <translation>自動移除 %@ 個孤立相依套件</translation>
-    </message>
-    <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew 未及時回應</translation>
     </message>
@@ -1960,10 +1900,6 @@ Payload:
     <message>
         <source>%@ Leftovers Found</source>
         <translation>發現 %@ 項殘留</translation>
-    </message>
-    <message>
-        <source>%@ across %@ items in your home folder</source>
-        <translation>家目錄中 %@ 個項目共 %@</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -2086,10 +2022,6 @@ Payload:
         <translation>此電腦上缺少照片清理所用的圖片和影片庫。</translation>
     </message>
     <message>
-        <source>Analyzing %@ photos and videos on this computer…</source>
-        <translation>正在分析此電腦上的 %@ 張照片和影片…</translation>
-    </message>
-    <message>
         <source>Analyzing photos on this computer…</source>
         <translation>正在分析此電腦上的照片…</translation>
     </message>
@@ -2104,10 +2036,6 @@ Payload:
     <message>
         <source>Convert %@ Live Photos to Still (Save %@)</source>
         <translation>將 %@ 張原況照片轉為靜態照片（節省 %@）</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash (%@)</source>
-        <translation>將 %@ 個項目移到垃圾桶（%@）</translation>
     </message>
     <message>
         <source>The photo it looks like, which stays</source>
@@ -2166,10 +2094,6 @@ Payload:
         <translation>%@ / %@ · 向左滑動刪除，向右滑動保留</translation>
     </message>
     <message>
-        <source>Deck finished! Reviewed %@ photos.</source>
-        <translation>牌組已完成！已查看 %@ 張照片。</translation>
-    </message>
-    <message>
         <source>No photos found on this day in past years.</source>
         <translation>往年的今天沒有照片。</translation>
     </message>
@@ -2202,20 +2126,8 @@ Payload:
         <translation>清理已取消或失敗：%@</translation>
     </message>
     <message>
-        <source>Moved %@ items to the Trash.</source>
-        <translation>已將 %@ 個項目移到垃圾桶。</translation>
-    </message>
-    <message>
         <source>Delete cancelled or failed.</source>
         <translation>刪除已取消或失敗。</translation>
-    </message>
-    <message>
-        <source>Moved %@ photos to the Trash.</source>
-        <translation>已將 %@ 張照片移到垃圾桶。</translation>
-    </message>
-    <message>
-        <source>Move %@ Items to the Trash?</source>
-        <translation>將 %@ 個項目移到垃圾桶？</translation>
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
@@ -2236,14 +2148,6 @@ Payload:
     <message>
         <source>Move Videos to Trash</source>
         <translation>將影片移到垃圾桶</translation>
-    </message>
-    <message>
-        <source>Move %@ Photos to the Trash?</source>
-        <translation>將 %@ 張照片移到垃圾桶？</translation>
-    </message>
-    <message>
-        <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
-        <translation>您向左滑動的 %@ 張照片（%@）將從圖片資料夾移到垃圾桶。您保留的照片不變。</translation>
     </message>
     <message>
         <source>Smart Scan</source>
@@ -2302,20 +2206,8 @@ Payload:
         <translation>正在粉碎…</translation>
     </message>
     <message>
-        <source>Shred %@ Items Permanently</source>
-        <translation>永久粉碎 %@ 個項目</translation>
-    </message>
-    <message>
-        <source>%@ of %@ files</source>
-        <translation>%@ / %@ 個檔案</translation>
-    </message>
-    <message>
         <source>%@ overwritten and deleted, %@ failed.</source>
         <translation>已覆寫並刪除 %@ 個，失敗 %@ 個。</translation>
-    </message>
-    <message>
-        <source>%@ items overwritten and deleted.</source>
-        <translation>已覆寫並刪除 %@ 個項目。</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -2460,10 +2352,6 @@ Payload:
     <message>
         <source>· v%@</source>
         <translation>· v%@</translation>
-    </message>
-    <message>
-        <source>%@ files selected</source>
-        <translation>已選擇 %@ 個檔案</translation>
     </message>
     <message>
         <source>Active Running Process Detected</source>
@@ -2634,14 +2522,6 @@ Payload:
         <translation>已暫停</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 個條目</translation>
-    </message>
-    <message>
-        <source>%@ entries</source>
-        <translation>%@ 個條目</translation>
-    </message>
-    <message>
         <source>Delete %@, pinned ones included? This cannot be undone.</source>
         <translation>刪除 %@（包括已固定的條目）？此操作無法復原。</translation>
     </message>
@@ -2742,14 +2622,6 @@ Payload:
         <translation>已複製到剪貼簿</translation>
     </message>
     <message>
-        <source>1 clip</source>
-        <translation>1 條剪貼</translation>
-    </message>
-    <message>
-        <source>%@ clips</source>
-        <translation>%@ 條剪貼</translation>
-    </message>
-    <message>
         <source>Nothing to clear</source>
         <translation>沒有可清除的內容</translation>
     </message>
@@ -2828,10 +2700,6 @@ Payload:
     <message>
         <source>Pin Item (Keep Forever, Ctrl+P)</source>
         <translation>固定項目（永久保留，Ctrl+P）</translation>
-    </message>
-    <message>
-        <source>%@ characters</source>
-        <translation>%@ 個字元</translation>
     </message>
     <message>
         <source>History cleared</source>
@@ -3202,10 +3070,6 @@ Payload:
         <translation>CPU 活力</translation>
     </message>
     <message>
-        <source>%@ Cores</source>
-        <translation>%@ 核</translation>
-    </message>
-    <message>
         <source>Unknown processor</source>
         <translation>未知處理器</translation>
     </message>
@@ -3370,10 +3234,6 @@ Payload:
         <translation>智慧洞察引擎</translation>
     </message>
     <message>
-        <source>%@ Insights</source>
-        <translation>%@ 條洞察</translation>
-    </message>
-    <message>
         <source>%@ sub-processes</source>
         <translation>%@ 個子處理程序</translation>
     </message>
@@ -3392,10 +3252,6 @@ Payload:
     <message>
         <source>Could not quit %@</source>
         <translation>無法結束 %@</translation>
-    </message>
-    <message>
-        <source>Resumed %@ applications</source>
-        <translation>已恢復 %@ 個應用程式</translation>
     </message>
     <message>
         <source>Freeing memory is not available</source>
@@ -3498,24 +3354,8 @@ Payload:
         <translation>按此速度，您今天可能會超出方案。</translation>
     </message>
     <message>
-        <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
-        <translation>按此速度，您將在約 1 天後達到上限。</translation>
-    </message>
-    <message>
-        <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation>按此速度，您將在約 %@ 天後達到上限。</translation>
-    </message>
-    <message>
         <source>%@ of %@</source>
         <translation>%@ / %@</translation>
-    </message>
-    <message>
-        <source>1 day left in this cycle</source>
-        <translation>本週期還剩 1 天</translation>
-    </message>
-    <message>
-        <source>%@ days left in this cycle</source>
-        <translation>本週期還剩 %@ 天</translation>
     </message>
     <message>
         <source>Data Plan</source>
@@ -4050,10 +3890,6 @@ Payload:
         <translation>沒有程式在使用網路</translation>
     </message>
     <message>
-        <source>%@ processes · %@ connections</source>
-        <translation>%@ 個處理程序 · %@ 個連線</translation>
-    </message>
-    <message>
         <source>No open ports</source>
         <translation>沒有開啟的連接埠</translation>
     </message>
@@ -4316,14 +4152,6 @@ Payload:
     <message>
         <source>Tested on %@ with Quorvel</source>
         <translation>於 %@ 使用 Quorvel 測試</translation>
-    </message>
-    <message>
-        <source>Delete 1 speed test result?</source>
-        <translation>刪除 1 條測速結果？</translation>
-    </message>
-    <message>
-        <source>Delete %@ speed test results?</source>
-        <translation>刪除 %@ 條測速結果？</translation>
     </message>
     <message>
         <source>Network Speed Test</source>
@@ -4778,10 +4606,6 @@ Payload:
         <translation>電池健康時間軸</translation>
     </message>
     <message>
-        <source>%@ Records</source>
-        <translation>%@ 條記錄</translation>
-    </message>
-    <message>
         <source>Cycle %@</source>
         <translation>循環 %@</translation>
     </message>
@@ -4942,10 +4766,6 @@ Payload:
         <translation>已連接的轉接器</translation>
     </message>
     <message>
-        <source>%@ Watts</source>
-        <translation>%@ 瓦</translation>
-    </message>
-    <message>
         <source>Notifications are not getting through</source>
         <translation>通知未能送達</translation>
     </message>
@@ -4980,10 +4800,6 @@ Payload:
     <message>
         <source>CHARGE HISTORY</source>
         <translation>充電歷史</translation>
-    </message>
-    <message>
-        <source>%@ Sessions</source>
-        <translation>%@ 次充電</translation>
     </message>
     <message>
         <source>LIVE CHARGE SESSION</source>
@@ -5122,14 +4938,6 @@ Payload:
         <translation>硬碟保活（防止外接 HDD/SSD 休眠）</translation>
     </message>
     <message>
-        <source>Auto-stop below </source>
-        <translation>電量低於 </translation>
-    </message>
-    <message>
-        <source>% battery</source>
-        <translation>% 時自動停止</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
@@ -5148,10 +4956,6 @@ Payload:
     <message>
         <source>to</source>
         <translation>至</translation>
-    </message>
-    <message>
-        <source>Weekly Schedule (</source>
-        <translation>每週排程 (</translation>
     </message>
     <message>
         <source>Smart Auto-Triggers</source>
@@ -5178,22 +4982,6 @@ Payload:
         <translation>新增目前連接的 Wi-Fi 網路</translation>
     </message>
     <message>
-        <source>While Download ≥ </source>
-        <translation>下載速度 ≥ </translation>
-    </message>
-    <message>
-        <source> MB/s</source>
-        <translation> MB/s 時</translation>
-    </message>
-    <message>
-        <source>While CPU ≥ </source>
-        <translation>CPU ≥ </translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>% 時</translation>
-    </message>
-    <message>
         <source>Add App…</source>
         <translation>新增應用程式…</translation>
     </message>
@@ -5206,16 +4994,8 @@ Payload:
         <translation>監視</translation>
     </message>
     <message>
-        <source>Watched Apps (</source>
-        <translation>監視的應用程式 (</translation>
-    </message>
-    <message>
         <source>No apps discovered</source>
         <translation>未發現應用程式</translation>
-    </message>
-    <message>
-        <source>Remove </source>
-        <translation>移除 </translation>
     </message>
     <message>
         <source>Add Application to Keep Awake</source>
@@ -5248,10 +5028,6 @@ Payload:
     <message>
         <source>Service Soon</source>
         <translation>即將需要維修</translation>
-    </message>
-    <message>
-        <source>%@ cycles · %@</source>
-        <translation>%@ 次循環 · %@</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -5338,20 +5114,12 @@ Payload:
         <translation>重新整理活動的睡眠阻止</translation>
     </message>
     <message>
-        <source>Awake · </source>
-        <translation>保持喚醒 · </translation>
-    </message>
-    <message>
         <source>Keep Awake</source>
         <translation>保持喚醒</translation>
     </message>
     <message>
         <source>No apps preventing sleep. This computer will sleep normally when idle.</source>
         <translation>沒有應用程式阻止睡眠。此電腦閒置時將正常睡眠。</translation>
-    </message>
-    <message>
-        <source>Active Sleep Blockers (</source>
-        <translation>活動的睡眠阻止項 (</translation>
     </message>
     <message>
         <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
@@ -5946,10 +5714,6 @@ Payload:
         <translation>清理垃圾檔案？</translation>
     </message>
     <message>
-        <source>and %@ more folders (see Show Details)</source>
-        <translation>以及另外 %@ 個資料夾（見「顯示詳細資訊」）</translation>
-    </message>
-    <message>
         <source>%@ will be deleted for good from the folders listed.</source>
         <translation>將從列出的資料夾中徹底刪除 %@。</translation>
     </message>
@@ -6506,10 +6270,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <translation>%@ 個 Thunderbolt 連接埠活動 • 沒有外接 USB 集線器/SSD</translation>
     </message>
     <message>
-        <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation>未連接外接 USB-C / Thunderbolt 裝置（%@ 個連接埠就緒）</translation>
-    </message>
-    <message>
         <source>Volumes cannot be ejected on this computer.</source>
         <translation>此電腦上無法退出磁碟區。</translation>
     </message>
@@ -6730,14 +6490,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <translation>未找到符合的大型檔案</translation>
     </message>
     <message>
-        <source>%@ file · %@</source>
-        <translation>%@ 個檔案 · %@</translation>
-    </message>
-    <message>
-        <source>%@ files · %@</source>
-        <translation>%@ 個檔案 · %@</translation>
-    </message>
-    <message>
         <source>Probably disposable</source>
         <translation>可能可丟棄</translation>
     </message>
@@ -6804,14 +6556,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     <message>
         <source>Scanning %@…</source>
         <translation>正在掃描 %@…</translation>
-    </message>
-    <message>
-        <source>%@ item · %@ total</source>
-        <translation>%@ 個項目 · 共 %@</translation>
-    </message>
-    <message>
-        <source>%@ items · %@ total</source>
-        <translation>%@ 個項目 · 共 %@</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6918,24 +6662,12 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <translation>正在回收…</translation>
     </message>
     <message>
-        <source>%@ Categories · %@ selected</source>
-        <translation>%@ 個類別 · 已選 %@ 個</translation>
-    </message>
-    <message>
         <source>Total Identified System Data</source>
         <translation>辨識出的系統資料總計</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
         <translation>準備回收</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 個項目</translation>
-    </message>
-    <message>
-        <source>%@ items</source>
-        <translation>%@ 個項目</translation>
     </message>
     <message>
         <source>Not available on this system</source>
@@ -7442,24 +7174,8 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <translation>清空垃圾桶？</translation>
     </message>
     <message>
-        <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation>垃圾桶中有 1 個項目（%@）。它將被徹底刪除且無法恢復。</translation>
-    </message>
-    <message>
-        <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation>垃圾桶中有 %@ 個項目（%@）。它們將被徹底刪除且無法恢復。</translation>
-    </message>
-    <message>
         <source>Trash Emptied</source>
         <translation>垃圾桶已清空</translation>
-    </message>
-    <message>
-        <source>1 item could not be removed from the Trash</source>
-        <translation>有 1 個項目無法從垃圾桶中移除</translation>
-    </message>
-    <message>
-        <source>%@ items could not be removed from the Trash</source>
-        <translation>有 %@ 個項目無法從垃圾桶中移除</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
@@ -7792,10 +7508,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     <message>
         <source>%@ Using %@% CPU</source>
         <translation>%@ 正在使用 %@% CPU</translation>
-    </message>
-    <message>
-        <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation>%@ 的 CPU 佔用（佔所有處理器）已連續 %@ 分鐘高於 %@%。</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
@@ -8386,10 +8098,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <translation>%@ 失敗，結束狀態為 %@。</translation>
     </message>
     <message>
-        <source>%@ did not finish within %@ seconds.</source>
-        <translation>%@ 未在 %@ 秒內完成。</translation>
-    </message>
-    <message>
         <source>%@ could not be started.</source>
         <translation>無法啟動 %@。</translation>
     </message>
@@ -8408,10 +8116,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     <message>
         <source>%@ Leftover Files Detected</source>
         <translation>偵測到 %@ 個殘留檔案</translation>
-    </message>
-    <message>
-        <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation>%@（%@ 個項目）仍留在您的家目錄中。請開啟 Quorvel 清理進行移除。</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
@@ -8710,10 +8414,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <translation>1 位元組</translation>
     </message>
     <message>
-        <source>%@ bytes</source>
-        <translation>%@ 位元組</translation>
-    </message>
-    <message>
         <source>%@ yr. ago</source>
         <translation>%@ 年前</translation>
     </message>
@@ -8736,22 +8436,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     <message>
         <source>in %@ wk.</source>
         <translation>%@ 週後</translation>
-    </message>
-    <message>
-        <source>%@ day ago</source>
-        <translation>%@ 天前</translation>
-    </message>
-    <message>
-        <source>%@ days ago</source>
-        <translation>%@ 天前</translation>
-    </message>
-    <message>
-        <source>in %@ day</source>
-        <translation>%@ 天後</translation>
-    </message>
-    <message>
-        <source>in %@ days</source>
-        <translation>%@ 天後</translation>
     </message>
     <message>
         <source>%@ hr. ago</source>
@@ -8856,10 +8540,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     <message>
         <source>HEVC (H.265)</source>
         <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation>更新的大小為 %@ 位元組，但公佈的是 %@ 位元組。</translation>
     </message>
     <message>
         <source>The update feed is not valid XML.</source>
@@ -9726,16 +9406,8 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <translation>已被 Rura-Dovo 過濾器攔截（偵測到敏感機密）</translation>
     </message>
     <message>
-        <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation>已複製到您電腦的剪貼簿（%@ 個字元）</translation>
-    </message>
-    <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
         <translation>您電腦的剪貼簿為空或已被 Rura-Dovo 過濾</translation>
-    </message>
-    <message>
-        <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation>已同步您電腦的剪貼簿（%@ 個字元）</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -9902,16 +9574,8 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <translation>新增小工具…</translation>
     </message>
     <message>
-        <source>%lld Devices Connected</source>
-        <translation>已連接 %lld 台裝置</translation>
-    </message>
-    <message>
         <source>%@ / %@ GiB</source>
         <translation>%@ / %@ GiB</translation>
-    </message>
-    <message>
-        <source>%lld Cores Active</source>
-        <translation>%lld 個核心活動</translation>
     </message>
     <message>
         <source>High Processing Load</source>
@@ -9936,10 +9600,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     <message>
         <source>CPU Load</source>
         <translation>CPU 負載</translation>
-    </message>
-    <message>
-        <source>%lld Cores</source>
-        <translation>%lld 核</translation>
     </message>
     <message>
         <source>Network Rate</source>
@@ -9984,10 +9644,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
         <translation>電源健康與指標</translation>
-    </message>
-    <message>
-        <source>%lld Cycles</source>
-        <translation>%lld 次循環</translation>
     </message>
     <message>
         <source>Maximum Health</source>
@@ -10054,16 +9710,8 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <translation>週期剩餘</translation>
     </message>
     <message>
-        <source>%lld Days</source>
-        <translation>%lld 天</translation>
-    </message>
-    <message>
         <source>RATE PROJECTION</source>
         <translation>速率預測</translation>
-    </message>
-    <message>
-        <source>~%lld Days</source>
-        <translation>約 %lld 天</translation>
     </message>
     <message>
         <source>No data plan set up</source>
@@ -10160,14 +9808,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
         <translation>每個快速鍵都已是預設值；將重新綁定每個快速鍵。</translation>
-    </message>
-    <message>
-        <source>The 1 shortcut you changed goes back to its default.</source>
-        <translation>您更改過的 1 個快速鍵將恢復為預設值。</translation>
-    </message>
-    <message>
-        <source>The %@ shortcuts you changed go back to their defaults.</source>
-        <translation>您更改過的 %@ 個快速鍵將恢復為預設值。</translation>
     </message>
     <message>
         <source>Reset all shortcuts to their defaults?</source>
@@ -10628,6 +10268,798 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     <message>
         <source>Put Computer to Sleep</source>
         <translation>讓電腦睡眠</translation>
+    </message>
+    <message>
+        <source>No pairing code was given on standard input.</source>
+        <translation>未透過標準輸入提供配對碼。</translation>
+    </message>
+    <message>
+        <source>This computer joined the account. Files sealed with its earlier key no longer open; a running Quorvel takes the new key at once.</source>
+        <translation>這台電腦已加入帳戶。用舊金鑰封存的檔案將無法再開啟；正在執行的 Quorvel 會立即使用新金鑰。</translation>
+    </message>
+    <message>
+        <source>Polaroid Snap Saved</source>
+        <translation>拍立得照片已儲存</translation>
+    </message>
+    <message>
+        <source>%1$@ · %2$@</source>
+        <translation>%1$@ · %2$@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n 個字元</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close all %n pins?</source>
+        <translation>
+            <numerusform>關閉全部 %n 個貼圖？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Permanently Destroy %n Items?</source>
+        <translation>
+            <numerusform>永久銷毀 %n 個項目？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This overwrites each file %n times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
+        <translation>
+            <numerusform>這會對每個檔案覆寫 %n 次（使用 %@），然後永久刪除。此操作完全不經過垃圾桶，且無法復原。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ in %n items will be moved to the Trash, where you can put them back.</source>
+        <translation>
+            <numerusform>%n 個項目中的 %@ 將移到垃圾桶，您可以從那裡恢復。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Destroyed: %n items</source>
+        <translation>
+            <numerusform>已銷毀：%n 個項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tweaks Enabled</source>
+        <translation>
+            <numerusform>已啟用 %n 項調整</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Completed: %@/%n tasks</source>
+        <translation>
+            <numerusform>已完成：%@/%n 個任務</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned %n contacts on this computer</source>
+        <translation>
+            <numerusform>已掃描此電腦上的 %n 個聯絡人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ · %n entries (%@)</source>
+        <translation>
+            <numerusform>%@ · %n 個條目（%@）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge %n Contacts into One?</source>
+        <translation>
+            <numerusform>將 %n 個聯絡人合併為一個？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups · %@ reclaimable</source>
+        <translation>
+            <numerusform>%n 組 · 可回收 %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Autoremove %n Orphans</source>
+        <translation>
+            <numerusform>自動移除 %n 個孤立相依套件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ across %n items in your home folder</source>
+        <translation>
+            <numerusform>家目錄中 %@ 個項目共 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Analyzing %n photos and videos on this computer…</source>
+        <translation>
+            <numerusform>正在分析此電腦上的 %n 張照片和影片…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash (%@)</source>
+        <translation>
+            <numerusform>將 %n 個項目移到垃圾桶（%@）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deck finished! Reviewed %n photos.</source>
+        <translation>
+            <numerusform>牌組已完成！已查看 %n 張照片。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n items to the Trash.</source>
+        <translation>
+            <numerusform>已將 %n 個項目移到垃圾桶。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n photos to the Trash.</source>
+        <translation>
+            <numerusform>已將 %n 張照片移到垃圾桶。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Trash?</source>
+        <translation>
+            <numerusform>將 %n 個項目移到垃圾桶？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Photos to the Trash?</source>
+        <translation>
+            <numerusform>將 %n 張照片移到垃圾桶？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
+        <translation>
+            <numerusform>您向左滑動的 %n 張照片（%@）將從圖片資料夾移到垃圾桶。您保留的照片不變。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shred %n Items Permanently</source>
+        <translation>
+            <numerusform>永久粉碎 %n 個項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ of %n files</source>
+        <translation>
+            <numerusform>%@ / %n 個檔案</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items overwritten and deleted.</source>
+        <translation>
+            <numerusform>已覆寫並刪除 %n 個項目。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files selected</source>
+        <translation>
+            <numerusform>已選擇 %n 個檔案</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n 個條目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clips</source>
+        <translation>
+            <numerusform>%n 條剪貼</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n 個字元</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores</source>
+        <translation>
+            <numerusform>%n 核</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Insights</source>
+        <translation>
+            <numerusform>%n 條洞察</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Resumed %n applications</source>
+        <translation>
+            <numerusform>已恢復 %n 個應用程式</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
+        <translation>
+            <numerusform>按此速度，您將在約 %n 天後達到上限。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days left in this cycle</source>
+        <translation>
+            <numerusform>本週期還剩 %n 天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monitoring Off</source>
+        <translation>監視已關閉</translation>
+    </message>
+    <message>
+        <source>Device Active Now</source>
+        <translation>裝置正在使用</translation>
+    </message>
+    <message>
+        <source>Armed • Watching</source>
+        <translation>已開啟 • 正在監視</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %n events from the activation log?</source>
+        <translation>
+            <numerusform>要從啟用日誌中移除全部 %n 個事件嗎？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear the activation log?</source>
+        <translation>清除啟用日誌？</translation>
+    </message>
+    <message>
+        <source>Anti-Theft Guard</source>
+        <translation>防盜守護</translation>
+    </message>
+    <message>
+        <source>Watches the camera and microphone for use by any program and alerts you the moment either turns on.</source>
+        <translation>監視任何程式對攝影機和麥克風的使用，一旦有一個開啟便立即提醒您。</translation>
+    </message>
+    <message>
+        <source>Camera and microphone monitoring is completely turned off.</source>
+        <translation>攝影機和麥克風監視已完全關閉。</translation>
+    </message>
+    <message>
+        <source>Mute Inputs and Lock the Mirror (Block on Arm)</source>
+        <translation>靜音輸入並鎖定鏡像（開啟時阻止）</translation>
+    </message>
+    <message>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <translation>開啟期間將 PulseAudio 中的所有輸入靜音，並鎖定 Quorvel 自己的攝影機。其他程式開啟攝影機會被察覺並記錄，但不會被拒絕：Linux 沒有提供拒絕的方法。</translation>
+    </message>
+    <message>
+        <source>ACTIVATION LOG</source>
+        <translation>啟用日誌</translation>
+    </message>
+    <message>
+        <source>No camera or microphone activity recorded yet.</source>
+        <translation>尚未記錄攝影機或麥克風活動。</translation>
+    </message>
+    <message>
+        <source>Starting camera…</source>
+        <translation>正在啟動攝影機…</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再次檢查</translation>
+    </message>
+    <message>
+        <source>Camera Access Needed</source>
+        <translation>需要攝影機存取權限</translation>
+    </message>
+    <message>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel 無法開啟攝影機裝置。請將您的使用者加入 &quot;video&quot; 群組（然後登出並重新登入），或使用將攝影機授予已登入使用者的工作階段。</translation>
+    </message>
+    <message>
+        <source>Camera disconnected</source>
+        <translation>攝影機已中斷連線</translation>
+    </message>
+    <message>
+        <source>Plug the camera in again, then check again.</source>
+        <translation>請重新插入攝影機，然後再次檢查。</translation>
+    </message>
+    <message>
+        <source>Unlock &amp; Disarm</source>
+        <translation>解鎖並關閉</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Microphone Locked</source>
+        <translation>攝影機和麥克風已鎖定</translation>
+    </message>
+    <message>
+        <source>Camera &amp; Mic Guard is blocking.</source>
+        <translation>攝影機和麥克風守護正在阻止。</translation>
+    </message>
+    <message>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
+        <translation>麥克風輸入已在 PulseAudio 中靜音，快速鏡像的攝影機已鎖定。</translation>
+    </message>
+    <message>
+        <source>Top Edge Hover Trigger</source>
+        <translation>頂部邊緣懸停觸發</translation>
+    </message>
+    <message>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
+        <translation>將指標移到螢幕頂部邊緣中間時，快速鏡像會展開。</translation>
+    </message>
+    <message>
+        <source>Under the Tray Icon</source>
+        <translation>系統匣圖示下方</translation>
+    </message>
+    <message>
+        <source>Floating Window</source>
+        <translation>懸浮視窗</translation>
+    </message>
+    <message>
+        <source>Draggable HUD</source>
+        <translation>可拖曳浮窗</translation>
+    </message>
+    <message>
+        <source>Close Mirror (Esc / Ctrl+W)</source>
+        <translation>關閉鏡像（Esc / Ctrl+W）</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>遮罩</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Rotate 90°</source>
+        <translation>旋轉 90°</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>鏡像</translation>
+    </message>
+    <message>
+        <source>Mirror Flip</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Window Mode: %@</source>
+        <translation>視窗模式：%@</translation>
+    </message>
+    <message>
+        <source>Saved %@</source>
+        <translation>已儲存 %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n processes</source>
+        <translation>
+            <numerusform>%n 個程序</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connections</source>
+        <translation>
+            <numerusform>%n 個連線</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n speed test results?</source>
+        <translation>
+            <numerusform>刪除 %n 條測速結果？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Records</source>
+        <translation>
+            <numerusform>%n 條記錄</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Watts</source>
+        <translation>
+            <numerusform>%n 瓦</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sessions</source>
+        <translation>
+            <numerusform>%n 次充電</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto-stop below %@% battery</source>
+        <translation>電量低於 %@% 時自動停止</translation>
+    </message>
+    <message>
+        <source>While CPU ≥ %@%</source>
+        <translation>CPU ≥ %@% 時</translation>
+    </message>
+    <message>
+        <source>Watched Apps (%@)</source>
+        <translation>監視的應用程式 (%@)</translation>
+    </message>
+    <message>
+        <source>Remove %@</source>
+        <translation>移除 %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cycles · %@</source>
+        <translation>
+            <numerusform>%n 次循環 · %@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Active Sleep Blockers (%@)</source>
+        <translation>活動的睡眠阻止項 (%@)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n shortcuts you changed go back to their defaults.</source>
+        <translation>
+            <numerusform>您更改過的 %n 個快速鍵將恢復為預設值。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more folders (see Show Details)</source>
+        <translation>
+            <numerusform>以及另外 %n 個資料夾（見「顯示詳細資訊」）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No external USB-C / Thunderbolt devices connected (%n ports ready)</source>
+        <translation>
+            <numerusform>未連接外接 USB-C / Thunderbolt 裝置（%n 個連接埠就緒）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · %@</source>
+        <translation>
+            <numerusform>%n 個檔案 · %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items · %@ total</source>
+        <translation>
+            <numerusform>%n 個項目 · 共 %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Categories · %@ selected</source>
+        <translation>
+            <numerusform>%n 個類別 · 已選 %@ 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 個項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds %n items (%@). They will be deleted for good and cannot be put back.</source>
+        <translation>
+            <numerusform>垃圾桶中有 %n 個項目（%@）。它們將被徹底刪除且無法恢復。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items could not be removed from the Trash</source>
+        <translation>
+            <numerusform>有 %n 個項目無法從垃圾桶中移除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ has stayed above %@% CPU (of all processors) for %n minutes.</source>
+        <translation>
+            <numerusform>%1$@ 的 CPU 佔用（佔所有處理器）已連續 %n 分鐘高於 %2$@%。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover items</source>
+        <translation>
+            <numerusform>%n 個殘留項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ did not finish within %n seconds.</source>
+        <translation>
+            <numerusform>%@ 未在 %n 秒內完成。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ (%n items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
+        <translation>
+            <numerusform>%@（%n 個項目）仍留在您的家目錄中。請開啟 Quorvel 清理進行移除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@ bytes</source>
+        <translation>
+            <numerusform>%@ 位元組</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n 天前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days</source>
+        <translation>
+            <numerusform>%n 天後</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
+        <translation>
+            <numerusform>更新的大小為 %@ 位元組，但公佈的是 %n 位元組。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>已複製到您電腦的剪貼簿（%n 個字元）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
+        <translation>
+            <numerusform>已同步您電腦的剪貼簿（%n 個字元）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Devices Connected</source>
+        <translation>
+            <numerusform>已連接 %n 台裝置</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cores Active</source>
+        <translation>
+            <numerusform>%n 個核心活動</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cycles</source>
+        <translation>
+            <numerusform>%n 次循環</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>~%n Days</source>
+        <translation>
+            <numerusform>約 %n 天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Live Sync</source>
+        <translation>即時同步</translation>
+    </message>
+    <message>
+        <source>USB Tethered</source>
+        <translation>USB 連線</translation>
+    </message>
+    <message>
+        <source>Live Bluetooth LE</source>
+        <translation>藍牙 LE 即時連線</translation>
+    </message>
+    <message>
+        <source>Connected Bluetooth</source>
+        <translation>藍牙已連線</translation>
+    </message>
+    <message>
+        <source>System Cool &amp; Optimal</source>
+        <translation>系統涼爽且狀態最佳</translation>
+    </message>
+    <message>
+        <source>System is stable. No high thermal or memory pressure detected.</source>
+        <translation>系統穩定。未偵測到高溫或記憶體壓力。</translation>
+    </message>
+    <message>
+        <source>CPU temperature is nominal, background tasks are running smoothly.</source>
+        <translation>CPU 溫度正常，背景工作執行順暢。</translation>
+    </message>
+    <message>
+        <source>System Stable</source>
+        <translation>系統穩定</translation>
+    </message>
+    <message>
+        <source>System is stable. No high CPU load or memory pressure detected.</source>
+        <translation>系統穩定。未偵測到高 CPU 負載或記憶體壓力。</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. Background tasks are running smoothly.</source>
+        <translation>CPU 溫度：這台電腦未回報。背景工作執行順暢。</translation>
+    </message>
+    <message>
+        <source>Frozen Applications</source>
+        <translation>已凍結的應用程式</translation>
+    </message>
+    <message>
+        <source>Saving CPU cycles and battery. Resume anytime with a single click.</source>
+        <translation>正在節省 CPU 週期和電量。隨時一鍵恢復。</translation>
+    </message>
+    <message>
+        <source>Unresponsive Application</source>
+        <translation>沒有回應的應用程式</translation>
+    </message>
+    <message>
+        <source>File Indexing Active</source>
+        <translation>檔案索引進行中</translation>
+    </message>
+    <message>
+        <source>Normal after system updates or large file transfers; may cause temporary system slowness.</source>
+        <translation>系統更新或大型檔案傳輸後屬正常現象；可能導致系統暫時變慢。</translation>
+    </message>
+    <message>
+        <source>File Sync Busy / Stuck</source>
+        <translation>檔案同步忙碌 / 卡住</translation>
+    </message>
+    <message>
+        <source>A stuck upload queue can drain battery and heat up your computer. Restarting the sync client clears the backlog safely.</source>
+        <translation>卡住的上傳佇列會耗電並使電腦發熱。重新啟動同步用戶端可安全清除積壓。</translation>
+    </message>
+    <message>
+        <source>High Heat &amp; CPU Load</source>
+        <translation>高溫與高 CPU 負載</translation>
+    </message>
+    <message>
+        <source>High CPU Load</source>
+        <translation>CPU 負載高</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will immediately cool down your computer.</source>
+        <translation>凍結或結束此程序會立即讓電腦降溫。</translation>
+    </message>
+    <message>
+        <source>Freezing or quitting this process will free the processor for other work.</source>
+        <translation>凍結或結束此程序會讓處理器空出來處理其他工作。</translation>
+    </message>
+    <message>
+        <source>A sustained heavy load slows other work and costs power.</source>
+        <translation>持續的高負載會拖慢其他工作並耗電。</translation>
+    </message>
+    <message>
+        <source>CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs power.</source>
+        <translation>CPU 溫度：這台電腦未回報。持續的高負載會拖慢其他工作並耗電。</translation>
+    </message>
+    <message>
+        <source>High Memory Pressure</source>
+        <translation>記憶體壓力高</translation>
+    </message>
+    <message>
+        <source>High Battery Drain</source>
+        <translation>電池耗電快</translation>
+    </message>
+    <message>
+        <source>Freeze or terminate this application to extend battery life.</source>
+        <translation>凍結或終止此應用程式可延長電池續航。</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>All Connected Devices</source>
+        <translation>所有已連線的裝置</translation>
+    </message>
+    <message>
+        <source>Sync &amp; Discovery</source>
+        <translation>同步與探索</translation>
+    </message>
+    <message>
+        <source>Press a key combination…</source>
+        <translation>請按下組合鍵…</translation>
+    </message>
+    <message>
+        <source>Storage Space &amp; Quota Guard</source>
+        <translation>儲存空間與配額守護</translation>
+    </message>
+    <message>
+        <source>USB-C / Thunderbolt &amp; Power</source>
+        <translation>USB-C / Thunderbolt 與供電</translation>
+    </message>
+    <message>
+        <source>External Storage Devices</source>
+        <translation>外部儲存裝置</translation>
+    </message>
+    <message>
+        <source>Restarted: %@</source>
+        <translation>已重新啟動：%@</translation>
+    </message>
+    <message>
+        <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
+        <translation>NVMe SSD S.M.A.R.T. 與磨損</translation>
+    </message>
+    <message>
+        <source>COLOR SWATCH · PINNED</source>
+        <translation>色票 · 已固定</translation>
+    </message>
+    <message>
+        <source>Compressing… %@%</source>
+        <translation>正在壓縮… %@%</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>正在處理…</translation>
+    </message>
+    <message>
+        <source>Waiting for the screen-sharing dialog…</source>
+        <translation>正在等待螢幕分享對話框…</translation>
+    </message>
+    <message>
+        <source>Orphan Leftovers</source>
+        <translation>孤立殘留檔案</translation>
+    </message>
+    <message>
+        <source>Icon Only</source>
+        <translation>僅圖示</translation>
+    </message>
+    <message>
+        <source>Collapse Secondary Icons</source>
+        <translation>收合次要圖示</translation>
+    </message>
+    <message>
+        <source>Ecosystem Battery Matrix</source>
+        <translation>裝置電池總覽</translation>
+    </message>
+    <message>
+        <source>Mute or unmute the preview</source>
+        <translation>將預覽靜音或取消靜音</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>音量：</translation>
+    </message>
+    <message>
+        <source>System audio and microphone were recorded with original studio dynamics without any ducking or suppression.</source>
+        <translation>系統音訊和麥克風均以原始動態錄製，沒有任何閃避或抑制。</translation>
+    </message>
+    <message>
+        <source>Studio Audio (100% Native)</source>
+        <translation>錄音室音訊（100% 原聲）</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be decoded on this computer</source>
+        <translation>其畫面無法在這台電腦上解碼</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading the text took longer than %n seconds and was stopped.</source>
+        <translation>
+            <numerusform>讀取文字超過 %n 秒，已停止。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>User Caches</source>
+        <translation>使用者快取</translation>
+    </message>
+    <message>
+        <source>Podman Containers</source>
+        <translation>Podman 容器</translation>
+    </message>
+    <message>
+        <source>Flatpak App Data</source>
+        <translation>Flatpak 應用程式資料</translation>
     </message>
 </context>
 </TS>

@@ -95,7 +95,7 @@ int AppAssembly::joinAccount(const QString& givenCode, bool fromStandardInput, i
         const std::string line = readCodeLine();
         code = QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size())).trimmed();
         if (code.isEmpty()) {
-            sayProblem(kit::tr("No pairing code was given on standard input."));
+            sayProblem(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No pairing code was given on standard input.")));
             return 1;
         }
     }
@@ -110,7 +110,7 @@ int AppAssembly::joinAccount(const QString& givenCode, bool fromStandardInput, i
     // An account not yet made here is not made now: this computer takes the other's.
     CloudAccount account(keys.storage, keys.lockPath(), false);
     if (account.pairingCode() == PairingCode::encode(key)) {
-        say(kit::tr("This computer is already in that account."));
+        say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This computer is already in that account.")));
         return 0;
     }
     // A code of another account than the one whose files are in the folder
@@ -136,8 +136,8 @@ int AppAssembly::joinAccount(const QString& givenCode, bool fromStandardInput, i
         sayProblem(error.description());
         return 1;
     }
-    say(kit::tr("This computer joined the account. Files sealed with its earlier key no longer open; a running "
-                "Quorvel takes the new key at once."));
+    say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This computer joined the account. Files sealed with its earlier key no longer open; a running "
+                "Quorvel takes the new key at once.")));
     return 0;
 }
 

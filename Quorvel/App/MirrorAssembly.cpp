@@ -39,7 +39,7 @@ MirrorAssembly::MirrorAssembly(Parts parts) : m_parts(std::move(parts))
     actions.snapSaved = [headsUp, reveal](const QString& path) {
         if (!headsUp)
             return;
-        headsUp->show({kit::tr("Polaroid Snap Saved"), QFileInfo(path).fileName(), QStringLiteral("camera.fill"),
+        headsUp->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Polaroid Snap Saved")), QFileInfo(path).fileName(), QStringLiteral("camera.fill"),
                        QColor(255, 45, 85), 4.0, [reveal, path] {
                            if (reveal)
                                reveal(path);

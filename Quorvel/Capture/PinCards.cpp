@@ -109,17 +109,6 @@ QString cardTrimmed(const QString& line)
     return line.mid(start, end - start);
 }
 
-QString cardNumbers(QString pattern, std::initializer_list<qint64> values)
-{
-    for (const qint64 value : values) {
-        const qsizetype at = pattern.indexOf(QLatin1String("%lld"));
-        if (at < 0)
-            break;
-        pattern.replace(at, 4, QString::number(value));
-    }
-    return pattern;
-}
-
 } // namespace
 
 int PinCards::characterCount(const QString& text)
@@ -136,7 +125,7 @@ QImage PinCards::makeColorSwatchCard(const AnnotationColor& color)
     QImage image = blankCard(swatchSize);
     CardPainter p(image);
     p.roundedBox(QRectF(0, 0, 280, 180), 14, cardColor(0.11, 0.12, 0.14, 0.96), cardColor(1, 1, 1, 0.15));
-    p.text(QStringLiteral("COLOR SWATCH · PINNED"), {16, 156}, cardFont(10, QFont::Bold), cardGrey(0.65));
+    p.text(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "COLOR SWATCH · PINNED")), {16, 156}, cardFont(10, QFont::Bold), cardGrey(0.65));
 
     const QRectF swatch(16, 84, 248, 64);
     p.roundedBox(swatch, 10, color.toQColor(), cardColor(1, 1, 1, 0.25));
@@ -181,8 +170,9 @@ QImage PinCards::makeTextCard(const QString& text)
                                                                  : QT_TRANSLATE_NOOP("Quorvel", "CLIPBOARD TEXT");
     p.text(kit::tr(header), {18, height - 24}, cardFont(9.5, QFont::ExtraBold),
            code ? cardColor(0.35, 0.78, 0.98) : cardColor(1.0, 0.65, 0.25));
-    const QString statistics = cardNumbers(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%lld lines · %lld chars")),
-                                           {lineCount, characterCount(text)});
+    const QString statistics = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%1$@ · %2$@"),
+                                         {kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n lines"), lineCount),
+                                          kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n chars"), characterCount(text))});
     const QFont statisticsFont = cardFont(9.5, QFont::Normal, QuorvelFont::Design::monospaced);
     p.text(statistics, {width - 18 - CardPainter::measure(statistics, statisticsFont).width(), height - 24},
            statisticsFont, cardGrey(0.55));

@@ -31,7 +31,7 @@ bool pinnablePixels(qint64 width, qint64 height)
 bool askToCloseAllPins(QWidget* from, int count)
 {
     QMessageBox box(QMessageBox::Question, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close All Pins?")),
-                    kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close all %@ pins?"), {QString::number(count)}),
+                    kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Close all %n pins?"), count),
                     QMessageBox::NoButton, from);
     box.setObjectName(QStringLiteral("closeAllPinsQuestion"));
     box.setTextFormat(Qt::PlainText);

@@ -184,13 +184,13 @@ QString ScreenRecordingOverlayView::statusText(const RecordingState& state, bool
     if (const auto* p = state.as<RecordingState::Paused>())
         return ScreenRecorderEngine::formattedDuration(p->duration);
     if (const auto* c = state.as<RecordingState::Compressing>())
-        return QStringLiteral("Compressing… %1%").arg(int(std::clamp(c->fraction, 0.0, 1.0) * 100.0));
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Compressing… %@%"), {QString::number(int(std::clamp(c->fraction, 0.0, 1.0) * 100.0))});
     if (state.is<RecordingState::Processing>())
-        return QStringLiteral("Processing…");
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Processing…"));
     if (const auto* f = state.as<RecordingState::Failed>())
         return f->message;
     if (state.is<RecordingState::Idle>() && awaitingConsent)
-        return QStringLiteral("Waiting for the screen-sharing dialog…");
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Waiting for the screen-sharing dialog…"));
     return QStringLiteral("00:00.0");
 }
 

@@ -27,7 +27,7 @@ JunkPaneFigures JunkPaneFigures::make(const CleanerJunkData& junk, quint64 selec
     JunkPaneFigures f;
     f.ring = CleanerRingFigures::make(selectedBytes, junk.isScanningJunk);
     // Shown as it is in every language.
-    f.headline = junk.hasScannedJunk ? Format::bytes(selectedBytes) : QStringLiteral("Ready to Scan");
+    f.headline = junk.hasScannedJunk ? Format::bytes(selectedBytes) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Ready to Scan"));
     f.subline = junk.hasScannedJunk ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cleanable user caches and temporary files"))
                                     : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan user caches, the Trash, and temporary files"));
     f.scanBusy = junk.isScanningJunk;
@@ -60,7 +60,7 @@ OrphanPaneFigures OrphanPaneFigures::make(const CleanerOrphanData& orphans, quin
 {
     OrphanPaneFigures f;
     f.ring = CleanerRingFigures::make(selectedBytes, orphans.isScanningOrphans);
-    f.headline = orphans.hasScannedOrphans ? Format::bytes(selectedBytes) : QStringLiteral("Orphan Leftovers");
+    f.headline = orphans.hasScannedOrphans ? Format::bytes(selectedBytes) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Orphan Leftovers"));
     f.subline = orphans.hasScannedOrphans
         ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ abandoned app remnants found"), {QString::number(orphans.orphanGroups.size())})
         : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan for leftover files from removed applications"));

@@ -34,10 +34,10 @@ CleanerQuestion cleanerQuestions::browserDataWarning()
 CleanerQuestion cleanerQuestions::shred(qsizetype targetCount, ShredPattern pattern)
 {
     return CleanerQuestion{
-        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Permanently Destroy %@ Items?"), {QString::number(targetCount)}),
-        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This overwrites each file %@ times using %@ and permanently deletes it. This "
-                                       "bypasses Trash entirely and CANNOT be undone."),
-          {QString::number(shredding::passCount(pattern)), displayName(pattern)}),
+        kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Permanently Destroy %n Items?"), targetCount),
+        kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "This overwrites each file %n times using %@ and permanently deletes it. This "
+                                          "bypasses Trash entirely and CANNOT be undone."),
+          shredding::passCount(pattern), {displayName(pattern)}),
         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Shred Permanently")),
         {}};
@@ -133,10 +133,8 @@ CleanerQuestion cleanerQuestions::orphanClean(const QList<OrphanLeftoverGroup>& 
         total = saturatingAdd(total, group.totalSizeBytes);
     }
     lines.append(QString());
-    lines.append(count == 1 ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ in 1 item will be moved to the Trash, where you can put it back."),
-                                {Format::bytes(total)})
-                            : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ in %@ items will be moved to the Trash, where you can put them back."),
-                                {Format::bytes(total), QString::number(count)}));
+    lines.append(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%@ in %n items will be moved to the Trash, where you can put them back."),
+                          count, {Format::bytes(total)}));
     return CleanerQuestion{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move Leftovers to the Trash?")), lines.join(QLatin1Char('\n')),
                            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash")),
                            items.join(QLatin1Char('\n'))};

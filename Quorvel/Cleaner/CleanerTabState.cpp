@@ -249,7 +249,7 @@ std::optional<QString> CleanerTabState::statisticsText() const
         const QList<ShredResult>& results = m_shredder->data().shredResults;
         const auto destroyed = std::count_if(results.begin(), results.end(),
                                              [](const ShredResult& result) { return result.succeeded; });
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Destroyed: %@ items"), {QString::number(destroyed)});
+        return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Destroyed: %n items"), destroyed);
     }
     case CleanerSection::browserPrivacy: return m_browserPrivacy ? m_browserPrivacy->data().privacyFeedback : std::nullopt;
     case CleanerSection::tweaks: {
@@ -257,7 +257,7 @@ std::optional<QString> CleanerTabState::statisticsText() const
         if (!m_tweaks.hasLoadedTweaks || (m_services.tweaksUnavailable && m_services.tweaksUnavailable()))
             return std::nullopt;
         const auto enabled = std::count(m_tweaks.tweakEnabledStates.begin(), m_tweaks.tweakEnabledStates.end(), true);
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Tweaks Enabled"), {QString::number(enabled)});
+        return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n Tweaks Enabled"), enabled);
     }
     case CleanerSection::permissionsAudit:
         if (m_permissions.revokedPermissionsCount < 1)
@@ -271,7 +271,7 @@ std::optional<QString> CleanerTabState::statisticsText() const
         if (outcomes.isEmpty())
             return std::nullopt;
         const auto done = std::count_if(outcomes.begin(), outcomes.end(), [](const MaintenanceTaskOutcome& o) { return o.succeeded; });
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Completed: %@/%@ tasks"), {QString::number(done), QString::number(outcomes.size())});
+        return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Completed: %@/%n tasks"), outcomes.size(), {kit::locale().toString(qint64(done))});
     }
     case CleanerSection::iCloudResuscitator: {
         // Without the drive there is no queue to call healthy.

@@ -44,7 +44,7 @@ QString ContactsPaneData::summaryTitle() const
 
 QString ContactsPaneData::summarySubtitle() const
 {
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scanned %@ contacts on this computer"), {QString::number(scanResult.totalContacts)});
+    return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Scanned %n contacts on this computer"), scanResult.totalContacts);
 }
 
 QString ContactsPaneData::groupDetail(const ContactDuplicateGroup& group)
@@ -52,8 +52,8 @@ QString ContactsPaneData::groupDetail(const ContactDuplicateGroup& group)
     QStringList names;
     for (const ContactEntryItem& entry : group.contacts)
         names.append(entry.fullName);
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ · %@ entries (%@)"),
-             {localizedTitle(group.reason), QString::number(group.contacts.size()), names.join(QStringLiteral(", "))});
+    return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%@ · %n entries (%@)"), group.contacts.size(),
+             {localizedTitle(group.reason), names.join(QStringLiteral(", "))});
 }
 
 ContactsPaneState::ContactsPaneState(ContactsPaneServices services, std::function<bool(const CleanerQuestion&)> ask,
@@ -196,7 +196,7 @@ CleanerQuestion ContactsPaneState::mergeQuestion(const ContactDuplicateGroup& gr
         names.append(QStringLiteral("• ") + entry.fullName + (reach.isEmpty() ? QString() : QStringLiteral(" (") + reach.join(QStringLiteral(", ")) + QLatin1Char(')')));
     }
     CleanerQuestion question;
-    question.title = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Merge %@ Contacts into One?"), {QString::number(group.contacts.size())});
+    question.title = kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Merge %n Contacts into One?"), group.contacts.size());
     question.message = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "These cards become one:")) + QStringLiteral("\n\n") + names.join(QLatin1Char('\n'))
                        + QStringLiteral("\n\n")
                        + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "One card keeps every number, address and note of the others, which are "

@@ -18,7 +18,7 @@ DevCleanPaneFigures DevCleanPaneFigures::make(const CleanerDevData& dev, quint64
     f.ring = dev.isScanningDev ? CleanerRingFigures{0.75, true}
                                : CleanerRingFigures{std::min(1.0, double(selectedBytes) / fullRingBytes), false};
     // Shown as it is in every language.
-    f.headline = dev.hasScannedDev ? Format::bytes(selectedBytes) : QStringLiteral("Developer Clean");
+    f.headline = dev.hasScannedDev ? Format::bytes(selectedBytes) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Developer Clean"));
     f.subline = dev.hasScannedDev ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Package manager & Homebrew download caches"))
                                   : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean npm, Cargo, Gradle and other tool caches"));
     f.scanBusy = dev.isScanningDev;

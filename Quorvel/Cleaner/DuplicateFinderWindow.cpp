@@ -205,8 +205,8 @@ void DuplicateFinderWindow::refresh()
     m_skipped->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Left in place because they changed since the scan: %@"),
                                {data.skipped.join(QStringLiteral(", "))}));
     const quint64 total = m_state->totalReclaimableBytes();
-    m_totals->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ groups · %@ reclaimable"),
-                              {QString::number(data.groups.size()), Format::bytes(total)}));
+    m_totals->setText(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n groups · %@ reclaimable"), data.groups.size(),
+                               {Format::bytes(total)}));
     m_clean->setVisible(total > 0);
     m_clean->setEnabled(!busy);
     m_clean->setText(data.isCleaning ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cleaning\u2026"))

@@ -23,8 +23,7 @@ HomebrewPaneFigures HomebrewPaneFigures::make(const CleanerBrewData& brew)
     f.showsUpgradeAll = !outdated.isEmpty();
     f.upgradeAllText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Upgrade All (%@)"), {QString::number(outdated.size())});
     f.showsAutoremove = !orphans.isEmpty();
-    f.autoremoveText = orphans.size() == 1 ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Autoremove 1 Orphan"))
-                                           : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Autoremove %@ Orphans"), {QString::number(orphans.size())});
+    f.autoremoveText = kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Autoremove %n Orphans"), orphans.size());
     for (const HomebrewOutdatedPackage& package : outdated) {
         BrewRowFigures row;
         row.id = package.id();

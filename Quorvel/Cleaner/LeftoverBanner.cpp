@@ -45,8 +45,8 @@ void LeftoverBanner::refresh()
                                   CardStyle::caption(QFont::Bold), StorageHue::primary);
     title->setObjectName(QStringLiteral("bannerTitle"));
     texts->addWidget(title);
-    auto* detail = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ across %@ items in your home folder"),
-                                           {Format::bytes(found->totalBytes), QString::number(found->itemCount)}),
+    auto* detail = new StorageText(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%@ across %n items in your home folder"), found->itemCount,
+                                            {Format::bytes(found->totalBytes)}),
                                    CardStyle::caption2(), StorageHue::secondary);
     detail->setObjectName(QStringLiteral("bannerDetail"));
     texts->addWidget(detail);

@@ -330,7 +330,7 @@ void PhotoCleanerView::fillSmartScan(QVBoxLayout* into)
     const QList<PhotoCleanupCandidate>& shown = data.items(data.selectedCategory);
     if (data.isScanning) {
         const QString text = data.libraryCount
-            ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Analyzing %@ photos and videos on this computer…"), {QString::number(*data.libraryCount)})
+            ? kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Analyzing %n photos and videos on this computer…"), *data.libraryCount)
             : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Analyzing photos on this computer…"));
         into->addWidget(progressLine(QStringLiteral("photoScanning"), text));
     } else if (!shown.isEmpty()) {
@@ -378,8 +378,8 @@ void PhotoCleanerView::fillSmartScan(QVBoxLayout* into)
         return sum;
     }();
     QAbstractButton* move = wideButton(QStringLiteral("moveToTrash"), QStringLiteral("trash"),
-                                       kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move %@ Items to the Trash (%@)"),
-                                         {QString::number(ids.size()), Format::bytes(bytes)}),
+                                       kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Move %n Items to the Trash (%@)"), ids.size(),
+                                         {Format::bytes(bytes)}),
                                        StorageHue::red, !data.isDeleting);
     connect(move, &QAbstractButton::clicked, this, [this] { m_state->requestMoveToTrash(); }, Qt::QueuedConnection);
     into->addWidget(move);

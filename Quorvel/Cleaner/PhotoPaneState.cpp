@@ -150,7 +150,7 @@ QString PhotoPaneData::counterText() const
 QString PhotoPaneData::endText() const
 {
     if (!swipeDeck.isEmpty())
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deck finished! Reviewed %@ photos."), {QString::number(swipeDeck.size())});
+        return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Deck finished! Reviewed %n photos."), swipeDeck.size());
     if (mode == PhotoCleanerMode::onThisDay)
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No photos found on this day in past years."));
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No photos available to swipe."));
@@ -488,7 +488,7 @@ void PhotoPaneState::moveSelectedToTrash()
         runScan([this, moved] {
             PhotoPaneData data = m_data;
             data.isDeleting = false;
-            setStatus(data, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Moved %@ items to the Trash."), {QString::number(moved)}), PhotoMessageTone::success);
+            setStatus(data, kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Moved %n items to the Trash."), moved), PhotoMessageTone::success);
             setData(data);
         });
     });
@@ -581,7 +581,7 @@ void PhotoPaneState::commitSwipeTrash()
         data.swipeTrashedIDs.removeIf([&gone](const QString& id) { return gone.contains(id); });
         data.swipeHistory.clear();
         data.swipeIndex = std::max(0, data.swipeIndex - removedBeforeIndex);
-        setStatus(data, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Moved %@ photos to the Trash."), {QString::number(*answer.value)}), PhotoMessageTone::success);
+        setStatus(data, kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Moved %n photos to the Trash."), *answer.value), PhotoMessageTone::success);
         qCDebug(lcCleanerTab) << "photo deck committed:" << before - data.swipeDeck.size() << "cards removed";
         setData(data);
     });
@@ -601,7 +601,7 @@ CleanerQuestion PhotoPaneState::moveQuestion(const PhotoPaneData& data)
     }
     const Chosen all = chosenOf({data.similarItems, data.blurryItems, data.screenshotItems, data.videoItems});
     CleanerQuestion question;
-    question.title = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move %@ Items to the Trash?"), {QString::number(all.ids.size())});
+    question.title = kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Move %n Items to the Trash?"), all.ids.size());
     question.message = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "These ticked photos and videos move from your Pictures and Videos folders "
                                                       "to the Trash (%@ in all):"),
                          {Format::bytes(all.bytes)})
@@ -632,10 +632,10 @@ CleanerQuestion PhotoPaneState::commitQuestion(const PhotoPaneData& data)
     for (const PhotoCleanupCandidate& card : data.swipeDeck)
         bytes += marked.contains(card.id) ? card.fileSizeBytes : 0;
     CleanerQuestion question;
-    question.title = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move %@ Photos to the Trash?"), {QString::number(data.swipeTrashedIDs.size())});
-    question.message = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The %@ photos you swiped left (%@) move from your Pictures folder to the "
-                                                      "Trash. The photos you kept stay."),
-                         {QString::number(data.swipeTrashedIDs.size()), Format::bytes(bytes)});
+    question.title = kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Move %n Photos to the Trash?"), data.swipeTrashedIDs.size());
+    question.message = kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "The %n photos you swiped left (%@) move from your Pictures folder to the "
+                                                         "Trash. The photos you kept stay."),
+                          data.swipeTrashedIDs.size(), {Format::bytes(bytes)});
     question.cancelText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
     question.confirmText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash"));
     return question;

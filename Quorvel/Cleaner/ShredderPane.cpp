@@ -221,7 +221,7 @@ void ShredderPane::fillBottom()
         destroy->setEnabled(armed && !data.isShredding);
         const QString label = data.isShredding
             ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Shredding\u2026"))
-            : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Shred %@ Items Permanently"), {QString::number(data.shredTargets.size())});
+            : kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Shred %n Items Permanently"), data.shredTargets.size());
         destroy->setAccessibleName(label);
         auto* r = row(4, QMargins(8, 8, 8, 8));
         r->addStretch(1);
@@ -239,8 +239,8 @@ void ShredderPane::fillBottom()
             progress->setObjectName(QStringLiteral("shredProgress"));
             progress->setRange(0, int(std::clamp<qint64>(data.progressTotal, 0, INT_MAX)));
             progress->setValue(int(std::clamp<qint64>(data.progressDone, 0, INT_MAX)));
-            progress->setFormat(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ of %@ files"),
-                                        {QString::number(data.progressDone), QString::number(data.progressTotal)}));
+            progress->setFormat(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%@ of %n files"), data.progressTotal,
+                                         {kit::locale().toString(qint64(data.progressDone))}));
             progress->setTextVisible(true);
             progress->setMaximumHeight(14);
             m_bottomSlot->addWidget(progress);
@@ -252,7 +252,7 @@ void ShredderPane::fillBottom()
     const auto failed = data.shredResults.size() - succeeded;
     const QString summary = failed > 0 ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ overwritten and deleted, %@ failed."),
                                                  {QString::number(succeeded), QString::number(failed)})
-                                       : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ items overwritten and deleted."), {QString::number(succeeded)});
+                                       : kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n items overwritten and deleted."), succeeded);
     m_bottomSlot->addWidget(noteLine(QStringLiteral("shredSummary"),
                                      failed > 0 ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("checkmark.circle.fill"),
                                      failed > 0 ? StorageHue::orange : StorageHue::green, summary, false));

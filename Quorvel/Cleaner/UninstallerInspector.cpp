@@ -126,7 +126,7 @@ QWidget* UninstallerInspector::makeHeader()
     total->setObjectName(QStringLiteral("selectedTotal"));
     total->setAlignment(Qt::AlignRight);
     totals->addWidget(total);
-    auto* count = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ files selected"), {QString::number(m_state.selectedCount())}),
+    auto* count = new StorageText(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n files selected"), m_state.selectedCount()),
                                   CardStyle::caption2(), StorageHue::secondary);
     count->setObjectName(QStringLiteral("selectedCount"));
     count->setAlignment(Qt::AlignRight);

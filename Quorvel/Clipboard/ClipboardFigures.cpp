@@ -188,8 +188,7 @@ QString captureState(bool isMonitoring, const std::optional<QString>& unavailabl
 QString clearQuestion(int unpinnedCount, int pinnedCount, bool includingPinned)
 {
     const int going = includingPinned ? unpinnedCount + pinnedCount : unpinnedCount;
-    const QString count = going == 1 ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1 entry"))
-                                     : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ entries"), {QString::number(going)});
+    const QString count = kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n entries"), going);
     if (includingPinned)
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete %@, pinned ones included? This cannot be undone."), {count});
     if (pinnedCount > 0)

@@ -404,8 +404,7 @@ void ClipboardMenuBarPopoverView::refreshFooter()
         return;
     }
     const int count = int(m_query.items().size());
-    m_footer->setText(count == 1 ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1 clip"))
-                                 : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ clips"), {QString::number(count)}));
+    m_footer->setText(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n clips"), count));
 }
 
 void ClipboardMenuBarPopoverView::showStatusBanner(const QString& text)

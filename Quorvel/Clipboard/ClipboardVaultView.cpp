@@ -426,7 +426,7 @@ void ClipboardVaultView::showDetail()
                                      : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pin Item (Keep Forever, Ctrl+P)")));
     const bool counts = item->charCount >= 1 && item->type != ClipboardItemType::image;
     m_characters->setVisible(counts);
-    m_characters->setText(counts ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ characters"), {QString::number(item->charCount)})
+    m_characters->setText(counts ? kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n characters"), item->charCount)
                                  : QString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "Quorvel/Dashboard/CardStyle.h"
 
+#include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/FitText.h"
 #include "QuorvelWidgets/Views/InstrumentSurface.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
@@ -49,8 +50,8 @@ CardGearButton::CardGearButton(QWidget* parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    setToolTip(QStringLiteral("Configure"));
-    setAccessibleName(QStringLiteral("Configure"));
+    setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Configure")));
+    setAccessibleName(toolTip());
 }
 
 QSize CardGearButton::sizeHint() const

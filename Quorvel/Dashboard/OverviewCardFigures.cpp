@@ -53,7 +53,7 @@ OverviewCardFigures OverviewCards::processor(const std::optional<CPUSample>& cpu
     f.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "CPU Vitality"));
     f.icon = QStringLiteral("cpu");
     if (info.logicalCores > 0)
-        f.subtitle = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Cores"), {QString::number(info.logicalCores)});
+        f.subtitle = kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n Cores"), info.logicalCores);
 
     // No sample, or an idle share that is not a number, compares false: blue.
     const double raw = cpu ? 100.0 - cpu->idle : std::nan("");

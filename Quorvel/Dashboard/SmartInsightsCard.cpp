@@ -354,7 +354,7 @@ void SmartInsightsCard::rebuild()
         look.fill = withOpacity(tint, 0.12);
         look.padX = 6;
         look.padY = 2;
-        auto* expand = new InsightCapsule(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Insights"), {QString::number(m_insights.size())}),
+        auto* expand = new InsightCapsule(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n Insights"), m_insights.size()),
                                           look, true);
         expand->setObjectName(QStringLiteral("insightsExpand"));
         connect(expand, &QAbstractButton::clicked, this, [this] { setExpanded(!m_expanded); });
@@ -410,10 +410,13 @@ QWidget* SmartInsightsCard::makeBlock(const SystemInsight& insight, bool primary
     line->addWidget(new InsightSymbolCircle(insight.systemIcon, primary ? 16 : 13, tint), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    texts->addWidget(insightText(insight.title, QuorvelFont::system(primary ? 12 : 11, QFont::Bold), tint, true));
-    texts->addWidget(insightText(insight.message, QuorvelFont::system(primary ? 11 : 10, QFont::Medium), colors.primary, true));
+    // The engine's fixed sentences are catalogue keys; a sentence it built around a
+    // process's name has no entry and shows as it came.
+    const auto shown = [](const QString& english) { return kit::tr(english.toUtf8().constData()); };
+    texts->addWidget(insightText(shown(insight.title), QuorvelFont::system(primary ? 12 : 11, QFont::Bold), tint, true));
+    texts->addWidget(insightText(shown(insight.message), QuorvelFont::system(primary ? 11 : 10, QFont::Medium), colors.primary, true));
     if (primary && !insight.plainExplanation.isEmpty())
-        texts->addWidget(insightText(insight.plainExplanation, QuorvelFont::system(9.5, QFont::Normal), colors.secondary, true));
+        texts->addWidget(insightText(shown(insight.plainExplanation), QuorvelFont::system(9.5, QFont::Normal), colors.secondary, true));
     line->addLayout(texts, 1);
     line->addSpacing(4);
     column->addLayout(line);
@@ -530,7 +533,7 @@ void SmartInsightsCard::press(const SystemInsight& insight, InsightBlockPlan::Bu
                              : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not quit %@"), {name}));
         break;
     case Button::resumeAll:
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Resumed %@ applications"), {QString::number(m_actions.resumeAll())}));
+        showFeedback(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Resumed %n applications"), m_actions.resumeAll()));
         break;
     case Button::freeMemory:
         whenFinished(m_actions.purgeMemory(), this, [this](const QFuture<std::optional<RAMPurgeController::Result>>& done) {

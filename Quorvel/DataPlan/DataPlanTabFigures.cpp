@@ -34,10 +34,7 @@ QString DataPlanTabFigures::projectionText(qint64 days)
 {
     if (days == 0)
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "You may exceed your plan today at this rate."));
-    if (days == 1)
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "At this rate, you'll reach your limit in about 1 day."));
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "At this rate, you'll reach your limit in about %@ days."),
-                   {QString::number(days)});
+    return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "At this rate, you'll reach your limit in about %n days."), days);
 }
 
 DataPlanTabFigures DataPlanTabFigures::make(const DataPlanPreferences& preferences,
@@ -58,9 +55,7 @@ DataPlanTabFigures DataPlanTabFigures::make(const DataPlanPreferences& preferenc
     f.usageLine = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ of %@"),
                           {Format::bytes(quint64(std::max<qint64>(0, f.cycleUsedBytes))),
                            Format::bytes(quint64(std::max<qint64>(0, f.planBytes)))});
-    f.daysLeftLine = f.daysLeft == 1
-        ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1 day left in this cycle"))
-        : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ days left in this cycle"), {QString::number(f.daysLeft)});
+    f.daysLeftLine = kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n days left in this cycle"), f.daysLeft);
     const double average = NetworkUsageSummary::averageDailyCellular(days, averageDays, now, calendar);
     f.projectedDaysUntilLimit = DataPlanProjection::daysUntilLimit(f.cycleUsedBytes, f.planBytes, average);
     if (f.projectedDaysUntilLimit)

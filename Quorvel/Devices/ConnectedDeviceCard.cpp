@@ -88,7 +88,7 @@ QWidget* ConnectedDeviceCard::makeRow(const ConnectedDeviceInfo& device)
     column->setSpacing(4);
     column->addWidget(new StorageText(device.deviceName, CardStyle::subheadline(QFont::DemiBold), StorageHue::primary));
     column->addWidget(new MetricRow(QStringLiteral("Model"), device.productType));
-    column->addWidget(new MetricRow(QStringLiteral("OS Version"), device.productVersion));
+    column->addWidget(new MetricRow(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "OS Version")), device.productVersion));
     if (device.batteryPercentage)
         column->addWidget(new MetricRow(QStringLiteral("Battery"), QStringLiteral("%1%").arg(*device.batteryPercentage)));
     return row;

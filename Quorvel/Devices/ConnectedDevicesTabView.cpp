@@ -186,7 +186,7 @@ ConnectedDevicesTabView::ConnectedDevicesTabView(Dependencies deps, QWidget* par
     devicesColumn->addWidget(m_empty);
 
     BentoCardOptions devicesOptions;
-    devicesOptions.title = QStringLiteral("All Connected Devices");
+    devicesOptions.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "All Connected Devices"));
     devicesOptions.icon = QStringLiteral("ipad.and.iphone");
     devicesOptions.subtitle = QString();
     devicesOptions.glow = BentoGlowAccent::cyan;
@@ -213,7 +213,7 @@ ConnectedDevicesTabView::ConnectedDevicesTabView(Dependencies deps, QWidget* par
     syncLine->addWidget(pill, 0, Qt::AlignVCenter);
 
     BentoCardOptions syncOptions;
-    syncOptions.title = QStringLiteral("Sync & Discovery");
+    syncOptions.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Sync & Discovery"));
     syncOptions.icon = QStringLiteral("icloud.fill");
     syncOptions.subtitle = QString();
     syncOptions.glow = BentoGlowAccent::blue;

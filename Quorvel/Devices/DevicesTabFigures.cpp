@@ -36,12 +36,22 @@ StorageHue iconHue(const EcosystemDeviceItem& item)
     return StorageHue::indigo;
 }
 
-QString badgeText(const QString& connectionType)
+QString connectionTitle(const QString& connectionType)
 {
-    // The stored word names another platform's service; the user reads ours.
-    if (connectionType == QLatin1String(EcosystemDeviceList::syncedConnectionType))
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Live Sync"));
-    return connectionType;
+    static const struct {
+        const char* stored;
+        const char* shown;
+    } titles[] = {
+        {EcosystemDeviceList::localConnectionType, QT_TRANSLATE_NOOP("Quorvel", "This Device")},
+        {EcosystemDeviceList::syncedConnectionType, QT_TRANSLATE_NOOP("Quorvel", "Live Sync")},
+        {EcosystemDeviceList::usbConnectionType, QT_TRANSLATE_NOOP("Quorvel", "USB Tethered")},
+        {"Live BLE Connection", QT_TRANSLATE_NOOP("Quorvel", "Live Bluetooth LE")},
+        {"Connected Bluetooth", QT_TRANSLATE_NOOP("Quorvel", "Connected Bluetooth")},
+    };
+    for (const auto& t : titles)
+        if (connectionType == QLatin1String(t.stored))
+            return kit::tr(t.shown);
+    return kit::tr(connectionType.toUtf8().constData());
 }
 
 StorageHue badgeHue(const QString& connectionType)

@@ -20,9 +20,10 @@ inline constexpr const char* thisDeviceConnection = "This Device";
 QList<EcosystemDeviceItem> filtered(const QList<EcosystemDeviceItem>& devices, EcosystemDeviceCategory category);
 // Blue for this computer, else by category: accessories orange, audio cyan, others indigo.
 StorageHue iconHue(const EcosystemDeviceItem& item);
-// The badge's words for a connection type: a computer synced through the
-// sync folder reads "Live Sync"; other types as they are stored.
-QString badgeText(const QString& connectionType);
+// The badge text of a connection type. The type is a stored English word the
+// devices share with each other; the badge reads it in the interface language
+// (a type no catalogue knows shows as it came).
+QString connectionTitle(const QString& connectionType);
 // Green when the connection type names a live link ("This", "Live", "Connected", "USB"), else blue.
 StorageHue badgeHue(const QString& connectionType);
 // Green while charging; else primary from 50 %, yellow from 20 %, red below.

@@ -61,7 +61,8 @@ EcosystemDeviceCard::EcosystemDeviceCard(const EcosystemDeviceItem& item, bool o
     auto* name = new StorageText(item.name, CardStyle::subheadline(QFont::DemiBold), StorageHue::primary);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     nameLine->addWidget(name, 1);
-    m_badge = deviceCapsule(DevicesTabFigures::badgeText(item.connectionType), DevicesTabFigures::badgeHue(item.connectionType), 9);
+    m_badge = deviceCapsule(DevicesTabFigures::connectionTitle(item.connectionType),
+                            DevicesTabFigures::badgeHue(item.connectionType), 9);
     nameLine->addWidget(m_badge);
     names->addLayout(nameLine);
     if (DevicesTabFigures::showsModel(item)) {

@@ -141,12 +141,12 @@ CameraMicGuardSheet::CameraMicGuardSheet(CameraMicGuardEngine& engine, std::func
     row->addWidget(m_symbol);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
-    titles->addWidget(new CardLabel(kit::tr("Camera & Mic Guard"), CardStyle::subheadline(QFont::Bold)));
+    titles->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Camera & Mic Guard")), CardStyle::subheadline(QFont::Bold)));
     m_status = guardTinted(QString(), CardStyle::caption2(), Qt::gray);
     titles->addWidget(m_status);
     row->addLayout(titles, 1);
-    m_close = new GuardTextButton(kit::tr("Close"), QStringLiteral("xmark.circle.fill"));
-    m_close->setToolTip(kit::tr("Close"));
+    m_close = new GuardTextButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")), QStringLiteral("xmark.circle.fill"));
+    m_close->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")));
     row->addWidget(m_close);
     column->addWidget(header);
     column->addWidget(new Divider(ink::secondary(), 0.3));
@@ -167,16 +167,15 @@ CameraMicGuardSheet::CameraMicGuardSheet(CameraMicGuardEngine& engine, std::func
 QString CameraMicGuardSheet::statusText(bool armed, bool cameraActive, bool microphoneActive)
 {
     if (!armed)
-        return kit::tr("Monitoring Off");
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Monitoring Off"));
     if (cameraActive || microphoneActive)
-        return kit::tr("Device Active Now");
-    return kit::tr("Armed • Watching");
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Device Active Now"));
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Armed • Watching"));
 }
 
 QString CameraMicGuardSheet::clearQuestion(int count)
 {
-    return count == 1 ? kit::tr("Remove the 1 event from the activation log?")
-                      : kit::tr("Remove all %@ events from the activation log?", {QString::number(count)});
+    return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Remove all %n events from the activation log?"), count);
 }
 
 bool CameraMicGuardSheet::askToClear(QWidget* from, int count)
@@ -186,9 +185,9 @@ bool CameraMicGuardSheet::askToClear(QWidget* from, int count)
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(QStringLiteral("Quorvel"));
     box.setTextFormat(Qt::PlainText);
-    box.setText(kit::tr("Clear the activation log?"));
+    box.setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear the activation log?")));
     box.setInformativeText(clearQuestion(count));
-    QPushButton* clear = box.addButton(kit::tr("Clear Log"), QMessageBox::DestructiveRole);
+    QPushButton* clear = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear Log")), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
@@ -242,14 +241,14 @@ QWidget* CameraMicGuardSheet::makeContent()
     armColumn->setSpacing(2);
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(5);
-    titleRow->addWidget(new CardLabel(kit::tr("Anti-Theft Guard"), CardStyle::caption(QFont::DemiBold)));
+    titleRow->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Anti-Theft Guard")), CardStyle::caption(QFont::DemiBold)));
     if (!armed)
-        titleRow->addWidget(new CardLabel(kit::tr("Disabled"), CardStyle::caption2(QFont::Bold), CardLabel::Tone::secondary));
+        titleRow->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Disabled")), CardStyle::caption2(QFont::Bold), CardLabel::Tone::secondary));
     titleRow->addStretch(1);
     armColumn->addLayout(titleRow);
     armColumn->addWidget(guardWrapped(
-        armed ? kit::tr("Watches the camera and microphone for use by any program and alerts you the moment either turns on.")
-              : kit::tr("Camera and microphone monitoring is completely turned off."),
+        armed ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Watches the camera and microphone for use by any program and alerts you the moment either turns on."))
+              : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Camera and microphone monitoring is completely turned off.")),
         CardStyle::caption2(), CardLabel::Tone::secondary));
     m_arm = new SwitchToggle;
     m_arm->setObjectName(QStringLiteral("guardArmSwitch"));
@@ -266,11 +265,11 @@ QWidget* CameraMicGuardSheet::makeContent()
         auto* blockColumn = new QVBoxLayout(blockTexts);
         blockColumn->setContentsMargins(0, 0, 0, 0);
         blockColumn->setSpacing(2);
-        blockColumn->addWidget(guardWrapped(kit::tr("Mute Inputs and Lock the Mirror (Block on Arm)"),
+        blockColumn->addWidget(guardWrapped(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mute Inputs and Lock the Mirror (Block on Arm)")),
                                             CardStyle::caption(QFont::DemiBold), CardLabel::Tone::primary));
         blockColumn->addWidget(guardWrapped(
-            kit::tr("Mutes every input in PulseAudio and locks Quorvel's own camera while armed. Another program "
-                    "turning the camera on is noticed and logged, never refused: Linux offers no way to deny it."),
+            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mutes every input in PulseAudio and locks Quorvel's own camera while armed. Another program "
+                    "turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.")),
             CardStyle::caption2(), CardLabel::Tone::secondary));
         m_block = new SwitchToggle;
         m_block->setObjectName(QStringLiteral("guardBlockSwitch"));
@@ -292,12 +291,12 @@ QWidget* CameraMicGuardSheet::makeContent()
             row->addWidget(dot);
             row->addWidget(new SymbolView(QLatin1String(symbolName), 10, ink::primary(), QSize(12, 12)));
             row->addWidget(new CardLabel(name, CardStyle::caption2(QFont::Medium)));
-            row->addWidget(guardTinted(isActive ? kit::tr("Active") : kit::tr("Idle"), CardStyle::caption2(QFont::Bold),
+            row->addWidget(guardTinted(isActive ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Active")) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Idle")), CardStyle::caption2(QFont::Bold),
                                   isActive ? colors.red : colors.secondary));
             live->addLayout(row);
         };
-        item(m_engine.isCameraActive(), "camera.fill", kit::tr("Camera"));
-        item(m_engine.isMicrophoneActive(), "mic.fill", kit::tr("Microphone"));
+        item(m_engine.isCameraActive(), "camera.fill", kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Camera")));
+        item(m_engine.isMicrophoneActive(), "mic.fill", kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone")));
         live->addStretch(1);
         rows->addLayout(live);
     }
@@ -309,12 +308,12 @@ QWidget* CameraMicGuardSheet::makeContent()
     logRows->setContentsMargins(11, 11, 11, 11);
     logRows->setSpacing(8);
     auto* logHeader = new QHBoxLayout;
-    logHeader->addWidget(new CardLabel(kit::tr("ACTIVATION LOG"), CardStyle::caption2(QFont::Bold), CardLabel::Tone::secondary));
+    logHeader->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "ACTIVATION LOG")), CardStyle::caption2(QFont::Bold), CardLabel::Tone::secondary));
     logHeader->addStretch(1);
     const QList<GuardEvent>& events = m_engine.recentEvents();
     m_clear = nullptr;
     if (!events.isEmpty()) {
-        m_clear = new GuardTextButton(kit::tr("Clear Log"));
+        m_clear = new GuardTextButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear Log")));
         m_clear->setObjectName(QStringLiteral("guardClearLog"));
         connect(m_clear, &QAbstractButton::clicked, this, [this] {
             const int count = int(m_engine.recentEvents().size());
@@ -326,7 +325,7 @@ QWidget* CameraMicGuardSheet::makeContent()
     }
     logRows->addLayout(logHeader);
     if (events.isEmpty())
-        logRows->addWidget(guardWrapped(kit::tr("No camera or microphone activity recorded yet."), CardStyle::caption2(),
+        logRows->addWidget(guardWrapped(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No camera or microphone activity recorded yet.")), CardStyle::caption2(),
                                         CardLabel::Tone::secondary));
     for (const GuardEvent& event : events) {
         auto* plate = new GuardCardPlate(nullptr, 0.03, 0);

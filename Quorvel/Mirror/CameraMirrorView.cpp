@@ -278,23 +278,23 @@ CameraMirrorView::CameraMirrorView(CameraMirrorStore& store, Actions actions, QW
 
     auto* pages = new QWidget;
     m_pages = new QStackedLayout(pages);
-    m_pages->addWidget(makeMessage(QString(), kit::tr("Starting camera…"), QString(), nullptr));
-    m_checkAgain = new MirrorButton(QString(), kit::tr("Check Again"), MirrorButton::Look::bordered);
+    m_pages->addWidget(makeMessage(QString(), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Starting camera…")), QString(), nullptr));
+    m_checkAgain = new MirrorButton(QString(), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Check Again")), MirrorButton::Look::bordered);
     m_pages->addWidget(makeMessage(
-        QStringLiteral("video.fill"), kit::tr("Camera Access Needed"),
-        kit::tr("Quorvel may not open the camera's device. Add your user to the \"video\" group (then log out and in "
-                "again), or use a session that grants the camera to the logged-in user."),
+        QStringLiteral("video.fill"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Camera Access Needed")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel may not open the camera's device. Add your user to the \"video\" group (then log out and in "
+                "again), or use a session that grants the camera to the logged-in user.")),
         m_checkAgain));
-    m_pages->addWidget(makeMessage(QStringLiteral("video.fill"), kit::tr("No camera found"), QString(), nullptr));
-    m_checkAgainLost = new MirrorButton(QString(), kit::tr("Check Again"), MirrorButton::Look::bordered);
-    m_pages->addWidget(makeMessage(QStringLiteral("video.fill"), kit::tr("Camera disconnected"),
-                                   kit::tr("Plug the camera in again, then check again."), m_checkAgainLost));
-    m_unlock = new MirrorButton(QStringLiteral("lock.fill"), kit::tr("Unlock & Disarm"), MirrorButton::Look::prominent,
+    m_pages->addWidget(makeMessage(QStringLiteral("video.fill"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No camera found")), QString(), nullptr));
+    m_checkAgainLost = new MirrorButton(QString(), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Check Again")), MirrorButton::Look::bordered);
+    m_pages->addWidget(makeMessage(QStringLiteral("video.fill"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Camera disconnected")),
+                                   kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Plug the camera in again, then check again.")), m_checkAgainLost));
+    m_unlock = new MirrorButton(QStringLiteral("lock.fill"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unlock & Disarm")), MirrorButton::Look::prominent,
                                 &SystemColors::blue);
-    m_pages->addWidget(makeMessage(QStringLiteral("shield.slash.fill"), kit::tr("Camera & Microphone Locked"),
-                                   kit::tr("Camera & Mic Guard is blocking.") + QLatin1Char('\n')
-                                       + kit::tr("Microphone inputs are muted in PulseAudio and Quick Mirror's camera is "
-                                                 "locked."),
+    m_pages->addWidget(makeMessage(QStringLiteral("shield.slash.fill"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Camera & Microphone Locked")),
+                                   kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Camera & Mic Guard is blocking.")) + QLatin1Char('\n')
+                                       + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone inputs are muted in PulseAudio and Quick Mirror's camera is "
+                                                 "locked.")),
                                    m_unlock, true));
     m_pages->addWidget(makeLive());
     column->addWidget(pages);
@@ -302,8 +302,8 @@ CameraMirrorView::CameraMirrorView(CameraMirrorStore& store, Actions actions, QW
     column->addWidget(new Divider(ink::of(&SystemColors::secondary), 0.3));
     auto* notchRow = new QHBoxLayout;
     notchRow->setSpacing(8);
-    auto* notchLabel = new CardLabel(kit::tr("Top Edge Hover Trigger"), CardStyle::caption());
-    notchLabel->setToolTip(kit::tr("Moving the pointer to the middle of the screen's top edge drops down Quick Mirror."));
+    auto* notchLabel = new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Top Edge Hover Trigger")), CardStyle::caption());
+    notchLabel->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Moving the pointer to the middle of the screen's top edge drops down Quick Mirror.")));
     notchRow->addWidget(notchLabel, 1);
     m_notch = new SwitchToggle;
     m_notch->setToolTip(notchLabel->toolTip());
@@ -358,11 +358,11 @@ QString CameraMirrorView::windowModeTitle(CameraMirrorWindowMode mode)
 {
     switch (mode) {
     case CameraMirrorWindowMode::popover:
-        return kit::tr("Under the Tray Icon");
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Under the Tray Icon"));
     case CameraMirrorWindowMode::floating:
-        return kit::tr("Floating Window");
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Floating Window"));
     case CameraMirrorWindowMode::hud:
-        return kit::tr("Draggable HUD");
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Draggable HUD"));
     }
     return {};
 }
@@ -374,12 +374,12 @@ QWidget* CameraMirrorView::makeHeader()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     row->addWidget(new SymbolView(QStringLiteral("person.crop.rectangle"), 15, ink::of(&SystemColors::pink), QSize(18, 18)));
-    row->addWidget(new CardLabel(kit::tr("Quick Mirror"), CardStyle::body(QFont::DemiBold)));
+    row->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror")), CardStyle::body(QFont::DemiBold)));
     row->addStretch(1);
     m_mode = new MirrorButton(QStringLiteral("macwindow"), QString(), MirrorButton::Look::plain);
     row->addWidget(m_mode);
     m_close = new MirrorButton(QStringLiteral("xmark.circle.fill"), QString(), MirrorButton::Look::plain);
-    m_close->setToolTip(kit::tr("Close Mirror (Esc / Ctrl+W)"));
+    m_close->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close Mirror (Esc / Ctrl+W)")));
     row->addWidget(m_close);
     connect(m_close, &QAbstractButton::clicked, this, [this] {
         if (m_actions.close)
@@ -439,7 +439,7 @@ QWidget* CameraMirrorView::makeLive()
     auto* spinnerLayout = new QVBoxLayout(spinnerHolder);
     spinnerLayout->addStretch(1);
     spinnerLayout->addWidget(new StorageSpinner(22), 0, Qt::AlignHCenter);
-    spinnerLayout->addWidget(mirrorWrapped(kit::tr("Starting camera…"), CardStyle::caption(), CardLabel::Tone::secondary));
+    spinnerLayout->addWidget(mirrorWrapped(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Starting camera…")), CardStyle::caption(), CardLabel::Tone::secondary));
     spinnerLayout->addStretch(1);
     m_liveSpinner = spinnerHolder;
     previewLayout->addWidget(spinnerHolder);
@@ -457,7 +457,7 @@ QWidget* CameraMirrorView::makeLive()
 
     m_cameras = new MirrorCameraPicker;
     m_cameras->setFont(CardStyle::caption());
-    m_cameras->setAccessibleName(kit::tr("Camera"));
+    m_cameras->setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Camera")));
     column->addWidget(m_cameras);
     connect(m_cameras, &QComboBox::activated, this, [this](int index) {
         const QString id = m_cameras->itemData(index).toString();
@@ -467,7 +467,7 @@ QWidget* CameraMirrorView::makeLive()
 
     auto* maskRow = new QHBoxLayout;
     maskRow->setSpacing(4);
-    maskRow->addWidget(new CardLabel(kit::tr("Mask"), CardStyle::caption(), CardLabel::Tone::secondary));
+    maskRow->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mask")), CardStyle::caption(), CardLabel::Tone::secondary));
     for (CameraMaskShape shape : {CameraMaskShape::rectangle, CameraMaskShape::squircle, CameraMaskShape::circle}) {
         auto* segment = new MaskSegment(shape);
         m_masks[int(shape)] = segment;
@@ -494,12 +494,12 @@ QWidget* CameraMirrorView::makeLive()
 
     auto* actionRow = new QHBoxLayout;
     actionRow->setSpacing(10);
-    m_rotate = new MirrorButton(QStringLiteral("rotate.right"), kit::tr("Rotate"), MirrorButton::Look::bordered);
-    m_rotate->setToolTip(kit::tr("Rotate 90°"));
-    m_mirror = new MirrorButton(QString(), kit::tr("Mirror"), MirrorButton::Look::bordered);
+    m_rotate = new MirrorButton(QStringLiteral("rotate.right"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rotate")), MirrorButton::Look::bordered);
+    m_rotate->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rotate 90°")));
+    m_mirror = new MirrorButton(QString(), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mirror")), MirrorButton::Look::bordered);
     m_mirror->setCheckable(true);
-    m_mirror->setToolTip(kit::tr("Mirror Flip"));
-    m_snap = new MirrorButton(QStringLiteral("camera.fill"), kit::tr("Snap"), MirrorButton::Look::prominent, &SystemColors::pink);
+    m_mirror->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mirror Flip")));
+    m_snap = new MirrorButton(QStringLiteral("camera.fill"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Snap")), MirrorButton::Look::prominent, &SystemColors::pink);
     actionRow->addWidget(m_rotate);
     actionRow->addWidget(m_mirror);
     actionRow->addStretch(1);
@@ -526,7 +526,7 @@ void CameraMirrorView::render()
         body = Body::noCamera;
     m_pages->setCurrentIndex(int(body));
 
-    m_mode->setToolTip(kit::tr("Window Mode: ") + windowModeTitle(m_store.windowMode()));
+    m_mode->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Window Mode: %@"), {windowModeTitle(m_store.windowMode())}));
     m_liveSpinner->setVisible(!m_store.isRunning());
     m_meterRow->setVisible(m_store.hasMicrophone());
     {
@@ -564,7 +564,7 @@ void CameraMirrorView::snap()
         if (!self || !path)
             return;
         const int generation = ++self->m_confirmationGeneration;
-        self->m_confirmation->setText(kit::tr("Saved ") + QFileInfo(*path).fileName());
+        self->m_confirmation->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Saved %@"), {QFileInfo(*path).fileName()}));
         self->m_confirmation->show();
         qCDebug(lcMirror) << "mirror snapshot saved";
         if (self->m_actions.snapSaved)

@@ -1,5 +1,6 @@
 #include "Quorvel/Mirror/CameraMirrorWindowController.h"
 
+#include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 
 #include <QCursor>
@@ -64,7 +65,7 @@ void CameraMirrorWindowController::make()
         return;
     auto* window = new MirrorPanelWindow;
     window->setObjectName(QStringLiteral("cameraMirrorWindow"));
-    window->setWindowTitle(tr("Quick Mirror"));
+    window->setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror")));
     m_view = new CameraMirrorView(m_store, m_actions);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -91,8 +91,9 @@ QString radarSubtitle(const QList<ProcessNetworkConnection>& connections, const 
     QSet<qint32> pids;
     for (const ProcessNetworkConnection& connection : connections)
         pids.insert(connection.pid);
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ processes · %@ connections"),
-                   {QString::number(pids.size()), QString::number(connections.size())});
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%1$@ · %2$@"),
+                   {kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n processes"), pids.size()),
+                    kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n connections"), connections.size())});
 }
 
 QString endpointText(const ProcessNetworkConnection& connection)

@@ -247,8 +247,7 @@ QString timestampText(Date timestamp, const QTimeZone& zone)
 
 QString clearQuestion(qsizetype count)
 {
-    return count == 1 ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete 1 speed test result?"))
-                      : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete %@ speed test results?"), {QString::number(count)});
+    return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Delete %n speed test results?"), count);
 }
 
 } // namespace quorvel::speedTestFigures

@@ -1,5 +1,6 @@
 #include "Quorvel/Popover/DetailBackBar.h"
 
+#include "QuorvelWidgets/Views/ElidedText.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
@@ -79,7 +80,7 @@ protected:
         p.setPen(colors.secondary);
         const QRectF textRect(16, 0, width() - 16, height());
         p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                   QFontMetricsF(m_font).elidedText(subtitle(m_panel).toUpper(), Qt::ElideRight, textRect.width()));
+                   ElidedText::fitInto(this, subtitle(m_panel).toUpper(), m_font, textRect.width()).shown);
     }
 
 private:

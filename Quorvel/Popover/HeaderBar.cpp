@@ -1,5 +1,6 @@
 #include "Quorvel/Popover/HeaderBar.h"
 
+#include "QuorvelWidgets/Views/ElidedText.h"
 #include "Quorvel/Popover/HeaderChip.h"
 #include "Quorvel/Popover/HeaderIconButton.h"
 #include "Quorvel/Popover/PopoverServices.h"
@@ -76,7 +77,7 @@ protected:
     {
         QPainter p(this);
         p.setPen(ViewEnvironment::colors(this).primary);
-        p.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
+        p.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, ElidedText::fitInto(this, m_text, font(), width()).shown);
     }
 
 private:

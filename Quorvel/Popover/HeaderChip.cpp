@@ -1,5 +1,6 @@
 #include "Quorvel/Popover/HeaderChip.h"
 
+#include "QuorvelWidgets/Views/ElidedText.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -60,7 +61,9 @@ void HeaderChip::paintEvent(QPaintEvent*)
     }
     p.setFont(m_font);
     p.setPen(colors.secondary);
-    p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, m_text);
+    const double room = width() - x - chipPaddingX / 2;
+    p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft,
+               ElidedText::fitInto(this, m_text, m_font, room).shown);
 }
 
 } // namespace quorvel

@@ -96,7 +96,7 @@ void BatteryHealthTimeline::rebuild()
     headerRow->setContentsMargins(4, 0, 4, 0);
     headerRow->addWidget(sectionTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "BATTERY HEALTH TIMELINE"))));
     headerRow->addStretch();
-    headerRow->addWidget(new TintLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Records"), {QString::number(points.size())}),
+    headerRow->addWidget(new TintLabel(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n Records"), points.size()),
                                        CardStyle::caption2(QFont::Medium), HistoryTint::secondary));
     m_layout->addWidget(header);
 

@@ -65,7 +65,7 @@ QList<FactsSheet::Row> BatteryInfoSheet::rowsFor(const BatteryDiagnostics& d)
         add(QT_TRANSLATE_NOOP("Quorvel", "Temperature"), figureOrUnavailable(*d.temperature, 1, " °C"));
     if (d.adapterWattage && *d.adapterWattage > 0)
         add(QT_TRANSLATE_NOOP("Quorvel", "Connected Adapter"),
-            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Watts"), {QString::number(*d.adapterWattage)}));
+            kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n Watts"), *d.adapterWattage));
     return rows;
 }
 

@@ -77,7 +77,7 @@ void ChargeSessionView::rebuild()
     headerRow->setContentsMargins(4, 0, 4, 0);
     headerRow->addWidget(sectionTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "CHARGE HISTORY"))));
     headerRow->addStretch();
-    headerRow->addWidget(new TintLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Sessions"), {QString::number(sessions.size())}),
+    headerRow->addWidget(new TintLabel(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n Sessions"), sessions.size()),
                                        CardStyle::caption2(QFont::Medium), HistoryTint::secondary));
     m_layout->addWidget(header);
 

@@ -43,9 +43,9 @@ CardLabel* errorLabel()
     return label;
 }
 
-QString thresholdText(const char* before, const QString& number, const char* after)
+QString thresholdText(const char* pattern, const QString& number)
 {
-    return kit::tr(before) + number + kit::tr(after);
+    return kit::tr(pattern, {number});
 }
 
 } // namespace quorvel::keepawake

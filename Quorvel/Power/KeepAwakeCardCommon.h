@@ -23,8 +23,8 @@ CapsuleButton* borderedButton(const QString& text);
 QTimeEdit* timePicker();
 // The hidden label a failed start shows its reason in.
 CardLabel* errorLabel();
-// A translated text around a number: "Auto-stop below " + "20" + "% battery".
-QString thresholdText(const char* before, const QString& number, const char* after);
+// A translated sentence around a number: "Auto-stop below %@% battery" with "20".
+QString thresholdText(const char* pattern, const QString& number);
 
 } // namespace keepawake
 

@@ -49,9 +49,8 @@ KeepAwakeGuardsSection::KeepAwakeGuardsSection(KeepAwakeController& keepAwake, Q
 void KeepAwakeGuardsSection::render()
 {
     m_battery->setOn(m_keepAwake.batterySafeguardEnabled());
-    m_battery->setText(thresholdText(QT_TRANSLATE_NOOP("Quorvel", "Auto-stop below "),
-                                     QString::number(m_keepAwake.batterySafeguardThreshold()),
-                                     QT_TRANSLATE_NOOP("Quorvel", "% battery")));
+    m_battery->setText(thresholdText(QT_TRANSLATE_NOOP("Quorvel", "Auto-stop below %@% battery"),
+                                     QString::number(m_keepAwake.batterySafeguardThreshold())));
     m_batteryStepper->setVisible(m_keepAwake.batterySafeguardEnabled());
     m_batteryStepper->minusButton()->setEnabled(m_keepAwake.batterySafeguardThreshold() > batteryMin);
     m_batteryStepper->plusButton()->setEnabled(m_keepAwake.batterySafeguardThreshold() < batteryMax);

@@ -124,7 +124,7 @@ void KeepAwakeScheduleSection::render()
 {
     const KeepAwakeSchedule& s = m_keepAwake.schedule();
     m_toggle->setOn(s.isEnabled);
-    m_toggle->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Weekly Schedule (")) + s.summaryText() + QLatin1Char(')'));
+    m_toggle->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Weekly Schedule (%@)"), {s.summaryText()}));
     m_rows->setVisible(s.isEnabled);
     for (QAbstractButton* b : std::as_const(m_weekdayButtons)) {
         auto* day = static_cast<WeekdayButton*>(b);

@@ -39,7 +39,7 @@ public:
     {
         setFixedSize(11, 11);
         setCursor(Qt::PointingHandCursor);
-        setAccessibleName(QStringLiteral("Remove ") + name);
+        setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Remove %@"), {name}));
     }
 
 protected:
@@ -191,16 +191,15 @@ void KeepAwakeTriggersSection::render()
 
     const double mbps = m_keepAwake.networkTriggerThresholdMBps();
     m_download->setOn(m_keepAwake.networkTriggerEnabled());
-    m_download->setText(thresholdText(QT_TRANSLATE_NOOP("Quorvel", "While Download ≥ "), QString::asprintf("%.1f", mbps),
-                                      QT_TRANSLATE_NOOP("Quorvel", " MB/s")));
+    m_download->setText(thresholdText(QT_TRANSLATE_NOOP("Quorvel", "While Download ≥ %@ MB/s"), QString::asprintf("%.1f", mbps)));
     m_downloadStepper->setVisible(m_keepAwake.networkTriggerEnabled());
     m_downloadStepper->minusButton()->setEnabled(mbps > downloadMin);
     m_downloadStepper->plusButton()->setEnabled(mbps < downloadMax);
     m_externalDisplay->setOn(m_keepAwake.externalDisplayTriggerEnabled());
     const double cpu = m_keepAwake.cpuTriggerThresholdPercent();
     m_cpu->setOn(m_keepAwake.cpuTriggerEnabled());
-    m_cpu->setText(thresholdText(QT_TRANSLATE_NOOP("Quorvel", "While CPU ≥ "),
-                                 QString::number(static_cast<qint64>(std::trunc(cpu))), QT_TRANSLATE_NOOP("Quorvel", "%")));
+    m_cpu->setText(thresholdText(QT_TRANSLATE_NOOP("Quorvel", "While CPU ≥ %@%"),
+                                 QString::number(static_cast<qint64>(std::trunc(cpu)))));
     m_cpuStepper->setVisible(m_keepAwake.cpuTriggerEnabled());
     m_cpuStepper->minusButton()->setEnabled(cpu > cpuMin);
     m_cpuStepper->plusButton()->setEnabled(cpu < cpuMax);

@@ -80,8 +80,9 @@ KeepAwakeWatchedAppsSection::KeepAwakeWatchedAppsSection(KeepAwakeController& ke
 
 void KeepAwakeWatchedAppsSection::render()
 {
-    m_menuButton->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Watched Apps (")) + QString::number(m_keepAwake.watchedApps().size())
-                          + QStringLiteral(") ▾"));
+    m_menuButton->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Watched Apps (%@)"),
+                                  {kit::locale().toString(qint64(m_keepAwake.watchedApps().size()))})
+                          + QStringLiteral(" ▾"));
 }
 
 void KeepAwakeWatchedAppsSection::buildMenu()
@@ -105,7 +106,7 @@ void KeepAwakeWatchedAppsSection::buildMenu()
         for (const KeepAwakeAppTarget& app : watched) {
             QAction* action = menu->addAction(
                 QIcon(SymbolIcons::pixmap(u"trash", 12, ViewEnvironment::colors(this).red, devicePixelRatioF())),
-                kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Remove ")) + menuText(app.name));
+                kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Remove %@"), {menuText(app.name)}));
             connect(action, &QAction::triggered, this, [this, app] { m_keepAwake.toggleWatchedApp(app); });
         }
     }

@@ -77,7 +77,7 @@ std::optional<QString> PowerTabFigures::cycleBadge(const std::optional<BatteryDi
     if (!diagnostics || !diagnostics->reportedCycleCount)
         return std::nullopt;
     const qint64 cycles = *diagnostics->reportedCycleCount;
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ cycles · %@"), {locale.toString(cycles), cycleStatusLabel(cycles)});
+    return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n cycles · %@"), cycles, {cycleStatusLabel(cycles)});
 }
 
 QString PowerTabFigures::subtitle(const std::optional<BatterySample>& sample,

@@ -183,7 +183,7 @@ void SleepBlockersCard::renderSession()
     const SystemColors colors = ViewEnvironment::colors(this);
     CardLabel* untilError = m_mode->untilError();
     if (active) {
-        m_keepAwakeButton->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Awake · ")) + m_keepAwake.formattedRemainingTime());
+        m_keepAwakeButton->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Awake · %@"), {m_keepAwake.formattedRemainingTime()}));
         m_keepAwakeButton->setSymbol(QStringLiteral("cup.and.saucer.fill"));
         m_keepAwakeButton->setTint(colors.orange);
         m_keepAwakeButton->setFillOpacity(0.22);

@@ -98,8 +98,8 @@ void SleepBlockersList::render()
         row->deleteLater();
     }
     m_rows.clear();
-    m_header->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Active Sleep Blockers (")) + QString::number(items.size())
-                      + QLatin1Char(')'));
+    m_header->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Active Sleep Blockers (%@)"),
+                              {kit::locale().toString(qint64(items.size()))}));
     QPalette orange = m_header->palette();
     orange.setColor(QPalette::WindowText, ViewEnvironment::colors(this).orange);
     m_header->setPalette(orange);

@@ -140,10 +140,7 @@ bool KeyboardShortcutsSection::resetAll()
     const int changed = changedCount();
     const QString detail = changed == 0
         ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Every shortcut already uses its default; each is bound again."))
-        : changed == 1
-        ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The 1 shortcut you changed goes back to its default."))
-        : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The %@ shortcuts you changed go back to their defaults."),
-                  {QString::number(changed)});
+        : kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "The %n shortcuts you changed go back to their defaults."), changed);
     qCDebug(lcSettings) << "reset all shortcuts asked:" << changed << "changed";
     if (!m_services.confirm(window(), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Reset all shortcuts to their defaults?")),
                             detail, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Reset All")))) {

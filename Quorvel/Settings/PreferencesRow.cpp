@@ -1,5 +1,6 @@
 #include "Quorvel/Settings/PreferencesRow.h"
 
+#include "QuorvelWidgets/Views/ElidedLinesLabel.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -31,15 +32,13 @@ PreferencesRow::PreferencesRow(const QString& title, const QString& subtitle, co
     texts->setSpacing(2);
     m_title = new QLabel(title);
     m_title->setTextFormat(Qt::PlainText);
-    m_subtitle = new QLabel(subtitle);
-    m_subtitle->setTextFormat(Qt::PlainText);
-    m_subtitle->setWordWrap(true);
+    // At most two lines of it show; a longer one (in a wordier language) is cut
+    // at the end of the second line, with the whole text as tooltip.
+    m_subtitle = new ElidedLinesLabel(subtitle, 2);
     m_subtitle->setFont(QuorvelFont::system(11, QFont::Normal));
     m_subtitle->setForegroundRole(QPalette::PlaceholderText);
     m_subtitle->setVisible(!subtitle.isEmpty());
     m_subtitle->setTextInteractionFlags(Qt::NoTextInteraction);
-    // At most two lines of it show.
-    m_subtitle->setMaximumHeight(m_subtitle->fontMetrics().lineSpacing() * 2);
     texts->addWidget(m_title);
     texts->addWidget(m_subtitle);
     m_layout->addLayout(texts, 1);
@@ -64,7 +63,7 @@ void PreferencesRow::setTitle(const QString& title)
 
 void PreferencesRow::setSubtitle(const QString& subtitle)
 {
-    m_subtitle->setText(subtitle);
+    m_subtitle->setWholeText(subtitle);
     m_subtitle->setVisible(!subtitle.isEmpty());
 }
 
@@ -94,7 +93,7 @@ QString PreferencesRow::title() const
 
 QString PreferencesRow::subtitle() const
 {
-    return m_subtitle->text();
+    return m_subtitle->wholeText();
 }
 
 QPixmap PreferencesRow::tile(const char* symbol, const QColor& tint, int size, double radius, double symbolSize,

@@ -10,6 +10,8 @@ class QHBoxLayout;
 
 namespace quorvel {
 
+class ElidedLinesLabel;
+
 // The label of a settings row: a tinted symbol tile, the title and, when
 // given, a line or two of explanation below it; the row's control, when it
 // has one, sits at its trailing end. A click anywhere on the row, gaps
@@ -56,7 +58,7 @@ private:
     const char* m_symbol;
     PreferencesTint m_tint;
     QLabel* m_title;
-    QLabel* m_subtitle;
+    ElidedLinesLabel* m_subtitle;
     QHBoxLayout* m_layout;
     QPointer<QWidget> m_control;
 };

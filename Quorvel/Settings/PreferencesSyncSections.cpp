@@ -336,7 +336,7 @@ void CloudAccountSection::showCode()
     CloudAccount* account = m_services.cloudAccount;
     const QString code = account ? account->pairingCode() : QString();
     if (code.isEmpty()) {
-        say(account ? account->unavailableReason() : kit::tr("The cloud account key is not available."), true);
+        say(account ? account->unavailableReason() : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The cloud account key is not available.")), true);
         return;
     }
     m_shownCode = code;

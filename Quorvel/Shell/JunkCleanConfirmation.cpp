@@ -44,8 +44,7 @@ QString JunkCleanConfirmation::details(const QList<JunkCategory>& toClean)
             lines.append(folderIndent + shownPath(category.folders.at(i)));
         if (category.folders.size() > maxFoldersShown) {
             const qsizetype more = category.folders.size() - maxFoldersShown;
-            lines.append(folderIndent + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "and %@ more folders (see Show Details)"),
-                                                {QString::number(more)}));
+            lines.append(folderIndent + kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "and %n more folders (see Show Details)"), more));
         }
         total = saturatingAdd(total, category.sizeBytes);
     }

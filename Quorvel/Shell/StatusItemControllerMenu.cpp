@@ -233,12 +233,12 @@ void StatusItemController::buildContextMenu()
         connect(action, &QAction::triggered, this, [this, raw = rawValue(kind)] { toggleMetric(raw); });
     }
     display->addSeparator();
-    QAction* iconOnly = display->addAction(QStringLiteral("Icon Only"));
+    QAction* iconOnly = display->addAction(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Icon Only")));
     iconOnly->setCheckable(true);
     iconOnly->setObjectName(QLatin1String(iconOnlyItem));
     connect(iconOnly, &QAction::triggered, this, &StatusItemController::showIconOnly);
     display->addSeparator();
-    QAction* collapse = display->addAction(QStringLiteral("Collapse Secondary Icons"));
+    QAction* collapse = display->addAction(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Collapse Secondary Icons")));
     collapse->setObjectName(QLatin1String(collapseItem));
     collapse->setCheckable(true);
     collapse->setToolTip(kit::tr(QT_TRANSLATE_NOOP(

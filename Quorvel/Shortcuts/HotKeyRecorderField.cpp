@@ -93,7 +93,7 @@ void HotKeyRecorderField::setRecording(bool recording)
 void HotKeyRecorderField::refresh()
 {
     if (m_recording) {
-        m_text->setText(QStringLiteral("Press a key combination…"));
+        m_text->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Press a key combination…")));
         m_text->setForegroundRole(QPalette::PlaceholderText);
         m_button->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")));
     } else {

@@ -148,8 +148,8 @@ USBCardFigures USBCardFigures::make(const std::optional<USBThunderboltSnapshot>&
                                              [](const ThunderboltPortSummary& p) { return p.isConnected; });
         f.summary = connected > 0
             ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Thunderbolt ports active • No external USB hubs/SSDs"), {figuresNumber(connected)})
-            : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No external USB-C / Thunderbolt devices connected (%@ ports ready)"),
-                      {figuresNumber(snapshot->ports.size())});
+            : kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "No external USB-C / Thunderbolt devices connected (%n ports ready)"),
+                       snapshot->ports.size());
     }
     return f;
 }

@@ -358,7 +358,7 @@ void DisksTabView::refreshAlert(bool force)
     }
 
     BentoCardOptions options;
-    options.title = QStringLiteral("Storage Space & Quota Guard");
+    options.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Storage Space & Quota Guard"));
     options.icon = QStringLiteral("bell.badge");
     options.subtitle = figures.subtitle;
     options.glow = figures.glow;
@@ -459,7 +459,7 @@ void DisksTabView::refreshUSB(bool force)
     connect(rescan, &QAbstractButton::clicked, m_model, &DisksTabModel::startUSBRescan);
 
     BentoCardOptions options;
-    options.title = QStringLiteral("USB-C / Thunderbolt & Power");
+    options.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "USB-C / Thunderbolt & Power"));
     options.icon = QStringLiteral("cable.connector");
     options.subtitle = figures.subtitle;
     options.glow = figures.glow;
@@ -530,7 +530,7 @@ void DisksTabView::refreshExternal(bool force)
     }
 
     BentoCardOptions options;
-    options.title = QStringLiteral("External Storage Devices");
+    options.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "External Storage Devices"));
     options.icon = QStringLiteral("externaldrive.fill");
     options.subtitle = figures->subtitle;
     options.glow = BentoGlowAccent::cyan;

@@ -335,7 +335,7 @@ QWidget* ICloudSyncInspectorSheet::makeBanner()
         message->setWordWrap(true);
         lines->addWidget(message);
         if (!result->restartedDaemons.isEmpty())
-            lines->addWidget(new StorageText(QStringLiteral("Restarted: ") + result->restartedDaemons.join(QStringLiteral(", ")),
+            lines->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Restarted: %@"), {result->restartedDaemons.join(QStringLiteral(", "))}),
                                              CardStyle::caption2(), StorageHue::secondary));
         r->addLayout(lines, 1);
     } else {

@@ -222,9 +222,7 @@ void LargeFilesView::refresh()
     quint64 total = 0;
     for (const LargeFileEntry& entry : shown)
         total += entry.sizeBytes;
-    m_footer->setText(shown.size() == 1 ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ file · %@"), {QStringLiteral("1"), Format::bytes(total)})
-                                        : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ files · %@"),
-                                                  {QString::number(shown.size()), Format::bytes(total)}));
+    m_footer->setText(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n files · %@"), shown.size(), {Format::bytes(total)}));
 }
 
 void LargeFilesView::fillList()

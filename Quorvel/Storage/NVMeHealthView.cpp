@@ -167,7 +167,7 @@ void NVMeHealthView::rebuild()
         column->addWidget(panel(figures));
     }
     BentoCardOptions options;
-    options.title = QStringLiteral("NVMe SSD S.M.A.R.T. & WEAR");
+    options.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "NVMe SSD S.M.A.R.T. & WEAR"));
     options.icon = QStringLiteral("sparkle.magnifyingglass");
     options.glow = BentoGlowAccent::violet;
     if (figures.badge)

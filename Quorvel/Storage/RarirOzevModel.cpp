@@ -44,12 +44,12 @@ QList<RarirOzevShortcut> RarirOzevModel::shortcutTable(const RarirOzevServices& 
     // The places that grow out of sight on this system: the caches, the
     // Podman containers, the Flatpak applications' data and the Trash.
     return {
-        {QStringLiteral("caches"), QStringLiteral("User Caches"), QStringLiteral("archivebox.fill"), cache},
-        {QStringLiteral("containers"), QStringLiteral("Podman Containers"), QStringLiteral("shippingbox.fill"),
+        {QStringLiteral("caches"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "User Caches")), QStringLiteral("archivebox.fill"), cache},
+        {QStringLiteral("containers"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Podman Containers")), QStringLiteral("shippingbox.fill"),
          data + QStringLiteral("/containers")},
-        {QStringLiteral("flatpak"), QStringLiteral("Flatpak App Data"), QStringLiteral("square.stack.3d.up.fill"),
+        {QStringLiteral("flatpak"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Flatpak App Data")), QStringLiteral("square.stack.3d.up.fill"),
          home + QStringLiteral("/.var/app")},
-        {QStringLiteral("trash"), QStringLiteral("Trash"), QStringLiteral("trash.fill"), data + QStringLiteral("/Trash")},
+        {QStringLiteral("trash"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Trash")), QStringLiteral("trash.fill"), data + QStringLiteral("/Trash")},
     };
 }
 
@@ -107,9 +107,7 @@ QString RarirOzevModel::footerText() const
         }
         total = (lowerBound ? QStringLiteral("≥ ") : QString()) + Format::bytes(sum);
     }
-    if (m_children.size() == 1)
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ item · %@ total"), {QStringLiteral("1"), total});
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ items · %@ total"), {QString::number(m_children.size()), total});
+    return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n items · %@ total"), m_children.size(), {total});
 }
 
 RarirOzevNode RarirOzevModel::homeNode() const

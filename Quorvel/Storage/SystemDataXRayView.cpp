@@ -290,8 +290,8 @@ void SystemDataXRayView::refresh()
     if (m_search->text() != data.searchQuery)
         m_search->setText(data.searchQuery);
     m_clearSearch->setVisible(!data.searchQuery.isEmpty());
-    m_footer->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Categories · %@ selected"),
-                              {QString::number(data.categories.size()), Format::bytes(selected)}));
+    m_footer->setText(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n Categories · %@ selected"), data.categories.size(),
+                               {Format::bytes(selected)}));
     fillReport();
 }
 
@@ -417,9 +417,7 @@ QWidget* SystemDataXRayView::makeCard(const SystemDataCategory& category)
     title->setObjectName(QStringLiteral("categoryTitle"));
     titleRow->addWidget(title);
     if (category.isAvailable)
-        titleRow->addWidget(new StorageText(category.items.size() == 1
-                                                ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1 item"))
-                                                : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ items"), {QString::number(category.items.size())}),
+        titleRow->addWidget(new StorageText(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n items"), category.items.size()),
                                             CardStyle::caption2(), StorageHue::secondary),
                             0, Qt::AlignBottom);
     titleRow->addStretch(1);

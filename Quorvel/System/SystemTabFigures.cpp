@@ -138,7 +138,7 @@ ProcessorCardFigures ProcessorCardFigures::make(const SystemTabInputs& inputs, b
 {
     const TelemetrySnapshot& s = inputs.snapshot;
     ProcessorCardFigures f;
-    f.subtitle = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Cores"), {QString::number(inputs.systemInfo.logicalCores)});
+    f.subtitle = kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n Cores"), inputs.systemInfo.logicalCores);
     const bool hasCores = s.cpu && !s.cpu->perCore.isEmpty();
     f.showsCoreSwitch = hasCores;
     f.coreSwitchText = showsPerCore ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Hide Cores"))

@@ -111,20 +111,16 @@ QString emptyTrashQuestionTitle()
 QString emptyTrashQuestion(quint64 items, quint64 bytes)
 {
     const QString size = Format::bytes(bytes);
-    if (items == 1)
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The Trash holds 1 item (%@). It will be deleted for good and cannot be put back."),
-                       {size});
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The Trash holds %@ items (%@). They will be deleted for good and cannot be put back."),
-                   {QString::number(items), size});
+    return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "The Trash holds %n items (%@). They will be deleted for good and cannot be put back."),
+                    qint64(std::min<quint64>(items, INT64_MAX)), {size});
 }
 
 QString trashFeedback(quint64 itemsLeft)
 {
     if (itemsLeft == 0)
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Trash Emptied"));
-    if (itemsLeft == 1)
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1 item could not be removed from the Trash"));
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ items could not be removed from the Trash"), {QString::number(itemsLeft)});
+    return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n items could not be removed from the Trash"),
+                    qint64(std::min<quint64>(itemsLeft, INT64_MAX)));
 }
 
 PillLook pillLook(PillKind kind, bool isOn, const QColor& tint, const SystemColors& colors, const QColor& white)

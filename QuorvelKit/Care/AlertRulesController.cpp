@@ -385,8 +385,8 @@ QString AlertRulesController::sustainedCPUTitle(const QString& name, double perc
 
 QString AlertRulesController::sustainedCPUBody(const QString& name, double thresholdPercent, int minutes)
 {
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ has stayed above %@% CPU (of all processors) for %@ minutes."),
-                   {name, alertRulesTruncated(thresholdPercent), alertRulesWholeNumber(minutes)});
+    return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%@ has stayed above %@% CPU (of all processors) for %n minutes."), minutes,
+                    {name, alertRulesTruncated(thresholdPercent)});
 }
 
 QString AlertRulesController::batteryTitle(int percent)

@@ -74,19 +74,21 @@ bool InsightsEngine::hasHeatReading(const std::optional<ThermalSample>& thermal)
 SystemInsight InsightsEngine::allWellInsight(bool heatMeasured, Date now)
 {
     SystemInsight all;
+    // The texts are fixed English sentences; they are marked so the catalogues
+    // hold them and the card can show them in the interface language.
     all.id = QStringLiteral("system-optimal");
     all.severity = InsightSeverity::optimal;
     all.category = InsightCategory::allOptimal;
     if (heatMeasured) {
-        all.title = QStringLiteral("System Cool & Optimal");
-        all.message = QStringLiteral("System is stable. No high thermal or memory pressure detected.");
-        all.plainExplanation = QStringLiteral("CPU temperature is nominal, background tasks are running smoothly.");
+        all.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "System Cool & Optimal"));
+        all.message = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "System is stable. No high thermal or memory pressure detected."));
+        all.plainExplanation = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "CPU temperature is nominal, background tasks are running smoothly."));
     } else {
         // Nothing measured the heat: the card claims only what was measured.
-        all.title = QStringLiteral("System Stable");
-        all.message = QStringLiteral("System is stable. No high CPU load or memory pressure detected.");
+        all.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "System Stable"));
+        all.message = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "System is stable. No high CPU load or memory pressure detected."));
         all.plainExplanation =
-            QStringLiteral("CPU temperature: not reported by this computer. Background tasks are running smoothly.");
+            QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "CPU temperature: not reported by this computer. Background tasks are running smoothly."));
     }
     all.systemIcon = QStringLiteral("checkmark.seal.fill");
     all.timestamp = now;
@@ -120,16 +122,16 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
 
     if (frozenCount > 0)
         card(QStringLiteral("frozen-queue-active"), InsightSeverity::info, InsightCategory::frozenQueue,
-             QStringLiteral("Frozen Applications"),
+             QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Frozen Applications")),
              QString::number(frozenCount) + QStringLiteral(" applications are currently suspended."),
-             QStringLiteral("Saving CPU cycles and battery. Resume anytime with a single click."), std::nullopt,
+             QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Saving CPU cycles and battery. Resume anytime with a single click.")), std::nullopt,
              {InsightAction::resumeAll}, QStringLiteral("pause.circle.fill"));
 
     if (const auto* hung = firstInsightMatch(processes, [](const AggregatedProcessInfo& p) {
             return isInsightEligible(p) && p.isUnresponsive && p.bundleIdentifier.has_value();
         }))
         card(QStringLiteral("hung-app-") + QString::number(hung->mainPid), InsightSeverity::critical,
-             InsightCategory::hungProcess, QStringLiteral("Unresponsive Application"),
+             InsightCategory::hungProcess, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Unresponsive Application")),
              QLatin1Char('\'') + hung->name + QStringLiteral("' is not responding."),
              QStringLiteral("Holding ") + residentMemoryText(*hung) + QStringLiteral(" of memory."), *hung,
              {InsightAction::terminate}, QStringLiteral("exclamationmark.triangle.fill"));
@@ -141,11 +143,11 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
             return isFileIndexer(p) && p.totalCpuPercentage >= busyDaemonCpuPercent;
         }))
         card(QStringLiteral("spotlight-indexing"), InsightSeverity::warning, InsightCategory::spotlightDaemon,
-             QStringLiteral("File Indexing Active"),
+             QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "File Indexing Active")),
              QLatin1Char('\'') + indexer->name + QStringLiteral("' is indexing files in the background (")
                  + processorShareText(*indexer) + QStringLiteral(")."),
-             QStringLiteral("Normal after system updates or large file transfers; may cause temporary system "
-                            "slowness."),
+             QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Normal after system updates or large file transfers; may cause temporary system "
+                            "slowness.")),
              *indexer, {InsightAction::freeze}, QStringLiteral("magnifyingglass.circle.fill"));
 
     if (const auto* syncer = firstInsightMatch(processes, [](const AggregatedProcessInfo& p) {
@@ -153,11 +155,11 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
         }))
         // The card names the client: restarting it is the action it offers.
         card(QStringLiteral("icloud-sync-stall"), InsightSeverity::warning, InsightCategory::iCloudStall,
-             QStringLiteral("File Sync Busy / Stuck"),
+             QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "File Sync Busy / Stuck")),
              QLatin1Char('\'') + syncer->name + QStringLiteral("' is using ") + processorShareText(*syncer)
                  + QStringLiteral(" syncing files."),
-             QStringLiteral("A stuck upload queue can drain battery and heat up your computer. Restarting the sync "
-                            "client clears the backlog safely."),
+             QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "A stuck upload queue can drain battery and heat up your computer. Restarting the sync "
+                            "client clears the backlog safely.")),
              *syncer, {InsightAction::resuscitateICloud}, QStringLiteral("icloud.and.arrow.up.fill"));
 
     const std::optional<double> cpuTemperature = thermal ? thermal->cpuTemperature : std::nullopt;
@@ -208,9 +210,9 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
                         + QLatin1Char('.');
             card(QStringLiteral("thermal-cpu-") + QString::number(hot->mainPid),
                  critical ? InsightSeverity::critical : InsightSeverity::warning, InsightCategory::thermalCPU,
-                 heatMeasured ? QStringLiteral("High Heat & CPU Load") : QStringLiteral("High CPU Load"), message,
-                 heatMeasured ? QStringLiteral("Freezing or quitting this process will immediately cool down your computer.")
-                              : QStringLiteral("Freezing or quitting this process will free the processor for other work."),
+                 heatMeasured ? QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "High Heat & CPU Load")) : QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "High CPU Load")), message,
+                 heatMeasured ? QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Freezing or quitting this process will immediately cool down your computer."))
+                              : QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Freezing or quitting this process will free the processor for other work.")),
                  *hot, {InsightAction::freeze, InsightAction::terminate}, QStringLiteral("flame.fill"));
         }
     }
@@ -219,13 +221,13 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
     // no "all is well" card may say otherwise.
     if (heavyLoad && !loadNamed)
         card(QStringLiteral("cpu-load"), InsightSeverity::warning, InsightCategory::thermalCPU,
-             QStringLiteral("High CPU Load"),
+             QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "High CPU Load")),
              QStringLiteral("The processor is ") + QString::number(saturatingCast<qint64>(cpu->busy()))
                  + QStringLiteral("% busy across all its cores."),
              hasHeatReading(thermal)
-                 ? QStringLiteral("A sustained heavy load slows other work and costs power.")
-                 : QStringLiteral("CPU temperature: not reported by this computer. A sustained heavy load slows other "
-                                  "work and costs power."),
+                 ? QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "A sustained heavy load slows other work and costs power."))
+                 : QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "CPU temperature: not reported by this computer. A sustained heavy load slows other "
+                                  "work and costs power.")),
              std::nullopt, {}, QStringLiteral("cpu"));
 
     if (memory) {
@@ -245,7 +247,7 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
                         + QStringLiteral(" of RAM, causing memory pressure.");
                 card(QStringLiteral("memory-hog-") + QString::number(hog->mainPid),
                      memory->pressure == MemoryPressure::critical ? InsightSeverity::critical : InsightSeverity::warning,
-                     InsightCategory::memoryPressure, QStringLiteral("High Memory Pressure"), message,
+                     InsightCategory::memoryPressure, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "High Memory Pressure")), message,
                      QStringLiteral("When RAM fills up, ") + m_systemName
                          + QStringLiteral(" swaps to disk which degrades responsiveness."),
                      *hog,
@@ -260,9 +262,9 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
                 return isInsightEligible(p) && p.totalCpuPercentage >= drainingProcessCpuPercent;
             }))
             card(QStringLiteral("battery-drain-") + QString::number(drainer->mainPid), InsightSeverity::warning,
-                 InsightCategory::batteryDrain, QStringLiteral("High Battery Drain"),
+                 InsightCategory::batteryDrain, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "High Battery Drain")),
                  drainer->attributedDisplayName() + QStringLiteral(" is drawing significant power from battery."),
-                 QStringLiteral("Freeze or terminate this application to extend battery life."), *drainer,
+                 QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Freeze or terminate this application to extend battery life.")), *drainer,
                  {InsightAction::freeze, InsightAction::terminate}, QStringLiteral("bolt.badge.clock.fill"));
     }
 

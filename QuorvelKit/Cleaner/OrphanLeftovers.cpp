@@ -1,6 +1,7 @@
 #include "QuorvelKit/Cleaner/OrphanLeftovers.h"
 
 #include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
 
 namespace quorvel {
@@ -75,7 +76,7 @@ OrphanLeftoverGroup::OrphanLeftoverGroup(const QString& id_, const QString& titl
 
 QString OrphanLeftoverGroup::subtitleFor(qsizetype count)
 {
-    return QString::number(count) + (count == 1 ? QStringLiteral(" leftover item") : QStringLiteral(" leftover items"));
+    return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n leftover items"), count);
 }
 
 QString OrphanLeftoverGroup::titleFor(const QString& key)

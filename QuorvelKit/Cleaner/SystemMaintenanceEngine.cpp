@@ -117,8 +117,8 @@ MaintenanceTaskOutcome SystemMaintenanceEngine::runSteps(MaintenanceTaskKind kin
                 failure = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ failed with exit status %@."),
                                   {step.tool, QString::number(end.status)});
         } catch (const ProcessTimedOutError&) {
-            failure = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ did not finish within %@ seconds."),
-                              {step.tool, QString::number(toolTimeoutSeconds)});
+            failure = kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%@ did not finish within %n seconds."), toolTimeoutSeconds,
+                               {step.tool});
         } catch (...) {
             failure = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ could not be started."), {step.tool});
         }

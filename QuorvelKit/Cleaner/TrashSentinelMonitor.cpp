@@ -209,8 +209,8 @@ void TrashSentinelMonitor::postLeftoverNotification(const DetectedLeftover& left
     UserNotificationRequest request;
     request.identifier = QStringLiteral("quorvel.sentinel.") + leftover.id;
     request.title = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Leftover Files Detected"), {leftover.appName});
-    request.body = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove."),
-                           {Format::bytes(shown), QString::number(leftover.itemCount)});
+    request.body = kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%@ (%n items) remain in your home folder. Open Quorvel Cleaner to remove."),
+                            leftover.itemCount, {Format::bytes(shown)});
     request.playsDefaultSound = true;
     m_dependencies.notifier->add(request);
 }

@@ -83,7 +83,8 @@ QString Format::bytes(quint64 count)
     if (n == 1)
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1 byte"));
     if (n < 1024)
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ bytes"), {QString::number(n)});
+        // Written like the sizes in units: plain digits, no group separators.
+        return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%@ bytes"), qint64(n), {QString::number(n)});
 
     static constexpr std::array<const char*, 6> labels{"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
     static constexpr std::array<int, 6> decimals{0, 1, 2, 2, 2, 2};
@@ -178,28 +179,22 @@ std::optional<QString> Format::bootDate(std::optional<Date> date)
 
 QString Format::relativeTimeAgo(Date then, Date now)
 {
+    // Abbreviated units read the same for every count; whole words ("days")
+    // take the language's plural form for the count.
     struct Unit {
         double seconds;
         const char* past;
-        const char* pastPlural;
         const char* future;
-        const char* futurePlural;
+        bool pluralForms;
     };
     static constexpr Unit units[] = {
-        {365.0 * 86400.0, QT_TRANSLATE_NOOP("Quorvel", "%@ yr. ago"), QT_TRANSLATE_NOOP("Quorvel", "%@ yr. ago"),
-         QT_TRANSLATE_NOOP("Quorvel", "in %@ yr."), QT_TRANSLATE_NOOP("Quorvel", "in %@ yr.")},
-        {30.0 * 86400.0, QT_TRANSLATE_NOOP("Quorvel", "%@ mo. ago"), QT_TRANSLATE_NOOP("Quorvel", "%@ mo. ago"),
-         QT_TRANSLATE_NOOP("Quorvel", "in %@ mo."), QT_TRANSLATE_NOOP("Quorvel", "in %@ mo.")},
-        {7.0 * 86400.0, QT_TRANSLATE_NOOP("Quorvel", "%@ wk. ago"), QT_TRANSLATE_NOOP("Quorvel", "%@ wk. ago"),
-         QT_TRANSLATE_NOOP("Quorvel", "in %@ wk."), QT_TRANSLATE_NOOP("Quorvel", "in %@ wk.")},
-        {86400.0, QT_TRANSLATE_NOOP("Quorvel", "%@ day ago"), QT_TRANSLATE_NOOP("Quorvel", "%@ days ago"),
-         QT_TRANSLATE_NOOP("Quorvel", "in %@ day"), QT_TRANSLATE_NOOP("Quorvel", "in %@ days")},
-        {3600.0, QT_TRANSLATE_NOOP("Quorvel", "%@ hr. ago"), QT_TRANSLATE_NOOP("Quorvel", "%@ hr. ago"),
-         QT_TRANSLATE_NOOP("Quorvel", "in %@ hr."), QT_TRANSLATE_NOOP("Quorvel", "in %@ hr.")},
-        {60.0, QT_TRANSLATE_NOOP("Quorvel", "%@ min. ago"), QT_TRANSLATE_NOOP("Quorvel", "%@ min. ago"),
-         QT_TRANSLATE_NOOP("Quorvel", "in %@ min."), QT_TRANSLATE_NOOP("Quorvel", "in %@ min.")},
-        {1.0, QT_TRANSLATE_NOOP("Quorvel", "%@ sec. ago"), QT_TRANSLATE_NOOP("Quorvel", "%@ sec. ago"),
-         QT_TRANSLATE_NOOP("Quorvel", "in %@ sec."), QT_TRANSLATE_NOOP("Quorvel", "in %@ sec.")},
+        {365.0 * 86400.0, QT_TRANSLATE_NOOP("Quorvel", "%@ yr. ago"), QT_TRANSLATE_NOOP("Quorvel", "in %@ yr."), false},
+        {30.0 * 86400.0, QT_TRANSLATE_NOOP("Quorvel", "%@ mo. ago"), QT_TRANSLATE_NOOP("Quorvel", "in %@ mo."), false},
+        {7.0 * 86400.0, QT_TRANSLATE_NOOP("Quorvel", "%@ wk. ago"), QT_TRANSLATE_NOOP("Quorvel", "in %@ wk."), false},
+        {86400.0, QT_TRANSLATE_N_NOOP("Quorvel", "%n days ago"), QT_TRANSLATE_N_NOOP("Quorvel", "in %n days"), true},
+        {3600.0, QT_TRANSLATE_NOOP("Quorvel", "%@ hr. ago"), QT_TRANSLATE_NOOP("Quorvel", "in %@ hr."), false},
+        {60.0, QT_TRANSLATE_NOOP("Quorvel", "%@ min. ago"), QT_TRANSLATE_NOOP("Quorvel", "in %@ min."), false},
+        {1.0, QT_TRANSLATE_NOOP("Quorvel", "%@ sec. ago"), QT_TRANSLATE_NOOP("Quorvel", "in %@ sec."), false},
     };
     const double offset = now.secondsSince(then);
     const bool future = offset < 0.0;
@@ -212,8 +207,9 @@ QString Format::relativeTimeAgo(Date then, Date now)
         }
     }
     const qint64 count = qint64(std::floor(magnitude / chosen->seconds));
-    const char* pattern = future ? (count == 1 ? chosen->future : chosen->futurePlural)
-                                 : (count == 1 ? chosen->past : chosen->pastPlural);
+    const char* pattern = future ? chosen->future : chosen->past;
+    if (chosen->pluralForms)
+        return kit::trn(pattern, count);
     return kit::tr(pattern, {kit::locale().toString(count)});
 }
 

@@ -4,6 +4,9 @@
 #include <QMutexLocker>
 #include <QTranslator>
 
+#include <algorithm>
+#include <limits>
+
 namespace quorvel::kit {
 namespace {
 
@@ -24,6 +27,26 @@ std::pair<std::shared_ptr<const QTranslator>, QLocale> snapshot()
     auto& s = state();
     QMutexLocker lock(&s.mutex);
     return {s.translator, s.locale};
+}
+
+// The English singular and plural forms of every counted text, compiled from
+// translations/quorvel_en.ts (only counted texts: English is the source
+// language). Loaded once; read-only afterwards.
+const QTranslator* englishPlurals()
+{
+    static const QTranslator* plurals = [] {
+        auto* t = new QTranslator; // never destroyed, like the state above
+        if (!t->load(QStringLiteral(":/i18n/quorvel_en.qm")))
+            qWarning("The English plural catalogue is missing from the program");
+        return t;
+    }();
+    return plurals;
+}
+
+// Qt's plural rules take an int; a count beyond it reads like the largest int.
+int pluralCount(qint64 count)
+{
+    return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -76,6 +99,29 @@ QString substitute(QString pattern, std::initializer_list<QString> arguments)
 QString tr(const char* englishKey, std::initializer_list<QString> arguments)
 {
     return substitute(tr(englishKey), arguments);
+}
+
+QString trn(const char* englishKey, qint64 count, std::initializer_list<QString> arguments)
+{
+    const auto [translator, currentLocale] = snapshot();
+    const int n = pluralCount(count);
+    QString pattern;
+    if (translator)
+        pattern = translator->translate("Quorvel", englishKey, nullptr, n);
+    if (pattern.isEmpty())
+        pattern = englishPlurals()->translate("Quorvel", englishKey, nullptr, n);
+    if (pattern.isEmpty())
+        pattern = QString::fromUtf8(englishKey);
+    // The count goes in before the arguments, so an argument's own "%n" stays as it is.
+    const QString number = currentLocale.toString(count);
+    pattern.replace(QLatin1String("%Ln"), number);
+    pattern.replace(QLatin1String("%n"), number);
+    return substitute(pattern, arguments);
+}
+
+QString trn(const char* englishKey, qint64 count)
+{
+    return trn(englishKey, count, {});
 }
 
 QLocale locale()

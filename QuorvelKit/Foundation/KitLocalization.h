@@ -19,6 +19,15 @@ QString tr(const char* englishKey);
 // "%N$@" by argument N (a translation may reorder its arguments).
 QString tr(const char* englishKey, std::initializer_list<QString> arguments);
 
+// A text that shows a count, in the plural form the language's rules give for
+// `count`. The key is the English text with "%n" for the count, marked with
+// QT_TRANSLATE_N_NOOP("Quorvel", ...); "%n" becomes the count written with the
+// kit locale's digits, and the arguments fill "%@" / "%N$@" as in tr(). English
+// forms come from the built-in English plural catalogue, so "1 item" and
+// "2 items" both read right without a catalogue of the chosen language.
+QString trn(const char* englishKey, qint64 count);
+QString trn(const char* englishKey, qint64 count, std::initializer_list<QString> arguments);
+
 // Replaces each "%@" of `pattern`, in order, by the next argument, and each
 // "%N$@" (N from 1 to 9) by argument N.
 QString substitute(QString pattern, std::initializer_list<QString> arguments);

@@ -46,11 +46,13 @@ target_sources(QuorvelKitFoundation PRIVATE
 
 # The program's interface languages: compiled from translations/*.ts at build
 # time and built in under :/i18n, where LanguageBundle looks for them. English
-# is the source language and needs no catalogue. scripts/update-translations
+# is the source language: its catalogue holds only the singular and plural
+# forms of the texts that show a count. scripts/update-translations
 # gathers the texts of the sources into them.
 qt6_add_translations(QuorvelKitFoundation
   TS_FILES
     ${PROJECT_SOURCE_DIR}/translations/quorvel_de.ts
+    ${PROJECT_SOURCE_DIR}/translations/quorvel_en.ts
     ${PROJECT_SOURCE_DIR}/translations/quorvel_fr.ts
     ${PROJECT_SOURCE_DIR}/translations/quorvel_fr_CA.ts
     ${PROJECT_SOURCE_DIR}/translations/quorvel_ja.ts

@@ -13,7 +13,8 @@ namespace quorvel {
 // The interface language the user chose, as the kit needs it: the program's
 // catalogue for that language (a QTranslator, English text as the key) and a
 // locale of the same language for dates. Catalogues are the compiled
-// "quorvel_<code>.qm" files built into the program; English needs none.
+// "quorvel_<code>.qm" files built into the program; English's holds only the
+// singular and plural forms of texts that show a count.
 struct LanguageBundle {
     // The stored choice that follows the desktop's preferred languages.
     static constexpr const char* systemChoice = "system";

@@ -10,8 +10,8 @@ QString describe(OndrelAppcastVerificationError::Kind kind, qint64 expected, qin
     using Kind = OndrelAppcastVerificationError::Kind;
     switch (kind) {
     case Kind::lengthMismatch:
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The update's size is %@ bytes, but %@ bytes were announced."),
-                       {QString::number(actual), QString::number(expected)});
+        return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "The update's size is %@ bytes, but %n bytes were announced."), expected,
+                        {QString::number(actual)});
     case Kind::invalidXML:
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The update feed is not valid XML."));
     case Kind::invalidPublicKey:

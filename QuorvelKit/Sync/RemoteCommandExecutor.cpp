@@ -343,7 +343,7 @@ QFuture<RemoteCommandExecutor::Outcome> RemoteCommandExecutor::setClipboard(cons
     item.isPinned = false;
     item.createdAt = m_context.clock();
     const Outcome outcome{
-        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copied to your computer's clipboard (%@ chars)"), {number(characters)})};
+        kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Copied to your computer's clipboard (%n chars)"), characters)};
     if (!m_engines.saveToVault)
         return ready(outcome);
     // A vault that could not keep it changes nothing: the clipboard holds the text.
@@ -362,8 +362,8 @@ RemoteCommandExecutor::Outcome RemoteCommandExecutor::pullClipboard()
         m_context.makeLocalClipboardEntry ? m_context.makeLocalClipboardEntry() : std::nullopt;
     if (!entry)
         return Outcome{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clipboard of your computer is empty or filtered by Rura-Dovo"))};
-    return Outcome{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Synced your computer's clipboard (%@ chars)"),
-                           {number(graphemes::count(entry->text))})};
+    return Outcome{kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Synced your computer's clipboard (%n chars)"),
+                            graphemes::count(entry->text))};
 }
 
 ScreenPreviewCapture::Result RemoteCommandExecutor::capture(const PreviewCapture& parameters)

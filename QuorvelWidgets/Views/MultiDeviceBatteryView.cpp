@@ -170,7 +170,7 @@ MultiDeviceBatteryView::MultiDeviceBatteryView(DeviceListSource* source, Options
     m_grid->setCells(DeviceBatterySlot::padded(m_slots));
     m_card = new QuorvelBentoCard(
         BentoCardOptions{
-            .title = QStringLiteral("Ecosystem Battery Matrix"),
+            .title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Ecosystem Battery Matrix")),
             .icon = QStringLiteral("headphones"),
             .subtitle = subtitle(),
             .glow = BentoGlowAccent::emerald,
@@ -195,8 +195,7 @@ MultiDeviceBatteryView::~MultiDeviceBatteryView() = default;
 
 QString MultiDeviceBatteryView::subtitle() const
 {
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%lld Devices Connected"))
-        .replace(QLatin1String("%lld"), QString::number(m_slots.size()));
+    return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n Devices Connected"), m_slots.size());
 }
 
 void MultiDeviceBatteryView::refresh()

@@ -1,5 +1,7 @@
 #include "QuorvelWidgets/Views/NeonBentoGauge.h"
 
+#include "QuorvelWidgets/Views/ElidedText.h"
+#include "QuorvelWidgets/Views/FitText.h"
 #include "QuorvelWidgets/Views/NeonGaugeGeometry.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -110,9 +112,15 @@ void NeonBentoGauge::paintEvent(QPaintEvent*)
         p.setFont(valueFont);
         p.setPen(colors.primary);
         p.drawText(QRectF(left, top, width, vh), Qt::AlignCenter | Qt::TextSingleLine, m_valueFormatted);
-        p.setFont(titleFont);
+        // The caption stays inside the ring's hole: a long word of another language
+        // shrinks a little, and what still does not fit is cut with the whole
+        // caption as tooltip.
+        const double hole = std::max(g.ringSize - 2 * m_strokeWidth - 4, 0.0);
+        const FitText fitted = FitText::fit(title, titleFont, hole, 0.75);
+        p.setFont(fitted.font);
         p.setPen(colors.secondary);
-        p.drawText(QRectF(left, top + vh + 1, width, th), Qt::AlignCenter | Qt::TextSingleLine, title);
+        p.drawText(QRectF(left, top + vh + 1, width, th), Qt::AlignCenter | Qt::TextSingleLine,
+                   ElidedText::fitInto(this, title, fitted.font, hole).shown);
     }
 
     if (m_subtitle && !g.subtitleRect.isEmpty()) {

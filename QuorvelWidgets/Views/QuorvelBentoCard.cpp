@@ -1,5 +1,6 @@
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 
+#include "QuorvelWidgets/Views/ElidedText.h"
 #include "QuorvelWidgets/Views/FitText.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
@@ -59,10 +60,12 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
+        // Shrinks first; what still does not fit is cut, with the whole text as tooltip.
         const FitText fitted = FitText::fit(m_text, m_font, width(), m_minimumScale);
         p.setFont(fitted.font);
         p.setPen(m_color(this));
-        p.drawText(QRectF(rect()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted.text);
+        p.drawText(QRectF(rect()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   ElidedText::fitInto(this, m_text, fitted.font, width()).shown);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "QuorvelWidgets/Views/RingGauge.h"
 
+#include "QuorvelWidgets/Views/ElidedText.h"
 #include "QuorvelWidgets/Views/FitText.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
@@ -79,7 +80,7 @@ void RingGauge::paintEvent(QPaintEvent*)
         const FitText label = FitText::fit(*m_centerLabel, QuorvelFont::system(10, QFont::DemiBold), box.width(), 0.6);
         p.setFont(label.font);
         p.setPen(colors.primary);
-        p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, label.text);
+        p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, ElidedText::fitInto(this, *m_centerLabel, label.font, box.width()).shown);
     }
 }
 

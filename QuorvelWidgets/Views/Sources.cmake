@@ -27,6 +27,10 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Divider.h
   ${CMAKE_CURRENT_LIST_DIR}/EqualizerGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EqualizerGeometry.h
+  ${CMAKE_CURRENT_LIST_DIR}/ElidedLinesLabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ElidedLinesLabel.h
+  ${CMAKE_CURRENT_LIST_DIR}/ElidedText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ElidedText.h
   ${CMAKE_CURRENT_LIST_DIR}/FitText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FitText.h
   ${CMAKE_CURRENT_LIST_DIR}/GaugeGradient.cpp

@@ -123,7 +123,7 @@ QString detailText(MetricKind kind, const TelemetrySnapshot& snapshot, int proce
 {
     switch (kind) {
     case MetricKind::cpu:
-        return widgetpaint::localized(QT_TRANSLATE_NOOP("Quorvel", "%lld Cores Active"), {processors});
+        return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n Cores Active"), processors);
     case MetricKind::memory:
         return usedOfTotalText(memoryUsedGigabytes(snapshot), memoryTotalGigabytes(snapshot));
     case MetricKind::disk:
@@ -175,7 +175,7 @@ QList<MatrixTile> matrixTiles(const TelemetrySnapshot& s, int processors, const 
     const double disk = loadFraction(MetricKind::disk, s);
     QList<MatrixTile> tiles{
         {QStringLiteral("cpu"), colors.cyan, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "CPU Load")), cpu,
-         loadPercentText(cpu), widgetpaint::localized(QT_TRANSLATE_NOOP("Quorvel", "%lld Cores"), {processors})},
+         loadPercentText(cpu), kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n Cores"), processors)},
         {QStringLiteral("memorychip"), colors.orange, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Memory")), memory,
          loadPercentText(memory), usedOfTotalText(memoryUsedGigabytes(s), memoryTotalGigabytes(s))},
         {QStringLiteral("internaldrive"), colors.pink, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Storage")), disk,

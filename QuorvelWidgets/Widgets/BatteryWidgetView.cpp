@@ -141,7 +141,7 @@ void paintMedium(QPainter& p, const QRectF& bounds, const BatteryWidgetFigures& 
     const QRectF header(left, y, width, headerHeight);
     text(p, header, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "POWER HEALTH & METRICS")), heading, inks().tertiary);
     if (f.diagnostics && f.diagnostics->cycleCount)
-        text(p, header, localized(QT_TRANSLATE_NOOP("Quorvel", "%lld Cycles"), {*f.diagnostics->cycleCount}), cycles,
+        text(p, header, kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n Cycles"), *f.diagnostics->cycleCount), cycles,
              inks().secondary, Qt::AlignRight | Qt::AlignVCenter);
     y += headerHeight + 8;
     if (!f.diagnostics)

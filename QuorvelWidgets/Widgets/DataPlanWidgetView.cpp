@@ -190,9 +190,9 @@ void paintMedium(QPainter& p, const QRectF& bounds, const Figures& f)
         {kit::tr(QT_TRANSLATE_NOOP("Quorvel", "TOTAL QUOTA")),
          localized(QT_TRANSLATE_NOOP("Quorvel", "%lld GiB"), {f.wholeQuotaGB}), inks().primary},
         {kit::tr(QT_TRANSLATE_NOOP("Quorvel", "CYCLE REMAINING")),
-         localized(QT_TRANSLATE_NOOP("Quorvel", "%lld Days"), {f.daysRemaining}), inks().primary},
+         kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n Days"), f.daysRemaining), inks().primary},
         f.daysUntilLimit ? Stat{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "RATE PROJECTION")),
-                                localized(QT_TRANSLATE_NOOP("Quorvel", "~%lld Days"), {*f.daysUntilLimit}),
+                                kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "~%n Days"), *f.daysUntilLimit),
                                 toneColor(f.projectionTone)}
                          : Stat{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "RATE PROJECTION")),
                                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Normal")), inks().secondary},

@@ -161,6 +161,49 @@ TEST_F(AppLanguageStoreTest, ASwitchChangesKitAndApplicationTextsTogether)
     store.setSelectedLanguage(AppLanguage::en);
     EXPECT_EQ(kit::tr("The operation was cancelled."), QStringLiteral("The operation was cancelled."));
     EXPECT_EQ(QCoreApplication::translate("Quorvel", "Today"), QStringLiteral("Today"));
+
+    // A language without a catalogue shows the English texts with its locale.
+    {
+        QTemporaryDir noCatalogues;
+        AppLanguageStore::Options o = options({"en-GB"});
+        o.catalogueFolder = noCatalogues.path();
+        AppLanguageStore bare(settings, o);
+        bare.setSelectedLanguage(AppLanguage::ja);
+        EXPECT_EQ(kit::tr("The operation was cancelled."), QStringLiteral("The operation was cancelled."));
+        EXPECT_EQ(QCoreApplication::translate("Quorvel", "Today"), QStringLiteral("Today"));
+        EXPECT_EQ(kit::locale().language(), QLocale::Japanese);
+        // Counts still read in English's singular and plural.
+        EXPECT_EQ(kit::trn("%n lines", 1), QStringLiteral("1 line"));
+        EXPECT_EQ(kit::trn("%n lines", 2), QStringLiteral("2 lines"));
+    }
+}
+
+// A count takes the form the language's plural rules give it, written with
+// the language's digits, and the other placeholders still fill in.
+TEST_F(AppLanguageStoreTest, CountsTakeTheLanguagesPluralForms)
+{
+    AppLanguageStore store(settings, options({"en-GB"}));
+    const struct {
+        AppLanguage language;
+        qint64 count;
+        const char* shown;
+    } cases[] = {
+        {AppLanguage::en, 0, "0 lines"},     {AppLanguage::en, 1, "1 line"},      {AppLanguage::en, 1234, "1,234 lines"},
+        {AppLanguage::uk, 1, "1 рядок"},     {AppLanguage::uk, 3, "3 рядки"},     {AppLanguage::uk, 5, "5 рядків"},
+        {AppLanguage::uk, 11, "11 рядків"},  {AppLanguage::uk, 21, "21 рядок"},   {AppLanguage::ja, 1, "1 行"},
+        {AppLanguage::ja, 7, "7 行"},        {AppLanguage::nl, 1, "1 regel"},     {AppLanguage::nl, 2, "2 regels"},
+        {AppLanguage::ptBR, 0, "0 linha"},   {AppLanguage::ptBR, 2, "2 linhas"},
+    };
+    for (const auto& c : cases) {
+        store.setSelectedLanguage(c.language);
+        EXPECT_EQ(kit::trn("%n lines", c.count), QString::fromUtf8(c.shown))
+            << rawValue(c.language).toStdString() << " " << c.count;
+    }
+    store.setSelectedLanguage(AppLanguage::en);
+    EXPECT_EQ(kit::trn("%@ of %n files", 1, {QStringLiteral("1")}), QStringLiteral("1 of 1 file"));
+    EXPECT_EQ(kit::trn("%@ of %n files", 3, {QStringLiteral("2")}), QStringLiteral("2 of 3 files"));
+    // A text without a catalogue entry falls back to its key.
+    EXPECT_EQ(kit::trn("%n unknown things", 4), QStringLiteral("4 unknown things"));
 }
 
 TEST_F(AppLanguageStoreTest, TheStoredChoiceIsAppliedAtCreation)

@@ -1,6 +1,7 @@
 // The cleaner tab on screen: the shell's category control and tiles, the
 // junk and leftover panes through their states, and a contact sheet of them.
 #include "tests/Cleaner/CleanerTabFixture.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"
 
@@ -312,4 +313,52 @@ TEST(CleanerTabView, GuardPaneBadgesRowsAndItsContactSheet)
         sheet.add(QString::fromLatin1(screen.name), shot.grab());
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-guard-pane.png")).isEmpty());
+}
+
+// The cleaner tab with scanned junk in three languages of different widths and
+// scripts: a contact sheet to look at, and no label cut off.
+TEST(CleanerTabView, ContactSheetInGermanJapaneseAndFrench)
+{
+    ContactSheet sheet;
+    for (const char* code : {"de", "ja", "fr"}) {
+        const test::InterfaceLanguage language(QString::fromLatin1(code));
+        CleanerTabFixture f;
+        auto* tab = new CleanerTabView(f.services());
+        ViewShot shot(tab, {520, 1100}, ColorScheme::dark);
+        ASSERT_FALSE(f.junkScans.isEmpty());
+        CleanerTabFixture::answer(f.junkScans.last(), QList<JunkCategory>{junkCategory("user_caches", 500000000),
+                                                                         junkCategory("trash", 500000001),
+                                                                         junkCategory("temporary_files", 12000, false)});
+        for (int i = 0; i < 5; ++i)
+            settlePanes();
+        EXPECT_EQ(test::clippedTexts(tab), QStringList()) << code;
+        sheet.add(QString::fromLatin1(code), shot.grab());
+    }
+    EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-tab-languages.png")).isEmpty());
+}
+
+// Switched to each language, the screen shows none of these texts in English.
+TEST(CleanerTabView, NoTextIsLeftInEnglishInAnyLanguage)
+{
+    static const char* const english[] = {
+        "Browser RAM & Energy Tuner", "CLEANER & UNINSTALLER", "Cleanup", "Contacts", "Developer",
+        "Energy Saver ➔ 'Turn on when computer is unplugged'", "Find Duplicate Files…", "Largest Files on Disk…",
+        "Memory Saver ➔ Select 'Maximum' (Fast idle tab memory discard)", "Orphans", "Photos",
+        "Preload Pages ➔ Set to 'Off' to conserve battery & bandwidth",
+        "Quick 1-click deep-link tuning guide to activate fast inactive tab memory discarding (Maximum) and automatic battery saver across your browsers.",
+        "Safe caches, idle temporary files & Trash items your apps recreate automatically.", "System & Security",
+        "System Data (Other Storage) X-Ray…", "System Junk", "Uninstaller", "Zero Risk",
+    };
+    CleanerTabFixture f;
+    const auto cleaner = [&f] {
+        auto tab = std::make_unique<CleanerTabView>(f.services());
+        tab->resize(420, 1400);
+        tab->show();
+        return tab;
+    };
+    EXPECT_EQ(test::notShown(cleaner().get(), english), QStringList());
+    for (const QString& code : test::finishedLanguages()) {
+        const test::InterfaceLanguage language(code);
+        EXPECT_EQ(test::leftInEnglish(cleaner().get(), english, language), QStringList()) << code.toStdString();
+    }
 }

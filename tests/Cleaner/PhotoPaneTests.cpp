@@ -15,6 +15,7 @@
 
 #include "QuorvelKit/Foundation/CancellationError.h"
 #include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/Linux/Media/FFmpegVideoTranscoder.h"
 #include "QuorvelKit/Platform/Linux/Media/FolderPhotoLibrary.h"
 
@@ -406,7 +407,9 @@ TEST(PhotoPane, EachAccessStatusShowsItsCard)
             EXPECT_EQ(textOf(view, QStringLiteral("accessHeadline")), QString::fromUtf8(c.headline));
         if (c.summary) {
             // Scanning: the spinning ring and how many photos and videos are looked through.
-            EXPECT_TRUE(allTexts(view).contains(QStringLiteral("Analyzing 1234 photos and videos on this computer…")));
+            // The count is written the way the interface language writes numbers.
+            EXPECT_TRUE(allTexts(view).contains(
+                kit::substitute(QStringLiteral("Analyzing %@ photos and videos on this computer…"), {kit::locale().toString(1234)})));
             // Shown again, it does not scan again.
             answerWith(photos.scans.first(), PhotoScanResult{});
             view->state().shown();

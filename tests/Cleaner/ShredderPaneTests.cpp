@@ -176,7 +176,7 @@ TEST(ShredderPane, TheWordClearsWhenTheItemsChangeAndTheRunAsksFirst)
     s.tab.answers = {false, true};
     s.pane().requestShred();
     ASSERT_EQ(s.tab.questions.size(), 1);
-    EXPECT_EQ(s.tab.questions[0].title, QStringLiteral("Permanently Destroy 1 Items?"));
+    EXPECT_EQ(s.tab.questions[0].title, QStringLiteral("Permanently Destroy 1 Item?"));
     EXPECT_TRUE(s.tab.questions[0].message.contains(QStringLiteral("35 times using Gutmann (35-pass)")));
     EXPECT_TRUE(s.runs.isEmpty()) << "Cancel runs nothing";
     EXPECT_EQ(s.pane().data().shredConfirmationText, QStringLiteral("SHRED"));
@@ -196,7 +196,7 @@ TEST(ShredderPane, TheWordClearsWhenTheItemsChangeAndTheRunAsksFirst)
     EXPECT_EQ(s.pane().data().shredConfirmationText, QString());
     EXPECT_EQ(s.pane().data().selectedShredPattern, ShredPattern::gutmann);
     s.state->pickSection(CleanerSection::shredder);
-    EXPECT_EQ(s.state->statisticsText(), QStringLiteral("Destroyed: 1 items"));
+    EXPECT_EQ(s.state->statisticsText(), QStringLiteral("Destroyed: 1 item"));
 }
 
 TEST(ShredderPane, ContactSheetOfItsStates)

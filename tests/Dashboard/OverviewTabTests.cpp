@@ -3,6 +3,7 @@
 // applications' icons, and a contact sheet of the whole tab for three machines.
 #include "tests/Dashboard/DashboardFixtures.h"
 #include "tests/Dashboard/OverviewFixture.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/DrawnTexts.h"
 
 #include "Quorvel/Dashboard/DashboardPanel.h"
@@ -359,4 +360,56 @@ TEST(OverviewTabView, ContactSheetForThreeMachines)
         sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-tab-contact-sheet.png"))));
+}
+
+// The overview in three languages of different widths and scripts, in the
+// popover's width: a contact sheet to look at, and no label cut off.
+TEST(OverviewTabView, ContactSheetInGermanJapaneseAndFrench)
+{
+    ContactSheet sheet;
+    for (const char* code : {"de", "ja", "fr"}) {
+        const test::InterfaceLanguage language(QString::fromLatin1(code));
+        OverviewFixture f;
+        fillHistory(f.dashboard.history);
+        auto* view = new OverviewTabView(f.services(), overviewInputsOf(laptopSnapshot(), f.dashboard.history), {});
+        const int width = 500;
+        const int height = view->hasHeightForWidth() ? view->heightForWidth(width) : view->sizeHint().height();
+        ViewShot shot(view, {width, height}, ColorScheme::dark);
+        EXPECT_EQ(test::clippedTexts(view), QStringList()) << code;
+        for (QWidget* card : view->gridCards())
+            EXPECT_GE(card->height(), card->minimumSizeHint().height()) << code;
+        sheet.add(QString::fromLatin1(code), shot.grab());
+    }
+    EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-tab-languages.png"))));
+}
+
+// Switched to each language, the overview shows none of its texts in English.
+TEST(OverviewTabView, NoTextIsLeftInEnglishInAnyLanguage)
+{
+    static const char* const english[] = {
+        "App",   "Battery", "CPU",      "CPU Temp", "Cooling", "DOWN",   "Data Plan",    "Devices", "Free",
+        "GPU",   "Health",  "Idle",     "Kernel",   "Network", "Normal", "Not reported", "Power",   "RAM",
+        "Speed", "Storage", "System",   "Temp",     "Thermal", "Total",  "UP",           "Used",    "User",
+        "Widgets", "SMART INSIGHTS ENGINE", "System Stable",
+        "System is stable. No high CPU load or memory pressure detected.",
+        "CPU temperature: not reported by this computer. Background tasks are running smoothly.",
+        "CPU Vitality",
+        "Memory Pressure",
+        "Storage & Disks",
+        "Battery Health",
+        "GPU & Thermals",
+    };
+    OverviewFixture f;
+    const auto overview = [&f] {
+        auto view = std::make_unique<OverviewTabView>(f.services(), overviewInputsOf(laptopSnapshot(), f.dashboard.history),
+                                                      std::function<void(OverviewDetailPanel)>{});
+        view->resize(420, 1200);
+        view->show();
+        return view;
+    };
+    EXPECT_EQ(test::notShown(overview().get(), english), QStringList());
+    for (const QString& code : test::finishedLanguages()) {
+        const test::InterfaceLanguage language(code);
+        EXPECT_EQ(test::leftInEnglish(overview().get(), english, language), QStringList()) << code.toStdString();
+    }
 }

@@ -4,6 +4,7 @@
 // pill, with screenshots; and the USB phone card over the phone watcher with
 // a scripted bridge.
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/FakeMobileDeviceBridge.h"
 #include "tests/support/TestSupport.h"
 
@@ -145,9 +146,9 @@ TEST(DevicesTabFigures, ColourBadgeAndClockRules)
     for (const auto& b : badges)
         EXPECT_EQ(DevicesTabFigures::badgeHue(b.connection), b.hue) << b.connection.toStdString();
     // A computer synced through the folder reads in this system's words, still green.
-    EXPECT_EQ(DevicesTabFigures::badgeText(QString::fromLatin1(EcosystemDeviceList::syncedConnectionType)), "Live Sync");
+    EXPECT_EQ(DevicesTabFigures::connectionTitle(QString::fromLatin1(EcosystemDeviceList::syncedConnectionType)), "Live Sync");
     EXPECT_EQ(DevicesTabFigures::badgeHue(QString::fromLatin1(EcosystemDeviceList::syncedConnectionType)), F::green);
-    EXPECT_EQ(DevicesTabFigures::badgeText("Bluetooth"), "Bluetooth");
+    EXPECT_EQ(DevicesTabFigures::connectionTitle("Bluetooth"), "Bluetooth");
 
     const struct {
         EcosystemDeviceCategory category;
@@ -415,4 +416,28 @@ TEST(ConnectedDeviceCard, StartsAndStopsTheWatcherWhenNothingElseRunsIt)
     EXPECT_TRUE(f.provider.isRunning());
     card.reset(); // going away balances its start
     EXPECT_FALSE(f.provider.isRunning());
+}
+
+// Switched to each language, the screen shows none of these texts in English.
+TEST(ConnectedDevicesTab, NoTextIsLeftInEnglishInAnyLanguage)
+{
+    static const char* const english[] = {
+        "All Devices", "Cross-Device Sync", "Devices", "Peripherals", "Scan",
+        "Shares the battery levels of your computers and devices through your sync folder.", "Synced", "This Device",
+        "YOUR DEVICES & ACCESSORIES",
+        "All Connected Devices",
+        "Sync & Discovery",
+    };
+    std::unique_ptr<FakeDevicesSource> source(householdSource());
+    const auto devices = [&source] {
+        auto tab = std::make_unique<ConnectedDevicesTabView>(ConnectedDevicesTabView::Dependencies{source.get(), {}, {}, {}});
+        tab->resize(420, 1400);
+        tab->show();
+        return tab;
+    };
+    EXPECT_EQ(test::notShown(devices().get(), english), QStringList());
+    for (const QString& code : test::finishedLanguages()) {
+        const test::InterfaceLanguage language(code);
+        EXPECT_EQ(test::leftInEnglish(devices().get(), english, language), QStringList()) << code.toStdString();
+    }
 }

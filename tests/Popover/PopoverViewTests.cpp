@@ -17,6 +17,7 @@
 #include "tests/Popover/PopoverFakes.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/Readability.h"
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
@@ -428,6 +429,30 @@ TEST_F(PopoverViewTest, ContactSheetOfThePopover)
     }
     const QString path = sheet.save(QStringLiteral("popover-contact-sheet.png"));
     EXPECT_FALSE(path.isEmpty());
+}
+
+// The popover's tab bar, header and a detail screen's bar in three languages
+// of different widths and scripts, at the popover's size: a contact sheet to
+// look at, and no label cut off.
+TEST_F(PopoverViewTest, ContactSheetInGermanJapaneseAndFrench)
+{
+    test::ContactSheet sheet;
+    for (const char* code : {"de", "ja", "fr"}) {
+        const test::InterfaceLanguage language(QString::fromLatin1(code));
+        PopoverView& view = make();
+        test::ViewShot shot(&view, PopoverView::popoverSize, ColorScheme::dark);
+        view.settleAnimations();
+        EXPECT_EQ(test::clippedTexts(&view), QStringList()) << code;
+        sheet.add(QStringLiteral("%1, overview").arg(QLatin1String(code)), shot.grab());
+        view.openDetail(OverviewDetailPanel::disk);
+        view.settleAnimations();
+        EXPECT_EQ(test::clippedTexts(&view), QStringList()) << code;
+        sheet.add(QStringLiteral("%1, disks").arg(QLatin1String(code)), shot.grab());
+        views.back().release(); // the shot owns it
+        views.pop_back();
+        sheet.newRow();
+    }
+    EXPECT_FALSE(sheet.save(QStringLiteral("popover-languages.png")).isEmpty());
 }
 
 TEST_F(PopoverViewTest, ReadableInBothThemes)

@@ -317,7 +317,7 @@ TEST(BatteryHistoryViewer, DeletingASessionOrARecordAsksFirst)
     viewer->show();
     ASSERT_TRUE(waitUntil([&] { return viewer->isStartupDone(); }));
     ASSERT_EQ(viewer->sessionView()->rows().size(), 1);
-    EXPECT_TRUE(shows(viewer->sessionView(), QStringLiteral("1 Sessions")));
+    EXPECT_TRUE(shows(viewer->sessionView(), QStringLiteral("1 Session")));
 
     rig.answer = false;
     viewer->sessionView()->rows().front()->actions().front()->trigger();

@@ -3,6 +3,7 @@
 // reading was stored, and the info sheets it opens over the popover.
 #include "tests/Control/KeepAwakeFakes.h"
 #include "tests/Power/PowerFixtures.h"
+#include "tests/support/LeftInEnglish.h"
 
 #include "Quorvel/Dashboard/CardScrollArea.h"
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
@@ -379,5 +380,30 @@ TEST(Readability, InfoSheetsFollowTheThemeOfTheScreenTheyOpenFrom)
             sheet->doneButton()->click();
             ASSERT_TRUE(waitUntil([&] { return !view->shownSheet(); }));
         }
+    }
+}
+
+// Switched to each language, the screen shows none of these texts in English.
+TEST(PowerTabView, NoTextIsLeftInEnglishInAnyLanguage)
+{
+    static const char* const english[] = {
+        "Battery Charge", "Battery Health", "Battery Info…", "Battery Temperature", "Calculating energy footprint…",
+        "Charge Cycles", "Computer Info…", "Design Capacity", "Device Identifier", "Disabled", "Full Charge Capacity",
+        "Keep Awake", "Keep Awake Mode, Safeguards & Auto-Triggers", "Low Power Mode", "Model",
+        "No apps preventing sleep. This computer will sleep normally when idle.", "POWER & BATTERY HEALTH",
+        "Power Draw", "QUORVEL APP ENERGY IMPACT", "Record Sample", "SLEEP & KEEP AWAKE", "Time Remaining",
+        "Battery Health & Diagnostics",
+    };
+    PowerRig rig;
+    const auto power = [&rig] {
+        auto view = std::make_unique<PowerTabView>(*rig.services, laptopSample(), laptopDiagnostics(), laptopInfo());
+        view->resize(420, 1400);
+        view->show();
+        return view;
+    };
+    EXPECT_EQ(test::notShown(power().get(), english), QStringList());
+    for (const QString& code : test::finishedLanguages()) {
+        const test::InterfaceLanguage language(code);
+        EXPECT_EQ(test::leftInEnglish(power().get(), english, language), QStringList()) << code.toStdString();
     }
 }

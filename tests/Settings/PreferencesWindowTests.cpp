@@ -12,6 +12,7 @@
 #include "Quorvel/Settings/PreferencesWindowController.h"
 #include "Quorvel/Shell/UpdaterController.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
@@ -500,13 +501,12 @@ QStringList shownTexts(const QWidget* root)
     return texts;
 }
 
-TEST_F(PreferencesWindowTest, InGermanAndFrenchNoTabShowsATextLeftInEnglish)
+TEST_F(PreferencesWindowTest, InEveryLanguageNoTabShowsATextLeftInEnglish)
 {
-    const struct { const char* code; const char* title; } languages[] = {{"de", "Einstellungen"}, {"fr", "Réglages"}};
-    for (const auto& language : languages) {
-        const QString code = QString::fromLatin1(language.code);
+    for (const QString& code : test::finishedLanguages()) {
+        const std::string name = code.toStdString();
         const LanguageBundle bundle = LanguageBundle::forChoice(code);
-        ASSERT_TRUE(bundle.translator) << language.code;
+        ASSERT_TRUE(bundle.translator) << name;
         bundle.makeCurrentForKit();
         QTranslator application;
         ASSERT_TRUE(application.load(QLatin1String(LanguageBundle::builtInCatalogueFolder) + QStringLiteral("/quorvel_")
@@ -522,7 +522,7 @@ TEST_F(PreferencesWindowTest, InGermanAndFrenchNoTabShowsATextLeftInEnglish)
         test::ContactSheet sheet;
         PreferencesWindow window(services());
         window.show();
-        EXPECT_EQ(window.windowTitle(), QString::fromUtf8(language.title));
+        EXPECT_EQ(window.windowTitle(), application.translate("Quorvel", "Settings")) << name;
         for (PreferencesTab tab : allCases<PreferencesTab>()) {
             window.selectTab(tab);
             QApplication::processEvents();
@@ -533,7 +533,7 @@ TEST_F(PreferencesWindowTest, InGermanAndFrenchNoTabShowsATextLeftInEnglish)
                 if (!translated.isEmpty() && translated != text)
                     leftInEnglish.append(text);
             }
-            EXPECT_TRUE(leftInEnglish.isEmpty()) << language.code << ", " << rawValue(tab).toStdString() << ": "
+            EXPECT_TRUE(leftInEnglish.isEmpty()) << name << ", " << rawValue(tab).toStdString() << ": "
                                                  << leftInEnglish.join(QStringLiteral(" | ")).toStdString();
         }
         EXPECT_FALSE(sheet.save(QStringLiteral("settings-window-") + code + QStringLiteral(".png")).isEmpty());

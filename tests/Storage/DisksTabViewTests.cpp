@@ -4,6 +4,7 @@
 // the health badge, the alert card's controls, and a contact sheet of whole
 // screens in both schemes.
 #include "tests/Storage/DisksTabFixture.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
@@ -410,4 +411,30 @@ TEST(DisksTabView, ContactSheetOfTheScreen)
         sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("disks-tab-contact-sheet.png"))));
+}
+
+// Switched to each language, the screen shows none of these texts in English.
+TEST(DisksTabView, NoTextIsLeftInEnglishInAnyLanguage)
+{
+    static const char* const english[] = {
+        "90% (Std)", "Cloud Sync Resuscitator & Queue Inspector…", "DISKS & NVME STORAGE", "Inspecting ports & PD…",
+        "LOW DISK SPACE ALERTS", "Rarir Ozev — Visual Disk Map…", "Read", "Reading…",
+        "Scanning USB-C / Thunderbolt buses & power delivery…", "Storage Used", "System Data (Other Storage) X-Ray…",
+        "Write",
+        "Storage Space & Quota Guard",
+        "USB-C / Thunderbolt & Power",
+        "NVMe SSD S.M.A.R.T. & WEAR",
+    };
+    DisksTabFixture f;
+    const auto disks = [&f] {
+        auto view = std::make_unique<DisksTabView>(f.services(), disksSample(40, 500, 0, 0, {}));
+        view->resize(420, 1400);
+        view->show();
+        return view;
+    };
+    EXPECT_EQ(test::notShown(disks().get(), english), QStringList());
+    for (const QString& code : test::finishedLanguages()) {
+        const test::InterfaceLanguage language(code);
+        EXPECT_EQ(test::leftInEnglish(disks().get(), english, language), QStringList()) << code.toStdString();
+    }
 }

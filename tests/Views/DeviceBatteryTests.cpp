@@ -194,7 +194,7 @@ TEST(MultiDeviceBatteryView, CountsItsDevicesAndFollowsItsSourceUnlessGivenDevic
     MultiDeviceBatteryView following(&source);
     EXPECT_EQ(ids(following.deviceSlots()), QStringList{"p"});
     EXPECT_EQ(following.gridSlots().size(), 4);
-    EXPECT_EQ(following.card()->subtitle(), QStringLiteral("1 Devices Connected"));
+    EXPECT_EQ(following.card()->subtitle(), QStringLiteral("1 Device Connected"));
 
     const QList<SharedDeviceBattery> five{shared(QStringLiteral("a"), 10), shared(QStringLiteral("b"), -1),
                                           shared(QStringLiteral("c"), 20), shared(QStringLiteral("d"), 30),

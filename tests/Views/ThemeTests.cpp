@@ -1,5 +1,7 @@
 #include "QuorvelWidgets/Views/ColorScheme.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
+#include "QuorvelWidgets/Views/ElidedLinesLabel.h"
+#include "QuorvelWidgets/Views/ElidedText.h"
 #include "QuorvelWidgets/Views/FitText.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
@@ -257,6 +259,66 @@ TEST(FitText, ShrinksToTheMinimumScaleThenElides)
     EXPECT_NE(cut.text, text);
     EXPECT_TRUE(cut.text.endsWith(QChar(0x2026)));
     EXPECT_LE(QFontMetricsF(cut.font).horizontalAdvance(cut.text), natural * 0.2);
+}
+
+// A cut text gives its widget the whole text as tooltip, and takes it back
+// once it fits; a tooltip of the widget's own is never touched.
+TEST(ElidedText, CutTextsCarryTheWholeTextAsTooltip)
+{
+    const QFont font = QuorvelFont::system(11, QFont::Normal);
+    const QString whole = QStringLiteral("Datenschutz auf dem Gerät");
+    const double natural = QFontMetricsF(font).horizontalAdvance(whole);
+    QWidget widget;
+
+    const ElidedText cut = ElidedText::fitInto(&widget, whole, font, natural / 2);
+    EXPECT_TRUE(cut.elided);
+    EXPECT_TRUE(cut.shown.endsWith(QChar(0x2026)));
+    EXPECT_LE(QFontMetricsF(font).horizontalAdvance(cut.shown), natural / 2);
+    EXPECT_EQ(widget.toolTip(), whole);
+    const ElidedText fits = ElidedText::fitInto(&widget, whole, font, natural + 1);
+    EXPECT_FALSE(fits.elided);
+    EXPECT_EQ(fits.shown, whole);
+    EXPECT_EQ(widget.toolTip(), QString());
+
+    QWidget own;
+    own.setToolTip(QStringLiteral("Open the privacy settings"));
+    ElidedText::fitInto(&own, whole, font, natural / 2);
+    ElidedText::fitInto(&own, whole, font, natural + 1);
+    EXPECT_EQ(own.toolTip(), QStringLiteral("Open the privacy settings"));
+}
+
+TEST(ElidedText, AtMostTheGivenLinesTheLastOneCut)
+{
+    const QFont font = QuorvelFont::system(11, QFont::Normal);
+    const QString sentence = QStringLiteral("Nötig für Fenstereinrasten, globale Tastenkürzel und die Tastatursperre: "
+                                            "eine X11-Sitzung mit einem üblichen Fenstermanager");
+    const double width = QFontMetricsF(font).horizontalAdvance(sentence) / 2.5; // three lines' worth
+    const ElidedText two = ElidedText::fitLines(sentence, font, width, 2);
+    EXPECT_TRUE(two.elided);
+    const QStringList lines = two.shown.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    for (const QString& line : lines)
+        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(line), width + 1) << line.toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QChar(0x2026)));
+    EXPECT_TRUE(sentence.startsWith(lines[0]));
+
+    // Short texts and the text's own line breaks stand.
+    EXPECT_EQ(ElidedText::fitLines(QStringLiteral("Kurz"), font, width, 2).shown, QStringLiteral("Kurz"));
+    const ElidedText broken = ElidedText::fitLines(QStringLiteral("Eins\nZwei"), font, width, 2);
+    EXPECT_EQ(broken.shown, QStringLiteral("Eins\nZwei"));
+    EXPECT_FALSE(broken.elided);
+
+    // The label keeps the whole text and shows what fits its width.
+    ElidedLinesLabel label(sentence, 2);
+    label.setFont(font);
+    label.resize(int(width), 60);
+    label.show();
+    EXPECT_EQ(label.wholeText(), sentence);
+    EXPECT_EQ(label.text().count(QLatin1Char('\n')), 1);
+    EXPECT_EQ(label.toolTip(), sentence);
+    label.resize(int(QFontMetricsF(font).horizontalAdvance(sentence)) + 20, 60);
+    EXPECT_EQ(label.text(), sentence);
+    EXPECT_EQ(label.toolTip(), QString());
 }
 
 TEST(SymbolIcons, EveryNameHasArtworkThatDrawsInTheTint)

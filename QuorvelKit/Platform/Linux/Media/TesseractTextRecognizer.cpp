@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/Linux/Media/TesseractTextRecognizer.h"
 
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
 #include <QFile>
 #include <QThread>
 
@@ -388,9 +390,8 @@ QList<RecognizedTextLine> TesseractTextRecognizer::recognizeLines(const QImage& 
     }
     if (deadline.passed.load()) {
         const qint64 seconds = std::max<qint64>(1, (m_options.deadline.count() + 999) / 1000);
-        throw TextRecognitionError(seconds == 1
-                                       ? QStringLiteral("Reading the text took longer than 1 second and was stopped.")
-                                       : QStringLiteral("Reading the text took longer than %1 seconds and was stopped.").arg(seconds));
+        throw TextRecognitionError(
+            kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Reading the text took longer than %n seconds and was stopped."), seconds));
     }
     for (const std::exception_ptr& failure : failures)
         if (failure)
