@@ -11129,5 +11129,9 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <source>Flatpak App Data</source>
         <translation>Flatpak-App-Daten</translation>
     </message>
+    <message>
+        <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
+        <translation>Mit diesem Kopplungscode lässt sich nichts im Sync-Ordner öffnen: Er gehört zu einem anderen Konto als dem der Computer, die dort schreiben. Dieser Computer behält seinen Schlüssel.</translation>
+    </message>
 </context>
 </TS>

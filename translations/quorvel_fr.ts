@@ -11129,5 +11129,9 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <source>Flatpak App Data</source>
         <translation>Données des apps Flatpak</translation>
     </message>
+    <message>
+        <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
+        <translation>Rien dans le dossier de synchro ne s’ouvre avec ce code de jumelage : il appartient à un autre compte que celui des ordinateurs qui y écrivent. Cet ordinateur garde sa clé.</translation>
+    </message>
 </context>
 </TS>

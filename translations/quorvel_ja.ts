@@ -11061,5 +11061,9 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <source>Flatpak App Data</source>
         <translation>Flatpak アプリのデータ</translation>
     </message>
+    <message>
+        <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
+        <translation>このペアリングコードでは同期フォルダー内のものを何も開けません。このコードは、そこに書き込んでいるコンピューターとは別のアカウントのものです。このコンピューターは自分の鍵をそのまま使います。</translation>
+    </message>
 </context>
 </TS>

@@ -11129,5 +11129,9 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <source>Flatpak App Data</source>
         <translation>Flatpak-appgegevens</translation>
     </message>
+    <message>
+        <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
+        <translation>Met deze koppelcode gaat niets in de synchronisatiemap open: hij hoort bij een ander account dan dat van de computers die erin schrijven. Deze computer houdt zijn sleutel.</translation>
+    </message>
 </context>
 </TS>

@@ -11129,5 +11129,9 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <source>Flatpak App Data</source>
         <translation>Dados de apps Flatpak</translation>
     </message>
+    <message>
+        <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
+        <translation>Nada na pasta de sincronização abre com este código de pareamento: ele pertence a outra conta, não à dos computadores que gravam nela. Este computador mantém a sua chave.</translation>
+    </message>
 </context>
 </TS>

@@ -11061,5 +11061,9 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <source>Flatpak App Data</source>
         <translation>Flatpak Uygulama Verileri</translation>
     </message>
+    <message>
+        <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
+        <translation>Bu eşleştirme koduyla eşitleme klasöründeki hiçbir şey açılmıyor: kod, oraya yazan bilgisayarlarınkinden farklı bir hesaba ait. Bu bilgisayar kendi anahtarını korur.</translation>
+    </message>
 </context>
 </TS>

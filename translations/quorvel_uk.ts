@@ -11197,5 +11197,9 @@ Linux добре керує пам’яттю сам — це здебільшо
         <source>Flatpak App Data</source>
         <translation>Дані програм Flatpak</translation>
     </message>
+    <message>
+        <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
+        <translation>З цим кодом спарювання в теці синхронізації нічого не відкривається: він належить іншому обліковому запису, ніж комп’ютери, що туди записують. Цей комп’ютер зберігає свій ключ.</translation>
+    </message>
 </context>
 </TS>

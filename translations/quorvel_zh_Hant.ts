@@ -11061,5 +11061,9 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <source>Flatpak App Data</source>
         <translation>Flatpak 應用程式資料</translation>
     </message>
+    <message>
+        <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
+        <translation>使用此配對碼無法開啟同步資料夾中的任何內容：它屬於另一個帳號，而不是正在寫入該資料夾的電腦所用的帳號。這台電腦保留其原有金鑰。</translation>
+    </message>
 </context>
 </TS>
