@@ -680,7 +680,7 @@ TEST(CleanerFilesEndToEnd, PhotosAreScannedAndTheChosenGoToTheTrashAfterTheQuest
     ASSERT_TRUE(drag(130, QStringLiteral("photo deck: kept 1 of 4"))) << session.logNow().toStdString();
     ASSERT_TRUE(drag(-130, QStringLiteral("photo deck: marked for the Trash 2 of 4"))) << session.logNow().toStdString();
     // The commit button, white on red, is the red band under the counter.
-    const QString askingCommit = QStringLiteral("asking: Move 1 Photos to the Trash?");
+    const QString askingCommit = QStringLiteral("asking: Move 1 Photo to the Trash?");
     ASSERT_TRUE(clickRead([&]() -> std::optional<QPoint> {
         const std::optional<Word> counter = lowestWord(session.words(), QStringLiteral("left"));
         if (!counter)
