@@ -54,6 +54,7 @@
 #include "QuorvelKit/Platform/Linux/Network/Nl80211Client.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/OsRelease.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/PciDevices.h"
+#include "QuorvelKit/Platform/Linux/Proc/ExecutablePages.h"
 #include "QuorvelKit/Platform/Linux/Proc/PidfdProcessControl.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalColorScheme.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcSelfUsage.h"
@@ -128,6 +129,12 @@ namespace {
 
 // Quitting waits this long at most for the suspension flush.
 constexpr int quitFlushDeadlineMs = 3000;
+
+// Start-up runs code the idle tray never runs again (the graph's
+// constructors, the first passes, the tray's first layout); once the first
+// passes are done, the executable's pages it left resident go back to the
+// system and the idle program keeps only what it touches again.
+constexpr int launchSettleMs = 10000;
 
 // The program's own processor share is measured over two seconds (the kernel
 // counts CPU time in 10 ms ticks, so the share is good to half a point), after
@@ -555,6 +562,9 @@ void AppAssembly::finishLaunching()
     for (const MissingStep& missing : missingLaunchSteps)
         qCDebug(appLog) << "launch step skipped:" << missing.step << "-" << missing.reason;
     qCDebug(appLog) << "launched";
+    QTimer::singleShot(launchSettleMs, &m_app, [] {
+        qCDebug(appLog) << ExecutablePages::releaseResident() / 1024 << "KiB of start-up code handed back";
+    });
 }
 
 void AppAssembly::runTerminationSteps()
