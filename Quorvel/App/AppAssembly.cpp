@@ -563,7 +563,8 @@ void AppAssembly::finishLaunching()
         qCDebug(appLog) << "launch step skipped:" << missing.step << "-" << missing.reason;
     qCDebug(appLog) << "launched";
     QTimer::singleShot(launchSettleMs, &m_app, [] {
-        qCDebug(appLog) << ExecutablePages::releaseResident() / 1024 << "KiB of start-up code handed back";
+        const std::size_t released = ExecutablePages::releaseResident();
+        qCDebug(appLog) << released / 1024 << "KiB of start-up code handed back";
     });
 }
 
