@@ -1,7 +1,8 @@
-#include "QuorvelKit/Platform/Linux/Proc/ExecutablePages.h"
+#include "QuorvelKit/Platform/Linux/Proc/CodePages.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include <link.h>
 #include <sys/mman.h>
@@ -20,10 +21,13 @@ struct Release {
     std::size_t bytes = 0;
 };
 
-// The first object dl_iterate_phdr lists is the executable itself.
-int releaseExecutable(dl_phdr_info* info, std::size_t, void* data)
+// One loaded object: the executable (listed first), a library, the vDSO.
+int releaseObject(dl_phdr_info* info, std::size_t, void* data)
 {
     auto& release = *static_cast<Release*>(data);
+    // The kernel's own page of code is no file's.
+    if (info->dlpi_name && std::strstr(info->dlpi_name, "linux-vdso") != nullptr)
+        return 0;
     // The table the dynamic linker relocated and then made read-only holds
     // the program's own written pages: it stays as it is.
     std::uintptr_t relroStart = 0;
@@ -52,16 +56,16 @@ int releaseExecutable(dl_phdr_info* info, std::size_t, void* data)
         if (::madvise(reinterpret_cast<void*>(first), last - first, MADV_PAGEOUT) == 0)
             release.bytes += last - first;
     }
-    return 1; // the executable only
+    return 0; // and the next object
 }
 
 } // namespace
 
-std::size_t ExecutablePages::releaseResident()
+std::size_t CodePages::releaseResident()
 {
     Release release;
     release.pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    dl_iterate_phdr(releaseExecutable, &release);
+    dl_iterate_phdr(releaseObject, &release);
     return release.bytes;
 }
 
