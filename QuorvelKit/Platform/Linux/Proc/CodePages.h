@@ -13,12 +13,14 @@ class CodePages {
 public:
     CodePages() = delete;
 
-    // Hands the read-only pages that are resident now back to the system
-    // (MADV_PAGEOUT); those the program goes on using come back from their
-    // file on their next touch. The kernel leaves alone the pages another
-    // process maps too (a library the desktop shares), and nothing writable
-    // or written is given (the relocated tables, the data). Answers the bytes
-    // of the ranges advised: 0 where the kernel has no page-out advice.
+    // Takes the read-only file pages that are resident now out of the
+    // program; those it goes on using come back from the page cache (or the
+    // file) on their next touch. Where this user may write the file and no
+    // other process maps the page, the kernel also drops it from the page
+    // cache; otherwise it stays there for the other programs and for the
+    // kernel to reclaim. Nothing writable or written is given up (the
+    // relocated tables, the data, a page a debugger wrote). Answers the
+    // bytes taken out.
     static std::size_t releaseResident();
 };
 
