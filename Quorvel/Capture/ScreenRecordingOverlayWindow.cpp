@@ -401,8 +401,13 @@ void ScreenRecordingOverlayView::mousePressEvent(QMouseEvent* event)
 
 ScreenRecordingOverlayWindowController::ScreenRecordingOverlayWindowController(
     ScreenRecorderEngine& engine, std::function<void()> stop, std::function<QList<OverlayScreen>()> screens)
-    : m_engine(engine), m_screens(std::move(screens))
+    : m_engine(engine), m_stop(std::move(stop)), m_screens(std::move(screens))
 {
+}
+
+void ScreenRecordingOverlayWindowController::makeWindow()
+{
+    m_made = true;
     auto* window = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                                             | Qt::WindowDoesNotAcceptFocus);
     window->setObjectName(QStringLiteral("recordingControlsWindow"));
@@ -411,7 +416,7 @@ ScreenRecordingOverlayWindowController::ScreenRecordingOverlayWindowController(
     window->setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = new QHBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new ScreenRecordingOverlayView(engine, std::move(stop), window);
+    m_view = new ScreenRecordingOverlayView(m_engine, std::move(m_stop), window);
     layout->addWidget(m_view);
     window->resize(std::max(barWidth, m_view->minimumSizeHint().width()), barHeight);
     m_window = window;
@@ -456,6 +461,8 @@ QPoint ScreenRecordingOverlayWindowController::placement(const QRect& available,
 
 void ScreenRecordingOverlayWindowController::show(std::optional<quint32> displayID)
 {
+    if (!m_made)
+        makeWindow();
     if (!m_window)
         return;
     m_engine.refreshAvailableMicrophones();

@@ -80,8 +80,10 @@ public:
 
     // `displayID`: the recorder's display id (the RandR output it lists);
     // none, or one no screen has: the primary screen.
+    // The bar is made by the first show: the tray that never records never builds it.
     void show(std::optional<quint32> displayID);
     void hide();
+    // None until the first show.
     QWidget* window() const { return m_window; }
     ScreenRecordingOverlayView* view() const { return m_view; }
 
@@ -94,8 +96,12 @@ public:
     static QList<OverlayScreen> qtScreens();
 
 private:
+    void makeWindow();
+
     ScreenRecorderEngine& m_engine;
+    std::function<void()> m_stop;
     std::function<QList<OverlayScreen>()> m_screens;
+    bool m_made = false;
     QPointer<QWidget> m_window;
     ScreenRecordingOverlayView* m_view = nullptr;
 };

@@ -48,18 +48,37 @@ SerialExecutor::SerialExecutor(const QString& label, QThread::Priority priority)
 }
 
 SerialExecutor::SerialExecutor(const QString& label, const char* threadName, QThread::Priority priority)
-    : m_label(label), m_threadName(serialExecutorCut(QByteArray(threadName)))
+    : m_label(label), m_threadName(serialExecutorCut(QByteArray(threadName))), m_priority(priority)
 {
     m_thread = new SerialExecutorThread(m_threadName);
     m_thread->setObjectName(label);
     m_context = new QObject;
     m_context->setObjectName(label);
     m_context->moveToThread(m_thread);
-    m_thread->start(priority);
+}
+
+void SerialExecutor::startOnce() const
+{
+    std::call_once(m_started, [this] {
+        m_thread->start(m_priority);
+        m_running.store(true);
+    });
+}
+
+QObject* SerialExecutor::context() const
+{
+    startOnce();
+    return m_context;
 }
 
 SerialExecutor::~SerialExecutor()
 {
+    if (!m_running.load()) {
+        // Never used: nothing was queued and no thread runs.
+        delete m_context;
+        delete m_thread;
+        return;
+    }
     // Delete the context on its own thread after the queued work, then stop the loop.
     QObject* context = m_context;
     QThread* thread = m_thread;
@@ -96,6 +115,7 @@ QByteArray SerialExecutor::threadNameFor(const QString& label)
 
 void SerialExecutor::post(std::function<void()> work)
 {
+    startOnce();
     QMetaObject::invokeMethod(m_context, std::move(work), Qt::QueuedConnection);
 }
 

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <type_traits>
 
@@ -16,6 +18,10 @@ namespace quorvel {
 // A named serial queue: work posted here runs one item at a time, in order, on
 // a thread of its own named after the label ("com.quorvel.telemetry"). State
 // owned by a serialized object is touched only from its executor.
+//
+// The thread starts with the first work posted or the first call of
+// context(): a queue that is never used costs no thread (its stack, its
+// event loop and its share of the allocator).
 //
 // Linux keeps at most 15 bytes of a thread's name (what top -H and
 // /proc/<pid>/task/<tid>/comm show), so the labels, which share their
@@ -39,8 +45,9 @@ public:
     // The label without its "com.quorvel." start, cut to 15 bytes.
     static QByteArray threadNameFor(const QString& label);
     bool isCurrent() const { return QThread::currentThread() == m_thread; }
-    // A QObject living on the executor's thread, for timers and queued connections.
-    QObject* context() const { return m_context; }
+    // A QObject living on the executor's thread, for timers and queued
+    // connections; starts the thread.
+    QObject* context() const;
 
     void post(std::function<void()> work);
 
@@ -67,10 +74,15 @@ public:
     }
 
 private:
+    void startOnce() const;
+
     QString m_label;
     QByteArray m_threadName;
+    QThread::Priority m_priority;
     QThread* m_thread = nullptr;
     QObject* m_context = nullptr;
+    mutable std::once_flag m_started;
+    mutable std::atomic_bool m_running{false};
 };
 
 } // namespace quorvel

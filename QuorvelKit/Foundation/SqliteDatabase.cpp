@@ -42,8 +42,22 @@ SqliteAttempt sqliteFailed(sqlite3* db, int code, QString message = {})
     return attempt;
 }
 
+// Each connection's page cache takes its pages one by one as it needs them,
+// instead of a block of twenty at its first read that it keeps until it
+// closes. Has to come before SQLite's first use in the process; later it is
+// refused and changes nothing.
+void sqliteConfigureOnce()
+{
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        return true;
+    }();
+    (void)configured;
+}
+
 SqliteAttempt sqliteTryOpen(const QString& path, const SqliteDatabase::OpenOptions& options)
 {
+    sqliteConfigureOnce();
     const bool inMemory = path.isEmpty();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(inMemory ? ":memory:" : path.toUtf8().constData(), &db,
@@ -62,16 +76,21 @@ SqliteAttempt sqliteTryOpen(const QString& path, const SqliteDatabase::OpenOptio
     if (options.schema && (rc = sqlite3_exec(db, options.schema, nullptr, nullptr, nullptr)) != SQLITE_OK)
         return sqliteFailed(db, rc);
     if (!inMemory) {
-        // A file that opens may still have damaged pages; only a failed
-        // check counts as proof of damage.
-        SqliteStatement check(db, "PRAGMA quick_check;");
-        if (check.next()) {
-            const auto verdict = check.optionalText(0);
-            if (verdict != QStringLiteral("ok"))
-                return sqliteFailed(db, SQLITE_CORRUPT, verdict.value_or(QStringLiteral("damaged")));
-        } else if (!check.isDone()) {
-            return sqliteFailed(db, check.resultCode());
+        {
+            // A file that opens may still have damaged pages; only a failed
+            // check counts as proof of damage.
+            SqliteStatement check(db, "PRAGMA quick_check;");
+            if (check.next()) {
+                const auto verdict = check.optionalText(0);
+                if (verdict != QStringLiteral("ok"))
+                    return sqliteFailed(db, SQLITE_CORRUPT, verdict.value_or(QStringLiteral("damaged")));
+            } else if (!check.isDone()) {
+                return sqliteFailed(db, check.resultCode());
+            }
         }
+        // The check read every page of the file; the cache keeps none of
+        // them once it is done (the next queries read what they need).
+        sqlite3_db_release_memory(db);
     }
     SqliteAttempt attempt;
     attempt.db = db;

@@ -81,3 +81,28 @@ TEST(SerialExecutor, ThreadsAreToldApartByTheirSystemNames)
         EXPECT_LE(name.size(), SerialExecutor::maxThreadNameBytes);
     }
 }
+
+TEST(SerialExecutor, StartsItsThreadWithTheFirstWorkOrContext)
+{
+    {
+        // Never used: no thread, and it goes at once.
+        SerialExecutor unused(QStringLiteral("com.quorvel.test.unused"), "lazy-unused");
+        EXPECT_FALSE(executorTestThreadNames().contains(QStringLiteral("lazy-unused")));
+    }
+
+    SerialExecutor posted(QStringLiteral("com.quorvel.test.posted"), "lazy-posted");
+    EXPECT_FALSE(executorTestThreadNames().contains(QStringLiteral("lazy-posted")));
+    int ran = 0;
+    posted.post([&ran] { ++ran; });
+    posted.submit([] {}).waitForFinished();
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(executorTestThreadNames().contains(QStringLiteral("lazy-posted")));
+
+    // A queued call to the context before any work still runs, on the queue's thread.
+    SerialExecutor context(QStringLiteral("com.quorvel.test.context"), "lazy-context");
+    QThread* ranOn = nullptr;
+    QMetaObject::invokeMethod(context.context(), [&ranOn] { ranOn = QThread::currentThread(); },
+                              Qt::BlockingQueuedConnection);
+    EXPECT_EQ(ranOn, context.context()->thread());
+    EXPECT_NE(ranOn, QThread::currentThread());
+}

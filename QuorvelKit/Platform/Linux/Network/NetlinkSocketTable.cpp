@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -54,14 +55,18 @@ bool dump(int fd, const Request& message, InetSocketRow::Protocol protocol, QLis
     kernel.nl_family = AF_NETLINK;
     if (::sendto(fd, &message, sizeof message, 0, reinterpret_cast<const sockaddr*>(&kernel), sizeof kernel) < 0)
         return false;
-    alignas(nlmsghdr) static thread_local char buffer[32768];
+    // Held for this dump only: a buffer kept per thread would sit in the
+    // static TLS block every thread of the program carries (and zeroes at its
+    // start), whether or not it ever dumps a table.
+    constexpr std::size_t bufferBytes = 32768;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(bufferBytes); // new[] aligns for nlmsghdr
     for (;;) {
-        const ssize_t received = ::recv(fd, buffer, sizeof buffer, 0);
+        const ssize_t received = ::recv(fd, buffer.get(), bufferBytes, 0);
         if (received < 0 && errno == EINTR)
             continue;
         if (received <= 0)
             return false;
-        switch (NetlinkSocketTable::parseDump(buffer, std::size_t(received), protocol, rows)) {
+        switch (NetlinkSocketTable::parseDump(buffer.get(), std::size_t(received), protocol, rows)) {
         case NetlinkSocketTable::ParseResult::more:
             break;
         case NetlinkSocketTable::ParseResult::done:
