@@ -52,11 +52,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-struct ActionRun {
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
+using ActionRun = test::ProgramAnswer;
 
 class ActionProgram : public ::testing::Test {
 protected:
@@ -74,21 +70,8 @@ protected:
     ActionRun run(const FixtureMachine& machine, const QStringList& arguments, QProcessEnvironment env)
     {
         env.insert(QStringLiteral("QUORVEL_SYSTEM_ROOT"), machine.root());
-        QProcess process;
-        process.setProcessEnvironment(env);
         // A program that took a relative HOME would write below the folder it runs in.
-        process.setWorkingDirectory(home.path());
-        process.start(QStringLiteral(QUORVEL_APP_PROGRAM), arguments);
-        ActionRun result;
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.exitCode = process.exitCode();
-        result.output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-        result.errors = QString::fromUtf8(process.readAllStandardError());
-        return result;
+        return test::runToEnd(QStringLiteral(QUORVEL_APP_PROGRAM), arguments, env, home.path());
     }
 };
 
@@ -205,25 +188,10 @@ TEST_F(ActionProgram, TheSecondComputerJoinsWithTheFirstsCode)
 {
     QTemporaryDir secondHome;
     const auto account = [](const QString& homePath, const QStringList& arguments, const QByteArray& input = {}) {
-        QProcess process;
         QProcessEnvironment env = test::privateSessionEnvironment(homePath);
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(homePath);
-        process.start(QStringLiteral(QUORVEL_APP_PROGRAM), arguments);
-        process.write(input);
-        process.closeWriteChannel();
-        ActionRun result;
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.exitCode = process.exitCode();
-        result.output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-        result.errors = QString::fromUtf8(process.readAllStandardError());
-        return result;
+        return test::runToEnd(QStringLiteral(QUORVEL_APP_PROGRAM), arguments, env, homePath, input);
     };
     const QStringList showCode{QStringLiteral("--pairing-code")};
     const ActionRun first = account(home.path(), showCode);

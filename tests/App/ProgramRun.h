@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 namespace quorvel::test {
 
@@ -36,6 +37,37 @@ inline QProcessEnvironment privateSessionEnvironment(const QString& home)
     // The start-up and termination sequences say when they are done.
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.debug=true;quorvel.instance.info=true"));
     return env;
+}
+
+// The answer of one run of a program: exit status (-1 when it did not end in
+// two minutes and was killed), standard output trimmed, standard error.
+struct ProgramAnswer {
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+// Runs `program ARGUMENTS` in `env` from `folder`, `input` on its standard
+// input, and waits for it to end.
+inline ProgramAnswer runToEnd(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
+                              const QString& folder, const QByteArray& input = {})
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    ProgramAnswer result;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitCode();
+    result.output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    result.errors = QString::fromUtf8(process.readAllStandardError());
+    return result;
 }
 
 // One run of the application program, its error output collected.

@@ -23,6 +23,7 @@
 // row whose keys a second X client holds says so, and "Reset All" asks
 // first, then binds all nineteen again.
 #include "tests/support/PrivateSoundServer.h"
+#include "tests/support/NoKeyring.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
@@ -213,14 +214,7 @@ bool drawnIn(const QString& path, const QRect& region)
     return colours.size() > 16;
 }
 
-// No keyring in the test session: the account key lives in its file.
-class NoKeyring final : public CloudKeyStorage {
-public:
-    ReadResult read() override { return {Status::noBackend, {}, QStringLiteral("no keyring here")}; }
-    bool write(const QByteArray&) override { return false; }
-    void erase() override {}
-    QString changeToken() const override { return {}; }
-};
+using test::NoKeyring;
 
 // The card kinds whose settings another program on the account finds in
 // `cloud` with sharing on, read with the key the program keeps in `home`.

@@ -6,6 +6,8 @@
 // the test writes), the account's command-line runs over its home, and the
 // commands another program of the group queues for its application.
 // Header-only, as QUORVEL_APP_PROGRAM is the including test's.
+#include "tests/App/ProgramRun.h"
+#include "tests/support/NoKeyring.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
@@ -38,11 +40,7 @@ namespace quorvel::test {
 inline const QString syncLogRules = QStringLiteral("quorvel.app.debug=true;quorvel.app.*.debug=true;quorvel.instance.info=true");
 
 // The answer of one command-line run.
-struct CommandRun {
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
+using CommandRun = ProgramAnswer;
 
 class SyncComputerParts {
 public:
@@ -107,22 +105,7 @@ inline CommandRun runAccountCommand(QProcessEnvironment env, const QStringList& 
 {
     env.remove(QStringLiteral("DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(env.value(QStringLiteral("HOME")));
-    process.start(QStringLiteral(QUORVEL_APP_PROGRAM), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    CommandRun result;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitCode();
-    result.output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return runToEnd(QStringLiteral(QUORVEL_APP_PROGRAM), arguments, env, env.value(QStringLiteral("HOME")), input);
 }
 
 inline CommandRun joinAccount(const QProcessEnvironment& env, const QString& code)
@@ -174,14 +157,6 @@ inline int listedBattery(const QString& log, const QString& id)
             .match(log.mid(at, end < 0 ? -1 : end - at));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
-
-class NoKeyring final : public CloudKeyStorage {
-public:
-    ReadResult read() override { return {Status::noBackend, {}, QStringLiteral("no keyring here")}; }
-    bool write(const QByteArray&) override { return false; }
-    void erase() override {}
-    QString changeToken() const override { return {}; }
-};
 
 // A stranger's computer writing into the folder under an account of its own:
 // a summary named `name` under the id `id`. The stranger's pairing code.

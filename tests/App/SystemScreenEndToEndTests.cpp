@@ -8,6 +8,7 @@
 // polls for a condition until a generous deadline. Then, with a second
 // device's summary in the sync folder, its card on the devices screen opens
 // the sheet of its shared figures.
+#include "tests/support/NoKeyring.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
@@ -357,14 +358,7 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
                          << QString(processState(loopPid)).toStdString();
 }
 
-// No keyring in the test session: the account key lives in its file.
-class NoKeyring final : public CloudKeyStorage {
-public:
-    ReadResult read() override { return {Status::noBackend, {}, QStringLiteral("no keyring here")}; }
-    bool write(const QByteArray&) override { return false; }
-    void erase() override {}
-    QString changeToken() const override { return {}; }
-};
+using test::NoKeyring;
 
 // Another computer's summary, sealed with the account key where the program
 // finds it, as that computer's own sync would leave it.

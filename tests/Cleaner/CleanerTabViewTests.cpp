@@ -356,9 +356,5 @@ TEST(CleanerTabView, NoTextIsLeftInEnglishInAnyLanguage)
         tab->show();
         return tab;
     };
-    EXPECT_EQ(test::notShown(cleaner().get(), english), QStringList());
-    for (const QString& code : test::finishedLanguages()) {
-        const test::InterfaceLanguage language(code);
-        EXPECT_EQ(test::leftInEnglish(cleaner().get(), english, language), QStringList()) << code.toStdString();
-    }
+    EXPECT_EQ(test::untranslatedAnywhere(cleaner, english), QStringList());
 }

@@ -407,9 +407,5 @@ TEST(OverviewTabView, NoTextIsLeftInEnglishInAnyLanguage)
         view->show();
         return view;
     };
-    EXPECT_EQ(test::notShown(overview().get(), english), QStringList());
-    for (const QString& code : test::finishedLanguages()) {
-        const test::InterfaceLanguage language(code);
-        EXPECT_EQ(test::leftInEnglish(overview().get(), english, language), QStringList()) << code.toStdString();
-    }
+    EXPECT_EQ(test::untranslatedAnywhere(overview, english), QStringList());
 }

@@ -435,9 +435,5 @@ TEST(ConnectedDevicesTab, NoTextIsLeftInEnglishInAnyLanguage)
         tab->show();
         return tab;
     };
-    EXPECT_EQ(test::notShown(devices().get(), english), QStringList());
-    for (const QString& code : test::finishedLanguages()) {
-        const test::InterfaceLanguage language(code);
-        EXPECT_EQ(test::leftInEnglish(devices().get(), english, language), QStringList()) << code.toStdString();
-    }
+    EXPECT_EQ(test::untranslatedAnywhere(devices, english), QStringList());
 }

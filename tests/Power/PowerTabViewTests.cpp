@@ -401,9 +401,5 @@ TEST(PowerTabView, NoTextIsLeftInEnglishInAnyLanguage)
         view->show();
         return view;
     };
-    EXPECT_EQ(test::notShown(power().get(), english), QStringList());
-    for (const QString& code : test::finishedLanguages()) {
-        const test::InterfaceLanguage language(code);
-        EXPECT_EQ(test::leftInEnglish(power().get(), english, language), QStringList()) << code.toStdString();
-    }
+    EXPECT_EQ(test::untranslatedAnywhere(power, english), QStringList());
 }

@@ -432,9 +432,5 @@ TEST(DisksTabView, NoTextIsLeftInEnglishInAnyLanguage)
         view->show();
         return view;
     };
-    EXPECT_EQ(test::notShown(disks().get(), english), QStringList());
-    for (const QString& code : test::finishedLanguages()) {
-        const test::InterfaceLanguage language(code);
-        EXPECT_EQ(test::leftInEnglish(disks().get(), english, language), QStringList()) << code.toStdString();
-    }
+    EXPECT_EQ(test::untranslatedAnywhere(disks, english), QStringList());
 }

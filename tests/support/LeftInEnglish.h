@@ -128,6 +128,24 @@ QStringList notShown(QWidget* screen, const char* const (&table)[N])
     return missing;
 }
 
+// What keeps the screen `make` builds (a fresh one each time) from reading in
+// every language: the texts of `table` it does not show in English, then
+// those it leaves in English in each finished language, named by the
+// language's code. Empty when the screen is translated everywhere.
+template <typename Make, std::size_t N>
+QStringList untranslatedAnywhere(const Make& make, const char* const (&table)[N])
+{
+    QStringList findings;
+    for (const QString& text : notShown(make().get(), table))
+        findings.append(QStringLiteral("not shown in English: ") + text);
+    for (const QString& code : finishedLanguages()) {
+        const InterfaceLanguage language(code);
+        for (const QString& text : leftInEnglish(make().get(), table, language))
+            findings.append(code + QStringLiteral(": ") + text);
+    }
+    return findings;
+}
+
 // The one-line labels and buttons of the screen whose text is wider than the
 // room they were given, so a part of it is cut off without an ellipsis.
 inline QStringList clippedTexts(QWidget* screen)
