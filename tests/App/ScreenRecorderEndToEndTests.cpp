@@ -3,7 +3,8 @@
 // tray menu's "Record Screen" shows the controls bar over the screen, which
 // counts down and then records; the same entry, now "Stop Recording", stops
 // it, and the movie lands in the screenshot folder under the home the
-// program runs in, readable by ffprobe. The editor opens on it, its preview
+// program runs in, readable by ffprobe, holding what the screen showed (a
+// window in the middle that turns from red to blue while it records). The editor opens on it, its preview
 // shows a frame of the recording, and it saves it
 // as an H.264 MP4 in Downloads; a second one becomes an animated GIF there;
 // on a third recording Delete… asks, naming
@@ -14,12 +15,18 @@
 #include "tests/support/XSession.h"
 
 #include <QDir>
+#include <QImage>
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <memory>
 
 namespace quorvel {
 namespace {
@@ -136,30 +143,102 @@ public:
     }
 };
 
-// What ffprobe reads of a movie: its first video stream's codec, or nothing.
-QString videoCodec(const QString& path)
+// A window of one colour over the middle of the display, above the window
+// manager's (override-redirect), which the test repaints.
+class ColourWindow {
+public:
+    ColourWindow(const QString& display, const QRect& area, uint32_t rgb)
+        : m_connection(xcb_connect(display.toLatin1().constData(), nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_window = xcb_generate_id(m_connection);
+        const uint32_t values[] = {rgb, 1};
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, int16_t(area.x()), int16_t(area.y()),
+                          uint16_t(area.width()), uint16_t(area.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_map_window(m_connection, m_window);
+        sync();
+    }
+    ~ColourWindow() { xcb_disconnect(m_connection); }
+    ColourWindow(const ColourWindow&) = delete;
+    ColourWindow& operator=(const ColourWindow&) = delete;
+
+    void paint(uint32_t rgb)
+    {
+        xcb_change_window_attributes(m_connection, m_window, XCB_CW_BACK_PIXEL, &rgb);
+        xcb_clear_area(m_connection, 0, m_window, 0, 0, 0, 0);
+        sync();
+    }
+
+private:
+    // Waits until the server has done what was asked.
+    void sync() { free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_window = 0;
+};
+
+// What ffprobe reads of a movie's first video stream's `entry`, or nothing.
+QString videoStreamEntry(const QString& path, const QString& entry)
 {
     QProcess probe;
     probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-                 QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name"), QStringLiteral("-of"),
+                 QStringLiteral("-show_entries"), QStringLiteral("stream=") + entry, QStringLiteral("-of"),
                  QStringLiteral("default=nw=1:nk=1"), path});
     if (!probe.waitForFinished(test::actionDeadlineMs) || probe.exitCode() != 0)
         return {};
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 
+// What ffprobe reads of a movie: its first video stream's codec, or nothing.
+QString videoCodec(const QString& path)
+{
+    return videoStreamEntry(path, QStringLiteral("codec_name"));
+}
+
+// What ffprobe reads of a movie's length in seconds, or 0.
+double movieSeconds(const QString& path)
+{
+    QProcess probe;
+    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
+                 QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"), path});
+    if (!probe.waitForFinished(test::actionDeadlineMs) || probe.exitCode() != 0)
+        return 0;
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toDouble();
+}
+
+// The colour in the middle of the movie's picture at `seconds`, as ffmpeg decodes it.
+QColor middleAt(const QString& movie, double seconds)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("frame.png"));
+    QProcess decode;
+    decode.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"), QString::number(seconds, 'f', 2),
+                  QStringLiteral("-i"), movie, QStringLiteral("-frames:v"), QStringLiteral("1"), picture});
+    if (!decode.waitForFinished(test::actionDeadlineMs) || decode.exitCode() != 0)
+        return {};
+    const QImage image(picture);
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
 TEST(ScreenRecorderEndToEnd, RecordScreenFromTheTrayShowsTheBarAndSavesTheMovie)
 {
     if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
                                                 QStringLiteral("xdotool"), QStringLiteral("import"),
-                                                QStringLiteral("ffprobe")}))
+                                                QStringLiteral("ffprobe"), QStringLiteral("ffmpeg")}))
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
     RecorderSession session;
     std::string why;
     // The save dialog opens in Downloads.
     QDir().mkpath(session.home() + QStringLiteral("/Downloads"));
     ASSERT_TRUE(session.start(why)) << why;
+    // What the screen shows while it records: red, then blue from its first second.
+    auto shown = std::make_unique<ColourWindow>(session.display(), QRect(340, 200, 600, 400), 0xd02020);
 
     // Record Screen: the bar shows at once, counts down, then records.
     ASSERT_TRUE(session.chooseRecordEntry(QStringLiteral("recording controls shown")))
@@ -174,6 +253,9 @@ TEST(ScreenRecorderEndToEnd, RecordScreenFromTheTrayShowsTheBarAndSavesTheMovie)
     std::optional<QString> bar;
     ASSERT_TRUE(test::waitUntil([&] { return (bar = session.barWindow()).has_value(); }, test::actionDeadlineMs));
     // Three seconds of recording, the time running on the bar.
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recording controls status: \"00:01.0\""), 1, test::actionDeadlineMs))
+        << session.log().toStdString();
+    shown->paint(0x2040d0);
     ASSERT_TRUE(session.waitForLog(QStringLiteral("recording controls status: \"00:03.0\""), 1, test::actionDeadlineMs))
         << session.log().toStdString();
     const QRect frame = session.frameOf(*bar);
@@ -192,6 +274,16 @@ TEST(ScreenRecorderEndToEnd, RecordScreenFromTheTrayShowsTheBarAndSavesTheMovie)
     EXPECT_TRUE(QFileInfo(movie).fileName().startsWith(QStringLiteral("Quorvel Recording "))) << movie.toStdString();
     EXPECT_TRUE(movie.endsWith(QStringLiteral(".mov"))) << movie.toStdString();
     EXPECT_FALSE(videoCodec(movie).isEmpty()) << "ffprobe cannot read " << movie.toStdString();
+    shown.reset();
+    // The movie holds what the screen showed: red at its start, blue at its end.
+    const double length = movieSeconds(movie);
+    EXPECT_GE(length, 2.5) << movie.toStdString();
+    const QColor first = middleAt(movie, 0.2);
+    const QColor last = middleAt(movie, length - 0.3);
+    EXPECT_TRUE(first.red() > first.blue() + 80) << "at the start: " << first.name().toStdString();
+    EXPECT_TRUE(last.blue() > last.red() + 80) << "at the end: " << last.name().toStdString();
+    // Its colours are tagged with the matrix they were converted with, so other players show them alike.
+    EXPECT_EQ(videoStreamEntry(movie, QStringLiteral("color_space")), QStringLiteral("bt709")) << movie.toStdString();
 
     // The editor opens on the saved movie and reads it.
     ASSERT_TRUE(session.waitForLog(QStringLiteral("recording editor shown: "), 1, test::actionDeadlineMs))

@@ -145,6 +145,13 @@ bool FFmpegMovieWriter::addVideoInput(const VideoEncoderSettings& s)
     ctx->width = s.width;
     ctx->height = s.height;
     ctx->pix_fmt = AV_PIX_FMT_YUV420P;
+    // The screen's colours are converted with the high-definition matrix and
+    // said so in the stream: players take an untagged picture of this size
+    // for one, and showed reds as orange when the conversion used another.
+    ctx->colorspace = AVCOL_SPC_BT709;
+    ctx->color_primaries = AVCOL_PRI_BT709;
+    ctx->color_trc = AVCOL_TRC_BT709;
+    ctx->color_range = AVCOL_RANGE_MPEG;
     ctx->time_base = videoTimeBase;
     ctx->framerate = AVRational{s.fps, 1};
     ctx->bit_rate = s.averageBitRate;
@@ -262,6 +269,10 @@ bool FFmpegMovieWriter::appendVideo(const QImage& picture, qint64 timeNs)
     frame->format = ctx->pix_fmt;
     frame->width = ctx->width;
     frame->height = ctx->height;
+    frame->colorspace = ctx->colorspace;
+    frame->color_primaries = ctx->color_primaries;
+    frame->color_trc = ctx->color_trc;
+    frame->color_range = ctx->color_range;
     if (av_frame_get_buffer(frame, 0) < 0) {
         fail();
         return false;
@@ -283,6 +294,9 @@ bool FFmpegMovieWriter::appendVideo(const QImage& picture, qint64 timeNs)
         fail();
         return false;
     }
+    // Full-range RGB in, video-range BT.709 out, as the stream is tagged.
+    sws_setColorspaceDetails(m_c->scaler, sws_getCoefficients(SWS_CS_DEFAULT), 1, sws_getCoefficients(SWS_CS_ITU709), 0, 0,
+                             1 << 16, 1 << 16);
     const uint8_t* src[1] = {source.constBits()};
     const int srcStride[1] = {int(source.bytesPerLine())};
     uint8_t* dst[3] = {frame->data[0] + y * frame->linesize[0] + x,
