@@ -155,7 +155,9 @@ TEST(SyncTwoComputersEndToEnd, TheSecondJoinsTheFirstsAccountAndEachSeesTheOther
 
     // The folder vanishes under both (a sync tool's share removed, a disk
     // gone): neither ends, and once it is back the next writes carry on.
-    ASSERT_TRUE(QDir(folder).removeRecursively());
+    // Both keep writing there, so a file can land while the folder is taken
+    // down: it is taken down again until it is gone.
+    ASSERT_TRUE(test::waitUntil([&] { return QDir(folder).removeRecursively(); }, actionDeadlineMs));
     first.parts.setBattery(60, true);
     ASSERT_TRUE(test::waitUntil([&] { return second.batteryOf(firstID) == 60; }, actionDeadlineMs))
         << second.session.log().toStdString();
