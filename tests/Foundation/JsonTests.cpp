@@ -77,6 +77,16 @@ TEST(Json, NamesThePathOfAFailedMember)
     EXPECT_THROW(json::fromBytes<Sample>("{not json"), DecodeError);
 }
 
+TEST(Json, WholeNumbersBeyondTheirTypeAreOutOfRange)
+{
+    EXPECT_THROW(json::decode<qint64>(QJsonValue(9223372036854775808.0), {}), DecodeError);
+    EXPECT_THROW(json::decode<qint64>(QJsonValue(-9223372036854777856.0), {}), DecodeError);
+    EXPECT_THROW(json::decode<qint32>(QJsonValue(2147483648.0), {}), DecodeError);
+    EXPECT_EQ(json::decode<qint64>(QJsonValue(std::numeric_limits<qint64>::min()), {}), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(json::decode<qint64>(QJsonValue(9007199254740993.0), {}), 9007199254740992);
+    EXPECT_EQ(json::decode<qint32>(QJsonValue(2147483647.0), {}), 2147483647);
+}
+
 TEST(Json, NullAndMissingOptionalsReadAsAbsent)
 {
     const auto s = json::fromBytes<Sample>(R"({"id":"a1b2c3d4-0000-4000-8000-00000000abcd","when":0,"blob":"","label":null})");
