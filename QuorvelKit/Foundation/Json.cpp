@@ -36,15 +36,20 @@ qint64 decodeInteger(const QJsonValue& value, const QString& path, double lo, do
     const double d = value.toDouble();
     if (d != std::trunc(d))
         fail(path, QStringLiteral("expected a whole number"));
-    // The largest qint64 has no double of its own: as a bound it rounds up to
-    // 2^63, which no qint64 holds, so that is refused whatever the bound says.
+    // toInteger() is exact for integers Qt parsed as such: their range is
+    // checked on that value.
+    const qint64 exact = value.toInteger(std::numeric_limits<qint64>::min());
+    if (exact != std::numeric_limits<qint64>::min() || d == -9223372036854775808.0) {
+        if (static_cast<double>(exact) < lo || static_cast<double>(exact) > hi)
+            fail(path, QStringLiteral("number out of range"));
+        return exact;
+    }
+    // Otherwise the double is all there is. The largest qint64 has no double
+    // of its own: as a bound it rounds up to 2^63, which no qint64 holds, so
+    // that is refused whatever the bound says.
     if (d < lo || d > hi || d >= 9223372036854775808.0)
         fail(path, QStringLiteral("number out of range"));
-    // toInteger() is exact for integers Qt parsed as such; fall back to the double otherwise.
-    const qint64 exact = value.toInteger(std::numeric_limits<qint64>::min());
-    if (exact == std::numeric_limits<qint64>::min() && d != -9223372036854775808.0)
-        return static_cast<qint64>(d);
-    return exact;
+    return static_cast<qint64>(d);
 }
 
 double decodeDouble(const QJsonValue& value, const QString& path)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 using namespace quorvel;
 
 namespace {
@@ -85,6 +88,9 @@ TEST(Json, WholeNumbersBeyondTheirTypeAreOutOfRange)
     EXPECT_EQ(json::decode<qint64>(QJsonValue(std::numeric_limits<qint64>::min()), {}), std::numeric_limits<qint64>::min());
     EXPECT_EQ(json::decode<qint64>(QJsonValue(9007199254740993.0), {}), 9007199254740992);
     EXPECT_EQ(json::decode<qint32>(QJsonValue(2147483647.0), {}), 2147483647);
+    // Written as text, the largest one reads back exactly.
+    const QJsonDocument largest = QJsonDocument::fromJson("[9223372036854775807]");
+    EXPECT_EQ(json::decode<qint64>(largest.array().at(0), {}), std::numeric_limits<qint64>::max());
 }
 
 TEST(Json, NullAndMissingOptionalsReadAsAbsent)
