@@ -699,7 +699,7 @@ TEST(CleanerFilesEndToEnd, WithoutTheAddressBookServiceTheContactsPaneSaysItIsUn
     if (const auto missing = missingTools())
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
     // A bus of the session's own on which no address book can be started.
-    test::PrivateBus bus(test::PrivateBus::Activation::none);
+    test::PrivateBus bus;
     if (bus.address().isEmpty())
         GTEST_SKIP() << "dbus-daemon is not installed";
     test::FakeHome fake;

@@ -9,6 +9,7 @@
 // tesseract and clicks are confirmed by the program's log.
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/support/CleanerEndToEnd.h"
+#include "tests/support/PrivateBus.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XSession.h"
@@ -75,36 +76,6 @@ public Q_SLOTS:
     void CloseNotification(uint) {}
 };
 
-// A session bus of the test's own that the program's user may also use.
-class OpenBus {
-public:
-    explicit OpenBus(const QString& folder)
-    {
-        const QString config = folder + QStringLiteral("/bus.conf");
-        test::writeFile(config, QStringLiteral(
-            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-            "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-            "<busconfig><type>session</type><listen>unix:path=%1/bus</listen><auth>EXTERNAL</auth>"
-            "<policy context=\"default\"><allow user=\"*\"/><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-            "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n").arg(folder).toUtf8());
-        m_process.start(QStringLiteral("dbus-daemon"),
-                        {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (m_process.waitForReadyRead(5000))
-            m_address = QString::fromUtf8(m_process.readLine()).trimmed();
-        ::chmod(QFile::encodeName(folder + QStringLiteral("/bus")).constData(), 0777);
-    }
-    ~OpenBus()
-    {
-        m_process.kill();
-        m_process.waitForFinished(2000);
-    }
-    const QString& address() const { return m_address; }
-
-private:
-    QProcess m_process;
-    QString m_address;
-};
-
 TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMovesOnlyTheTickedRows)
 {
     if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
@@ -135,7 +106,7 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
     test::withoutClipboardTrayIcon(home);
     const QByteArray victimBefore = fake.victimFingerprint();
 
-    OpenBus bus(fake.root());
+    test::PrivateBus bus;
     ASSERT_FALSE(bus.address().isEmpty()) << "no private bus";
     NotificationStandIn notifications;
     QDBusConnection serverBus = QDBusConnection::connectToBus(bus.address(), QStringLiteral("notification-stand-in"));

@@ -14,6 +14,7 @@
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/support/CleanerEndToEnd.h"
 #include "tests/support/DBusMock.h"
+#include "tests/support/PrivateBus.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
@@ -49,52 +50,6 @@ using test::Word;
 using test::perClickMs;
 using test::questionWindow;
 using test::readDeadlineMs;
-
-// A dbus-daemon of the test's own that any user may connect to: a test run
-// by root starts the program as another user, which a plain session bus
-// turns away.
-class OpenBus {
-public:
-    OpenBus()
-    {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty() || !m_folder.isValid())
-            return;
-        const QString config = m_folder.filePath(QStringLiteral("bus.conf"));
-        test::writeFile(config, QByteArray(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=)") + QFile::encodeName(m_folder.path()) + QByteArray(R"(</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow user="*"/>
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)"));
-        ::chmod(QFile::encodeName(m_folder.path()).constData(), 0755);
-        m_process.start(daemon, {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (m_process.waitForReadyRead(5000))
-            m_address = QString::fromUtf8(m_process.readLine()).trimmed();
-    }
-    ~OpenBus()
-    {
-        m_process.kill();
-        m_process.waitForFinished(2000);
-    }
-    OpenBus(const OpenBus&) = delete;
-    OpenBus& operator=(const OpenBus&) = delete;
-
-    const QString& address() const { return m_address; }
-
-private:
-    QTemporaryDir m_folder;
-    QProcess m_process;
-    QString m_address;
-};
 
 // The program in a tray session with a fake home and a bus of the test's
 // own for the session and the system, opened at its Cleaner tab.
@@ -230,7 +185,7 @@ private:
     QString shotPath() const { return screenshotPath(QStringLiteral("cleaner-tools-e2e-%1.png").arg(m_name)); }
 
     QString m_name;
-    OpenBus m_bus;
+    test::PrivateBus m_bus;
     test::FakeHome m_fake;
     // Declared last: the program ends before its home and bus go.
     test::TraySession m_tray;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/PrivateBus.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -29,7 +31,7 @@ inline QProcessEnvironment privateSessionEnvironment(const QString& home)
                    home + QLatin1Char('/') + QLatin1String(sub));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // No session bus: the program must not reach the desktop's notifications or keyring.
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), noBusAddress(home + QStringLiteral("/runtime")));
     QDir().mkpath(home + QStringLiteral("/runtime"));
     QFile::setPermissions(home + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -44,7 +44,7 @@ using CommandRun = ProgramAnswer;
 
 class SyncComputerParts {
 public:
-    SyncComputerParts() : m_bus(PrivateBus::Activation::none)
+    SyncComputerParts()
     {
         // The root shows /proc and /sys through links, but for /sys/class/power_supply.
         const QString root = m_root.path();

@@ -7,9 +7,6 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
 
 #include <atomic>
 
@@ -136,16 +133,9 @@ TEST(FreedesktopUserNotifier, AuthorizedOnlyWhileAServerIsThere)
     EXPECT_EQ(statusOf(offByDesktop), UserNotificationAuthorizationStatus::authorized);
 
     // A server the bus would start on the first notification counts as there.
-    const QString services =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/dbus-1/services");
-    ASSERT_TRUE(QDir().mkpath(services));
-    struct RemovedAfter {
-        QString path;
-        ~RemovedAfter() { QFile::remove(path); }
-    } serviceFile{services + QStringLiteral("/org.freedesktop.Notifications.service")};
-    test::writeFile(serviceFile.path, "[D-BUS Service]\nName=org.freedesktop.Notifications\nExec=/bin/false\n");
     NotificationBus onDemandBus(QStringLiteral("on-demand"));
     ASSERT_TRUE(onDemandBus.ready());
+    ASSERT_TRUE(onDemandBus.bus.addService(QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/bin/false")));
     LinuxDBusClient onDemandClient(onDemandBus.client());
     FreedesktopUserNotifier onDemand(onDemandClient);
     EXPECT_EQ(statusOf(onDemand), UserNotificationAuthorizationStatus::authorized);

@@ -235,7 +235,7 @@ bool portalFoundBy(const QDBusConnection& client)
 TEST(SessionPermissionProbe, FindsTheScreenCastPortalOnlyWhereOneIsOffered)
 {
     EXPECT_FALSE(screenCastPortalPresent(QDBusConnection(QStringLiteral("not connected"))));
-    test::PrivateBus bus(test::PrivateBus::Activation::none);
+    test::PrivateBus bus;
     if (bus.address().isEmpty())
         GTEST_SKIP() << "dbus-daemon is not available";
     QDBusConnection client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("probe-client"));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/PrivateBus.h"
+
 #include "SanitizerDefaults.inc"
 
 // The status of a run in which every test skipped itself; CTest reads it as a skip
@@ -28,9 +30,14 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", (root + QStringLiteral("/cache")).toUtf8());
     qputenv("XDG_STATE_HOME", (root + QStringLiteral("/state")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/runtime")).toUtf8());
-    // Nor the desktop's session bus (keyring, notifications): tests that need a
-    // bus start a private one.
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    // Nor the machine's buses (keyring, notifications, the desktop portal, the
+    // system's services): both name a socket nobody made. Left unset, the
+    // session bus would be started for the asking by the bus library (X11
+    // autolaunch), with every service the machine has installed on it. Tests
+    // that need a bus start a private one (support/PrivateBus.h).
+    const QByteArray noBus = quorvel::test::noBusAddress(root + QStringLiteral("/runtime")).toUtf8();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", noBus);
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", noBus);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

@@ -5,6 +5,7 @@
 // test made), its log read for what each click did, and its popover opened
 // from the tray icon by clicks. Header-only, as QUORVEL_APP_PROGRAM is the
 // including test's; every wait polls for a condition until a generous deadline.
+#include "tests/support/PrivateBus.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XSession.h"
@@ -173,7 +174,7 @@ public:
     explicit TraySession(const QString& home = {}) : m_homePath(home.isEmpty() ? m_home.path() : home)
     {
         withoutClipboardTrayIcon(m_homePath);
-        m_env = sessionEnvironment(m_homePath, display(), {});
+        m_env = sessionEnvironment(m_homePath, display(), m_bus.address());
         m_env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.*.debug=true"));
     }
     TraySession(const TraySession&) = delete;
@@ -375,6 +376,9 @@ private:
     // Destroyed in reverse: the program ends first, the display and home last.
     QTemporaryDir m_home;
     QString m_homePath;
+    // The session bus: one of the session's own with nothing on it but what
+    // the test puts there (a test may name another in environment()).
+    PrivateBus m_bus;
     VirtualDisplay m_display;
     QProcessEnvironment m_env;
     SessionProcess m_windowManager;

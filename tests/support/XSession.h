@@ -5,6 +5,7 @@
 // window lookups and clicks through the standard X tools (xwininfo, xdotool).
 // Header-only, shared by the end-to-end tests and the benchmarks.
 
+#include "tests/support/PrivateBus.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QDeadlineTimer>
@@ -130,10 +131,8 @@ inline QProcessEnvironment sessionEnvironment(const QString& home, const QString
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("XDG_SESSION_TYPE"));
-    if (busAddress.isEmpty())
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    else
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               busAddress.isEmpty() ? noBusAddress(home + QStringLiteral("/runtime")) : busAddress);
     return env;
 }
 
