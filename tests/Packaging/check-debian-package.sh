@@ -8,12 +8,17 @@ set -euo pipefail
 build_dir="$(cd "$1" && pwd)"
 cpack="$2"
 
-work="$(mktemp -d "$build_dir/debian-package.XXXXXX")"
+# The package is made outside the build tree, the other tests run the
+# programs from there meanwhile: CPack installs the build into a staging
+# folder of its own (some hundreds of megabytes, gone again at the end) and
+# packs it there, and nothing it writes lands beside what they load.
+work="$(mktemp -d "${TMPDIR:-/tmp}/quorvel-debian-package.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-(cd "$build_dir" && "$cpack" -G DEB -B "$work") > "$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
+(cd "$work" && "$cpack" --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work") > "$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log"; fail "cpack"; }
 shopt -s nullglob
 packages=("$work"/quorvel_*.deb)
 [ "${#packages[@]}" -eq 1 ] || { cat "$work/cpack.log"; fail "expected one quorvel_*.deb, found ${#packages[@]}"; }
