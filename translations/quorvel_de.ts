@@ -11141,5 +11141,9 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <source>The lock file %@ names no process and cannot be removed.</source>
         <translation>Die Sperrdatei %@ nennt keinen Prozess und kann nicht entfernt werden.</translation>
     </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>Vor dem Ende angehalten: %@ Müll- und Cache-Dateien entfernt.</translation>
+    </message>
 </context>
 </TS>

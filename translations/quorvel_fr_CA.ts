@@ -11141,5 +11141,9 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <source>The lock file %@ names no process and cannot be removed.</source>
         <translation>Le fichier de verrou %@ ne désigne aucun processus et ne peut pas être supprimé.</translation>
     </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>Arrêté avant la fin : %@ de fichiers inutiles et de cache nettoyés.</translation>
+    </message>
 </context>
 </TS>

@@ -11073,5 +11073,9 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <source>The lock file %@ names no process and cannot be removed.</source>
         <translation>ロックファイル %@ はどのプロセスも示しておらず、削除できません。</translation>
     </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>途中で停止しました: 不要ファイルとキャッシュファイル %@ を削除しました。</translation>
+    </message>
 </context>
 </TS>

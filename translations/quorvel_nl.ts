@@ -11141,5 +11141,9 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <source>The lock file %@ names no process and cannot be removed.</source>
         <translation>Het vergrendelingsbestand %@ noemt geen proces en kan niet worden verwijderd.</translation>
     </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>Voor het einde gestopt: %@ aan rommel- en cachebestanden opgeruimd.</translation>
+    </message>
 </context>
 </TS>

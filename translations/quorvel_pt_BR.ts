@@ -11141,5 +11141,9 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <source>The lock file %@ names no process and cannot be removed.</source>
         <translation>O arquivo de bloqueio %@ não indica nenhum processo e não pode ser removido.</translation>
     </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>Interrompido antes do fim: %@ de arquivos inúteis e de cache limpos.</translation>
+    </message>
 </context>
 </TS>

@@ -11073,5 +11073,9 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <source>The lock file %@ names no process and cannot be removed.</source>
         <translation>%@ kilit dosyası hiçbir işlemi belirtmiyor ve kaldırılamıyor.</translation>
     </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>Bitmeden durduruldu: %@ gereksiz ve önbellek dosyası temizlendi.</translation>
+    </message>
 </context>
 </TS>

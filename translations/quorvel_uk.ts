@@ -11209,5 +11209,9 @@ Linux добре керує пам’яттю сам — це здебільшо
         <source>The lock file %@ names no process and cannot be removed.</source>
         <translation>Файл блокування %@ не вказує на жоден процес і не може бути вилучений.</translation>
     </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>Зупинено до завершення: очищено %@ непотрібних файлів і кешу.</translation>
+    </message>
 </context>
 </TS>

@@ -11073,5 +11073,9 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <source>The lock file %@ names no process and cannot be removed.</source>
         <translation>锁文件 %@ 未指明任何进程，且无法删除。</translation>
     </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>未完成即已停止：已清理 %@ 的垃圾和缓存文件。</translation>
+    </message>
 </context>
 </TS>

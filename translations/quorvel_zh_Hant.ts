@@ -11073,5 +11073,9 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <source>The lock file %@ names no process and cannot be removed.</source>
         <translation>鎖定檔 %@ 未指明任何程序，且無法移除。</translation>
     </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>未完成即已停止：已清理 %@ 的垃圾和快取檔案。</translation>
+    </message>
 </context>
 </TS>
