@@ -11133,5 +11133,17 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Mit diesem Kopplungscode lässt sich nichts im Sync-Ordner öffnen: Er gehört zu einem anderen Konto als dem der Computer, die dort schreiben. Dieser Computer behält seinen Schlüssel.</translation>
     </message>
+    <message>
+        <source>Cannot start: no file can be written in the runtime folder %@ (%@).</source>
+        <translation>Start nicht möglich: Im Laufzeitordner %@ kann keine Datei geschrieben werden (%@).</translation>
+    </message>
+    <message>
+        <source>The lock file %@ names no process and cannot be removed.</source>
+        <translation>Die Sperrdatei %@ nennt keinen Prozess und kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>Vor dem Ende angehalten: %@ Müll- und Cache-Dateien entfernt.</translation>
+    </message>
 </context>
 </TS>

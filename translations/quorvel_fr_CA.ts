@@ -11133,5 +11133,17 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Rien dans le dossier de synchro ne s’ouvre avec ce code de jumelage : il appartient à un autre compte que celui des ordinateurs qui y écrivent. Cet ordinateur garde sa clé.</translation>
     </message>
+    <message>
+        <source>Cannot start: no file can be written in the runtime folder %@ (%@).</source>
+        <translation>Démarrage impossible : aucun fichier ne peut être écrit dans le dossier d’exécution %@ (%@).</translation>
+    </message>
+    <message>
+        <source>The lock file %@ names no process and cannot be removed.</source>
+        <translation>Le fichier de verrou %@ ne désigne aucun processus et ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>Arrêté avant la fin : %@ de fichiers inutiles et de cache nettoyés.</translation>
+    </message>
 </context>
 </TS>

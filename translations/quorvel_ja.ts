@@ -11065,5 +11065,17 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>このペアリングコードでは同期フォルダー内のものを何も開けません。このコードは、そこに書き込んでいるコンピューターとは別のアカウントのものです。このコンピューターは自分の鍵をそのまま使います。</translation>
     </message>
+    <message>
+        <source>Cannot start: no file can be written in the runtime folder %@ (%@).</source>
+        <translation>起動できません: ランタイムフォルダ %@ にファイルを書き込めません (%@)。</translation>
+    </message>
+    <message>
+        <source>The lock file %@ names no process and cannot be removed.</source>
+        <translation>ロックファイル %@ はどのプロセスも示しておらず、削除できません。</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>途中で停止しました: 不要ファイルとキャッシュファイル %@ を削除しました。</translation>
+    </message>
 </context>
 </TS>

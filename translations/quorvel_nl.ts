@@ -11133,5 +11133,17 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Met deze koppelcode gaat niets in de synchronisatiemap open: hij hoort bij een ander account dan dat van de computers die erin schrijven. Deze computer houdt zijn sleutel.</translation>
     </message>
+    <message>
+        <source>Cannot start: no file can be written in the runtime folder %@ (%@).</source>
+        <translation>Kan niet starten: in de runtimemap %@ kan geen bestand worden geschreven (%@).</translation>
+    </message>
+    <message>
+        <source>The lock file %@ names no process and cannot be removed.</source>
+        <translation>Het vergrendelingsbestand %@ noemt geen proces en kan niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>Voor het einde gestopt: %@ aan rommel- en cachebestanden opgeruimd.</translation>
+    </message>
 </context>
 </TS>

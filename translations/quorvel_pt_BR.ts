@@ -11133,5 +11133,17 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Nada na pasta de sincronização abre com este código de pareamento: ele pertence a outra conta, não à dos computadores que gravam nela. Este computador mantém a sua chave.</translation>
     </message>
+    <message>
+        <source>Cannot start: no file can be written in the runtime folder %@ (%@).</source>
+        <translation>Não é possível iniciar: nenhum arquivo pode ser gravado na pasta de execução %@ (%@).</translation>
+    </message>
+    <message>
+        <source>The lock file %@ names no process and cannot be removed.</source>
+        <translation>O arquivo de bloqueio %@ não indica nenhum processo e não pode ser removido.</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>Interrompido antes do fim: %@ de arquivos inúteis e de cache limpos.</translation>
+    </message>
 </context>
 </TS>

@@ -11065,5 +11065,17 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Bu eşleştirme koduyla eşitleme klasöründeki hiçbir şey açılmıyor: kod, oraya yazan bilgisayarlarınkinden farklı bir hesaba ait. Bu bilgisayar kendi anahtarını korur.</translation>
     </message>
+    <message>
+        <source>Cannot start: no file can be written in the runtime folder %@ (%@).</source>
+        <translation>Başlatılamıyor: %@ çalışma zamanı klasörüne hiçbir dosya yazılamıyor (%@).</translation>
+    </message>
+    <message>
+        <source>The lock file %@ names no process and cannot be removed.</source>
+        <translation>%@ kilit dosyası hiçbir işlemi belirtmiyor ve kaldırılamıyor.</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>Bitmeden durduruldu: %@ gereksiz ve önbellek dosyası temizlendi.</translation>
+    </message>
 </context>
 </TS>

@@ -11201,5 +11201,17 @@ Linux добре керує пам’яттю сам — це здебільшо
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>З цим кодом спарювання в теці синхронізації нічого не відкривається: він належить іншому обліковому запису, ніж комп’ютери, що туди записують. Цей комп’ютер зберігає свій ключ.</translation>
     </message>
+    <message>
+        <source>Cannot start: no file can be written in the runtime folder %@ (%@).</source>
+        <translation>Не вдається запуститися: у теку виконання %@ не можна записати жодного файлу (%@).</translation>
+    </message>
+    <message>
+        <source>The lock file %@ names no process and cannot be removed.</source>
+        <translation>Файл блокування %@ не вказує на жоден процес і не може бути вилучений.</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>Зупинено до завершення: очищено %@ непотрібних файлів і кешу.</translation>
+    </message>
 </context>
 </TS>

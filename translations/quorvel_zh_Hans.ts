@@ -11065,5 +11065,17 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>使用此配对码无法打开同步文件夹中的任何内容：它属于另一个帐户，而不是正在写入该文件夹的电脑所用的帐户。这台电脑保留其原有密钥。</translation>
     </message>
+    <message>
+        <source>Cannot start: no file can be written in the runtime folder %@ (%@).</source>
+        <translation>无法启动：无法在运行时文件夹 %@ 中写入任何文件（%@）。</translation>
+    </message>
+    <message>
+        <source>The lock file %@ names no process and cannot be removed.</source>
+        <translation>锁文件 %@ 未指明任何进程，且无法删除。</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>未完成即已停止：已清理 %@ 的垃圾和缓存文件。</translation>
+    </message>
 </context>
 </TS>

@@ -11065,5 +11065,17 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>使用此配對碼無法開啟同步資料夾中的任何內容：它屬於另一個帳號，而不是正在寫入該資料夾的電腦所用的帳號。這台電腦保留其原有金鑰。</translation>
     </message>
+    <message>
+        <source>Cannot start: no file can be written in the runtime folder %@ (%@).</source>
+        <translation>無法啟動：無法在執行階段資料夾 %@ 中寫入任何檔案（%@）。</translation>
+    </message>
+    <message>
+        <source>The lock file %@ names no process and cannot be removed.</source>
+        <translation>鎖定檔 %@ 未指明任何程序，且無法移除。</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: cleaned %@ of junk and cache files.</source>
+        <translation>未完成即已停止：已清理 %@ 的垃圾和快取檔案。</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ActionCommandLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ActionCommandLine.h
+  ${CMAKE_CURRENT_LIST_DIR}/ActionTermination.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ActionTermination.h
   ${CMAKE_CURRENT_LIST_DIR}/AppAccountAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppActionAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppAssembly.cpp

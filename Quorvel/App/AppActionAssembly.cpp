@@ -2,6 +2,7 @@
 // the program's own engines over this machine, without the tray, the
 // sampling engine or any window but the junk clean's confirmation.
 #include "Quorvel/App/ActionCommandLine.h"
+#include "Quorvel/App/ActionTermination.h"
 #include "Quorvel/App/AppAssembly.h"
 #include "Quorvel/App/AppLanguageStore.h"
 #include "Quorvel/Shell/JunkCleanConfirmation.h"
@@ -195,7 +196,12 @@ int AppAssembly::runAction(const ActionCommandLine& command, int& argc, char** a
         return links;
     };
     actions.scanJunk = [&cleaner] { return cleaner.scanJunk(); };
-    actions.cleanCategories = [&cleaner](const QSet<QString>& ids) { return cleaner.cleanCategories(ids); };
+    // A termination signal while the clean removes files stops it after the
+    // file it is removing; the run then says what it cleaned.
+    ActionTermination termination(app);
+    actions.cleanCategories = [&cleaner, &termination](const QSet<QString>& ids) {
+        return termination.clean([&cleaner, &ids](ActionTermination::Stop stop) { return cleaner.cleanCategories(ids, std::move(stop)); });
+    };
     actions.confirmClean = [canAsk](const QList<JunkCategory>& toClean) {
         if (!canAsk) {
             std::fprintf(stderr, "quorvel: cleaning asks first, in a window; no display was found\n");
@@ -221,6 +227,7 @@ int AppAssembly::runAction(const ActionCommandLine& command, int& argc, char** a
     });
     app.exec();
 
+    answer = termination.answer(answer);
     std::printf("%s\n", answer.toUtf8().constData());
     std::fflush(stdout);
     if (command.notify) {

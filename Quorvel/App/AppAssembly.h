@@ -47,7 +47,8 @@ class XcbDisplayLossWatch;
 class AppAssembly {
 public:
     // Throws InstanceError when another copy holds the lock and can be
-    // neither asked to quit nor ended.
+    // neither asked to quit nor ended, RuntimeFolderError when the runtime
+    // folder takes no file.
     explicit AppAssembly(QApplication& app);
     ~AppAssembly();
     AppAssembly(const AppAssembly&) = delete;

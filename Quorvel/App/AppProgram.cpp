@@ -96,6 +96,10 @@ int AppAssembly::runProgram(int& argc, char** argv)
     try {
         AppAssembly assembly(app);
         return assembly.run();
+    } catch (const RuntimeFolderError& error) {
+        // Like the other reasons this computer gives for not starting.
+        std::fprintf(stderr, "quorvel: %s\n", error.what());
+        return 2;
     } catch (const InstanceError& error) {
         std::fprintf(stderr, "quorvel: %s\n", error.what());
         return 1;

@@ -6,17 +6,23 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace quorvel {
@@ -52,13 +58,42 @@ std::optional<InstanceRecord> readInstanceRecord(const QString& path)
 
 // Whether the other end of a local connection runs as this user. The folder
 // is private already; this also keeps out a socket handed over by someone else.
-bool peerIsThisUser(const QLocalSocket& socket)
+bool peerIsThisUser(int fd)
 {
     struct ucred credentials {};
     socklen_t size = sizeof credentials;
-    if (::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
         return false;
     return credentials.uid == ::getuid();
+}
+
+// Why no file can be made and written in `folder` (a read-only mount, a
+// full file system, no folder there), in the system's words; nothing when
+// one can. The file is as large as the lock's record and goes at once.
+std::optional<QString> whyFolderTakesNoFile(const QString& folder)
+{
+    QByteArray path = QFile::encodeName(folder) + "/.quorvel-probe-XXXXXX";
+    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    const char bytes[64] = {};
+    ssize_t written = 0;
+    int error = 0;
+    while (written < static_cast<ssize_t>(sizeof bytes)) {
+        const ssize_t n = ::write(fd, bytes + written, sizeof bytes - static_cast<size_t>(written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        written += n;
+    }
+    ::close(fd);
+    ::unlink(path.constData());
+    if (error != 0)
+        return QString::fromLocal8Bit(std::strerror(error));
+    return std::nullopt;
 }
 
 SingleInstanceGuard::Options withFolder(SingleInstanceGuard::Options options)
@@ -80,8 +115,11 @@ SingleInstanceGuard::SingleInstanceGuard(Options options, QObject* parent)
 
 SingleInstanceGuard::~SingleInstanceGuard()
 {
-    if (m_server)
-        m_server->close();
+    if (m_listenFd >= 0) {
+        delete m_listenNotifier;
+        ::close(m_listenFd);
+        QFile::remove(socketPath());
+    }
     if (m_lock.isLocked()) {
         QFile::remove(recordPath());
         m_lock.unlock();
@@ -113,6 +151,13 @@ QString SingleInstanceGuard::recordPath() const
     return m_options.folder + QStringLiteral("/quorvel.instance");
 }
 
+void SingleInstanceGuard::checkFolderTakesFiles() const
+{
+    if (const std::optional<QString> why = whyFolderTakesNoFile(m_options.folder))
+        throw RuntimeFolderError(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cannot start: no file can be written in the runtime folder %@ (%@)."),
+                                         {m_options.folder, *why}));
+}
+
 SingleInstanceGuard::Start SingleInstanceGuard::acquire()
 {
     if (m_lock.isLocked())
@@ -121,26 +166,49 @@ SingleInstanceGuard::Start SingleInstanceGuard::acquire()
         becomeHolder();
         return Start::alone;
     }
+    // Taking over needs the lock, the record and the socket: in a folder that
+    // takes no file this copy could never start, so the running one is not
+    // asked to make way for it.
+    checkFolderTakesFiles();
 
-    Start how = Start::tookOver;
+    // What is said of the start: a takeover only once a copy answered.
+    Start how = Start::alone;
     qint64 holder = -1;
     // The request to the current holder, kept open for its acknowledgement.
     std::unique_ptr<QLocalSocket> request;
     bool acknowledged = false;
     QDeadlineTimer deadline;
+    std::optional<QDeadlineTimer> unreadableUntil;
     for (;;) {
         if (m_lock.tryLock(0)) {
             becomeHolder();
             return how;
         }
+        // Not held by anyone, yet not made: the folder stopped taking files.
+        if (m_lock.error() != QLockFile::LockFailedError)
+            checkFolderTakesFiles();
         qint64 pid = 0;
         QString hostName;
         QString appName;
         if (!m_lock.getLockInfo(&pid, &hostName, &appName)) {
-            // Let go between two looks, or not written completely yet.
+            // Let go between two looks, or not written completely yet; one
+            // that stays unreadable is removed unless its maker still holds it.
+            if (!unreadableUntil)
+                unreadableUntil = QDeadlineTimer(unreadableLockDeadlineMs);
+            if (unreadableUntil->hasExpired()) {
+                unreadableUntil.reset();
+                // Removal fails too when the file went or was made anew meanwhile.
+                if (m_lock.removeStaleLockFile())
+                    qCWarning(instanceLog) << "the lock file" << lockPath() << "named no process; it was removed";
+                else if (QFile::exists(lockPath()) && !m_lock.getLockInfo(&pid, &hostName, &appName))
+                    throw InstanceError(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The lock file %@ names no process and cannot be removed."),
+                                                {lockPath()}));
+                continue;
+            }
             QThread::msleep(pollIntervalMs);
             continue;
         }
+        unreadableUntil.reset();
         if (pid != holder) {
             // Another copy took the lock meanwhile: it is asked in turn, with
             // deadlines of its own.
@@ -155,6 +223,7 @@ SingleInstanceGuard::Start SingleInstanceGuard::acquire()
             // From here it only has to quit: its termination steps get their
             // deadline from now, however long it took to start and answer.
             acknowledged = true;
+            how = Start::tookOver;
             deadline.setRemainingTime(m_options.quitDeadlineMs);
         }
         if (deadline.hasExpired()) {
@@ -246,49 +315,122 @@ void SingleInstanceGuard::becomeHolder()
             qCWarning(instanceLog) << "cannot write" << recordPath() << record.errorString();
     }
 
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // The lock is ours: a socket file left behind is a crashed copy's.
-    QLocalServer::removeServer(socketPath());
-    if (!m_server->listen(socketPath())) {
+    QFile::remove(socketPath());
+    if (const std::optional<QString> why = listen()) {
         // Later copies then cannot ask; they end this one after their deadline.
-        qCWarning(instanceLog) << "cannot listen on" << socketPath() << m_server->errorString();
-        return;
+        qCWarning(instanceLog).noquote() << "cannot listen on" << socketPath() << ":" << *why;
     }
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceGuard::onNewConnection);
 }
 
-void SingleInstanceGuard::onNewConnection()
+std::optional<QString> SingleInstanceGuard::listen()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!peerIsThisUser(*socket)) {
-            socket->abort();
-            socket->deleteLater();
+    const QByteArray path = QFile::encodeName(socketPath());
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return QStringLiteral("the path is too long for a socket");
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    // The socket file is this user's alone from the moment it exists.
+    if (::fchmod(fd, 0600) != 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+        || ::listen(fd, listenBacklog) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+    m_listenFd = fd;
+    m_listenNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_listenNotifier, &QSocketNotifier::activated, this, &SingleInstanceGuard::onNewConnections);
+    return std::nullopt;
+}
+
+void SingleInstanceGuard::onNewConnections()
+{
+    // Every connection waiting is taken at each wakeup, however busy this
+    // copy was meanwhile, so clients that say nothing never fill the queue
+    // a newer copy has to get through.
+    for (;;) {
+        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd >= 0) {
+            takeClient(fd);
             continue;
         }
-        // A client that has not asked by then is dropped; one that asked is
-        // answered, and this copy quits.
-        auto* deadline = new QTimer(socket);
-        deadline->setSingleShot(true);
-        connect(deadline, &QTimer::timeout, socket, [this, socket] {
-            // A request that arrived while this copy was busy still counts.
-            socket->waitForReadyRead(0);
-            if (onRequest(socket))
-                return;
-            qCInfo(instanceLog) << "a client made no request in time; dropped";
-            socket->abort();
-            socket->deleteLater();
-        });
-        const auto read = [this, socket, deadline] {
-            if (onRequest(socket))
-                deadline->stop();
-        };
-        connect(socket, &QLocalSocket::readyRead, this, read);
-        deadline->start(m_options.clientDeadlineMs);
-        if (socket->canReadLine())
-            read();
+        if (errno == EINTR || errno == ECONNABORTED)
+            continue;
+        if (errno == EMFILE || errno == ENFILE) {
+            // Out of descriptors: the silent clients go first, and the
+            // queue is looked at again a moment later instead of at once.
+            dropSilentClients(0);
+            m_listenNotifier->setEnabled(false);
+            QTimer::singleShot(pollIntervalMs, this, [this] {
+                if (m_listenNotifier)
+                    m_listenNotifier->setEnabled(true);
+            });
+        }
+        break;
     }
+    dropSilentClients(maxSilentClients);
+}
+
+void SingleInstanceGuard::takeClient(int fd)
+{
+    if (!peerIsThisUser(fd)) {
+        ::close(fd);
+        return;
+    }
+    auto* socket = new QLocalSocket(this);
+    if (!socket->setSocketDescriptor(fd, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
+        ::close(fd);
+        delete socket;
+        return;
+    }
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    // A client that has not asked by then is dropped; one that asked is
+    // answered, and this copy quits.
+    auto* deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, socket, [this, socket] {
+        // A request that arrived while this copy was busy still counts.
+        socket->waitForReadyRead(0);
+        if (onRequest(socket))
+            return;
+        qCInfo(instanceLog) << "a client made no request in time; dropped";
+        socket->abort();
+        socket->deleteLater();
+    });
+    const auto read = [this, socket, deadline] {
+        if (onRequest(socket)) {
+            deadline->stop();
+            m_silentClients.removeAll(socket);
+        }
+    };
+    connect(socket, &QLocalSocket::readyRead, this, read);
+    deadline->start(m_options.clientDeadlineMs);
+    m_silentClients.append(socket);
+    // A newer copy writes its request as soon as it is connected: it is
+    // often here already.
+    socket->waitForReadyRead(0);
+    if (socket->canReadLine())
+        read();
+}
+
+void SingleInstanceGuard::dropSilentClients(qsizetype keep)
+{
+    m_silentClients.removeAll(nullptr);
+    const qsizetype dropped = std::max<qsizetype>(0, m_silentClients.size() - keep);
+    // The ones waiting longest go; the newest may still make their request.
+    for (qsizetype i = 0; i < dropped; ++i) {
+        QLocalSocket* socket = m_silentClients.takeFirst();
+        socket->abort();
+        socket->deleteLater();
+    }
+    // Said once while a flood lasts, not at every pass of it.
+    if (dropped > 0 && !m_droppingSilentClients)
+        qCInfo(instanceLog) << "clients that make no request are being dropped to make room";
+    m_droppingSilentClients = dropped > 0;
 }
 
 bool SingleInstanceGuard::onRequest(QLocalSocket* socket)

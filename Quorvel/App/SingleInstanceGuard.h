@@ -3,14 +3,17 @@
 #include "QuorvelKit/Foundation/Error.h"
 
 #include <QLockFile>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
-class QLocalServer;
 class QLocalSocket;
+class QSocketNotifier;
 
 namespace quorvel {
 
@@ -18,6 +21,14 @@ namespace quorvel {
 class InstanceError : public Error {
 public:
     using Error::Error;
+};
+
+// The runtime folder takes no file of this copy (read-only, full, not a
+// folder): it can neither take the lock nor answer later copies, so it does
+// not start. The description names the folder and what the system said.
+class RuntimeFolderError : public InstanceError {
+public:
+    using InstanceError::InstanceError;
 };
 
 // Makes sure only one copy of the application runs for this user: the newest.
@@ -49,8 +60,17 @@ public:
     // dropped: a client that says nothing must not hold a descriptor of the
     // running copy for good.
     static constexpr int defaultClientDeadlineMs = 5000;
+    // Connections the system queues for this copy until it takes them.
+    static constexpr int listenBacklog = 1024;
+    // Clients held at once that have made no request yet; beyond that the
+    // one waiting longest is dropped, so a flood of silent clients holds
+    // neither the queue nor this copy's descriptors.
+    static constexpr int maxSilentClients = 32;
     // Between two looks at the lock and two tries to reach the running copy.
     static constexpr int pollIntervalMs = 50;
+    // How long a lock may stay without a readable holder: a copy writes it
+    // right after making it, so one still unreadable by then is damaged.
+    static constexpr int unreadableLockDeadlineMs = 2000;
     // The words of the socket: a request and its acknowledgement, one line each.
     static constexpr const char* quitRequest = "quit";
     static constexpr const char* quitAcknowledgement = "quitting";
@@ -65,8 +85,8 @@ public:
     };
 
     enum class Start {
-        alone,     // no other copy was running
-        tookOver,  // a running copy quit when asked
+        alone,     // no other copy answered: none ran, or its lock was left behind
+        tookOver,  // a running copy answered and quit when asked
         ended,     // a running copy did not quit in time and was ended
     };
 
@@ -75,7 +95,9 @@ public:
 
     // Takes the lock, asking (and if need be ending) the running copy first,
     // and starts answering later copies. Blocks the caller, only while another
-    // copy is still running. Throws InstanceError when the lock stays held by
+    // copy is still running. Throws RuntimeFolderError at once when the
+    // folder takes no file (a running copy is then left alone: this one could
+    // not take its place), and InstanceError when the lock stays held by
     // something that cannot be proved a copy of this program.
     Start acquire();
 
@@ -92,6 +114,8 @@ signals:
     void quitRequested();
 
 private:
+    // Throws RuntimeFolderError when no file can be made and written in the folder.
+    void checkFolderTakesFiles() const;
     void becomeHolder();
     // Sends the quit request to the running copy; the open connection once
     // it was delivered, none when the copy could not be reached.
@@ -100,13 +124,22 @@ private:
     static bool hasAcknowledged(QLocalSocket& request);
     // Ends the holder of the lock after proving it a copy of this program.
     bool endHolder(QString& whyNot);
-    void onNewConnection();
+    // Listens on the socket; why not, if it cannot.
+    std::optional<QString> listen();
+    void onNewConnections();
+    void takeClient(int fd);
+    // Drops the silent clients that have waited longest, keeping `keep`.
+    void dropSilentClients(qsizetype keep);
     // Answers the requests the client sent; true once one was answered.
     bool onRequest(QLocalSocket* socket);
 
     Options m_options;
     QLockFile m_lock;
-    QLocalServer* m_server = nullptr;
+    int m_listenFd = -1;
+    QSocketNotifier* m_listenNotifier = nullptr;
+    // Connected clients that have not asked yet, the longest waiting first.
+    QList<QPointer<QLocalSocket>> m_silentClients;
+    bool m_droppingSilentClients = false;
 };
 
 } // namespace quorvel

@@ -160,6 +160,12 @@ QString junkCleaned(quint64 freedBytes)
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cleaned %@ of junk and cache files."), {Format::bytes(freedBytes)});
 }
 
+QString junkCleanStopped(quint64 freedBytes)
+{
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Stopped before the end: cleaned %@ of junk and cache files."),
+                   {Format::bytes(freedBytes)});
+}
+
 QString junkCleanDeclined()
 {
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Nothing was cleaned: the clean was not confirmed."));

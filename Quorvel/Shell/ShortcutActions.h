@@ -64,6 +64,8 @@ QString batteryStatus(const BatteryReading& reading);
 QString dailyDataUsage(const DailyNetworkUsagePoint& today, const NetworkLinkKinds& links);
 QString junkCleaned(quint64 freedBytes);
 QString junkCleanDeclined();
+// The clean was stopped (a termination signal) after `freedBytes`.
+QString junkCleanStopped(quint64 freedBytes);
 // The cleaner refused to work: nothing was cleaned, for `reason`.
 QString junkCleanRefused(const QString& reason);
 QString systemStatus(const std::optional<CPUSample>& cpu, const std::optional<MemorySample>& memory,

@@ -53,7 +53,8 @@ std::optional<QString> privateFolder(const QString& folder)
         return QString::fromLocal8Bit(std::strerror(errno));
     if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
         return QStringLiteral("%1 is not a private folder of this user.").arg(folder);
-    if ((info.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0)
+    // Others lose their access; the owner's own bits stay as they are.
+    if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), info.st_mode & 0700) != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     return std::nullopt;
 }

@@ -24,7 +24,8 @@ namespace {
 ScreenRecorderEngine* g_sharedRecorder = nullptr;
 
 // The private folder movies are made in: "quorvel-recordings" in the runtime
-// directory, a real directory of ours with mode 0700. Absent (with a reason)
+// directory, a real directory of ours that only its owner may use (others
+// lose their access; the owner's own bits are never added to). Absent (with a reason)
 // when there is no runtime directory or the name is taken by anything else.
 std::optional<QString> privateRecordingFolder(const QString& runtimeDirectory, QString* failure)
 {
@@ -41,7 +42,7 @@ std::optional<QString> privateRecordingFolder(const QString& runtimeDirectory, Q
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat st {};
     const bool ours = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
-        && ::fchmod(fd, 0700) == 0;
+        && ((st.st_mode & 077) == 0 || ::fchmod(fd, st.st_mode & 0700) == 0);
     if (fd >= 0)
         ::close(fd);
     if (!ours) {

@@ -178,9 +178,10 @@ void ScreenshotService::capture(Mode mode, bool copyToClipboard, std::function<v
     if (!usable) {
         // Only Pictures/Screenshots and the private fallback get here. The
         // first is the user's, made as any folder of theirs; the second is
-        // ours, readable by this user alone.
-        QDir().mkpath(folder);
-        if (folder == QDir::cleanPath(m_deps.folders.privateFallback))
+        // ours, readable by this user alone. One that is there and still not
+        // usable (made read-only, say) keeps its mode.
+        const bool made = !QFileInfo::exists(folder) && QDir().mkpath(folder);
+        if (made && folder == QDir::cleanPath(m_deps.folders.privateFallback))
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         usable = usableFolder(folder).has_value();
     }

@@ -85,6 +85,8 @@ void cleanCaches(const CleanerSafetyPolicy& policy, FsOps& fs, TreeRemover& remo
     if (!folder.isOpen())
         return;
     for (const DirectoryEntry& entry : listing(fs, folder.fd())) {
+        if (remover.isStopped())
+            return;
         const QString path = cacheHome + QLatin1Char('/') + cleaner::nameText(entry.name);
         if (!SystemCleanerEngine::isCleanableEntry(policy, path, keys))
             continue;
@@ -142,6 +144,8 @@ void emptyTrash(const CleanerSafetyPolicy& policy, FsOps& fs, TreeRemover& remov
     };
     if (files.isOpen()) {
         for (const DirectoryEntry& entry : listing(fs, files.fd())) {
+            if (remover.isStopped())
+                return; // the item removed last went with its record
             struct stat status{};
             if (fs.statAt(files.fd(), entry.name, status, false) != 0)
                 continue;
@@ -149,6 +153,8 @@ void emptyTrash(const CleanerSafetyPolicy& policy, FsOps& fs, TreeRemover& remov
                 removeInfoOf(entry.name);
         }
     }
+    if (remover.isStopped())
+        return;
     if (info.isOpen()) {
         for (const DirectoryEntry& entry : listing(fs, info.fd())) {
             if (!entry.name.endsWith(trashInfoSuffix))
@@ -269,9 +275,9 @@ QFuture<JunkCategory> SystemCleanerEngine::scanTrash()
     });
 }
 
-QFuture<quint64> SystemCleanerEngine::cleanCategories(const QSet<QString>& ids)
+QFuture<quint64> SystemCleanerEngine::cleanCategories(const QSet<QString>& ids, std::shared_ptr<const std::atomic<bool>> stop)
 {
-    return m_executor->submit([this, ids] { return cleanCategoriesNow(ids); });
+    return m_executor->submit([this, ids, stop] { return cleanCategoriesNow(ids, stop.get()); });
 }
 
 JunkCategory SystemCleanerEngine::scanTrashNow(const CleanerSafetyPolicy& policy)
@@ -357,7 +363,7 @@ QList<LargeFileEntry> SystemCleanerEngine::scanLargestFilesNow(quint64 minimumSi
     return entries;
 }
 
-quint64 SystemCleanerEngine::cleanCategoriesNow(const QSet<QString>& ids)
+quint64 SystemCleanerEngine::cleanCategoriesNow(const QSet<QString>& ids, const std::atomic<bool>* stop)
 {
     if (ids.isEmpty())
         return 0;
@@ -366,14 +372,14 @@ quint64 SystemCleanerEngine::cleanCategoriesNow(const QSet<QString>& ids)
     if (policy.profile().privileged)
         throw CleanerError(CleanerError::Reason::runningAsRoot);
     const CleanerFolders folders = CleanerFolders::resolve(policy, fs);
-    TreeRemover remover(fs, policy);
+    TreeRemover remover(fs, policy, stop);
     if (ids.contains(QLatin1String(JunkCategory::userCachesId)) && folders.cacheHome) {
         const QSet<QString> keys = runningApplicationKeys(m_dependencies.runningApplications());
         cleanCaches(policy, fs, remover, *folders.cacheHome, keys);
     }
     if (ids.contains(QLatin1String(JunkCategory::trashId)) && folders.trash)
         emptyTrash(policy, fs, remover, *folders.trash);
-    if (ids.contains(QLatin1String(JunkCategory::temporaryFilesId))) {
+    if (ids.contains(QLatin1String(JunkCategory::temporaryFilesId)) && !remover.isStopped()) {
         // Found afresh, then each file held against a newer look at the
         // processes right before the removals.
         const TemporaryFileSweep::Finding leftovers = findTemporaryFiles(policy, fs, *m_dependencies.openFiles, m_dependencies.now());

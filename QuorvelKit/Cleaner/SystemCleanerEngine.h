@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -91,8 +92,10 @@ public:
     // folders, and with the Trash's own errors.
     QFuture<void> moveToTrash(const QString& path);
     // Cleans the categories named and answers the bytes removed. Fails with
-    // CleanerError when running as root or without a usable home.
-    QFuture<quint64> cleanCategories(const QSet<QString>& ids);
+    // CleanerError when running as root or without a usable home. Once `stop`
+    // is set (from any thread) the clean ends after the file it is removing
+    // and answers what it removed until then; what it leaves is whole.
+    QFuture<quint64> cleanCategories(const QSet<QString>& ids, std::shared_ptr<const std::atomic<bool>> stop = {});
 
     // Extensions of files that are usually thrown away once used (installers,
     // disk images, archives), compared lower-cased.
@@ -106,7 +109,7 @@ private:
     QList<JunkCategory> scanJunkNow();
     QList<LargeFileEntry> scanLargestFilesNow(quint64 minimumSizeBytes, qint64 limit);
     JunkCategory scanTrashNow(const CleanerSafetyPolicy& policy);
-    quint64 cleanCategoriesNow(const QSet<QString>& ids);
+    quint64 cleanCategoriesNow(const QSet<QString>& ids, const std::atomic<bool>* stop);
 
     Dependencies m_dependencies;
     // Declared last: destroyed first, finishing queued work while the rest lives.

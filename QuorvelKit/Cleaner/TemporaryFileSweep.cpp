@@ -234,6 +234,8 @@ void TemporaryFileSweep::remove(const CleanerSafetyPolicy& policy, FsOps& fs, Tr
     std::optional<QString> openPath;
     DirectoryHandle folder;
     for (const File& file : finding.files) {
+        if (remover.isStopped())
+            return;
         if (file.folder != openPath) {
             openPath = file.folder;
             folder = cleaner::openDirectoryBeneath(fs, root, file.folder);

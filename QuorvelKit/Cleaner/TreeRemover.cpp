@@ -24,9 +24,10 @@ struct RemovalFrame {
 
 } // namespace
 
-TreeRemover::TreeRemover(FsOps& fs, const CleanerSafetyPolicy& policy)
+TreeRemover::TreeRemover(FsOps& fs, const CleanerSafetyPolicy& policy, const std::atomic<bool>* stop)
     : m_fs(fs)
     , m_policy(policy)
+    , m_stop(stop)
 {
 }
 
@@ -108,6 +109,11 @@ bool TreeRemover::removeFolder(int parentFd, const QByteArray& name, const struc
     bool topRemoved = false;
     while (!stack.empty()) {
         RemovalFrame& frame = stack.back();
+        if (frame.next < frame.entries.size() && isStopped()) {
+            // What is left stays, and so does every folder holding it.
+            m_totals.itemsLeft += static_cast<quint64>(frame.entries.size() - frame.next);
+            frame.next = frame.entries.size();
+        }
         if (frame.next < frame.entries.size()) {
             const QByteArray childName = frame.entries.at(frame.next++).name;
             const int folderFd = frame.folder.fd();

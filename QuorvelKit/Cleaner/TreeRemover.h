@@ -2,6 +2,8 @@
 
 #include "QuorvelKit/Platform/FsOps.h"
 
+#include <atomic>
+
 namespace quorvel {
 
 class CleanerSafetyPolicy;
@@ -23,13 +25,20 @@ struct RemovalTotals {
 // policy's protected items (by device and inode), is entered or removed.
 // Freed bytes count only files whose last hard link this removal took away.
 // A policy for a privileged user (root) makes the remover refuse everything.
+//
+// A removal can be stopped from another thread through `stop`: once it is
+// set, a folder being emptied stays with what is still in it (the file being
+// removed goes, no further one), and the callers that remove item after item
+// look at isStopped() before each one, so the last item they removed is
+// finished whole (a trashed item and its information record).
 class TreeRemover {
 public:
     static constexpr int maxDepth = 256;
 
-    TreeRemover(FsOps& fs, const CleanerSafetyPolicy& policy);
+    TreeRemover(FsOps& fs, const CleanerSafetyPolicy& policy, const std::atomic<bool>* stop = nullptr);
 
     bool isRefused() const;
+    bool isStopped() const { return m_stop && m_stop->load(); }
 
     // Removes the entry `name` of the open folder `parentFd` with everything
     // below it, provided it still is the item `expected` describes and lies on
@@ -46,6 +55,7 @@ private:
 
     FsOps& m_fs;
     const CleanerSafetyPolicy& m_policy;
+    const std::atomic<bool>* m_stop;
     RemovalTotals m_totals;
 };
 

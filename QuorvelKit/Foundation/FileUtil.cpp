@@ -44,9 +44,12 @@ void noteWriteResult(const QString& path, bool succeeded, const QString& reason)
 
 bool ensurePrivateFolder(const QString& path)
 {
+    // A folder that is there keeps the mode its owner gave it.
+    if (QFileInfo(path).isDir())
+        return true;
     if (!QDir().mkpath(path))
         return false;
-    return QFile::setPermissions(path, privateFolder);
+    return QFile::setPermissions(path, QFileInfo(path).permissions() & privateFolder);
 }
 
 bool writeAtomically(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)

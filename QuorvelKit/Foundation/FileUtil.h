@@ -17,7 +17,9 @@ inline constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner |
 inline constexpr QFileDevice::Permissions privateFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
-// Creates the folder (and its parents) when missing and sets it to 0700.
+// Creates the folder (and its parents) when missing and takes from the folder
+// made every permission of others (0700 at most). A folder that is there is
+// left as it is: its mode is its owner's choice.
 bool ensurePrivateFolder(const QString& path);
 
 // Writes the whole file atomically: a temporary file in the same folder, flushed

@@ -46,11 +46,6 @@ void forgetReport(const QString& path)
         reportedPaths.remove(path);
 }
 
-QString octal(mode_t mode)
-{
-    return QStringLiteral("%1").arg(mode & 07777, 4, 8, QLatin1Char('0'));
-}
-
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -149,20 +144,16 @@ struct Opened {
 
 // Opens the folder `name` inside `parentFd` (never following a link), makes
 // it when missing and asked to, checks it is ours and, for writing, private.
-Opened openChild(int parentFd, const QString& name, const QString& path, PrivateFolder::Use use,
-                 const QLoggingCategory& category)
+Opened openChild(int parentFd, const QString& name, const QString& path, PrivateFolder::Use use)
 {
     using Problem = PrivateFolder::Problem;
     if (!isPlainName(name))
         return {-1, Problem::failed, QStringLiteral("%1 is not a folder name").arg(path)};
     const QByteArray encoded = QFile::encodeName(name);
     constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-    bool made = false;
     int fd = ::openat(parentFd, encoded.constData(), flags);
     if (fd < 0 && errno == ENOENT && use == PrivateFolder::Use::writing) {
-        if (::mkdirat(parentFd, encoded.constData(), privateFolderMode) == 0)
-            made = true;
-        else if (errno != EEXIST)
+        if (::mkdirat(parentFd, encoded.constData(), privateFolderMode) != 0 && errno != EEXIST)
             return {-1, Problem::failed, QStringLiteral("%1 cannot be made: %2").arg(path, systemError(errno))};
         fd = ::openat(parentFd, encoded.constData(), flags);
     }
@@ -190,19 +181,10 @@ Opened openChild(int parentFd, const QString& name, const QString& path, Private
         return {-1, Problem::foreign,
                 QStringLiteral("%1 is owned by another user (uid %2); it is left alone").arg(path).arg(st.st_uid)};
     }
-    if (use == PrivateFolder::Use::writing && (st.st_mode & 07777) != privateFolderMode) {
-        if (::fchmod(fd, privateFolderMode) != 0) {
-            const int error = errno;
-            ::close(fd);
-            return {-1, Problem::failed, QStringLiteral("%1 cannot be made private: %2").arg(path, systemError(error))};
-        }
-        // A folder just made differs only by the umask; one that was there had
-        // its mode chosen by someone, who is told it was taken back.
-        if (!made)
-            qCWarning(category).noquote()
-                << QStringLiteral("%1: changed the folder's mode from %2 to %3, as it holds private data")
-                       .arg(path, octal(st.st_mode), octal(privateFolderMode));
-    }
+    // A folder made here is 0700 less the umask: private already. One that
+    // was there keeps its mode, whatever it is: its owner chose it, and a
+    // folder made read-only refuses what it refuses like any folder that
+    // cannot be written (the failed write says so).
     return {fd, Problem::none, {}};
 }
 
@@ -227,7 +209,7 @@ PrivateFolder PrivateFolder::open(const QString& path, Use use, const QLoggingCa
         return failure(clean, &category, Problem::failed,
                        QStringLiteral("%1 cannot be opened: %2").arg(parent, systemError(error)));
     }
-    const Opened opened = openChild(parentFd, info.fileName(), clean, use, category);
+    const Opened opened = openChild(parentFd, info.fileName(), clean, use);
     ::close(parentFd);
     if (opened.fd < 0)
         return failure(clean, &category, opened.problem, opened.error);
@@ -242,7 +224,7 @@ PrivateFolder PrivateFolder::folder(const QString& relativePath, Use use) const
     PrivateFolder current = *this;
     for (const QString& component : relativePath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         const QString path = current.m_path + QLatin1Char('/') + component;
-        const Opened opened = openChild(current.descriptor(), component, path, use, *m_category);
+        const Opened opened = openChild(current.descriptor(), component, path, use);
         if (opened.fd < 0)
             return failure(path, m_category, opened.problem, opened.error);
         forgetReport(path);

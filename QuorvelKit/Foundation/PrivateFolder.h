@@ -23,9 +23,10 @@ namespace quorvel::files {
 // The folder's own last component and every component below it are opened
 // with O_NOFOLLOW; the components above the folder are the user's own path and
 // resolve as usual. A folder is used only when it is a real folder owned by
-// this user. For writing, missing folders are made (0700) and an existing
-// folder whose mode is not 0700 is set to 0700 through its descriptor, which is
-// logged with the folder and both modes. A link, a folder owned by someone
+// this user. For writing, missing folders are made (0700); a folder that is
+// there keeps the mode its owner gave it, so one made read-only stays so and
+// writes into it fail like writes into any folder that cannot be written.
+// A link, a folder owned by someone
 // else, or a file where a folder belongs is reported once (a warning in the
 // given category) until it is gone, and left alone: never followed, never
 // removed, its target never touched. The operations then fail and error()

@@ -28,6 +28,11 @@ extern "C" void writeTerminationSignal(int signalNumber)
 
 void quitOnTerminationSignals(QCoreApplication& app)
 {
+    onTerminationSignals(app, [&app](int) { app.quit(); });
+}
+
+void onTerminationSignals(QCoreApplication& app, std::function<void(int signalNumber)> handle)
+{
     if (terminationSignalPipe[0] >= 0)
         return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, terminationSignalPipe) != 0) {
@@ -36,11 +41,13 @@ void quitOnTerminationSignals(QCoreApplication& app)
     }
 
     auto* notifier = new QSocketNotifier(terminationSignalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [handle = std::move(handle)] {
         unsigned char drained[16];
-        while (::read(terminationSignalPipe[0], drained, sizeof drained) > 0) {
-        }
-        app.quit();
+        int last = 0;
+        for (ssize_t n; (n = ::read(terminationSignalPipe[0], drained, sizeof drained)) > 0;)
+            last = drained[n - 1];
+        if (last != 0)
+            handle(last);
     });
 
     struct sigaction action {};

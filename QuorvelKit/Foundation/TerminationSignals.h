@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QCoreApplication;
 
 namespace quorvel {
@@ -10,5 +12,9 @@ namespace quorvel {
 // writes a byte to a pipe; the quit happens on the application's thread.
 // Call once, right before the application enters its event loop.
 void quitOnTerminationSignals(QCoreApplication& app);
+
+// The same signals handed to `handle` on the application's thread, with the
+// signal's number, instead of quitting. Call once, before the event loop.
+void onTerminationSignals(QCoreApplication& app, std::function<void(int signalNumber)> handle);
 
 } // namespace quorvel

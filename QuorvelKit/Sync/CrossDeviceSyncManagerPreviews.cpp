@@ -113,7 +113,7 @@ std::optional<QString> CrossDeviceSyncManager::writePreviewFile(const QByteArray
     struct stat info {};
     if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
         return std::nullopt;
-    if ((info.st_mode & 0077) != 0 && ::chmod(folder.constData(), 0700) != 0)
+    if ((info.st_mode & 0077) != 0 && ::chmod(folder.constData(), info.st_mode & 0700) != 0)
         return std::nullopt;
 
     QByteArray path = folder + "/screenpreview-XXXXXX.jpg";

@@ -88,6 +88,14 @@ QString LANRemoteListener::hostKey(const QHostAddress& peer, const QList<QHostAd
         if (own.isEqual(address, QHostAddress::ConvertV4MappedToIPv4))
             return thisComputerKey;
     }
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        // A host picks the last 64 bits of its IPv6 addresses as it likes
+        // (privacy addresses, as many as it wants): only the prefix is its.
+        Q_IPV6ADDR bytes = address.toIPv6Address();
+        for (int i = 8; i < 16; ++i)
+            bytes[i] = 0;
+        return QHostAddress(bytes).toString() + QStringLiteral("/64");
+    }
     return address.toString();
 }
 
@@ -104,10 +112,12 @@ LANRemoteListener::~LANRemoteListener()
     QTcpServer::close();
 }
 
-void LANRemoteListener::open(quint64 generation, const QString& token, ServiceAnnouncement announcement)
+void LANRemoteListener::open(quint64 generation, const QString& token, const QString& deviceID,
+                             ServiceAnnouncement announcement)
 {
     m_generation = generation;
     m_token = token;
+    m_deviceID = deviceID;
     if (!isListening() && !listen(m_options.address, 0)) {
         if (m_options.onOpened)
             m_options.onOpened(generation, std::nullopt);
@@ -235,6 +245,13 @@ void LANRemoteListener::handleLine(Connection& connection, QByteArray line)
     if (!(age >= -LANRemoteFraming::maxCommandLeadSeconds && age <= LANRemoteFraming::maxCommandAgeSeconds)) {
         respond(m_generation, connection.id,
                 LANRemoteResponse(std::nullopt, QString::fromLatin1(LANRemoteResponse::expiredCommandMessage)));
+        return;
+    }
+    // The requester holds the pairing, but the command is for another of the
+    // user's devices (without an identifier the handler goes by the name).
+    if (!envelope->targetDeviceID.isEmpty() && envelope->targetDeviceID != m_deviceID) {
+        respond(m_generation, connection.id,
+                LANRemoteResponse(std::nullopt, QString::fromLatin1(LANRemoteResponse::otherDeviceMessage)));
         return;
     }
     // A frame seen before is someone else's copy: it gets nothing.

@@ -20,8 +20,10 @@ namespace quorvel {
 // The LAN remote channel's listener. It lives on the server's own thread and
 // does all the work an unknown peer can cause there: it accepts, reads one
 // line per connection under a deadline and a byte limit, opens and
-// authenticates the frame, checks its age and refuses replays. Only an
-// authenticated envelope leaves this thread (through `onEnvelope`); the answer
+// authenticates the frame, checks its age, refuses replays and refuses a
+// command whose targetDeviceID names another device (it is answered
+// "Command for another device"). Only an authenticated envelope for this
+// computer leaves this thread (through `onEnvelope`); the answer
 // comes back through respond(), is sealed here and sent, and the connection is
 // closed. Every failure closes the connection without a word.
 //
@@ -29,8 +31,8 @@ namespace quorvel {
 // generation of the server's start; answers for another generation are dropped.
 class LANRemoteListener : public QTcpServer {
 public:
-    // Most simultaneous connections, overall and per host (see hostKey());
-    // more are closed at once. A connection has `lineTimeoutMs` for its
+    // Most simultaneous connections, overall and per host (see hostKey()):
+    // one host holds a quarter of the slots at most; more are closed at once. A connection has `lineTimeoutMs` for its
     // request line, and as long again, once the answer is sent, for the peer
     // to finish.
     static constexpr int defaultLineTimeoutMs = 5000;
@@ -61,8 +63,9 @@ public:
     ~LANRemoteListener() override;
 
     // Listens on a system-chosen port with this token and announces the
-    // service on that port; reports the port (absent on failure).
-    void open(quint64 generation, const QString& token, ServiceAnnouncement announcement);
+    // service on that port; reports the port (absent on failure). Commands
+    // are taken for `deviceID` (this computer's) only.
+    void open(quint64 generation, const QString& token, const QString& deviceID, ServiceAnnouncement announcement);
     // Stops listening and announcing, closes every connection.
     void shutdown(quint64 generation);
     void respond(quint64 generation, quint64 connection, const LANRemoteResponse& response);
@@ -79,10 +82,13 @@ public:
     //  - Every loopback address (all of 127/8, ::1) and every address of this
     //    computer's own interfaces is this computer: one host, whichever of
     //    its addresses a local program dials from.
-    //  - Any other address is a host of its own. Nothing in the addresses of
-    //    another machine ties its IPv4 and IPv6 addresses together, and a
-    //    wider key (an IPv6 /64) would put every machine of the LAN into one
-    //    host; the overall limit bounds what such a machine can hold.
+    //  - Any other IPv4 address is a host of its own.
+    //  - An IPv6 address stands for its /64: a host can give itself any
+    //    number of addresses there, so the prefix is the most that tells
+    //    hosts apart. The machines of one network segment then share one
+    //    host's slots; each request takes its slot for a moment only.
+    //  - Nothing ties another machine's IPv4 and IPv6 addresses together:
+    //    such a machine holds a share for each.
     static QString hostKey(const QHostAddress& peer, const QList<QHostAddress>& ownAddresses);
 
 protected:
@@ -104,6 +110,7 @@ private:
     Options m_options;
     quint64 m_generation = 0;
     QString m_token;
+    QString m_deviceID;
     quint64 m_nextConnectionID = 1;
     std::map<quint64, std::unique_ptr<Connection>> m_connections;
     QHash<QString, int> m_connectionsPerHost;

@@ -16,6 +16,8 @@ namespace quorvel {
 struct LANRemoteResponse {
     static constexpr const char* expiredCommandMessage = "Expired LAN command";
     static constexpr const char* handlerNotReadyMessage = "Command handler not ready";
+    // The request names another device in its targetDeviceID: nothing ran.
+    static constexpr const char* otherDeviceMessage = "Command for another device";
 
     std::optional<RemoteCommandAck> ack;
     std::optional<QString> errorMessage;

@@ -159,16 +159,17 @@ void LANRemoteServer::tokenLoaded(const LANAuthTokenStore::Result& result)
 
 void LANRemoteServer::openListener()
 {
+    const QString deviceID = m_deps.deviceID ? m_deps.deviceID() : QString();
     ServiceAnnouncement announcement;
     announcement.name = m_deps.serviceName ? m_deps.serviceName() : QString();
     announcement.type = QString::fromLatin1(LANRemoteFraming::bonjourServiceType);
-    announcement.txt = {{QStringLiteral("id"), m_deps.deviceID ? m_deps.deviceID() : QString()},
+    announcement.txt = {{QStringLiteral("id"), deviceID},
                         {QStringLiteral("v"), QString::number(LANRemoteCrypto::protocolVersion)}};
     LANRemoteListener* listener = m_listener;
     const quint64 generation = m_generation;
     const QString token = *m_authToken;
-    QMetaObject::invokeMethod(listener, [listener, generation, token, announcement] {
-        listener->open(generation, token, announcement);
+    QMetaObject::invokeMethod(listener, [listener, generation, token, deviceID, announcement] {
+        listener->open(generation, token, deviceID, announcement);
     });
 }
 

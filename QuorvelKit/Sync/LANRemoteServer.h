@@ -25,8 +25,9 @@ class ServiceAdvertiser;
 // line per connection and answers with one sealed response line.
 //
 // The listener runs on a thread of its own ("com.quorvel.lan.server"), where
-// frames are read, opened, authenticated and age-checked (LANRemoteListener);
-// only an authenticated envelope reaches the main thread, where the command
+// frames are read, opened, authenticated, age-checked and checked to name
+// this computer (LANRemoteListener); only an authenticated envelope for this
+// computer reaches the main thread, where the command
 // handler runs. The pairing token is loaded on a pool thread; while its storage
 // does not answer (or nothing can keep a new one), the listener stays off, the
 // log says why once, and the load is tried again.

@@ -23,7 +23,8 @@ constexpr QFileDevice::Permissions exportCopyPermissions =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
 // Opens `name` under the folder `parent` as a private folder of this user,
-// making it (0700) when missing; -1 when it is a link, not a folder, or another
+// making it (0700) when missing and taking others' access from one that is
+// there (never adding to its owner's); -1 when it is a link, not a folder, or another
 // user's. The caller closes the descriptor.
 int openPrivateFolderAt(int parent, const char* name)
 {
@@ -34,7 +35,7 @@ int openPrivateFolderAt(int parent, const char* name)
         return -1;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()
-        || ((info.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0)) {
+        || ((info.st_mode & 077) != 0 && ::fchmod(fd, info.st_mode & 0700) != 0)) {
         ::close(fd);
         return -1;
     }

@@ -156,4 +156,37 @@ TEST_F(SingleInstance, AHolderThatIsNotACopyIsNeverSignalled)
     EXPECT_TRUE(foreign.isLocked());
 }
 
+// A runtime folder on a read-only mount (here a private mount namespace's
+// read-only view of it; a user who is not root gets a user namespace for
+// it): the program says which folder and why, and ends with status 2 instead
+// of waiting for it.
+TEST_F(SingleInstance, ARuntimeFolderThatTakesNoFileEndsTheStartWithItsReason)
+{
+    const QString runtime = home.path() + QStringLiteral("/runtime");
+    QStringList unshare;
+    if (::geteuid() != 0)
+        unshare << QStringLiteral("--user") << QStringLiteral("--map-root-user");
+    unshare << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private")
+            << QStringLiteral("sh") << QStringLiteral("-c")
+            << QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && echo read-only >&2 && exec \"$2\"")
+            << QStringLiteral("sh") << runtime << QStringLiteral(QUORVEL_APP_PROGRAM);
+    QProcessEnvironment english = env;
+    english.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    english.remove(QStringLiteral("LANGUAGE"));
+    QProcess program;
+    program.setProcessEnvironment(english);
+    program.start(QStringLiteral("unshare"), unshare);
+    ASSERT_TRUE(program.waitForStarted(30000)) << "unshare cannot be run";
+    ASSERT_TRUE(program.waitForFinished(120000)) << "the program is still waiting for its runtime folder";
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    if (!errors.contains(QStringLiteral("read-only")))
+        GTEST_SKIP() << "this machine gives no private mount namespace: " << errors.toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 2) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(runtime)) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Read-only file system"))) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("takes over"))) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QLatin1String(ProgramRun::launched))) << errors.toStdString();
+}
+
 } // namespace

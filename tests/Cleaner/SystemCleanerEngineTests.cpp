@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QMutex>
 
+#include <atomic>
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,6 +168,63 @@ TEST_F(SystemCleanerFixture, CleanFreesWhatItRemovedAndKeepsTheRest)
     EXPECT_EQ(QDir(fake.temporary()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral(".X0-lock")});
     EXPECT_EQ(fake.victimFingerprint(), victimBefore);
+}
+
+// A clean stopped while it removes a file (a termination signal of the
+// command-line action) removes that file and nothing after it, answers the
+// bytes it freed, and leaves every item whole: a trashed item stays with its
+// information record, or goes with it.
+TEST_F(SystemCleanerFixture, AStoppedCleanEndsAfterTheFileItIsRemoving)
+{
+    using Call = test::ScriptedFsOps::Call;
+    const struct {
+        const char* name;
+        const char* category;
+    } cases[] = {{"the caches", "user_caches"}, {"the Trash", "trash"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString trash = fake.path(QStringLiteral(".local/share/Trash"));
+        const QString cache = fake.path(QStringLiteral(".cache"));
+        QDir(trash).removeRecursively();
+        QDir(cache).removeRecursively();
+        for (const char* item : {"pictures", "notes"}) {
+            for (int i = 0; i < 3; ++i) {
+                fake.write(QStringLiteral(".local/share/Trash/files/%1/%2.bin").arg(QLatin1String(item)).arg(i), QByteArray(100 + i, 'x'));
+                fake.write(QStringLiteral(".cache/%1/%2.bin").arg(QLatin1String(item)).arg(i), QByteArray(100 + i, 'x'));
+            }
+            fake.write(QStringLiteral(".local/share/Trash/info/%1.trashinfo").arg(QLatin1String(item)), trashInfo);
+        }
+        fake.write(QStringLiteral(".local/share/Trash/files/single.txt"), QByteArray(50, 's'));
+        fake.write(QStringLiteral(".local/share/Trash/info/single.txt.trashinfo"), trashInfo);
+        fake.write(QStringLiteral(".cache/single.txt"), QByteArray(50, 's'));
+        const QString files = QStringLiteral("%1/%2").arg(std::string(c.category) == "trash" ? trash + QStringLiteral("/files") : cache);
+        const auto countFiles = [&] {
+            int n = 0;
+            for (const QString& item : {QStringLiteral("pictures"), QStringLiteral("notes")})
+                n += int(QDir(files.arg(item)).entryList(QDir::Files).size());
+            return n + (QFileInfo::exists(files.arg(QStringLiteral("single.txt"))) ? 1 : 0);
+        };
+        ASSERT_EQ(countFiles(), 7);
+
+        auto stop = std::make_shared<std::atomic<bool>>(false);
+        std::optional<qint64> removedSize;
+        fs->unlinkCount = 0;
+        fs->before = [&](Call call, const QByteArray& name) {
+            if (call != Call::unlink || removedSize)
+                return;
+            removedSize = name == "single.txt" ? 50 : 100 + name.left(1).toInt();
+            stop->store(true); // while this file goes
+        };
+        const quint64 freed = engine()->cleanCategories({QLatin1String(c.category)}, stop).result();
+        fs->before = nullptr;
+        ASSERT_TRUE(removedSize);
+        EXPECT_EQ(freed, quint64(*removedSize));
+        EXPECT_EQ(countFiles(), 6);
+        for (const QString& item : {QStringLiteral("pictures"), QStringLiteral("notes"), QStringLiteral("single.txt")})
+            EXPECT_EQ(QFileInfo::exists(trash + QStringLiteral("/files/") + item),
+                      QFileInfo::exists(trash + QStringLiteral("/info/") + item + QStringLiteral(".trashinfo")))
+                << item.toStdString();
+    }
 }
 
 TEST_F(SystemCleanerFixture, TrashAloneCountsItsItemsAndEmptyingKeepsLinkedDecoysAndWhatCouldNotGo)

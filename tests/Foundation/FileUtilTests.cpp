@@ -56,6 +56,15 @@ TEST(FileUtil, WritesAtomicallyWithPrivatePermissions)
     EXPECT_EQ(modeBits(path), files::privateFile);
     EXPECT_FALSE(files::readAll(folder + QStringLiteral("/missing")));
     EXPECT_FALSE(files::writeAtomically(QStringLiteral("/proc/quorvel-cannot/f"), "x"));
+
+    // A folder that is there keeps the mode its owner gave it, looser or read-only.
+    for (const QFileDevice::Permissions mode :
+         {files::privateFolder | QFileDevice::ReadGroup | QFileDevice::ExeGroup, QFileDevice::ReadOwner | QFileDevice::ExeOwner}) {
+        ASSERT_TRUE(QFile::setPermissions(folder, mode));
+        EXPECT_TRUE(files::ensurePrivateFolder(folder));
+        EXPECT_EQ(modeBits(folder), mode);
+    }
+    QFile::setPermissions(folder, files::privateFolder);
 }
 
 TEST(FileUtil, LockIsExclusiveUntilReleased)

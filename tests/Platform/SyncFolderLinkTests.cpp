@@ -266,29 +266,39 @@ TEST_F(SyncFolderLinks, AFolderOfOursOwnedBySomeoneElseIsLeftAlone)
     }
 }
 
-// The folders are kept private (0700), but a mode someone else chose is never
-// taken back silently.
-TEST_F(SyncFolderLinks, AFolderSetBackToPrivateIsNamedWithItsOldAndNewMode)
+// The mode its owner gave a folder of the sync folder is never undone: a
+// looser one stays, and so does a read-only one, whose writes then fail and
+// are reported like any folder that cannot be written (for root, whom a mode
+// does not stop, they go through and the mode still stays).
+TEST_F(SyncFolderLinks, TheModesTheUserGaveItsFoldersStay)
 {
     prepareFolders();
+    const QString keyValues = folder.keyValueFolder();
+    const QString records = folder.recordTypeFolder(linkType);
+    ASSERT_EQ(::chmod(QFile::encodeName(root).constData(), 0750), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(records).constData(), 0755), 0);
     {
         LogCapture quiet(QStringLiteral("quorvel."));
         ASSERT_TRUE(writeKeyValue());
         ASSERT_FALSE(saveRecord());
+        EXPECT_EQ(modeOf(root), 0750u);
+        EXPECT_EQ(modeOf(records), 0755u);
         EXPECT_TRUE(quiet.messages().isEmpty()) << quiet.dump();
     }
-    ASSERT_EQ(::chmod(QFile::encodeName(root).constData(), 0750), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.recordTypeFolder(linkType)).constData(), 0755), 0);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(keyValues).constData(), 0500), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(records).constData(), 0500), 0);
+    const bool modesHold = ::geteuid() != 0;
     LogCapture log(QStringLiteral("quorvel.cloud"));
-    ASSERT_TRUE(writeKeyValue());
-    ASSERT_FALSE(saveRecord());
-    EXPECT_EQ(modeOf(root), 0700u);
-    EXPECT_EQ(modeOf(folder.recordTypeFolder(linkType)), 0700u);
-    EXPECT_EQ(log.matching(QtWarningMsg, {root + QLatin1Char(':'), QStringLiteral("0750"), QStringLiteral("0700")}).size(), 1)
-        << log.dump();
-    EXPECT_EQ(log.matching(QtWarningMsg, {folder.recordTypeFolder(linkType), QStringLiteral("0755"), QStringLiteral("0700")}).size(), 1)
-        << log.dump();
-    EXPECT_EQ(log.messages().size(), 2) << log.dump();
+    EXPECT_EQ(writeKeyValue(), !modesHold);
+    EXPECT_EQ(saveRecord().has_value(), modesHold);
+    EXPECT_EQ(modeOf(keyValues), 0500u);
+    EXPECT_EQ(modeOf(records), 0500u);
+    EXPECT_EQ(modeOf(root), 0750u);
+    if (modesHold)
+        EXPECT_FALSE(log.matching(QtWarningMsg, {root}).isEmpty()) << log.dump();
+    ASSERT_EQ(::chmod(QFile::encodeName(keyValues).constData(), 0700), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(records).constData(), 0700), 0);
 }
 
 // The account key's file (where the machine has no Secret Service).

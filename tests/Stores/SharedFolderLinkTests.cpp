@@ -135,9 +135,12 @@ TEST(SharedFolderLinks, AContainerOwnedBySomeoneElseIsLeftAlone)
     EXPECT_FALSE(log.matching(QtWarningMsg, {folder, QStringLiteral("owned by")}).isEmpty()) << log.dump();
 }
 
-// The container is kept private (0700), but a mode someone else chose is never
-// taken back silently.
-TEST(SharedFolderLinks, TheContainerSetBackToPrivateIsNamedWithItsOldAndNewMode)
+// The container is made private (0700), but the mode its owner gives it
+// later is never undone: a looser one stays, and so does a read-only one,
+// whose writes then fail and are reported like any folder that cannot be
+// written (for root, whom a mode does not stop, they go through and the mode
+// still stays).
+TEST(SharedFolderLinks, TheModeTheUserGaveTheContainerStays)
 {
     test::TempContainer c;
     const QString folder = c.container.folder();
@@ -145,17 +148,20 @@ TEST(SharedFolderLinks, TheContainerSetBackToPrivateIsNamedWithItsOldAndNewMode)
         LogCapture quiet(QStringLiteral("quorvel."));
         ASSERT_TRUE(AppGroupWriter::acquire(c.container));
         ASSERT_TRUE(SharedComputerTargetsStore::write(c.writer, linkTargets));
-        ASSERT_TRUE(SharedComputerTargetsStore::write(c.writer, linkTargets));
         EXPECT_EQ(sharedModeOf(folder), 0700u);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        ASSERT_TRUE(SharedComputerTargetsStore::write(c.writer, linkTargets));
+        EXPECT_EQ(sharedModeOf(folder), 0755u);
         EXPECT_TRUE(quiet.messages().isEmpty()) << quiet.dump();
     }
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
-    LogCapture log(QStringLiteral("quorvel.stores"));
-    ASSERT_TRUE(SharedComputerTargetsStore::write(c.writer, linkTargets));
-    ASSERT_TRUE(SharedComputerTargetsStore::write(c.writer, linkTargets));
-    EXPECT_EQ(sharedModeOf(folder), 0700u);
-    EXPECT_EQ(log.matching(QtWarningMsg, {folder, QStringLiteral("0755"), QStringLiteral("0700")}).size(), 1) << log.dump();
-    EXPECT_EQ(log.messages().size(), 1) << log.dump();
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+    const bool modesHold = ::geteuid() != 0;
+    LogCapture log(QStringLiteral("quorvel."));
+    EXPECT_EQ(SharedComputerTargetsStore::write(c.writer, linkTargets), !modesHold);
+    EXPECT_EQ(sharedModeOf(folder), 0500u);
+    if (modesHold)
+        EXPECT_FALSE(log.matching(QtWarningMsg, {folder, QStringLiteral("cannot be written")}).isEmpty()) << log.dump();
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
 }
 
 // The stores that keep one JSON document in the container (network sessions,

@@ -454,6 +454,36 @@ TEST_F(LANRemoteServerTest, AgeEdges)
     }
 }
 
+// A requester that holds the pairing may still name another of the user's
+// devices: nothing runs here and the answer says why. A command that names
+// no identifier goes to the handler, which goes by the name.
+TEST_F(LANRemoteServerTest, ACommandForAnotherDeviceIsRefused)
+{
+    makeServer();
+    const quint16 port = startListening(recordingHandler());
+    const struct {
+        const char* name;
+        QString target;
+        bool handled;
+    } cases[] = {
+        {"another device", QStringLiteral("7A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"), false},
+        {"this one", QStringLiteral("0D7C2D4E-1F0B-4B5E-9C3A-2B1D4E5F6A7B"), true},
+        {"no identifier", QString(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        handled.clear();
+        RemoteCommandEnvelope envelope = serverEnvelope();
+        envelope.targetDeviceID = c.target;
+        const auto response = roundTrip(port, envelope);
+        ASSERT_TRUE(response);
+        EXPECT_EQ(handled.size(), c.handled ? 1 : 0);
+        EXPECT_EQ(response->ack.has_value(), c.handled);
+        if (!c.handled)
+            EXPECT_EQ(response->errorMessage, QStringLiteral("Command for another device"));
+    }
+}
+
 TEST_F(LANRemoteServerTest, AReplayIsRefused)
 {
     makeServer();
@@ -564,6 +594,10 @@ TEST(LANRemoteListenerHostKey, OneKeyPerHost)
         {"127.0.0.1", "2001:db8::20"},
         {"127.0.0.1", "fe80::20%3"},
         {"fe80::30%2", "fe80::30%3"},
+        // One /64: a host gives itself as many addresses there as it likes.
+        {"2001:db8::30", "2001:db8::31"},
+        {"2001:db8::30", "2001:db8::ffff:ffff:ffff:ffff"},
+        {"fe80::30%2", "fe80::31%2"},
     };
     for (const auto& [a, b] : sameHost) {
         EXPECT_FALSE(key(a).isEmpty()) << a;
@@ -572,7 +606,8 @@ TEST(LANRemoteListenerHostKey, OneKeyPerHost)
     const std::vector<std::pair<const char*, const char*>> otherHosts{
         {"192.168.1.30", "192.168.1.31"},
         {"192.168.1.30", "2001:db8::30"},
-        {"2001:db8::30", "2001:db8::31"},
+        {"2001:db8::30", "2001:db8:0:1::30"},
+        {"2001:db8::30", "2001:db9::30"},
         {"192.168.1.30", "127.0.0.1"},
         {"fe80::30%2", "fe80::20%2"},
     };
