@@ -1,6 +1,7 @@
 #include "QuorvelKit/Platform/SyncFolder.h"
 
 #include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Platform/IdentityFile.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QStandardPaths>
-#include <QUuid>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -259,13 +259,10 @@ QString SyncFolder::writerIDForThisProgram(Settings& settings)
         if (c.isLetterOrNumber() && c.unicode() < 128)
             program.append(c);
     }
-    const QString key = QStringLiteral("quorvel.cloud.writer.") + (program.isEmpty() ? QStringLiteral("program") : program);
-    const QString stored = settings.string(key).value_or(QString());
-    if (isValidWriterID(stored))
-        return stored;
-    const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    settings.setValue(key, made);
-    return made;
+    if (program.isEmpty())
+        program = QStringLiteral("program");
+    return IdentityFile::besideSettings(settings).take(
+        settings, {QStringLiteral("writer.") + program, QStringLiteral("quorvel.cloud.writer.") + program, &isValidWriterID});
 }
 
 } // namespace quorvel

@@ -106,8 +106,10 @@ public:
     // else $XDG_DATA_HOME/quorvel/cloud (local to this machine).
     static QString configuredRoot(const Settings& settings);
     // This program's writer id on this machine, made once and kept in the
-    // settings under "quorvel.cloud.writer." + the program's name, so the
-    // application and the widget program each write their own files.
+    // settings under "quorvel.cloud.writer." + the program's name and in the
+    // identity file beside them (IdentityFile), so the application and the
+    // widget program each write their own files, under the same id after
+    // damage to the settings.
     static QString writerIDForThisProgram(Settings& settings);
 
 private:
