@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/PrivateFolder.h"
+#include "QuorvelKit/Platform/SyncFolderTrouble.h"
 
 #include <QByteArray>
 #include <QList>
@@ -62,6 +63,15 @@ public:
     // Creates the folders (0700) and the sync engine's ignore file when missing.
     // False when the folder cannot be used.
     bool prepare() const;
+
+    // The two parts of the folder, each used by one store.
+    enum class Part { keyValues, records };
+    // What keeps `writer` from using `part` now, looked at from the root down
+    // without following a link: the folders (missing ones are made again
+    // first, as after the folder was removed under a running program), whether
+    // this user can write in the part's folder, and links or folders standing
+    // at the names of the writer's own files. None when nothing does.
+    std::optional<SyncFolderTrouble> check(Part part, const QString& writer) const;
 
     // The folders, opened without following a link; for writing, missing ones
     // are made and all are kept 0700.
