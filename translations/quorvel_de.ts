@@ -11133,5 +11133,53 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Mit diesem Kopplungscode lässt sich nichts im Sync-Ordner öffnen: Er gehört zu einem anderen Konto als dem der Computer, die dort schreiben. Dieser Computer behält seinen Schlüssel.</translation>
     </message>
+    <message>
+        <source>The account key kept on this computer is damaged. Join your account again from another computer, or make a new key.</source>
+        <translation>Der auf diesem Computer gespeicherte Kontoschlüssel ist beschädigt. Treten Sie Ihrem Konto von einem anderen Computer aus erneut bei oder erstellen Sie einen neuen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>%@ is a symbolic link, which Quorvel does not follow in the sync folder.</source>
+        <translation>%@ ist ein symbolischer Link, dem Quorvel im Synchronisierungsordner nicht folgt.</translation>
+    </message>
+    <message>
+        <source>%@ belongs to another user.</source>
+        <translation>%@ gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>%@ is gone and cannot be made again.</source>
+        <translation>%@ ist nicht mehr da und kann nicht neu angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%@ cannot be opened.</source>
+        <translation>%@ kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
+        <translation>Wo die Quorvel-Datei %@ hingehört, steht ein symbolischer Link oder ein Ordner; ihr Inhalt wird nicht geteilt.</translation>
+    </message>
+    <message>
+        <source>Quorvel could not write %@.</source>
+        <translation>Quorvel konnte %@ nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Funktioniert</translation>
+    </message>
+    <message>
+        <source>Partly working</source>
+        <translation>Teilweise</translation>
+    </message>
+    <message>
+        <source>Sync is working.</source>
+        <translation>Die Synchronisierung funktioniert.</translation>
+    </message>
+    <message>
+        <source>Sync works in part. %@</source>
+        <translation>Die Synchronisierung funktioniert nur teilweise. %@</translation>
+    </message>
+    <message>
+        <source>Sync is off. %@</source>
+        <translation>Die Synchronisierung ist aus. %@</translation>
+    </message>
 </context>
 </TS>

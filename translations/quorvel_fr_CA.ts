@@ -11133,5 +11133,53 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Rien dans le dossier de synchro ne s’ouvre avec ce code de jumelage : il appartient à un autre compte que celui des ordinateurs qui y écrivent. Cet ordinateur garde sa clé.</translation>
     </message>
+    <message>
+        <source>The account key kept on this computer is damaged. Join your account again from another computer, or make a new key.</source>
+        <translation>La clé de compte conservée sur cet ordinateur est endommagée. Rejoignez de nouveau votre compte à partir d’un autre ordinateur ou créez une nouvelle clé.</translation>
+    </message>
+    <message>
+        <source>%@ is a symbolic link, which Quorvel does not follow in the sync folder.</source>
+        <translation>%@ est un lien symbolique, que Quorvel ne suit pas dans le dossier de synchronisation.</translation>
+    </message>
+    <message>
+        <source>%@ belongs to another user.</source>
+        <translation>%@ appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>%@ is gone and cannot be made again.</source>
+        <translation>%@ a disparu et ne peut pas être recréé.</translation>
+    </message>
+    <message>
+        <source>%@ cannot be opened.</source>
+        <translation>%@ ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
+        <translation>Un lien symbolique ou un dossier occupe la place du fichier %@ de Quorvel; ce que ce fichier contient n’est pas partagé.</translation>
+    </message>
+    <message>
+        <source>Quorvel could not write %@.</source>
+        <translation>Quorvel n’a pas pu écrire %@.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Fonctionne</translation>
+    </message>
+    <message>
+        <source>Partly working</source>
+        <translation>En partie</translation>
+    </message>
+    <message>
+        <source>Sync is working.</source>
+        <translation>La synchronisation fonctionne.</translation>
+    </message>
+    <message>
+        <source>Sync works in part. %@</source>
+        <translation>La synchronisation ne fonctionne qu’en partie. %@</translation>
+    </message>
+    <message>
+        <source>Sync is off. %@</source>
+        <translation>La synchronisation est désactivée. %@</translation>
+    </message>
 </context>
 </TS>

@@ -11065,5 +11065,53 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>このペアリングコードでは同期フォルダー内のものを何も開けません。このコードは、そこに書き込んでいるコンピューターとは別のアカウントのものです。このコンピューターは自分の鍵をそのまま使います。</translation>
     </message>
+    <message>
+        <source>The account key kept on this computer is damaged. Join your account again from another computer, or make a new key.</source>
+        <translation>このコンピュータに保存されているアカウントキーが破損しています。別のコンピュータからアカウントに参加し直すか、新しいキーを作成してください。</translation>
+    </message>
+    <message>
+        <source>%@ is a symbolic link, which Quorvel does not follow in the sync folder.</source>
+        <translation>%@ はシンボリックリンクです。Quorvel は同期フォルダー内のリンクをたどりません。</translation>
+    </message>
+    <message>
+        <source>%@ belongs to another user.</source>
+        <translation>%@ は別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>%@ is gone and cannot be made again.</source>
+        <translation>%@ がなくなっており、作り直せません。</translation>
+    </message>
+    <message>
+        <source>%@ cannot be opened.</source>
+        <translation>%@ を開けません。</translation>
+    </message>
+    <message>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
+        <translation>Quorvel のファイル %@ があるべき場所にシンボリックリンクかフォルダーがあります。そのファイルの内容は共有されません。</translation>
+    </message>
+    <message>
+        <source>Quorvel could not write %@.</source>
+        <translation>Quorvel は %@ を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>動作中</translation>
+    </message>
+    <message>
+        <source>Partly working</source>
+        <translation>一部のみ</translation>
+    </message>
+    <message>
+        <source>Sync is working.</source>
+        <translation>同期は動作しています。</translation>
+    </message>
+    <message>
+        <source>Sync works in part. %@</source>
+        <translation>同期は一部のみ動作しています。%@</translation>
+    </message>
+    <message>
+        <source>Sync is off. %@</source>
+        <translation>同期はオフです。%@</translation>
+    </message>
 </context>
 </TS>

@@ -11133,5 +11133,53 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Met deze koppelcode gaat niets in de synchronisatiemap open: hij hoort bij een ander account dan dat van de computers die erin schrijven. Deze computer houdt zijn sleutel.</translation>
     </message>
+    <message>
+        <source>The account key kept on this computer is damaged. Join your account again from another computer, or make a new key.</source>
+        <translation>De accountsleutel op deze computer is beschadigd. Sluit je opnieuw aan bij je account vanaf een andere computer, of maak een nieuwe sleutel.</translation>
+    </message>
+    <message>
+        <source>%@ is a symbolic link, which Quorvel does not follow in the sync folder.</source>
+        <translation>%@ is een symbolische koppeling, die Quorvel in de synchronisatiemap niet volgt.</translation>
+    </message>
+    <message>
+        <source>%@ belongs to another user.</source>
+        <translation>%@ is van een andere gebruiker.</translation>
+    </message>
+    <message>
+        <source>%@ is gone and cannot be made again.</source>
+        <translation>%@ is verdwenen en kan niet opnieuw worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>%@ cannot be opened.</source>
+        <translation>%@ kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
+        <translation>Waar het Quorvel-bestand %@ hoort, staat een symbolische koppeling of een map; wat dat bestand bevat, wordt niet gedeeld.</translation>
+    </message>
+    <message>
+        <source>Quorvel could not write %@.</source>
+        <translation>Quorvel kon %@ niet schrijven.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Werkt</translation>
+    </message>
+    <message>
+        <source>Partly working</source>
+        <translation>Gedeeltelijk</translation>
+    </message>
+    <message>
+        <source>Sync is working.</source>
+        <translation>Synchronisatie werkt.</translation>
+    </message>
+    <message>
+        <source>Sync works in part. %@</source>
+        <translation>Synchronisatie werkt gedeeltelijk. %@</translation>
+    </message>
+    <message>
+        <source>Sync is off. %@</source>
+        <translation>Synchronisatie staat uit. %@</translation>
+    </message>
 </context>
 </TS>

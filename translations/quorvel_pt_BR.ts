@@ -11133,5 +11133,53 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Nada na pasta de sincronização abre com este código de pareamento: ele pertence a outra conta, não à dos computadores que gravam nela. Este computador mantém a sua chave.</translation>
     </message>
+    <message>
+        <source>The account key kept on this computer is damaged. Join your account again from another computer, or make a new key.</source>
+        <translation>A chave da conta guardada neste computador está danificada. Entre de novo na sua conta a partir de outro computador ou crie uma nova chave.</translation>
+    </message>
+    <message>
+        <source>%@ is a symbolic link, which Quorvel does not follow in the sync folder.</source>
+        <translation>%@ é um link simbólico, que o Quorvel não segue na pasta de sincronização.</translation>
+    </message>
+    <message>
+        <source>%@ belongs to another user.</source>
+        <translation>%@ pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source>%@ is gone and cannot be made again.</source>
+        <translation>%@ sumiu e não pode ser criada de novo.</translation>
+    </message>
+    <message>
+        <source>%@ cannot be opened.</source>
+        <translation>Não é possível abrir %@.</translation>
+    </message>
+    <message>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
+        <translation>Há um link simbólico ou uma pasta onde deveria estar o arquivo %@ do Quorvel; o conteúdo desse arquivo não é compartilhado.</translation>
+    </message>
+    <message>
+        <source>Quorvel could not write %@.</source>
+        <translation>O Quorvel não conseguiu gravar %@.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Funcionando</translation>
+    </message>
+    <message>
+        <source>Partly working</source>
+        <translation>Em parte</translation>
+    </message>
+    <message>
+        <source>Sync is working.</source>
+        <translation>A sincronização está funcionando.</translation>
+    </message>
+    <message>
+        <source>Sync works in part. %@</source>
+        <translation>A sincronização funciona só em parte. %@</translation>
+    </message>
+    <message>
+        <source>Sync is off. %@</source>
+        <translation>A sincronização está desligada. %@</translation>
+    </message>
 </context>
 </TS>

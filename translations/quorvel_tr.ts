@@ -11065,5 +11065,53 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Bu eşleştirme koduyla eşitleme klasöründeki hiçbir şey açılmıyor: kod, oraya yazan bilgisayarlarınkinden farklı bir hesaba ait. Bu bilgisayar kendi anahtarını korur.</translation>
     </message>
+    <message>
+        <source>The account key kept on this computer is damaged. Join your account again from another computer, or make a new key.</source>
+        <translation>Bu bilgisayarda saklanan hesap anahtarı hasarlı. Hesabınıza başka bir bilgisayardan yeniden katılın veya yeni bir anahtar oluşturun.</translation>
+    </message>
+    <message>
+        <source>%@ is a symbolic link, which Quorvel does not follow in the sync folder.</source>
+        <translation>%@ bir sembolik bağlantı; Quorvel eşitleme klasöründe bağlantıları izlemez.</translation>
+    </message>
+    <message>
+        <source>%@ belongs to another user.</source>
+        <translation>%@ başka bir kullanıcıya ait.</translation>
+    </message>
+    <message>
+        <source>%@ is gone and cannot be made again.</source>
+        <translation>%@ yok ve yeniden oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>%@ cannot be opened.</source>
+        <translation>%@ açılamıyor.</translation>
+    </message>
+    <message>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
+        <translation>Quorvel&apos;in %@ dosyasının yerinde bir sembolik bağlantı ya da klasör var; o dosyanın içeriği paylaşılmıyor.</translation>
+    </message>
+    <message>
+        <source>Quorvel could not write %@.</source>
+        <translation>Quorvel %@ dosyasını yazamadı.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Çalışıyor</translation>
+    </message>
+    <message>
+        <source>Partly working</source>
+        <translation>Kısmen çalışıyor</translation>
+    </message>
+    <message>
+        <source>Sync is working.</source>
+        <translation>Eşitleme çalışıyor.</translation>
+    </message>
+    <message>
+        <source>Sync works in part. %@</source>
+        <translation>Eşitleme kısmen çalışıyor. %@</translation>
+    </message>
+    <message>
+        <source>Sync is off. %@</source>
+        <translation>Eşitleme kapalı. %@</translation>
+    </message>
 </context>
 </TS>

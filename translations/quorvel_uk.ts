@@ -11201,5 +11201,53 @@ Linux добре керує пам’яттю сам — це здебільшо
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>З цим кодом спарювання в теці синхронізації нічого не відкривається: він належить іншому обліковому запису, ніж комп’ютери, що туди записують. Цей комп’ютер зберігає свій ключ.</translation>
     </message>
+    <message>
+        <source>The account key kept on this computer is damaged. Join your account again from another computer, or make a new key.</source>
+        <translation>Ключ облікового запису на цьому комп’ютері пошкоджено. Приєднайтеся до облікового запису знову з іншого комп’ютера або створіть новий ключ.</translation>
+    </message>
+    <message>
+        <source>%@ is a symbolic link, which Quorvel does not follow in the sync folder.</source>
+        <translation>%@ — символічне посилання, за яким Quorvel у теці синхронізації не переходить.</translation>
+    </message>
+    <message>
+        <source>%@ belongs to another user.</source>
+        <translation>%@ належить іншому користувачеві.</translation>
+    </message>
+    <message>
+        <source>%@ is gone and cannot be made again.</source>
+        <translation>%@ зникла, і створити її знову не вдається.</translation>
+    </message>
+    <message>
+        <source>%@ cannot be opened.</source>
+        <translation>Не вдається відкрити %@.</translation>
+    </message>
+    <message>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
+        <translation>Там, де має бути файл Quorvel %@, стоїть символічне посилання або тека; вміст цього файлу не поширюється.</translation>
+    </message>
+    <message>
+        <source>Quorvel could not write %@.</source>
+        <translation>Quorvel не вдалося записати %@.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Працює</translation>
+    </message>
+    <message>
+        <source>Partly working</source>
+        <translation>Частково</translation>
+    </message>
+    <message>
+        <source>Sync is working.</source>
+        <translation>Синхронізація працює.</translation>
+    </message>
+    <message>
+        <source>Sync works in part. %@</source>
+        <translation>Синхронізація працює частково. %@</translation>
+    </message>
+    <message>
+        <source>Sync is off. %@</source>
+        <translation>Синхронізацію вимкнено. %@</translation>
+    </message>
 </context>
 </TS>

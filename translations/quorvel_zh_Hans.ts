@@ -11065,5 +11065,53 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>使用此配对码无法打开同步文件夹中的任何内容：它属于另一个帐户，而不是正在写入该文件夹的电脑所用的帐户。这台电脑保留其原有密钥。</translation>
     </message>
+    <message>
+        <source>The account key kept on this computer is damaged. Join your account again from another computer, or make a new key.</source>
+        <translation>此电脑上保存的账户密钥已损坏。请从另一台电脑重新加入你的账户，或创建新密钥。</translation>
+    </message>
+    <message>
+        <source>%@ is a symbolic link, which Quorvel does not follow in the sync folder.</source>
+        <translation>%@ 是符号链接，Quorvel 在同步文件夹中不会跟随链接。</translation>
+    </message>
+    <message>
+        <source>%@ belongs to another user.</source>
+        <translation>%@ 属于另一个用户。</translation>
+    </message>
+    <message>
+        <source>%@ is gone and cannot be made again.</source>
+        <translation>%@ 已不存在，且无法重新创建。</translation>
+    </message>
+    <message>
+        <source>%@ cannot be opened.</source>
+        <translation>无法打开 %@。</translation>
+    </message>
+    <message>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
+        <translation>Quorvel 的文件 %@ 所在位置是一个符号链接或文件夹；该文件的内容不会共享。</translation>
+    </message>
+    <message>
+        <source>Quorvel could not write %@.</source>
+        <translation>Quorvel 无法写入 %@。</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Partly working</source>
+        <translation>部分正常</translation>
+    </message>
+    <message>
+        <source>Sync is working.</source>
+        <translation>同步正常。</translation>
+    </message>
+    <message>
+        <source>Sync works in part. %@</source>
+        <translation>同步仅部分正常。%@</translation>
+    </message>
+    <message>
+        <source>Sync is off. %@</source>
+        <translation>同步已关闭。%@</translation>
+    </message>
 </context>
 </TS>

@@ -11065,5 +11065,53 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>使用此配對碼無法開啟同步資料夾中的任何內容：它屬於另一個帳號，而不是正在寫入該資料夾的電腦所用的帳號。這台電腦保留其原有金鑰。</translation>
     </message>
+    <message>
+        <source>The account key kept on this computer is damaged. Join your account again from another computer, or make a new key.</source>
+        <translation>此電腦上保存的帳戶金鑰已損毀。請從另一台電腦重新加入你的帳戶，或建立新金鑰。</translation>
+    </message>
+    <message>
+        <source>%@ is a symbolic link, which Quorvel does not follow in the sync folder.</source>
+        <translation>%@ 是符號連結，Quorvel 在同步資料夾中不會跟隨連結。</translation>
+    </message>
+    <message>
+        <source>%@ belongs to another user.</source>
+        <translation>%@ 屬於另一位使用者。</translation>
+    </message>
+    <message>
+        <source>%@ is gone and cannot be made again.</source>
+        <translation>%@ 已不存在，且無法重新建立。</translation>
+    </message>
+    <message>
+        <source>%@ cannot be opened.</source>
+        <translation>無法開啟 %@。</translation>
+    </message>
+    <message>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
+        <translation>Quorvel 的檔案 %@ 所在位置是一個符號連結或資料夾；該檔案的內容不會共享。</translation>
+    </message>
+    <message>
+        <source>Quorvel could not write %@.</source>
+        <translation>Quorvel 無法寫入 %@。</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Partly working</source>
+        <translation>部分正常</translation>
+    </message>
+    <message>
+        <source>Sync is working.</source>
+        <translation>同步正常。</translation>
+    </message>
+    <message>
+        <source>Sync works in part. %@</source>
+        <translation>同步僅部分正常。%@</translation>
+    </message>
+    <message>
+        <source>Sync is off. %@</source>
+        <translation>同步已關閉。%@</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "Quorvel/Shell/MenuBarOverflowController.h"
 #include "Quorvel/Shell/MenuBarPreferences.h"
 #include "Quorvel/Shell/PopoverHost.h"
+#include "Quorvel/Shell/StatusItem.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
 #include "Quorvel/Shell/BluetoothStatusItemController.h"
 #include "Quorvel/Clipboard/ClipboardStatusItemController.h"
