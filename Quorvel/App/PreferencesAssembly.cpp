@@ -84,6 +84,7 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, Parts parts, AppLa
     if (m_notificationSettings->isAvailable())
         services.openNotificationSettings = [opener = m_notificationSettings.get()] { return opener->open(); };
     services.cloudAccount = kit.cloudAccount.get();
+    services.syncStatus = &parts.sync.status();
     services.applicationName = [](const QString& id) {
         const DesktopApplication* application = DesktopApplicationIndex::shared()->byId(id);
         return application ? application->name : QString();

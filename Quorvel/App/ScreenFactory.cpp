@@ -709,7 +709,8 @@ QWidget* ScreenFactory::makeWidgetsPage()
 QWidget* ScreenFactory::makeDevicesTab()
 {
     if (!m_devicesTabSource && m_sync.syncManager())
-        m_devicesTabSource = std::make_unique<SyncManagerDevicesTabSource>(*m_sync.syncManager(), *m_kit.settings);
+        m_devicesTabSource =
+            std::make_unique<SyncManagerDevicesTabSource>(*m_sync.syncManager(), *m_kit.settings, m_sync.status());
     ConnectedDevicesTabView::Dependencies deps;
     deps.source = m_devicesTabSource.get();
     // The battery grid gathers the devices itself from the manager's lists.

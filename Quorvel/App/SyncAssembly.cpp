@@ -42,6 +42,7 @@
 #include "QuorvelKit/Sync/LANNetworkUtilities.h"
 #include "QuorvelKit/Sync/LANRemoteServer.h"
 #include "QuorvelKit/Sync/SyncManagerDeviceListSource.h"
+#include "QuorvelKit/Sync/SyncStatus.h"
 #include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
 #include "QuorvelKit/Telemetry/BatteryProvider.h"
 #include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
@@ -83,7 +84,8 @@ void RelayedMilestoneReadings::recordLocalState(int percentage, bool isCharging,
 
 SyncAssembly::SyncAssembly(const KitGraph& kit, const ControlAssembly& control, const PrivacyAssembly& privacy,
                            LanAssembly& lan)
-    : m_kit(kit), m_control(control), m_privacy(privacy), m_lan(lan)
+    : m_kit(kit), m_control(control), m_privacy(privacy), m_lan(lan),
+      m_status(std::make_unique<SyncStatus>(*kit.cloudAccount, *kit.cloud, CloudRecordStore::shared()))
 {
 }
 

@@ -24,6 +24,7 @@ class LanAssembly;
 class LogindScreenLocker;
 class PowerSupplyChangeWatch;
 class PrivacyAssembly;
+class SyncStatus;
 
 // The telemetry passes' battery readings, handed to the milestone relay once
 // launch has made it (and never after it is gone).
@@ -41,7 +42,9 @@ public:
 // sync folder, the other machines', the device list and the targets file)
 // with the remote commands it runs and the LAN channel it starts, and the
 // device battery card's lists over it. The manager reads the relays'
-// entries: it goes first, they after it.
+// entries: it goes first, they after it. Whether sync works (the status the
+// settings and the devices screen show) is made with the part, over the
+// account and both stores of the sync folder.
 class SyncAssembly {
 public:
     SyncAssembly(const KitGraph& kit, const ControlAssembly& control, const PrivacyAssembly& privacy,
@@ -60,6 +63,8 @@ public:
     // machines; nothing before the relays are made.
     void publishSecurityAlert(EcosystemSecurityAlertKind kind, const QString& title, const QString& detail, Date now);
 
+    // Whether sync works, for the program's life.
+    SyncStatus& status() const { return *m_status; }
     // Empty before makeRelays().
     BatteryMilestoneRelay* milestoneRelay() const { return m_milestoneRelay.get(); }
     BatteryMilestonePushBridge* pushBridge() const { return m_pushBridge.get(); }
@@ -76,6 +81,7 @@ private:
     const ControlAssembly& m_control;
     const PrivacyAssembly& m_privacy;
     LanAssembly& m_lan;
+    std::unique_ptr<SyncStatus> m_status;
 
     std::unique_ptr<BatteryMilestoneTransport> m_relayTransport;
     std::unique_ptr<BatteryMilestonePushBridge> m_pushBridge;

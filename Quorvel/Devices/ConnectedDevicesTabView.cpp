@@ -207,10 +207,14 @@ ConnectedDevicesTabView::ConnectedDevicesTabView(Dependencies deps, QWidget* par
         QuorvelFont::system(9.5, QFont::Normal), StorageHue::secondary);
     explain->setWordWrap(true);
     syncTexts->addWidget(explain);
+    // Why sync does not work fully: the account key, a folder, a file of ours.
+    m_syncReason = new StorageText(QString(), QuorvelFont::system(9.5, QFont::DemiBold), StorageHue::red);
+    m_syncReason->setObjectName(QStringLiteral("syncReason"));
+    m_syncReason->setWordWrap(true);
+    m_syncReason->hide();
+    syncTexts->addWidget(m_syncReason);
     syncLine->addLayout(syncTexts, 1);
-    QWidget* pill = deviceCapsule(intervalText(), StorageHue::green, 10);
-    m_interval = pill->findChild<QLabel*>();
-    syncLine->addWidget(pill, 0, Qt::AlignVCenter);
+    m_syncLine = syncLine;
 
     BentoCardOptions syncOptions;
     syncOptions.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Sync & Discovery"));
@@ -296,8 +300,40 @@ void ConnectedDevicesTabView::rebuildDevices()
     m_empty->setVisible(shown.isEmpty());
     m_devicesCard->setSubtitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Tracked"), {QString::number(shown.size())}));
     m_syncCard->setSubtitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Remote Synced"), {QString::number(remote.size())}));
-    if (m_interval)
-        m_interval->setText(intervalText());
+    updateSyncState();
+}
+
+QLabel* ConnectedDevicesTabView::syncReason() const
+{
+    return m_syncReason;
+}
+
+QString ConnectedDevicesTabView::syncPillText() const
+{
+    const SyncState state = m_deps.source ? m_deps.source->syncState() : SyncState{};
+    return state.level == SyncState::Level::working ? intervalText() : state.title();
+}
+
+void ConnectedDevicesTabView::updateSyncState()
+{
+    const SyncState state = m_deps.source ? m_deps.source->syncState() : SyncState{};
+    const StorageHue hue = state.level == SyncState::Level::working   ? StorageHue::green
+                           : state.level == SyncState::Level::partial ? StorageHue::orange
+                                                                      : StorageHue::red;
+    const QString text = syncPillText();
+    // The capsule is made with its hue: a new one when the hue changes.
+    if (!m_pill || m_pillLevel != state.level) {
+        delete m_pill;
+        m_pill = deviceCapsule(text, hue, 10);
+        m_pillLevel = state.level;
+        m_interval = m_pill->findChild<QLabel*>();
+        m_syncLine->addWidget(m_pill, 0, Qt::AlignVCenter);
+        m_pill->show(); // a child added to a card already on screen shows only when told
+    }
+    m_interval->setText(text);
+    m_syncReason->setText(state.reason);
+    m_syncReason->setHue(hue);
+    m_syncReason->setVisible(state.level != SyncState::Level::working);
 }
 
 void ConnectedDevicesTabView::openRemote(const QString& id)

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Foundation/EcosystemDeviceCategory.h"
 #include "QuorvelKit/Sync/RemoteDeviceInfo.h"
+#include "QuorvelKit/Sync/SyncState.h"
 
 #include <QList>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class QVariantAnimation;
@@ -20,11 +22,13 @@ namespace quorvel {
 class DevicesTabSource;
 class EcosystemDeviceCard;
 class QuorvelBentoCard;
+class StorageText;
 
 // The popover's devices screen: every device of the user's set that sync
 // knows (this computer, the other computers and phones that publish their
 // summaries, phones attached by USB, Bluetooth accessories), filtered by
-// category, with the battery grid and a card about the sync and its interval.
+// category, with the battery grid and a card about the sync: its interval
+// while it works, else "Off" or "Partly working" and why.
 // It re-reads the synced summaries each time it comes on screen and when the
 // user presses "Scan". A synced device's card opens its details. Made afresh
 // each time the screen is opened; main thread.
@@ -59,6 +63,10 @@ public:
     QList<EcosystemDeviceCard*> deviceCards() const { return m_cards; }
     QWidget* emptyState() const { return m_empty; }
     QString intervalText() const;
+    // What the sync card's pill says: the interval while sync works, else its state.
+    QString syncPillText() const;
+    // Why sync does not work fully; hidden while it does.
+    QLabel* syncReason() const;
     // The note shown after a tap on a synced device whose details cannot open yet.
     QLabel* unavailableNote() const { return m_unavailable; }
 
@@ -69,6 +77,7 @@ private:
     void rebuildDevices();
     void openRemote(const QString& id);
     void updateScanButton();
+    void updateSyncState();
 
     Dependencies m_deps;
     EcosystemDeviceCategory m_category = EcosystemDeviceCategory::all;
@@ -86,7 +95,11 @@ private:
     QVBoxLayout* m_deviceList = nullptr;
     QList<EcosystemDeviceCard*> m_cards;
     QWidget* m_empty = nullptr;
-    QLabel* m_interval = nullptr;
+    QHBoxLayout* m_syncLine = nullptr;
+    QWidget* m_pill = nullptr;
+    QLabel* m_interval = nullptr; // the pill's text
+    std::optional<SyncState::Level> m_pillLevel; // the level the pill was made for
+    StorageText* m_syncReason = nullptr;
 };
 
 } // namespace quorvel

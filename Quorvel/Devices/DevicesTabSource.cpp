@@ -1,15 +1,22 @@
 #include "Quorvel/Devices/DevicesTabSource.h"
 
 #include "QuorvelKit/Sync/CrossDeviceSyncManager.h"
+#include "QuorvelKit/Sync/SyncStatus.h"
 
 namespace quorvel {
 
 SyncManagerDevicesTabSource::SyncManagerDevicesTabSource(CrossDeviceSyncManager& manager, const Settings& settings,
-                                                         QObject* parent)
-    : DevicesTabSource(parent), m_manager(manager), m_settings(settings)
+                                                         const SyncStatus& status, QObject* parent)
+    : DevicesTabSource(parent), m_manager(manager), m_settings(settings), m_status(status)
 {
     connect(&m_manager, &CrossDeviceSyncManager::ecosystemDevicesChanged, this, &DevicesTabSource::changed);
     connect(&m_manager, &CrossDeviceSyncManager::remoteDevicesChanged, this, &DevicesTabSource::changed);
+    connect(&m_status, &SyncStatus::changed, this, &DevicesTabSource::changed);
+}
+
+SyncState SyncManagerDevicesTabSource::syncState() const
+{
+    return m_status.state();
 }
 
 QList<EcosystemDeviceItem> SyncManagerDevicesTabSource::allEcosystemDevices() const

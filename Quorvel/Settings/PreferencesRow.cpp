@@ -53,7 +53,12 @@ void PreferencesRow::setControl(QWidget* control)
 
 void PreferencesRow::addTrailing(QWidget* widget)
 {
-    m_layout->addWidget(widget, 0, Qt::AlignVCenter);
+    // Before the control when there is one already.
+    const int control = m_control ? m_layout->indexOf(m_control) : -1;
+    if (control >= 0)
+        m_layout->insertWidget(control, widget, 0, Qt::AlignVCenter);
+    else
+        m_layout->addWidget(widget, 0, Qt::AlignVCenter);
 }
 
 void PreferencesRow::setTitle(const QString& title)

@@ -36,6 +36,7 @@ class PresentationPrivacyEngine;
 class ScreenPreviewCapture;
 class ScreenshotService;
 class Settings;
+class SyncStatus;
 class TrashSentinelMonitor;
 class UpdaterController;
 
@@ -121,6 +122,8 @@ struct PreferencesServices {
     LANRemoteServer* lanServer = nullptr;             // none: "Not listening"
     // The account key the sync folder is sealed with (card sync uses `cards`).
     CloudAccount* cloudAccount = nullptr;
+    // Whether sync works; the account section needs it with the account.
+    SyncStatus* syncStatus = nullptr;
     // Asks for the sync folder, starting in `start`; none when the user
     // cancels. Default: the desktop's folder dialog.
     std::function<std::optional<QString>(QWidget* parent, const QString& start)> chooseSyncFolder;

@@ -3,6 +3,7 @@
 #include "Quorvel/Dashboard/CardPreferencesStore.h"
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesWindow.h"
+#include "Quorvel/Settings/SyncStateLine.h"
 
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -233,6 +234,8 @@ CloudAccountSection::CloudAccountSection(const PreferencesServices& services, QW
     m_folderRow->setControl(m_chooseFolder);
     addRow(m_folderRow);
     connect(m_chooseFolder, &QPushButton::clicked, this, &CloudAccountSection::chooseFolder);
+    m_syncState = new SyncStateLine(*m_services.syncStatus, *m_folderRow);
+    addRow(m_syncState);
 
     m_codeRow = new PreferencesRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pairing Code")),
                                    kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Enter it on your other computer to join it to "

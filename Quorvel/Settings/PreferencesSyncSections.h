@@ -13,6 +13,7 @@ class QPushButton;
 namespace quorvel {
 
 class PreferencesRow;
+class SyncStateLine;
 
 // The sections of the Remote & Sync tab: this computer as the target of
 // remote control, card settings through the sync folder, how often this
@@ -45,8 +46,9 @@ private:
     QLabel* m_filter;
 };
 
-// "This computer's account": the sync folder in use and a button to choose
-// another (checked writable first), the pairing code shown on request
+// "This computer's account": the sync folder in use with sync's state (and
+// why it does not work, when it does not) and a button to choose another
+// (checked writable first), the pairing code shown on request
 // (selectable, with a copy button, cleared again when the section hides),
 // joining another computer's account with its code, and making a new key so
 // the other computers must join again. Each step that changes the key asks
@@ -54,10 +56,11 @@ private:
 class CloudAccountSection : public PreferencesSection {
     Q_OBJECT
 public:
-    // `services` hold the settings and the cloud account.
+    // `services` hold the settings, the cloud account and sync's status.
     explicit CloudAccountSection(const PreferencesServices& services, QWidget* parent = nullptr);
 
     PreferencesRow* folderRow() const { return m_folderRow; }
+    SyncStateLine* syncState() const { return m_syncState; }
     QPushButton* chooseFolderButton() const { return m_chooseFolder; }
     QPushButton* showCodeButton() const { return m_showCode; }
     // The code in two lines (the break after a dash, which reading ignores).
@@ -84,6 +87,7 @@ private:
 
     PreferencesServices m_services;
     PreferencesRow* m_folderRow;
+    SyncStateLine* m_syncState;
     QPushButton* m_chooseFolder;
     PreferencesRow* m_codeRow;
     QPushButton* m_showCode;

@@ -388,7 +388,7 @@ QWidget* PreferencesWindow::makeSection(PreferencesSectionID id)
             return new RemoteHostSection(s);
         break;
     case PreferencesSectionID::cloudAccount:
-        if (s.cloudAccount)
+        if (s.cloudAccount && s.syncStatus)
             return new CloudAccountSection(s);
         break;
     case PreferencesSectionID::iCloudSync:

@@ -37,4 +37,6 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesWindowController.h
   ${CMAKE_CURRENT_LIST_DIR}/SessionPermissionProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SessionPermissionProbe.h
+  ${CMAKE_CURRENT_LIST_DIR}/SyncStateLine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SyncStateLine.h
 )

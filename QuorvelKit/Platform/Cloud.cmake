@@ -39,6 +39,8 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolderAccountCheck.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolder.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolderScans.h
+  ${CMAKE_CURRENT_LIST_DIR}/SyncFolderTrouble.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SyncFolderTrouble.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolderWatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolderWatcher.h
 )

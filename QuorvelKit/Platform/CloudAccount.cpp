@@ -51,7 +51,10 @@ CloudAccount::CloudAccount(CloudKeyStorage& storage, QString lockFilePath, bool 
         return;
     case CloudKeyStorage::Status::unavailable:
         qCWarning(lcCloudAccount) << "cloud account key unavailable:" << r.reason;
-        m_unavailableReason = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The cloud account key is not available."));
+        m_unavailableReason = r.damaged ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The account key kept on this computer is "
+                                                                               "damaged. Join your account again from "
+                                                                               "another computer, or make a new key."))
+                                        : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The cloud account key is not available."));
         return;
     }
 }

@@ -19,6 +19,7 @@ public:
         Status status = Status::notFound;
         QByteArray key;
         QString reason; // for logs and the settings screen; never holds the key
+        bool damaged = false; // unavailable because what is stored is not a key
     };
 
     virtual ~CloudKeyStorage() = default;

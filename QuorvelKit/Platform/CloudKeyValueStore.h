@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvelKit/Platform/SyncFolderTrouble.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
@@ -55,6 +57,10 @@ public:
     virtual bool isSignedIn() const = 0;
     // Why it is not signed in (localized); empty while signed in.
     virtual QString unavailableReason() const = 0;
+    // What the store met in the folder at its last look or write that keeps
+    // it from sharing (all, or one file's content); none while nothing does.
+    // A store without a folder meets none.
+    virtual std::optional<SyncFolderTrouble> folderTrouble() const { return std::nullopt; }
 
     // Typed reads: absent when the key is missing or holds another kind of value.
     std::optional<QString> string(const QString& key) const;
@@ -67,6 +73,8 @@ public:
 
 signals:
     void externalChange(quorvel::CloudKeyValueStore::ChangeReason reason, const QStringList& changedKeys);
+    // folderTrouble() or isSignedIn() reads differently.
+    void folderTroubleChanged();
 };
 
 } // namespace quorvel

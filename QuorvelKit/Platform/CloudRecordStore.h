@@ -3,6 +3,7 @@
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Platform/CloudRecord.h"
 #include "QuorvelKit/Platform/CloudRecordError.h"
+#include "QuorvelKit/Platform/SyncFolderTrouble.h"
 
 #include <QFuture>
 #include <QPromise>
@@ -29,6 +30,10 @@ public:
 
     virtual bool isSignedIn() const = 0;
     virtual QString unavailableReason() const = 0;
+    // What the store met in the folder at its last look or save that keeps
+    // it from sharing (all, or one record); none while nothing does. A store
+    // without a folder meets none.
+    virtual std::optional<SyncFolderTrouble> folderTrouble() const { return std::nullopt; }
 
     // Saves the whole record (every field), replacing this writer's earlier copy.
     virtual QFuture<void> saveRecord(const CloudRecord& record) = 0;
@@ -48,6 +53,8 @@ public:
 
 signals:
     void recordChanged(const quorvel::CloudRecordNotification& notification);
+    // folderTrouble() or isSignedIn() reads differently.
+    void folderTroubleChanged();
 
 protected:
     template <typename T>

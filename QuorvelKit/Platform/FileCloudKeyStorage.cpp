@@ -48,7 +48,7 @@ CloudKeyStorage::ReadResult FileCloudKeyStorage::read()
     // Stored as Base64 text so a stray newline added by hand does no harm.
     const QByteArray key = QByteArray::fromBase64(bytes->trimmed());
     if (key.size() < m_minimumBytes || key.size() > m_maximumBytes)
-        return {Status::unavailable, {}, QStringLiteral("The key file is damaged.")};
+        return {Status::unavailable, {}, QStringLiteral("The key file is damaged."), true};
     return {Status::found, key, {}};
 }
 

@@ -62,6 +62,22 @@ bool FolderCloudKeyValueStore::isSignedIn() const
     return m_folderReady && m_seal.has_value();
 }
 
+std::optional<SyncFolderTrouble> FolderCloudKeyValueStore::folderTrouble() const
+{
+    if (m_scanTrouble && m_scanTrouble->stopsSync())
+        return m_scanTrouble;
+    return m_writeTrouble ? m_writeTrouble : m_scanTrouble;
+}
+
+void FolderCloudKeyValueStore::changeTrouble(const std::function<void()>& change)
+{
+    const std::optional<SyncFolderTrouble> before = folderTrouble();
+    const bool wasSignedIn = isSignedIn();
+    change();
+    if (folderTrouble() != before || isSignedIn() != wasSignedIn)
+        emit folderTroubleChanged();
+}
+
 QString FolderCloudKeyValueStore::unavailableReason() const
 {
     if (!m_seal)
@@ -76,11 +92,21 @@ void FolderCloudKeyValueStore::becomeReady(ChangeReason reason)
     if (!m_seal)
         return;
     if (!m_folderReady) {
-        m_folderReady = SyncFolder::isValidWriterID(m_writer) && m_folder.prepare();
+        const std::optional<SyncFolderTrouble> before = m_scanTrouble;
+        changeTrouble([this] {
+            m_folderReady = SyncFolder::isValidWriterID(m_writer) && m_folder.prepare();
+            m_scanTrouble = m_folderReady ? std::nullopt : m_folder.check(SyncFolder::Part::keyValues, m_writer);
+            if (!m_folderReady && !m_scanTrouble)
+                m_scanTrouble = SyncFolderTrouble{SyncFolderTrouble::Kind::refused, m_folder.root()};
+        });
         if (!m_folderReady) {
-            qCWarning(lcCloudKeyValue) << "sync folder cannot be used:" << m_folder.root();
+            // Said once; the periodic rescans look again.
+            if (m_scanTrouble != before)
+                qCWarning(lcCloudKeyValue).noquote() << "sync folder cannot be used:" << m_scanTrouble->description();
             return;
         }
+        if (before)
+            qCInfo(lcCloudKeyValue).noquote() << "the sync folder can be used again:" << m_folder.root();
     }
     // The first read also takes this writer's own files, left by earlier runs.
     m_scans.wait(postScan(true, reason, false), m_options.ioDeadlineMs);
@@ -140,6 +166,7 @@ FolderCloudKeyValueStore::ScanResult FolderCloudKeyValueStore::scan(const QStrin
                                                                     const QHash<QString, Copy>& ownCopies)
 {
     ScanResult result;
+    result.trouble = SyncFolder(folder).check(SyncFolder::Part::keyValues, self);
     files::PrivateFolder dir = SyncFolder(folder).openKeyValueFolder(SyncFolder::Use::reading);
     if (!dir)
         return result;
@@ -254,6 +281,29 @@ void FolderCloudKeyValueStore::apply(ScanResult result, bool newest)
             postWrite(*latest);
         }
     }
+    if (newest) {
+        changeTrouble([this, &result] {
+            m_scanTrouble = result.trouble;
+            // Every look finds what stands in the folder's way (a folder, a
+            // link or folder at one of our names) while it stands; only a
+            // write that failed otherwise waits for a write that succeeds.
+            if (m_writeTrouble && m_writeTrouble->kind != SyncFolderTrouble::Kind::writeFailed)
+                m_writeTrouble.reset();
+        });
+        // Nothing in the way: the writes that failed are made again.
+        if (result.ok && !result.trouble) {
+            for (const QString& key : QSet<QString>(m_unwritten)) {
+                if (const auto latest = m_own.constFind(key); latest != m_own.cend())
+                    postWrite(*latest);
+                else
+                    m_unwritten.remove(key);
+            }
+            if (m_unwritten.isEmpty())
+                changeTrouble([this] { m_writeTrouble.reset(); });
+        }
+        if (m_watcher && result.ok)
+            m_watcher->watch({m_folder.keyValueFolder()}); // again, when it was made again
+    }
     rebuildView();
 
     QSet<QString> keys;
@@ -278,8 +328,12 @@ void FolderCloudKeyValueStore::apply(ScanResult result, bool newest)
 
 void FolderCloudKeyValueStore::requestRescan()
 {
-    if (!isSignedIn())
+    if (!isSignedIn()) {
+        // A folder that could not be used is looked at again.
+        if (m_seal && !m_folderReady)
+            becomeReady(ChangeReason::serverChange);
         return;
+    }
     if (m_scans.mayStartRescan())
         postScan(false, ChangeReason::serverChange, true);
 }
@@ -370,18 +424,38 @@ void FolderCloudKeyValueStore::postWrite(const Copy& copy)
     if (copy.value)
         payload.insert(valueMember, QCborValue::fromCbor(copy.valueBytes));
     file.payload = QCborValue(payload).toCbor();
-    m_io->post([file = std::move(file), seal = *m_seal, folder = m_folder,
+    m_io->post([this, key = copy.key, file = std::move(file), seal = *m_seal, folder = m_folder,
                 name = SyncFolder::keyValueFileName(copy.key, copy.writer), failed = m_writeFailed] {
         files::PrivateFolder dir = folder.openKeyValueFolder(SyncFolder::Use::writing);
+        std::optional<SyncFolderTrouble> trouble;
         if (!dir.write(name, file.encode(seal))) {
             qCWarning(lcCloudKeyValue).noquote() << "could not write" << name << "-" << dir.error();
             failed->store(true);
+            trouble = SyncFolderTrouble::ofFailedWrite(dir, name);
+        }
+        // Dropped when the store is gone by then.
+        QMetaObject::invokeMethod(this, [this, key, trouble] { writeFinished(key, trouble); }, Qt::QueuedConnection);
+    });
+}
+
+void FolderCloudKeyValueStore::writeFinished(const QString& key, const std::optional<SyncFolderTrouble>& trouble)
+{
+    changeTrouble([&] {
+        if (trouble) {
+            m_unwritten.insert(key);
+            m_writeTrouble = trouble;
+        } else {
+            m_unwritten.remove(key);
+            if (m_unwritten.isEmpty())
+                m_writeTrouble.reset();
         }
     });
 }
 
 bool FolderCloudKeyValueStore::synchronize()
 {
+    if (!isSignedIn())
+        requestRescan(); // a folder that could not be used is looked at again
     if (!isSignedIn())
         return false;
     // Queued behind every pending write, so a finished scan means flushed writes.

@@ -8,8 +8,10 @@
 #include "QuorvelKit/Platform/SyncFolderScans.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,6 +36,13 @@ class SyncFolderWatcher;
 // before; afterwards the writer's values live in memory and later scans look
 // only at other writers' files, which is why own writes never come back as
 // external changes.
+//
+// Every scan first looks at the folder (SyncFolder::check): a folder removed
+// meanwhile is made again and this writer's values written into it anew, and
+// what keeps the folder from being used is folderTrouble() until a scan finds
+// it gone. A write that fails is tried again after the next scan that finds
+// nothing wrong. A folder that could not be used at start is tried again at
+// every periodic rescan.
 class FolderCloudKeyValueStore : public CloudKeyValueStore {
     Q_OBJECT
 public:
@@ -51,6 +60,7 @@ public:
     bool synchronize() override;
     bool isSignedIn() const override;
     QString unavailableReason() const override;
+    std::optional<SyncFolderTrouble> folderTrouble() const override;
 
     const QString& writerID() const { return m_writer; }
     const SyncFolder& folder() const { return m_folder; }
@@ -76,6 +86,7 @@ private:
         QList<Copy> own; // only when the scan looked at this writer's files
         FileTable ownFiles; // this writer's files as last read (scans that skip them)
         QStringList staleOwn; // keys whose own file holds less than the latest write, or is gone
+        std::optional<SyncFolderTrouble> trouble; // what the look at the folder found
     };
 
     static bool isNewer(const Copy& a, const Copy& b);
@@ -92,6 +103,10 @@ private:
     void apply(ScanResult result, bool newest);
     void requestRescan();
     void postWrite(const Copy& copy);
+    // A write of `key` finished (main thread); `trouble`: why it failed.
+    void writeFinished(const QString& key, const std::optional<SyncFolderTrouble>& trouble);
+    // Runs `change` and raises folderTroubleChanged when what it reports changed.
+    void changeTrouble(const std::function<void()>& change);
     void rebuildView();
     void onKeyChanged();
 
@@ -109,6 +124,9 @@ private:
     QHash<QString, Copy> m_own;   // this writer's latest copy per key
     QHash<QString, Copy> m_view;  // the winning copy per key (removals included)
     qint64 m_seq = 0;
+    std::optional<SyncFolderTrouble> m_scanTrouble;  // the last look at the folder
+    std::optional<SyncFolderTrouble> m_writeTrouble; // the last failed write, while one waits
+    QSet<QString> m_unwritten;                      // keys whose last write failed
     SyncFolderScans<ScanResult> m_scans{this, [this](ScanResult result, bool newest) { apply(std::move(result), newest); },
                                         [this] { requestRescan(); }};
     std::shared_ptr<std::atomic<bool>> m_writeFailed = std::make_shared<std::atomic<bool>>(false);

@@ -164,8 +164,9 @@ void removeStaleAssetCopies(const QString& folder)
     }
 }
 
+// `trouble` is set when the save fails in the folder (not for a record refused as it stands).
 void saveInFolder(const SyncFolder& folder, const CloudSeal& seal, const QString& writer, const CloudRecord& record,
-                  Date now, qint64& seq)
+                  Date now, qint64& seq, std::optional<SyncFolderTrouble>& trouble)
 {
     if (record.recordType.isEmpty() || record.recordName.isEmpty())
         failRequest(Code::serverRejectedRequest, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "A record needs a type and a name.")));
@@ -193,8 +194,10 @@ void saveInFolder(const SyncFolder& folder, const CloudSeal& seal, const QString
     // Stamped no earlier than just after the newest copy it replaces.
     const QString typeFolder = SyncFolder::escape(record.recordType);
     files::PrivateFolder dir = folder.openRecordTypeFolder(typeFolder, SyncFolder::Use::writing);
-    if (!dir)
+    if (!dir) {
+        trouble = SyncFolderTrouble::ofFailedWrite(dir, {});
         failRequest(Code::internalError, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The sync folder cannot be written: %@"), {dir.error()}));
+    }
     const QList<OpenedRecord> copies = copiesOf(folder, record.recordName, seal, typeFolder);
     Date stamp = now;
     if (!copies.isEmpty() && !(stamp > copies.first().file.writtenAt))
@@ -212,7 +215,8 @@ void saveInFolder(const SyncFolder& folder, const CloudSeal& seal, const QString
     // record whose assets this writer has not written.
     QCborMap assetIDs;
     QStringList written;
-    auto fail = [&dir, &written] {
+    auto fail = [&dir, &written, &trouble](const QString& failedName) {
+        trouble = SyncFolderTrouble::ofFailedWrite(dir, failedName);
         const QString reason = dir.error();
         for (const QString& name : std::as_const(written))
             dir.remove(name);
@@ -223,7 +227,7 @@ void saveInFolder(const SyncFolder& folder, const CloudSeal& seal, const QString
         const SealedFile file{SealedFile::Kind::asset, record.recordType, id, writer, thisSeq, stamp, content};
         const QString name = SyncFolder::assetFileName(id, writer);
         if (!dir.write(name, file.encode(seal)))
-            fail();
+            fail(name);
         written.append(name);
         assetIDs.insert(field, id);
     }
@@ -232,8 +236,8 @@ void saveInFolder(const SyncFolder& folder, const CloudSeal& seal, const QString
     payload.insert(assetsMember, assetIDs);
     const SealedFile file{SealedFile::Kind::record, record.recordType, record.recordName, writer, thisSeq, stamp,
                           QCborValue(payload).toCbor()};
-    if (!dir.write(SyncFolder::recordFileName(record.recordName, writer), file.encode(seal)))
-        fail();
+    if (const QString name = SyncFolder::recordFileName(record.recordName, writer); !dir.write(name, file.encode(seal)))
+        fail(name);
     if (previous) {
         for (const QString& id : std::as_const(previous->assets))
             dir.remove(SyncFolder::assetFileName(id, writer));
@@ -363,11 +367,21 @@ void FolderCloudRecordStore::becomeReady()
 {
     if (!m_seal || m_folderReady)
         return;
-    m_folderReady = SyncFolder::isValidWriterID(m_writer) && m_folder.prepare();
+    const std::optional<SyncFolderTrouble> before = m_scanTrouble;
+    changeTrouble([this] {
+        m_folderReady = SyncFolder::isValidWriterID(m_writer) && m_folder.prepare();
+        m_scanTrouble = m_folderReady ? std::nullopt : m_folder.check(SyncFolder::Part::records, m_writer);
+        if (!m_folderReady && !m_scanTrouble)
+            m_scanTrouble = SyncFolderTrouble{SyncFolderTrouble::Kind::refused, m_folder.root()};
+    });
     if (!m_folderReady) {
-        qCWarning(lcCloudRecords) << "sync folder cannot be used:" << m_folder.root();
+        // Said once; the periodic rescans look again.
+        if (m_scanTrouble != before)
+            qCWarning(lcCloudRecords).noquote() << "sync folder cannot be used:" << m_scanTrouble->description();
         return;
     }
+    if (before)
+        qCInfo(lcCloudRecords).noquote() << "the sync folder can be used again:" << m_folder.root();
     m_io->post([folder = m_folder, seal = *m_seal, writer = m_writer, seq = m_seq] {
         *seq = std::max(*seq, ownHighestSeq(folder, seal, writer));
     });
@@ -377,6 +391,27 @@ void FolderCloudRecordStore::becomeReady()
 bool FolderCloudRecordStore::isSignedIn() const
 {
     return m_folderReady && m_seal.has_value();
+}
+
+std::optional<SyncFolderTrouble> FolderCloudRecordStore::folderTrouble() const
+{
+    if (m_scanTrouble && m_scanTrouble->stopsSync())
+        return m_scanTrouble;
+    return m_saveTrouble ? m_saveTrouble : m_scanTrouble;
+}
+
+void FolderCloudRecordStore::changeTrouble(const std::function<void()>& change)
+{
+    const std::optional<SyncFolderTrouble> before = folderTrouble();
+    const bool wasSignedIn = isSignedIn();
+    change();
+    if (folderTrouble() != before || isSignedIn() != wasSignedIn)
+        emit folderTroubleChanged();
+}
+
+void FolderCloudRecordStore::saveFinished(const std::optional<SyncFolderTrouble>& trouble)
+{
+    changeTrouble([this, &trouble] { m_saveTrouble = trouble; });
 }
 
 QString FolderCloudRecordStore::unavailableReason() const
@@ -392,8 +427,21 @@ QFuture<void> FolderCloudRecordStore::saveRecord(const CloudRecord& record)
 {
     if (!isSignedIn())
         return failedFuture<void>(CloudRecordError(Code::notAuthenticated, unavailableReason()));
-    return m_io->submit([folder = m_folder, seal = *m_seal, writer = m_writer, record, now = m_options.clock(), seq = m_seq] {
-        saveInFolder(folder, seal, writer, record, now, *seq);
+    return m_io->submit([this, folder = m_folder, seal = *m_seal, writer = m_writer, record, now = m_options.clock(),
+                         seq = m_seq] {
+        std::optional<SyncFolderTrouble> trouble;
+        // What the folder did with the save reaches the main thread; dropped when the store is gone by then.
+        const auto report = [this, &trouble] {
+            QMetaObject::invokeMethod(this, [this, trouble] { saveFinished(trouble); }, Qt::QueuedConnection);
+        };
+        try {
+            saveInFolder(folder, seal, writer, record, now, *seq, trouble);
+        } catch (const CloudRecordError&) {
+            if (trouble)
+                report();
+            throw;
+        }
+        report();
     });
 }
 
@@ -458,6 +506,7 @@ std::shared_ptr<SyncFolderScans<FolderCloudRecordStore::ScanResult>::Job> Folder
     auto scan = [types, previous = m_tables, watchedSince = m_watchedSince, folder = m_folder, seal = *m_seal,
                  self = m_writer] {
         ScanResult result;
+        result.trouble = folder.check(SyncFolder::Part::records, self);
         for (const QString& type : types) {
             // The first look at a type reports only what was saved after the
             // type began to be watched; older records are for catchUp().
@@ -507,6 +556,15 @@ void FolderCloudRecordStore::apply(ScanResult result, bool newest)
 {
     if (!newest)
         return;
+    changeTrouble([this, &result] {
+        m_scanTrouble = result.trouble;
+        // Every look finds what stands in the folder's way (a folder, a
+        // link or folder at one of our names) while it stands; only a
+        // write that failed otherwise waits for a write that succeeds.
+        if (m_saveTrouble && m_saveTrouble->kind != SyncFolderTrouble::Kind::writeFailed)
+            m_saveTrouble.reset();
+    });
+    watchSubscribedTypes(); // again, when the folders were made again
     for (auto it = result.tables.begin(); it != result.tables.end(); ++it)
         m_tables.insert(it.key(), std::move(it.value()));
     for (const Event& event : std::as_const(result.events))
@@ -527,14 +585,20 @@ void FolderCloudRecordStore::notify(const Event& event)
 
 void FolderCloudRecordStore::requestRescan()
 {
-    if (!isSignedIn() || m_subscriptions.isEmpty())
+    if (!isSignedIn()) {
+        // A folder that could not be used is looked at again.
+        if (m_seal && !m_folderReady)
+            becomeReady();
         return;
+    }
     if (m_scans.mayStartRescan())
         postScan(true);
 }
 
 bool FolderCloudRecordStore::rescan()
 {
+    if (!isSignedIn())
+        requestRescan(); // a folder that could not be used is looked at again
     if (!isSignedIn())
         return false;
     return m_scans.wait(postScan(true), m_options.ioDeadlineMs);

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,13 @@ class SyncFolderWatcher;
 // Requests run one at a time on the store's I/O thread. Subscriptions are kept
 // in memory for this program; the folders of subscribed types are watched, and
 // other writers' new or changed records raise recordChanged.
+//
+// Every rescan first looks at the folder (SyncFolder::check), subscriptions
+// or not: a folder removed meanwhile is made again, and what keeps the folder
+// or one of this writer's records from being used is folderTrouble() until a
+// rescan finds it gone (a save that failed otherwise, until a save succeeds).
+// A folder that could not be used at start is tried again at every periodic
+// rescan.
 class FolderCloudRecordStore : public CloudRecordStore {
     Q_OBJECT
 public:
@@ -47,6 +55,7 @@ public:
 
     bool isSignedIn() const override;
     QString unavailableReason() const override;
+    std::optional<SyncFolderTrouble> folderTrouble() const override;
     QFuture<void> saveRecord(const CloudRecord& record) override;
     QFuture<CloudRecord> fetchRecord(const QString& recordName) override;
     QFuture<void> deleteRecord(const QString& recordName) override;
@@ -54,8 +63,9 @@ public:
     QFuture<void> saveSubscription(const CloudSubscription& subscription) override;
     QFuture<Date> catchUp(Date since) override;
 
-    // Reads the folders of subscribed types now (waiting up to the deadline)
-    // and raises the notifications due. The watcher does this by itself.
+    // Looks at the folder and reads the folders of subscribed types now
+    // (waiting up to the deadline) and raises the notifications due. The
+    // watcher does this by itself.
     bool rescan();
 
     const QString& writerID() const { return m_writer; }
@@ -80,6 +90,7 @@ private:
     struct ScanResult {
         QHash<QString, TypeTable> tables; // by record type
         QList<Event> events;
+        std::optional<SyncFolderTrouble> trouble; // what the look at the folder found
     };
 
     // Posts a scan of the subscribed types; `running`: later rescans wait for it.
@@ -90,6 +101,10 @@ private:
     void watchSubscribedTypes();
     void onKeyChanged();
     void becomeReady();
+    // A save reached the folder (main thread); `trouble`: why it failed there.
+    void saveFinished(const std::optional<SyncFolderTrouble>& trouble);
+    // Runs `change` and raises folderTroubleChanged when what it reports changed.
+    void changeTrouble(const std::function<void()>& change);
 
     CloudAccount& m_account;
     SyncFolder m_folder;
@@ -106,6 +121,8 @@ private:
     QHash<QString, CloudSubscription> m_subscriptions;
     QHash<QString, TypeTable> m_tables; // other writers' files of subscribed types
     QHash<QString, Date> m_watchedSince; // when each subscribed type began to be watched
+    std::optional<SyncFolderTrouble> m_scanTrouble; // the last look at the folder
+    std::optional<SyncFolderTrouble> m_saveTrouble; // the last save that failed in the folder, until one succeeds
     SyncFolderScans<ScanResult> m_scans{this, [this](ScanResult result, bool newest) { apply(std::move(result), newest); },
                                         [this] { requestRescan(); }};
 };

@@ -91,6 +91,49 @@ SettingsFileCheck checkSettingsFile(const QByteArray& bytes)
     return check;
 }
 
+// What keeps a settings file from being read as it stands.
+struct SettingsFileTrouble {
+    enum class Kind { damaged, empty, unreadable };
+    Kind kind = Kind::damaged;
+    QByteArray readable; // the lines that read, in their order
+    QString reason;      // why it could not be read (unreadable)
+};
+
+std::optional<SettingsFileTrouble> troubleOf(const QString& filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Missing (a first start, or a link to a file not made yet) is no trouble.
+        if (!QFileInfo::exists(filePath))
+            return std::nullopt;
+        return SettingsFileTrouble{SettingsFileTrouble::Kind::unreadable, {}, file.errorString()};
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return SettingsFileTrouble{SettingsFileTrouble::Kind::unreadable, {}, file.errorString()};
+    // The programs always keep their identity in the file: an empty one was
+    // cut to nothing (a write the system never finished).
+    if (bytes.isEmpty())
+        return SettingsFileTrouble{SettingsFileTrouble::Kind::empty, {}, {}};
+    SettingsFileCheck check = checkSettingsFile(bytes);
+    if (!check.damaged)
+        return std::nullopt;
+    return SettingsFileTrouble{SettingsFileTrouble::Kind::damaged, std::move(check.readable), {}};
+}
+
+QString troubleText(const SettingsFileTrouble& trouble, const QString& filePath)
+{
+    switch (trouble.kind) {
+    case SettingsFileTrouble::Kind::empty:
+        return QStringLiteral("The settings file %1 is empty").arg(filePath);
+    case SettingsFileTrouble::Kind::unreadable:
+        return QStringLiteral("The settings file %1 cannot be read (%2)").arg(filePath, trouble.reason);
+    case SettingsFileTrouble::Kind::damaged:
+        break;
+    }
+    return QStringLiteral("The settings file %1 is damaged").arg(filePath);
+}
+
 } // namespace
 
 Settings::Settings(const QString& filePath, QObject* parent)
@@ -103,35 +146,39 @@ Settings::Settings(const QString& filePath, QObject* parent)
 
 void Settings::setDamagedFileAside(const QString& filePath)
 {
-    const auto damaged = [&filePath]() -> std::optional<SettingsFileCheck> {
-        const auto bytes = files::readAll(filePath);
-        if (!bytes)
-            return std::nullopt;
-        SettingsFileCheck check = checkSettingsFile(*bytes);
-        return check.damaged ? std::optional(std::move(check)) : std::nullopt;
-    };
-    if (!damaged())
+    if (QFileInfo(filePath).isDir()) {
+        // Not ours to move: someone made it. Nothing can be stored until it goes.
+        m_storageProblem = QStringLiteral("The settings file %1 is a folder, not a file: settings are kept only until "
+                                          "the program ends. Move the folder away so they can be stored.")
+                               .arg(filePath);
+        qWarning().noquote() << m_storageProblem;
+        return;
+    }
+    if (!troubleOf(filePath))
         return;
     // QSettings holds "<file>.lock" while it writes. Holding it here keeps the
     // other program's writes out while the file is replaced; when both
     // programs start at once, the second finds the file mended when it looks again.
     QLockFile lock(filePath + QStringLiteral(".lock"));
     lock.tryLock(settingsLockTimeoutMs);
-    const auto check = damaged();
-    if (!check)
+    const auto trouble = troubleOf(filePath);
+    if (!trouble)
         return;
+    const QString what = troubleText(*trouble, filePath);
     const QFileDevice::Permissions permissions = QFile::permissions(filePath);
     const auto aside = files::moveDamagedFileAside(filePath, QDateTime::currentDateTimeUtc());
     if (!aside) {
-        m_storageProblem = QStringLiteral("The settings file %1 is damaged and could not be moved aside; "
-                                          "it is read as far as it goes.")
-                               .arg(filePath);
-    } else if (!files::writeAtomically(filePath, check->readable, permissions)) {
+        m_storageProblem = what + QStringLiteral(" and could not be moved aside; it is read as far as it goes.");
+    } else if (!trouble->readable.isEmpty()
+               && !files::writeAtomically(filePath, trouble->readable, permissions)) {
         // The whole file back in place is better than none: QSettings reads what it can.
         QFile::rename(*aside, filePath);
-        m_storageProblem = QStringLiteral("The settings file %1 is damaged and what could be read of it could not "
-                                          "be written; it is read as far as it goes.")
-                               .arg(filePath);
+        m_storageProblem = what + QStringLiteral(" and what could be read of it could not be written; it is read as "
+                                                 "far as it goes.");
+    } else if (trouble->readable.isEmpty()) {
+        m_storageProblem = what + QStringLiteral("; it was moved to %1 and the settings start afresh (this computer's "
+                                                 "identity is kept apart from them).")
+                                      .arg(*aside);
     } else {
         m_storageProblem = QStringLiteral("The settings file could not be read in full; it was moved to %1 and the "
                                           "settings that could be read were kept.")
@@ -343,8 +390,14 @@ void Settings::syncAndReport()
 {
     m_settings->sync();
     const QSettings::Status status = m_settings->status();
-    files::noteWriteResult(m_settings->fileName(), status != QSettings::AccessError,
-                           QStringLiteral("the settings file cannot be written (read-only or no space)"));
+    if (status != QSettings::AccessError) {
+        files::noteWriteResult(m_settings->fileName(), true);
+        return;
+    }
+    files::noteWriteResult(m_settings->fileName(), false,
+                           QFileInfo(m_settings->fileName()).isDir()
+                               ? QStringLiteral("a folder stands where the settings file belongs")
+                               : QStringLiteral("the settings file cannot be written (read-only or no space)"));
 }
 
 } // namespace quorvel

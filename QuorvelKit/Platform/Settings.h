@@ -26,10 +26,13 @@ namespace quorvel {
 //
 // A file that does not read as the settings file this class writes (bytes it
 // never writes, a line that is neither a section, a comment nor key=value, or
-// a last line without its newline: a file cut short) is not taken as it is:
-// it is moved aside ("<file>.damaged-<UTC time>") and the lines that do read
-// are written back in its place, so the device identifier, the sync writer ids
-// and every other readable setting survive. That is logged once and kept in
+// a last line without its newline: a file cut short), an empty file (the
+// programs always store something) and one that cannot be read are not taken
+// as they are: the file is moved aside ("<file>.damaged-<UTC time>") and the
+// lines that do read are written back in its place, so every readable setting
+// survives (the device identifier and the sync writer ids are kept apart as
+// well, see IdentityFile). A folder where the file belongs is named as such
+// and left alone; nothing can be stored then. Each is logged once and kept in
 // storageProblem().
 class Settings : public QObject {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "QuorvelKit/Platform/SyncFolder.h"
 
 #include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Platform/IdentityFile.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QStandardPaths>
-#include <QUuid>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -109,6 +109,60 @@ bool SyncFolder::prepare() const
         root.write(ignoreFileName, QByteArray(ignoreFileContent));
     return ::faccessat(keyValues.descriptor(), ".", W_OK | X_OK, AT_EACCESS) == 0
         && ::faccessat(records.descriptor(), ".", W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+namespace {
+
+// Whether `entry` is one of `writer`'s files by its name yet no regular file.
+bool blocksOwnFile(const files::PrivateFolder::Entry& entry, const QString& writer, const QStringList& extensions)
+{
+    if (entry.kind == files::PrivateFolder::EntryKind::file)
+        return false;
+    for (const QString& extension : extensions) {
+        const auto name = SyncFolder::parseFileName(entry.name, extension);
+        if (name && name->writer == writer)
+            return true;
+    }
+    return false;
+}
+
+std::optional<SyncFolderTrouble> blockedOwnFile(const files::PrivateFolder& folder, const QString& writer,
+                                                const QStringList& extensions)
+{
+    for (const files::PrivateFolder::Entry& entry : folder.entries()) {
+        if (blocksOwnFile(entry, writer, extensions))
+            return SyncFolderTrouble{SyncFolderTrouble::Kind::blockedFile, folder.path() + QLatin1Char('/') + entry.name};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<SyncFolderTrouble> SyncFolder::check(Part part, const QString& writer) const
+{
+    const QString& name = part == Part::keyValues ? keyValueFolderName : recordsFolderName;
+    const auto open = [this, &name] { return openRoot(Use::reading).folder(name, Use::reading); };
+    files::PrivateFolder folder = open();
+    if (folder.problem() == files::PrivateFolder::Problem::missing) {
+        prepare();
+        folder = open();
+        if (folder)
+            qCInfo(lcSyncFolder).noquote() << "made the sync folder's" << name << "folder again:" << folder.path();
+    }
+    if (auto trouble = SyncFolderTrouble::ofFolder(folder))
+        return trouble;
+    if (::faccessat(folder.descriptor(), ".", W_OK | X_OK, AT_EACCESS) != 0)
+        return SyncFolderTrouble{SyncFolderTrouble::Kind::unwritable, folder.path()};
+    if (part == Part::keyValues)
+        return blockedOwnFile(folder, writer, {keyValueExtension});
+    for (const QString& type : listFolders(folder)) {
+        const files::PrivateFolder typeFolder = folder.folder(type, Use::reading);
+        if (typeFolder && ::faccessat(typeFolder.descriptor(), ".", W_OK | X_OK, AT_EACCESS) != 0)
+            return SyncFolderTrouble{SyncFolderTrouble::Kind::unwritable, typeFolder.path()};
+        if (auto trouble = blockedOwnFile(typeFolder, writer, {recordExtension, assetExtension}))
+            return trouble;
+    }
+    return std::nullopt;
 }
 
 files::PrivateFolder SyncFolder::openRoot(Use use) const
@@ -259,13 +313,10 @@ QString SyncFolder::writerIDForThisProgram(Settings& settings)
         if (c.isLetterOrNumber() && c.unicode() < 128)
             program.append(c);
     }
-    const QString key = QStringLiteral("quorvel.cloud.writer.") + (program.isEmpty() ? QStringLiteral("program") : program);
-    const QString stored = settings.string(key).value_or(QString());
-    if (isValidWriterID(stored))
-        return stored;
-    const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    settings.setValue(key, made);
-    return made;
+    if (program.isEmpty())
+        program = QStringLiteral("program");
+    return IdentityFile::besideSettings(settings).take(
+        settings, {QStringLiteral("writer.") + program, QStringLiteral("quorvel.cloud.writer.") + program, &isValidWriterID});
 }
 
 } // namespace quorvel

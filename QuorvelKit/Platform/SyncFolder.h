@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/PrivateFolder.h"
+#include "QuorvelKit/Platform/SyncFolderTrouble.h"
 
 #include <QByteArray>
 #include <QList>
@@ -63,6 +64,15 @@ public:
     // False when the folder cannot be used.
     bool prepare() const;
 
+    // The two parts of the folder, each used by one store.
+    enum class Part { keyValues, records };
+    // What keeps `writer` from using `part` now, looked at from the root down
+    // without following a link: the folders (missing ones are made again
+    // first, as after the folder was removed under a running program), whether
+    // this user can write in the part's folder, and links or folders standing
+    // at the names of the writer's own files. None when nothing does.
+    std::optional<SyncFolderTrouble> check(Part part, const QString& writer) const;
+
     // The folders, opened without following a link; for writing, missing ones
     // are made and all are kept 0700.
     using Use = files::PrivateFolder::Use;
@@ -106,8 +116,10 @@ public:
     // else $XDG_DATA_HOME/quorvel/cloud (local to this machine).
     static QString configuredRoot(const Settings& settings);
     // This program's writer id on this machine, made once and kept in the
-    // settings under "quorvel.cloud.writer." + the program's name, so the
-    // application and the widget program each write their own files.
+    // settings under "quorvel.cloud.writer." + the program's name and in the
+    // identity file beside them (IdentityFile), so the application and the
+    // widget program each write their own files, under the same id after
+    // damage to the settings.
     static QString writerIDForThisProgram(Settings& settings);
 
 private:

@@ -1,21 +1,23 @@
 #include "QuorvelKit/Stores/LocalDeviceIdentity.h"
 
-#include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Platform/IdentityFile.h"
 #include "QuorvelKit/Platform/Settings.h"
 
-#include <QUuid>
+#include <algorithm>
 
 namespace quorvel {
 namespace {
 
-constexpr int identityLockTimeoutMs = 2000;
+// Longest identifier the user's other devices take from a summary.
+constexpr qsizetype maxDeviceIDLength = 128;
 
-std::optional<QString> storedID(const Settings& settings)
+// Any text the settings held as the identifier counts, as long as it is one
+// short line: an empty one counts as none.
+bool isUsableDeviceID(const QString& id)
 {
-    auto stored = settings.string(QLatin1String(LocalDeviceIdentity::deviceIDKey));
-    if (!stored || stored->isEmpty())
-        return std::nullopt;
-    return stored;
+    if (id.isEmpty() || id.size() > maxDeviceIDLength || id.trimmed() != id)
+        return false;
+    return std::none_of(id.cbegin(), id.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 } // namespace
@@ -27,19 +29,8 @@ QString LocalDeviceIdentity::deviceID()
 
 QString LocalDeviceIdentity::deviceID(Settings& settings)
 {
-    if (auto stored = storedID(settings))
-        return *stored;
-    // Both programs share the settings file: take the lock, then look again,
-    // since the other one may have made the identifier while we waited. If the
-    // lock cannot be had in time we still answer; at worst the later write wins.
-    const files::FileLock lock(settings.filePath() + QStringLiteral(".identity-lock"), identityLockTimeoutMs);
-    settings.synchronize();
-    if (auto stored = storedID(settings))
-        return *stored;
-    const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    settings.setValue(QLatin1String(deviceIDKey), made);
-    settings.synchronize(); // on disk before the lock is released
-    return made;
+    return IdentityFile::besideSettings(settings).take(
+        settings, {QStringLiteral("device"), QLatin1String(deviceIDKey), &isUsableDeviceID});
 }
 
 QString LocalDeviceIdentity::deviceType()

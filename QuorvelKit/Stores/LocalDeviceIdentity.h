@@ -16,9 +16,11 @@ public:
     static constexpr const char* deviceIDKey = "quorvelLocalDeviceUUID";
 
     // Upper-case UUID (36 characters) kept in the settings that both programs
-    // share. Made on the first read, under a file lock and after re-reading the
-    // settings, so two threads or two processes asking at once never make two.
-    // An empty stored value counts as none. Not cached: every read asks the settings.
+    // share and in the identity file beside them (IdentityFile), so damage to
+    // the settings never makes this computer a new device. Made on the first
+    // read, under a file lock and after reading both again, so two threads or
+    // two processes asking at once never make two. An empty stored value
+    // counts as none. Not cached: every read asks the settings and the file.
     static QString deviceID();
     static QString deviceID(Settings& settings);
 

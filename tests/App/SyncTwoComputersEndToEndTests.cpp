@@ -158,6 +158,12 @@ TEST(SyncTwoComputersEndToEnd, TheSecondJoinsTheFirstsAccountAndEachSeesTheOther
     // Both keep writing there, so a file can land while the folder is taken
     // down: it is taken down again until it is gone.
     ASSERT_TRUE(test::waitUntil([&] { return QDir(folder).removeRecursively(); }, actionDeadlineMs));
+    // Made again at the next look, within a minute, with the first's summary
+    // in it: no publish is due before five minutes have passed.
+    const QStringList firstsSummary{QStringLiteral("device_telemetry_") + firstID + QStringLiteral("~*.qkv")};
+    EXPECT_TRUE(test::waitUntil([&] { return !QDir(folder + QStringLiteral("/kv")).entryList(firstsSummary).isEmpty(); },
+                                actionDeadlineMs))
+        << first.session.log().toStdString();
     first.parts.setBattery(60, true);
     ASSERT_TRUE(test::waitUntil([&] { return second.batteryOf(firstID) == 60; }, actionDeadlineMs))
         << second.session.log().toStdString();

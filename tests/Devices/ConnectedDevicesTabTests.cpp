@@ -46,12 +46,14 @@ public:
     QList<EcosystemDeviceItem> devices;
     QList<RemoteDeviceInfo> remote;
     CrossDeviceSyncInterval interval = CrossDeviceSyncInterval::oneHour;
+    SyncState sync;
     int loads = 0;
 
     QList<EcosystemDeviceItem> allEcosystemDevices() const override { return devices; }
     QList<RemoteDeviceInfo> remoteDevices() const override { return remote; }
     void loadFromKVS() override { ++loads; }
     CrossDeviceSyncInterval syncInterval() const override { return interval; }
+    SyncState syncState() const override { return sync; }
 };
 
 // The battery grid's list: the same devices, no cached accessories, no devices file.
@@ -274,6 +276,53 @@ TEST(ConnectedDevicesTab, TappingASyncedDeviceAndScanning)
     cardOf(tab, "phone-1")->click();
     EXPECT_EQ(opened, QStringList{"Anna's Pixel"});
     EXPECT_FALSE(tab.unavailableNote()->isVisibleTo(&tab));
+}
+
+TEST(ConnectedDevicesTab, TheSyncCardSaysWhetherSyncWorksAndWhyNot)
+{
+    ContactSheet sheet;
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        std::unique_ptr<FakeDevicesSource> source(householdSource());
+        auto* tab = new ConnectedDevicesTabView({source.get(), {}, {}, {}});
+        ViewShot shot(tab, QSize(400, 640), scheme);
+        const SystemColors colors = ViewEnvironment::colors(tab);
+        const struct {
+            const char* name;
+            SyncState state;
+            QString pill;
+            QColor color;
+        } states[] = {
+            {"working", {}, QStringLiteral("Active (Every 1 hour)"), colors.green},
+            {"partly working",
+             {SyncState::Level::partial, QStringLiteral("A symbolic link or a folder stands where Quorvel's file "
+                                                        "/home/anna/Sync/records/QuorvelDeviceSignal/"
+                                                        "signal-a~AAAA.qrec belongs; what that file holds is not shared.")},
+             QStringLiteral("Partly working"), colors.orange},
+            {"off", {SyncState::Level::off, QStringLiteral("The account key kept on this computer is damaged. Join "
+                                                           "your account again from another computer, or make a new key.")},
+             QStringLiteral("Off"), colors.red},
+            {"working again", {}, QStringLiteral("Active (Every 1 hour)"), colors.green},
+        };
+        for (const auto& c : states) {
+            SCOPED_TRACE(c.name);
+            source->sync = c.state;
+            emit source->changed();
+            EXPECT_EQ(tab->syncPillText(), c.pill);
+            const QList<QLabel*> pill = tab->syncCard()->findChildren<QLabel*>();
+            EXPECT_TRUE(std::any_of(pill.cbegin(), pill.cend(), [&](const QLabel* l) {
+                return l->text() == c.pill && l->isVisibleTo(tab);
+            }));
+            EXPECT_EQ(tab->syncReason()->isVisibleTo(tab), c.state.level != SyncState::Level::working);
+            if (c.state.level != SyncState::Level::working) {
+                EXPECT_EQ(tab->syncReason()->text(), c.state.reason);
+                EXPECT_EQ(tab->syncReason()->palette().color(QPalette::WindowText), c.color);
+            }
+            QCoreApplication::processEvents(); // the card's layout follows its texts
+            sheet.add(QStringLiteral("%1, %2").arg(scheme == ColorScheme::dark ? "dark" : "light", c.name), shot.grab());
+        }
+        sheet.newRow();
+    }
+    std::cout << "screenshots: " << sheet.save("devices-tab-sync-state.png").toStdString() << std::endl;
 }
 
 TEST(ConnectedDevicesTab, Screenshots)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -37,14 +38,41 @@ TEST(LocalDeviceIdentity, MadeOnceAndKeptInTheSharedSettings)
     EXPECT_EQ(LocalDeviceIdentity::deviceID(settings), first);
     EXPECT_EQ(Settings(path).string(idKey), first); // on disk, where the other program reads it
 
+    // An empty stored value counts as none: the identifier kept beside the
+    // settings takes its place, in the settings too.
     settings.setValue(idKey, QString());
-    const QString replaced = LocalDeviceIdentity::deviceID(settings);
-    EXPECT_TRUE(isUpperCaseUuid(replaced));
-    EXPECT_NE(replaced, first);
+    EXPECT_EQ(LocalDeviceIdentity::deviceID(settings), first);
+    EXPECT_EQ(Settings(path).string(idKey), first);
 
     settings.setValue(idKey, QStringLiteral("kept-as-stored"));
     EXPECT_EQ(LocalDeviceIdentity::deviceID(settings), QStringLiteral("kept-as-stored"));
     EXPECT_EQ(LocalDeviceIdentity::deviceType(), QStringLiteral("mac"));
+}
+
+TEST(LocalDeviceIdentity, OutlivesTheSettingsAndAnEarlierInstallKeepsItsOwn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quorvel.conf"));
+    // An install from before the identity file: its identifier only in the settings.
+    test::writeFile(path, "[General]\nquorvelLocalDeviceUUID=0A1B2C3D-0000-4000-8000-00000000CAFE\n");
+    const QString earlier = QStringLiteral("0A1B2C3D-0000-4000-8000-00000000CAFE");
+    EXPECT_EQ(LocalDeviceIdentity::deviceID(*std::make_unique<Settings>(path)), earlier);
+
+    // The settings gone altogether (removed, or moved aside as damaged): the
+    // same computer, and the settings have it again.
+    ASSERT_TRUE(QFile::remove(path));
+    {
+        Settings settings(path);
+        EXPECT_EQ(LocalDeviceIdentity::deviceID(settings), earlier);
+    }
+    EXPECT_EQ(Settings(path).string(idKey), earlier);
+
+    // The identity file gone instead: the settings still know, and it is made again.
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("quorvel.identity"))));
+    Settings settings(path);
+    EXPECT_EQ(LocalDeviceIdentity::deviceID(settings), earlier);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(LocalDeviceIdentity::deviceID(*std::make_unique<Settings>(path)), earlier);
 }
 
 TEST(LocalDeviceIdentity, ProcessesAskingAtOnceGetOneIdentifier)

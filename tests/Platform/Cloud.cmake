@@ -8,6 +8,7 @@ quorvel_add_test(kit_cloud_tests
   ${CMAKE_CURRENT_LIST_DIR}/CloudRecordStoreTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloudTwoProgramsTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolderLinkTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SyncFolderTroubleTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SecretServiceKeyStorageTests.cpp
 )
 # The keyring test keeps its private session bus from ending the process.

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Platform/SyncFolder.h"
 #include "QuorvelKit/Stores/LocalDeviceIdentity.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,10 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <functional>
 
 using quorvel::Settings;
 
@@ -75,26 +80,45 @@ QStringList damagedCopies(const QTemporaryDir& dir)
 
 } // namespace
 
-TEST(Settings, DamagedFileIsMovedAsideAndWhatReadsOfItIsKept)
-{
-    // The file as the programs leave it: the identity, a writer id and a setting.
-    QTemporaryDir setup;
-    const QString written = setup.filePath(QStringLiteral("q.conf"));
+// The file as the programs leave it: the identity, a writer id and a setting,
+// with the identity file beside it.
+struct WrittenSettings {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("q.conf"));
     QString identity;
     QString writer;
+    QByteArray intact;
+    QByteArray identityFile;
+
+    WrittenSettings()
     {
-        Settings s(written);
-        identity = quorvel::LocalDeviceIdentity::deviceID(s);
-        writer = quorvel::SyncFolder::writerIDForThisProgram(s);
-        s.setValue(QStringLiteral("refresh"), 5);
+        {
+            Settings s(path);
+            identity = quorvel::LocalDeviceIdentity::deviceID(s);
+            writer = quorvel::SyncFolder::writerIDForThisProgram(s);
+            s.setValue(QStringLiteral("refresh"), 5);
+        }
+        intact = quorvel::test::readFile(path);
+        identityFile = quorvel::test::readFile(dir.filePath(QStringLiteral("q.identity")));
     }
-    const QByteArray intact = quorvel::test::readFile(written);
-    ASSERT_TRUE(intact.endsWith('\n'));
+    // The identity file in another configuration folder, as this computer keeps it.
+    void copyIdentityTo(const QTemporaryDir& other) const
+    {
+        quorvel::test::writeFile(other.filePath(QStringLiteral("q.identity")), identityFile);
+    }
+};
+
+TEST(Settings, DamagedFileIsMovedAsideAndWhatReadsOfItIsKept)
+{
+    const WrittenSettings written;
+    ASSERT_TRUE(written.intact.endsWith('\n'));
+    ASSERT_FALSE(written.identityFile.isEmpty());
+    const QByteArray& intact = written.intact;
 
     struct Case {
         const char* name;
         QByteArray file;
-        bool keepsIdentity; // with the writer id and the setting
+        bool keepsSettings;
         std::optional<qint64> later; // a key after the damage; absent: not carried
     };
     const Case cases[] = {
@@ -104,10 +128,12 @@ TEST(Settings, DamagedFileIsMovedAsideAndWhatReadsOfItIsKept)
         {"cut short inside a value", intact + "later=12", true, std::nullopt},
         {"nothing but zeros", QByteArray(512, '\0'), false, std::nullopt},
         {"cut inside the first line", intact.left(5), false, std::nullopt},
+        {"cut to nothing", QByteArray(), false, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
+        written.copyIdentityTo(dir);
         const QString path = dir.filePath(QStringLiteral("q.conf"));
         quorvel::test::writeFile(path, c.file);
 
@@ -116,21 +142,64 @@ TEST(Settings, DamagedFileIsMovedAsideAndWhatReadsOfItIsKept)
         ASSERT_EQ(aside.size(), 1);
         EXPECT_EQ(quorvel::test::readFile(dir.filePath(aside.front())), c.file);
         EXPECT_TRUE(s.storageProblem().contains(aside.front())) << s.storageProblem().toStdString();
-        if (c.keepsIdentity) {
-            EXPECT_EQ(quorvel::LocalDeviceIdentity::deviceID(s), identity);
-            EXPECT_EQ(quorvel::SyncFolder::writerIDForThisProgram(s), writer);
-            EXPECT_EQ(s.integer(QStringLiteral("refresh")), 5);
-        } else {
-            EXPECT_NE(quorvel::LocalDeviceIdentity::deviceID(s), identity);
-        }
+        // Whatever the settings lost, this computer stays the device it was.
+        EXPECT_EQ(quorvel::LocalDeviceIdentity::deviceID(s), written.identity);
+        EXPECT_EQ(quorvel::SyncFolder::writerIDForThisProgram(s), written.writer);
+        EXPECT_EQ(s.hasStoredValue(QStringLiteral("refresh")), c.keepsSettings);
         EXPECT_EQ(s.hasStoredValue(QStringLiteral("later")) ? std::optional(s.integer(QStringLiteral("later")))
                                                               : std::nullopt,
                   c.later);
 
         // What was written back reads: a second start moves nothing and says nothing.
         const Settings again(path);
-        EXPECT_TRUE(again.storageProblem().isEmpty());
+        EXPECT_TRUE(again.storageProblem().isEmpty()) << again.storageProblem().toStdString();
         EXPECT_EQ(damagedCopies(dir).size(), 1);
+    }
+}
+
+TEST(Settings, AFolderOrAnUnreadableFileInItsPlaceIsNamedAndTheIdentityStays)
+{
+    const WrittenSettings written;
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> spoil;
+        QString said;   // in storageProblem()
+        bool movedAside;
+    };
+    std::vector<Case> cases = {
+        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside"))); },
+         QStringLiteral("is a folder"), false},
+    };
+    // Whoever runs as root reads any file whatever its mode.
+    if (::geteuid() != 0)
+        cases.push_back({"a file that cannot be read",
+                         [&written](const QString& path) {
+                             quorvel::test::writeFile(path, written.intact);
+                             ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+                         },
+                         QStringLiteral("cannot be read"), true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        written.copyIdentityTo(dir);
+        const QString path = dir.filePath(QStringLiteral("q.conf"));
+        c.spoil(path);
+        // Two starts: the same computer both times, the trouble said both times.
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            quorvel::test::LogCapture log(QStringLiteral("quorvel.files"));
+            Settings s(path);
+            if (start == 0 || !c.movedAside)
+                EXPECT_TRUE(s.storageProblem().contains(c.said)) << s.storageProblem().toStdString();
+            EXPECT_EQ(quorvel::LocalDeviceIdentity::deviceID(s), written.identity);
+            EXPECT_EQ(quorvel::SyncFolder::writerIDForThisProgram(s), written.writer);
+            // A write that cannot be stored says why, once.
+            if (!c.movedAside && start == 0) {
+                s.setValue(QStringLiteral("refresh"), 6);
+                EXPECT_FALSE(log.matching(QtWarningMsg, {path, QStringLiteral("a folder stands")}).isEmpty()) << log.dump();
+            }
+        }
+        EXPECT_EQ(damagedCopies(dir).size(), c.movedAside ? 1 : 0);
     }
 }
 

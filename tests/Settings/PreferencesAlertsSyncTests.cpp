@@ -10,15 +10,18 @@
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesSyncSections.h"
 #include "Quorvel/Settings/PreferencesWindow.h"
+#include "Quorvel/Settings/SyncStateLine.h"
 #include "tests/Cleaner/FakeDirectoryWatch.h"
 #include "tests/Platform/CloudTestSupport.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/FakeCloudKeyValueStore.h"
 #include "tests/support/FakeCloudRecordStore.h"
 #include "tests/support/FakeScreenGrabber.h"
 #include "tests/support/FakeUserNotifier.h"
 #include "tests/support/TestSupport.h"
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Care/ChargeLimitController.h"
@@ -44,6 +47,7 @@
 #include "QuorvelKit/Sync/LANRemoteCrypto.h"
 #include "QuorvelKit/Sync/LANRemoteServer.h"
 #include "QuorvelKit/Sync/RemoteCommandExecutor.h"
+#include "QuorvelKit/Sync/SyncStatus.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,6 +61,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace quorvel {
 namespace {
@@ -99,6 +105,10 @@ protected:
     std::unique_ptr<BatteryMilestoneRelay> relay;
     test::FakeScreenGrabber grabber{{640, 400}};
     std::unique_ptr<ScreenPreviewCapture> preview;
+    // Sync's status as the account section shows it: a paired computer whose sync works.
+    test::CloudMachine statusMachine;
+    FakeCloudKeyValueStore statusValues;
+    SyncStatus syncStatus{statusMachine.account(), statusValues, records};
 
     // Made by each test before the window: the engines read what was stored.
     void make()
@@ -143,6 +153,7 @@ protected:
         s.milestoneRelay = relay.get();
         s.pushBridge = bridge.get();
         s.screenPreview = preview.get();
+        s.syncStatus = &syncStatus;
         return s;
     }
 
@@ -710,6 +721,60 @@ TEST_F(AlertsSyncTabsTest, TheIntervalShowsAnUnknownNumberAsOneHourAndWritesOnly
     EXPECT_EQ(recovery->healthRow()->subtitle(), ICloudSyncResuscitatorEngine::unavailableText());
 }
 
+TEST_F(AlertsSyncTabsTest, TheSyncFolderRowSaysWhetherSyncWorksAndWhyNot)
+{
+    make();
+    PreferencesServices s = services();
+    s.cloudAccount = &statusMachine.account();
+    PreferencesWindow window(s);
+    window.resize(720, 900);
+    window.show();
+    window.selectTab(PreferencesTab::remoteAndSync);
+    auto* section = sectionOf<CloudAccountSection>(window, PreferencesSectionID::cloudAccount);
+    ASSERT_NE(section, nullptr);
+    const SystemColors colors = ViewEnvironment::colors(section);
+    SyncStateLine* line = section->syncState();
+    ASSERT_NE(line, nullptr);
+    const QString kv = dir.filePath(QStringLiteral("sync/kv"));
+    const QString record = dir.filePath(QStringLiteral("sync/records/QuorvelDeviceSignal/signal-a~AAAA-app.qrec"));
+    const struct {
+        const char* name;
+        std::optional<SyncFolderTrouble> trouble;
+        QString title;
+        QColor color;
+        QString reason; // empty: no reason line
+    } states[] = {
+        {"working", std::nullopt, QStringLiteral("Working"), colors.green, {}},
+        {"a link at a record of ours", SyncFolderTrouble{SyncFolderTrouble::Kind::blockedFile, record},
+         QStringLiteral("Partly working"), colors.orange,
+         QStringLiteral("Sync works in part. A symbolic link or a folder stands where Quorvel's file %1 belongs; what "
+                        "that file holds is not shared.")
+             .arg(record)},
+        {"a linked key-value folder", SyncFolderTrouble{SyncFolderTrouble::Kind::link, kv}, QStringLiteral("Off"),
+         colors.red,
+         QStringLiteral("Sync is off. %1 is a symbolic link, which Quorvel does not follow in the sync folder.").arg(kv)},
+        {"mended", std::nullopt, QStringLiteral("Working"), colors.green, {}},
+    };
+    test::ContactSheet sheet;
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.name);
+        statusValues.setFolderTrouble(state.trouble);
+        EXPECT_EQ(line->title()->text(), state.title);
+        EXPECT_EQ(line->title()->palette().color(QPalette::WindowText), state.color);
+        EXPECT_TRUE(line->title()->isVisibleTo(&window));
+        EXPECT_EQ(line->isVisibleTo(&window), !state.reason.isEmpty());
+        if (!state.reason.isEmpty()) {
+            EXPECT_EQ(line->reason()->text(), state.reason);
+            EXPECT_EQ(line->reason()->palette().color(QPalette::WindowText), state.color);
+        }
+        // The path stays the row's subtitle whatever the state.
+        EXPECT_TRUE(section->folderRow()->subtitle().startsWith(SyncFolder::configuredRoot(settings)));
+        QApplication::processEvents();
+        sheet.add(QString::fromLatin1(state.name), section->grab().toImage());
+    }
+    std::cout << "screenshots: " << sheet.save(QStringLiteral("settings-sync-state.png")).toStdString() << std::endl;
+}
+
 TEST_F(AlertsSyncTabsTest, ContactSheetOfTheAlertsAndRemoteAndSyncTabs)
 {
     // No notification server: asking changes nothing.
@@ -721,9 +786,11 @@ TEST_F(AlertsSyncTabsTest, ContactSheetOfTheAlertsAndRemoteAndSyncTabs)
     FolderCloudKeyValueStore cloud(unpaired.account(), dir.filePath(QStringLiteral("SyncFolder")), QStringLiteral("AAAA-app"),
                                    unpaired.options(clock));
     CardPreferencesStore cards(settings, cloud);
+    SyncStatus unpairedStatus(unpaired.account(), cloud, records);
     PreferencesServices s = services();
     s.cards = &cards;
     s.cloudAccount = &unpaired.account();
+    s.syncStatus = &unpairedStatus;
     test::ContactSheet sheet;
     PreferencesWindow window(s);
     window.resize(720, 1240);

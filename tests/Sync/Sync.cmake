@@ -7,6 +7,7 @@ quorvel_add_test(kit_sync_manager_tests
   ${CMAKE_CURRENT_LIST_DIR}/SyncManagerTestSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncManagerTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SyncManagerDeviceListTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SyncStatusTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EcosystemDeviceListTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenPreviewTransportTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RemoteCommandExecutorTests.cpp

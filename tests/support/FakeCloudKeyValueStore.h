@@ -56,11 +56,18 @@ public:
     bool synchronize() override;
     bool isSignedIn() const override { return m_signedIn; }
     QString unavailableReason() const override;
+    std::optional<SyncFolderTrouble> folderTrouble() const override { return m_trouble; }
 
     Cloud& cloud() { return *m_cloud; }
     // As if another device's write of the key had just arrived.
     void receiveExternalChange(const QString& key, const QVariant& value);
     void setSignedIn(bool signedIn) { m_signedIn = signedIn; }
+    // As if the store had met `trouble` in the folder (none: nothing); says so.
+    void setFolderTrouble(std::optional<SyncFolderTrouble> trouble)
+    {
+        m_trouble = std::move(trouble);
+        emit folderTroubleChanged();
+    }
     int synchronizeCount() const { return m_synchronizeCount; }
     int setCount() const { return m_setCount; }
 
@@ -71,6 +78,7 @@ private:
     Cloud* m_cloud;
     QVariantMap m_values;
     bool m_signedIn = true;
+    std::optional<SyncFolderTrouble> m_trouble;
     int m_synchronizeCount = 0;
     int m_setCount = 0;
 };

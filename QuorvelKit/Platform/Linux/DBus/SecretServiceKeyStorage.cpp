@@ -228,7 +228,7 @@ CloudKeyStorage::ReadResult SecretServiceKeyStorage::read()
     case QKeychain::NoError: {
         const QByteArray& key = job->data;
         if (key.size() < m_item.minimumBytes || key.size() > m_item.maximumBytes)
-            return {Status::unavailable, {}, QStringLiteral("The Secret Service holds a damaged entry.")};
+            return {Status::unavailable, {}, QStringLiteral("The Secret Service holds a damaged entry."), true};
         return {Status::found, key, {}};
     }
     case QKeychain::EntryNotFound:
