@@ -89,7 +89,7 @@ void AccountPairing::showCode()
     m_making = true;
     const QString fingerprint = m_account.fingerprint();
     runThenOnMain(this, [maker, offers = m_offers, now = m_options.clock()]() -> std::optional<JoinOffers::Made> {
-        if (!offers.folder().prepare())
+        if (!offers.prepare())
             return std::nullopt;
         try {
             return maker(now);
@@ -204,7 +204,7 @@ AccountPairing::Entered AccountPairing::lookUp(const QString& typed, const JoinO
         return refuse(Outcome::invalidCode, error.description());
     }
     // Joined to a folder that cannot be used, this computer would share nothing.
-    if (!offers.folder().prepare()) {
+    if (!offers.prepare()) {
         return refuse(Outcome::folderUnusable,
                       kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The sync folder %@ cannot be used: it cannot be made or "
                                                            "written to. Choose another folder (Settings, Remote & Sync) "

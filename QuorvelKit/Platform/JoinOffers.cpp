@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace quorvel {
 
 // Says what happens to offers and markers; never a code, a key or an offer's content.
@@ -41,6 +44,14 @@ JoinOffers::JoinOffers(SyncFolder folder, QString writer)
     : m_folder(std::move(folder))
     , m_writer(std::move(writer))
 {
+}
+
+bool JoinOffers::prepare() const
+{
+    if (!m_folder.prepare())
+        return false;
+    const files::PrivateFolder pairing = m_folder.openPairingFolder(Use::writing);
+    return pairing && ::faccessat(pairing.descriptor(), ".", W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 std::optional<JoinOffers::Made> JoinOffers::make(const QByteArray& accountKey, Date now) const

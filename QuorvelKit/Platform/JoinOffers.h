@@ -42,6 +42,11 @@ public:
     const SyncFolder& folder() const { return m_folder; }
     const QString& writer() const { return m_writer; }
 
+    // Makes the sync folder and its pairing folder when missing (SyncFolder::prepare);
+    // false when they cannot be used. Pairing needs them; the stores do not
+    // need the pairing folder.
+    bool prepare() const;
+
     // --- The computer that shows a code ---
 
     // A code and the offer it opens, as written by make().

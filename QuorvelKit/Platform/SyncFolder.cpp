@@ -115,8 +115,7 @@ bool SyncFolder::prepare() const
     files::PrivateFolder root = openRoot(Use::writing);
     const files::PrivateFolder keyValues = root.folder(keyValueFolderName, Use::writing);
     const files::PrivateFolder records = root.folder(recordsFolderName, Use::writing);
-    const files::PrivateFolder pairing = root.folder(pairingFolderName, Use::writing);
-    if (!keyValues || !records || !pairing)
+    if (!keyValues || !records)
         return false;
     // Made when missing; a link at its name refuses the write (which reports
     // it) and stays as it is.
@@ -125,8 +124,7 @@ bool SyncFolder::prepare() const
         || root.read(ignoreFileName, sizeof ignoreFileContent) == QByteArray(earlierIgnoreFileContent))
         root.write(ignoreFileName, QByteArray(ignoreFileContent));
     return ::faccessat(keyValues.descriptor(), ".", W_OK | X_OK, AT_EACCESS) == 0
-        && ::faccessat(records.descriptor(), ".", W_OK | X_OK, AT_EACCESS) == 0
-        && ::faccessat(pairing.descriptor(), ".", W_OK | X_OK, AT_EACCESS) == 0;
+        && ::faccessat(records.descriptor(), ".", W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 files::PrivateFolder SyncFolder::openRoot(Use use) const

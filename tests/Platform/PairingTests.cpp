@@ -371,3 +371,25 @@ TEST_F(PairingOverOneFolder, AtStartAComputerTakesAwayOnlyWhatItLeftAndNoLongerN
     left.sort();
     EXPECT_EQ(left, kept);
 }
+
+// A link planted where the pairing folder belongs is never followed: pairing
+// says the folder cannot be used, and the stores, which do not need that
+// folder, go on.
+TEST_F(PairingOverOneFolder, ALinkAtThePairingFolderStopsOnlyPairing)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(SyncFolder(root()).prepare());
+    ASSERT_TRUE(QFile::link(elsewhere.path(), pairingFolder()));
+    const JoinOffers offers = offersOf(QStringLiteral("SHOWER"));
+    EXPECT_FALSE(offers.prepare());
+    EXPECT_FALSE(showing.account().joinOfferMaker(offers)(clock.now()));
+    const AccountPairing::Entered entered = enter(PairingCode::generate(), joining, QStringLiteral("JOINER"));
+    EXPECT_EQ(entered.outcome, Outcome::folderUnusable);
+    EXPECT_TRUE(entered.message.startsWith(QStringLiteral("The sync folder ") + root() + QStringLiteral(" cannot be used")))
+        << entered.message.toStdString();
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+
+    FolderCloudKeyValueStore store(showing.account(), root(), QStringLiteral("SHOWER"), showing.options(clock));
+    EXPECT_TRUE(store.set(QStringLiteral("k"), 1));
+    EXPECT_TRUE(store.synchronize());
+}
