@@ -254,7 +254,11 @@ CloudAccountSection::CloudAccountSection(const PreferencesServices& services, QW
     m_code->setObjectName(QStringLiteral("pairingCode"));
     m_code->setTextFormat(Qt::PlainText);
     m_code->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Fifteen letters to read off and type on the other computer: fixed-width, larger than the rows' text.
+    QFont codeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    codeFont.setPointSizeF(codeFont.pointSizeF() * 1.5);
+    codeFont.setBold(true);
+    m_code->setFont(codeFont);
     codeLayout->addWidget(m_code, 1);
     m_copy = accountButton(QT_TRANSLATE_NOOP("Quorvel", "Copy"), QStringLiteral("copyPairingCode"));
     codeLayout->addWidget(m_copy);

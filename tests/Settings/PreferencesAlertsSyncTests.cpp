@@ -817,6 +817,26 @@ TEST_F(AlertsSyncTabsTest, ContactSheetOfTheAlertsAndRemoteAndSyncTabs)
     EXPECT_EQ(account->statusLine()->text(), QStringLiteral("This computer has not joined a cloud account yet."));
     QApplication::processEvents();
     sheet.add(QStringLiteral("remote & sync, code asked for"), window.grab().toImage().copy(QRect(0, 0, 720, 520)));
+
+    // A paired computer's one-time code, shown on request.
+    test::CloudMachine paired;
+    AccountPairing::Options options;
+    options.watchFolder = false;
+    AccountPairing pairing(paired.account(), JoinOffers(SyncFolder(dir.filePath(QStringLiteral("SyncFolder"))),
+                                                        QStringLiteral("AAAA-app")),
+                           options);
+    s.cloudAccount = &paired.account();
+    s.pairing = &pairing;
+    PreferencesWindow pairedWindow(s);
+    pairedWindow.resize(720, 1240);
+    pairedWindow.show();
+    pairedWindow.selectTab(PreferencesTab::remoteAndSync);
+    auto* pairedAccount = sectionOf<CloudAccountSection>(pairedWindow, PreferencesSectionID::cloudAccount);
+    ASSERT_NE(pairedAccount, nullptr);
+    pairedAccount->showCodeButton()->click();
+    ASSERT_TRUE(test::waitUntil([&] { return pairedAccount->codeField()->isVisibleTo(&pairedWindow); }));
+    QApplication::processEvents();
+    sheet.add(QStringLiteral("remote & sync, a one-time code shown"), pairedWindow.grab().toImage().copy(QRect(0, 0, 720, 560)));
     EXPECT_FALSE(sheet.save(QStringLiteral("settings-alerts-sync.png")).isEmpty());
 }
 
