@@ -11192,5 +11192,61 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <source>Sync is off. %@</source>
         <translation>Die Synchronisierung ist aus. %@</translation>
     </message>
+<message>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <translation>Im Sync-Ordner gibt es noch kein Angebot für diesen Kopplungscode: Es wird bis zu einer Minute gewartet, bis das des anderen Computers ankommt …</translation>
+    </message>
+    <message>
+        <source>Enter this code on the other computer within 10 minutes (quorvel --join-account -, or Join Another Computer… in Settings, Remote &amp; Sync). It works once; this command waits until a computer has joined through it.</source>
+        <translation>Gib diesen Code innerhalb von 10 Minuten auf dem anderen Computer ein (quorvel --join-account - oder „Einem anderen Computer beitreten …“ unter Einstellungen, Fernzugriff &amp; Sync). Er funktioniert einmal; dieser Befehl wartet, bis ein Computer damit beigetreten ist.</translation>
+    </message>
+    <message>
+        <source>A computer joined the account through the code. The code works no more.</source>
+        <translation>Ein Computer ist dem Konto mit dem Code beigetreten. Der Code funktioniert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The pairing code expired unused and works no more.</source>
+        <translation>Der Kopplungscode ist ungenutzt abgelaufen und funktioniert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The pairing code was taken back and works no more.</source>
+        <translation>Der Kopplungscode wurde zurückgezogen und funktioniert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>A one-time code to enter on your other computer, within 10 minutes, to join it to this account.</source>
+        <translation>Ein Einmalcode, den du innerhalb von 10 Minuten auf deinem anderen Computer eingibst, damit er diesem Konto beitritt.</translation>
+    </message>
+    <message>
+        <source>Enter it on the other computer within 10 minutes. It works once.</source>
+        <translation>Gib ihn innerhalb von 10 Minuten auf dem anderen Computer ein. Er funktioniert einmal.</translation>
+    </message>
+    <message>
+        <source>Looking for the other computer's offer in the sync folder…</source>
+        <translation>Das Angebot des anderen Computers wird im Sync-Ordner gesucht …</translation>
+    </message>
+    <message>
+        <source>This pairing code has expired: a code works for 10 minutes. Show a new one on the other computer.</source>
+        <translation>Dieser Kopplungscode ist abgelaufen: Ein Code funktioniert 10 Minuten lang. Lass dir auf dem anderen Computer einen neuen anzeigen.</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and show a code again.</source>
+        <translation>Der Sync-Ordner %@ kann nicht verwendet werden: Er lässt sich nicht anlegen oder beschreiben. Wähle einen anderen Ordner (Einstellungen, Fernzugriff &amp; Sync) und lass dir erneut einen Code anzeigen.</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and join again. This computer keeps its key.</source>
+        <translation>Der Sync-Ordner %@ kann nicht verwendet werden: Er lässt sich nicht anlegen oder beschreiben. Wähle einen anderen Ordner (Einstellungen, Fernzugriff &amp; Sync) und tritt erneut bei. Dieser Computer behält seinen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>No join offer in the sync folder opens with this pairing code. A code works once and for 10 minutes: show a new one on the other computer, and check that both computers use the same sync folder.</source>
+        <translation>Mit diesem Kopplungscode lässt sich kein Beitrittsangebot im Sync-Ordner öffnen. Ein Code funktioniert einmal und 10 Minuten lang: Lass dir auf dem anderen Computer einen neuen anzeigen und prüfe, ob beide Computer denselben Sync-Ordner verwenden.</translation>
+    </message>
+    <message>
+        <source>This pairing code has already been used: a code works once. Show a new one on the other computer.</source>
+        <translation>Dieser Kopplungscode wurde bereits verwendet: Ein Code funktioniert nur einmal. Lass dir auf dem anderen Computer einen neuen anzeigen.</translation>
+    </message>
+    <message>
+        <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
+        <translation>Der Kopplungscode konnte im Sync-Ordner nicht als verwendet markiert werden, daher ist dieser Computer nicht beigetreten. Dieser Computer behält seinen Schlüssel.</translation>
+    </message>
 </context>
 </TS>

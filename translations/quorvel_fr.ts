@@ -11192,5 +11192,61 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <source>Sync is off. %@</source>
         <translation>La synchronisation est désactivée. %@</translation>
     </message>
+<message>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <translation>Aucune offre pour ce code de jumelage n’est encore dans le dossier de synchro : attente, jusqu’à une minute, de celle de l’autre ordinateur…</translation>
+    </message>
+    <message>
+        <source>Enter this code on the other computer within 10 minutes (quorvel --join-account -, or Join Another Computer… in Settings, Remote &amp; Sync). It works once; this command waits until a computer has joined through it.</source>
+        <translation>Saisissez ce code sur l’autre ordinateur dans les 10 minutes (quorvel --join-account -, ou Rejoindre un autre ordinateur… dans Réglages, Distance et synchro). Il ne sert qu’une fois ; cette commande attend qu’un ordinateur ait rejoint le compte grâce à lui.</translation>
+    </message>
+    <message>
+        <source>A computer joined the account through the code. The code works no more.</source>
+        <translation>Un ordinateur a rejoint le compte grâce au code. Le code ne fonctionne plus.</translation>
+    </message>
+    <message>
+        <source>The pairing code expired unused and works no more.</source>
+        <translation>Le code de jumelage a expiré sans avoir servi et ne fonctionne plus.</translation>
+    </message>
+    <message>
+        <source>The pairing code was taken back and works no more.</source>
+        <translation>Le code de jumelage a été retiré et ne fonctionne plus.</translation>
+    </message>
+    <message>
+        <source>A one-time code to enter on your other computer, within 10 minutes, to join it to this account.</source>
+        <translation>Un code à usage unique à saisir sur votre autre ordinateur, dans les 10 minutes, pour qu’il rejoigne ce compte.</translation>
+    </message>
+    <message>
+        <source>Enter it on the other computer within 10 minutes. It works once.</source>
+        <translation>Saisissez-le sur l’autre ordinateur dans les 10 minutes. Il ne sert qu’une fois.</translation>
+    </message>
+    <message>
+        <source>Looking for the other computer's offer in the sync folder…</source>
+        <translation>Recherche de l’offre de l’autre ordinateur dans le dossier de synchro…</translation>
+    </message>
+    <message>
+        <source>This pairing code has expired: a code works for 10 minutes. Show a new one on the other computer.</source>
+        <translation>Ce code de jumelage a expiré : un code fonctionne pendant 10 minutes. Affichez-en un nouveau sur l’autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and show a code again.</source>
+        <translation>Le dossier de synchro %@ est inutilisable : il ne peut être ni créé ni modifié. Choisissez un autre dossier (Réglages, Distance et synchro) et affichez de nouveau un code.</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and join again. This computer keeps its key.</source>
+        <translation>Le dossier de synchro %@ est inutilisable : il ne peut être ni créé ni modifié. Choisissez un autre dossier (Réglages, Distance et synchro) et rejoignez de nouveau le compte. Cet ordinateur garde sa clé.</translation>
+    </message>
+    <message>
+        <source>No join offer in the sync folder opens with this pairing code. A code works once and for 10 minutes: show a new one on the other computer, and check that both computers use the same sync folder.</source>
+        <translation>Aucune offre d’adhésion du dossier de synchro ne s’ouvre avec ce code de jumelage. Un code ne sert qu’une fois et pendant 10 minutes : affichez-en un nouveau sur l’autre ordinateur, et vérifiez que les deux ordinateurs utilisent le même dossier de synchro.</translation>
+    </message>
+    <message>
+        <source>This pairing code has already been used: a code works once. Show a new one on the other computer.</source>
+        <translation>Ce code de jumelage a déjà servi : un code ne sert qu’une fois. Affichez-en un nouveau sur l’autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
+        <translation>Le code de jumelage n’a pas pu être marqué comme utilisé dans le dossier de synchro ; cet ordinateur n’a donc pas rejoint le compte. Cet ordinateur garde sa clé.</translation>
+    </message>
 </context>
 </TS>

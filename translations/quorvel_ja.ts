@@ -11124,5 +11124,61 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <source>Sync is off. %@</source>
         <translation>同期はオフです。%@</translation>
     </message>
+<message>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <translation>このペアリングコードの参加オファーはまだ同期フォルダーにありません。もう一方のコンピューターのオファーが届くまで最大 1 分待機します…</translation>
+    </message>
+    <message>
+        <source>Enter this code on the other computer within 10 minutes (quorvel --join-account -, or Join Another Computer… in Settings, Remote &amp; Sync). It works once; this command waits until a computer has joined through it.</source>
+        <translation>10 分以内にもう一方のコンピューターでこのコードを入力してください（quorvel --join-account -、または「設定」の「リモートと同期」にある「別のコンピューターに参加…」）。コードは 1 回だけ使えます。このコマンドは、コンピューターがこのコードで参加するまで待機します。</translation>
+    </message>
+    <message>
+        <source>A computer joined the account through the code. The code works no more.</source>
+        <translation>コンピューターがこのコードでアカウントに参加しました。このコードはもう使えません。</translation>
+    </message>
+    <message>
+        <source>The pairing code expired unused and works no more.</source>
+        <translation>ペアリングコードは使われないまま期限が切れ、もう使えません。</translation>
+    </message>
+    <message>
+        <source>The pairing code was taken back and works no more.</source>
+        <translation>ペアリングコードは取り消され、もう使えません。</translation>
+    </message>
+    <message>
+        <source>A one-time code to enter on your other computer, within 10 minutes, to join it to this account.</source>
+        <translation>もう一方のコンピューターで 10 分以内に入力して、このアカウントに参加させるための 1 回限りのコードです。</translation>
+    </message>
+    <message>
+        <source>Enter it on the other computer within 10 minutes. It works once.</source>
+        <translation>10 分以内にもう一方のコンピューターで入力してください。1 回だけ使えます。</translation>
+    </message>
+    <message>
+        <source>Looking for the other computer's offer in the sync folder…</source>
+        <translation>同期フォルダーでもう一方のコンピューターのオファーを探しています…</translation>
+    </message>
+    <message>
+        <source>This pairing code has expired: a code works for 10 minutes. Show a new one on the other computer.</source>
+        <translation>このペアリングコードは期限切れです。コードの有効期間は 10 分です。もう一方のコンピューターで新しいコードを表示してください。</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and show a code again.</source>
+        <translation>同期フォルダー %@ は使用できません。作成も書き込みもできません。別のフォルダーを選んで（「設定」の「リモートと同期」）、もう一度コードを表示してください。</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and join again. This computer keeps its key.</source>
+        <translation>同期フォルダー %@ は使用できません。作成も書き込みもできません。別のフォルダーを選んで（「設定」の「リモートと同期」）、もう一度参加してください。このコンピューターは自分の鍵をそのまま使います。</translation>
+    </message>
+    <message>
+        <source>No join offer in the sync folder opens with this pairing code. A code works once and for 10 minutes: show a new one on the other computer, and check that both computers use the same sync folder.</source>
+        <translation>このペアリングコードで開ける参加オファーが同期フォルダーにありません。コードは 1 回だけ、10 分間使えます。もう一方のコンピューターで新しいコードを表示し、両方のコンピューターが同じ同期フォルダーを使っていることを確認してください。</translation>
+    </message>
+    <message>
+        <source>This pairing code has already been used: a code works once. Show a new one on the other computer.</source>
+        <translation>このペアリングコードはすでに使用されています。コードは 1 回だけ使えます。もう一方のコンピューターで新しいコードを表示してください。</translation>
+    </message>
+    <message>
+        <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
+        <translation>同期フォルダーでペアリングコードを使用済みにできなかったため、このコンピューターは参加しませんでした。このコンピューターは自分の鍵をそのまま使います。</translation>
+    </message>
 </context>
 </TS>

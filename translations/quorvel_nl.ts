@@ -11192,5 +11192,61 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <source>Sync is off. %@</source>
         <translation>Synchronisatie staat uit. %@</translation>
     </message>
+<message>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <translation>Er staat nog geen aanbod voor deze koppelcode in de synchronisatiemap: er wordt tot een minuut gewacht tot dat van de andere computer aankomt…</translation>
+    </message>
+    <message>
+        <source>Enter this code on the other computer within 10 minutes (quorvel --join-account -, or Join Another Computer… in Settings, Remote &amp; Sync). It works once; this command waits until a computer has joined through it.</source>
+        <translation>Voer deze code binnen 10 minuten in op de andere computer (quorvel --join-account -, of Andere computer koppelen… in Instellingen, Op afstand en synchronisatie). Hij werkt één keer; deze opdracht wacht tot een computer ermee lid is geworden.</translation>
+    </message>
+    <message>
+        <source>A computer joined the account through the code. The code works no more.</source>
+        <translation>Een computer is met de code lid geworden van het account. De code werkt niet meer.</translation>
+    </message>
+    <message>
+        <source>The pairing code expired unused and works no more.</source>
+        <translation>De koppelcode is ongebruikt verlopen en werkt niet meer.</translation>
+    </message>
+    <message>
+        <source>The pairing code was taken back and works no more.</source>
+        <translation>De koppelcode is ingetrokken en werkt niet meer.</translation>
+    </message>
+    <message>
+        <source>A one-time code to enter on your other computer, within 10 minutes, to join it to this account.</source>
+        <translation>Een eenmalige code die je binnen 10 minuten op je andere computer invoert om die lid te maken van dit account.</translation>
+    </message>
+    <message>
+        <source>Enter it on the other computer within 10 minutes. It works once.</source>
+        <translation>Voer hem binnen 10 minuten in op de andere computer. Hij werkt één keer.</translation>
+    </message>
+    <message>
+        <source>Looking for the other computer's offer in the sync folder…</source>
+        <translation>Het aanbod van de andere computer wordt gezocht in de synchronisatiemap…</translation>
+    </message>
+    <message>
+        <source>This pairing code has expired: a code works for 10 minutes. Show a new one on the other computer.</source>
+        <translation>Deze koppelcode is verlopen: een code werkt 10 minuten. Toon een nieuwe op de andere computer.</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and show a code again.</source>
+        <translation>De synchronisatiemap %@ kan niet worden gebruikt: hij kan niet worden gemaakt of beschreven. Kies een andere map (Instellingen, Op afstand en synchronisatie) en toon opnieuw een code.</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and join again. This computer keeps its key.</source>
+        <translation>De synchronisatiemap %@ kan niet worden gebruikt: hij kan niet worden gemaakt of beschreven. Kies een andere map (Instellingen, Op afstand en synchronisatie) en word opnieuw lid. Deze computer houdt zijn sleutel.</translation>
+    </message>
+    <message>
+        <source>No join offer in the sync folder opens with this pairing code. A code works once and for 10 minutes: show a new one on the other computer, and check that both computers use the same sync folder.</source>
+        <translation>Met deze koppelcode gaat geen aanbod in de synchronisatiemap open. Een code werkt één keer en 10 minuten lang: toon een nieuwe op de andere computer en controleer of beide computers dezelfde synchronisatiemap gebruiken.</translation>
+    </message>
+    <message>
+        <source>This pairing code has already been used: a code works once. Show a new one on the other computer.</source>
+        <translation>Deze koppelcode is al gebruikt: een code werkt één keer. Toon een nieuwe op de andere computer.</translation>
+    </message>
+    <message>
+        <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
+        <translation>De koppelcode kon in de synchronisatiemap niet als gebruikt worden gemarkeerd, dus deze computer is geen lid geworden. Deze computer houdt zijn sleutel.</translation>
+    </message>
 </context>
 </TS>

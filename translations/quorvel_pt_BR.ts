@@ -11192,5 +11192,61 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <source>Sync is off. %@</source>
         <translation>A sincronização está desligada. %@</translation>
     </message>
+<message>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <translation>Ainda não há oferta para este código de pareamento na pasta de sincronização: aguardando até um minuto pela do outro computador…</translation>
+    </message>
+    <message>
+        <source>Enter this code on the other computer within 10 minutes (quorvel --join-account -, or Join Another Computer… in Settings, Remote &amp; Sync). It works once; this command waits until a computer has joined through it.</source>
+        <translation>Digite este código no outro computador em até 10 minutos (quorvel --join-account -, ou Entrar na conta de outro computador… em Configurações, Remoto e sincronização). Ele funciona uma vez; este comando aguarda até que um computador entre na conta com ele.</translation>
+    </message>
+    <message>
+        <source>A computer joined the account through the code. The code works no more.</source>
+        <translation>Um computador entrou na conta com o código. O código não funciona mais.</translation>
+    </message>
+    <message>
+        <source>The pairing code expired unused and works no more.</source>
+        <translation>O código de pareamento expirou sem ser usado e não funciona mais.</translation>
+    </message>
+    <message>
+        <source>The pairing code was taken back and works no more.</source>
+        <translation>O código de pareamento foi retirado e não funciona mais.</translation>
+    </message>
+    <message>
+        <source>A one-time code to enter on your other computer, within 10 minutes, to join it to this account.</source>
+        <translation>Um código de uso único para digitar no seu outro computador, em até 10 minutos, e fazê-lo entrar nesta conta.</translation>
+    </message>
+    <message>
+        <source>Enter it on the other computer within 10 minutes. It works once.</source>
+        <translation>Digite-o no outro computador em até 10 minutos. Ele funciona uma vez.</translation>
+    </message>
+    <message>
+        <source>Looking for the other computer's offer in the sync folder…</source>
+        <translation>Procurando a oferta do outro computador na pasta de sincronização…</translation>
+    </message>
+    <message>
+        <source>This pairing code has expired: a code works for 10 minutes. Show a new one on the other computer.</source>
+        <translation>Este código de pareamento expirou: um código funciona por 10 minutos. Mostre um novo no outro computador.</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and show a code again.</source>
+        <translation>A pasta de sincronização %@ não pode ser usada: não é possível criá-la nem gravar nela. Escolha outra pasta (Configurações, Remoto e sincronização) e mostre um código de novo.</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and join again. This computer keeps its key.</source>
+        <translation>A pasta de sincronização %@ não pode ser usada: não é possível criá-la nem gravar nela. Escolha outra pasta (Configurações, Remoto e sincronização) e entre de novo. Este computador mantém a sua chave.</translation>
+    </message>
+    <message>
+        <source>No join offer in the sync folder opens with this pairing code. A code works once and for 10 minutes: show a new one on the other computer, and check that both computers use the same sync folder.</source>
+        <translation>Nenhuma oferta de entrada na pasta de sincronização abre com este código de pareamento. Um código funciona uma vez e por 10 minutos: mostre um novo no outro computador e confira se os dois computadores usam a mesma pasta de sincronização.</translation>
+    </message>
+    <message>
+        <source>This pairing code has already been used: a code works once. Show a new one on the other computer.</source>
+        <translation>Este código de pareamento já foi usado: um código funciona uma vez. Mostre um novo no outro computador.</translation>
+    </message>
+    <message>
+        <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
+        <translation>Não foi possível marcar o código de pareamento como usado na pasta de sincronização, então este computador não entrou na conta. Este computador mantém a sua chave.</translation>
+    </message>
 </context>
 </TS>

@@ -11124,5 +11124,61 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <source>Sync is off. %@</source>
         <translation>Eşitleme kapalı. %@</translation>
     </message>
+<message>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <translation>Bu eşleştirme kodu için eşitleme klasöründe henüz bir teklif yok: diğer bilgisayarınkinin gelmesi için bir dakikaya kadar bekleniyor…</translation>
+    </message>
+    <message>
+        <source>Enter this code on the other computer within 10 minutes (quorvel --join-account -, or Join Another Computer… in Settings, Remote &amp; Sync). It works once; this command waits until a computer has joined through it.</source>
+        <translation>Bu kodu 10 dakika içinde diğer bilgisayarda girin (quorvel --join-account - ya da Ayarlar, Uzaktan Erişim ve Eşitleme'deki Başka Bir Bilgisayara Katıl…). Kod bir kez çalışır; bu komut, bir bilgisayar onunla katılana kadar bekler.</translation>
+    </message>
+    <message>
+        <source>A computer joined the account through the code. The code works no more.</source>
+        <translation>Bir bilgisayar kodla hesaba katıldı. Kod artık çalışmaz.</translation>
+    </message>
+    <message>
+        <source>The pairing code expired unused and works no more.</source>
+        <translation>Eşleştirme kodunun süresi kullanılmadan doldu ve kod artık çalışmaz.</translation>
+    </message>
+    <message>
+        <source>The pairing code was taken back and works no more.</source>
+        <translation>Eşleştirme kodu geri alındı ve artık çalışmaz.</translation>
+    </message>
+    <message>
+        <source>A one-time code to enter on your other computer, within 10 minutes, to join it to this account.</source>
+        <translation>Diğer bilgisayarınızı bu hesaba katmak için 10 dakika içinde orada gireceğiniz tek kullanımlık bir kod.</translation>
+    </message>
+    <message>
+        <source>Enter it on the other computer within 10 minutes. It works once.</source>
+        <translation>Bunu 10 dakika içinde diğer bilgisayarda girin. Bir kez çalışır.</translation>
+    </message>
+    <message>
+        <source>Looking for the other computer's offer in the sync folder…</source>
+        <translation>Diğer bilgisayarın teklifi eşitleme klasöründe aranıyor…</translation>
+    </message>
+    <message>
+        <source>This pairing code has expired: a code works for 10 minutes. Show a new one on the other computer.</source>
+        <translation>Bu eşleştirme kodunun süresi doldu: bir kod 10 dakika çalışır. Diğer bilgisayarda yeni bir kod gösterin.</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and show a code again.</source>
+        <translation>%@ eşitleme klasörü kullanılamıyor: oluşturulamıyor ya da içine yazılamıyor. Başka bir klasör seçin (Ayarlar, Uzaktan Erişim ve Eşitleme) ve yeniden bir kod gösterin.</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and join again. This computer keeps its key.</source>
+        <translation>%@ eşitleme klasörü kullanılamıyor: oluşturulamıyor ya da içine yazılamıyor. Başka bir klasör seçin (Ayarlar, Uzaktan Erişim ve Eşitleme) ve yeniden katılın. Bu bilgisayar kendi anahtarını korur.</translation>
+    </message>
+    <message>
+        <source>No join offer in the sync folder opens with this pairing code. A code works once and for 10 minutes: show a new one on the other computer, and check that both computers use the same sync folder.</source>
+        <translation>Eşitleme klasöründeki hiçbir katılım teklifi bu eşleştirme koduyla açılmıyor. Bir kod bir kez ve 10 dakika çalışır: diğer bilgisayarda yeni bir kod gösterin ve iki bilgisayarın da aynı eşitleme klasörünü kullandığını denetleyin.</translation>
+    </message>
+    <message>
+        <source>This pairing code has already been used: a code works once. Show a new one on the other computer.</source>
+        <translation>Bu eşleştirme kodu zaten kullanıldı: bir kod bir kez çalışır. Diğer bilgisayarda yeni bir kod gösterin.</translation>
+    </message>
+    <message>
+        <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
+        <translation>Eşleştirme kodu eşitleme klasöründe kullanıldı olarak işaretlenemedi, bu yüzden bu bilgisayar katılmadı. Bu bilgisayar kendi anahtarını korur.</translation>
+    </message>
 </context>
 </TS>

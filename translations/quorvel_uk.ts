@@ -11260,5 +11260,61 @@ Linux добре керує пам’яттю сам — це здебільшо
         <source>Sync is off. %@</source>
         <translation>Синхронізацію вимкнено. %@</translation>
     </message>
+<message>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <translation>У теці синхронізації ще немає пропозиції для цього коду спарювання: чекаємо до хвилини, поки надійде пропозиція іншого комп’ютера…</translation>
+    </message>
+    <message>
+        <source>Enter this code on the other computer within 10 minutes (quorvel --join-account -, or Join Another Computer… in Settings, Remote &amp; Sync). It works once; this command waits until a computer has joined through it.</source>
+        <translation>Введіть цей код на іншому комп’ютері протягом 10 хвилин (quorvel --join-account - або «Приєднатися до іншого комп’ютера…» в Налаштування, Віддалене керування й синхронізація). Він спрацьовує один раз; ця команда чекає, доки якийсь комп’ютер приєднається з ним.</translation>
+    </message>
+    <message>
+        <source>A computer joined the account through the code. The code works no more.</source>
+        <translation>Комп’ютер приєднався до облікового запису за цим кодом. Код більше не діє.</translation>
+    </message>
+    <message>
+        <source>The pairing code expired unused and works no more.</source>
+        <translation>Термін дії коду спарювання минув, а його так і не використали; він більше не діє.</translation>
+    </message>
+    <message>
+        <source>The pairing code was taken back and works no more.</source>
+        <translation>Код спарювання відкликано, і він більше не діє.</translation>
+    </message>
+    <message>
+        <source>A one-time code to enter on your other computer, within 10 minutes, to join it to this account.</source>
+        <translation>Одноразовий код, який потрібно ввести на іншому комп’ютері протягом 10 хвилин, щоб приєднати його до цього облікового запису.</translation>
+    </message>
+    <message>
+        <source>Enter it on the other computer within 10 minutes. It works once.</source>
+        <translation>Введіть його на іншому комп’ютері протягом 10 хвилин. Він спрацьовує один раз.</translation>
+    </message>
+    <message>
+        <source>Looking for the other computer's offer in the sync folder…</source>
+        <translation>Шукаємо пропозицію іншого комп’ютера в теці синхронізації…</translation>
+    </message>
+    <message>
+        <source>This pairing code has expired: a code works for 10 minutes. Show a new one on the other computer.</source>
+        <translation>Термін дії цього коду спарювання минув: код діє 10 хвилин. Покажіть новий на іншому комп’ютері.</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and show a code again.</source>
+        <translation>Теку синхронізації %@ не можна використати: її не вдається створити чи записати в неї. Виберіть іншу теку (Налаштування, Віддалене керування й синхронізація) і покажіть код знову.</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and join again. This computer keeps its key.</source>
+        <translation>Теку синхронізації %@ не можна використати: її не вдається створити чи записати в неї. Виберіть іншу теку (Налаштування, Віддалене керування й синхронізація) і приєднайтеся знову. Цей комп’ютер зберігає свій ключ.</translation>
+    </message>
+    <message>
+        <source>No join offer in the sync folder opens with this pairing code. A code works once and for 10 minutes: show a new one on the other computer, and check that both computers use the same sync folder.</source>
+        <translation>Жодна пропозиція приєднання в теці синхронізації не відкривається з цим кодом спарювання. Код діє один раз і 10 хвилин: покажіть новий на іншому комп’ютері та перевірте, чи обидва комп’ютери використовують ту саму теку синхронізації.</translation>
+    </message>
+    <message>
+        <source>This pairing code has already been used: a code works once. Show a new one on the other computer.</source>
+        <translation>Цей код спарювання вже використано: код спрацьовує один раз. Покажіть новий на іншому комп’ютері.</translation>
+    </message>
+    <message>
+        <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
+        <translation>Не вдалося позначити код спарювання як використаний у теці синхронізації, тому цей комп’ютер не приєднався. Цей комп’ютер зберігає свій ключ.</translation>
+    </message>
 </context>
 </TS>

@@ -11124,5 +11124,61 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <source>Sync is off. %@</source>
         <translation>同步已关闭。%@</translation>
     </message>
+<message>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <translation>同步文件夹中还没有此配对码的加入邀请：最多等待一分钟，等待另一台电脑的邀请到达…</translation>
+    </message>
+    <message>
+        <source>Enter this code on the other computer within 10 minutes (quorvel --join-account -, or Join Another Computer… in Settings, Remote &amp; Sync). It works once; this command waits until a computer has joined through it.</source>
+        <translation>请在 10 分钟内在另一台电脑上输入此代码（quorvel --join-account -，或“设置”中“远程与同步”里的“加入另一台电脑…”）。它只能使用一次；此命令会一直等待，直到有电脑用它加入。</translation>
+    </message>
+    <message>
+        <source>A computer joined the account through the code. The code works no more.</source>
+        <translation>一台电脑已通过此代码加入账户。此代码已失效。</translation>
+    </message>
+    <message>
+        <source>The pairing code expired unused and works no more.</source>
+        <translation>配对码未被使用就已过期，现已失效。</translation>
+    </message>
+    <message>
+        <source>The pairing code was taken back and works no more.</source>
+        <translation>配对码已撤回，现已失效。</translation>
+    </message>
+    <message>
+        <source>A one-time code to enter on your other computer, within 10 minutes, to join it to this account.</source>
+        <translation>一次性代码：请在 10 分钟内在你的另一台电脑上输入，使其加入此账户。</translation>
+    </message>
+    <message>
+        <source>Enter it on the other computer within 10 minutes. It works once.</source>
+        <translation>请在 10 分钟内在另一台电脑上输入。它只能使用一次。</translation>
+    </message>
+    <message>
+        <source>Looking for the other computer's offer in the sync folder…</source>
+        <translation>正在同步文件夹中查找另一台电脑的邀请…</translation>
+    </message>
+    <message>
+        <source>This pairing code has expired: a code works for 10 minutes. Show a new one on the other computer.</source>
+        <translation>此配对码已过期：代码的有效期为 10 分钟。请在另一台电脑上显示新的代码。</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and show a code again.</source>
+        <translation>无法使用同步文件夹 %@：无法创建或写入该文件夹。请选择其他文件夹（设置，远程与同步），然后重新显示代码。</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and join again. This computer keeps its key.</source>
+        <translation>无法使用同步文件夹 %@：无法创建或写入该文件夹。请选择其他文件夹（设置，远程与同步），然后重新加入。这台电脑保留其原有密钥。</translation>
+    </message>
+    <message>
+        <source>No join offer in the sync folder opens with this pairing code. A code works once and for 10 minutes: show a new one on the other computer, and check that both computers use the same sync folder.</source>
+        <translation>同步文件夹中没有可用此配对码打开的加入邀请。代码只能使用一次，有效期 10 分钟：请在另一台电脑上显示新的代码，并确认两台电脑使用同一个同步文件夹。</translation>
+    </message>
+    <message>
+        <source>This pairing code has already been used: a code works once. Show a new one on the other computer.</source>
+        <translation>此配对码已被使用：代码只能使用一次。请在另一台电脑上显示新的代码。</translation>
+    </message>
+    <message>
+        <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
+        <translation>无法在同步文件夹中将配对码标记为已使用，因此这台电脑未加入。这台电脑保留其原有密钥。</translation>
+    </message>
 </context>
 </TS>

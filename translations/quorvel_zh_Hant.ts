@@ -11124,5 +11124,61 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <source>Sync is off. %@</source>
         <translation>同步已關閉。%@</translation>
     </message>
+<message>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <translation>同步資料夾中還沒有此配對碼的加入邀請：最多等待一分鐘，等待另一台電腦的邀請送達…</translation>
+    </message>
+    <message>
+        <source>Enter this code on the other computer within 10 minutes (quorvel --join-account -, or Join Another Computer… in Settings, Remote &amp; Sync). It works once; this command waits until a computer has joined through it.</source>
+        <translation>請在 10 分鐘內在另一台電腦上輸入此代碼（quorvel --join-account -，或「設定」中「遠端與同步」裡的「加入另一台電腦…」）。它只能使用一次；此指令會一直等待，直到有電腦用它加入。</translation>
+    </message>
+    <message>
+        <source>A computer joined the account through the code. The code works no more.</source>
+        <translation>一台電腦已透過此代碼加入帳戶。此代碼已失效。</translation>
+    </message>
+    <message>
+        <source>The pairing code expired unused and works no more.</source>
+        <translation>配對碼未被使用就已過期，現已失效。</translation>
+    </message>
+    <message>
+        <source>The pairing code was taken back and works no more.</source>
+        <translation>配對碼已撤回，現已失效。</translation>
+    </message>
+    <message>
+        <source>A one-time code to enter on your other computer, within 10 minutes, to join it to this account.</source>
+        <translation>一次性代碼：請在 10 分鐘內在你的另一台電腦上輸入，使其加入此帳戶。</translation>
+    </message>
+    <message>
+        <source>Enter it on the other computer within 10 minutes. It works once.</source>
+        <translation>請在 10 分鐘內在另一台電腦上輸入。它只能使用一次。</translation>
+    </message>
+    <message>
+        <source>Looking for the other computer's offer in the sync folder…</source>
+        <translation>正在同步資料夾中尋找另一台電腦的邀請…</translation>
+    </message>
+    <message>
+        <source>This pairing code has expired: a code works for 10 minutes. Show a new one on the other computer.</source>
+        <translation>此配對碼已過期：代碼的有效期為 10 分鐘。請在另一台電腦上顯示新的代碼。</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and show a code again.</source>
+        <translation>無法使用同步資料夾 %@：無法建立或寫入該資料夾。請選擇其他資料夾（設定，遠端與同步），然後重新顯示代碼。</translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used: it cannot be made or written to. Choose another folder (Settings, Remote &amp; Sync) and join again. This computer keeps its key.</source>
+        <translation>無法使用同步資料夾 %@：無法建立或寫入該資料夾。請選擇其他資料夾（設定，遠端與同步），然後重新加入。這台電腦保留其原有金鑰。</translation>
+    </message>
+    <message>
+        <source>No join offer in the sync folder opens with this pairing code. A code works once and for 10 minutes: show a new one on the other computer, and check that both computers use the same sync folder.</source>
+        <translation>同步資料夾中沒有可用此配對碼開啟的加入邀請。代碼只能使用一次，有效期 10 分鐘：請在另一台電腦上顯示新的代碼，並確認兩台電腦使用同一個同步資料夾。</translation>
+    </message>
+    <message>
+        <source>This pairing code has already been used: a code works once. Show a new one on the other computer.</source>
+        <translation>此配對碼已被使用：代碼只能使用一次。請在另一台電腦上顯示新的代碼。</translation>
+    </message>
+    <message>
+        <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
+        <translation>無法在同步資料夾中將配對碼標記為已使用，因此這台電腦未加入。這台電腦保留其原有金鑰。</translation>
+    </message>
 </context>
 </TS>

@@ -15,8 +15,8 @@ namespace quorvel {
 // --notify also shows the answer as a desktop notification (what the desktop
 // entry's actions use, having no terminal to print to). `--help` and
 // `--version` print and end the same way, never reaching a running copy;
-// `--pairing-code` and `--join-account` work on this computer's account key,
-// and a running copy only picks up the key they store.
+// `--pairing-code` and `--join-account` pair this computer with another over
+// the sync folder, and a running copy only picks up the key they store.
 struct ActionCommandLine {
     ShortcutAction action;
     bool notify = false;
@@ -26,7 +26,8 @@ struct ActionCommandLine {
     // `--help` / `-h` and `--version`: print `usage()` or the version and end.
     struct Help {};
     struct Version {};
-    // `--pairing-code`: print this computer's pairing code and end.
+    // `--pairing-code`: print a one-time pairing code, wait until a computer
+    // has joined through it or it has expired, and end.
     struct ShowPairingCode {};
     // `--join-account CODE`: join the account of another computer's code;
     // with CODE "-" the code is read from standard input, so it stays out of

@@ -1,13 +1,15 @@
 // The composition of the account's command-line runs (`quorvel --pairing-code`,
 // `quorvel --join-account CODE`): the account key's storage as the program
-// keeps it, and nothing else. A running copy sees the key's marker change and
-// picks the new key up itself.
+// keeps it and the pairing over the sync folder in use, nothing else. A
+// running copy sees the key's marker change and picks the new key up itself.
 #include "Quorvel/App/ActionCommandLine.h"
 #include "Quorvel/App/AppAssembly.h"
 #include "Quorvel/App/KitGraph.h"
 
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/TerminationSignals.h"
+#include "QuorvelKit/Platform/AccountPairing.h"
 #include "QuorvelKit/Platform/CloudAccount.h"
 #include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
@@ -15,7 +17,6 @@
 #include "QuorvelKit/Platform/PairingCode.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/SyncFolder.h"
-#include "QuorvelKit/Platform/SyncFolderAccountCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,6 +87,22 @@ void nameApplication()
 
 } // namespace
 
+// This computer's side of pairing over the folder in use, for one command.
+struct CommandPairing {
+    KeyStorage keys;
+    CloudAccount account;
+    Settings settings{Settings::defaultFilePath()};
+    AccountPairing pairing;
+
+    CommandPairing(bool createKeyWhenMissing, AccountPairing::Options options)
+        : account(keys.storage, keys.lockPath(), createKeyWhenMissing)
+        , pairing(account,
+                  JoinOffers(SyncFolder(SyncFolder::configuredRoot(settings)), SyncFolder::writerIDForThisProgram(settings)),
+                  std::move(options))
+    {
+    }
+};
+
 int AppAssembly::joinAccount(const QString& givenCode, bool fromStandardInput, int& argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -99,42 +116,37 @@ int AppAssembly::joinAccount(const QString& givenCode, bool fromStandardInput, i
             return 1;
         }
     }
-    QByteArray key;
+    // A typo is told before anything is read or made.
     try {
-        key = PairingCode::decode(code);
+        PairingCode::normalized(code);
     } catch (const PairingCodeError& error) {
         sayProblem(error.description());
         return 1;
     }
-    KeyStorage keys;
+    AccountPairing::Options options;
+    options.watchFolder = false;
     // An account not yet made here is not made now: this computer takes the other's.
-    CloudAccount account(keys.storage, keys.lockPath(), false);
-    if (account.pairingCode() == PairingCode::encode(key)) {
-        say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This computer is already in that account.")));
-        return 0;
-    }
-    // A code of another account than the one whose files are in the folder
-    // opens nothing there: refused, and this computer keeps its key.
-    {
-        Settings settings(Settings::defaultFilePath());
-        const QString root = SyncFolder::configuredRoot(settings);
-        // Joined to a folder that cannot be used, this computer would share nothing.
-        if (!SyncFolder(root).prepare()) {
-            sayProblem(kit::tr("The sync folder %1 cannot be used: it cannot be made or written to. Choose another "
-                               "folder (Settings, Remote & Sync) and join again. This computer keeps its key.")
-                           .arg(root));
-            return 1;
-        }
-        if (SyncFolderAccountCheck::of(root, account.seal(), CloudSeal(key)).belongsToAnotherAccount()) {
-            sayProblem(kit::tr(SyncFolderAccountCheck::anotherAccountMessage));
-            return 1;
-        }
+    CommandPairing here(false, options);
+    const AccountPairing::Entered entered =
+        AccountPairing::lookUp(code, here.pairing.offers(), here.account.seal(), options, [] {
+            sayProblem(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No offer for this pairing code is in the sync folder yet: "
+                                                            "waiting up to a minute for the other computer's to arrive…")));
+        });
+    using Outcome = AccountPairing::Entered::Outcome;
+    if (entered.outcome != Outcome::ready && entered.outcome != Outcome::alreadyInAccount) {
+        sayProblem(entered.message);
+        return 1;
     }
     try {
-        account.join(code);
+        // Already in the account, the code is still spent: it works once.
+        here.pairing.join(*entered.offer);
     } catch (const Error& error) {
         sayProblem(error.description());
         return 1;
+    }
+    if (entered.outcome == Outcome::alreadyInAccount) {
+        say(entered.message);
+        return 0;
     }
     say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This computer joined the account. Files sealed with its earlier key no longer open; a running "
                 "Quorvel takes the new key at once.")));
@@ -145,17 +157,43 @@ int AppAssembly::showPairingCode(int& argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     nameApplication();
-    KeyStorage keys;
     // The first computer of an account makes the key, as the program does at its first start.
-    CloudAccount account(keys.storage, keys.lockPath(), true);
-    const QString code = account.pairingCode();
-    if (code.isEmpty()) {
-        sayProblem(account.unavailableReason());
+    CommandPairing here(true, AccountPairing::Options{});
+    if (!here.account.hasKey()) {
+        sayProblem(here.account.unavailableReason());
         return 1;
     }
-    // The one place the code is printed: the user asked for it.
-    say(code);
-    return 0;
+    QObject::connect(&here.pairing, &AccountPairing::codeShown, &app, [](const QString& code) {
+        // The one place the code is printed: the user asked for it.
+        say(code);
+        sayProblem(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Enter this code on the other computer within 10 minutes "
+                                                        "(quorvel --join-account -, or Join Another Computer… in "
+                                                        "Settings, Remote & Sync). It works once; this command waits "
+                                                        "until a computer has joined through it.")));
+    });
+    QObject::connect(&here.pairing, &AccountPairing::showFailed, &app, [&app](const QString& reason) {
+        sayProblem(reason);
+        app.exit(1);
+    });
+    QObject::connect(&here.pairing, &AccountPairing::codeUsed, &app, [&app] {
+        say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "A computer joined the account through the code. The code works no "
+                                                 "more.")));
+        app.exit(0);
+    });
+    QObject::connect(&here.pairing, &AccountPairing::codeExpired, &app, [&app] {
+        sayProblem(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The pairing code expired unused and works no more.")));
+        app.exit(1);
+    });
+    here.pairing.showCode();
+    quitOnTerminationSignals(app);
+    const int status = app.exec();
+    // Stopped while the code was shown: it is taken back with the command.
+    if (here.pairing.isShowingCode()) {
+        here.pairing.withdrawCode();
+        sayProblem(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The pairing code was taken back and works no more.")));
+        return 1;
+    }
+    return status;
 }
 
 } // namespace quorvel

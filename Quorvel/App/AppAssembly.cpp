@@ -31,6 +31,7 @@
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/TerminationSignals.h"
 #include "QuorvelKit/Platform/CaptureTool.h"
+#include "QuorvelKit/Platform/AccountPairing.h"
 #include "QuorvelKit/Platform/CloudAccount.h"
 #include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
@@ -219,6 +220,11 @@ void AppAssembly::makeKitGraph()
     }
     k.cloud = std::make_unique<FolderCloudKeyValueStore>(*k.cloudAccount, SyncFolder::configuredRoot(settings),
                                                          SyncFolder::writerIDForThisProgram(settings));
+    // Sweeps what pairing left in the sync folder from the start on, and
+    // keeps the code the settings show until it is used or expires.
+    k.pairing = std::make_unique<AccountPairing>(
+        *k.cloudAccount, JoinOffers(SyncFolder(SyncFolder::configuredRoot(settings)), SyncFolder::writerIDForThisProgram(settings)),
+        AccountPairing::Options{});
     k.cloudInstalled.emplace(*k.cloud);
 
     FreedesktopNotifierOptions notifierOptions;

@@ -70,8 +70,10 @@ public:
     // application object itself.
     static int runAction(const ActionCommandLine& command, int& argc, char** argv);
     // `--pairing-code` and `--join-account`: over this computer's account key
-    // only; each prints its answer and answers the exit code (1 on failure).
-    // A code read from standard input when `fromStandardInput`.
+    // and the sync folder only; each prints its answer and answers the exit
+    // code (1 on failure). `--pairing-code` runs until a computer has joined
+    // through its code, the code expired or the command is stopped. A code
+    // read from standard input when `fromStandardInput`.
     static int showPairingCode(int& argc, char** argv);
     static int joinAccount(const QString& code, bool fromStandardInput, int& argc, char** argv);
 

@@ -26,6 +26,7 @@ class BatteryHealthPreference;
 class BlueZDevices;
 class BluetoothBatteryProvider;
 class ChargeLimitController;
+class AccountPairing;
 class CloudAccount;
 class CloudKeyStorage;
 class CloudKeyValueStore;
@@ -99,6 +100,8 @@ struct KitGraph {
     std::unique_ptr<CloudKeyStorage> keyStorage;
     std::unique_ptr<CloudAccount> cloudAccount;
     std::optional<Installed<CloudAccount>> cloudAccountInstalled;
+    // The pairing codes this computer shows and takes (after the key file's watch).
+    std::unique_ptr<AccountPairing> pairing;
     std::unique_ptr<CloudKeyValueStore> cloud;
     std::optional<Installed<CloudKeyValueStore>> cloudInstalled;
 

@@ -18,6 +18,7 @@
 #include "QuorvelKit/Care/ChargeLimitController.h"
 #include "QuorvelKit/Care/DiskAlertController.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
+#include "QuorvelKit/Platform/AccountPairing.h"
 #include "QuorvelKit/Platform/CloudAccount.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopNotificationSettings.h"
@@ -85,6 +86,7 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, Parts parts, AppLa
         services.openNotificationSettings = [opener = m_notificationSettings.get()] { return opener->open(); };
     services.cloudAccount = kit.cloudAccount.get();
     services.syncStatus = &parts.sync.status();
+    services.pairing = kit.pairing.get();
     services.applicationName = [](const QString& id) {
         const DesktopApplication* application = DesktopApplicationIndex::shared()->byId(id);
         return application ? application->name : QString();

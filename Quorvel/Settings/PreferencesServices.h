@@ -14,6 +14,7 @@ class QWidget;
 
 namespace quorvel {
 
+class AccountPairing;
 class AlertRulesController;
 class AppLanguageStore;
 class BatteryMilestonePushBridge;
@@ -124,6 +125,9 @@ struct PreferencesServices {
     CloudAccount* cloudAccount = nullptr;
     // Whether sync works; the account section needs it with the account.
     SyncStatus* syncStatus = nullptr;
+    // The pairing codes this computer shows and takes; none: the account
+    // section's code and join buttons say the key is not available.
+    AccountPairing* pairing = nullptr;
     // Asks for the sync folder, starting in `start`; none when the user
     // cancels. Default: the desktop's folder dialog.
     std::function<std::optional<QString>(QWidget* parent, const QString& start)> chooseSyncFolder;

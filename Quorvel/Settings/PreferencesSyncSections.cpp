@@ -11,11 +11,11 @@
 #include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
 #include "QuorvelKit/Control/ScreenPreviewCapture.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/AccountPairing.h"
 #include "QuorvelKit/Platform/CloudAccount.h"
 #include "QuorvelKit/Platform/PairingCode.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/SyncFolder.h"
-#include "QuorvelKit/Platform/SyncFolderAccountCheck.h"
 #include "QuorvelKit/Stores/HistorySyncPreference.h"
 #include "QuorvelKit/Sync/LANRemoteServer.h"
 
@@ -238,7 +238,8 @@ CloudAccountSection::CloudAccountSection(const PreferencesServices& services, QW
     addRow(m_syncState);
 
     m_codeRow = new PreferencesRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pairing Code")),
-                                   kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Enter it on your other computer to join it to "
+                                   kit::tr(QT_TRANSLATE_NOOP("Quorvel", "A one-time code to enter on your other "
+                                                                        "computer, within 10 minutes, to join it to "
                                                                         "this account.")),
                                    "key.fill", PreferencesTint::orange);
     m_codeRow->setObjectName(QStringLiteral("pairingCodeRow"));
@@ -256,7 +257,11 @@ CloudAccountSection::CloudAccountSection(const PreferencesServices& services, QW
     m_code->setObjectName(QStringLiteral("pairingCode"));
     m_code->setTextFormat(Qt::PlainText);
     m_code->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Fifteen letters to read off and type on the other computer: fixed-width, larger than the rows' text.
+    QFont codeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    codeFont.setPointSizeF(codeFont.pointSizeF() * 1.5);
+    codeFont.setBold(true);
+    m_code->setFont(codeFont);
     codeLayout->addWidget(m_code, 1);
     m_copy = accountButton(QT_TRANSLATE_NOOP("Quorvel", "Copy"), QStringLiteral("copyPairingCode"));
     codeLayout->addWidget(m_copy);
@@ -299,6 +304,26 @@ CloudAccountSection::CloudAccountSection(const PreferencesServices& services, QW
             hideCode();
             refresh();
         });
+    if (AccountPairing* pairing = m_services.pairing) {
+        connect(pairing, &AccountPairing::codeShown, this, &CloudAccountSection::codeShown);
+        connect(pairing, &AccountPairing::showFailed, this, [this](const QString& reason) {
+            if (!m_askedForCode)
+                return;
+            m_askedForCode = false;
+            m_showCode->setEnabled(true);
+            say(reason, true);
+        });
+        connect(pairing, &AccountPairing::codeUsed, this, [this] {
+            hideCode();
+            say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "A computer joined the account through the code. The code works "
+                                                     "no more.")),
+                false);
+        });
+        connect(pairing, &AccountPairing::codeExpired, this, [this] {
+            hideCode();
+            say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The pairing code expired unused and works no more.")), false);
+        });
+    }
     refresh();
 }
 
@@ -336,17 +361,31 @@ void CloudAccountSection::chooseFolder()
 
 void CloudAccountSection::showCode()
 {
+    AccountPairing* pairing = m_services.pairing;
     CloudAccount* account = m_services.cloudAccount;
-    const QString code = account ? account->pairingCode() : QString();
-    if (code.isEmpty()) {
-        say(account ? account->unavailableReason() : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The cloud account key is not available.")), true);
+    if (!pairing || !account || !account->hasKey()) {
+        say(account && !account->unavailableReason().isEmpty()
+                ? account->unavailableReason()
+                : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The cloud account key is not available.")),
+            true);
         return;
     }
+    // A new code each time: the one shown before stops working.
+    m_askedForCode = true;
+    m_showCode->setEnabled(false);
+    pairing->showCode();
+}
+
+void CloudAccountSection::codeShown(const QString& code)
+{
+    if (!m_askedForCode)
+        return;
+    m_askedForCode = false;
     m_shownCode = code;
-    // Six groups, then five: both lines fit the row at the system's fixed-width size.
-    m_code->setText(code.left(36) + QLatin1Char('\n') + code.mid(36));
+    m_code->setText(code);
     m_codeLine->setVisible(true);
     m_showCode->setEnabled(false);
+    say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Enter it on the other computer within 10 minutes. It works once.")), false);
 }
 
 void CloudAccountSection::hideCode()
@@ -359,51 +398,69 @@ void CloudAccountSection::hideCode()
 
 void CloudAccountSection::hideEvent(QHideEvent* event)
 {
-    // Closing the window (or leaving the tab) puts the code away again.
+    // Closing the window (or leaving the tab) puts the code away again; it
+    // keeps working until used or expired, as the other computer may be
+    // being typed on. A code still being made is not shown when it comes.
+    m_askedForCode = false;
     hideCode();
     PreferencesSection::hideEvent(event);
 }
 
 void CloudAccountSection::join()
 {
-    CloudAccount* account = m_services.cloudAccount;
-    if (!account)
+    AccountPairing* pairing = m_services.pairing;
+    if (!pairing || !m_join->isEnabled())
         return;
     const std::optional<QString> entered =
         m_services.enterText(window(), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Join Another Computer")),
                              kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The pairing code shown on the other computer:")));
     if (!entered || entered->trimmed().isEmpty())
         return;
-    QString code;
+    // A typo is told at once; the look-up reads the folder off this thread.
     try {
-        code = PairingCode::encode(PairingCode::decode(*entered));
+        PairingCode::normalized(*entered);
     } catch (const PairingCodeError& error) {
         say(error.description(), true);
         return;
     }
-    if (code == account->pairingCode()) {
-        say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This computer is already in that account.")), false);
+    m_join->setEnabled(false);
+    say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Looking for the other computer's offer in the sync folder…")), false);
+    pairing->lookUpLater(
+        *entered, this, [this](AccountPairing::Entered found) { finishJoin(found); },
+        [this] {
+            say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No offer for this pairing code is in the sync folder yet: "
+                                                     "waiting up to a minute for the other computer's to arrive…")),
+                false);
+        });
+}
+
+void CloudAccountSection::finishJoin(const AccountPairing::Entered& found)
+{
+    using Outcome = AccountPairing::Entered::Outcome;
+    m_join->setEnabled(true);
+    if (found.outcome != Outcome::ready && found.outcome != Outcome::alreadyInAccount) {
+        say(found.message, true);
         return;
     }
-    if (m_services.settings
-        && SyncFolderAccountCheck::of(SyncFolder::configuredRoot(*m_services.settings), account->seal(),
-                                      CloudSeal(PairingCode::decode(code)))
-               .belongsToAnotherAccount()) {
-        say(kit::tr(SyncFolderAccountCheck::anotherAccountMessage), true);
-        return;
-    }
-    if (!m_services.confirm(window(), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Join the other computer's account?")),
-                            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Files this computer sealed with its current key stop "
-                                                                 "opening: its card settings, figures and commands in "
-                                                                 "the sync folder are no longer read. Computers that "
-                                                                 "joined this one must join again.")),
-                            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Join")))) {
+    if (found.outcome == Outcome::ready
+        && !m_services.confirm(window(), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Join the other computer's account?")),
+                               kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Files this computer sealed with its current key stop "
+                                                                    "opening: its card settings, figures and commands in "
+                                                                    "the sync folder are no longer read. Computers that "
+                                                                    "joined this one must join again.")),
+                               kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Join")))) {
+        say({}, false);
         return;
     }
     try {
-        account->join(code);
+        // Already in the account, the code is spent all the same: it works once.
+        m_services.pairing->join(*found.offer);
     } catch (const Error& error) {
         say(error.description(), true);
+        return;
+    }
+    if (found.outcome == Outcome::alreadyInAccount) {
+        say(found.message, false);
         return;
     }
     qCInfo(lcSettings) << "joined another computer's account";

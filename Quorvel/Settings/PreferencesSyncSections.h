@@ -3,6 +3,7 @@
 #include "Quorvel/Settings/PreferencesSection.h"
 #include "Quorvel/Settings/PreferencesServices.h"
 
+#include "QuorvelKit/Platform/AccountPairing.h"
 #include "QuorvelKit/Sync/CrossDeviceSyncInterval.h"
 
 class QCheckBox;
@@ -48,22 +49,23 @@ private:
 
 // "This computer's account": the sync folder in use with sync's state (and
 // why it does not work, when it does not) and a button to choose another
-// (checked writable first), the pairing code shown on request
-// (selectable, with a copy button, cleared again when the section hides),
-// joining another computer's account with its code, and making a new key so
-// the other computers must join again. Each step that changes the key asks
-// first; every outcome is said in the status line under the rows.
+// (checked writable first), a one-time pairing code made on request
+// (selectable, with a copy button, put away again when the section hides; it
+// works until used or expired, which the status line then says), joining
+// another computer's account with its code (looked up off the main thread),
+// and making a new key so the other computers must join again. Each step that
+// changes the key asks first; every outcome is said in the status line under
+// the rows.
 class CloudAccountSection : public PreferencesSection {
     Q_OBJECT
 public:
-    // `services` hold the settings, the cloud account and sync's status.
+    // `services` hold the settings, the cloud account, sync's status and the pairing.
     explicit CloudAccountSection(const PreferencesServices& services, QWidget* parent = nullptr);
 
     PreferencesRow* folderRow() const { return m_folderRow; }
     SyncStateLine* syncState() const { return m_syncState; }
     QPushButton* chooseFolderButton() const { return m_chooseFolder; }
     QPushButton* showCodeButton() const { return m_showCode; }
-    // The code in two lines (the break after a dash, which reading ignores).
     QLabel* codeField() const { return m_code; }
     QPushButton* copyCodeButton() const { return m_copy; }
     QPushButton* joinButton() const { return m_join; }
@@ -79,8 +81,10 @@ protected:
 private:
     void chooseFolder();
     void showCode();
+    void codeShown(const QString& code);
     void hideCode();
     void join();
+    void finishJoin(const AccountPairing::Entered& found);
     void removeOthers();
     void say(const QString& text, bool problem);
     void refresh();
@@ -94,6 +98,7 @@ private:
     QWidget* m_codeLine;
     QLabel* m_code;
     QString m_shownCode;
+    bool m_askedForCode = false;
     QPushButton* m_copy;
     QPushButton* m_join;
     QPushButton* m_removeOthers;

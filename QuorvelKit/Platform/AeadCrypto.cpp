@@ -57,6 +57,24 @@ std::optional<QByteArray> hkdfSha256(QByteArrayView inputKey, QByteArrayView sal
     return out;
 }
 
+std::optional<QByteArray> scrypt(QByteArrayView password, QByteArrayView salt, quint64 n, quint32 r, quint32 p,
+                                 int length)
+{
+    // OpenSSL's own ceiling (32 MiB) is below what r = 8, n = 2^15 takes; the
+    // allowance is what these parameters need, plus room for its bookkeeping.
+    constexpr quint64 largestMemoryBytes = quint64(1) << 30;
+    if (length <= 0 || n < 2 || (n & (n - 1)) != 0 || r == 0 || p == 0 || quint64(r) * n > largestMemoryBytes / 128)
+        return std::nullopt;
+    const quint64 memory = 128 * quint64(r) * (n + p + 2) + (quint64(1) << 20);
+    QByteArray out(length, Qt::Uninitialized);
+    if (EVP_PBE_scrypt(password.data(), static_cast<size_t>(password.size()), aeadBytes(salt),
+                       static_cast<size_t>(salt.size()), n, r, p, memory, reinterpret_cast<unsigned char*>(out.data()),
+                       static_cast<size_t>(length))
+        != 1)
+        return std::nullopt;
+    return out;
+}
+
 std::optional<QByteArray> chaChaPolySeal(QByteArrayView key, QByteArrayView nonce, QByteArrayView plaintext,
                                          QByteArrayView associatedData)
 {

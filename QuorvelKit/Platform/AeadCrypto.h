@@ -17,6 +17,13 @@ constexpr int chaChaTagBytes = 16;
 // HKDF with SHA-256 (extract and expand), `length` bytes of output.
 std::optional<QByteArray> hkdfSha256(QByteArrayView inputKey, QByteArrayView salt, QByteArrayView info, int length);
 
+// scrypt (RFC 7914) of `password` and `salt` with the cost `n` (a power of
+// two), block size `r` and parallelism `p`: `length` bytes. Memory-hard: it
+// needs about 128 * r * n bytes, which OpenSSL is allowed here. Absent when the
+// parameters are out of range or OpenSSL fails.
+std::optional<QByteArray> scrypt(QByteArrayView password, QByteArrayView salt, quint64 n, quint32 r, quint32 p,
+                                 int length);
+
 // ChaCha20-Poly1305: the ciphertext followed by the 16-byte tag. Absent when
 // the key or nonce has the wrong length or OpenSSL fails.
 std::optional<QByteArray> chaChaPolySeal(QByteArrayView key, QByteArrayView nonce, QByteArrayView plaintext,

@@ -3,6 +3,8 @@
 find_package(Qt6Keychain REQUIRED)
 
 target_sources(QuorvelKitPlatform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AccountPairing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccountPairing.h
   ${CMAKE_CURRENT_LIST_DIR}/CloudAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloudAccount.h
   ${CMAKE_CURRENT_LIST_DIR}/CloudIOJob.h
@@ -28,6 +30,11 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FolderCloudKeyValueStore.h
   ${CMAKE_CURRENT_LIST_DIR}/FolderCloudRecordStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FolderCloudRecordStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/JoinOffer.h
+  ${CMAKE_CURRENT_LIST_DIR}/JoinOfferKey.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JoinOfferKey.h
+  ${CMAKE_CURRENT_LIST_DIR}/JoinOffers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JoinOffers.h
   ${CMAKE_CURRENT_LIST_DIR}/NullCloudRecordStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NullCloudRecordStore.h
   ${CMAKE_CURRENT_LIST_DIR}/PairingCode.cpp

@@ -4,7 +4,6 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/CloudKeyStorage.h"
-#include "QuorvelKit/Platform/PairingCode.h"
 
 #include <QLoggingCategory>
 #include <QStandardPaths>
@@ -85,9 +84,11 @@ QString CloudAccount::fingerprint() const
     return m_seal ? m_seal->fingerprint() : QString();
 }
 
-QString CloudAccount::pairingCode() const
+std::function<std::optional<JoinOffers::Made>(Date now)> CloudAccount::joinOfferMaker(const JoinOffers& offers) const
 {
-    return m_key.isEmpty() ? QString() : PairingCode::encode(m_key);
+    if (m_key.isEmpty())
+        return {};
+    return [offers, key = QByteArray(m_key.constData(), m_key.size())](Date now) { return offers.make(key, now); };
 }
 
 void CloudAccount::store(const QByteArray& key)
@@ -105,12 +106,13 @@ void CloudAccount::createNewKey()
     store(CloudSeal::randomBytes(CloudSeal::accountKeyBytes));
 }
 
-void CloudAccount::join(const QString& pairingCode)
+void CloudAccount::join(const JoinOffer& offer)
 {
-    const QByteArray key = PairingCode::decode(pairingCode);
-    if (key == m_key)
+    if (offer.state != JoinOffer::State::open || offer.accountKey.size() != CloudSeal::accountKeyBytes)
+        throw Error(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The cloud account key could not be stored.")));
+    if (offer.accountKey == m_key)
         return;
-    store(key);
+    store(offer.accountKey);
 }
 
 bool CloudAccount::reloadIfChanged()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "QuorvelKit/Platform/CloudSeal.h"
+#include "QuorvelKit/Platform/JoinOffers.h"
 
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace quorvel {
@@ -13,9 +15,11 @@ class CloudKeyStorage;
 
 // The user's cloud account on this machine: the 32-byte account key that every
 // one of the user's machines shares and that seals every file of the sync
-// folder. The first machine makes the key; the others join by entering it as a
-// pairing code. "Removing a device" is making a new key here and joining the
-// remaining machines to it.
+// folder. The first machine makes the key; the others join through a one-time
+// pairing code, which opens a join offer of the key in the sync folder
+// (AccountPairing). The key itself is never shown, printed or logged.
+// "Removing a device" is making a new key here and joining the remaining
+// machines to it.
 //
 // Lives on the main thread. Both programs of a machine share the key through the
 // same storage; a lock file keeps them from making two different keys at once.
@@ -38,14 +42,14 @@ public:
     QString unavailableReason() const { return m_unavailableReason; }
     QString fingerprint() const;
 
-    // The key as a pairing code to enter on another machine; empty without key.
-    // Never log it.
-    QString pairingCode() const;
+    // What writes a join offer of the key held now (JoinOffers::make), to run
+    // on any thread: it holds its own copy of the key. Empty without key.
+    std::function<std::optional<JoinOffers::Made>(Date now)> joinOfferMaker(const JoinOffers& offers) const;
     // Replaces the key by a new one. Throws Error when it cannot be stored.
     void createNewKey();
-    // Takes the key of the code. Throws PairingCodeError for a bad code and Error
-    // when the key cannot be stored; the old key stays in both cases.
-    void join(const QString& pairingCode);
+    // Takes the key of an open join offer. Throws Error when the offer holds
+    // no key or the key cannot be stored; the old key stays then.
+    void join(const JoinOffer& offer);
     // Picks up a key that the other program stored meanwhile; true when the key changed.
     bool reloadIfChanged();
 

@@ -5,8 +5,9 @@
 
 namespace quorvel {
 
-// Where this machine keeps the cloud account key. The key never goes into the
-// sync folder, a log or the settings file.
+// Where this machine keeps the cloud account key. The key never goes into a
+// log or the settings file, and into the sync folder only sealed inside a join
+// offer, under a key derived from a one-time pairing code (JoinOfferKey).
 class CloudKeyStorage {
 public:
     enum class Status {

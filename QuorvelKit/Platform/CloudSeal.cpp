@@ -26,6 +26,7 @@ CloudSeal::CloudSeal(const QByteArray& accountKey)
     m_keyValueKey = hkdf(accountKey, "quorvel.cloud.kv", 32);
     m_recordKey = hkdf(accountKey, "quorvel.cloud.records", 32);
     m_assetKey = hkdf(accountKey, "quorvel.cloud.assets", 32);
+    m_joinMarkerKey = hkdf(accountKey, "quorvel.cloud.join-markers", 32);
     m_fingerprint = QString::fromLatin1(hkdf(accountKey, "quorvel.cloud.fingerprint", 8).toHex());
 }
 
@@ -38,6 +39,8 @@ const QByteArray& CloudSeal::subkey(Domain domain) const
         return m_recordKey;
     case Domain::asset:
         return m_assetKey;
+    case Domain::joinMarker:
+        return m_joinMarkerKey;
     }
     return m_keyValueKey;
 }

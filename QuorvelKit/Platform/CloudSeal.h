@@ -16,13 +16,16 @@ namespace quorvel {
 // random 96-bit nonce; the caller's associated data (key or name, writer,
 // sequence, time) is authenticated with it. A copy of a seal holds only the
 // derived subkeys, never the account key itself.
+//
+// The key goes into the sync folder in one form only: inside a join offer,
+// sealed under a key derived from a one-time pairing code (JoinOfferKey).
 class CloudSeal {
 public:
     static constexpr int accountKeyBytes = 32;
     static constexpr int nonceBytes = 12;
     static constexpr int tagBytes = 16;
 
-    enum class Domain { keyValue, record, asset };
+    enum class Domain { keyValue, record, asset, joinMarker };
 
     // Throws Error when the key is not 32 bytes long.
     explicit CloudSeal(const QByteArray& accountKey);
@@ -50,6 +53,7 @@ private:
     QByteArray m_keyValueKey;
     QByteArray m_recordKey;
     QByteArray m_assetKey;
+    QByteArray m_joinMarkerKey;
     QString m_fingerprint;
 };
 

@@ -11,12 +11,28 @@ namespace quorvel {
 namespace {
 
 constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
-constexpr int checkBytes = 2;
-constexpr int codeLetters = ((CloudSeal::accountKeyBytes + checkBytes) * 8 + 4) / 5; // 55
+constexpr int groupLetters = 5;
 
-QByteArray checkOf(const QByteArray& key)
+// The two check letters of the secret letters: the first ten bits of their hash.
+QByteArray checkOf(const QByteArray& secret)
 {
-    return QCryptographicHash::hash(key, QCryptographicHash::Sha256).left(checkBytes);
+    const QByteArray hash = QCryptographicHash::hash("quorvel-pairing-check:" + secret, QCryptographicHash::Sha256);
+    const unsigned bits = (static_cast<unsigned char>(hash.at(0)) << 2) | (static_cast<unsigned char>(hash.at(1)) >> 6);
+    QByteArray out;
+    out.append(alphabet[(bits >> 5) & 0x1F]);
+    out.append(alphabet[bits & 0x1F]);
+    return out;
+}
+
+QString grouped(const QByteArray& letters)
+{
+    QString out;
+    for (qsizetype i = 0; i < letters.size(); i += groupLetters) {
+        if (!out.isEmpty())
+            out.append(QLatin1Char('-'));
+        out.append(QString::fromLatin1(letters.mid(i, groupLetters)));
+    }
+    return out;
 }
 
 [[noreturn]] void invalid()
@@ -26,68 +42,42 @@ QByteArray checkOf(const QByteArray& key)
 
 } // namespace
 
-QString PairingCode::encode(const QByteArray& accountKey)
+QString PairingCode::generate()
 {
-    const QByteArray bytes = accountKey + checkOf(accountKey);
-    QString letters;
-    quint32 buffer = 0;
-    int bits = 0;
-    for (const char c : bytes) {
-        buffer = (buffer << 8) | static_cast<unsigned char>(c);
-        bits += 8;
-        while (bits >= 5) {
-            letters.append(QLatin1Char(alphabet[(buffer >> (bits - 5)) & 0x1F]));
-            bits -= 5;
-        }
-    }
-    if (bits > 0)
-        letters.append(QLatin1Char(alphabet[(buffer << (5 - bits)) & 0x1F]));
-    QString grouped;
-    for (qsizetype i = 0; i < letters.size(); i += 5) {
-        if (!grouped.isEmpty())
-            grouped.append(QLatin1Char('-'));
-        grouped.append(letters.mid(i, 5));
-    }
-    return grouped;
+    // 256 is a multiple of 32: five bits of a random byte are uniform.
+    const QByteArray random = CloudSeal::randomBytes(secretLetters);
+    QByteArray secret;
+    for (const char c : random)
+        secret.append(alphabet[static_cast<unsigned char>(c) & 0x1F]);
+    return grouped(secret + checkOf(secret));
 }
 
-QByteArray PairingCode::decode(const QString& text)
+QString PairingCode::normalized(const QString& text)
 {
-    QByteArray letters;
+    QByteArray typedLetters;
     for (const QChar ch : text) {
         if (ch.isSpace() || ch == QLatin1Char('-'))
             continue;
-        char c = static_cast<char>(ch.toUpper().unicode() < 128 ? ch.toUpper().unicode() : '?');
+        const char16_t upper = ch.toUpper().unicode();
+        char c = upper < 128 ? static_cast<char>(upper) : '?';
         if (c == '0')
             c = 'O';
         else if (c == '1')
             c = 'I';
         else if (c == '8')
             c = 'B';
-        letters.append(c);
-    }
-    if (letters.size() != codeLetters)
-        invalid();
-    QByteArray bytes;
-    quint32 buffer = 0;
-    int bits = 0;
-    for (const char c : letters) {
-        const char* at = std::strchr(alphabet, c);
-        if (c == '\0' || !at)
+        if (c == '\0' || !std::strchr(alphabet, c))
             invalid();
-        buffer = (buffer << 5) | static_cast<quint32>(at - alphabet);
-        bits += 5;
-        if (bits >= 8) {
-            bytes.append(static_cast<char>((buffer >> (bits - 8)) & 0xFF));
-            bits -= 8;
-        }
+        typedLetters.append(c);
+        if (typedLetters.size() > letters)
+            invalid();
     }
-    if (bytes.size() != CloudSeal::accountKeyBytes + checkBytes)
+    if (typedLetters.size() != letters)
         invalid();
-    const QByteArray key = bytes.left(CloudSeal::accountKeyBytes);
-    if (bytes.mid(CloudSeal::accountKeyBytes) != checkOf(key))
+    const QByteArray secret = typedLetters.left(secretLetters);
+    if (typedLetters.mid(secretLetters) != checkOf(secret))
         invalid();
-    return key;
+    return grouped(typedLetters);
 }
 
 } // namespace quorvel

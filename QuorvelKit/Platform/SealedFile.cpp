@@ -19,6 +19,8 @@ QString kindText(SealedFile::Kind kind)
         return QStringLiteral("rec");
     case SealedFile::Kind::asset:
         return QStringLiteral("asset");
+    case SealedFile::Kind::joinMarker:
+        return QStringLiteral("joined");
     }
     return {};
 }
@@ -32,6 +34,8 @@ const char* subjectMember(SealedFile::Kind kind)
         return "name";
     case SealedFile::Kind::asset:
         return "asset";
+    case SealedFile::Kind::joinMarker:
+        return "offer";
     }
     return "key";
 }
@@ -45,8 +49,15 @@ CloudSeal::Domain domainOf(SealedFile::Kind kind)
         return CloudSeal::Domain::record;
     case SealedFile::Kind::asset:
         return CloudSeal::Domain::asset;
+    case SealedFile::Kind::joinMarker:
+        return CloudSeal::Domain::joinMarker;
     }
     return CloudSeal::Domain::keyValue;
+}
+
+bool hasRecordType(SealedFile::Kind kind)
+{
+    return kind == SealedFile::Kind::record || kind == SealedFile::Kind::asset;
 }
 
 // Canonical CBOR of the clear members: unambiguous, unlike a plain concatenation.
@@ -63,7 +74,7 @@ QByteArray wrapperBytes(const SealedFile& f, const QByteArray& nonce, const QByt
 {
     json::ObjectWriter w;
     w.put("fmt", formatVersion).put("kind", kindText(f.kind));
-    if (f.kind != SealedFile::Kind::keyValue)
+    if (hasRecordType(f.kind))
         w.put("type", f.recordType);
     w.put(subjectMember(f.kind), f.subject)
         .put("writer", f.writer)
@@ -91,7 +102,7 @@ std::optional<SealedFile> SealedFile::decode(const QByteArray& bytes, Kind expec
             return std::nullopt;
         SealedFile f;
         f.kind = expected;
-        if (expected != Kind::keyValue)
+        if (hasRecordType(expected))
             f.recordType = r.required<QString>("type");
         f.subject = r.required<QString>(subjectMember(expected));
         f.writer = r.required<QString>("writer");

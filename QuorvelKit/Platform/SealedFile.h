@@ -16,17 +16,18 @@ namespace quorvel {
 //   key-value  {"fmt":1,"kind":"kv","key":K,"writer":W,"seq":N,"writtenAt":T,"nonce":..,"box":..}
 //   record     {"fmt":1,"kind":"rec","type":R,"name":N,...}
 //   asset      {"fmt":1,"kind":"asset","type":R,"asset":A,...}
+//   joined     {"fmt":1,"kind":"joined","offer":O,...}   a computer joined through join offer O
 //
 // nonce and box are Base64; writtenAt is seconds since 1 January 2001. Every clear
 // member is bound into the seal as associated data, so a file cannot be renamed
 // to another key, another writer, an older sequence or another time without
 // failing to open.
 struct SealedFile {
-    enum class Kind { keyValue, record, asset };
+    enum class Kind { keyValue, record, asset, joinMarker };
 
     Kind kind = Kind::keyValue;
     QString recordType; // records and assets; empty for key-value files
-    QString subject;    // the logical key, the record name or the asset id
+    QString subject;    // the logical key, the record name, the asset id or the join offer's id
     QString writer;
     qint64 seq = 0;
     Date writtenAt;

@@ -22,6 +22,7 @@ Q_LOGGING_CATEGORY(lcSyncFolder, "quorvel.cloud.folder")
 
 const QString keyValueFolderName = QStringLiteral("kv");
 const QString recordsFolderName = QStringLiteral("records");
+const QString pairingFolderName = QStringLiteral("pairing");
 const QString ignoreFileName = QStringLiteral(".stignore");
 
 bool isPlainByte(char c)
@@ -32,6 +33,15 @@ bool isPlainByte(char c)
 // Lines for engines that read an ignore file: temporary files of atomic writes
 // (where the file system cannot create them unnamed) are never replicated.
 constexpr char ignoreFileContent[] =
+    "// Written by Quorvel: temporary files of atomic writes are not replicated.\n"
+    "*.qkv.*\n"
+    "*.qrec.*\n"
+    "*.qasset.*\n"
+    "*.qoffer.*\n"
+    "*.qjoined.*\n";
+// What earlier versions wrote, brought up to date; an ignore file the user
+// edited is left as it is.
+constexpr char earlierIgnoreFileContent[] =
     "// Written by Quorvel: temporary files of atomic writes are not replicated.\n"
     "*.qkv.*\n"
     "*.qrec.*\n"
@@ -56,6 +66,11 @@ QString SyncFolder::keyValueFolder() const
 QString SyncFolder::recordsFolder() const
 {
     return m_root + QLatin1Char('/') + recordsFolderName;
+}
+
+QString SyncFolder::pairingFolder() const
+{
+    return m_root + QLatin1Char('/') + pairingFolderName;
 }
 
 QString SyncFolder::recordTypeFolder(const QString& recordType) const
@@ -105,7 +120,8 @@ bool SyncFolder::prepare() const
     // Made when missing; a link at its name refuses the write (which reports
     // it) and stays as it is.
     const auto ignoreFile = root.entry(ignoreFileName).kind;
-    if (ignoreFile == files::PrivateFolder::EntryKind::missing || ignoreFile == files::PrivateFolder::EntryKind::link)
+    if (ignoreFile == files::PrivateFolder::EntryKind::missing || ignoreFile == files::PrivateFolder::EntryKind::link
+        || root.read(ignoreFileName, sizeof ignoreFileContent) == QByteArray(earlierIgnoreFileContent))
         root.write(ignoreFileName, QByteArray(ignoreFileContent));
     return ::faccessat(keyValues.descriptor(), ".", W_OK | X_OK, AT_EACCESS) == 0
         && ::faccessat(records.descriptor(), ".", W_OK | X_OK, AT_EACCESS) == 0;
@@ -178,6 +194,11 @@ files::PrivateFolder SyncFolder::openKeyValueFolder(Use use) const
 files::PrivateFolder SyncFolder::openRecordsFolder(Use use) const
 {
     return openRoot(use).folder(recordsFolderName, use);
+}
+
+files::PrivateFolder SyncFolder::openPairingFolder(Use use) const
+{
+    return openRoot(use).folder(pairingFolderName, use);
 }
 
 files::PrivateFolder SyncFolder::openRecordTypeFolder(const QString& escapedType, Use use) const

@@ -19,6 +19,8 @@ class Settings;
 //   <root>/kv/<escaped key>~<writer>.qkv                  one key-value entry of one writer
 //   <root>/records/<escaped type>/<escaped name>~<writer>.qrec   one record of one writer
 //   <root>/records/<escaped type>/<asset id>~<writer>.qasset     an asset of such a record
+//   <root>/pairing/<offer id>~<writer>.qoffer              a join offer of a pairing code (JoinOffers)
+//   <root>/pairing/<offer id>~<writer>.qjoined             a computer joined through that offer
 //
 // A writer is one program on one machine; it only ever writes files carrying
 // its own name, so no two machines write one file and the engine never has a
@@ -50,6 +52,7 @@ public:
     const QString& root() const { return m_root; }
     QString keyValueFolder() const;
     QString recordsFolder() const;
+    QString pairingFolder() const;
     QString recordTypeFolder(const QString& recordType) const;
     QString keyValuePath(const QString& key, const QString& writer) const;
     QString recordPath(const QString& recordType, const QString& recordName, const QString& writer) const;
@@ -79,6 +82,7 @@ public:
     files::PrivateFolder openRoot(Use use) const;
     files::PrivateFolder openKeyValueFolder(Use use) const;
     files::PrivateFolder openRecordsFolder(Use use) const;
+    files::PrivateFolder openPairingFolder(Use use) const;
     // A record type's folder by its escaped name (as listFolders gives them).
     files::PrivateFolder openRecordTypeFolder(const QString& escapedType, Use use) const;
 

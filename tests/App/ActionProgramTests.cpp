@@ -181,33 +181,62 @@ TEST_F(ActionProgram, UnknownActionListsTheNames)
         EXPECT_TRUE(result.errors.contains(QLatin1String(info.name))) << result.errors.toStdString();
 }
 
-// `--pairing-code` and `--join-account` over two computers' homes: the
-// second joins with the first's code, typed or from standard input; a typo
-// and an empty input are refused and keep the key.
-TEST_F(ActionProgram, TheSecondComputerJoinsWithTheFirstsCode)
+// `--pairing-code` and `--join-account` over three computers' homes and one
+// sync folder: a code whose command is stopped is taken back; the second
+// computer joins with the first's one-time code from standard input while the
+// first waits for it, after a typo and an empty input were refused and kept
+// its key; the code replayed on a third computer is refused.
+TEST_F(ActionProgram, ASecondComputerJoinsOnceWithTheFirstsCode)
 {
     QTemporaryDir secondHome;
-    const auto account = [](const QString& homePath, const QStringList& arguments, const QByteArray& input = {}) {
+    QTemporaryDir thirdHome;
+    QTemporaryDir shared;
+    const QString sync = shared.path() + QStringLiteral("/sync");
+    const auto environmentOf = [&](const QString& homePath) {
         QProcessEnvironment env = test::privateSessionEnvironment(homePath);
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        return test::runToEnd(QStringLiteral(QUORVEL_APP_PROGRAM), arguments, env, homePath, input);
+        env.insert(QStringLiteral("QUORVEL_CLOUD_DIR"), sync);
+        return env;
     };
-    const QStringList showCode{QStringLiteral("--pairing-code")};
-    const ActionRun first = account(home.path(), showCode);
-    ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z2-7]{5}(-[A-Z2-7]{1,5}){10}$")).match(first.output).hasMatch())
-        << first.output.toStdString();
-    // Asked again: the same key, not a new one.
-    EXPECT_EQ(account(home.path(), showCode).output, first.output);
-    const ActionRun secondBefore = account(secondHome.path(), showCode);
-    ASSERT_EQ(secondBefore.exitCode, 0) << secondBefore.errors.toStdString();
-    ASSERT_NE(secondBefore.output, first.output);
+    const auto account = [&](const QString& homePath, const QStringList& arguments, const QByteArray& input = {}) {
+        return test::runToEnd(QStringLiteral(QUORVEL_APP_PROGRAM), arguments, environmentOf(homePath), homePath, input);
+    };
+    // Without a keyring, the key is kept in a file of the home.
+    const auto keyOf = [](const QString& homePath) {
+        QFile file(homePath + QStringLiteral("/config/quorvel/cloud-account.key"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto offers = [&] {
+        return QDir(sync + QStringLiteral("/pairing")).entryList({QStringLiteral("*.qoffer")}, QDir::Files);
+    };
+    const QRegularExpression codeForm(QStringLiteral("^[A-Z2-7]{5}-[A-Z2-7]{5}-[A-Z2-7]{5}$"));
 
-    // A slip in a check letter (the 54th, of the last group): always refused.
-    QString typo = first.output;
-    ASSERT_EQ(typo.size(), 65);
-    typo[63] = typo[63] == QLatin1Char('Q') ? QLatin1Char('R') : QLatin1Char('Q');
+    // The second computer's own code, stopped: taken back with its command.
+    {
+        test::ShownPairingCode seconds(QStringLiteral(QUORVEL_APP_PROGRAM), environmentOf(secondHome.path()), secondHome.path());
+        ASSERT_TRUE(codeForm.match(seconds.code()).hasMatch());
+        ASSERT_EQ(offers().size(), 1);
+        seconds.stop();
+        const ActionRun stopped = seconds.waitForEnd();
+        EXPECT_EQ(stopped.exitCode, 1);
+        EXPECT_TRUE(stopped.errors.contains(QStringLiteral("The pairing code was taken back and works no more.")))
+            << stopped.errors.toStdString();
+        EXPECT_TRUE(offers().isEmpty());
+    }
+    const QByteArray secondsKey = keyOf(secondHome.path());
+    ASSERT_FALSE(secondsKey.isEmpty());
+
+    test::ShownPairingCode first(QStringLiteral(QUORVEL_APP_PROGRAM), environmentOf(home.path()), home.path());
+    const QString code = first.code();
+    ASSERT_TRUE(codeForm.match(code).hasMatch()) << code.toStdString();
+    const QByteArray firstsKey = keyOf(home.path());
+    ASSERT_FALSE(firstsKey.isEmpty());
+    ASSERT_NE(firstsKey, secondsKey);
+
+    // A letter left out (always told; a slip in one is told by the check
+    // letters, 1023 times in 1024).
+    const QString typo = code.left(code.size() - 1);
     const struct {
         QStringList arguments;
         QByteArray input;
@@ -222,20 +251,26 @@ TEST_F(ActionProgram, TheSecondComputerJoinsWithTheFirstsCode)
         EXPECT_TRUE(result.errors.contains(QLatin1String(c.says))) << result.errors.toStdString();
         // The code given is never repeated back.
         EXPECT_FALSE(result.errors.contains(typo.left(11)) || result.output.contains(typo.left(11)));
-        EXPECT_EQ(account(secondHome.path(), showCode).output, secondBefore.output);
+        EXPECT_EQ(keyOf(secondHome.path()), secondsKey);
     }
 
-    // From standard input, so the code stays out of the shell's history.
+    // From standard input, so the code stays out of the shell's history; the
+    // first sees it joined and ends.
     const ActionRun joined =
-        account(secondHome.path(), {QStringLiteral("--join-account"), QStringLiteral("-")}, first.output.toLatin1() + "\n");
+        account(secondHome.path(), {QStringLiteral("--join-account"), QStringLiteral("-")}, code.toLower().toLatin1() + "\n");
     EXPECT_EQ(joined.exitCode, 0) << joined.errors.toStdString();
     EXPECT_TRUE(joined.output.startsWith(QStringLiteral("This computer joined the account."))) << joined.output.toStdString();
-    EXPECT_FALSE(joined.output.contains(first.output.left(11)));
-    EXPECT_EQ(account(secondHome.path(), showCode).output, first.output);
-    // Joining again: already there.
-    const ActionRun again = account(secondHome.path(), {QStringLiteral("--join-account=") + first.output.toLower()});
-    EXPECT_EQ(again.exitCode, 0);
-    EXPECT_EQ(again.output, QStringLiteral("This computer is already in that account."));
+    EXPECT_FALSE(joined.output.contains(code.left(11)));
+    EXPECT_EQ(keyOf(secondHome.path()), firstsKey);
+    const ActionRun shown = first.waitForEnd();
+    EXPECT_EQ(shown.exitCode, 0) << shown.errors.toStdString();
+    EXPECT_EQ(shown.output, QStringLiteral("A computer joined the account through the code. The code works no more."));
+
+    // The same code on a third computer: refused, and it joins nothing.
+    const ActionRun replayed = account(thirdHome.path(), {QStringLiteral("--join-account=") + code});
+    EXPECT_EQ(replayed.exitCode, 1);
+    EXPECT_TRUE(replayed.errors.contains(QStringLiteral("This pairing code has already been used"))) << replayed.errors.toStdString();
+    EXPECT_TRUE(keyOf(thirdHome.path()).isEmpty());
 }
 
 } // namespace

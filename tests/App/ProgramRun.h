@@ -142,4 +142,66 @@ private:
     QByteArray m_errors;
 };
 
+// `program --pairing-code` running in `env` from `folder`: it prints its
+// one-time code, then runs until a computer joined through it, it expired or
+// it is stopped.
+class ShownPairingCode {
+public:
+    ShownPairingCode(const QString& program, const QProcessEnvironment& env, const QString& folder)
+    {
+        QProcessEnvironment quiet = env;
+        quiet.remove(QStringLiteral("DISPLAY"));
+        quiet.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_process.setProcessEnvironment(quiet);
+        m_process.setWorkingDirectory(folder);
+        m_process.start(program, {QStringLiteral("--pairing-code")});
+        m_process.closeWriteChannel();
+    }
+    ~ShownPairingCode()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+    ShownPairingCode(const ShownPairingCode&) = delete;
+    ShownPairingCode& operator=(const ShownPairingCode&) = delete;
+
+    // The code, once its line is printed; empty when the program ended or
+    // printed none within `timeoutMs`.
+    QString code(int timeoutMs = 120000)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!m_output.contains('\n') && m_process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            m_process.waitForReadyRead(100);
+            m_output += m_process.readAllStandardOutput();
+        }
+        m_output += m_process.readAllStandardOutput();
+        const qsizetype end = m_output.indexOf('\n');
+        return end < 0 ? QString() : QString::fromUtf8(m_output.left(end)).trimmed();
+    }
+
+    // Asks it to stop, as a terminal's Ctrl+C or a service manager does.
+    void stop() { m_process.terminate(); }
+
+    // Its end: exit status (-1 when it did not end in time), everything it
+    // printed after the code, and its error output.
+    ProgramAnswer waitForEnd(int timeoutMs = 120000)
+    {
+        ProgramAnswer answer;
+        if (!m_process.waitForFinished(timeoutMs))
+            return answer;
+        m_output += m_process.readAllStandardOutput();
+        answer.exitCode = m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+        const qsizetype end = m_output.indexOf('\n');
+        answer.output = QString::fromUtf8(end < 0 ? QByteArray() : m_output.mid(end + 1)).trimmed();
+        answer.errors = QString::fromUtf8(m_process.readAllStandardError());
+        return answer;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
 } // namespace quorvel::test

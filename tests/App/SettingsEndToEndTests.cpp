@@ -41,6 +41,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -700,18 +701,19 @@ TEST(SettingsEndToEnd, TheAlertsAndRemoteSyncTabsReachTheProgram)
     const QString pairedShot = screenshotPath(QStringLiteral("settings-remote-sync-paired.png"));
     EXPECT_TRUE(test::waitUntil([&] { return session.capture(window, pairedShot); }, actionDeadlineMs));
 
-    // This computer's account: the code shown on a click, in the window only.
-    QProcess asked;
-    asked.setProcessEnvironment(session.environment());
-    asked.start(QStringLiteral(QUORVEL_APP_PROGRAM), {QStringLiteral("--pairing-code")});
-    ASSERT_TRUE(asked.waitForFinished(actionDeadlineMs));
-    const QString code = QString::fromLatin1(asked.readAllStandardOutput()).trimmed();
-    ASSERT_EQ(code.size(), 65) << asked.readAllStandardError().toStdString();
+    // This computer's account: a one-time code shown on a click, in the
+    // window only; its join offer goes into the sync folder.
+    const auto joinOffers = [&cloud] {
+        return QDir(cloud + QStringLiteral("/pairing")).entryList({QStringLiteral("*.qoffer")}, QDir::Files);
+    };
+    ASSERT_TRUE(joinOffers().isEmpty());
     ASSERT_TRUE(session.clickDownUntilOn(window, 660, 150, 700, 6, QStringLiteral("showPairingCode")))
         << session.log().toStdString();
+    EXPECT_TRUE(test::waitUntil([&] { return joinOffers().size() == 1; }, actionDeadlineMs));
     const QString codeShot = screenshotPath(QStringLiteral("settings-pairing-code.png"));
     EXPECT_TRUE(test::waitUntil([&] { return session.capture(window, codeShot); }, actionDeadlineMs));
-    EXPECT_FALSE(session.log().contains(code)) << "the pairing code was logged";
+    EXPECT_FALSE(QRegularExpression(QStringLiteral("[A-Z2-7]{5}-[A-Z2-7]{5}-[A-Z2-7]{5}")).match(session.log()).hasMatch())
+        << "the pairing code was logged";
     for (const QString& shot : {alertsShot, remoteShot, pairedShot, codeShot})
         EXPECT_TRUE(QFileInfo::exists(shot)) << shot.toStdString();
 }

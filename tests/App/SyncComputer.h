@@ -18,6 +18,8 @@
 #include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
 #include "QuorvelKit/Platform/FolderCloudKeyValueStore.h"
+#include "QuorvelKit/Platform/JoinOffers.h"
+#include "QuorvelKit/Platform/SyncFolder.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/SharedPendingComputerCommandQueue.h"
@@ -159,8 +161,8 @@ inline int listedBattery(const QString& log, const QString& id)
 }
 
 // A stranger's computer writing into the folder under an account of its own:
-// a summary named `name` under the id `id`. The stranger's pairing code.
-inline QString writeStrangersSummary(const QString& folder, const QString& id, const QString& name)
+// a summary named `name` under the id `id`.
+inline void writeStrangersSummary(const QString& folder, const QString& id, const QString& name)
 {
     QTemporaryDir home;
     NoKeyring keyring;
@@ -178,7 +180,32 @@ inline QString writeStrangersSummary(const QString& folder, const QString& id, c
     device.lastUpdated = Date::now();
     store.set(QStringLiteral("device_telemetry_") + id, QString::fromUtf8(json::toBytes(device)));
     store.synchronize();
-    return account.pairingCode();
+}
+
+// A join offer in the folder of an account none of whose computers writes
+// there: its pairing code.
+inline QString offerOfAnotherAccount(const QString& folder)
+{
+    QTemporaryDir home;
+    FileCloudKeyStorage file(home.path() + QStringLiteral("/cloud-account.key"));
+    CloudAccount account(file, home.path() + QStringLiteral("/cloud-account.lock"));
+    const auto make = account.joinOfferMaker(JoinOffers(SyncFolder(folder), QStringLiteral("nobodywriter")));
+    const std::optional<JoinOffers::Made> made = make ? make(Date::now()) : std::nullopt;
+    return made ? made->code : QString();
+}
+
+// The account key of the computer living in `home`, as it keeps it without a
+// keyring: to tell whether it changed, never shown.
+inline QByteArray accountKeyFileOf(const QString& home)
+{
+    QFile file(home + QStringLiteral("/config/quorvel/cloud-account.key"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The join offers that reached the sync folder `folder`.
+inline QStringList joinOffersIn(const QString& folder)
+{
+    return QDir(folder + QStringLiteral("/pairing")).entryList({QStringLiteral("*.qoffer")}, QDir::Files);
 }
 
 } // namespace quorvel::test

@@ -59,16 +59,17 @@ TEST(SyncTwoComputersEndToEnd, TheSecondJoinsTheFirstsAccountAndEachSeesTheOther
     ASSERT_TRUE(second.session.start(why)) << why;
     // Each with a key of its own, the stranger's with a third: nobody is listed.
 
-    const test::CommandRun code = test::runAccountCommand(first.session.environment(), {QStringLiteral("--pairing-code")});
-    ASSERT_EQ(code.exitCode, 0) << code.errors.toStdString();
-    const test::CommandRun secondsCode =
-        test::runAccountCommand(second.session.environment(), {QStringLiteral("--pairing-code")});
+    // The first shows a one-time code and waits for a computer to join through it.
+    test::ShownPairingCode shown(QStringLiteral(QUORVEL_APP_PROGRAM), first.session.environment(), first.session.home());
+    const QString code = shown.code();
+    ASSERT_EQ(code.size(), 17) << code.toStdString();
+    const QByteArray secondsKey = test::accountKeyFileOf(second.session.home());
+    ASSERT_FALSE(secondsKey.isEmpty());
 
     // Refused, each with its reason, and the second keeps its own key.
-    QString typo = code.output;
-    typo[63] = typo[63] == QLatin1Char('Q') ? QLatin1Char('R') : QLatin1Char('Q');
-    QTemporaryDir nowhere;
-    const QString otherAccount = test::writeStrangersSummary(nowhere.path(), QStringLiteral("NOBODY-1"), QStringLiteral("Nobody"));
+    const QString typo = code.left(code.size() - 1);
+    const QString otherAccount = test::offerOfAnotherAccount(folder);
+    ASSERT_FALSE(otherAccount.isEmpty());
     const struct {
         QString code;
         const char* says;
@@ -80,8 +81,7 @@ TEST(SyncTwoComputersEndToEnd, TheSecondJoinsTheFirstsAccountAndEachSeesTheOther
         const test::CommandRun run = test::joinAccount(second.session.environment(), c.code);
         EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();
         EXPECT_TRUE(run.errors.contains(QLatin1String(c.says))) << run.errors.toStdString();
-        EXPECT_EQ(test::runAccountCommand(second.session.environment(), {QStringLiteral("--pairing-code")}).output,
-                  secondsCode.output);
+        EXPECT_EQ(test::accountKeyFileOf(second.session.home()), secondsKey);
     }
 
     // A sync folder that cannot be made (its parent is a file): refused too.
@@ -89,15 +89,24 @@ TEST(SyncTwoComputersEndToEnd, TheSecondJoinsTheFirstsAccountAndEachSeesTheOther
     const QString notAFolder = shared.path() + QStringLiteral("/not-a-folder");
     QFile(notAFolder).open(QIODevice::WriteOnly);
     unusable.insert(QStringLiteral("QUORVEL_CLOUD_DIR"), notAFolder + QStringLiteral("/sync"));
-    const test::CommandRun toNowhere = test::joinAccount(unusable, code.output);
+    const test::CommandRun toNowhere = test::joinAccount(unusable, code);
     EXPECT_EQ(toNowhere.exitCode, 1);
     EXPECT_TRUE(toNowhere.errors.contains(QStringLiteral("The sync folder ") + notAFolder + QStringLiteral("/sync cannot be used")))
         << toNowhere.errors.toStdString();
-    EXPECT_EQ(test::runAccountCommand(second.session.environment(), {QStringLiteral("--pairing-code")}).output,
-              secondsCode.output);
+    EXPECT_EQ(test::accountKeyFileOf(second.session.home()), secondsKey);
 
-    const test::CommandRun joined = test::joinAccount(second.session.environment(), code.output);
+    const test::CommandRun joined = test::joinAccount(second.session.environment(), code);
     ASSERT_EQ(joined.exitCode, 0) << joined.errors.toStdString();
+    const test::CommandRun used = shown.waitForEnd();
+    EXPECT_EQ(used.exitCode, 0) << used.errors.toStdString();
+    // Replayed on a third computer's home: refused, it joins nothing.
+    QTemporaryDir thirdHome;
+    QProcessEnvironment third = test::privateSessionEnvironment(thirdHome.path());
+    third.insert(QStringLiteral("QUORVEL_CLOUD_DIR"), folder);
+    const test::CommandRun replayed = test::joinAccount(third, code);
+    EXPECT_EQ(replayed.exitCode, 1);
+    EXPECT_TRUE(replayed.errors.contains(QStringLiteral("This pairing code has already been used"))) << replayed.errors.toStdString();
+    EXPECT_TRUE(test::accountKeyFileOf(thirdHome.path()).isEmpty());
     ASSERT_TRUE(second.session.waitForLog(QStringLiteral("took the account key another program stored"), 1, actionDeadlineMs));
 
     // One sync pass: each lists the other, the stranger nowhere.

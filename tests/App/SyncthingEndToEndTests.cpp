@@ -240,12 +240,19 @@ TEST(SyncthingEndToEnd, TwoComputersShareTheirFiguresCommandsAndMilestonesThroug
     ASSERT_TRUE(first.start()) << first.log().toStdString();
     ASSERT_TRUE(second.start()) << second.log().toStdString();
 
-    const test::CommandRun code = test::runAccountCommand(first.env, {QStringLiteral("--pairing-code")});
-    ASSERT_EQ(code.exitCode, 0) << code.errors.toStdString();
-    // The first's files may not have reached the second's folder yet: its
-    // check for another account's code then has nothing to say.
-    const test::CommandRun joined = test::joinAccount(second.env, code.output);
+    // The first shows a one-time code; its offer travels to the second's
+    // folder, and the second's joined marker back, as Syncthing carries them.
+    test::ShownPairingCode shown(QStringLiteral(QUORVEL_APP_PROGRAM), first.env, first.home.path());
+    const QString code = shown.code();
+    ASSERT_EQ(code.size(), 17) << code.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return !test::joinOffersIn(engineB.folder()).isEmpty(); }, carryDeadlineMs))
+        << engineA.log().toStdString();
+    // The first's other files may not have reached the second's folder yet:
+    // its check for another account's code then has nothing to say.
+    const test::CommandRun joined = test::joinAccount(second.env, code);
     ASSERT_EQ(joined.exitCode, 0) << joined.errors.toStdString();
+    const test::CommandRun used = shown.waitForEnd(carryDeadlineMs);
+    EXPECT_EQ(used.exitCode, 0) << used.errors.toStdString();
     ASSERT_TRUE(second.waitForLog(QStringLiteral("took the account key another program stored"), 1));
 
     // Each lists the other once Syncthing has carried the files.

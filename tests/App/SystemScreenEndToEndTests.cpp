@@ -363,8 +363,8 @@ using test::NoKeyring;
 // Another computer's summary, sealed with the account key where the program
 // finds it, as that computer's own sync would leave it.
 // Writes `device`'s figures into the sync folder sealed with the account key
-// of `home` (made there when missing); `pairingCode`, when given, gets that
-// account's code.
+// of `home` (made there when missing); `pairingCode`, when given, gets a
+// one-time code of that account, whose offer is put into the folder.
 void publishOtherComputer(const QString& home, const QString& cloud, const RemoteDeviceInfo& device,
                           QString* pairingCode = nullptr)
 {
@@ -375,8 +375,13 @@ void publishOtherComputer(const QString& home, const QString& cloud, const Remot
     FallbackCloudKeyStorage storage(keyring, file, config + QStringLiteral("/cloud-account.json"));
     CloudAccount account(storage, config + QStringLiteral("/cloud-account.lock"));
     ASSERT_TRUE(account.hasKey()) << account.unavailableReason().toStdString();
-    if (pairingCode)
-        *pairingCode = account.pairingCode();
+    if (pairingCode) {
+        // That computer shows a code: its join offer waits in the folder.
+        const std::optional<JoinOffers::Made> made =
+            account.joinOfferMaker(JoinOffers(SyncFolder(cloud), QStringLiteral("otherwriter")))(Date::now());
+        ASSERT_TRUE(made);
+        *pairingCode = made->code;
+    }
     FolderCloudKeyValueStore store(account, cloud, QStringLiteral("otherwriter"));
     ASSERT_TRUE(store.set(QStringLiteral("device_telemetry_") + device.id,
                           QString::fromUtf8(json::toBytes(device))));

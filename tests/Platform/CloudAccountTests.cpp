@@ -4,7 +4,6 @@
 #include "QuorvelKit/Platform/CloudAccount.h"
 #include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
-#include "QuorvelKit/Platform/PairingCode.h"
 #include "QuorvelKit/Platform/SealedFile.h"
 
 #include <gtest/gtest.h>
@@ -39,23 +38,6 @@ struct ScriptedKeyStorage : CloudKeyStorage {
 };
 
 } // namespace
-
-TEST(PairingCode, CarriesTheKeyAndCatchesTypos)
-{
-    const QByteArray key = CloudSeal::randomBytes(CloudSeal::accountKeyBytes);
-    const QString code = PairingCode::encode(key);
-    EXPECT_EQ(code.size(), 55 + 10);
-    EXPECT_EQ(PairingCode::decode(code), key);
-    // As a person might type it: lower case, spaces, digits for look-alike letters.
-    QString typed = code.toLower().replace(QLatin1Char('-'), QLatin1Char(' '));
-    typed.replace(QLatin1Char('o'), QLatin1Char('0')).replace(QLatin1Char('i'), QLatin1Char('1')).replace(QLatin1Char('b'), QLatin1Char('8'));
-    EXPECT_EQ(PairingCode::decode(typed), key);
-
-    QString typo = code;
-    typo[7] = typo[7] == QLatin1Char('A') ? QLatin1Char('C') : QLatin1Char('A');
-    for (const QString& bad : {typo, code.left(40), code + QStringLiteral("A"), QStringLiteral("not a code"), QString()})
-        EXPECT_THROW(PairingCode::decode(bad), PairingCodeError) << bad.toStdString();
-}
 
 TEST(SealedFile, EveryClearMemberIsBoundToTheSeal)
 {
@@ -122,22 +104,32 @@ TEST(CloudAccount, TheFirstMachineMakesTheKeyAndTheOtherProgramFindsIt)
     EXPECT_FALSE(QFileInfo(storage.path()).permissions() & others);
     CloudAccount widgets(storage, dir.filePath(QStringLiteral("lock")), false);
     EXPECT_EQ(widgets.fingerprint(), app.fingerprint());
-    EXPECT_EQ(widgets.pairingCode(), app.pairingCode());
 
-    // One program joins another account; the other picks the key up on its next check.
+    // One program joins another account through its offer; the other picks
+    // the key up on its next check.
     FileCloudKeyStorage otherStorage(dir.filePath(QStringLiteral("other.key")));
     CloudAccount elsewhere(otherStorage, dir.filePath(QStringLiteral("lock2")));
+    const JoinOffers offers(SyncFolder(dir.filePath(QStringLiteral("sync"))), QStringLiteral("ELSEWHERE"));
+    const std::optional<JoinOffers::Made> made = elsewhere.joinOfferMaker(offers)(Date::now());
+    ASSERT_TRUE(made);
     QSignalSpy spy(&widgets, &CloudAccount::keyChanged);
-    app.join(elsewhere.pairingCode());
+    app.join(made->offer);
     EXPECT_EQ(app.fingerprint(), elsewhere.fingerprint());
     EXPECT_TRUE(widgets.reloadIfChanged());
     EXPECT_EQ(widgets.fingerprint(), elsewhere.fingerprint());
     EXPECT_EQ(spy.size(), 1);
     EXPECT_FALSE(widgets.reloadIfChanged());
 
+    // An offer that holds no key (a used one) changes nothing.
+    JoinOffer used = made->offer;
+    used.state = JoinOffer::State::used;
+    used.accountKey.clear();
     const QString before = app.fingerprint();
-    EXPECT_THROW(app.join(QStringLiteral("AAAAA")), PairingCodeError);
+    EXPECT_THROW(app.join(used), Error);
     EXPECT_EQ(app.fingerprint(), before);
+    // Without a key there is nothing to offer.
+    FileCloudKeyStorage emptyStorage(dir.filePath(QStringLiteral("none.key")));
+    EXPECT_FALSE(CloudAccount(emptyStorage, dir.filePath(QStringLiteral("lock3")), false).joinOfferMaker(offers));
 }
 
 TEST(FallbackCloudKeyStorage, KeepsTheKeyWhereItCanAndNeverMakesASecondOne)

@@ -2,6 +2,8 @@
 
 #include "QuorvelKit/Foundation/FileUtil.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,6 +15,17 @@ CloudMachine::CloudMachine(bool createKey)
 {
     m_storage = std::make_unique<FileCloudKeyStorage>(m_dir.filePath(QStringLiteral("account.key")));
     m_account = std::make_unique<CloudAccount>(*m_storage, m_dir.filePath(QStringLiteral("account.lock")), createKey);
+}
+
+void CloudMachine::joinAccountOf(CloudMachine& other)
+{
+    QTemporaryDir folder;
+    const JoinOffers offers(SyncFolder(folder.path()), QStringLiteral("OFFERING"));
+    const auto make = other.account().joinOfferMaker(offers);
+    ASSERT_TRUE(make);
+    const std::optional<JoinOffers::Made> made = make(Date::now());
+    ASSERT_TRUE(made);
+    m_account->join(made->offer);
 }
 
 CloudStoreOptions CloudMachine::options(ManualClock& clock) const

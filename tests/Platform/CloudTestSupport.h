@@ -25,6 +25,9 @@ class CloudMachine {
 public:
     explicit CloudMachine(bool createKey = true);
     CloudAccount& account() { return *m_account; }
+    // Takes `other`'s account key, through a join offer it writes into a
+    // folder of its own, as a computer joins another with a pairing code.
+    void joinAccountOf(CloudMachine& other);
     QString path(const QString& name) const { return m_dir.filePath(name); }
     // Store options without a folder watcher, reading this clock.
     CloudStoreOptions options(ManualClock& clock) const;

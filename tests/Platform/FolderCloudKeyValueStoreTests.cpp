@@ -332,7 +332,7 @@ TEST(FolderCloudKeyValueStoreReplicated, NewestWriterWinsPerKeyWithoutConflicts)
     QTemporaryDir folderA, folderB;
     CloudMachine machineA;
     CloudMachine machineB(false);
-    machineB.account().join(machineA.account().pairingCode());
+    machineB.joinAccountOf(machineA);
     ManualClock clockA, clockB;
     FolderCloudKeyValueStore a(machineA.account(), folderA.path(), writerA, machineA.options(clockA));
     FolderCloudKeyValueStore b(machineB.account(), folderB.path(), writerB, machineB.options(clockB));
@@ -391,7 +391,7 @@ TEST(FolderCloudKeyValueStoreAccount, JoiningAnotherAccountRereadsTheFolderAndRe
     EXPECT_FALSE(b.object(QStringLiteral("from_a")).isValid());
 
     QSignalSpy spyB(&b, &CloudKeyValueStore::externalChange);
-    second.account().join(first.account().pairingCode());
+    second.joinAccountOf(first);
     EXPECT_EQ(second.account().fingerprint(), first.account().fingerprint());
     ASSERT_EQ(spyB.size(), 1);
     EXPECT_EQ(spyB.at(0).at(0).value<Reason>(), Reason::accountChange);

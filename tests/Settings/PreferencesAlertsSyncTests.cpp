@@ -34,7 +34,7 @@
 #include "QuorvelKit/Platform/CloudKeyStorage.h"
 #include "QuorvelKit/Platform/FolderCloudKeyValueStore.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
-#include "QuorvelKit/Platform/PairingCode.h"
+#include "QuorvelKit/Platform/AccountPairing.h"
 #include "QuorvelKit/Platform/SyncFolder.h"
 #include "QuorvelKit/Platform/RandomSource.h"
 #include "QuorvelKit/Platform/Settings.h"
@@ -55,6 +55,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -534,20 +535,25 @@ TEST_F(AlertsSyncTabsTest, CardSyncNeedsTheAccountKeyAndSwitchingOnCoversAllFive
     }
 }
 
-TEST_F(AlertsSyncTabsTest, TheAccountSectionShowsTheCodeOnceJoinsAfterAskingAndRefusesTypos)
+TEST_F(AlertsSyncTabsTest, TheAccountSectionShowsOneTimeCodesJoinsAfterAskingAndRefusesWhatCannotJoin)
 {
     make();
+    test::ManualClock clock;
+    AccountPairing::Options options;
+    options.clock = [&clock] { return clock.now(); };
+    options.watchFolder = false;
+    options.arrivalWaitSeconds = 0;
+    const SyncFolder folder(SyncFolder::configuredRoot(settings));
     test::CloudMachine here;
-    const QString ownCode = here.account().pairingCode();
-    // A fixed key for the other computer, so the typo below is always one the check letters catch.
-    const QString otherCode = PairingCode::encode(QByteArray(32, '\x5a'));
-    ASSERT_FALSE(ownCode.isEmpty());
+    AccountPairing pairing(here.account(), JoinOffers(folder, QStringLiteral("HERE")), options);
+    const QString ownAccount = here.account().fingerprint();
     QStringList copied;
     QStringList questions;
     bool agree = false;
     std::optional<QString> entered;
     PreferencesServices s = services();
     s.cloudAccount = &here.account();
+    s.pairing = &pairing;
     s.copyText = [&](const QString&) { ADD_FAILURE() << "the code was copied as plain text"; };
     s.copySecretText = [&](const QString& text) { copied.append(text); };
     s.confirm = [&](QWidget*, const QString& question, const QString& detail, const QString&) {
@@ -561,78 +567,135 @@ TEST_F(AlertsSyncTabsTest, TheAccountSectionShowsTheCodeOnceJoinsAfterAskingAndR
     auto* section = sectionOf<CloudAccountSection>(window, PreferencesSectionID::cloudAccount);
     ASSERT_NE(section, nullptr);
     EXPECT_TRUE(section->folderRow()->subtitle().startsWith(SyncFolder::configuredRoot(settings)));
+    const auto status = [section] { return section->statusLine()->text(); };
+    const auto saysSoon = [&](const QString& text) {
+        EXPECT_TRUE(test::waitUntil([&] { return status() == text; })) << status().toStdString();
+    };
 
-    // Shown once on request, selectable, copied on request, gone when the window closes.
+    // A one-time code on request, selectable, copied on request, put away when the window closes.
     EXPECT_FALSE(section->codeField()->isVisibleTo(&window));
     section->showCodeButton()->click();
-    EXPECT_TRUE(section->codeField()->isVisibleTo(&window));
-    EXPECT_EQ(section->codeField()->text().remove(QLatin1Char('\n')), ownCode);
-    // Read back as shown (both lines selected), it is the same code.
-    EXPECT_EQ(PairingCode::encode(PairingCode::decode(section->codeField()->text())), ownCode);
+    ASSERT_TRUE(test::waitUntil([&] { return section->codeField()->isVisibleTo(&window); }));
+    const QString code = section->codeField()->text();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z2-7]{5}-[A-Z2-7]{5}-[A-Z2-7]{5}$")).match(code).hasMatch())
+        << code.toStdString();
+    EXPECT_EQ(status(), QStringLiteral("Enter it on the other computer within 10 minutes. It works once."));
     EXPECT_TRUE(section->codeField()->textInteractionFlags() & Qt::TextSelectableByMouse);
     EXPECT_FALSE(section->showCodeButton()->isEnabled());
     section->copyCodeButton()->click();
-    EXPECT_EQ(copied, QStringList{ownCode});
+    EXPECT_EQ(copied, QStringList{code});
     window.hide();
     EXPECT_TRUE(section->codeField()->text().isEmpty());
     window.show();
     EXPECT_FALSE(section->codeField()->isVisibleTo(&window));
     EXPECT_TRUE(section->showCodeButton()->isEnabled());
 
+    // Put away, it still works: another computer joins through it, and the section says so.
+    test::CloudMachine other;
+    AccountPairing others(other.account(), JoinOffers(folder, QStringLiteral("OTHER")), options);
+    const AccountPairing::Entered offered =
+        AccountPairing::lookUp(code, others.offers(), other.account().seal(), options);
+    ASSERT_EQ(offered.outcome, AccountPairing::Entered::Outcome::ready) << offered.message.toStdString();
+    others.join(*offered.offer);
+    pairing.check();
+    saysSoon(QStringLiteral("A computer joined the account through the code. The code works no more."));
+
     // A typo is refused by the check letters before anything is asked.
-    QString typo = otherCode;
+    QString typo = code;
     typo[3] = typo[3] == QLatin1Char('A') ? QLatin1Char('C') : QLatin1Char('A');
     entered = typo;
     section->joinButton()->click();
-    EXPECT_EQ(section->statusLine()->text(), QStringLiteral("The pairing code is not valid. Check it and try again."));
+    EXPECT_EQ(status(), QStringLiteral("The pairing code is not valid. Check it and try again."));
+    // The code a computer joined through: refused, as is a code whose offer expired.
+    entered = code;
+    section->joinButton()->click();
+    saysSoon(QStringLiteral("This pairing code has already been used: a code works once. Show a new one on the other "
+                            "computer."));
+    test::CloudMachine third;
+    AccountPairing thirds(third.account(), JoinOffers(folder, QStringLiteral("THIRD")), options);
+    QString thirdsCode;
+    QObject::connect(&thirds, &AccountPairing::codeShown, &window, [&thirdsCode](const QString& shown) { thirdsCode = shown; });
+    thirds.showCode();
+    ASSERT_TRUE(test::waitUntil([&] { return !thirdsCode.isEmpty(); }));
+    clock.advance(JoinOffer::lifetimeSeconds);
+    entered = thirdsCode;
+    section->joinButton()->click();
+    saysSoon(QStringLiteral("This pairing code has expired: a code works for 10 minutes. Show a new one on the other "
+                            "computer."));
     EXPECT_TRUE(questions.isEmpty());
-    EXPECT_EQ(here.account().pairingCode(), ownCode);
+    EXPECT_EQ(here.account().fingerprint(), ownAccount);
 
-    // Its own code: nothing to join.
-    entered = ownCode.toLower();
+    // Another computer's fresh code (typed in lower case, without dashes):
+    // asked first, saying what stops opening; declined changes nothing.
+    thirdsCode.clear();
+    thirds.showCode();
+    ASSERT_TRUE(test::waitUntil([&] { return !thirdsCode.isEmpty(); }));
+    entered = thirdsCode.toLower().remove(QLatin1Char('-'));
     section->joinButton()->click();
-    EXPECT_EQ(section->statusLine()->text(), QStringLiteral("This computer is already in that account."));
-
-    // A code under which nothing the other computers wrote in the folder
-    // opens belongs to another account: refused before anything is asked.
-    {
-        test::CloudMachine stranger;
-        FolderCloudKeyValueStore strangers(stranger.account(), SyncFolder::configuredRoot(settings),
-                                           QStringLiteral("STRANGER"));
-        ASSERT_TRUE(strangers.set(QStringLiteral("device_telemetry_X"), QStringLiteral("{}")));
-        strangers.synchronize();
-    }
-    entered = PairingCode::encode(QByteArray(32, '\x33'));
-    section->joinButton()->click();
-    EXPECT_TRUE(section->statusLine()->text().startsWith(QStringLiteral("Nothing in the sync folder opens with this pairing code")))
-        << section->statusLine()->text().toStdString();
-    EXPECT_TRUE(questions.isEmpty());
-    EXPECT_EQ(here.account().pairingCode(), ownCode);
-    ASSERT_TRUE(QDir(SyncFolder(SyncFolder::configuredRoot(settings)).keyValueFolder()).removeRecursively());
-
-    // The other computer's code (typed in lower case, without dashes): asked
-    // first, saying what stops opening; declined changes nothing.
-    entered = otherCode.toLower().remove(QLatin1Char('-'));
-    section->joinButton()->click();
-    ASSERT_EQ(questions.size(), 1);
+    ASSERT_TRUE(test::waitUntil([&] { return questions.size() == 1; })) << status().toStdString();
     EXPECT_TRUE(questions.first().contains(QStringLiteral("stop opening"))) << questions.first().toStdString();
-    EXPECT_EQ(here.account().pairingCode(), ownCode);
+    EXPECT_EQ(here.account().fingerprint(), ownAccount);
     agree = true;
     QSignalSpy changes(&here.account(), &CloudAccount::keyChanged);
     section->joinButton()->click();
-    EXPECT_EQ(here.account().pairingCode(), otherCode);
-    EXPECT_EQ(changes.count(), 1);
-    EXPECT_TRUE(section->statusLine()->text().startsWith(QStringLiteral("This computer joined the account.")));
+    ASSERT_TRUE(test::waitUntil([&] { return changes.count() == 1; })) << status().toStdString();
+    EXPECT_EQ(here.account().fingerprint(), third.account().fingerprint());
+    EXPECT_TRUE(status().startsWith(QStringLiteral("This computer joined the account.")));
 
     // Removing the others: a new key after a question saying they must join again.
     section->removeOthersButton()->click();
     ASSERT_EQ(questions.size(), 3);
     EXPECT_TRUE(questions.last().contains(QStringLiteral("joins again"))) << questions.last().toStdString();
-    const QString newCode = here.account().pairingCode();
-    EXPECT_NE(newCode, otherCode);
-    EXPECT_NE(newCode, ownCode);
+    EXPECT_NE(here.account().fingerprint(), third.account().fingerprint());
+    EXPECT_NE(here.account().fingerprint(), ownAccount);
     section->showCodeButton()->click();
-    EXPECT_EQ(section->codeField()->text().remove(QLatin1Char('\n')), newCode);
+    ASSERT_TRUE(test::waitUntil([&] { return section->codeField()->isVisibleTo(&window); }));
+    EXPECT_NE(section->codeField()->text(), code);
+}
+
+// A code under which nothing the other computers wrote in the folder opens
+// belongs to another account: refused before anything is asked.
+TEST_F(AlertsSyncTabsTest, TheAccountSectionRefusesACodeOfAnotherAccountsOffer)
+{
+    make();
+    AccountPairing::Options options;
+    options.watchFolder = false;
+    options.arrivalWaitSeconds = 0;
+    const SyncFolder folder(SyncFolder::configuredRoot(settings));
+    test::CloudMachine here;
+    AccountPairing pairing(here.account(), JoinOffers(folder, QStringLiteral("HERE")), options);
+    test::CloudMachine theirs;
+    FolderCloudKeyValueStore store(theirs.account(), folder.root(), QStringLiteral("THEIRS"));
+    ASSERT_TRUE(store.set(QStringLiteral("device_telemetry_X"), QStringLiteral("{}")));
+    store.synchronize();
+    test::CloudMachine stranger;
+    AccountPairing strangers(stranger.account(), JoinOffers(folder, QStringLiteral("STRANGER")), options);
+    QString code;
+    QObject::connect(&strangers, &AccountPairing::codeShown, &strangers, [&code](const QString& shown) { code = shown; });
+    strangers.showCode();
+    ASSERT_TRUE(test::waitUntil([&] { return !code.isEmpty(); }));
+
+    QStringList questions;
+    PreferencesServices s = services();
+    s.cloudAccount = &here.account();
+    s.pairing = &pairing;
+    s.confirm = [&](QWidget*, const QString& question, const QString&, const QString&) {
+        questions.append(question);
+        return true;
+    };
+    s.enterText = [&](QWidget*, const QString&, const QString&) { return std::optional<QString>(code); };
+    PreferencesWindow window(s);
+    window.show();
+    window.selectTab(PreferencesTab::remoteAndSync);
+    auto* section = sectionOf<CloudAccountSection>(window, PreferencesSectionID::cloudAccount);
+    ASSERT_NE(section, nullptr);
+    const QString before = here.account().fingerprint();
+    section->joinButton()->click();
+    EXPECT_TRUE(test::waitUntil([&] {
+        return section->statusLine()->text().startsWith(QStringLiteral("Nothing in the sync folder opens with this pairing code"));
+    })) << section->statusLine()->text().toStdString();
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(here.account().fingerprint(), before);
 }
 
 TEST_F(AlertsSyncTabsTest, TheSyncFolderIsChosenOnlyWhenItCanBeWritten)
@@ -821,6 +884,26 @@ TEST_F(AlertsSyncTabsTest, ContactSheetOfTheAlertsAndRemoteAndSyncTabs)
     EXPECT_EQ(account->statusLine()->text(), QStringLiteral("This computer has not joined a cloud account yet."));
     QApplication::processEvents();
     sheet.add(QStringLiteral("remote & sync, code asked for"), window.grab().toImage().copy(QRect(0, 0, 720, 520)));
+
+    // A paired computer's one-time code, shown on request.
+    test::CloudMachine paired;
+    AccountPairing::Options options;
+    options.watchFolder = false;
+    AccountPairing pairing(paired.account(), JoinOffers(SyncFolder(dir.filePath(QStringLiteral("SyncFolder"))),
+                                                        QStringLiteral("AAAA-app")),
+                           options);
+    s.cloudAccount = &paired.account();
+    s.pairing = &pairing;
+    PreferencesWindow pairedWindow(s);
+    pairedWindow.resize(720, 1240);
+    pairedWindow.show();
+    pairedWindow.selectTab(PreferencesTab::remoteAndSync);
+    auto* pairedAccount = sectionOf<CloudAccountSection>(pairedWindow, PreferencesSectionID::cloudAccount);
+    ASSERT_NE(pairedAccount, nullptr);
+    pairedAccount->showCodeButton()->click();
+    ASSERT_TRUE(test::waitUntil([&] { return pairedAccount->codeField()->isVisibleTo(&pairedWindow); }));
+    QApplication::processEvents();
+    sheet.add(QStringLiteral("remote & sync, a one-time code shown"), pairedWindow.grab().toImage().copy(QRect(0, 0, 720, 560)));
     EXPECT_FALSE(sheet.save(QStringLiteral("settings-alerts-sync.png")).isEmpty());
 }
 

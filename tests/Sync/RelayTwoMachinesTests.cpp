@@ -35,7 +35,7 @@ public:
         , m_clock(clock)
     {
         if (joinAccountOf)
-            m_account.account().join(joinAccountOf->account().pairingCode());
+            m_account.joinAccountOf(*joinAccountOf);
         settings = std::make_unique<Settings>(m_dir.filePath(QStringLiteral("settings.ini")));
         kvs = std::make_unique<FolderCloudKeyValueStore>(m_account.account(), folder, writer, m_account.options(clock));
         records = std::make_unique<FolderCloudRecordStore>(m_account.account(), folder, writer,

@@ -61,7 +61,7 @@ public:
         : m_account(joinAccountOf == nullptr)
     {
         if (joinAccountOf)
-            m_account.account().join(joinAccountOf->account().pairingCode());
+            m_account.joinAccountOf(*joinAccountOf);
         kvs = std::make_unique<FolderCloudKeyValueStore>(m_account.account(), folder, writer, m_account.options(clock));
         settings = std::make_unique<Settings>(m_dir.filePath(QStringLiteral("settings.ini")));
         container = std::make_unique<AppGroupContainer>(m_dir.filePath(QStringLiteral("group")));

@@ -1,7 +1,6 @@
 // Pairing codes are typed or pasted by a person on another machine.
 #include "FuzzSupport.h"
 
-#include "QuorvelKit/Platform/CloudSeal.h"
 #include "QuorvelKit/Platform/PairingCode.h"
 
 using namespace quorvel;
@@ -9,14 +8,14 @@ using namespace quorvel;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = QString::fromUtf8(fuzz::bytesOf(data, size));
-    QByteArray key;
+    QString code;
     try {
-        key = PairingCode::decode(text);
+        code = PairingCode::normalized(text);
     } catch (const PairingCodeError&) {
         return 0;
     }
-    // A code that reads is a whole account key, and the code made from that key reads as the same key.
-    QUORVEL_FUZZ_CHECK(key.size() == CloudSeal::accountKeyBytes);
-    QUORVEL_FUZZ_CHECK(PairingCode::decode(PairingCode::encode(key)) == key);
+    // A text that reads is a code in its written form, which reads as itself.
+    QUORVEL_FUZZ_CHECK(code.size() == PairingCode::letters + 2);
+    QUORVEL_FUZZ_CHECK(PairingCode::normalized(code) == code);
     return 0;
 }

@@ -25,7 +25,8 @@ const CloudSeal& fuzzSeal()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = fuzz::bytesOf(data, size);
-    for (const auto kind : {SealedFile::Kind::keyValue, SealedFile::Kind::record, SealedFile::Kind::asset}) {
+    for (const auto kind : {SealedFile::Kind::keyValue, SealedFile::Kind::record, SealedFile::Kind::asset,
+                            SealedFile::Kind::joinMarker}) {
         const auto file = SealedFile::decode(bytes, kind, fuzzSeal());
         if (!file)
             continue;
