@@ -3994,10 +3994,6 @@ Inhalt:
         <translation>%@ gehört zu einer anderen Version des Programms.</translation>
     </message>
     <message>
-        <source>The file %@ was not found beside the program.</source>
-        <translation>Die Datei %@ wurde neben dem Programm nicht gefunden.</translation>
-    </message>
-    <message>
         <source>Network Interfaces</source>
         <translation>Netzwerkschnittstellen</translation>
     </message>
@@ -11132,6 +11128,50 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message>
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Mit diesem Kopplungscode lässt sich nichts im Sync-Ordner öffnen: Er gehört zu einem anderen Konto als dem der Computer, die dort schreiben. Dieser Computer behält seinen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Install %@ to read text in pictures.</source>
+        <translation>Installieren Sie %@, um Text in Bildern zu lesen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to read codes in pictures.</source>
+        <translation>Installieren Sie %@, um Codes in Bildern zu lesen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to save pictures as HEIC, AVIF, WebP or JPEG.</source>
+        <translation>Installieren Sie %@, um Bilder als HEIC, AVIF, WebP oder JPEG zu sichern.</translation>
+    </message>
+    <message>
+        <source>Install %@ to record the screen.</source>
+        <translation>Installieren Sie %@, um den Bildschirm aufzunehmen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to open, trim and save recordings.</source>
+        <translation>Installieren Sie %@, um Aufnahmen zu öffnen, zu kürzen und zu sichern.</translation>
+    </message>
+    <message>
+        <source>Install %@ to play recordings in the editor.</source>
+        <translation>Installieren Sie %@, um Aufnahmen im Editor abzuspielen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to compress and convert videos.</source>
+        <translation>Installieren Sie %@, um Videos zu komprimieren und umzuwandeln.</translation>
+    </message>
+    <message>
+        <source>Install %@ to look through your photos and videos.</source>
+        <translation>Installieren Sie %@, um Ihre Fotos und Videos zu durchsuchen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to see phones and tablets attached by USB.</source>
+        <translation>Installieren Sie %@, um per USB angeschlossene Telefone und Tablets zu sehen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to clean up your contacts.</source>
+        <translation>Installieren Sie %@, um Ihre Kontakte aufzuräumen.</translation>
+    </message>
+    <message>
+        <source>The package %@ is not installed.</source>
+        <translation>Das Paket %@ ist nicht installiert.</translation>
     </message>
 </context>
 </TS>

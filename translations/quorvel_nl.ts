@@ -3738,10 +3738,6 @@ Inhoud:
         <translation>%@ hoort bij een andere versie van het programma.</translation>
     </message>
     <message>
-        <source>The file %@ was not found beside the program.</source>
-        <translation>Het bestand %@ is niet naast het programma gevonden.</translation>
-    </message>
-    <message>
         <source>Network Interfaces</source>
         <translation>Netwerkinterfaces</translation>
     </message>
@@ -11132,6 +11128,50 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
     <message>
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Met deze koppelcode gaat niets in de synchronisatiemap open: hij hoort bij een ander account dan dat van de computers die erin schrijven. Deze computer houdt zijn sleutel.</translation>
+    </message>
+    <message>
+        <source>Install %@ to read text in pictures.</source>
+        <translation>Installeer %@ om tekst in afbeeldingen te lezen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to read codes in pictures.</source>
+        <translation>Installeer %@ om codes in afbeeldingen te lezen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to save pictures as HEIC, AVIF, WebP or JPEG.</source>
+        <translation>Installeer %@ om afbeeldingen als HEIC, AVIF, WebP of JPEG te bewaren.</translation>
+    </message>
+    <message>
+        <source>Install %@ to record the screen.</source>
+        <translation>Installeer %@ om het scherm op te nemen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to open, trim and save recordings.</source>
+        <translation>Installeer %@ om opnamen te openen, in te korten en te bewaren.</translation>
+    </message>
+    <message>
+        <source>Install %@ to play recordings in the editor.</source>
+        <translation>Installeer %@ om opnamen in de editor af te spelen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to compress and convert videos.</source>
+        <translation>Installeer %@ om video&apos;s te comprimeren en om te zetten.</translation>
+    </message>
+    <message>
+        <source>Install %@ to look through your photos and videos.</source>
+        <translation>Installeer %@ om uw foto&apos;s en video&apos;s te doorzoeken.</translation>
+    </message>
+    <message>
+        <source>Install %@ to see phones and tablets attached by USB.</source>
+        <translation>Installeer %@ om via USB aangesloten telefoons en tablets te zien.</translation>
+    </message>
+    <message>
+        <source>Install %@ to clean up your contacts.</source>
+        <translation>Installeer %@ om uw contacten op te schonen.</translation>
+    </message>
+    <message>
+        <source>The package %@ is not installed.</source>
+        <translation>Het pakket %@ is niet geïnstalleerd.</translation>
     </message>
 </context>
 </TS>

@@ -3738,10 +3738,6 @@ Payload:
         <translation>%@ належить іншій версії програми.</translation>
     </message>
     <message>
-        <source>The file %@ was not found beside the program.</source>
-        <translation>Файл %@ не знайдено поруч із програмою.</translation>
-    </message>
-    <message>
         <source>Network Interfaces</source>
         <translation>Мережеві інтерфейси</translation>
     </message>
@@ -11200,6 +11196,50 @@ Linux добре керує пам’яттю сам — це здебільшо
     <message>
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>З цим кодом спарювання в теці синхронізації нічого не відкривається: він належить іншому обліковому запису, ніж комп’ютери, що туди записують. Цей комп’ютер зберігає свій ключ.</translation>
+    </message>
+    <message>
+        <source>Install %@ to read text in pictures.</source>
+        <translation>Встановіть %@, щоб читати текст на зображеннях.</translation>
+    </message>
+    <message>
+        <source>Install %@ to read codes in pictures.</source>
+        <translation>Встановіть %@, щоб читати коди на зображеннях.</translation>
+    </message>
+    <message>
+        <source>Install %@ to save pictures as HEIC, AVIF, WebP or JPEG.</source>
+        <translation>Встановіть %@, щоб зберігати зображення у форматі HEIC, AVIF, WebP або JPEG.</translation>
+    </message>
+    <message>
+        <source>Install %@ to record the screen.</source>
+        <translation>Встановіть %@, щоб записувати екран.</translation>
+    </message>
+    <message>
+        <source>Install %@ to open, trim and save recordings.</source>
+        <translation>Встановіть %@, щоб відкривати, обрізати й зберігати записи.</translation>
+    </message>
+    <message>
+        <source>Install %@ to play recordings in the editor.</source>
+        <translation>Встановіть %@, щоб відтворювати записи в редакторі.</translation>
+    </message>
+    <message>
+        <source>Install %@ to compress and convert videos.</source>
+        <translation>Встановіть %@, щоб стискати й перетворювати відео.</translation>
+    </message>
+    <message>
+        <source>Install %@ to look through your photos and videos.</source>
+        <translation>Встановіть %@, щоб переглядати ваші фото й відео.</translation>
+    </message>
+    <message>
+        <source>Install %@ to see phones and tablets attached by USB.</source>
+        <translation>Встановіть %@, щоб бачити телефони й планшети, під’єднані через USB.</translation>
+    </message>
+    <message>
+        <source>Install %@ to clean up your contacts.</source>
+        <translation>Встановіть %@, щоб упорядкувати ваші контакти.</translation>
+    </message>
+    <message>
+        <source>The package %@ is not installed.</source>
+        <translation>Пакунок %@ не встановлено.</translation>
     </message>
 </context>
 </TS>

@@ -3738,10 +3738,6 @@ Payload:
         <translation>%@ 属于本程序的另一个版本。</translation>
     </message>
     <message>
-        <source>The file %@ was not found beside the program.</source>
-        <translation>在程序旁边找不到文件 %@。</translation>
-    </message>
-    <message>
         <source>Network Interfaces</source>
         <translation>网络接口</translation>
     </message>
@@ -11064,6 +11060,50 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     <message>
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>使用此配对码无法打开同步文件夹中的任何内容：它属于另一个帐户，而不是正在写入该文件夹的电脑所用的帐户。这台电脑保留其原有密钥。</translation>
+    </message>
+    <message>
+        <source>Install %@ to read text in pictures.</source>
+        <translation>安装 %@ 以识别图片中的文字。</translation>
+    </message>
+    <message>
+        <source>Install %@ to read codes in pictures.</source>
+        <translation>安装 %@ 以识别图片中的二维码和条形码。</translation>
+    </message>
+    <message>
+        <source>Install %@ to save pictures as HEIC, AVIF, WebP or JPEG.</source>
+        <translation>安装 %@ 以将图片存储为 HEIC、AVIF、WebP 或 JPEG。</translation>
+    </message>
+    <message>
+        <source>Install %@ to record the screen.</source>
+        <translation>安装 %@ 以录制屏幕。</translation>
+    </message>
+    <message>
+        <source>Install %@ to open, trim and save recordings.</source>
+        <translation>安装 %@ 以打开、剪辑和存储录制内容。</translation>
+    </message>
+    <message>
+        <source>Install %@ to play recordings in the editor.</source>
+        <translation>安装 %@ 以在编辑器中播放录制内容。</translation>
+    </message>
+    <message>
+        <source>Install %@ to compress and convert videos.</source>
+        <translation>安装 %@ 以压缩和转换视频。</translation>
+    </message>
+    <message>
+        <source>Install %@ to look through your photos and videos.</source>
+        <translation>安装 %@ 以查看你的照片和视频。</translation>
+    </message>
+    <message>
+        <source>Install %@ to see phones and tablets attached by USB.</source>
+        <translation>安装 %@ 以查看通过 USB 连接的手机和平板电脑。</translation>
+    </message>
+    <message>
+        <source>Install %@ to clean up your contacts.</source>
+        <translation>安装 %@ 以清理你的联系人。</translation>
+    </message>
+    <message>
+        <source>The package %@ is not installed.</source>
+        <translation>未安装软件包 %@。</translation>
     </message>
 </context>
 </TS>

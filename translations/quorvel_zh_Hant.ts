@@ -3738,10 +3738,6 @@ Payload:
         <translation>%@ 屬於本程式的另一個版本。</translation>
     </message>
     <message>
-        <source>The file %@ was not found beside the program.</source>
-        <translation>在程式旁邊找不到檔案 %@。</translation>
-    </message>
-    <message>
         <source>Network Interfaces</source>
         <translation>網路介面</translation>
     </message>
@@ -11064,6 +11060,50 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     <message>
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>使用此配對碼無法開啟同步資料夾中的任何內容：它屬於另一個帳號，而不是正在寫入該資料夾的電腦所用的帳號。這台電腦保留其原有金鑰。</translation>
+    </message>
+    <message>
+        <source>Install %@ to read text in pictures.</source>
+        <translation>安裝 %@ 以辨識圖片中的文字。</translation>
+    </message>
+    <message>
+        <source>Install %@ to read codes in pictures.</source>
+        <translation>安裝 %@ 以辨識圖片中的 QR 碼與條碼。</translation>
+    </message>
+    <message>
+        <source>Install %@ to save pictures as HEIC, AVIF, WebP or JPEG.</source>
+        <translation>安裝 %@ 以將圖片儲存為 HEIC、AVIF、WebP 或 JPEG。</translation>
+    </message>
+    <message>
+        <source>Install %@ to record the screen.</source>
+        <translation>安裝 %@ 以錄製螢幕。</translation>
+    </message>
+    <message>
+        <source>Install %@ to open, trim and save recordings.</source>
+        <translation>安裝 %@ 以開啟、修剪並儲存錄製內容。</translation>
+    </message>
+    <message>
+        <source>Install %@ to play recordings in the editor.</source>
+        <translation>安裝 %@ 以在編輯器中播放錄製內容。</translation>
+    </message>
+    <message>
+        <source>Install %@ to compress and convert videos.</source>
+        <translation>安裝 %@ 以壓縮和轉換影片。</translation>
+    </message>
+    <message>
+        <source>Install %@ to look through your photos and videos.</source>
+        <translation>安裝 %@ 以檢視你的照片和影片。</translation>
+    </message>
+    <message>
+        <source>Install %@ to see phones and tablets attached by USB.</source>
+        <translation>安裝 %@ 以查看透過 USB 連接的手機和平板電腦。</translation>
+    </message>
+    <message>
+        <source>Install %@ to clean up your contacts.</source>
+        <translation>安裝 %@ 以清理你的聯絡人。</translation>
+    </message>
+    <message>
+        <source>The package %@ is not installed.</source>
+        <translation>未安裝套件 %@。</translation>
     </message>
 </context>
 </TS>
