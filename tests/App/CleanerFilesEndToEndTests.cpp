@@ -737,8 +737,14 @@ TEST(CleanerFilesEndToEnd, TheProgramsPackageAloneOpensThePhotoAndContactCleaner
     QDirIterator files(staging.path(), {QStringLiteral("quorvel-*.so")}, QDir::Files, QDirIterator::Subdirectories);
     ASSERT_FALSE(files.hasNext()) << "a module came with the program: " << files.next().toStdString();
 
+    // A bus of the session's own, on which nothing can be started: the
+    // modules' absence is all the cleaners meet.
+    test::PrivateBus bus(test::PrivateBus::Activation::none);
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed";
     test::FakeHome fake;
     CleanerSession session(fake);
+    session.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     std::string why;
     ASSERT_TRUE(session.start(why, staging.filePath(QStringLiteral("usr/bin/quorvel")))) << why;
     ASSERT_TRUE(session.clickWord(QStringLiteral("Photos"), QStringLiteral("section shown: Photos"))) << session.logNow().toStdString();
