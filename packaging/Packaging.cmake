@@ -1,15 +1,32 @@
-# What `cmake --install` puts under the prefix, and the Debian package CPack
-# makes of it (`cpack -G DEB` in the build folder).
+# What `cmake --install` puts under the prefix, and the Debian packages CPack
+# makes of it (`cpack -G DEB` in the build folder), one per install component:
 #
-#   bin/quorvel, bin/quorvel-widgets        the programs
-#   lib/quorvel/                            the modules opened on first use
-#                                           (and, in a shared-library build,
-#                                           the project's own libraries)
-#   share/applications/                     both desktop entries
-#   share/icons/hicolor/                    the icon, at fixed sizes and as SVG
-#   share/metainfo/                         the AppStream description
-#   share/man/man1/                         the manual pages
-#   share/doc/quorvel/                      the package's copyright and changelog
+#   quorvel (component program)
+#     bin/quorvel, bin/quorvel-widgets        the programs
+#     share/applications/                     both desktop entries
+#     share/icons/hicolor/                    the icon, at fixed sizes and as SVG
+#     share/metainfo/                         the AppStream description
+#     share/man/man1/                         the manual pages
+#     (in a shared-library build, the project's libraries the programs link)
+#   quorvel-media (component media)
+#     lib/<multiarch>/quorvel/quorvel-media.so  pictures, movies, text and codes in
+#                                             pictures, the recorder's writers
+#     lib/<multiarch>/quorvel/quorvel-player.so the recording editor's preview
+#   quorvel-phone (component phone)
+#     lib/<multiarch>/quorvel/quorvel-phone.so  phones and tablets attached by USB
+#   quorvel-contacts (component contacts)
+#     lib/<multiarch>/quorvel/quorvel-contacts.so  the contact cleaner's address books
+#   and each package its share/doc/<package>/ (copyright, changelog).
+#
+# The program opens the modules on first use and works without any of them:
+# its package only recommends theirs, and each use of a missing module says
+# which package to install. In a shared-library build (the test build) the
+# project's own libraries go into the private folder too, each with the
+# package of the programs or module that links it. CPack gives a package
+# ldconfig calls in its maintainer scripts when it has libraries in lib/ or
+# one folder below; the private folder is two below (lib/<multiarch>/quorvel),
+# so the packages have no maintainer scripts: the modules are private, and
+# ldconfig has nothing to do with them.
 #
 # The interface languages are built into the program (:/i18n) and need no
 # file of their own. Every destination is relative: nothing is written outside
@@ -17,17 +34,53 @@
 
 # The version the manual pages, the AppStream description and the changelog carry.
 set(QUORVEL_VERSION ${PROJECT_VERSION})
+# The AppStream id, in the reverse-DNS, lower-case form AppStream recommends.
+set(QUORVEL_APPSTREAM_ID org.quorvel.quorvel)
 
-# The module loader looks in ../lib/quorvel beside the program.
 set(QUORVEL_INSTALL_BIN bin)
-set(QUORVEL_INSTALL_PRIVATE_LIB lib/quorvel)
+# QUORVEL_INSTALL_PRIVATE_LIB (the top CMakeLists.txt) is the private folder
+# the module loader looks in, relative to the program's ../.
 
-install(TARGETS quorvel quorvel-widgets RUNTIME DESTINATION ${QUORVEL_INSTALL_BIN})
-install(TARGETS quorvel_media_module quorvel_phone_module quorvel_contacts_module quorvel_player_module
-  LIBRARY DESTINATION ${QUORVEL_INSTALL_PRIVATE_LIB})
+# The packages, by component.
+set(quorvel_components program media phone contacts)
+set(quorvel_package_program quorvel)
+set(quorvel_package_media quorvel-media)
+set(quorvel_package_phone quorvel-phone)
+set(quorvel_package_contacts quorvel-contacts)
+
+# install(TARGETS) of `targets` into `destination` for `component`. A
+# stripped install (`cmake --install --strip`, and every cpack run) also
+# drops the sections that only name the compiler and linker (.comment,
+# .note), as Debian's own packaging does.
+function(quorvel_install_binaries component destination)
+  set(targets ${ARGN})
+  install(TARGETS ${targets}
+    RUNTIME DESTINATION ${destination} COMPONENT ${component}
+    LIBRARY DESTINATION ${destination} COMPONENT ${component})
+  set(files "")
+  foreach(target IN LISTS targets)
+    list(APPEND files "$<TARGET_FILE_NAME:${target}>")
+  endforeach()
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      foreach(file IN ITEMS ${files})
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/\${file}\" RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+          message(FATAL_ERROR \"${CMAKE_OBJCOPY} could not drop the compiler's notes from \${file}\")
+        endif()
+      endforeach()
+    endif()" COMPONENT ${component})
+endfunction()
+
+quorvel_install_binaries(program ${QUORVEL_INSTALL_BIN} quorvel quorvel-widgets)
+quorvel_install_binaries(media ${QUORVEL_INSTALL_PRIVATE_LIB} quorvel_media_module quorvel_player_module)
+quorvel_install_binaries(phone ${QUORVEL_INSTALL_PRIVATE_LIB} quorvel_phone_module)
+quorvel_install_binaries(contacts ${QUORVEL_INSTALL_PRIVATE_LIB} quorvel_contacts_module)
 
 # A shared-library build (the test build) installs its project libraries with
-# the programs; the product's static build has none.
+# the programs; the product's static build has none. The backends only a
+# module links go with that module's package, the rest with the program's.
 if(QUORVEL_SHARED_LIBS)
   function(quorvel_collect_shared_libraries directory out)
     get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
@@ -51,12 +104,25 @@ if(QUORVEL_SHARED_LIBS)
     list(APPEND quorvel_shared_libraries ${libraries})
   endforeach()
   list(REMOVE_DUPLICATES quorvel_shared_libraries)
-  install(TARGETS ${quorvel_shared_libraries} LIBRARY DESTINATION ${QUORVEL_INSTALL_PRIVATE_LIB})
+  set(quorvel_module_backends_media QuorvelMediaBackends QuorvelPreviewPlayerBackend)
+  set(quorvel_module_backends_phone QuorvelPhoneBackend)
+  set(quorvel_module_backends_contacts QuorvelContactsBackend)
+  foreach(component media phone contacts)
+    list(REMOVE_ITEM quorvel_shared_libraries ${quorvel_module_backends_${component}})
+    quorvel_install_binaries(${component} ${QUORVEL_INSTALL_PRIVATE_LIB} ${quorvel_module_backends_${component}})
+  endforeach()
+  quorvel_install_binaries(program ${QUORVEL_INSTALL_PRIVATE_LIB} ${quorvel_shared_libraries})
+  set(quorvel_shared_library_folders "")
+  foreach(library IN LISTS quorvel_shared_libraries)
+    get_target_property(folder ${library} BINARY_DIR)
+    list(APPEND quorvel_shared_library_folders ${folder})
+  endforeach()
+  list(REMOVE_DUPLICATES quorvel_shared_library_folders)
 endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/Quorvel/App/quorvel.desktop
               ${PROJECT_SOURCE_DIR}/QuorvelWidgets/Host/quorvel-widgets.desktop
-  DESTINATION share/applications)
+  DESTINATION share/applications COMPONENT program)
 
 # The icon: the SVG as drawn, and PNGs rendered from it at build time.
 set(quorvel_icon_sizes 16 22 24 32 48 64 128 256 512)
@@ -75,16 +141,18 @@ add_custom_command(OUTPUT ${quorvel_icon_pngs}
 add_custom_target(quorvel_icons ALL DEPENDS ${quorvel_icon_pngs})
 foreach(size IN LISTS quorvel_icon_sizes)
   install(FILES ${quorvel_icon_dir}/quorvel-${size}.png
-    DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME quorvel.png)
+    DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME quorvel.png COMPONENT program)
 endforeach()
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/quorvel.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/quorvel.svg DESTINATION share/icons/hicolor/scalable/apps
+  COMPONENT program)
 
-# The AppStream description, the manual pages and the package's changelog
+# The AppStream description, the manual pages and the packages' changelog
 # carry the project's version; the pages and the changelog are installed
 # compressed, as manual readers and Debian expect.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/org.quorvel.Quorvel.metainfo.xml
-  ${PROJECT_BINARY_DIR}/packaging/org.quorvel.Quorvel.metainfo.xml @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/org.quorvel.Quorvel.metainfo.xml DESTINATION share/metainfo)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/quorvel.metainfo.xml
+  ${PROJECT_BINARY_DIR}/packaging/${QUORVEL_APPSTREAM_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${QUORVEL_APPSTREAM_ID}.metainfo.xml DESTINATION share/metainfo
+  COMPONENT program)
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(quorvel_compressed "")
 foreach(document quorvel.1 quorvel-widgets.1 changelog)
@@ -97,32 +165,77 @@ foreach(document quorvel.1 quorvel-widgets.1 changelog)
 endforeach()
 add_custom_target(quorvel_documents ALL DEPENDS ${quorvel_compressed})
 install(FILES ${PROJECT_BINARY_DIR}/packaging/quorvel.1.gz ${PROJECT_BINARY_DIR}/packaging/quorvel-widgets.1.gz
-  DESTINATION share/man/man1)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
-  DESTINATION share/doc/quorvel)
+  DESTINATION share/man/man1 COMPONENT program)
+# Every package carries the copyright and the changelog, in a folder named after it.
+foreach(component IN LISTS quorvel_components)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+    DESTINATION share/doc/${quorvel_package_${component}} COMPONENT ${component})
+endforeach()
 
-# The Debian package. Its dependencies are worked out from the libraries the
-# programs and modules link (dpkg-shlibdeps), the project's own private
-# libraries aside.
+# The Debian packages, one per component. Their dependencies are worked out
+# from the libraries each package's programs and modules link
+# (dpkg-shlibdeps), the project's own private libraries aside. The modules
+# belong to one version of the program: each module's package depends on
+# that very version of the program's.
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL ${quorvel_components})
 set(CPACK_PACKAGE_NAME quorvel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Quorvel developers")
 set(CPACK_PACKAGE_CONTACT "Quorvel developers <developers@quorvel.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "system companion in the tray with telemetry, cleaners and tools")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Quorvel shows this computer's processor, memory, disks, network and battery\nin the desktop's tray, with cleaners, screenshots and recordings, a clipboard\nvault, keep-awake, battery care, alert rules, a speed test, display\nbrightness and desktop widgets.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SOURCE quorvel)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A module's package may link the project's libraries of the program's
+# package (in a shared-library build): dpkg-shlibdeps finds them in the build
+# folders they are made in.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${quorvel_shared_library_folders})
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME quorvel)
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
+  "system companion in the tray with telemetry, cleaners and tools\n\
+Quorvel shows this computer's processor, memory, disks, network and battery\n\
+in the desktop's tray, with cleaners, screenshots and recordings, a clipboard\n\
+vault, keep-awake, battery care, alert rules, a speed test, display\n\
+brightness and desktop widgets.\n\
+\n\
+Reading text in pictures, re-encoding, recording the screen, phones attached\n\
+by USB and the contact cleaner come in the packages quorvel-media,\n\
+quorvel-phone and quorvel-contacts, which this package recommends.")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "quorvel-media, quorvel-phone, quorvel-contacts")
+
+set(CPACK_DEBIAN_MEDIA_PACKAGE_NAME quorvel-media)
+set(CPACK_DEBIAN_MEDIA_PACKAGE_DEPENDS "quorvel (= ${PROJECT_VERSION})")
 # The recording editor's preview plays through Qt Multimedia's GStreamer
 # backend, which loads the container readers and decoders at run time.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-good, gstreamer1.0-libav")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_INSTALL_PREFIX}/${QUORVEL_INSTALL_PRIVATE_LIB})
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+set(CPACK_DEBIAN_MEDIA_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-good, gstreamer1.0-libav")
+set(CPACK_DEBIAN_MEDIA_DESCRIPTION
+  "pictures, movies and screen recording for Quorvel\n\
+The module Quorvel opens to read text and codes in pictures (Tesseract and\n\
+ZXing), to save screenshots as HEIC, AVIF, WebP or JPEG, to record the\n\
+screen and to compress, trim and play recordings (FFmpeg, PipeWire and Qt\n\
+Multimedia), and to look through the photo library.")
+
+set(CPACK_DEBIAN_PHONE_PACKAGE_NAME quorvel-phone)
+set(CPACK_DEBIAN_PHONE_PACKAGE_DEPENDS "quorvel (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_PHONE_DESCRIPTION
+  "phones and tablets attached by USB for Quorvel\n\
+The module Quorvel opens to read the battery and details of phones and\n\
+tablets attached by USB, through usbmuxd and libimobiledevice.")
+
+set(CPACK_DEBIAN_CONTACTS_PACKAGE_NAME quorvel-contacts)
+set(CPACK_DEBIAN_CONTACTS_PACKAGE_DEPENDS "quorvel (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_CONTACTS_DESCRIPTION
+  "address books for the Quorvel contact cleaner\n\
+The module Quorvel opens to find duplicate and empty contacts in the\n\
+desktop's address books, through Evolution Data Server.")
+
 # The test build packs some hundreds of megabytes of instrumented code, which
 # it only checks: gzip packs that several times faster than xz. The product's
 # build uses xz.

@@ -11248,5 +11248,49 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
         <translation>Der Kopplungscode konnte im Sync-Ordner nicht als verwendet markiert werden, daher ist dieser Computer nicht beigetreten. Dieser Computer behält seinen Schlüssel.</translation>
     </message>
+<message>
+        <source>Install %@ to read text in pictures.</source>
+        <translation>Installieren Sie %@, um Text in Bildern zu lesen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to read codes in pictures.</source>
+        <translation>Installieren Sie %@, um Codes in Bildern zu lesen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to save pictures as HEIC, AVIF, WebP or JPEG.</source>
+        <translation>Installieren Sie %@, um Bilder als HEIC, AVIF, WebP oder JPEG zu sichern.</translation>
+    </message>
+    <message>
+        <source>Install %@ to record the screen.</source>
+        <translation>Installieren Sie %@, um den Bildschirm aufzunehmen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to open, trim and save recordings.</source>
+        <translation>Installieren Sie %@, um Aufnahmen zu öffnen, zu kürzen und zu sichern.</translation>
+    </message>
+    <message>
+        <source>Install %@ to play recordings in the editor.</source>
+        <translation>Installieren Sie %@, um Aufnahmen im Editor abzuspielen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to compress and convert videos.</source>
+        <translation>Installieren Sie %@, um Videos zu komprimieren und umzuwandeln.</translation>
+    </message>
+    <message>
+        <source>Install %@ to look through your photos and videos.</source>
+        <translation>Installieren Sie %@, um Ihre Fotos und Videos zu durchsuchen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to see phones and tablets attached by USB.</source>
+        <translation>Installieren Sie %@, um per USB angeschlossene Telefone und Tablets zu sehen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to clean up your contacts.</source>
+        <translation>Installieren Sie %@, um Ihre Kontakte aufzuräumen.</translation>
+    </message>
+    <message>
+        <source>The package %@ is not installed.</source>
+        <translation>Das Paket %@ ist nicht installiert.</translation>
+    </message>
 </context>
 </TS>

@@ -11248,5 +11248,49 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
         <translation>Le code de jumelage n’a pas pu être marqué comme utilisé dans le dossier de synchro ; cet ordinateur n’a donc pas rejoint le compte. Cet ordinateur garde sa clé.</translation>
     </message>
+<message>
+        <source>Install %@ to read text in pictures.</source>
+        <translation>Installez %@ pour lire le texte des images.</translation>
+    </message>
+    <message>
+        <source>Install %@ to read codes in pictures.</source>
+        <translation>Installez %@ pour lire les codes des images.</translation>
+    </message>
+    <message>
+        <source>Install %@ to save pictures as HEIC, AVIF, WebP or JPEG.</source>
+        <translation>Installez %@ pour enregistrer les images en HEIC, AVIF, WebP ou JPEG.</translation>
+    </message>
+    <message>
+        <source>Install %@ to record the screen.</source>
+        <translation>Installez %@ pour enregistrer l’écran.</translation>
+    </message>
+    <message>
+        <source>Install %@ to open, trim and save recordings.</source>
+        <translation>Installez %@ pour ouvrir, raccourcir et sauvegarder les enregistrements.</translation>
+    </message>
+    <message>
+        <source>Install %@ to play recordings in the editor.</source>
+        <translation>Installez %@ pour lire les enregistrements dans l’éditeur.</translation>
+    </message>
+    <message>
+        <source>Install %@ to compress and convert videos.</source>
+        <translation>Installez %@ pour compresser et convertir les vidéos.</translation>
+    </message>
+    <message>
+        <source>Install %@ to look through your photos and videos.</source>
+        <translation>Installez %@ pour parcourir vos photos et vidéos.</translation>
+    </message>
+    <message>
+        <source>Install %@ to see phones and tablets attached by USB.</source>
+        <translation>Installez %@ pour voir les téléphones et tablettes branchés en USB.</translation>
+    </message>
+    <message>
+        <source>Install %@ to clean up your contacts.</source>
+        <translation>Installez %@ pour nettoyer vos contacts.</translation>
+    </message>
+    <message>
+        <source>The package %@ is not installed.</source>
+        <translation>Le paquet %@ n’est pas installé.</translation>
+    </message>
 </context>
 </TS>

@@ -11180,5 +11180,49 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
         <translation>同期フォルダーでペアリングコードを使用済みにできなかったため、このコンピューターは参加しませんでした。このコンピューターは自分の鍵をそのまま使います。</translation>
     </message>
+<message>
+        <source>Install %@ to read text in pictures.</source>
+        <translation>画像内のテキストを読み取るには %@ をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Install %@ to read codes in pictures.</source>
+        <translation>画像内のコードを読み取るには %@ をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Install %@ to save pictures as HEIC, AVIF, WebP or JPEG.</source>
+        <translation>画像を HEIC、AVIF、WebP、JPEG で保存するには %@ をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Install %@ to record the screen.</source>
+        <translation>画面を録画するには %@ をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Install %@ to open, trim and save recordings.</source>
+        <translation>録画を開き、トリミングして保存するには %@ をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Install %@ to play recordings in the editor.</source>
+        <translation>エディタで録画を再生するには %@ をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Install %@ to compress and convert videos.</source>
+        <translation>ビデオを圧縮・変換するには %@ をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Install %@ to look through your photos and videos.</source>
+        <translation>写真とビデオを調べるには %@ をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Install %@ to see phones and tablets attached by USB.</source>
+        <translation>USB で接続した電話やタブレットを表示するには %@ をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Install %@ to clean up your contacts.</source>
+        <translation>連絡先を整理するには %@ をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>The package %@ is not installed.</source>
+        <translation>パッケージ %@ がインストールされていません。</translation>
+    </message>
 </context>
 </TS>

@@ -11248,5 +11248,49 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
         <translation>De koppelcode kon in de synchronisatiemap niet als gebruikt worden gemarkeerd, dus deze computer is geen lid geworden. Deze computer houdt zijn sleutel.</translation>
     </message>
+<message>
+        <source>Install %@ to read text in pictures.</source>
+        <translation>Installeer %@ om tekst in afbeeldingen te lezen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to read codes in pictures.</source>
+        <translation>Installeer %@ om codes in afbeeldingen te lezen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to save pictures as HEIC, AVIF, WebP or JPEG.</source>
+        <translation>Installeer %@ om afbeeldingen als HEIC, AVIF, WebP of JPEG te bewaren.</translation>
+    </message>
+    <message>
+        <source>Install %@ to record the screen.</source>
+        <translation>Installeer %@ om het scherm op te nemen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to open, trim and save recordings.</source>
+        <translation>Installeer %@ om opnamen te openen, in te korten en te bewaren.</translation>
+    </message>
+    <message>
+        <source>Install %@ to play recordings in the editor.</source>
+        <translation>Installeer %@ om opnamen in de editor af te spelen.</translation>
+    </message>
+    <message>
+        <source>Install %@ to compress and convert videos.</source>
+        <translation>Installeer %@ om video's te comprimeren en om te zetten.</translation>
+    </message>
+    <message>
+        <source>Install %@ to look through your photos and videos.</source>
+        <translation>Installeer %@ om uw foto's en video's te doorzoeken.</translation>
+    </message>
+    <message>
+        <source>Install %@ to see phones and tablets attached by USB.</source>
+        <translation>Installeer %@ om via USB aangesloten telefoons en tablets te zien.</translation>
+    </message>
+    <message>
+        <source>Install %@ to clean up your contacts.</source>
+        <translation>Installeer %@ om uw contacten op te schonen.</translation>
+    </message>
+    <message>
+        <source>The package %@ is not installed.</source>
+        <translation>Het pakket %@ is niet geïnstalleerd.</translation>
+    </message>
 </context>
 </TS>

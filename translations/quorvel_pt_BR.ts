@@ -11248,5 +11248,49 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
         <translation>Não foi possível marcar o código de pareamento como usado na pasta de sincronização, então este computador não entrou na conta. Este computador mantém a sua chave.</translation>
     </message>
+<message>
+        <source>Install %@ to read text in pictures.</source>
+        <translation>Instale %@ para ler texto em imagens.</translation>
+    </message>
+    <message>
+        <source>Install %@ to read codes in pictures.</source>
+        <translation>Instale %@ para ler códigos em imagens.</translation>
+    </message>
+    <message>
+        <source>Install %@ to save pictures as HEIC, AVIF, WebP or JPEG.</source>
+        <translation>Instale %@ para salvar imagens em HEIC, AVIF, WebP ou JPEG.</translation>
+    </message>
+    <message>
+        <source>Install %@ to record the screen.</source>
+        <translation>Instale %@ para gravar a tela.</translation>
+    </message>
+    <message>
+        <source>Install %@ to open, trim and save recordings.</source>
+        <translation>Instale %@ para abrir, cortar e salvar gravações.</translation>
+    </message>
+    <message>
+        <source>Install %@ to play recordings in the editor.</source>
+        <translation>Instale %@ para reproduzir gravações no editor.</translation>
+    </message>
+    <message>
+        <source>Install %@ to compress and convert videos.</source>
+        <translation>Instale %@ para comprimir e converter vídeos.</translation>
+    </message>
+    <message>
+        <source>Install %@ to look through your photos and videos.</source>
+        <translation>Instale %@ para analisar suas fotos e vídeos.</translation>
+    </message>
+    <message>
+        <source>Install %@ to see phones and tablets attached by USB.</source>
+        <translation>Instale %@ para ver celulares e tablets conectados por USB.</translation>
+    </message>
+    <message>
+        <source>Install %@ to clean up your contacts.</source>
+        <translation>Instale %@ para limpar seus contatos.</translation>
+    </message>
+    <message>
+        <source>The package %@ is not installed.</source>
+        <translation>O pacote %@ não está instalado.</translation>
+    </message>
 </context>
 </TS>

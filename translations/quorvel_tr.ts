@@ -11180,5 +11180,49 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
         <translation>Eşleştirme kodu eşitleme klasöründe kullanıldı olarak işaretlenemedi, bu yüzden bu bilgisayar katılmadı. Bu bilgisayar kendi anahtarını korur.</translation>
     </message>
+<message>
+        <source>Install %@ to read text in pictures.</source>
+        <translation>Resimlerdeki metni okumak için %@ paketini yükleyin.</translation>
+    </message>
+    <message>
+        <source>Install %@ to read codes in pictures.</source>
+        <translation>Resimlerdeki kodları okumak için %@ paketini yükleyin.</translation>
+    </message>
+    <message>
+        <source>Install %@ to save pictures as HEIC, AVIF, WebP or JPEG.</source>
+        <translation>Resimleri HEIC, AVIF, WebP veya JPEG olarak kaydetmek için %@ paketini yükleyin.</translation>
+    </message>
+    <message>
+        <source>Install %@ to record the screen.</source>
+        <translation>Ekranı kaydetmek için %@ paketini yükleyin.</translation>
+    </message>
+    <message>
+        <source>Install %@ to open, trim and save recordings.</source>
+        <translation>Kayıtları açmak, kırpmak ve kaydetmek için %@ paketini yükleyin.</translation>
+    </message>
+    <message>
+        <source>Install %@ to play recordings in the editor.</source>
+        <translation>Kayıtları düzenleyicide oynatmak için %@ paketini yükleyin.</translation>
+    </message>
+    <message>
+        <source>Install %@ to compress and convert videos.</source>
+        <translation>Videoları sıkıştırmak ve dönüştürmek için %@ paketini yükleyin.</translation>
+    </message>
+    <message>
+        <source>Install %@ to look through your photos and videos.</source>
+        <translation>Fotoğraflarınıza ve videolarınıza göz atmak için %@ paketini yükleyin.</translation>
+    </message>
+    <message>
+        <source>Install %@ to see phones and tablets attached by USB.</source>
+        <translation>USB ile bağlı telefonları ve tabletleri görmek için %@ paketini yükleyin.</translation>
+    </message>
+    <message>
+        <source>Install %@ to clean up your contacts.</source>
+        <translation>Kişilerinizi temizlemek için %@ paketini yükleyin.</translation>
+    </message>
+    <message>
+        <source>The package %@ is not installed.</source>
+        <translation>%@ paketi yüklü değil.</translation>
+    </message>
 </context>
 </TS>

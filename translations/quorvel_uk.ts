@@ -11316,5 +11316,49 @@ Linux добре керує пам’яттю сам — це здебільшо
         <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
         <translation>Не вдалося позначити код спарювання як використаний у теці синхронізації, тому цей комп’ютер не приєднався. Цей комп’ютер зберігає свій ключ.</translation>
     </message>
+<message>
+        <source>Install %@ to read text in pictures.</source>
+        <translation>Встановіть %@, щоб читати текст на зображеннях.</translation>
+    </message>
+    <message>
+        <source>Install %@ to read codes in pictures.</source>
+        <translation>Встановіть %@, щоб читати коди на зображеннях.</translation>
+    </message>
+    <message>
+        <source>Install %@ to save pictures as HEIC, AVIF, WebP or JPEG.</source>
+        <translation>Встановіть %@, щоб зберігати зображення у форматі HEIC, AVIF, WebP або JPEG.</translation>
+    </message>
+    <message>
+        <source>Install %@ to record the screen.</source>
+        <translation>Встановіть %@, щоб записувати екран.</translation>
+    </message>
+    <message>
+        <source>Install %@ to open, trim and save recordings.</source>
+        <translation>Встановіть %@, щоб відкривати, обрізати й зберігати записи.</translation>
+    </message>
+    <message>
+        <source>Install %@ to play recordings in the editor.</source>
+        <translation>Встановіть %@, щоб відтворювати записи в редакторі.</translation>
+    </message>
+    <message>
+        <source>Install %@ to compress and convert videos.</source>
+        <translation>Встановіть %@, щоб стискати й перетворювати відео.</translation>
+    </message>
+    <message>
+        <source>Install %@ to look through your photos and videos.</source>
+        <translation>Встановіть %@, щоб переглядати ваші фото й відео.</translation>
+    </message>
+    <message>
+        <source>Install %@ to see phones and tablets attached by USB.</source>
+        <translation>Встановіть %@, щоб бачити телефони й планшети, під’єднані через USB.</translation>
+    </message>
+    <message>
+        <source>Install %@ to clean up your contacts.</source>
+        <translation>Встановіть %@, щоб упорядкувати ваші контакти.</translation>
+    </message>
+    <message>
+        <source>The package %@ is not installed.</source>
+        <translation>Пакунок %@ не встановлено.</translation>
+    </message>
 </context>
 </TS>

@@ -11180,5 +11180,49 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
         <translation>无法在同步文件夹中将配对码标记为已使用，因此这台电脑未加入。这台电脑保留其原有密钥。</translation>
     </message>
+<message>
+        <source>Install %@ to read text in pictures.</source>
+        <translation>安装 %@ 以识别图片中的文字。</translation>
+    </message>
+    <message>
+        <source>Install %@ to read codes in pictures.</source>
+        <translation>安装 %@ 以识别图片中的二维码和条形码。</translation>
+    </message>
+    <message>
+        <source>Install %@ to save pictures as HEIC, AVIF, WebP or JPEG.</source>
+        <translation>安装 %@ 以将图片存储为 HEIC、AVIF、WebP 或 JPEG。</translation>
+    </message>
+    <message>
+        <source>Install %@ to record the screen.</source>
+        <translation>安装 %@ 以录制屏幕。</translation>
+    </message>
+    <message>
+        <source>Install %@ to open, trim and save recordings.</source>
+        <translation>安装 %@ 以打开、剪辑和存储录制内容。</translation>
+    </message>
+    <message>
+        <source>Install %@ to play recordings in the editor.</source>
+        <translation>安装 %@ 以在编辑器中播放录制内容。</translation>
+    </message>
+    <message>
+        <source>Install %@ to compress and convert videos.</source>
+        <translation>安装 %@ 以压缩和转换视频。</translation>
+    </message>
+    <message>
+        <source>Install %@ to look through your photos and videos.</source>
+        <translation>安装 %@ 以查看你的照片和视频。</translation>
+    </message>
+    <message>
+        <source>Install %@ to see phones and tablets attached by USB.</source>
+        <translation>安装 %@ 以查看通过 USB 连接的手机和平板电脑。</translation>
+    </message>
+    <message>
+        <source>Install %@ to clean up your contacts.</source>
+        <translation>安装 %@ 以清理你的联系人。</translation>
+    </message>
+    <message>
+        <source>The package %@ is not installed.</source>
+        <translation>未安装软件包 %@。</translation>
+    </message>
 </context>
 </TS>

@@ -11180,5 +11180,49 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <source>The pairing code could not be marked as used in the sync folder, so this computer did not join. This computer keeps its key.</source>
         <translation>無法在同步資料夾中將配對碼標記為已使用，因此這台電腦未加入。這台電腦保留其原有金鑰。</translation>
     </message>
+<message>
+        <source>Install %@ to read text in pictures.</source>
+        <translation>安裝 %@ 以辨識圖片中的文字。</translation>
+    </message>
+    <message>
+        <source>Install %@ to read codes in pictures.</source>
+        <translation>安裝 %@ 以辨識圖片中的 QR 碼與條碼。</translation>
+    </message>
+    <message>
+        <source>Install %@ to save pictures as HEIC, AVIF, WebP or JPEG.</source>
+        <translation>安裝 %@ 以將圖片儲存為 HEIC、AVIF、WebP 或 JPEG。</translation>
+    </message>
+    <message>
+        <source>Install %@ to record the screen.</source>
+        <translation>安裝 %@ 以錄製螢幕。</translation>
+    </message>
+    <message>
+        <source>Install %@ to open, trim and save recordings.</source>
+        <translation>安裝 %@ 以開啟、修剪並儲存錄製內容。</translation>
+    </message>
+    <message>
+        <source>Install %@ to play recordings in the editor.</source>
+        <translation>安裝 %@ 以在編輯器中播放錄製內容。</translation>
+    </message>
+    <message>
+        <source>Install %@ to compress and convert videos.</source>
+        <translation>安裝 %@ 以壓縮和轉換影片。</translation>
+    </message>
+    <message>
+        <source>Install %@ to look through your photos and videos.</source>
+        <translation>安裝 %@ 以檢視你的照片和影片。</translation>
+    </message>
+    <message>
+        <source>Install %@ to see phones and tablets attached by USB.</source>
+        <translation>安裝 %@ 以查看透過 USB 連接的手機和平板電腦。</translation>
+    </message>
+    <message>
+        <source>Install %@ to clean up your contacts.</source>
+        <translation>安裝 %@ 以清理你的聯絡人。</translation>
+    </message>
+    <message>
+        <source>The package %@ is not installed.</source>
+        <translation>未安裝套件 %@。</translation>
+    </message>
 </context>
 </TS>

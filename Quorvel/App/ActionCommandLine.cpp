@@ -1,6 +1,8 @@
 #include "Quorvel/App/ActionCommandLine.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace quorvel {
 namespace {
@@ -11,6 +13,40 @@ QString actionNames()
     for (const ShortcutActionInfo& info : shortcutActions())
         names.append(QLatin1String(info.name));
     return names.join(QStringLiteral(", "));
+}
+
+// The options that take a value, given as the next word or after "=".
+const QLatin1String optionsWithValue[] = {QLatin1String("--action"), QLatin1String("--join-account")};
+// The options that stand alone, without a value.
+const QLatin1String optionsWithoutValue[] = {QLatin1String("--notify"), QLatin1String("--pairing-code"),
+                                             QLatin1String("--help"), QLatin1String("-h"), QLatin1String("--version")};
+
+// The refusal of the first word that looks like an option but is none of
+// ours, or gives a value to an option that takes none. Only the option's
+// name is repeated, never a value after its "=": that may be a pairing code.
+std::optional<ActionCommandLine::Invalid> unknownOption(const QStringList& arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (std::find(std::begin(optionsWithValue), std::end(optionsWithValue), argument) != std::end(optionsWithValue)) {
+            ++i; // its value, which may even begin with "-" ("--join-account -")
+            continue;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
+            continue;
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        const bool hasValue = name.size() < argument.size();
+        if (hasValue && std::find(std::begin(optionsWithValue), std::end(optionsWithValue), name) != std::end(optionsWithValue))
+            continue;
+        const bool known = std::find(std::begin(optionsWithoutValue), std::end(optionsWithoutValue), name)
+            != std::end(optionsWithoutValue);
+        if (known && !hasValue)
+            continue;
+        if (known)
+            return ActionCommandLine::Invalid{QStringLiteral("%1 takes no value").arg(name)};
+        return ActionCommandLine::Invalid{QStringLiteral("unknown option \"%1\"").arg(name), true};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -24,6 +60,12 @@ ActionCommandLine::Parsed ActionCommandLine::parse(const QStringList& arguments)
     }
     if (arguments.contains(QLatin1String("--version")))
         return Version{};
+    // Only an empty command line starts the tray (and so takes over from a
+    // running copy): a mistyped option ends here, the running copy untouched.
+    if (arguments.isEmpty())
+        return NotAnAction{};
+    if (auto refused = unknownOption(arguments))
+        return *refused;
 
     // The account's two options stand alone.
     const QString joinOption = QStringLiteral("--join-account");
@@ -54,8 +96,12 @@ ActionCommandLine::Parsed ActionCommandLine::parse(const QStringList& arguments)
     const bool asksForAction = std::any_of(arguments.cbegin(), arguments.cend(), [&](const QString& argument) {
         return argument == actionOption || argument.startsWith(actionOption + QLatin1Char('='));
     });
-    if (!asksForAction)
-        return NotAnAction{};
+    if (!asksForAction) {
+        if (arguments.contains(QLatin1String("--notify")))
+            return Invalid{QStringLiteral("--notify goes with --action NAME")};
+        // What is left are words that are no option at all.
+        return Invalid{QStringLiteral("unexpected argument \"%1\"").arg(arguments.first()), true};
+    }
 
     std::optional<QString> name;
     bool notify = false;

@@ -21,7 +21,8 @@ struct ActionCommandLine {
     ShortcutAction action;
     bool notify = false;
 
-    // A command line that names no action (the program starts as usual).
+    // An empty command line: the program starts in the tray as usual, and
+    // takes over from a running copy. Nothing else given does.
     struct NotAnAction {};
     // `--help` / `-h` and `--version`: print `usage()` or the version and end.
     struct Help {};
@@ -36,9 +37,14 @@ struct ActionCommandLine {
         QString code;
         bool fromStandardInput = false;
     };
-    // One that asks for an action but is wrong; the text says why and lists the names.
+    // A command line that is wrong: an option the program does not know, a
+    // word that is no option, or an action or account option given wrongly.
+    // The text says why (and lists the actions' names where one is wrong);
+    // with `showUsage` the usage follows it. It ends the program with
+    // `usageError` and never reaches a running copy.
     struct Invalid {
         QString message;
+        bool showUsage = false;
     };
     using Parsed = std::variant<NotAnAction, Invalid, ActionCommandLine, Help, Version, ShowPairingCode, JoinAccount>;
 

@@ -369,8 +369,7 @@ void AppAssembly::makeKitGraph()
     k.mobileDevices = std::make_unique<OnDemandMobileDeviceBridge>(
         [] {
             using Entry = MobileDeviceBridge* (*)();
-            return reinterpret_cast<Entry>(
-                openProgramModule(programModuleCandidates(QStringLiteral("quorvel-phone.so")), "quorvelPhoneModuleV1"))();
+            return reinterpret_cast<Entry>(openProgramModule(programModules::phone))();
         },
         OnDemandMobileDeviceBridge::standardDaemonSocket());
     k.connectedDevices = std::make_unique<ConnectedDeviceProvider>(

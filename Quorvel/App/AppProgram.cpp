@@ -53,6 +53,8 @@ int AppAssembly::runProgram(int& argc, char** argv)
     }
     if (const auto* invalid = std::get_if<ActionCommandLine::Invalid>(&parsed)) {
         std::fprintf(stderr, "quorvel: %s\n", invalid->message.toLocal8Bit().constData());
+        if (invalid->showUsage)
+            std::fputs(ActionCommandLine::usage().toLocal8Bit().constData(), stderr);
         return ActionCommandLine::usageError;
     }
     // Every run, an action too, keeps settings below the home folder.

@@ -9,6 +9,7 @@
 #include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 #include "Quorvel/Capture/StudioActions.h"
 #include "Quorvel/Media/MediaModuleLoader.h"
+#include "Quorvel/Media/ModuleUses.h"
 #include "Quorvel/Media/OnDemandBarcodeDetector.h"
 #include "Quorvel/Media/OnDemandMovieMediaBackend.h"
 #include "Quorvel/Media/OnDemandMoviePreviewPlayerFactory.h"
@@ -90,26 +91,26 @@ void CaptureAssembly::makeScreenshots()
     m_fileRevealer = std::make_unique<FreedesktopFileRevealer>(
         *m_kit.dbus, [](const QUrl& folder) { return QDesktopServices::openUrl(folder); });
     MediaModuleLoader* media = m_mediaModule.get();
-    m_stillImageCodecs =
-        std::make_unique<OnDemandStillImageCodecs>([media] { return media->module().makeStillImageCodecs(); });
+    m_stillImageCodecs = std::make_unique<OnDemandStillImageCodecs>(
+        [media] { return media->module(moduleUses::savePictures).makeStillImageCodecs(); });
     m_imageRecompressor = std::make_unique<ImageCompressionEngine>(*m_stillImageCodecs);
     m_screenshots = std::make_unique<ScreenshotService>(ScreenshotService::Dependencies{
         *m_kit.settings, *m_captureTool, *m_kit.clipboard, *m_fileRevealer, *m_imageRecompressor,
         [this] { return compressionPreferences().preferences(); },
         [](const QString& path, double timeoutSeconds) { trashItemSafely(path, timeoutSeconds); },
         [] { return QDateTime::currentDateTime(); }, ScreenshotService::Folders::standard()});
-    m_movieBackend =
-        std::make_unique<OnDemandMovieMediaBackend>([media] { return media->module().makeMovieMediaBackend(); });
+    m_movieBackend = std::make_unique<OnDemandMovieMediaBackend>(
+        [media] { return media->module(moduleUses::editRecordings).makeMovieMediaBackend(); });
     m_mediaFiles = std::make_unique<PosixMediaFileOps>();
     m_bootClock = std::make_unique<BootTimeClock>();
     m_videoCompressionInstalled.emplace([this] {
         return std::make_unique<VideoCompressionEngine>(*m_movieBackend, *m_mediaFiles, *m_bootClock);
     });
 
-    m_textRecognizer =
-        std::make_unique<OnDemandTextLineRecognizer>([media] { return media->module().makeTextLineRecognizer(); });
-    m_barcodeDetector =
-        std::make_unique<OnDemandBarcodeDetector>([media] { return media->module().makeBarcodeDetector(); });
+    m_textRecognizer = std::make_unique<OnDemandTextLineRecognizer>(
+        [media] { return media->module(moduleUses::readText).makeTextLineRecognizer(); });
+    m_barcodeDetector = std::make_unique<OnDemandBarcodeDetector>(
+        [media] { return media->module(moduleUses::readCodes).makeBarcodeDetector(); });
     m_ocr = std::make_unique<OCREngine>(OCREngine::Dependencies{
         *m_textRecognizer, *m_barcodeDetector, *m_captureTool, *m_kit.clipboard,
         [] { return QLocale::system().uiLanguages(); }, OCREngine::defaultCaptureFolder()});
@@ -217,12 +218,14 @@ void CaptureAssembly::makeScreenRecorder()
         m_screenCast = std::make_unique<PortalScreenCast>(QDBusConnection::sessionBus(), *m_kit.settings);
     MediaModuleLoader* media = m_mediaModule.get();
     LinuxScreenRecordingBackend::MediaParts parts;
-    parts.makeWriter = [media](const QString& path) { return media->module().makeMovieWriter(path); };
+    parts.makeWriter = [media](const QString& path) {
+        return media->module(moduleUses::recordScreen).makeMovieWriter(path);
+    };
     parts.makePipeWireStream = [media](std::unique_ptr<ScreenCastGrant> grant,
                                        const ScreenStreamConfiguration& configuration, ScreenStream::Output output,
                                        ScreenStream::StopHandler didStopWithError) {
-        return media->module().makePipeWireStream(std::move(grant), configuration, std::move(output),
-                                                  std::move(didStopWithError));
+        return media->module(moduleUses::recordScreen)
+            .makePipeWireStream(std::move(grant), configuration, std::move(output), std::move(didStopWithError));
     };
     m_recordingBackend = std::make_unique<LinuxScreenRecordingBackend>(std::move(parts), m_screenCast.get());
     m_recorderClock = makeSteadyRecorderClock();
@@ -254,7 +257,7 @@ void CaptureAssembly::makeScreenRecorder()
     };
     d.supportsHEVCEncode = [media] {
         try {
-            return media->module().canEncodeRecording(RecordingCodec::hevc);
+            return media->module(moduleUses::recordScreen).canEncodeRecording(RecordingCodec::hevc);
         } catch (const Error&) {
             return false; // the recording then falls back to H.264, whose writer reports the failure
         }
@@ -305,10 +308,17 @@ void CaptureAssembly::makeScreenRecorder()
         });
     };
     ScreenRecordingEditorView::Dependencies editor;
-    editor.load = [backend = m_movieBackend.get()](const QString& file) {
+    editor.load = [backend = m_movieBackend.get(), media = m_mediaModule.get()](const QString& file) {
         RecordingLoad load;
         if (!backend)
             return RecordingLoad{std::nullopt, false, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "no movie reader"))};
+        // Without the media module no movie reads: say what to install
+        // rather than that the file is no movie.
+        try {
+            media->module(moduleUses::editRecordings);
+        } catch (const Error& error) {
+            return RecordingLoad{std::nullopt, false, error.description()};
+        }
         load.probe = backend->probe(file);
         if (!load.probe)
             load.failure = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is not a movie this computer reads"),

@@ -15,6 +15,7 @@
 #include "Quorvel/Cleaner/ContactsPaneState.h"
 #include "Quorvel/Cleaner/PhotoPaneState.h"
 #include "Quorvel/Media/MediaModuleLoader.h"
+#include "Quorvel/Media/ModuleUses.h"
 #include "Quorvel/Media/OnDemandContactStore.h"
 #include "Quorvel/Media/OnDemandPhotoLibrary.h"
 #include "Quorvel/Media/OnDemandVideoTranscoder.h"
@@ -413,9 +414,11 @@ AIPhotoPurgerEngine& CleanerAssembly::photoPurger()
             // The index names every photo: the folder is the user's alone.
             if (!files::ensurePrivateFolder(home))
                 throw Error(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The folder %@ cannot be made."), {home}));
-            return media->module().makeFolderPhotoLibrary(folders, home + QStringLiteral("/index.sqlite"), &moveToTrash);
+            return media->module(moduleUses::lookThroughPhotos)
+                .makeFolderPhotoLibrary(folders, home + QStringLiteral("/index.sqlite"), &moveToTrash);
         });
-        dependencies.transcoder = std::make_shared<OnDemandVideoTranscoder>([media] { return media->module().makeVideoTranscoder(); });
+        dependencies.transcoder = std::make_shared<OnDemandVideoTranscoder>(
+            [media] { return media->module(moduleUses::compressVideos).makeVideoTranscoder(); });
         dependencies.now = &Date::now;
         dependencies.workFolder = [home] { return home + QStringLiteral("/work"); };
         m_photoPurger = std::make_unique<AIPhotoPurgerEngine>(std::move(dependencies));
@@ -430,8 +433,7 @@ ContactCleanerEngine& CleanerAssembly::contactCleaner()
         // Evolution Data Server's libraries come with the contacts module,
         // opened on the engine's thread by the first request.
         dependencies.store = std::make_shared<OnDemandContactStore>([] {
-            return reinterpret_cast<ContactStore* (*)()>(
-                openProgramModule(programModuleCandidates(QStringLiteral("quorvel-contacts.so")), "quorvelContactsModuleV1"))();
+            return reinterpret_cast<ContactStore* (*)()>(openProgramModule(programModules::contacts))();
         });
         dependencies.backupFolder = cleanerDataFolder(QStringLiteral("contact-backups"));
         dependencies.now = [] { return QDateTime::currentDateTime(); };
@@ -591,11 +593,19 @@ CleanerTabServices CleanerAssembly::tabServices()
     s.browserPrivacy = std::move(privacy);
     s.showDuplicateFinder = [this] { showDuplicateFinder(); };
     // The engines are made when a pane first calls them.
-    s.photos = std::make_shared<PhotoPaneServices>(PhotoPaneServices::over(
-        [this]() -> AIPhotoPurgerEngine& { return photoPurger(); }, photoFolders(), LinuxCleanerProfile::read().home));
-    s.contacts = std::make_shared<ContactsPaneServices>(
-        ContactsPaneServices::over([this]() -> ContactCleanerEngine& { return contactCleaner(); },
-                                   cleanerDataFolder(QStringLiteral("contact-backups")), LinuxCleanerProfile::read().home));
+    auto photos = PhotoPaneServices::over([this]() -> AIPhotoPurgerEngine& { return photoPurger(); }, photoFolders(),
+                                          LinuxCleanerProfile::read().home);
+    photos.notInstalled = [] {
+        return moduleNotInstalled(programModules::media, moduleUses::lookThroughPhotos).value_or(QString());
+    };
+    s.photos = std::make_shared<PhotoPaneServices>(std::move(photos));
+    auto contacts = ContactsPaneServices::over([this]() -> ContactCleanerEngine& { return contactCleaner(); },
+                                               cleanerDataFolder(QStringLiteral("contact-backups")),
+                                               LinuxCleanerProfile::read().home);
+    contacts.notInstalled = [] {
+        return moduleNotInstalled(programModules::contacts, moduleUses::cleanContacts).value_or(QString());
+    };
+    s.contacts = std::make_shared<ContactsPaneServices>(std::move(contacts));
     s.uninstaller = uninstallerServices();
     s.trashSentinel = &trashSentinel();
     s.homeFolder = LinuxCleanerProfile::read().home;

@@ -10,6 +10,8 @@
 #include "Quorvel/App/ScreenFactory.h"
 #include "Quorvel/App/ShortcutsAssembly.h"
 #include "Quorvel/App/SyncAssembly.h"
+#include "Quorvel/Media/ModuleUses.h"
+#include "Quorvel/Media/ProgramModule.h"
 #include "Quorvel/Settings/SessionPermissionProbe.h"
 #include "Quorvel/Settings/PreferencesWindowController.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
@@ -145,6 +147,8 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, Parts parts, AppLa
             late.presentation = parts.privacy.presentation();
             late.shortcuts = parts.shortcuts.shortcuts();
             late.compression = &parts.capture.compressionPreferences();
+            late.picturesNotInstalled =
+                moduleNotInstalled(programModules::media, moduleUses::savePictures).value_or(QString());
             // On Wayland "Request…" opens the portal's dialogue; the choice it
             // remembers is what the row reads. The screen it hands over is let go at once.
             if (PortalScreenCast* cast = parts.capture.screenCast())

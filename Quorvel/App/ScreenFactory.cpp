@@ -23,6 +23,8 @@
 #include "Quorvel/Devices/DevicesTabSource.h"
 #include "Quorvel/Devices/RemoteDeviceDetailSheet.h"
 #include "Quorvel/Displays/DisplayBrightnessView.h"
+#include "Quorvel/Media/ModuleUses.h"
+#include "Quorvel/Media/ProgramModule.h"
 #include "Quorvel/Popover/PanelSelection.h"
 #include "Quorvel/Popover/PopoverServices.h"
 #include "Quorvel/Popover/PopoverView.h"
@@ -715,6 +717,7 @@ QWidget* ScreenFactory::makeDevicesTab()
     deps.source = m_devicesTabSource.get();
     // The battery grid gathers the devices itself from the manager's lists.
     deps.makeBatteryGrid = [this]() -> QWidget* { return new MultiDeviceBatteryView(m_sync.deviceList()); };
+    deps.phonesNotInstalled = moduleNotInstalled(programModules::phone, moduleUses::seePhones).value_or(QString());
     // A synced device opens its shared figures in a sheet over the popover.
     auto anchor = std::make_shared<QPointer<QWidget>>();
     deps.openRemoteDevice = [this, anchor](const RemoteDeviceInfo& device) {

@@ -72,12 +72,16 @@ QWidget* ContactCleanerView::makeAccessCard()
     head->setObjectName(QStringLiteral("accessHeadline"));
     head->setAlignment(Qt::AlignCenter);
     c->addWidget(head);
-    auto* body = new StorageText(
-        unavailable ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The contacts cleaner reads the address books of Evolution Data Server, the "
-                                                     "desktop's contact service, which did not answer on this computer."))
-                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Finds duplicate phone numbers, duplicate names, and empty contacts on this "
-                                                     "computer. Nothing ever leaves it.")),
-        CardStyle::caption(), StorageHue::secondary);
+    // Unavailable because the module that reads the address books is not
+    // installed: which package to install; else that the service did not answer.
+    const auto& notInstalled = m_state->services().notInstalled;
+    QString text = unavailable && notInstalled ? notInstalled() : QString();
+    if (text.isEmpty())
+        text = unavailable ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The contacts cleaner reads the address books of Evolution Data Server, the "
+                                                           "desktop's contact service, which did not answer on this computer."))
+                           : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Finds duplicate phone numbers, duplicate names, and empty contacts on this "
+                                                           "computer. Nothing ever leaves it."));
+    auto* body = new StorageText(text, CardStyle::caption(), StorageHue::secondary);
     body->setObjectName(QStringLiteral("accessText"));
     body->setWordWrap(true);
     body->setAlignment(Qt::AlignCenter);

@@ -30,6 +30,9 @@ struct ContactsPaneServices {
     // Where the backups go, named in the questions.
     QString backupFolder;
     QString homeFolder;
+    // Which package to install, told in place of the address book while the
+    // module that reads it is not installed; empty once it is.
+    std::function<QString()> notInstalled;
 
     // Every call on the engine `engine` answers (made on the first call), which outlives the services.
     static ContactsPaneServices over(std::function<ContactCleanerEngine&()> engine, QString backupFolder, QString homeFolder);

@@ -211,8 +211,11 @@ QWidget* PhotoCleanerView::makeAccessCard()
         action = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Look Again"));
     } else if (data.authStatus == PhotoAuthorizationStatus::restricted) {
         headline = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The photo library could not be opened"));
-        text = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The picture and movie libraries the photo cleaner reads with are missing on this "
-                                              "computer."));
+        // Which package to install when it is the media module that is missing.
+        text = services.notInstalled ? services.notInstalled() : QString();
+        if (text.isEmpty())
+            text = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The picture and movie libraries the photo cleaner reads with are missing on this "
+                                                  "computer."));
         symbol = QStringLiteral("exclamationmark.triangle.fill");
         hue = StorageHue::orange;
         action = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Look Again"));

@@ -56,6 +56,9 @@ struct PhotoPaneServices {
     QStringList folders;
     // Written "~" in the folders shown.
     QString homeFolder;
+    // Which package to install, told in place of the library while the
+    // module that reads it is not installed; empty once it is.
+    std::function<QString()> notInstalled;
 
     // Every call on the engine `engine` answers (made on the first call), which outlives the services.
     static PhotoPaneServices over(std::function<AIPhotoPurgerEngine&()> engine, QStringList folders, QString homeFolder);

@@ -184,6 +184,12 @@ ConnectedDevicesTabView::ConnectedDevicesTabView(Dependencies deps, QWidget* par
                            0, Qt::AlignHCenter);
     m_empty = empty;
     devicesColumn->addWidget(m_empty);
+    if (!m_deps.phonesNotInstalled.isEmpty()) {
+        auto* phones = new StorageText(m_deps.phonesNotInstalled, CardStyle::caption(), StorageHue::secondary);
+        phones->setObjectName(QStringLiteral("phonesNotInstalled"));
+        phones->setWordWrap(true);
+        devicesColumn->addWidget(phones);
+    }
 
     BentoCardOptions devicesOptions;
     devicesOptions.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "All Connected Devices"));

@@ -46,6 +46,10 @@ public:
         std::function<void(const RemoteDeviceInfo&)> openRemoteDevice;
         // Runs `task` on the main thread after `delayMs` (a single-shot timer by default).
         std::function<void(int delayMs, std::function<void()> task)> schedule;
+        // Which package to install to see phones and tablets attached by
+        // USB, told under the devices while the module that reads them is
+        // not installed; empty once it is.
+        QString phonesNotInstalled;
     };
 
     explicit ConnectedDevicesTabView(Dependencies deps, QWidget* parent = nullptr);

@@ -7,6 +7,7 @@
 target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MediaModuleLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MediaModuleLoader.h
+  ${CMAKE_CURRENT_LIST_DIR}/ModuleUses.h
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandBarcodeDetector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandBarcodeDetector.h
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandContactStore.cpp
@@ -32,3 +33,6 @@ target_sources(QuorvelApp PRIVATE
 # Of the module's folder the program (and what links it) sees only the
 # interface (MediaModule.h), never the backends behind it.
 target_link_libraries(QuorvelApp PUBLIC QuorvelMediaModuleInterface PRIVATE ${CMAKE_DL_LIBS})
+# Where an installed program keeps its modules, relative to the prefix.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Quorvel/Media/ProgramModuleFolder.h
+  CONTENT "#pragma once\n#define QUORVEL_PRIVATE_LIB_FOLDER \"${QUORVEL_INSTALL_PRIVATE_LIB}\"\n")

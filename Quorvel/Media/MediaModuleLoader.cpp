@@ -1,7 +1,6 @@
 #include "Quorvel/Media/MediaModuleLoader.h"
 
 #include "Quorvel/Media/ProgramModule.h"
-#include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelMedia/MediaModule.h"
 
@@ -11,19 +10,23 @@ MediaModuleLoader::MediaModuleLoader(QStringList candidates) : m_candidates(std:
 
 QStringList MediaModuleLoader::standardCandidates()
 {
-    return programModuleCandidates(QStringLiteral("quorvel-media.so"));
+    return programModuleCandidates(QLatin1String(programModules::media.fileName));
 }
 
-MediaModule& MediaModuleLoader::module()
+MediaModule& MediaModuleLoader::module(const char* installToUse)
 {
     std::lock_guard lock(m_mutex);
     if (m_module)
         return *m_module;
     try {
-        m_module = reinterpret_cast<MediaModuleEntry>(openProgramModule(m_candidates, mediaModuleEntryPoint))();
-    } catch (const Error& error) {
-        throw Error(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The picture and movie libraries could not be loaded: %@"),
-                            {error.description()}));
+        m_module = reinterpret_cast<MediaModuleEntry>(
+            openProgramModule(m_candidates, programModules::media.entryPoint, QLatin1String(programModules::media.package)))();
+    } catch (const ProgramModuleError& error) {
+        if (!error.missingPackage().isEmpty())
+            throw ProgramModuleError(moduleProblem(error, installToUse), error.missingPackage());
+        throw ProgramModuleError(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The picture and movie libraries could not be loaded: %@"),
+                                         {error.description()}),
+                                 QString());
     }
     return *m_module;
 }

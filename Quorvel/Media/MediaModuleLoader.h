@@ -18,12 +18,15 @@ public:
     MediaModuleLoader(const MediaModuleLoader&) = delete;
     MediaModuleLoader& operator=(const MediaModuleLoader&) = delete;
 
-    // The module. Throws Error saying why when it cannot be opened (no such
-    // file, a library it needs is missing, an entry point of another
-    // version); the next call tries again.
-    MediaModule& module();
+    // The module, for the use `installToUse` names (a marked text of
+    // ModuleUses.h). Throws ProgramModuleError saying why when it cannot be
+    // opened: with the media package not installed, `installToUse` with the
+    // package's name; else the reason (a library it needs is missing, an
+    // entry point of another version). The next call tries again.
+    MediaModule& module(const char* installToUse);
 
-    // Where the program keeps it: beside the program, then in ../lib/quorvel.
+    // Where the program keeps it: beside the program, then in its private
+    // library folder.
     static QStringList standardCandidates();
 
 private:

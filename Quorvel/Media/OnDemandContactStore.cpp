@@ -1,5 +1,7 @@
 #include "Quorvel/Media/OnDemandContactStore.h"
 
+#include "Quorvel/Media/ModuleUses.h"
+#include "Quorvel/Media/ProgramModule.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include <QLoggingCategory>
@@ -18,6 +20,9 @@ ContactStore& OnDemandContactStore::real()
             m_real = m_open();
         } catch (const Error& error) {
             qCWarning(lcContactStore).noquote() << "the address book module cannot be opened:" << error.description();
+            const auto* module = dynamic_cast<const ProgramModuleError*>(&error);
+            if (module && !module->missingPackage().isEmpty())
+                throw ContactStoreError(moduleProblem(error, moduleUses::cleanContacts));
             throw ContactStoreError(
                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The address book could not be opened: %@"), {error.description()}));
         }

@@ -12,7 +12,8 @@ namespace quorvel {
 // time the contact cleaner asks anything, so a tray that never shows its
 // section maps none of the service's libraries. While the module cannot be
 // opened, the address book reads as unavailable and every request throws
-// ContactStoreError saying why; the module is looked for again on the next call.
+// ContactStoreError saying why (which package to install, when the module's
+// package is missing); the module is looked for again on the next call.
 class OnDemandContactStore final : public ContactStore {
 public:
     // Opens the real store, which lives as long as the process; throws Error.

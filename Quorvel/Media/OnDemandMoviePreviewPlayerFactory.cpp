@@ -1,5 +1,6 @@
 #include "Quorvel/Media/OnDemandMoviePreviewPlayerFactory.h"
 
+#include "Quorvel/Media/ModuleUses.h"
 #include "Quorvel/Media/ProgramModule.h"
 #include "QuorvelKit/Foundation/Error.h"
 
@@ -18,8 +19,12 @@ std::unique_ptr<MoviePreviewPlayer> OnDemandMoviePreviewPlayerFactory::makePlaye
 MoviePreviewPlayerFactory* OnDemandMoviePreviewPlayerFactory::openProgramModule()
 {
     using Entry = MoviePreviewPlayerFactory* (*)();
-    return reinterpret_cast<Entry>(quorvel::openProgramModule(programModuleCandidates(QStringLiteral("quorvel-player.so")),
-                                                              previewPlayerModuleEntryPoint))();
+    try {
+        return reinterpret_cast<Entry>(quorvel::openProgramModule(programModules::player))();
+    } catch (const ProgramModuleError& error) {
+        // The editor shows the reason in place of the preview.
+        throw ProgramModuleError(moduleProblem(error, moduleUses::playRecordings), error.missingPackage());
+    }
 }
 
 } // namespace quorvel

@@ -20,7 +20,9 @@ public:
 
     std::unique_ptr<MoviePreviewPlayer> makePlayer(MoviePreviewPlayer::Events events) override;
 
-    // Opens quorvel-player.so from where the program keeps its modules.
+    // Opens quorvel-player.so from where the program keeps its modules;
+    // without the media package, the error says to install it to play
+    // recordings in the editor.
     static MoviePreviewPlayerFactory* openProgramModule();
 
 private:

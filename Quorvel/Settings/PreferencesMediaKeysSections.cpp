@@ -154,10 +154,11 @@ bool KeyboardShortcutsSection::resetAll()
 
 // --- Image compression ---
 
-ImageCompressionSection::ImageCompressionSection(MediaCompressionPreferencesStore& store, QWidget* parent)
+ImageCompressionSection::ImageCompressionSection(MediaCompressionPreferencesStore& store, QString notInstalled,
+                                                 QWidget* parent)
     : PreferencesSection(PreferencesSectionID::imageCompression,
                          kit::tr(preferencesSectionTitle(PreferencesSectionID::imageCompression)), Look::plate, parent),
-      m_store(store)
+      m_store(store), m_notInstalled(std::move(notInstalled))
 {
     auto* row = new PreferencesRow(
         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Compress Screenshots Automatically")),
@@ -246,7 +247,9 @@ void ImageCompressionSection::refresh()
     const ImageCompressionFormat format = values.resolvedImageFormat(m_store.capabilities());
     selectMediaData(m_format, rawValue(format));
     m_note->setText(m_format->count() == 0
-                        ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No image encoder is installed on this computer."))
+                        ? (m_notInstalled.isEmpty()
+                               ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No image encoder is installed on this computer."))
+                               : m_notInstalled)
                         : compatibilityNote(format));
     {
         const QSignalBlocker quiet(m_quality);

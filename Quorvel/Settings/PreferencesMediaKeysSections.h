@@ -56,7 +56,10 @@ private:
 class ImageCompressionSection : public PreferencesSection {
     Q_OBJECT
 public:
-    explicit ImageCompressionSection(MediaCompressionPreferencesStore& store, QWidget* parent = nullptr);
+    // `notInstalled`: which package to install, told when no format can be
+    // written because the module that writes them is not installed.
+    explicit ImageCompressionSection(MediaCompressionPreferencesStore& store, QString notInstalled = {},
+                                     QWidget* parent = nullptr);
 
     // "Quality 82% — …" for `quality`: the percentage truncated toward zero.
     static QString qualityCaption(double quality);
@@ -75,6 +78,7 @@ private:
     void refresh();
 
     MediaCompressionPreferencesStore& m_store;
+    const QString m_notInstalled;
     QCheckBox* m_compress;
     QWidget* m_details;
     QComboBox* m_format;

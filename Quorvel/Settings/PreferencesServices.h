@@ -93,6 +93,9 @@ struct PreferencesServices {
     PresentationPrivacyEngine* presentation = nullptr;
     GlobalShortcutsController* shortcuts = nullptr;
     MediaCompressionPreferencesStore* compression = nullptr;
+    // Which package to install to re-encode pictures, told in place of the
+    // formats while the module that writes them is not installed; empty once it is.
+    QString picturesNotInstalled;
     // The installed program's name for a desktop id, empty when none is installed.
     // Default: nothing is installed.
     std::function<QString(const QString& desktopID)> applicationName;

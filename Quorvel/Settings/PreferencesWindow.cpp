@@ -369,7 +369,7 @@ QWidget* PreferencesWindow::makeSection(PreferencesSectionID id)
         break;
     case PreferencesSectionID::imageCompression:
         if (s.compression)
-            return new ImageCompressionSection(*s.compression);
+            return new ImageCompressionSection(*s.compression, s.picturesNotInstalled);
         break;
     case PreferencesSectionID::videoCompression:
         if (s.compression)

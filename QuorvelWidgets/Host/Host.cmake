@@ -1,6 +1,8 @@
 # The widget host: placements, the timeline scheduler, reload requests, and
 # the windows, menus and forms the user places widgets with.
 target_sources(QuorvelWidgetHost PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HostCommandLine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HostCommandLine.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetCatalog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WidgetCatalog.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetEditDialog.cpp
@@ -23,3 +25,6 @@ target_sources(QuorvelWidgetHost PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WidgetWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetWorker.h
 )
+# The version `quorvel-widgets --version` prints.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/QuorvelWidgets/Host/HostVersion.h
+  CONTENT "#pragma once\n#define QUORVEL_WIDGETS_VERSION \"${PROJECT_VERSION}\"\n")

@@ -1,6 +1,8 @@
 // The widget program as its command line starts it: the steps before its
 // composition root takes over.
 #include "QuorvelWidgets/Host/HostAssembly.h"
+#include "QuorvelWidgets/Host/HostCommandLine.h"
+#include "QuorvelWidgets/Host/HostVersion.h"
 #include "QuorvelKit/Foundation/HomeFolder.h"
 #include "QuorvelKit/Foundation/OpenFileLimit.h"
 #include "QuorvelKit/Platform/Linux/X11/WindowSystemProbe.h"
@@ -20,6 +22,25 @@ constexpr int displayAnswerDeadlineMs = 10000;
 
 int HostAssembly::runProgram(int& argc, char** argv)
 {
+    // Help and the version print at once: no home folder or display is
+    // needed. A command line the program does not know starts nothing.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const HostCommandLine::Parsed parsed = HostCommandLine::parse(arguments);
+    if (std::holds_alternative<HostCommandLine::Help>(parsed)) {
+        std::fputs(HostCommandLine::usage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (std::holds_alternative<HostCommandLine::Version>(parsed)) {
+        std::printf("quorvel-widgets %s\n", QUORVEL_WIDGETS_VERSION);
+        return 0;
+    }
+    if (const auto* invalid = std::get_if<HostCommandLine::Invalid>(&parsed)) {
+        std::fprintf(stderr, "quorvel-widgets: %s\n%s", invalid->message.toLocal8Bit().constData(),
+                     HostCommandLine::usage().toLocal8Bit().constData());
+        return HostCommandLine::usageError;
+    }
     // The widgets' placements and the shared settings live below the home folder.
     if (const auto problem = homeFolderProblem()) {
         std::fprintf(stderr, "quorvel-widgets: %s\n", problem->toLocal8Bit().constData());

@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -68,11 +69,10 @@ public:
     // The program's environment, to add to before it starts.
     QProcessEnvironment& environment() { return m_session.environment(); }
 
-    // Starts the desktop and the program, opens the popover and picks the
-    // Cleaner tab. False (with `why`) when any step failed.
-    bool start(std::string& why)
+    // Starts the desktop and `program` (the build's), opens the popover and
+    // picks the Cleaner tab. False (with `why`) when any step failed.
+    bool start(std::string& why, QString program = QStringLiteral(QUORVEL_APP_PROGRAM))
     {
-        QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
         QStringList arguments;
         if (!m_session.startDesktop(why))
             return false;
@@ -713,6 +713,53 @@ TEST(CleanerFilesEndToEnd, WithoutTheAddressBookServiceTheContactsPaneSaysItIsUn
         << "the pane does not say the address book is unavailable";
     QFile::remove(screenshotPath(QStringLiteral("cleaner-contacts.png")));
     QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-contacts.png")));
+}
+
+// The program's package alone, without the modules' packages, as
+// `apt install ./quorvel_*.deb` leaves it (the build's program component
+// installed): the photo and contact cleaners open and say which package to
+// install.
+TEST(CleanerFilesEndToEnd, TheProgramsPackageAloneOpensThePhotoAndContactCleanersAndNamesTheirPackages)
+{
+    if (const auto missing = missingTools())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    QTemporaryDir staging(QStringLiteral(QUORVEL_BUILD_DIR "/program-alone.XXXXXX"));
+    ASSERT_TRUE(staging.isValid());
+    // The session's user (not root) runs it from there.
+    ::chmod(QFile::encodeName(staging.path()).constData(), 0755);
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(QUORVEL_CMAKE),
+                  {QStringLiteral("--install"), QStringLiteral(QUORVEL_BUILD_DIR), QStringLiteral("--component"),
+                   QStringLiteral("program"), QStringLiteral("--prefix"), staging.filePath(QStringLiteral("usr"))});
+    ASSERT_TRUE(install.waitForFinished(readDeadlineMs));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAll().constData();
+    QDirIterator files(staging.path(), {QStringLiteral("quorvel-*.so")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_FALSE(files.hasNext()) << "a module came with the program: " << files.next().toStdString();
+
+    // A bus of the session's own, on which nothing can be started: the
+    // modules' absence is all the cleaners meet.
+    test::PrivateBus bus(test::PrivateBus::Activation::none);
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    test::FakeHome fake;
+    CleanerSession session(fake);
+    session.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    std::string why;
+    ASSERT_TRUE(session.start(why, staging.filePath(QStringLiteral("usr/bin/quorvel")))) << why;
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Photos"), QStringLiteral("section shown: Photos"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("the package quorvel-media is not installed"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.showing([&] { return findWord(session.words(), QStringLiteral("quorvel-media")).has_value(); }))
+        << "the photo cleaner does not name the package to install";
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-photos-not-installed.png")));
+    QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-photos-not-installed.png")));
+
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Contacts"), QStringLiteral("section shown: Contacts"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("the package quorvel-contacts is not installed"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.showing([&] { return findWord(session.words(), QStringLiteral("quorvel-contacts")).has_value(); }))
+        << "the contact cleaner does not name the package to install";
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-contacts-not-installed.png")));
+    QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-contacts-not-installed.png")));
 }
 
 TEST(CleanerFilesEndToEnd, TheLargestFilesWindowListsTheBigFileAndTrashesItAfterTheQuestion)

@@ -14,9 +14,12 @@ quorvel_add_test(app_cleaner_files_tests
   ${CMAKE_CURRENT_LIST_DIR}/CleanerFilesEndToEndTests.cpp
 )
 target_link_libraries(app_cleaner_files_tests PRIVATE QuorvelKit quorvel_cleaner_test_support SQLite::SQLite3)
-add_dependencies(app_cleaner_files_tests quorvel)
+# The program's package alone is its install component, installed from this build.
+add_dependencies(app_cleaner_files_tests quorvel quorvel_icons quorvel_documents)
 target_compile_definitions(app_cleaner_files_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
+  QUORVEL_BUILD_DIR="${CMAKE_BINARY_DIR}"
+  QUORVEL_CMAKE="${CMAKE_COMMAND}"
   QUORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 
 # The Developer category in the real program: a compiler-named child frozen,

@@ -1,14 +1,17 @@
-// The programs as `cmake --install` lays them out under a prefix in a staging
-// folder (DESTDIR): what lands there, that the desktop entries and the
-// AppStream description pass their validators, and that the installed
-// program, started through its desktop entry's Exec line, docks in a real
-// tray while `--help` and `--version` answer beside it without touching it.
+// The programs as the README's install line lays them out (`cmake --install
+// build/release --prefix ~/.local`, run as written, in a home of the test's
+// own): what lands there, that the desktop entries and the AppStream
+// description pass their validators, and that the installed program, started
+// through its desktop entry's Exec line, docks in a real tray while `--help`
+// and `--version` answer beside it without touching it.
 #include "tests/support/TraySession.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,19 +19,19 @@
 namespace quorvel {
 namespace {
 
-// An unusual prefix: the install must follow it, and nothing may land beside it.
-constexpr const char* prefix = "/opt/quorvel-check";
-
 struct ToolRun {
     int exitCode = -1;
     QString output;
 };
 
-ToolRun run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+ToolRun run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+            const QString& folder = {})
 {
     QProcess process;
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
     process.start(program, arguments);
     ToolRun result;
     if (!process.waitForFinished(test::startDeadlineMs * 4)) {
@@ -42,35 +45,63 @@ ToolRun run(const QString& program, const QStringList& arguments, const QProcess
     return result;
 }
 
+// The README's lines indented as commands that begin with `start`.
+QStringList readmeCommands(const QString& start)
+{
+    QFile readme(QStringLiteral(QUORVEL_SOURCE_DIR "/README.md"));
+    if (!readme.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList found;
+    for (const QString& line : QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("    ") + start))
+            found.append(line.trimmed());
+    return found;
+}
+
 class InstalledProgramEndToEnd : public ::testing::Test {
 protected:
+    // The README's install line, run by the shell as written from a folder
+    // whose build/release is this build, with the test's home as ~: the
+    // prefix it names is the home's .local.
     static void SetUpTestSuite()
     {
         staging = new QTemporaryDir(QStringLiteral(QUORVEL_BUILD_DIR "/install-check.XXXXXX"));
+        checkout = new QTemporaryDir(QStringLiteral(QUORVEL_BUILD_DIR "/install-checkout.XXXXXX"));
+        installRun = new ToolRun;
+        const QStringList lines = readmeCommands(QStringLiteral("cmake --install build/release"));
+        if (lines.size() != 1) {
+            installRun->output = QStringLiteral("the README has %1 install lines").arg(lines.size());
+            return;
+        }
+        installLine = new QString(lines.first());
+        QDir().mkpath(checkout->filePath(QStringLiteral("build")));
+        QFile::link(QStringLiteral(QUORVEL_BUILD_DIR), checkout->filePath(QStringLiteral("build/release")));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DESTDIR"), staging->path());
-        installRun = new ToolRun(run(QStringLiteral(QUORVEL_CMAKE),
-                                 {QStringLiteral("--install"), QStringLiteral(QUORVEL_BUILD_DIR), QStringLiteral("--prefix"),
-                                  QLatin1String(prefix)},
-                                 env));
+        env.insert(QStringLiteral("HOME"), staging->path());
+        env.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(QUORVEL_CMAKE)).path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        *installRun = run(QStringLiteral("bash"), {QStringLiteral("-c"), *installLine}, env, checkout->path());
     }
     static void TearDownTestSuite()
     {
         delete installRun;
+        delete installLine;
+        delete checkout;
         delete staging;
     }
     void SetUp() override { ASSERT_EQ(installRun->exitCode, 0) << installRun->output.toStdString(); }
 
-    static QString installed(const QString& relative)
-    {
-        return staging->path() + QLatin1String(prefix) + QLatin1Char('/') + relative;
-    }
+    static QString prefix() { return staging->path() + QStringLiteral("/.local"); }
+    static QString installed(const QString& relative) { return prefix() + QLatin1Char('/') + relative; }
 
     static QTemporaryDir* staging;
+    static QTemporaryDir* checkout;
+    static QString* installLine;
     static ToolRun* installRun;
 };
 
 QTemporaryDir* InstalledProgramEndToEnd::staging = nullptr;
+QTemporaryDir* InstalledProgramEndToEnd::checkout = nullptr;
+QString* InstalledProgramEndToEnd::installLine = nullptr;
 ToolRun* InstalledProgramEndToEnd::installRun = nullptr;
 
 // The value of `key` in the [Desktop Entry] group of a desktop file.
@@ -91,26 +122,47 @@ QString desktopEntryValue(const QString& path, const QString& key)
 
 TEST_F(InstalledProgramEndToEnd, LaysOutEverythingUnderThePrefixAndPassesTheValidators)
 {
-    // Everything under the staging folder is below the prefix.
+    // The home holds nothing but the prefix.
     QDirIterator all(staging->path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     int files = 0;
     while (all.hasNext()) {
         const QString path = all.next();
         ++files;
-        EXPECT_TRUE(path.startsWith(staging->path() + QLatin1String(prefix) + QLatin1Char('/'))) << path.toStdString();
+        EXPECT_TRUE(path.startsWith(prefix() + QLatin1Char('/'))) << path.toStdString();
     }
     EXPECT_GT(files, 0);
-    for (const char* relative :
-         {"bin/quorvel", "bin/quorvel-widgets", "lib/quorvel/quorvel-media.so", "lib/quorvel/quorvel-phone.so",
-          "lib/quorvel/quorvel-contacts.so", "lib/quorvel/quorvel-player.so", "share/applications/quorvel.desktop",
-          "share/applications/quorvel-widgets.desktop", "share/icons/hicolor/scalable/apps/quorvel.svg",
-          "share/icons/hicolor/16x16/apps/quorvel.png", "share/icons/hicolor/48x48/apps/quorvel.png",
-          "share/icons/hicolor/256x256/apps/quorvel.png", "share/metainfo/org.quorvel.Quorvel.metainfo.xml",
-          "share/man/man1/quorvel.1.gz", "share/man/man1/quorvel-widgets.1.gz"})
-        EXPECT_TRUE(QFileInfo::exists(installed(QLatin1String(relative)))) << relative;
+    const QString modules = QStringLiteral(QUORVEL_PRIVATE_LIB "/");
+    for (const QString& relative :
+         {QStringLiteral("bin/quorvel"), QStringLiteral("bin/quorvel-widgets"), modules + QStringLiteral("quorvel-media.so"),
+          modules + QStringLiteral("quorvel-phone.so"), modules + QStringLiteral("quorvel-contacts.so"),
+          modules + QStringLiteral("quorvel-player.so"), QStringLiteral("share/applications/quorvel.desktop"),
+          QStringLiteral("share/applications/quorvel-widgets.desktop"), QStringLiteral("share/icons/hicolor/scalable/apps/quorvel.svg"),
+          QStringLiteral("share/icons/hicolor/16x16/apps/quorvel.png"), QStringLiteral("share/icons/hicolor/48x48/apps/quorvel.png"),
+          QStringLiteral("share/icons/hicolor/256x256/apps/quorvel.png"),
+          QStringLiteral("share/metainfo/org.quorvel.quorvel.metainfo.xml"), QStringLiteral("share/man/man1/quorvel.1.gz"),
+          QStringLiteral("share/man/man1/quorvel-widgets.1.gz"), QStringLiteral("share/doc/quorvel/copyright"),
+          QStringLiteral("share/doc/quorvel-media/copyright")})
+        EXPECT_TRUE(QFileInfo::exists(installed(relative))) << relative.toStdString();
     EXPECT_TRUE(QFileInfo(installed(QStringLiteral("bin/quorvel"))).isExecutable());
     EXPECT_EQ(desktopEntryValue(installed(QStringLiteral("share/applications/quorvel-widgets.desktop")), QStringLiteral("Exec")),
               QStringLiteral("quorvel-widgets"));
+
+    // The README's package lines are the ones the package test (DebianPackage) runs.
+    EXPECT_EQ(readmeCommands(QStringLiteral("(cd build/release")), QStringList{QStringLiteral("(cd build/release && cpack -G DEB)")});
+    EXPECT_EQ(readmeCommands(QStringLiteral("sudo apt install")),
+              QStringList{QStringLiteral("sudo apt install ./build/release/quorvel_*.deb")});
+
+    // The AppStream screenshot is a picture of the repository (the project
+    // serves it), of the size the description gives.
+    QFile description(installed(QStringLiteral("share/metainfo/org.quorvel.quorvel.metainfo.xml")));
+    ASSERT_TRUE(description.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch image =
+        QRegularExpression(QStringLiteral("<image type=\"source\" width=\"(\\d+)\" height=\"(\\d+)\">"
+                                          "https://quorvel.org/screenshots/([^<]+)</image>"))
+            .match(QString::fromUtf8(description.readAll()));
+    ASSERT_TRUE(image.hasMatch());
+    const QImageReader picture(QStringLiteral(QUORVEL_SOURCE_DIR "/packaging/screenshots/") + image.captured(3));
+    EXPECT_EQ(picture.size(), QSize(image.captured(1).toInt(), image.captured(2).toInt())) << image.captured(3).toStdString();
 
     if (const auto missing = test::missingTool({QStringLiteral("desktop-file-validate"), QStringLiteral("appstreamcli")}))
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
@@ -119,10 +171,13 @@ TEST_F(InstalledProgramEndToEnd, LaysOutEverythingUnderThePrefixAndPassesTheVali
         EXPECT_EQ(validated.exitCode, 0) << entry << ": " << validated.output.toStdString();
         EXPECT_TRUE(validated.output.trimmed().isEmpty()) << entry << ": " << validated.output.toStdString();
     }
+    // Pedantic: not even a hint.
     const ToolRun metainfo = run(QStringLiteral("appstreamcli"),
-                             {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                              installed(QStringLiteral("share/metainfo/org.quorvel.Quorvel.metainfo.xml"))});
+                             {QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--pedantic"),
+                              installed(QStringLiteral("share/metainfo/org.quorvel.quorvel.metainfo.xml"))});
     EXPECT_EQ(metainfo.exitCode, 0) << metainfo.output.toStdString();
+    EXPECT_FALSE(QRegularExpression(QStringLiteral("^[EWIP]: "), QRegularExpression::MultilineOption).match(metainfo.output).hasMatch())
+        << metainfo.output.toStdString();
 }
 
 TEST_F(InstalledProgramEndToEnd, StartsFromItsDesktopEntryAndAnswersHelpAndVersionBesideTheRunningCopy)

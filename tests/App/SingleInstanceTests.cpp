@@ -69,6 +69,43 @@ TEST_F(SingleInstance, ASecondLaunchAsksTheFirstToQuitAndTakesOver)
     stop(second);
 }
 
+// Only a plain start takes over: a command line the program does not know is
+// refused with status 64, the option named and the usage shown, and the
+// running copy is never asked to quit.
+TEST_F(SingleInstance, AnUnknownOptionNeverEndsTheRunningCopy)
+{
+    ProgramRun running(env);
+    ASSERT_TRUE(running.start());
+    ASSERT_TRUE(running.waitFor(ProgramRun::launched)) << running.errors().constData();
+
+    const struct {
+        QStringList arguments;
+        const char* said;
+    } refused[] = {
+        {{QStringLiteral("-v")}, "unknown option \"-v\""},
+        {{QStringLiteral("--bogus")}, "unknown option \"--bogus\""},
+        {{QStringLiteral("--quit")}, "unknown option \"--quit\""},
+        {{QStringLiteral("start")}, "unexpected argument \"start\""},
+        {{QStringLiteral("--notify")}, "--notify goes with --action"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const quorvel::test::ProgramAnswer answer =
+            quorvel::test::runToEnd(QStringLiteral(QUORVEL_APP_PROGRAM), c.arguments, env, home.path());
+        EXPECT_EQ(answer.exitCode, 64) << answer.errors.toStdString();
+        EXPECT_TRUE(answer.output.isEmpty()) << answer.output.toStdString();
+        EXPECT_TRUE(answer.errors.startsWith(QStringLiteral("quorvel: ") + QLatin1String(c.said))) << answer.errors.toStdString();
+        EXPECT_EQ(answer.errors.contains(QLatin1String("Usage: quorvel")), c.arguments.first() != QLatin1String("--notify"))
+            << answer.errors.toStdString();
+        EXPECT_FALSE(answer.errors.contains(QLatin1String("takes over"))) << answer.errors.toStdString();
+    }
+    // The running copy heard nothing and is still the one recorded.
+    EXPECT_TRUE(running.isRunning());
+    EXPECT_FALSE(running.said("asked this one to quit")) << running.errors().constData();
+    EXPECT_EQ(recordedPid(), running.pid());
+    stop(running);
+}
+
 TEST_F(SingleInstance, TwoCopiesStartedTogetherEndWithOneRunning)
 {
     ProgramRun a(env);

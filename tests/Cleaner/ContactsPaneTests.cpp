@@ -66,7 +66,8 @@ struct ContactsPane {
     std::unique_ptr<ViewShot> shot;
 
     explicit ContactsPane(QList<ContactCard> cards, QSize size = {480, 620},
-                          ContactAuthorizationStatus status = ContactAuthorizationStatus::authorized)
+                          ContactAuthorizationStatus status = ContactAuthorizationStatus::authorized,
+                          QString notInstalled = {})
     {
         // Before the view is shown: showing it looks for the address book.
         store->cards = std::move(cards);
@@ -77,9 +78,11 @@ struct ContactsPane {
         dependencies.now = [] { return QDateTime(QDate(2026, 3, 1), QTime(9, 30)); };
         engine = std::make_unique<ContactCleanerEngine>(std::move(dependencies));
         ContactCleanerEngine* e = engine.get();
+        ContactsPaneServices services = ContactsPaneServices::over(
+            [e]() -> ContactCleanerEngine& { return *e; }, backups.path() + QStringLiteral("/contact-backups"), backups.path());
+        services.notInstalled = [notInstalled] { return notInstalled; };
         view = new ContactCleanerView(
-            ContactsPaneServices::over([e]() -> ContactCleanerEngine& { return *e; }, backups.path() + QStringLiteral("/contact-backups"),
-                                       backups.path()),
+            std::move(services),
             [this](const CleanerQuestion& question) {
                 questions.append(question);
                 return answers.isEmpty() ? false : answers.takeFirst();
@@ -234,6 +237,16 @@ TEST(ContactsPane, AnAddressBookThatDoesNotAnswerAndOneThatIsClean)
     missing.store->status = ContactAuthorizationStatus::authorized;
     click(missing.view, QStringLiteral("contactsAccess"));
     ASSERT_TRUE(waitUntil([&] { settle(); return missing.state().data().hasScanned; }));
+
+    // The module that reads the address books not installed: the card says which package to install.
+    ContactsPane notInstalled({}, {480, 300}, ContactAuthorizationStatus::unavailable,
+                              QStringLiteral("Install quorvel-contacts to clean up your contacts."));
+    ASSERT_TRUE(notInstalled.open());
+    settle();
+    EXPECT_EQ(textOf(notInstalled.view, QStringLiteral("accessHeadline")), QStringLiteral("The address book is unavailable"));
+    EXPECT_EQ(textOf(notInstalled.view, QStringLiteral("accessText")),
+              QStringLiteral("Install quorvel-contacts to clean up your contacts."));
+    EXPECT_NE(textOf(missing.view, QStringLiteral("accessText")), textOf(notInstalled.view, QStringLiteral("accessText")));
 
     ContactsPane clean({card("zed", "Zed", "Solo", {}, {"zed@example.org"})});
     ASSERT_TRUE(clean.open());

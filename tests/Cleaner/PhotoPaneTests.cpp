@@ -419,6 +419,19 @@ TEST(PhotoPane, EachAccessStatusShowsItsCard)
             EXPECT_TRUE(allTexts(view).contains(QStringLiteral("Nothing here")));
         }
     }
+    // The library could not be opened because the media module's package is
+    // not installed: the card says which package to install.
+    FakePhotos photos;
+    photos.status = PhotoAuthorizationStatus::restricted;
+    PhotoPaneServices services = photos.services();
+    const QString install = QStringLiteral("Install quorvel-media to look through your photos and videos.");
+    services.notInstalled = [install] { return install; };
+    auto* view = new PhotoCleanerView(std::move(services), photos.asker());
+    ViewShot shot(view, {480, 500}, ColorScheme::dark);
+    view->state().shown();
+    settle();
+    EXPECT_EQ(textOf(view, QStringLiteral("accessHeadline")), QStringLiteral("The photo library could not be opened"));
+    EXPECT_EQ(textOf(view, QStringLiteral("accessText")), install);
 }
 
 TEST(PhotoPane, AnOlderScanOrDeckThatEndsLastIsDropped)

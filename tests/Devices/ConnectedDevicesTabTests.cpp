@@ -186,7 +186,7 @@ TEST(DevicesTabFigures, ColourBadgeAndClockRules)
 TEST(ConnectedDevicesTab, CategoriesCardsAndEmptyState)
 {
     std::unique_ptr<FakeDevicesSource> source(householdSource());
-    ConnectedDevicesTabView tab({source.get(), {}, {}, {}});
+    ConnectedDevicesTabView tab({source.get(), {}, {}, {}, {}});
     tab.show();
     EXPECT_EQ(source->loads, 1); // each appearance re-reads the summaries
     ASSERT_EQ(tab.deviceCards().size(), 4);
@@ -238,6 +238,22 @@ TEST(ConnectedDevicesTab, CategoriesCardsAndEmptyState)
     EXPECT_EQ(tab.devicesCard()->subtitle(), "0 Tracked");
 }
 
+// Without the phone module's package the tab says which package to install
+// to see phones and tablets; with it, nothing is said.
+TEST(ConnectedDevicesTab, SaysWhichPackageReadsPhonesWhileItIsNotInstalled)
+{
+    std::unique_ptr<FakeDevicesSource> source(householdSource());
+    const QString install = QStringLiteral("Install quorvel-phone to see phones and tablets attached by USB.");
+    ConnectedDevicesTabView without({source.get(), {}, {}, {}, install});
+    without.show();
+    const auto* note = without.findChild<QLabel*>(QStringLiteral("phonesNotInstalled"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(&without));
+    EXPECT_EQ(note->text(), install);
+    ConnectedDevicesTabView with({source.get(), {}, {}, {}, {}});
+    EXPECT_EQ(with.findChild<QLabel*>(QStringLiteral("phonesNotInstalled")), nullptr);
+}
+
 TEST(ConnectedDevicesTab, TappingASyncedDeviceAndScanning)
 {
     std::unique_ptr<FakeDevicesSource> source(householdSource());
@@ -245,7 +261,7 @@ TEST(ConnectedDevicesTab, TappingASyncedDeviceAndScanning)
     QStringList opened;
     ConnectedDevicesTabView::Dependencies deps{source.get(), {}, {}, [&](int ms, std::function<void()> task) {
                                                    scheduled.append({ms, std::move(task)});
-                                               }};
+                                               }, {}};
     {
         ConnectedDevicesTabView tab(deps);
         tab.show();
@@ -333,7 +349,7 @@ TEST(ConnectedDevicesTab, Screenshots)
         source->interval = CrossDeviceSyncInterval::fifteenMinutes;
         FakeDeviceList grid(*source);
         auto* tab = new ConnectedDevicesTabView(
-            {source.get(), [&grid]() -> QWidget* { return new MultiDeviceBatteryView(&grid); }, {}, {}});
+            {source.get(), [&grid]() -> QWidget* { return new MultiDeviceBatteryView(&grid); }, {}, {}, {}});
         ViewShot shot(tab, QSize(400, 960), scheme);
         EXPECT_NE(tab->findChild<MultiDeviceBatteryView*>(), nullptr);
         EXPECT_EQ(tab->intervalText(), "Active (Every 15 min)");
@@ -363,7 +379,7 @@ TEST(ConnectedDevicesTab, ThisComputerWithoutABatterySaysSoAndShowsNoLevel)
             std::unique_ptr<FakeDevicesSource> source(householdSource());
             source->devices[0] = EcosystemDeviceList::localItem(QStringLiteral("Build Box"), QStringLiteral("Standard PC"),
                                                                 reading, Date(1000));
-            auto* tab = new ConnectedDevicesTabView({source.get(), {}, {}, {}});
+            auto* tab = new ConnectedDevicesTabView({source.get(), {}, {}, {}, {}});
             ViewShot shot(tab, QSize(400, 640), scheme);
             EcosystemDeviceCard* desktop = cardOf(*tab, QString::fromLatin1(EcosystemDeviceList::localDeviceID));
             ASSERT_TRUE(desktop);
@@ -479,7 +495,7 @@ TEST(ConnectedDevicesTab, NoTextIsLeftInEnglishInAnyLanguage)
     };
     std::unique_ptr<FakeDevicesSource> source(householdSource());
     const auto devices = [&source] {
-        auto tab = std::make_unique<ConnectedDevicesTabView>(ConnectedDevicesTabView::Dependencies{source.get(), {}, {}, {}});
+        auto tab = std::make_unique<ConnectedDevicesTabView>(ConnectedDevicesTabView::Dependencies{source.get(), {}, {}, {}, {}});
         tab->resize(420, 1400);
         tab->show();
         return tab;

@@ -1,4 +1,6 @@
 #include "Quorvel/Media/MediaModuleLoader.h"
+#include "Quorvel/Media/ModuleUses.h"
+#include "Quorvel/Media/ProgramModule.h"
 #include "Quorvel/Media/OnDemandBarcodeDetector.h"
 #include "Quorvel/Media/OnDemandMovieMediaBackend.h"
 #include "Quorvel/Media/OnDemandStillImageCodecs.h"
@@ -36,10 +38,10 @@ QImage drawnText(const QString& text)
 // The stand-ins of the tray, each over `loader`.
 struct OnDemandBackends {
     explicit OnDemandBackends(MediaModuleLoader& loader)
-        : text([&loader] { return loader.module().makeTextLineRecognizer(); }),
-          codes([&loader] { return loader.module().makeBarcodeDetector(); }),
-          pictures([&loader] { return loader.module().makeStillImageCodecs(); }),
-          movies([&loader] { return loader.module().makeMovieMediaBackend(); })
+        : text([&loader] { return loader.module(moduleUses::readText).makeTextLineRecognizer(); }),
+          codes([&loader] { return loader.module(moduleUses::readCodes).makeBarcodeDetector(); }),
+          pictures([&loader] { return loader.module(moduleUses::savePictures).makeStillImageCodecs(); }),
+          movies([&loader] { return loader.module(moduleUses::editRecordings).makeMovieMediaBackend(); })
     {
     }
     OnDemandTextLineRecognizer text;
@@ -91,7 +93,7 @@ TEST(MediaModule, ReadsTextReencodesAndWritesMoviesThroughTheModule)
     ASSERT_TRUE(backends.pictures.decodeFirstImage(jpegPath, &read).has_value());
     EXPECT_EQ(read.orientation, 6);
 
-    MediaModule& module = loader.module();
+    MediaModule& module = loader.module(moduleUses::recordScreen);
     ASSERT_TRUE(module.canEncodeRecording(RecordingCodec::h264));
     const QString moviePath = dir.filePath(QStringLiteral("recording.mov"));
     {
@@ -115,12 +117,18 @@ TEST(MediaModule, ReadsTextReencodesAndWritesMoviesThroughTheModule)
 }
 
 // Without the module each backend gives the failure its callers already
-// handle, saying why, and nothing waits.
+// handle, saying which package to install for what, and nothing waits.
 TEST(MediaModule, MissingModuleAnswersEveryCallerWithAFailure)
 {
     QTemporaryDir dir;
     MediaModuleLoader loader({dir.filePath(QStringLiteral("quorvel-media.so"))});
-    EXPECT_THROW(loader.module(), Error);
+    try {
+        loader.module(moduleUses::recordScreen);
+        ADD_FAILURE() << "a module that is not there opened";
+    } catch (const ProgramModuleError& error) {
+        EXPECT_EQ(error.missingPackage(), QStringLiteral("quorvel-media"));
+        EXPECT_EQ(error.description(), QStringLiteral("Install quorvel-media to record the screen."));
+    }
     OnDemandBackends backends(loader);
     const QImage picture = drawnText(QStringLiteral("text"));
 
@@ -128,10 +136,15 @@ TEST(MediaModule, MissingModuleAnswersEveryCallerWithAFailure)
         backends.text.recognizeLines(picture);
         ADD_FAILURE() << "recognition without the module answered";
     } catch (const TextRecognitionError& error) {
-        EXPECT_TRUE(error.description().contains(QStringLiteral("quorvel-media.so"))) << error.what();
+        EXPECT_EQ(error.description(), QStringLiteral("Install quorvel-media to read text in pictures."));
     }
     EXPECT_TRUE(backends.text.supportedLanguages().isEmpty());
-    EXPECT_THROW(backends.codes.detect(picture), TextRecognitionError);
+    try {
+        backends.codes.detect(picture);
+        ADD_FAILURE() << "code detection without the module answered";
+    } catch (const TextRecognitionError& error) {
+        EXPECT_EQ(error.description(), QStringLiteral("Install quorvel-media to read codes in pictures."));
+    }
 
     EXPECT_TRUE(backends.pictures.writableImageTypes().isEmpty());
     EXPECT_FALSE(backends.pictures.supportsHEVCEncode());
@@ -147,5 +160,20 @@ TEST(MediaModule, MissingModuleAnswersEveryCallerWithAFailure)
         ADD_FAILURE() << "a re-encode without the module was prepared";
     } catch (const MediaCompressionFailure& failure) {
         EXPECT_EQ(failure.kind(), MediaCompressionFailure::Kind::encodeFailed);
+        EXPECT_TRUE(failure.description().contains(QStringLiteral("Install quorvel-media to open, trim and save recordings.")))
+            << failure.what();
+    }
+    // A file that is there but no library is not a missing package: its reason is told.
+    QFile garbage(dir.filePath(QStringLiteral("quorvel-media.so")));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a shared object");
+    garbage.close();
+    try {
+        loader.module(moduleUses::readText);
+        ADD_FAILURE() << "a file that is no library opened";
+    } catch (const ProgramModuleError& error) {
+        EXPECT_TRUE(error.missingPackage().isEmpty());
+        EXPECT_TRUE(error.description().startsWith(QStringLiteral("The picture and movie libraries could not be loaded")))
+            << error.what();
     }
 }

@@ -57,7 +57,7 @@ TEST(PreviewPlayerModule, TheEditorPlaysSeeksAndStopsAtTheEndHandleThroughTheMod
         using Entry = MoviePreviewPlayerFactory* (*)();
         return reinterpret_cast<Entry>(openProgramModule(
             {dir.filePath(QStringLiteral("quorvel-player.so")), QStringLiteral(QUORVEL_PLAYER_MODULE)},
-            previewPlayerModuleEntryPoint))();
+            previewPlayerModuleEntryPoint, QStringLiteral("quorvel-media")))();
     });
     FFmpegMovieBackend movies;
     ScreenRecordingEditorView::Dependencies deps;
@@ -118,21 +118,21 @@ TEST(PreviewPlayerModule, TheEditorPlaysSeeksAndStopsAtTheEndHandleThroughTheMod
     EXPECT_GE(frameShown(surface->picture()), 25);
 }
 
-// Without the module no player is made and the reason names the file (the
-// editor shows it); the next recording looks for the module again.
+// Without the module no player is made and the reason names the package to
+// install (the editor shows it); the next recording looks for the module again.
 TEST(PreviewPlayerModule, AMissingModuleIsToldAndLookedForAgain)
 {
     QTemporaryDir dir;
     QStringList candidates{dir.filePath(QStringLiteral("quorvel-player.so"))};
     OnDemandMoviePreviewPlayerFactory players([&candidates] {
         using Entry = MoviePreviewPlayerFactory* (*)();
-        return reinterpret_cast<Entry>(openProgramModule(candidates, previewPlayerModuleEntryPoint))();
+        return reinterpret_cast<Entry>(openProgramModule(candidates, previewPlayerModuleEntryPoint, QStringLiteral("quorvel-media")))();
     });
     try {
         players.makePlayer({});
         ADD_FAILURE() << "a player without its module";
     } catch (const Error& error) {
-        EXPECT_TRUE(error.description().contains(QStringLiteral("quorvel-player.so"))) << error.what();
+        EXPECT_EQ(error.description(), QStringLiteral("The package quorvel-media is not installed.")) << error.what();
     }
     candidates.append(QStringLiteral(QUORVEL_PLAYER_MODULE));
     EXPECT_NE(players.makePlayer({}), nullptr);

@@ -481,6 +481,19 @@ TEST_F(PrivacyMediaTest, ImageCompressionOffersTheWritableFormatsAndWritesEveryC
     EXPECT_EQ(section.qualityCaptionLabel()->text(), QStringLiteral("Quality 57% — 82% is where screen text stays crisp."));
 }
 
+// No format can be written: the note says no encoder is installed, or, when
+// the media module's package is missing, which package to install.
+TEST_F(PrivacyMediaTest, ImageCompressionWithoutAnEncoderSaysWhatToInstall)
+{
+    makeCompression(codecCapabilitiesOf({}, false));
+    ImageCompressionSection none(*compression);
+    EXPECT_EQ(none.formatPicker()->count(), 0);
+    EXPECT_EQ(none.formatNote()->text(), QStringLiteral("No image encoder is installed on this computer."));
+    const QString install = QStringLiteral("Install quorvel-media to save pictures as HEIC, AVIF, WebP or JPEG.");
+    ImageCompressionSection notInstalled(*compression, install);
+    EXPECT_EQ(notInstalled.formatNote()->text(), install);
+}
+
 TEST_F(PrivacyMediaTest, RecordingsOfferHEVCOnlyWithAnEncoderAndShowTheLevelWhileCompressing)
 {
     {

@@ -343,7 +343,6 @@ TEST(ActionCommandLine, ParsesNamesAndRefusesTheRest)
         return out;
     };
     EXPECT_TRUE(std::holds_alternative<ActionCommandLine::NotAnAction>(ActionCommandLine::parse({})));
-    EXPECT_TRUE(std::holds_alternative<ActionCommandLine::NotAnAction>(ActionCommandLine::parse(args({"--notify"}))));
 
     const Parsed battery = ActionCommandLine::parse(args({"--action", "battery-status"}));
     ASSERT_TRUE(std::holds_alternative<ActionCommandLine>(battery));
@@ -372,6 +371,41 @@ TEST(ActionCommandLine, ParsesNamesAndRefusesTheRest)
     const auto unknown = std::get<ActionCommandLine::Invalid>(ActionCommandLine::parse(args({"--action", "reboot"})));
     for (const ShortcutActionInfo& info : shortcutActions())
         EXPECT_TRUE(unknown.message.contains(QLatin1String(info.name))) << info.name;
+}
+
+// Only the empty command line starts the tray: anything else the program
+// does not know is refused, naming the option (never a value after its
+// "="), with the usage when the word is no option of ours.
+TEST(ActionCommandLine, OnlyAnEmptyCommandLineStartsAndAnUnknownOptionIsNamed)
+{
+    const struct {
+        QStringList arguments;
+        const char* named;
+        bool showUsage;
+    } refused[] = {
+        {{QStringLiteral("-v")}, "unknown option \"-v\"", true},
+        {{QStringLiteral("--bogus")}, "unknown option \"--bogus\"", true},
+        {{QStringLiteral("--verbose"), QStringLiteral("--action"), QStringLiteral("data-usage")}, "unknown option \"--verbose\"", true},
+        {{QStringLiteral("--action"), QStringLiteral("data-usage"), QStringLiteral("-n")}, "unknown option \"-n\"", true},
+        {{QStringLiteral("--join-acount=ABCDE-FGHIJ")}, "unknown option \"--join-acount\"", true},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb")}, "unknown option \"-platform\"", true},
+        {{QStringLiteral("start")}, "unexpected argument \"start\"", true},
+        {{QStringLiteral("--notify")}, "--notify goes with --action", false},
+        {{QStringLiteral("--pairing-code=x")}, "--pairing-code takes no value", false},
+        {{QStringLiteral("--notify=yes"), QStringLiteral("--action"), QStringLiteral("data-usage")}, "--notify takes no value", false},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ActionCommandLine::Parsed parsed = ActionCommandLine::parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<ActionCommandLine::Invalid>(parsed));
+        const auto& invalid = std::get<ActionCommandLine::Invalid>(parsed);
+        EXPECT_TRUE(invalid.message.contains(QLatin1String(c.named))) << invalid.message.toStdString();
+        EXPECT_FALSE(invalid.message.contains(QLatin1String("ABCDE"))) << invalid.message.toStdString();
+        EXPECT_EQ(invalid.showUsage, c.showUsage);
+    }
+    // A value that begins with "-" is the value, not an option.
+    EXPECT_TRUE(std::holds_alternative<ActionCommandLine::JoinAccount>(
+        ActionCommandLine::parse({QStringLiteral("--join-account"), QStringLiteral("-")})));
 }
 
 TEST(ActionCommandLine, TheAccountOptionsStandAloneAndTakeOneCode)

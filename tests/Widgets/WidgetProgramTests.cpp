@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <optional>
+#include <tuple>
 
 using namespace quorvel::test;
 
@@ -161,6 +162,44 @@ TEST(WidgetProgram, RefusesToStartWithoutAHomeFolder)
     const QString said = QString::fromLocal8Bit(widgets.readAll());
     EXPECT_NE(widgets.exitCode(), 0) << said.toStdString();
     EXPECT_TRUE(said.contains(QLatin1String("HOME is not set to a full path"))) << said.toStdString();
+}
+
+// Help and the version answer without a display or a home folder, in the
+// manual page's words; an option the program does not know is named with
+// the usage, and nothing starts.
+TEST(WidgetProgram, AnswersHelpAndVersionWithoutADisplayAndRefusesUnknownOptions)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = sessionEnvironment(home.path(), QString(), QString());
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("HOME"));
+    const auto run = [&](const QStringList& arguments) {
+        QProcess widgets;
+        widgets.setProcessEnvironment(env);
+        widgets.start(program, arguments);
+        widgets.waitForFinished(120000);
+        return std::tuple{widgets.exitCode(), QString::fromLocal8Bit(widgets.readAllStandardOutput()),
+                          QString::fromLocal8Bit(widgets.readAllStandardError())};
+    };
+    for (const char* help : {"--help", "-h"}) {
+        const auto [code, out, err] = run({QLatin1String(help)});
+        EXPECT_EQ(code, 0) << help << err.toStdString();
+        EXPECT_TRUE(out.startsWith(QLatin1String("Usage: quorvel-widgets"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QLatin1String("--version"))) << out.toStdString();
+    }
+    const auto [versionCode, version, versionErrors] = run({QStringLiteral("--version")});
+    EXPECT_EQ(versionCode, 0) << versionErrors.toStdString();
+    EXPECT_EQ(version.trimmed(), QStringLiteral("quorvel-widgets " QUORVEL_VERSION_TEXT));
+    for (const char* wrong : {"-v", "--bogus", "start"}) {
+        const auto [code, out, err] = run({QLatin1String(wrong)});
+        EXPECT_EQ(code, 64) << wrong << err.toStdString();
+        EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("\"%1\"").arg(QLatin1String(wrong)))) << err.toStdString();
+        EXPECT_TRUE(err.contains(QLatin1String("Usage: quorvel-widgets"))) << err.toStdString();
+        EXPECT_FALSE(err.contains(QLatin1String("display"))) << err.toStdString();
+    }
 }
 
 TEST(WidgetProgram, DoesNotLinkTheSyncManager)

@@ -19,4 +19,5 @@ quorvel_add_test(widgets_program_tests
   ${CMAKE_CURRENT_LIST_DIR}/WidgetProgramTests.cpp
 )
 add_dependencies(widgets_program_tests quorvel-widgets)
-target_compile_definitions(widgets_program_tests PRIVATE QUORVEL_WIDGETS_PROGRAM="$<TARGET_FILE:quorvel-widgets>")
+target_compile_definitions(widgets_program_tests PRIVATE QUORVEL_WIDGETS_PROGRAM="$<TARGET_FILE:quorvel-widgets>"
+  QUORVEL_VERSION_TEXT="${PROJECT_VERSION}")
