@@ -145,7 +145,7 @@ void CaptureAssembly::makeScreenshotStudio(ColorSchemeSource& scheme, PopoverDis
     m_studio = std::make_unique<ScreenshotEditorWindowController>(ScreenshotEditorWindowController::Dependencies{
         scheme, guard, *m_kit.clipboard, m_colorSampler.get(),
         [](const QUrl& url) { QDesktopServices::openUrl(url); },
-        ScreenshotEditorWindowController::defaultPinFolder(), {},
+        ScreenshotEditorWindowController::defaultPinFolder(), {}, {},
         [this](ScreenshotEditorState& state) { return makeStudioActions(state); }, readPicture});
     makePins();
 }
