@@ -11133,5 +11133,45 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Rien dans le dossier de synchro ne s’ouvre avec ce code de jumelage : il appartient à un autre compte que celui des ordinateurs qui y écrivent. Cet ordinateur garde sa clé.</translation>
     </message>
+    <message>
+        <source>Cannot Record This Screen</source>
+        <translation>Impossible d’enregistrer cet écran</translation>
+    </message>
+    <message>
+        <source>Save Your Edits?</source>
+        <translation>Enregistrer vos modifications ?</translation>
+    </message>
+    <message>
+        <source>Closing the Studio discards them.</source>
+        <translation>Fermer le Studio les abandonne.</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: the window system lists no display to record.</source>
+        <translation>L’écran %@ ne peut pas être enregistré : le système de fenêtres n’indique aucun écran à enregistrer.</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: no display the window system lists has its name or its place and size (it lists %@).</source>
+        <translation>L’écran %@ ne peut pas être enregistré : aucun écran indiqué par le système de fenêtres n’a son nom ni sa position et sa taille (il indique %@).</translation>
+    </message>
+    <message>
+        <source>No sound server is running on this computer.</source>
+        <translation>Aucun serveur de son ne fonctionne sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: %@</source>
+        <translation>Le micro ne peut pas être enregistré : %@</translation>
+    </message>
+    <message>
+        <source>System sound cannot be recorded: %@</source>
+        <translation>Le son système ne peut pas être enregistré : %@</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: no microphone is connected.</source>
+        <translation>Le micro ne peut pas être enregistré : aucun micro n’est branché.</translation>
+    </message>
+    <message>
+        <source>The displays cannot be listed: %@</source>
+        <translation>Les écrans ne peuvent pas être listés : %@</translation>
+    </message>
 </context>
 </TS>
