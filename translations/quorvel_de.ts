@@ -11292,5 +11292,45 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <source>The package %@ is not installed.</source>
         <translation>Das Paket %@ ist nicht installiert.</translation>
     </message>
+<message>
+        <source>Cannot Record This Screen</source>
+        <translation>Dieser Bildschirm kann nicht aufgenommen werden</translation>
+    </message>
+    <message>
+        <source>Save Your Edits?</source>
+        <translation>Änderungen sichern?</translation>
+    </message>
+    <message>
+        <source>Closing the Studio discards them.</source>
+        <translation>Beim Schließen des Studios gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: the window system lists no display to record.</source>
+        <translation>Der Bildschirm %@ kann nicht aufgenommen werden: Das Fenstersystem nennt keinen Bildschirm zum Aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: no display the window system lists has its name or its place and size (it lists %@).</source>
+        <translation>Der Bildschirm %@ kann nicht aufgenommen werden: Kein Bildschirm, den das Fenstersystem nennt, hat seinen Namen oder seine Lage und Größe (es nennt %@).</translation>
+    </message>
+    <message>
+        <source>No sound server is running on this computer.</source>
+        <translation>Auf diesem Computer läuft kein Soundserver.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: %@</source>
+        <translation>Das Mikrofon kann nicht aufgenommen werden: %@</translation>
+    </message>
+    <message>
+        <source>System sound cannot be recorded: %@</source>
+        <translation>Der Systemton kann nicht aufgenommen werden: %@</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: no microphone is connected.</source>
+        <translation>Das Mikrofon kann nicht aufgenommen werden: Es ist kein Mikrofon angeschlossen.</translation>
+    </message>
+    <message>
+        <source>The displays cannot be listed: %@</source>
+        <translation>Die Bildschirme können nicht aufgelistet werden: %@</translation>
+    </message>
 </context>
 </TS>

@@ -11292,5 +11292,45 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <source>The package %@ is not installed.</source>
         <translation>Le paquet %@ n’est pas installé.</translation>
     </message>
+<message>
+        <source>Cannot Record This Screen</source>
+        <translation>Impossible d’enregistrer cet écran</translation>
+    </message>
+    <message>
+        <source>Save Your Edits?</source>
+        <translation>Enregistrer vos modifications ?</translation>
+    </message>
+    <message>
+        <source>Closing the Studio discards them.</source>
+        <translation>Fermer le Studio les abandonne.</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: the window system lists no display to record.</source>
+        <translation>L’écran %@ ne peut pas être enregistré : le système de fenêtres n’indique aucun écran à enregistrer.</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: no display the window system lists has its name or its place and size (it lists %@).</source>
+        <translation>L’écran %@ ne peut pas être enregistré : aucun écran indiqué par le système de fenêtres n’a son nom ni sa position et sa taille (il indique %@).</translation>
+    </message>
+    <message>
+        <source>No sound server is running on this computer.</source>
+        <translation>Aucun serveur de son ne fonctionne sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: %@</source>
+        <translation>Le micro ne peut pas être enregistré : %@</translation>
+    </message>
+    <message>
+        <source>System sound cannot be recorded: %@</source>
+        <translation>Le son système ne peut pas être enregistré : %@</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: no microphone is connected.</source>
+        <translation>Le micro ne peut pas être enregistré : aucun micro n’est branché.</translation>
+    </message>
+    <message>
+        <source>The displays cannot be listed: %@</source>
+        <translation>Les écrans ne peuvent pas être listés : %@</translation>
+    </message>
 </context>
 </TS>

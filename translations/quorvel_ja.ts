@@ -11224,5 +11224,45 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <source>The package %@ is not installed.</source>
         <translation>パッケージ %@ がインストールされていません。</translation>
     </message>
+<message>
+        <source>Cannot Record This Screen</source>
+        <translation>この画面は録画できません</translation>
+    </message>
+    <message>
+        <source>Save Your Edits?</source>
+        <translation>編集内容を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Closing the Studio discards them.</source>
+        <translation>スタジオを閉じると、編集内容は破棄されます。</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: the window system lists no display to record.</source>
+        <translation>画面 %@ は録画できません: ウィンドウシステムが録画できるディスプレイを示していません。</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: no display the window system lists has its name or its place and size (it lists %@).</source>
+        <translation>画面 %@ は録画できません: ウィンドウシステムが示すディスプレイに、名前または位置とサイズが一致するものがありません (示されているのは %@)。</translation>
+    </message>
+    <message>
+        <source>No sound server is running on this computer.</source>
+        <translation>このコンピューターではサウンドサーバーが動作していません。</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: %@</source>
+        <translation>マイクは録音できません: %@</translation>
+    </message>
+    <message>
+        <source>System sound cannot be recorded: %@</source>
+        <translation>システム音声は録音できません: %@</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: no microphone is connected.</source>
+        <translation>マイクは録音できません: マイクが接続されていません。</translation>
+    </message>
+    <message>
+        <source>The displays cannot be listed: %@</source>
+        <translation>ディスプレイの一覧を取得できません: %@</translation>
+    </message>
 </context>
 </TS>

@@ -11292,5 +11292,45 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <source>The package %@ is not installed.</source>
         <translation>Het pakket %@ is niet geïnstalleerd.</translation>
     </message>
+<message>
+        <source>Cannot Record This Screen</source>
+        <translation>Dit scherm kan niet worden opgenomen</translation>
+    </message>
+    <message>
+        <source>Save Your Edits?</source>
+        <translation>Uw bewerkingen opslaan?</translation>
+    </message>
+    <message>
+        <source>Closing the Studio discards them.</source>
+        <translation>Als u de Studio sluit, gaan ze verloren.</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: the window system lists no display to record.</source>
+        <translation>Het scherm %@ kan niet worden opgenomen: het venstersysteem noemt geen scherm om op te nemen.</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: no display the window system lists has its name or its place and size (it lists %@).</source>
+        <translation>Het scherm %@ kan niet worden opgenomen: geen scherm dat het venstersysteem noemt heeft zijn naam of zijn plaats en grootte (het noemt %@).</translation>
+    </message>
+    <message>
+        <source>No sound server is running on this computer.</source>
+        <translation>Er draait geen geluidsserver op deze computer.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: %@</source>
+        <translation>De microfoon kan niet worden opgenomen: %@</translation>
+    </message>
+    <message>
+        <source>System sound cannot be recorded: %@</source>
+        <translation>Systeemgeluid kan niet worden opgenomen: %@</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: no microphone is connected.</source>
+        <translation>De microfoon kan niet worden opgenomen: er is geen microfoon aangesloten.</translation>
+    </message>
+    <message>
+        <source>The displays cannot be listed: %@</source>
+        <translation>De schermen kunnen niet worden opgesomd: %@</translation>
+    </message>
 </context>
 </TS>

@@ -11292,5 +11292,45 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <source>The package %@ is not installed.</source>
         <translation>O pacote %@ não está instalado.</translation>
     </message>
+<message>
+        <source>Cannot Record This Screen</source>
+        <translation>Não é possível gravar esta tela</translation>
+    </message>
+    <message>
+        <source>Save Your Edits?</source>
+        <translation>Salvar suas edições?</translation>
+    </message>
+    <message>
+        <source>Closing the Studio discards them.</source>
+        <translation>Fechar o Estúdio as descarta.</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: the window system lists no display to record.</source>
+        <translation>A tela %@ não pode ser gravada: o sistema de janelas não indica nenhuma tela para gravar.</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: no display the window system lists has its name or its place and size (it lists %@).</source>
+        <translation>A tela %@ não pode ser gravada: nenhuma tela indicada pelo sistema de janelas tem o nome dela ou a posição e o tamanho dela (ele indica %@).</translation>
+    </message>
+    <message>
+        <source>No sound server is running on this computer.</source>
+        <translation>Nenhum servidor de som está em execução neste computador.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: %@</source>
+        <translation>O microfone não pode ser gravado: %@</translation>
+    </message>
+    <message>
+        <source>System sound cannot be recorded: %@</source>
+        <translation>O áudio do sistema não pode ser gravado: %@</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: no microphone is connected.</source>
+        <translation>O microfone não pode ser gravado: nenhum microfone está conectado.</translation>
+    </message>
+    <message>
+        <source>The displays cannot be listed: %@</source>
+        <translation>Não é possível listar as telas: %@</translation>
+    </message>
 </context>
 </TS>

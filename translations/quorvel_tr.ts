@@ -11224,5 +11224,45 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <source>The package %@ is not installed.</source>
         <translation>%@ paketi yüklü değil.</translation>
     </message>
+<message>
+        <source>Cannot Record This Screen</source>
+        <translation>Bu Ekran Kaydedilemiyor</translation>
+    </message>
+    <message>
+        <source>Save Your Edits?</source>
+        <translation>Düzenlemeleriniz Kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Closing the Studio discards them.</source>
+        <translation>Stüdyoyu kapatmak onları atar.</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: the window system lists no display to record.</source>
+        <translation>%@ ekranı kaydedilemiyor: pencere sistemi kaydedilecek bir ekran bildirmiyor.</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: no display the window system lists has its name or its place and size (it lists %@).</source>
+        <translation>%@ ekranı kaydedilemiyor: pencere sisteminin bildirdiği ekranların hiçbiri onun adını ya da konumunu ve boyutunu taşımıyor (bildirdikleri: %@).</translation>
+    </message>
+    <message>
+        <source>No sound server is running on this computer.</source>
+        <translation>Bu bilgisayarda çalışan bir ses sunucusu yok.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: %@</source>
+        <translation>Mikrofon kaydedilemiyor: %@</translation>
+    </message>
+    <message>
+        <source>System sound cannot be recorded: %@</source>
+        <translation>Sistem sesi kaydedilemiyor: %@</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: no microphone is connected.</source>
+        <translation>Mikrofon kaydedilemiyor: bağlı bir mikrofon yok.</translation>
+    </message>
+    <message>
+        <source>The displays cannot be listed: %@</source>
+        <translation>Ekranlar listelenemiyor: %@</translation>
+    </message>
 </context>
 </TS>

@@ -11360,5 +11360,45 @@ Linux добре керує пам’яттю сам — це здебільшо
         <source>The package %@ is not installed.</source>
         <translation>Пакунок %@ не встановлено.</translation>
     </message>
+<message>
+        <source>Cannot Record This Screen</source>
+        <translation>Цей екран не вдається записати</translation>
+    </message>
+    <message>
+        <source>Save Your Edits?</source>
+        <translation>Зберегти зміни?</translation>
+    </message>
+    <message>
+        <source>Closing the Studio discards them.</source>
+        <translation>Якщо закрити Студію, їх буде відкинуто.</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: the window system lists no display to record.</source>
+        <translation>Екран %@ не вдається записати: віконна система не називає жодного дисплея для запису.</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: no display the window system lists has its name or its place and size (it lists %@).</source>
+        <translation>Екран %@ не вдається записати: жоден дисплей, який називає віконна система, не має його назви або його розташування й розміру (вона називає %@).</translation>
+    </message>
+    <message>
+        <source>No sound server is running on this computer.</source>
+        <translation>На цьому комп’ютері не запущено звуковий сервер.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: %@</source>
+        <translation>Мікрофон не вдається записати: %@</translation>
+    </message>
+    <message>
+        <source>System sound cannot be recorded: %@</source>
+        <translation>Системний звук не вдається записати: %@</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: no microphone is connected.</source>
+        <translation>Мікрофон не вдається записати: мікрофон не під’єднано.</translation>
+    </message>
+    <message>
+        <source>The displays cannot be listed: %@</source>
+        <translation>Не вдається отримати список дисплеїв: %@</translation>
+    </message>
 </context>
 </TS>

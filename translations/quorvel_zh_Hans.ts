@@ -11224,5 +11224,45 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <source>The package %@ is not installed.</source>
         <translation>未安装软件包 %@。</translation>
     </message>
+<message>
+        <source>Cannot Record This Screen</source>
+        <translation>无法录制此屏幕</translation>
+    </message>
+    <message>
+        <source>Save Your Edits?</source>
+        <translation>保存您的编辑？</translation>
+    </message>
+    <message>
+        <source>Closing the Studio discards them.</source>
+        <translation>关闭工作室将放弃这些编辑。</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: the window system lists no display to record.</source>
+        <translation>无法录制屏幕 %@：窗口系统未列出可录制的显示器。</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: no display the window system lists has its name or its place and size (it lists %@).</source>
+        <translation>无法录制屏幕 %@：窗口系统列出的显示器中，没有一个与其名称或位置和大小相符（列出的是 %@）。</translation>
+    </message>
+    <message>
+        <source>No sound server is running on this computer.</source>
+        <translation>此电脑上没有运行声音服务器。</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: %@</source>
+        <translation>无法录制麦克风：%@</translation>
+    </message>
+    <message>
+        <source>System sound cannot be recorded: %@</source>
+        <translation>无法录制系统音频：%@</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: no microphone is connected.</source>
+        <translation>无法录制麦克风：未连接麦克风。</translation>
+    </message>
+    <message>
+        <source>The displays cannot be listed: %@</source>
+        <translation>无法列出显示器：%@</translation>
+    </message>
 </context>
 </TS>

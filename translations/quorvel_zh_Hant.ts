@@ -11224,5 +11224,45 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <source>The package %@ is not installed.</source>
         <translation>未安裝套件 %@。</translation>
     </message>
+<message>
+        <source>Cannot Record This Screen</source>
+        <translation>無法錄製此螢幕</translation>
+    </message>
+    <message>
+        <source>Save Your Edits?</source>
+        <translation>儲存您的編輯？</translation>
+    </message>
+    <message>
+        <source>Closing the Studio discards them.</source>
+        <translation>關閉工作室將放棄這些編輯。</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: the window system lists no display to record.</source>
+        <translation>無法錄製螢幕 %@：視窗系統未列出可錄製的顯示器。</translation>
+    </message>
+    <message>
+        <source>The screen %@ cannot be recorded: no display the window system lists has its name or its place and size (it lists %@).</source>
+        <translation>無法錄製螢幕 %@：視窗系統列出的顯示器中，沒有一個與其名稱或位置和大小相符（列出的是 %@）。</translation>
+    </message>
+    <message>
+        <source>No sound server is running on this computer.</source>
+        <translation>這部電腦上沒有執行聲音伺服器。</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: %@</source>
+        <translation>無法錄製麥克風：%@</translation>
+    </message>
+    <message>
+        <source>System sound cannot be recorded: %@</source>
+        <translation>無法錄製系統音訊：%@</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be recorded: no microphone is connected.</source>
+        <translation>無法錄製麥克風：未連接麥克風。</translation>
+    </message>
+    <message>
+        <source>The displays cannot be listed: %@</source>
+        <translation>無法列出顯示器：%@</translation>
+    </message>
 </context>
 </TS>

@@ -146,7 +146,7 @@ void CaptureAssembly::makeScreenshotStudio(ColorSchemeSource& scheme, PopoverDis
     m_studio = std::make_unique<ScreenshotEditorWindowController>(ScreenshotEditorWindowController::Dependencies{
         scheme, guard, *m_kit.clipboard, m_colorSampler.get(),
         [](const QUrl& url) { QDesktopServices::openUrl(url); },
-        ScreenshotEditorWindowController::defaultPinFolder(), {},
+        ScreenshotEditorWindowController::defaultPinFolder(), {}, {},
         [this](ScreenshotEditorState& state) { return makeStudioActions(state); }, readPicture});
     makePins();
 }
@@ -298,13 +298,13 @@ void CaptureAssembly::makeScreenRecorder()
     host.now = [] { return QDateTime::currentDateTime(); };
     host.showControls = [controls = m_recordingControls.get()](std::optional<quint32> display) { controls->show(display); };
     host.hideControls = [controls = m_recordingControls.get()] { controls->hide(); };
-    host.pickArea = [this](std::function<void(QRectF, quint32)> confirmed) {
+    host.pickArea = [this](std::function<void(QRectF, quint32)> confirmed, std::function<void(const QString&)> unavailable) {
         // The menu that asked needs a moment to leave the screen, or the
         // picker's frozen picture would hold it.
         constexpr int menuCloseMs = 200;
-        QTimer::singleShot(menuCloseMs, m_recorderHost.get(), [this, confirmed] {
+        QTimer::singleShot(menuCloseMs, m_recorderHost.get(), [this, confirmed, unavailable] {
             if (m_areaPicker)
-                m_areaPicker->show(confirmed);
+                m_areaPicker->show(confirmed, unavailable);
         });
     };
     ScreenRecordingEditorView::Dependencies editor;

@@ -83,6 +83,24 @@ private:
     bool m_first = true;
 };
 
+// A change of the pixels alone: undone, the picture before it comes back;
+// redone, the changed one again. The notes are not touched.
+class PictureStep final : public QUndoCommand {
+public:
+    PictureStep(std::function<QImage()> picture, std::function<void(const QImage&)> setPicture, QImage after)
+        : m_setPicture(std::move(setPicture)), m_before(picture()), m_after(std::move(after))
+    {
+    }
+
+    void redo() override { m_setPicture(m_after); }
+    void undo() override { m_setPicture(m_before); }
+
+private:
+    std::function<void(const QImage&)> m_setPicture;
+    QImage m_before;
+    QImage m_after;
+};
+
 } // namespace
 
 EditorHistory::EditorHistory(AnnotationUndoManager& notes, std::function<QImage()> picture,
@@ -91,6 +109,7 @@ EditorHistory::EditorHistory(AnnotationUndoManager& notes, std::function<QImage(
 {
     connect(&m_stack, &QUndoStack::canUndoChanged, this, &EditorHistory::availabilityChanged);
     connect(&m_stack, &QUndoStack::canRedoChanged, this, &EditorHistory::availabilityChanged);
+    connect(&m_stack, &QUndoStack::cleanChanged, this, &EditorHistory::availabilityChanged);
 }
 
 EditorHistory::~EditorHistory() = default;
@@ -135,6 +154,17 @@ void EditorHistory::commitMove(const QList<AnnotationItem>& before)
 void EditorHistory::turn(const QImage& after, const QList<AnnotationItem>& turnedNotes)
 {
     m_stack.push(new TurnStep(m_notes, m_picture, m_setPicture, after, turnedNotes));
+}
+
+void EditorHistory::replacePicture(const QImage& after)
+{
+    m_stack.push(new PictureStep(m_picture, m_setPicture, after));
+}
+
+void EditorHistory::markSaved(int position)
+{
+    if (m_stack.index() == position)
+        m_stack.setClean();
 }
 
 } // namespace quorvel

@@ -15,12 +15,15 @@ namespace quorvel {
 class AnnotationUndoManager;
 
 // The Studio's undo history over the notes' own manager. Every edit is a
-// QUndoCommand on one stack, and each command stands for exactly one step of
-// the manager's history (the manager keeps whole lists of notes), so the two
-// stay in step: undo and redo move both. A turn of the picture is one step
-// that turns the picture as it is then back (or again) with its notes, so a
-// change of the pixels that is no step (a redaction) survives the undo and
-// redo of turns made before it.
+// QUndoCommand on one stack, and each command that changes the notes stands
+// for exactly one step of the manager's history (the manager keeps whole
+// lists of notes), so the two stay in step: undo and redo move both. A turn
+// of the picture is one step that turns the picture as it is then back (or
+// again) with its notes; a redaction is one step that puts the picture before
+// it back (or the redacted one again) and leaves the notes alone.
+//
+// The stack's clean state is the last save: what is not clean would be lost
+// by closing.
 //
 // An edit the manager would not record (an update or removal of a note that
 // is gone, clearing no notes) records nothing here either. Main thread only.
@@ -51,6 +54,15 @@ public:
     void commitMove(const QList<AnnotationItem>& before);
     // The picture turned a quarter clockwise to `after`, with its notes mapped to `turnedNotes`.
     void turn(const QImage& after, const QList<AnnotationItem>& turnedNotes);
+    // The picture's pixels replaced by `after` (a redaction), the notes kept.
+    void replacePicture(const QImage& after);
+
+    // Whether everything since the last save (or the opening) is undone or saved.
+    bool isClean() const { return m_stack.isClean(); }
+    // Where the history stands, and marking a place as saved: only while the
+    // history still stands there (a save of an older state leaves it unsaved).
+    int position() const { return m_stack.index(); }
+    void markSaved(int position);
 
 signals:
     // Undo or redo availability changed.

@@ -123,11 +123,20 @@ void ScreenRecorderHostController::startAreaRecording()
     if (!m_deps.pickArea)
         return;
     QPointer<ScreenRecorderHostController> self(this);
-    m_deps.pickArea([self](QRectF area, quint32 displayID) {
-        if (!self || !self->readyToStart())
-            return; // a recording began meanwhile: the area is dropped
-        self->beginRecording(RecordingTarget::customArea(area, displayID));
-    });
+    m_deps.pickArea(
+        [self](QRectF area, quint32 displayID) {
+            if (!self || !self->readyToStart())
+                return; // a recording began meanwhile: the area is dropped
+            self->beginRecording(RecordingTarget::customArea(area, displayID));
+        },
+        [self](const QString& why) {
+            if (!self)
+                return;
+            qCWarning(lcRecorderHost).noquote() << "no area recording:" << why;
+            if (self->m_deps.headsUp)
+                self->m_deps.headsUp->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cannot Record This Screen")), why,
+                                            QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 8, {}});
+        });
 }
 
 void ScreenRecorderHostController::beginRecording(const RecordingTarget& target)

@@ -51,8 +51,12 @@ public:
         std::function<void(std::optional<quint32> displayID)> showControls;
         std::function<void()> hideControls;
         // Shows the area picker; `confirmed` gets the area (points, from the
-        // display's top-left corner) and the display it was drawn on.
-        std::function<void(std::function<void(QRectF area, quint32 displayID)> confirmed)> pickArea;
+        // display's top-left corner) and the display it was drawn on;
+        // `unavailable` why no picker showed (no display of the recorder is
+        // that screen).
+        std::function<void(std::function<void(QRectF area, quint32 displayID)> confirmed,
+                           std::function<void(const QString& why)> unavailable)>
+            pickArea;
         // Opens the finished recording; none: a card tells where it was saved.
         std::function<void(const QString& file)> openRecording;
     };

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QLoggingCategory>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -284,8 +285,9 @@ void ScreenRecordingAreaSelectionView::paintEvent(QPaintEvent* event)
         p.drawEllipse(r);
         SymbolIcons::draw(p, QRectF(r.center().x() - 6, r.center().y() - 6, 12, 12), symbol, 11, colour);
     };
-    const bool micOn = m_engine.captureMicrophone();
-    const bool speakerOn = m_engine.captureSystemAudio();
+    // A source that cannot be recorded shows off, whatever the user chose.
+    const bool micOn = m_engine.recordsMicrophone();
+    const bool speakerOn = m_engine.recordsSystemAudio();
     circle(mic, micOn ? QStringLiteral("mic.fill") : QStringLiteral("mic.slash.fill"), micOn ? pickerGreen : pickerSecondary);
     circle(speaker, speakerOn ? QStringLiteral("speaker.wave.2.fill") : QStringLiteral("speaker.slash.fill"),
            speakerOn ? pickerCyan : pickerSecondary);
@@ -297,6 +299,31 @@ void ScreenRecordingAreaSelectionView::paintEvent(QPaintEvent* event)
     const QPointF c = cancel.center();
     p.drawLine(c + QPointF(-4, -4), c + QPointF(4, 4));
     p.drawLine(c + QPointF(-4, 4), c + QPointF(4, -4));
+}
+
+QString ScreenRecordingAreaSelectionView::toolTipAt(QPointF at) const
+{
+    if (microphoneButtonRect().contains(at))
+        return m_engine.microphoneUnavailableReason().value_or(
+            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone Audio")));
+    if (systemAudioButtonRect().contains(at))
+        return m_engine.systemAudioUnavailableReason().value_or(
+            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System Audio (Speaker / Meeting)")));
+    return {};
+}
+
+bool ScreenRecordingAreaSelectionView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = m_confirmed ? toolTipAt(help->pos()) : QString();
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void ScreenRecordingAreaSelectionView::keyPressEvent(QKeyEvent* event)
@@ -319,11 +346,17 @@ void ScreenRecordingAreaSelectionView::mousePressEvent(QMouseEvent* event)
             return;
         }
         if (microphoneButtonRect().contains(at)) {
-            m_engine.setCaptureMicrophone(!m_engine.captureMicrophone());
+            if (const std::optional<QString>& why = m_engine.microphoneUnavailableReason())
+                QToolTip::showText(event->globalPosition().toPoint(), *why, this);
+            else
+                m_engine.setCaptureMicrophone(!m_engine.captureMicrophone());
             return;
         }
         if (systemAudioButtonRect().contains(at)) {
-            m_engine.setCaptureSystemAudio(!m_engine.captureSystemAudio());
+            if (const std::optional<QString>& why = m_engine.systemAudioUnavailableReason())
+                QToolTip::showText(event->globalPosition().toPoint(), *why, this);
+            else
+                m_engine.setCaptureSystemAudio(!m_engine.captureSystemAudio());
             return;
         }
         if (cancelButtonRect().contains(at)) {
@@ -381,7 +414,8 @@ ScreenRecordingAreaSelectionWindowController::~ScreenRecordingAreaSelectionWindo
     delete m_window.data();
 }
 
-void ScreenRecordingAreaSelectionWindowController::show(std::function<void(QRectF area, quint32 displayID)> onConfirm)
+void ScreenRecordingAreaSelectionWindowController::show(std::function<void(QRectF area, quint32 displayID)> onConfirm,
+                                                        std::function<void(const QString& why)> onUnavailable)
 {
     dismiss();
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
@@ -391,14 +425,19 @@ void ScreenRecordingAreaSelectionWindowController::show(std::function<void(QRect
         screen = QGuiApplication::screens().first();
     if (!screen)
         return;
-    // The recorder's id of this display: its output, by name.
-    quint32 displayID = 0;
-    QList<DisplayOption> displays = m_engine.availableDisplaysList();
-    if (displays.isEmpty())
-        displays = m_engine.fetchAvailableDisplays();
-    for (const DisplayOption& display : displays)
-        if (display.name == screen->name())
-            displayID = display.id;
+    // The recorder's display of this screen, matched by its output (else by
+    // its pixels); an area drawn where no display can be recorded would only
+    // fail at the start, so the picker says why instead.
+    const ScreenRecorderEngine::ScreenDisplay display = m_engine.displayForScreen(qtRecorderScreen(*screen));
+    if (!display.displayID) {
+        qCWarning(lcAreaPicker).noquote() << "no recording area picker on" << screen->name() << ":" << display.failure;
+        if (onUnavailable)
+            onUnavailable(display.failure);
+        return;
+    }
+    const quint32 displayID = *display.displayID;
+    // What the bar's switches show: the sources as they are now.
+    m_engine.refreshAvailableMicrophones();
 
     QImage backdrop = screen->grabWindow(0).toImage();
     auto* window = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
@@ -427,7 +466,7 @@ void ScreenRecordingAreaSelectionWindowController::show(std::function<void(QRect
     window->activateWindow();
     view->setFocus();
     grabKeyboard(40);
-    qCDebug(lcAreaPicker) << "recording area picker shown on" << screen->name();
+    qCDebug(lcAreaPicker) << "recording area picker shown on" << screen->name() << "display" << displayID;
 }
 
 void ScreenRecordingAreaSelectionWindowController::grabKeyboard(int attemptsLeft)

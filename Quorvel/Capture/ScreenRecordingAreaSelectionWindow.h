@@ -43,12 +43,16 @@ public:
     QRectF microphoneButtonRect() const;
     QRectF systemAudioButtonRect() const;
     QRectF cancelButtonRect() const;
+    // The help text of the control at `at`: a sound switch that cannot be
+    // recorded tells why. Empty over no control.
+    QString toolTipAt(QPointF at) const;
 
 signals:
     void confirmed(QRectF area);
     void cancelled();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -71,13 +75,15 @@ private:
 
 // Shows the picker on the screen under the pointer and hands the chosen
 // area (from that screen's top-left corner) and the recorder's id of its
-// display to the caller; a cancel tells nobody. Main thread.
+// display to the caller; a cancel tells nobody. A screen the recorder finds
+// no display for gets no picker: `onUnavailable` is told why. Main thread.
 class ScreenRecordingAreaSelectionWindowController final {
 public:
     explicit ScreenRecordingAreaSelectionWindowController(ScreenRecorderEngine& engine);
     ~ScreenRecordingAreaSelectionWindowController();
 
-    void show(std::function<void(QRectF area, quint32 displayID)> onConfirm);
+    void show(std::function<void(QRectF area, quint32 displayID)> onConfirm,
+              std::function<void(const QString& why)> onUnavailable = {});
     void dismiss();
     // Whether the picker holds the keyboard (so Escape always reaches it).
     bool hasKeyboard() const { return m_grabbed; }

@@ -242,7 +242,6 @@ ScreenRecordingOverlayView::ScreenRecordingOverlayView(ScreenRecorderEngine& eng
     connect(m_micMenu, &QMenu::aboutToShow, this, &ScreenRecordingOverlayView::fillMicrophoneMenu);
     audio->addWidget(m_mic);
     auto* speaker = new MeterFace(barCyan, "speaker.wave.2.fill", "speaker.slash.fill", this);
-    speaker->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_speaker = speaker;
     m_speaker->setObjectName(QStringLiteral("recorderSystemAudio"));
     audio->addWidget(m_speaker);
@@ -328,11 +327,20 @@ void ScreenRecordingOverlayView::refresh()
     m_quality->setVisible(!failed);
     for (QWidget* line : std::as_const(m_dividers))
         line->setVisible(!failed);
-    static_cast<MeterFace*>(m_mic)->set(m_engine.captureMicrophone(), m_engine.micVolumeLevel());
-    static_cast<MeterFace*>(m_speaker)->set(m_engine.captureSystemAudio(), m_engine.systemVolumeLevel());
-    m_mic->setEnabled(m_engine.captureMicrophone());
-    m_mic->setToolTip(microphoneHelpText(m_engine.selectedMicrophoneID(), m_engine.availableMicrophones()));
-    m_quality->setText(shortName(m_engine.selectedQuality()));
+    // A source that cannot be recorded shows off, and its help text says why.
+    static_cast<MeterFace*>(m_mic)->set(m_engine.recordsMicrophone(), m_engine.micVolumeLevel());
+    static_cast<MeterFace*>(m_speaker)->set(m_engine.recordsSystemAudio(), m_engine.systemVolumeLevel());
+    m_mic->setEnabled(m_engine.recordsMicrophone());
+    m_mic->setToolTip(m_engine.microphoneUnavailableReason().value_or(
+        microphoneHelpText(m_engine.selectedMicrophoneID(), m_engine.availableMicrophones())));
+    m_speaker->setToolTip(m_engine.systemAudioUnavailableReason().value_or(
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System Audio (Speaker / Meeting)"))));
+    // The size the recording's picture has, not the preset's name.
+    const QString picture = frameText(m_engine.selectedQuality(), m_engine.recordingSize());
+    if (picture != m_quality->text()) {
+        m_quality->setText(picture);
+        qCDebug(lcRecordingControls) << "recording controls picture:" << picture;
+    }
     static_cast<CircleButton*>(m_pause)->setSymbol(paused ? QStringLiteral("play.fill") : QStringLiteral("pause.fill"));
     m_pause->setToolTip(paused ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Resume Recording"))
                                : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pause Recording")));
@@ -436,16 +444,13 @@ QList<OverlayScreen> ScreenRecordingOverlayWindowController::qtScreens()
     return screens;
 }
 
-std::optional<OverlayScreen> ScreenRecordingOverlayWindowController::screenFor(std::optional<quint32> displayID,
-                                                                               const QList<OverlayScreen>& screens,
-                                                                               const QList<DisplayOption>& displays)
+std::optional<OverlayScreen> ScreenRecordingOverlayWindowController::screenFor(const std::optional<QString>& screenName,
+                                                                               const QList<OverlayScreen>& screens)
 {
-    if (displayID)
-        for (const DisplayOption& display : displays)
-            if (display.id == *displayID)
-                for (const OverlayScreen& screen : screens)
-                    if (screen.name == display.name)
-                        return screen;
+    if (screenName)
+        for (const OverlayScreen& screen : screens)
+            if (screen.name == *screenName)
+                return screen;
     for (const OverlayScreen& screen : screens)
         if (screen.isPrimary)
             return screen;
@@ -466,10 +471,9 @@ void ScreenRecordingOverlayWindowController::show(std::optional<quint32> display
     if (!m_window)
         return;
     m_engine.refreshAvailableMicrophones();
-    QList<DisplayOption> displays = m_engine.availableDisplaysList();
-    if (displayID && displays.isEmpty())
-        displays = m_engine.fetchAvailableDisplays();
-    const std::optional<OverlayScreen> screen = screenFor(displayID, m_screens(), displays);
+    // The screen the recorder's display is (its output, else its pixels).
+    const std::optional<QString> shownOn = displayID ? m_engine.screenForDisplay(*displayID) : std::nullopt;
+    const std::optional<OverlayScreen> screen = screenFor(shownOn, m_screens());
     if (!screen)
         return; // no screen: the recording goes on without the bar
     m_window->move(placement(screen->available, m_window->size()));

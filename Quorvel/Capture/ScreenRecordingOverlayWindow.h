@@ -87,9 +87,9 @@ public:
     QWidget* window() const { return m_window; }
     ScreenRecordingOverlayView* view() const { return m_view; }
 
-    // The screen a display id names, through the recorder's display list.
-    static std::optional<OverlayScreen> screenFor(std::optional<quint32> displayID, const QList<OverlayScreen>& screens,
-                                                  const QList<DisplayOption>& displays);
+    // The screen of that name; none, or a name no screen has: the primary screen.
+    static std::optional<OverlayScreen> screenFor(const std::optional<QString>& screenName,
+                                                  const QList<OverlayScreen>& screens);
     // Where the bar's top-left corner goes on a screen.
     static QPoint placement(const QRect& available, const QSize& bar);
     // Qt's screens.

@@ -67,7 +67,22 @@ void ScreenshotEditorState::setPicture(const QImage& picture)
 
 void ScreenshotEditorState::replacePicture(const QImage& picture)
 {
-    setPicture(picture);
+    m_history->replacePicture(picture);
+}
+
+bool ScreenshotEditorState::hasUnsavedEdits() const
+{
+    return !m_history->isClean();
+}
+
+int ScreenshotEditorState::historyPosition() const
+{
+    return m_history->position();
+}
+
+void ScreenshotEditorState::markSaved(int position)
+{
+    m_history->markSaved(position);
 }
 
 const QList<AnnotationItem>& ScreenshotEditorState::notes() const

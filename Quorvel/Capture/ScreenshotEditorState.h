@@ -99,7 +99,7 @@ public:
     const QImage& baseImage() const { return m_baseImage; }
     // The picture's bitmap, or a blank 1 × 1 one when it has none.
     QImage baseCGImage() const;
-    // A change of the pixels that is no step of the history (a redaction).
+    // A change of the pixels alone (a redaction): one step of the history.
     void replacePicture(const QImage& picture);
     // Counts every change of the picture (turns, their undo and redo,
     // replacements), so work begun on one picture can tell it changed.
@@ -112,8 +112,13 @@ public:
     bool canRedo() const;
     void undo();
     void redo();
-    // Edits that closing or replacing the editor would lose.
-    bool hasUnsavedEdits() const { return canUndo(); }
+    // Edits that closing or replacing the editor would lose: the history
+    // moved since the opening or the last save.
+    bool hasUnsavedEdits() const;
+    // Where the history stands now, for a save that begins.
+    int historyPosition() const;
+    // A save of the history as it stood at `position` has been written.
+    void markSaved(int position);
     std::optional<AnnotationItem> note(const QUuid& id) const;
 
     // ---- Tool and style (toolbar and options row).

@@ -10,6 +10,7 @@
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 
 #include <QBuffer>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -51,8 +52,18 @@ public:
     }
 
     std::function<void()> putAway;
+    // Whether a close by the window's frame may go on.
+    std::function<bool()> mayClose;
 
 protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (mayClose && !mayClose()) {
+            event->ignore();
+            return;
+        }
+        QWidget::closeEvent(event);
+    }
     void showEvent(QShowEvent* event) override
     {
         QWidget::showEvent(event);
@@ -100,11 +111,47 @@ bool askToDiscard(QWidget* window, const QString& fileName)
 
 } // namespace
 
+std::unique_ptr<QMessageBox> ScreenshotEditorWindowController::makeCloseQuestion(QWidget* window, const QString& fileName)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save Your Edits?")),
+                                             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The edits to “%@” are not saved."), {fileName}),
+                                             QMessageBox::NoButton, window);
+    box->setObjectName(QStringLiteral("closeStudioQuestion"));
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Closing the Studio discards them.")));
+    box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save")), QMessageBox::AcceptRole)->setObjectName(QStringLiteral("save"));
+    box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Discard Edits")), QMessageBox::DestructiveRole)
+        ->setObjectName(QStringLiteral("discard"));
+    QPushButton* cancel = box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    return box;
+}
+
+ScreenshotEditorWindowController::CloseAnswer ScreenshotEditorWindowController::answerOf(const QMessageBox& question)
+{
+    const QAbstractButton* clicked = question.clickedButton();
+    if (!clicked)
+        return CloseAnswer::cancel;
+    if (clicked->objectName() == QLatin1String("save"))
+        return CloseAnswer::save;
+    if (clicked->objectName() == QLatin1String("discard"))
+        return CloseAnswer::discard;
+    return CloseAnswer::cancel;
+}
+
 ScreenshotEditorWindowController::ScreenshotEditorWindowController(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_deps(std::move(dependencies))
 {
     if (!m_deps.confirmDiscard)
         m_deps.confirmDiscard = askToDiscard;
+    if (!m_deps.confirmClose)
+        m_deps.confirmClose = [](QWidget* window, const QString& fileName) {
+            const std::unique_ptr<QMessageBox> question = makeCloseQuestion(window, fileName);
+            question->exec();
+            return answerOf(*question);
+        };
     if (!m_deps.readPicture)
         m_deps.readPicture = [](const QString& path) { return QImageReader(path).read(); };
     if (!m_deps.pinFolder.isEmpty()) {
@@ -176,6 +223,7 @@ void ScreenshotEditorWindowController::makeWindow()
         return;
     m_window = std::make_unique<StudioWindow>(m_deps.dismissGuard);
     m_window->putAway = [this] { dropTemporaryCopy(); };
+    m_window->mayClose = [this] { return mayClose(); };
     m_window->setMinimumSize(minimumWindowSize);
     m_window->resize(windowSize);
     // Centred once; later openings leave it where the user put it.
@@ -209,9 +257,7 @@ ScreenshotEditorWindowController::OpenResult ScreenshotEditorWindowController::o
                                             std::function<void(const QImage&)> onUpdate)
 {
     if (ScreenshotEditorState* current = state(); current && current->hasUnsavedEdits()) {
-        const QString name = current->isPinnedPicture()
-            ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "the pinned picture"))
-            : QFileInfo(current->originalURL()).fileName();
+        const QString name = editingName(*current);
         m_window->show();
         m_window->raise();
         m_window->activateWindow();
@@ -274,6 +320,56 @@ void ScreenshotEditorWindowController::close()
 {
     if (m_window)
         m_window->hide();
+}
+
+QString ScreenshotEditorWindowController::editingName(const ScreenshotEditorState& state)
+{
+    return state.isPinnedPicture() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "the pinned picture"))
+                                   : QFileInfo(state.originalURL()).fileName();
+}
+
+bool ScreenshotEditorWindowController::mayClose()
+{
+    ScreenshotEditorState* current = state();
+    if (!current || !current->hasUnsavedEdits())
+        return true;
+    const QString name = editingName(*current);
+    qCDebug(lcStudio) << "studio asks what becomes of the edits of" << name;
+    const CloseAnswer answer = m_deps.dismissGuard.whileModal([&] { return m_deps.confirmClose(m_window.get(), name); });
+    switch (answer) {
+    case CloseAnswer::discard:
+        qCDebug(lcStudio) << "studio closes: edits discarded";
+        return true;
+    case CloseAnswer::cancel:
+        qCDebug(lcStudio) << "studio stays open";
+        return false;
+    case CloseAnswer::save:
+        saveThenClose(*current);
+        return false;
+    }
+    return false;
+}
+
+void ScreenshotEditorWindowController::saveThenClose(ScreenshotEditorState& state)
+{
+    if (!state.actions().save)
+        return;
+    qCDebug(lcStudio) << "studio saves before closing";
+    state.actions().save();
+    if (!state.isSaving())
+        return; // the save did not begin (the user kept the file as it was): the editing stays open
+    QPointer<ScreenshotEditorState> saving(&state);
+    auto waiting = std::make_shared<QMetaObject::Connection>();
+    *waiting = connect(&state, &ScreenshotEditorState::changed, this, [this, saving, waiting] {
+        if (!saving || saving->isSaving())
+            return;
+        disconnect(*waiting);
+        // A failed save says why in its toast and keeps the window.
+        if (saving.data() == this->state() && !saving->hasUnsavedEdits()) {
+            qCDebug(lcStudio) << "studio closes: edits saved";
+            close();
+        }
+    });
 }
 
 void ScreenshotEditorWindowController::dropTemporaryCopy()

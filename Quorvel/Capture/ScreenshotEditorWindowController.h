@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace quorvel {
@@ -27,7 +28,9 @@ class StudioWindow;
 // shows. Closing it only hides it; it is made on the first opening and kept
 // for the rest of the process. Each opening puts a new editor in it, so
 // nothing of an earlier editing survives; when that earlier editing still
-// has undoable edits, the user is asked first, naming its file.
+// has unsaved edits, the user is asked first, naming its file. Closing the
+// window with unsaved edits asks too: Save (the window closes once the save
+// is written), Discard Edits, or Cancel, the default.
 //
 // A pinned picture opened here is written as a PNG (0600) into a private
 // folder (0700), which the editor names as its file; that copy is removed
@@ -38,6 +41,8 @@ class ScreenshotEditorWindowController : public QObject {
 public:
     static constexpr QSize windowSize{980, 700};
     static constexpr QSize minimumWindowSize{820, 560};
+
+    enum class CloseAnswer { save, discard, cancel };
 
     struct Dependencies {
         ColorSchemeSource& colorScheme;
@@ -51,6 +56,9 @@ public:
         // Asks whether the edits of `fileName` may be discarded (true: go on);
         // default: a question over the window.
         std::function<bool(QWidget* window, const QString& fileName)> confirmDiscard;
+        // Asks what becomes of the unsaved edits of `fileName` when the
+        // window closes; default: the question of makeCloseQuestion().
+        std::function<CloseAnswer(QWidget* window, const QString& fileName)> confirmClose;
         // The actions that hand the picture on, for each new editor; none: not available yet.
         std::function<EditorActions(ScreenshotEditorState&)> makeActions;
         // Reads a picture file (a null image when it is none); default: Qt's readers.
@@ -71,8 +79,18 @@ public:
     // Opens the editor on a pinned picture under `title`; `onUpdate` takes the
     // edited picture back.
     OpenResult show(const QImage& pinnedImage, const QString& title, std::function<void(const QImage&)> onUpdate);
-    // Hides the window (its editor stays until the next opening).
+    // Hides the window (its editor stays until the next opening), asking
+    // nothing: the editing has been handed on (to a pin) or given up.
     void close();
+    // What closing the window by its frame does: true when it may close now.
+    bool mayClose();
+
+    // The question closing the window with unsaved edits asks, not shown yet:
+    // "Save", "Discard Edits" (destructive) and "Cancel", the default and
+    // what Escape answers.
+    static std::unique_ptr<QMessageBox> makeCloseQuestion(QWidget* window, const QString& fileName);
+    // What the question was answered with.
+    static CloseAnswer answerOf(const QMessageBox& question);
 
     QWidget* window() const;
     bool isVisible() const;
@@ -90,6 +108,11 @@ private:
     void makeWindow();
     void dropTemporaryCopy();
     std::optional<QString> writePinCopy(const QImage& picture);
+    // The editing as the questions name it: its file, or the pinned picture.
+    static QString editingName(const ScreenshotEditorState& state);
+    // Saves and closes the window once the save is written; a save that
+    // does not begin or fails leaves it open.
+    void saveThenClose(ScreenshotEditorState& state);
 
     Dependencies m_deps;
     std::unique_ptr<StudioWindow> m_window;

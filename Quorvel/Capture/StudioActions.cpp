@@ -201,10 +201,13 @@ void StudioActions::saveImage()
     }
     m_state.setSaving(true);
     m_state.showProgress(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Saving…")));
+    // What is written is the history as it stands now; edits made while it
+    // is written stay unsaved.
+    const int position = m_state.historyPosition();
 
     QPointer<StudioActions> self(this);
     const auto writeCompressed = m_deps.writeCompressed;
-    m_deps.runInBackground([shot = snapshot(), plan, choice, writeCompressed, self] {
+    m_deps.runInBackground([shot = snapshot(), plan, choice, writeCompressed, self, position] {
         SaveOutcome outcome;
         const std::optional<QImage> flat = ScreenshotCanvasRenderer::render(shot.base, shot.notes, shot.frame);
         if (!flat) {
@@ -234,17 +237,19 @@ void StudioActions::saveImage()
                 outcome.written = plan.file;
         }
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [self, plan, outcome] {
+            QCoreApplication::instance(), [self, plan, outcome, position] {
                 if (self)
-                    self->finishSave(plan, outcome.written, outcome.failure);
+                    self->finishSave(plan, outcome.written, outcome.failure, position);
             },
             Qt::QueuedConnection);
     });
 }
 
 void StudioActions::finishSave(const SavePlan& plan, const std::optional<QString>& written,
-                               const std::optional<QString>& failure)
+                               const std::optional<QString>& failure, int position)
 {
+    if (written)
+        m_state.markSaved(position);
     m_state.setSaving(false);
     if (!written) {
         // The last saved file stays named.

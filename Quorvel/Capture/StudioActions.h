@@ -109,7 +109,9 @@ private:
     // Flattens the snapshot off the main thread; `done` gets the picture
     // (none when it cannot be drawn) on the main thread while this exists.
     void flatten(std::function<void(std::optional<QImage>)> done);
-    void finishSave(const SavePlan& plan, const std::optional<QString>& written, const std::optional<QString>& failure);
+    // `position`: where the history stood when the save began.
+    void finishSave(const SavePlan& plan, const std::optional<QString>& written, const std::optional<QString>& failure,
+                    int position);
     bool hasPixels();
 
     Dependencies m_deps;

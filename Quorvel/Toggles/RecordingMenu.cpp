@@ -131,16 +131,30 @@ void RecordingMenu::fill(QMenu& menu, const Dependencies& dependencies, const QL
     }
     menu.addSeparator();
 
-    QMenu* quality = menu.addMenu(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quality: %@"), {shortName(recorder->selectedQuality())}));
+    // What a recording of the main display would be: its size, not the preset's name.
+    QMenu* quality = menu.addMenu(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quality: %@"),
+                                          {frameText(recorder->selectedQuality(),
+                                                     recorder->plannedSize(RecordingTarget::fullDisplay()))}));
     quality->setIcon(menuSymbol(menu, "slider.horizontal.3"));
     for (RecordingQuality option : allCases<RecordingQuality>())
         addTicked(*quality, localizedTitle(option), option == recorder->selectedQuality(),
                   [recorder, option] { recorder->setSelectedQuality(option); });
     menu.addSeparator();
 
-    addTicked(menu, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System Audio (Speaker / Meeting)")), recorder->captureSystemAudio(),
+    // A sound source that cannot be recorded shows off and disabled, with the reason under it.
+    recorder->refreshAvailableMicrophones();
+    const auto addSource = [&menu](const QString& title, bool on, const std::optional<QString>& unavailable,
+                                   std::function<void()> flip) {
+        QAction* item = addTicked(menu, title, on && !unavailable, std::move(flip));
+        item->setEnabled(!unavailable);
+        if (unavailable)
+            addNote(menu, *unavailable);
+    };
+    addSource(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System Audio (Speaker / Meeting)")), recorder->captureSystemAudio(),
+              recorder->systemAudioUnavailableReason(),
               [recorder] { recorder->setCaptureSystemAudio(!recorder->captureSystemAudio()); });
-    addTicked(menu, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone Audio")), recorder->captureMicrophone(),
+    addSource(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone Audio")), recorder->captureMicrophone(),
+              recorder->microphoneUnavailableReason(),
               [recorder] { recorder->setCaptureMicrophone(!recorder->captureMicrophone()); });
     addTicked(menu, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Show Mouse Cursor")), recorder->captureCursor(),
               [recorder] { recorder->setCaptureCursor(!recorder->captureCursor()); });

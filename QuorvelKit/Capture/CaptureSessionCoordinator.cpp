@@ -67,15 +67,10 @@ VideoEncoderSettings CaptureSessionCoordinator::videoSettings(RecordingCodec cod
     return s;
 }
 
-CaptureSessionCoordinator::CaptureSessionCoordinator(ScreenRecordingBackend& backend, Options options)
-    : m_backend(backend),
-      m_options(std::move(options)),
-      m_captureSystemAudio(m_options.captureSystemAudio),
-      m_captureMicrophone(m_options.captureMicrophone)
+CaptureSessionCoordinator::Plan CaptureSessionCoordinator::plan(ScreenRecordingBackend& backend,
+                                                                const ShareableContent& content,
+                                                                const RecordingTarget& target, RecordingQuality quality)
 {
-    QFile::remove(m_options.outputURL);
-
-    const ShareableContent content = backend.shareableContent(false, true);
     if (content.displays.isEmpty())
         throw ScreenCaptureError(1, QStringLiteral("No active display found."));
 
@@ -87,38 +82,55 @@ CaptureSessionCoordinator::CaptureSessionCoordinator(ScreenRecordingBackend& bac
                 return d;
         return std::nullopt;
     };
-    ShareableDisplay display = content.displays.first();
-    std::optional<ShareableWindow> window;
+    Plan chosen;
+    chosen.display = content.displays.first();
     if (content.sourcePickedByDesktop) {
         // The desktop's dialogue picked the display; it shares no single window.
-        if (m_options.target.as<RecordingTarget::Window>())
+        if (target.as<RecordingTarget::Window>())
             throw ScreenCaptureError(3, QStringLiteral("Selected window is no longer available"));
-    } else if (const auto* t = m_options.target.as<RecordingTarget::Display>()) {
+    } else if (const auto* t = target.as<RecordingTarget::Display>()) {
         const auto found = findDisplay(t->id);
         if (!found)
             throw ScreenCaptureError(3, QStringLiteral("Selected display is no longer available"));
-        display = *found;
-    } else if (const auto* a = m_options.target.as<RecordingTarget::CustomArea>()) {
+        chosen.display = *found;
+    } else if (const auto* a = target.as<RecordingTarget::CustomArea>()) {
         if (a->displayID) {
             const auto found = findDisplay(*a->displayID);
             if (!found)
                 throw ScreenCaptureError(3, QStringLiteral("Selected display is no longer available"));
-            display = *found;
+            chosen.display = *found;
         }
-    } else if (const auto* wt = m_options.target.as<RecordingTarget::Window>()) {
+    } else if (const auto* wt = target.as<RecordingTarget::Window>()) {
         for (const ShareableWindow& w : content.windows)
             if (w.id == wt->id)
-                window = w;
-        if (!window)
+                chosen.window = w;
+        if (!chosen.window)
             throw ScreenCaptureError(3, QStringLiteral("Selected window is no longer available"));
     }
 
-    const double backing = backend.backingScaleFactor(display.id).value_or(
+    chosen.backing = backend.backingScaleFactor(chosen.display.id).value_or(
         backend.mainScreenScaleFactor().value_or(2.0));
-    const double effective = std::max(backing * scaleFactor(m_options.quality), 1.0);
+    const double effective = std::max(chosen.backing * scaleFactor(quality), 1.0);
+    const auto* area = target.as<RecordingTarget::CustomArea>();
+    const QSizeF points = area ? area->rect.size() : QSizeF(chosen.display.frame.size()) / chosen.backing;
+    chosen.size = outputSize(points, effective);
+    return chosen;
+}
+
+CaptureSessionCoordinator::CaptureSessionCoordinator(ScreenRecordingBackend& backend, Options options)
+    : m_backend(backend),
+      m_options(std::move(options)),
+      m_captureSystemAudio(m_options.captureSystemAudio),
+      m_captureMicrophone(m_options.captureMicrophone)
+{
+    QFile::remove(m_options.outputURL);
+
+    const Plan chosen = plan(backend, backend.shareableContent(false, true), m_options.target, m_options.quality);
+    const ShareableDisplay& display = chosen.display;
+    const std::optional<ShareableWindow>& window = chosen.window;
+    const double backing = chosen.backing;
     const auto* area = m_options.target.as<RecordingTarget::CustomArea>();
-    const QSizeF points = area ? area->rect.size() : QSizeF(display.frame.size()) / backing;
-    m_size = outputSize(points, effective);
+    m_size = chosen.size;
     const int w = m_size.width();
     const int h = m_size.height();
     const int rate = fps(m_options.quality);

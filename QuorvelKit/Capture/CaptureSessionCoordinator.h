@@ -105,6 +105,17 @@ public:
     bool hasMicrophone() const;
     quint64 droppedFrames() const { return m_droppedFrames.load(); }
 
+    // What a recording of `target` captures, chosen from `content`: the
+    // display (a display or window that is gone throws code 3, no display
+    // code 1), the window, the display's pixels per point and the frame size.
+    struct Plan {
+        ShareableDisplay display;
+        std::optional<ShareableWindow> window;
+        double backing = 1.0;
+        QSize size;
+    };
+    static Plan plan(ScreenRecordingBackend& backend, const ShareableContent& content, const RecordingTarget& target,
+                     RecordingQuality quality);
     // Frame size for `points` at `effectiveScale`: each side the ceiling of
     // points x scale, rounded down to even, at least 64.
     static QSize outputSize(QSizeF points, double effectiveScale);

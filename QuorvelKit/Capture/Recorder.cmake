@@ -58,11 +58,13 @@ set_source_files_properties(${QUORVEL_RECORDER_SOURCES} ${QUORVEL_RECORDER_BACKE
 # clock, pause, stop, cancel, the compression states and the source lists.
 set(QUORVEL_RECORDER_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RecorderClock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecorderDisplays.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderEngine.cpp
 )
 target_sources(QuorvelKitCapture PRIVATE
   ${QUORVEL_RECORDER_ENGINE_SOURCES}
   ${CMAKE_CURRENT_LIST_DIR}/RecorderClock.h
+  ${CMAKE_CURRENT_LIST_DIR}/RecorderDisplays.h
   ${CMAKE_CURRENT_LIST_DIR}/RecordingPipeline.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderEngine.h
 )

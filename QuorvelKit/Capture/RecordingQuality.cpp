@@ -29,6 +29,13 @@ QString shortName(RecordingQuality quality)
     return {};
 }
 
+QString frameText(RecordingQuality quality, const std::optional<QSize>& size)
+{
+    if (!size || size->isEmpty())
+        return QStringLiteral("%1 FPS").arg(fps(quality));
+    return QStringLiteral("%1×%2 (%3 FPS)").arg(size->width()).arg(size->height()).arg(fps(quality));
+}
+
 QString localizedTitle(RecordingQuality quality)
 {
     return displayName(quality);

@@ -2,9 +2,11 @@
 
 #include "QuorvelKit/Foundation/EnumTraits.h"
 
+#include <QSize>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace quorvel {
 
@@ -29,6 +31,9 @@ int fps(RecordingQuality quality);
 double scaleFactor(RecordingQuality quality);
 // "4K (60 FPS)", "1080p (60 FPS)", "720p (30 FPS)"; not localized.
 QString shortName(RecordingQuality quality);
+// What a recording's picture is, as the controls say it: "1440×900 (60
+// FPS)", or "60 FPS" alone when the size cannot be told; not localized.
+QString frameText(RecordingQuality quality, const std::optional<QSize>& size);
 // The raw value looked up in the kit's language catalogue.
 QString localizedTitle(RecordingQuality quality);
 // Video bit rate in bits per second for an encoded frame of width x height

@@ -62,21 +62,25 @@ struct ScreenRecorderEngine::StartTask {
     std::function<void()> wake; // ends the running sleep
 };
 
+RecorderScreen qtRecorderScreen(const QScreen& screen)
+{
+    RecorderScreen s;
+    s.name = screen.name();
+    s.localizedName = screen.model().trimmed();
+    s.size = screen.geometry().size();
+    s.scale = screen.devicePixelRatio();
+    s.isPrimary = &screen == QGuiApplication::primaryScreen();
+    s.origin = screen.geometry().topLeft();
+    return s;
+}
+
 QList<RecorderScreen> qtRecorderScreens()
 {
     QList<RecorderScreen> out;
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return out;
-    QScreen* primary = QGuiApplication::primaryScreen();
-    for (QScreen* screen : QGuiApplication::screens()) {
-        RecorderScreen s;
-        s.name = screen->name();
-        s.localizedName = (screen->manufacturer() + QLatin1Char(' ') + screen->model()).trimmed();
-        s.size = screen->geometry().size();
-        s.scale = screen->devicePixelRatio();
-        s.isPrimary = screen == primary;
-        out.append(s);
-    }
+    for (const QScreen* screen : QGuiApplication::screens())
+        out.append(qtRecorderScreen(*screen));
     return out;
 }
 
@@ -165,6 +169,10 @@ void ScreenRecorderEngine::startRecording(const RecordingTarget& target)
     task->generation = ++m_startupGeneration;
     task->target = target;
     m_startupTask = task;
+    // What the bar tells of the picture from the first second of the countdown.
+    const std::optional<QSize> size = plannedSize(target);
+    if (std::exchange(m_recordingSize, size) != size)
+        emit settingsChanged();
     // The start runs as a later main-thread step; the state is still idle here.
     postToMain(this, [task](ScreenRecorderEngine* self) { self->runStart(task); });
 }
@@ -238,7 +246,7 @@ void ScreenRecorderEngine::releaseConsent()
 
 void ScreenRecorderEngine::afterScreenPermission(std::shared_ptr<StartTask> task)
 {
-    if (m_captureMicrophone && m_deps.checkMicrophonePermission) {
+    if (recordsMicrophone() && m_deps.checkMicrophonePermission) {
         // Only makes sure the user was asked: a refused microphone does not stop the start.
         QPointer<ScreenRecorderEngine> self(this);
         m_deps.checkMicrophonePermission([self, task](bool) {
@@ -314,8 +322,9 @@ void ScreenRecorderEngine::createPipeline(std::shared_ptr<StartTask> task)
     request.target = task->target;
     request.quality = m_selectedQuality;
     request.codec = codec;
-    request.captureSystemAudio = m_captureSystemAudio;
-    request.captureMicrophone = m_captureMicrophone;
+    // A source that cannot be recorded is left out, as the controls show it.
+    request.captureSystemAudio = recordsSystemAudio();
+    request.captureMicrophone = recordsMicrophone();
     request.captureCursor = m_captureCursor;
     request.microphoneDeviceID = m_selectedMicrophoneID;
 
@@ -612,8 +621,27 @@ VideoEncoderSettings ScreenRecorderEngine::videoSettings(RecordingCodec codec, i
 
 void ScreenRecorderEngine::refreshAvailableMicrophones()
 {
+    // Whether each sound source can be recorded: without a sound server
+    // neither can; without a microphone the microphone cannot.
+    std::optional<QString> server = m_deps.audio
+        ? m_deps.audio->unavailableReason()
+        : std::optional<QString>(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No sound server is running on this computer.")));
+    const auto devices = m_deps.audio && !server ? m_deps.audio->devices(AudioDirection::input) : std::nullopt;
+    std::optional<QString> mic;
+    std::optional<QString> system;
+    if (server) {
+        mic = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The microphone cannot be recorded: %@"), {*server});
+        system = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System sound cannot be recorded: %@"), {*server});
+    } else if (devices && devices->isEmpty()) {
+        mic = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The microphone cannot be recorded: no microphone is connected."));
+    }
+    if (mic != m_micUnavailable || system != m_systemAudioUnavailable) {
+        m_micUnavailable = mic;
+        m_systemAudioUnavailable = system;
+        emit settingsChanged();
+    }
+
     QList<MicrophoneOption> list;
-    const auto devices = m_deps.audio ? m_deps.audio->devices(AudioDirection::input) : std::nullopt;
     if (devices && !devices->isEmpty()) {
         const auto defaultName = m_deps.audio->defaultDeviceName(AudioDirection::input);
         for (const AudioDevice& d : *devices) {
@@ -656,58 +684,66 @@ void ScreenRecorderEngine::setMicrophone(const std::optional<QString>& id)
 QList<DisplayOption> ScreenRecorderEngine::fetchAvailableDisplays()
 {
     const QList<RecorderScreen> screens = m_deps.screens ? m_deps.screens() : QList<RecorderScreen>();
-    QList<DisplayOption> list;
     std::optional<ShareableContent> content;
     try {
         if (m_deps.capture)
             content = m_deps.capture->shareableContent(false, true);
     } catch (const Error&) {
     }
-    if (content) {
-        int i = 0;
-        for (const ShareableDisplay& d : content->displays) {
-            const auto screen = std::find_if(screens.cbegin(), screens.cend(),
-                                             [&](const RecorderScreen& s) { return s.name == d.name; });
-            const bool found = screen != screens.cend();
-            DisplayOption option;
-            option.id = d.id;
-            // Only the primary screen is the main display.
-            option.isMain = found && screen->isPrimary;
-            if (found && !screen->localizedName.isEmpty())
-                option.name = screen->localizedName;
-            else if (option.isMain)
-                option.name = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Built-in Display"));
-            else
-                option.name = QStringLiteral("External Display %1").arg(i);
-            const double scale = found && screen->scale > 0 ? screen->scale : 1.0;
-            option.width = int(d.frame.width() / scale);
-            option.height = int(d.frame.height() / scale);
-            list.append(option);
-            ++i;
-        }
-    } else {
-        int i = 0;
-        for (const RecorderScreen& s : screens) {
-            DisplayOption option;
-            option.id = quint32(i);
-            if (!s.localizedName.isEmpty())
-                option.name = s.localizedName;
-            else if (i == 0)
-                option.name = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Built-in Display"));
-            else
-                option.name = QStringLiteral("External Display %1").arg(i);
-            option.width = int(s.size.width());
-            option.height = int(s.size.height());
-            option.isMain = s.isPrimary;
-            list.append(option);
-            ++i;
-        }
-    }
+    const QList<DisplayOption> list = RecorderDisplays::options(content, screens);
     if (list != m_availableDisplays) {
         m_availableDisplays = list;
         emit sourcesChanged();
     }
     return list;
+}
+
+ScreenRecorderEngine::ScreenDisplay ScreenRecorderEngine::displayForScreen(const RecorderScreen& screen)
+{
+    ShareableContent content;
+    try {
+        if (!m_deps.capture)
+            throw Error(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screen recording is not available on this computer")));
+        content = m_deps.capture->shareableContent(false, true);
+    } catch (const Error& error) {
+        return {std::nullopt, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The displays cannot be listed: %@"), {error.description()})};
+    }
+    if (const std::optional<ShareableDisplay> display = RecorderDisplays::displayOf(content.displays, screen))
+        return {display->id, {}};
+    // Where the desktop's dialogue picks the screen, the display it shares is the one.
+    if (content.sourcePickedByDesktop && !content.displays.isEmpty())
+        return {content.displays.first().id, {}};
+    return {std::nullopt, RecorderDisplays::noDisplayReason(screen, content.displays)};
+}
+
+std::optional<QString> ScreenRecorderEngine::screenForDisplay(quint32 displayID)
+{
+    if (!m_deps.capture || !m_deps.screens)
+        return std::nullopt;
+    ShareableContent content;
+    try {
+        content = m_deps.capture->shareableContent(false, true);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+    for (const ShareableDisplay& d : content.displays)
+        if (d.id == displayID)
+            if (const std::optional<RecorderScreen> screen = RecorderDisplays::screenOf(m_deps.screens(), d))
+                return screen->name;
+    return std::nullopt;
+}
+
+std::optional<QSize> ScreenRecorderEngine::plannedSize(const RecordingTarget& target)
+{
+    if (!m_deps.capture)
+        return std::nullopt;
+    try {
+        return CaptureSessionCoordinator::plan(*m_deps.capture, m_deps.capture->shareableContent(false, true), target,
+                                               m_selectedQuality)
+            .size;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
 }
 
 QList<WindowOption> ScreenRecorderEngine::fetchAvailableWindows()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Capture/RecorderClock.h"
+#include "QuorvelKit/Capture/RecorderDisplays.h"
 #include "QuorvelKit/Capture/RecordingPipeline.h"
 #include "QuorvelKit/Capture/RecordingQuality.h"
 #include "QuorvelKit/Capture/RecordingSourceOptions.h"
@@ -10,29 +11,22 @@
 
 #include <QList>
 #include <QObject>
-#include <QSizeF>
+#include <QSize>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QScreen;
+
 namespace quorvel {
 
 class AudioBackend;
 
-// A screen as the window system shows it, for the display list.
-struct RecorderScreen {
-    QString name;          // the output's name ("eDP-1"), as the capture layer names its displays
-    QString localizedName; // the monitor's own name; empty when unknown
-    QSizeF size;           // points
-    double scale = 1.0;    // pixels per point
-    bool isPrimary = false;
-
-    bool operator==(const RecorderScreen&) const = default;
-};
-
-// Qt's screens, the primary one marked.
+// Qt's screens, the primary one marked, each with its monitor's own name
+// as Qt reads it from the EDID.
 QList<RecorderScreen> qtRecorderScreens();
+RecorderScreen qtRecorderScreen(const QScreen& screen);
 
 // The one screen recorder of the program, confined to the main thread: it runs
 // the start (permission, microphone prompt, three-second countdown, the
@@ -95,6 +89,23 @@ public:
     const std::optional<QString>& currentOutputURL() const { return m_currentOutputURL; }
     // The desktop's screen-sharing dialogue is up for a start (the state is still idle).
     bool isAwaitingConsent() const { return m_awaitingConsent; }
+    // The picture size of the recording under way or starting, as the
+    // capture session will make it for its target; absent when it cannot be
+    // told (no display answered) and before the first start.
+    const std::optional<QSize>& recordingSize() const { return m_recordingSize; }
+    // The picture size a recording of `target` at the selected quality has
+    // now; absent when no display answers or the target's display is gone.
+    std::optional<QSize> plannedSize(const RecordingTarget& target);
+
+    // Why the microphone or the system sound cannot be recorded now (no
+    // sound server, no microphone connected); absent when it can. Read again
+    // by refreshAvailableMicrophones().
+    const std::optional<QString>& microphoneUnavailableReason() const { return m_micUnavailable; }
+    const std::optional<QString>& systemAudioUnavailableReason() const { return m_systemAudioUnavailable; }
+    // What the next recording takes: the user's choice, and off while the
+    // source cannot be recorded (the choice itself is kept for later).
+    bool recordsMicrophone() const { return m_captureMicrophone && !m_micUnavailable; }
+    bool recordsSystemAudio() const { return m_captureSystemAudio && !m_systemAudioUnavailable; }
 
     void setCaptureSystemAudio(bool on);
     void setCaptureMicrophone(bool on);
@@ -117,6 +128,16 @@ public:
     void setMicrophone(const std::optional<QString>& id);
     QList<DisplayOption> fetchAvailableDisplays();
     QList<WindowOption> fetchAvailableWindows();
+    // The recorder's display that a screen of the toolkit is (the same
+    // output, else the same pixels), or why there is none: the reason names
+    // the screen and the displays the window system lists.
+    struct ScreenDisplay {
+        std::optional<quint32> displayID;
+        QString failure;
+    };
+    ScreenDisplay displayForScreen(const RecorderScreen& screen);
+    // The name of the screen that the recorder's display `displayID` is; absent when none is.
+    std::optional<QString> screenForDisplay(quint32 displayID);
 
     // "mm:ss.t" from whole seconds and the first decimal, both cut toward zero.
     static QString formattedDuration(double seconds);
@@ -171,6 +192,9 @@ private:
     QList<DisplayOption> m_availableDisplays;
     QList<MicrophoneOption> m_availableMicrophones;
     std::optional<QString> m_selectedMicrophoneID;
+    std::optional<QString> m_micUnavailable;
+    std::optional<QString> m_systemAudioUnavailable;
+    std::optional<QSize> m_recordingSize;
 
     std::unique_ptr<RecorderClock::Timer> m_durationTimer;
     std::optional<double> m_recordingStartTime;

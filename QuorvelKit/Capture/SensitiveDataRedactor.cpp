@@ -83,7 +83,8 @@ QRectF SensitiveDataRedactor::coveredPixels(const Match& match, QSize size)
     const double w = grown.width() * size.width();
     const double h = grown.height() * size.height();
     const double yUp = grown.y() * size.height();
-    return QRectF(x, size.height() - yUp - h, w, h);
+    // A line at an edge covers up to the edge and no further.
+    return QRectF(x, size.height() - yUp - h, w, h).intersected(QRectF(QPointF(0, 0), QSizeF(size)));
 }
 
 SensitiveDataRedactor::Outcome<QList<SensitiveDataRedactor::Match>>
@@ -121,7 +122,7 @@ SensitiveDataRedactor::Outcome<SensitiveDataRedactor::Redaction> SensitiveDataRe
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (const Match& match : *found.value) {
             // Whole pixels, so no trace of an edge survives at partial coverage.
-            const QRect area = coveredPixels(match, original.size()).toAlignedRect().intersected(original.rect());
+            const QRect area = coveredPixels(match, original.size()).toAlignedRect();
             if (area.isEmpty())
                 continue;
             painter.fillRect(area, kernels::meanColor(original, area));

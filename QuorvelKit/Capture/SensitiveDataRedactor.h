@@ -61,7 +61,7 @@ public:
     static bool isSensitive(const QString& line);
     // A match's box grown by 15 % of its width left and right and 60 % of its
     // height above and below, in pixels of a `size` picture with the origin at
-    // the top-left; not clipped to the picture.
+    // the top-left, clipped to the picture (empty when it lies outside).
     static QRectF coveredPixels(const Match& match, QSize size);
 
 private:

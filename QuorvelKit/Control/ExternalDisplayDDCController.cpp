@@ -3,6 +3,7 @@
 #include "QuorvelKit/Foundation/MainThread.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
+#include "QuorvelKit/Platform/DisplayNaming.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -99,15 +100,18 @@ void ExternalDisplayDDCController::refreshDisplays()
 
     QList<ConnectedScreen> externals;
     QList<ExternalDisplayControlItem> items;
-    int k = 0;
-    for (const ConnectedScreen& screen : m_screens.screens()) {
+    const QList<ConnectedScreen> screens = m_screens.screens();
+    QStringList connectors;
+    for (const ConnectedScreen& screen : screens)
+        connectors.append(screen.id);
+    for (const ConnectedScreen& screen : screens) {
         if (screen.isBuiltIn)
             continue;
-        ++k;
         externals.append(screen);
         ExternalDisplayControlItem i;
         i.id = screen.id;
-        i.name = screen.name.isEmpty() ? QStringLiteral("External Display %1").arg(k) : screen.name;
+        // The name the recorder and the system facts give this display too.
+        i.name = DisplayNaming::name(screen.name, screen.id, connectors);
         i.resolution = QStringLiteral("%1×%2").arg(screen.pixelWidth).arg(screen.pixelHeight);
         if (const auto p = previous.constFind(screen.id); p != previous.cend()) {
             i.brightness = p->brightness;

@@ -1,5 +1,7 @@
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 
+#include "QuorvelKit/Platform/DisplayNaming.h"
+
 #include <QGuiApplication>
 #include <QMutexLocker>
 #include <QScreen>
@@ -32,10 +34,7 @@ ScreenDisplaySource::ScreenDisplaySource(QObject* parent) : QObject(parent)
 
 bool ScreenDisplaySource::isBuiltInConnector(const QString& connectorName)
 {
-    for (const char* prefix : {"eDP", "LVDS", "DSI"})
-        if (connectorName.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
-            return true;
-    return false;
+    return DisplayNaming::isBuiltInConnector(connectorName);
 }
 
 std::optional<ScreenFacts> ScreenDisplaySource::factsOf(const QScreen* screen)
@@ -43,9 +42,11 @@ std::optional<ScreenFacts> ScreenDisplaySource::factsOf(const QScreen* screen)
     if (!screen)
         return std::nullopt;
     ScreenFacts facts;
-    const QString maker = screen->manufacturer().trimmed();
-    const QString model = screen->model().trimmed();
-    facts.name = model.isEmpty() ? QString() : (maker.isEmpty() || model.startsWith(maker) ? model : maker + QLatin1Char(' ') + model);
+    // The name every other list gives this display too.
+    QStringList connectors;
+    for (const QScreen* other : QGuiApplication::screens())
+        connectors.append(other->name());
+    facts.name = DisplayNaming::name(screen->model(), screen->name(), connectors);
     facts.widthMillimetres = screen->physicalSize().width();
     facts.heightMillimetres = screen->physicalSize().height();
     const qreal ratio = screen->devicePixelRatio();

@@ -10,9 +10,12 @@
 // on a third recording Delete… asks, naming
 // the file, and moves it to the Trash of that home. Every wait
 // polls for what the program's log says.
+#include "tests/support/MovieProbe.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
+
+#include "QuorvelKit/Platform/Settings.h"
 
 #include <QDir>
 #include <QImage>
@@ -30,6 +33,10 @@
 
 namespace quorvel {
 namespace {
+
+using test::movieSeconds;
+using test::videoCodec;
+using test::videoStreamEntry;
 
 class RecorderSession : public test::TraySession {
 public:
@@ -179,37 +186,6 @@ private:
     xcb_connection_t* m_connection;
     xcb_window_t m_window = 0;
 };
-
-// What ffprobe reads of a movie's first video stream's `entry`, or nothing.
-QString videoStreamEntry(const QString& path, const QString& entry)
-{
-    QProcess probe;
-    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-                 QStringLiteral("-show_entries"), QStringLiteral("stream=") + entry, QStringLiteral("-of"),
-                 QStringLiteral("default=nw=1:nk=1"), path});
-    if (!probe.waitForFinished(test::actionDeadlineMs) || probe.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
-}
-
-// What ffprobe reads of a movie: its first video stream's codec, or nothing.
-QString videoCodec(const QString& path)
-{
-    return videoStreamEntry(path, QStringLiteral("codec_name"));
-}
-
-// What ffprobe reads of a movie's length in seconds, or 0.
-double movieSeconds(const QString& path)
-{
-    QProcess probe;
-    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
-                 QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"), path});
-    if (!probe.waitForFinished(test::actionDeadlineMs) || probe.exitCode() != 0)
-        return 0;
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toDouble();
-}
 
 // The colour in the middle of the movie's picture at `seconds`, as ffmpeg decodes it.
 QColor middleAt(const QString& movie, double seconds)
@@ -364,6 +340,48 @@ TEST(ScreenRecorderEndToEnd, RecordScreenFromTheTrayShowsTheBarAndSavesTheMovie)
     EXPECT_TRUE(QFile::exists(session.environment().value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/Trash/files/")
                               + QFileInfo(second).fileName()))
         << "not in the session's Trash";
+}
+
+// With "Compress Recordings After Stopping" on, the finished recording is
+// re-encoded to HEVC as the settings say: the file saved and opened is an
+// HEVC movie beside the H.264 recording, which is kept.
+TEST(ScreenRecorderEndToEnd, WithCompressionOnTheSavedRecordingIsReencodedToHEVC)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("ffprobe")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    RecorderSession session;
+    {
+        Settings settings(session.home() + QStringLiteral("/config/quorvel/quorvel.conf"));
+        settings.setValue(QStringLiteral("quorvel.media.compression.preferences.v1"),
+                          QStringLiteral("{\"compressRecordingsAutomatically\":true,\"keepOriginals\":true,"
+                                         "\"minimumSavingsPercent\":0,\"videoPreset\":\"balanced\"}"));
+    }
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    // Something that moves, so the recording holds pictures worth encoding.
+    ColourWindow shown(session.display(), QRect(340, 200, 600, 400), 0xd02020);
+    ASSERT_TRUE(session.chooseRecordEntry(QStringLiteral("recording controls shown"))) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recording controls status: \"00:01.0\""), 1, test::actionDeadlineMs))
+        << session.log().toStdString();
+    shown.paint(0x2040d0);
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recording controls status: \"00:03.0\""), 1, test::actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.chooseRecordEntry(QStringLiteral("recorder state: compressing")))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recording saved: "), 1, test::startDeadlineMs)) << session.log().toStdString();
+    const QString saved = session.savedMovie();
+    EXPECT_EQ(videoCodec(saved), QStringLiteral("hevc")) << saved.toStdString();
+    EXPECT_GT(test::decodedFrames(saved), 10) << saved.toStdString();
+    // The recording itself stays beside it, as it was written.
+    const QStringList movies = QDir(QFileInfo(saved).path()).entryList({QStringLiteral("Quorvel Recording *")}, QDir::Files);
+    ASSERT_EQ(movies.size(), 2) << movies.join(QLatin1Char(' ')).toStdString();
+    const QString original = QDir(QFileInfo(saved).path()).filePath(movies.first() == QFileInfo(saved).fileName() ? movies.last()
+                                                                                                                  : movies.first());
+    EXPECT_EQ(videoCodec(original), QStringLiteral("h264")) << original.toStdString();
+    EXPECT_TRUE(session.waitForLog(QStringLiteral("recording editor loaded: \"") + QFileInfo(saved).fileName(), 1,
+                                   test::actionDeadlineMs))
+        << session.log().toStdString();
 }
 
 } // namespace

@@ -6,12 +6,14 @@
 // empty and the decoy is untouched. The keep-awake and recording menus open
 // from their buttons, the capture card pins the clipboard's colour and
 // closes the pin again, and the recording menu's area recording shows the
-// area picker, where a drag with Start Recording records the area dragged.
+// area picker, where a drag with Start Recording records the area dragged:
+// stopped from the tray, the movie saved is the area's size and plays.
 // Words are found on screenshots with tesseract and what
 // each click did in the program's log; every wait polls for a condition
 // until a generous deadline.
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/support/DBusMock.h"
+#include "tests/support/MovieProbe.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/PrivateSoundServer.h"
 #include "tests/support/ScreenText.h"
@@ -322,7 +324,37 @@ TEST(TogglesScreenEndToEnd, PanelEmptiesTheTrashAfterAskingAndOpensItsMenus)
         return !session.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                                  QStringLiteral("^Recording$")}).trimmed().isEmpty();
     }, actionDeadlineMs)) << "no controls bar window on the screen";
+
+    // The area records, on the display the picker found for its screen; the
+    // bar names the size of the picture, the area's own.
+    ASSERT_TRUE(test::waitUntil([&] {
+        return logNow().contains(QLatin1String("recorder state: recording"))
+            || logNow().contains(QLatin1String("recorder state: failed"));
+    }, actionDeadlineMs)) << session.log().toStdString();
+    ASSERT_FALSE(logNow().contains(QLatin1String("recorder state: failed"))) << session.log().toStdString();
+    EXPECT_TRUE(logNow().contains(QStringLiteral("recording controls picture: \"300×200 (60 FPS)\"")))
+        << session.log().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("recording controls status: \"00:02.0\"")); },
+                                actionDeadlineMs))
+        << session.log().toStdString();
     capture(display, QStringLiteral("root"), screenshotPath(QStringLiteral("toggles-recording-bar-e2e.png")));
+
+    // The tray's "Stop Recording" ends it; the movie saved is the area's size and plays to its end.
+    const QString saved = QStringLiteral("recording saved: ");
+    ASSERT_TRUE(test::waitUntil([&] {
+        const qsizetype before = logNow().count(saved);
+        if (!test::chooseFromTrayMenu(display, session.iconCentre(), logNow, QStringLiteral("Down"),
+                                      {QStringLiteral("recordScreen")}))
+            return false;
+        return test::waitUntil([&] { return logNow().count(saved) > before; }, perClickMs);
+    }, actionDeadlineMs)) << session.log().toStdString();
+    static const QRegularExpression savedMovie(QStringLiteral("recording saved: \"([^\"]+)\""));
+    const QString movie = savedMovie.match(logNow()).captured(1);
+    ASSERT_TRUE(QFileInfo::exists(movie)) << session.log().toStdString();
+    EXPECT_EQ(test::videoStreamEntry(movie, QStringLiteral("width")), QStringLiteral("300")) << movie.toStdString();
+    EXPECT_EQ(test::videoStreamEntry(movie, QStringLiteral("height")), QStringLiteral("200")) << movie.toStdString();
+    EXPECT_GE(test::movieSeconds(movie), 1.5) << movie.toStdString();
+    EXPECT_GT(test::decodedFrames(movie), 10) << "the movie does not play to its end: " << movie.toStdString();
 }
 
 // The Quick Mirror tile of the panel opens the mirror's window; this machine

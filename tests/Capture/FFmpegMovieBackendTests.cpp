@@ -18,6 +18,10 @@
 #include <QImageReader>
 #include <QRandomGenerator>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include <atomic>
 
 #include <thread>
@@ -31,6 +35,31 @@ quint32 storedTag(const char* code)
 {
     return quint32(quint8(code[0])) | quint32(quint8(code[1])) << 8 | quint32(quint8(code[2])) << 16
            | quint32(quint8(code[3])) << 24;
+}
+
+// The colour tags of a movie's first video stream, as its container holds them.
+struct VideoColourTags {
+    int space = AVCOL_SPC_UNSPECIFIED;
+    int primaries = AVCOL_PRI_UNSPECIFIED;
+    int transfer = AVCOL_TRC_UNSPECIFIED;
+    int range = AVCOL_RANGE_UNSPECIFIED;
+};
+
+VideoColourTags videoColourTags(const QString& path)
+{
+    VideoColourTags tags;
+    AVFormatContext* input = nullptr;
+    if (avformat_open_input(&input, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
+        return tags;
+    if (avformat_find_stream_info(input, nullptr) >= 0) {
+        const int index = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        if (index >= 0) {
+            const AVCodecParameters* video = input->streams[index]->codecpar;
+            tags = {video->color_space, video->color_primaries, video->color_trc, video->color_range};
+        }
+    }
+    avformat_close_input(&input);
+    return tags;
 }
 
 class FFmpegMovieTest : public ::testing::Test {
@@ -238,6 +267,17 @@ TEST_F(FFmpegMovieTest, TrimmedMP4HoldsTheRangeFromTheKeyFrameBefore)
     EXPECT_TRUE(m_backend.isPlayable(output));
     ASSERT_FALSE(reports.isEmpty());
     EXPECT_DOUBLE_EQ(reports.last(), 1.0);
+
+    // A recording's colour tags stay on its export.
+    spec.bt709 = true;
+    const QString tagged = movie("tagged.mov", spec);
+    const QString exported = m_dir.filePath(QStringLiteral("tagged.mp4"));
+    ASSERT_TRUE(m_backend.exportTrimmedMP4(tagged, exported, 0.5, 2.5, {}, [] { return false; }));
+    const VideoColourTags tags = videoColourTags(exported);
+    EXPECT_EQ(tags.space, AVCOL_SPC_BT709);
+    EXPECT_EQ(tags.primaries, AVCOL_PRI_BT709);
+    EXPECT_EQ(tags.transfer, AVCOL_TRC_BT709);
+    EXPECT_EQ(tags.range, AVCOL_RANGE_MPEG);
 
     // A stop gives up; a source that is no movie says so.
     EXPECT_FALSE(m_backend.exportTrimmedMP4(source, m_dir.filePath(QStringLiteral("stopped.mp4")), 0, 5, {},

@@ -17,6 +17,8 @@ struct MovieSpec {
     qint64 videoBitRate = 2'000'000;
     // When above 0, frame i is one flat grey of luma 16 + i × step (its time can be read off a picture).
     int flatLumaStep = 0;
+    // Tag the video as the recorder tags its movies: BT.709 matrix, primaries and transfer, video range.
+    bool bt709 = false;
 };
 
 // Writes a QuickTime movie; fails the running test (and answers false) when it cannot.

@@ -5,6 +5,7 @@
 #include "RecorderRig.h"
 
 #include "QuorvelKit/Capture/ScreenRecorderEngine.h"
+#include "QuorvelKit/Platform/DisplayNaming.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -397,19 +398,131 @@ TEST(RecordingSources, DisplaysFromTheCaptureLayerOrTheScreens)
     rig.capture.content.displays = {{41, "HDMI-1", QRect(0, 0, 3840, 2160)},
                                     {42, "eDP-1", QRect(3840, 0, 1512, 982)},
                                     {43, "DP-2", QRect(0, 2160, 800, 600)}};
-    // Only the primary screen is main, also when it is not listed first.
+    // Only the primary screen is main, also when it is not listed first; a
+    // display without a monitor name is numbered among the other outputs by
+    // name, so it is called the same in every list.
     EXPECT_EQ(rig.engine->fetchAvailableDisplays(),
               (QList<DisplayOption>{{41, "Dell U2720Q", 1920, 1080, false},
                                     {42, "Built-in Display", 1512, 982, true},
-                                    {43, "External Display 2", 800, 600, false}}));
+                                    {43, "External Display 1", 800, 600, false}}));
     EXPECT_EQ(rig.engine->availableDisplaysList().size(), 3);
 
     rig.capture.contentError = QStringLiteral("no X display");
     rig.screens[0].localizedName.clear();
     EXPECT_EQ(rig.engine->fetchAvailableDisplays(),
-              (QList<DisplayOption>{{0, "Built-in Display", 1920, 1080, false},
-                                    {1, "External Display 1", 1512, 982, true},
-                                    {2, "External Display 2", 800, 600, false}}));
+              (QList<DisplayOption>{{0, "External Display 2", 1920, 1080, false},
+                                    {1, "Built-in Display", 1512, 982, true},
+                                    {2, "External Display 1", 800, 600, false}}));
+}
+
+TEST(RecordingSources, OneNameForEachDisplayWhicheverListAsks)
+{
+    const QStringList session{"HDMI-1", "eDP-1", "DP-2", "screen"};
+    const struct {
+        const char* monitor;
+        const char* connector;
+        const char* name;
+    } rows[] = {
+        {"DELL U2720Q", "DP-2", "DELL U2720Q"}, {"", "eDP-1", "Built-in Display"}, {"  ", "LVDS-1", "Built-in Display"},
+        {"", "DP-2", "External Display 1"},     {"", "HDMI-1", "External Display 2"}, {"", "screen", "External Display 3"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(DisplayNaming::name(row.monitor, row.connector, session), QString::fromUtf8(row.name)) << row.connector;
+    // The order a list holds its displays in changes no number.
+    EXPECT_EQ(DisplayNaming::name({}, "HDMI-1", {"screen", "DP-2", "HDMI-1"}), QStringLiteral("External Display 2"));
+    EXPECT_EQ(DisplayNaming::name({}, "screen", {}), QStringLiteral("External Display 1"));
+}
+
+TEST(RecordingSources, AScreenIsTheDisplayOnItsOutputElseTheOneOnItsPixels)
+{
+    const RecorderScreen left{"eDP-1", "", {1440, 900}, 1.0, true, {0, 0}};
+    const RecorderScreen right{"HDMI-1", "", {1280, 720}, 2.0, false, {1440, 0}};
+    const QList<ShareableDisplay> displays{{11, "eDP-1", QRect(0, 0, 1440, 900)}, {12, "HDMI-1", QRect(1440, 0, 2560, 1440)}};
+    EXPECT_EQ(RecorderDisplays::displayOf(displays, left)->id, 11u);
+    EXPECT_EQ(RecorderDisplays::displayOf(displays, right)->id, 12u) << "by its output";
+    RecorderScreen renamed = right;
+    renamed.name = QStringLiteral("DisplayPort-7");
+    EXPECT_EQ(RecorderDisplays::displayOf(displays, renamed)->id, 12u) << "by its pixels, the size times its scale";
+    renamed.origin = {1441, 0};
+    EXPECT_FALSE(RecorderDisplays::displayOf(displays, renamed));
+    EXPECT_EQ(RecorderDisplays::screenOf({left, right}, displays[1])->name, QStringLiteral("HDMI-1"));
+    EXPECT_FALSE(RecorderDisplays::screenOf({left}, displays[1]));
+
+    const QString why = RecorderDisplays::noDisplayReason(renamed, displays);
+    EXPECT_TRUE(why.contains(QStringLiteral("DisplayPort-7 (2560 × 1440 at 1441, 0)"))) << why.toStdString();
+    EXPECT_TRUE(why.contains(QStringLiteral("eDP-1 (1440 × 900 at 0, 0), HDMI-1 (2560 × 1440 at 1440, 0)")))
+        << why.toStdString();
+
+    // Through the recorder: the capture layer's displays, the screens' names.
+    Rig rig;
+    rig.screens = {left, right};
+    rig.capture.content.displays = displays;
+    EXPECT_EQ(rig.engine->displayForScreen(right).displayID, 12u);
+    EXPECT_EQ(rig.engine->screenForDisplay(12), QStringLiteral("HDMI-1"));
+    EXPECT_EQ(rig.engine->screenForDisplay(99), std::nullopt);
+    const auto none = rig.engine->displayForScreen(renamed);
+    EXPECT_FALSE(none.displayID);
+    EXPECT_EQ(none.failure, why);
+    // Where the desktop's dialogue picks the screen, its display is the one.
+    rig.capture.content.sourcePickedByDesktop = true;
+    EXPECT_EQ(rig.engine->displayForScreen(renamed).displayID, 11u);
+    rig.capture.contentError = QStringLiteral("no X display");
+    EXPECT_EQ(rig.engine->displayForScreen(left).failure, QStringLiteral("The displays cannot be listed: no X display"));
+}
+
+TEST(RecordingSources, ASoundSourceThatCannotBeRecordedIsOffAndSaysWhy)
+{
+    Rig rig; // a sound server without a microphone
+    EXPECT_TRUE(rig.engine->captureMicrophone()) << "the user's choice stays";
+    EXPECT_FALSE(rig.engine->recordsMicrophone());
+    EXPECT_EQ(rig.engine->microphoneUnavailableReason(),
+              QStringLiteral("The microphone cannot be recorded: no microphone is connected."));
+    EXPECT_TRUE(rig.engine->recordsSystemAudio());
+    EXPECT_EQ(rig.engine->systemAudioUnavailableReason(), std::nullopt);
+
+    rig.audio.plug(AudioDirection::input, test::audioDevice(3, "alsa_input.usb", "USB Mic"));
+    ManualRecorderClock::settle();
+    EXPECT_TRUE(rig.engine->recordsMicrophone());
+    EXPECT_EQ(rig.engine->microphoneUnavailableReason(), std::nullopt);
+
+    // No sound server: neither can be recorded, and the recording leaves both out.
+    rig.audio.available = false;
+    rig.engine->refreshAvailableMicrophones();
+    EXPECT_FALSE(rig.engine->recordsMicrophone());
+    EXPECT_FALSE(rig.engine->recordsSystemAudio());
+    EXPECT_EQ(rig.engine->microphoneUnavailableReason(),
+              QStringLiteral("The microphone cannot be recorded: No sound server is running."));
+    EXPECT_EQ(rig.engine->systemAudioUnavailableReason(),
+              QStringLiteral("System sound cannot be recorded: No sound server is running."));
+    rig.startAndRecord();
+    ASSERT_EQ(rig.log.requests.size(), 1);
+    EXPECT_FALSE(rig.log.requests[0].captureMicrophone);
+    EXPECT_FALSE(rig.log.requests[0].captureSystemAudio);
+    EXPECT_TRUE(rig.engine->captureMicrophone() && rig.engine->captureSystemAudio());
+}
+
+TEST(RecordingSources, TheRecordingSizeIsThePicturesNotThePresetsName)
+{
+    Rig rig;
+    rig.capture.content.displays = {{5, "eDP-1", QRect(0, 0, 1440, 900)}};
+    rig.capture.scales[5] = 1.0;
+    // "High" on a screen of 1440 × 900 points at one pixel each records it whole.
+    EXPECT_EQ(rig.engine->plannedSize(RecordingTarget::fullDisplay()), QSize(1440, 900));
+    EXPECT_EQ(frameText(RecordingQuality::high, rig.engine->plannedSize(RecordingTarget::fullDisplay())),
+              QStringLiteral("1440×900 (60 FPS)"));
+    rig.engine->startRecording(RecordingTarget::customArea(QRectF(100, 100, 300, 200), 5));
+    EXPECT_EQ(rig.engine->recordingSize(), QSize(300, 200));
+    rig.clock.advance(3.0);
+    ASSERT_TRUE(rig.engine->state().is<RecordingState::Recording>());
+    EXPECT_EQ(rig.engine->recordingSize(), QSize(300, 200));
+
+    // Standard on a display of two pixels a point: one pixel a point.
+    rig.capture.content.displays = {{5, "eDP-1", QRect(0, 0, 2880, 1800)}};
+    rig.capture.scales[5] = 2.0;
+    rig.engine->setSelectedQuality(RecordingQuality::standard);
+    EXPECT_EQ(rig.engine->plannedSize(RecordingTarget::fullDisplay()), QSize(1440, 900));
+    EXPECT_EQ(rig.engine->plannedSize(RecordingTarget::display(9, {})), std::nullopt) << "a display that is gone";
+    EXPECT_EQ(frameText(RecordingQuality::standard, std::nullopt), QStringLiteral("30 FPS"));
 }
 
 TEST(RecordingSources, WindowsOnScreenTitledAndLargerThan100Points)

@@ -28,6 +28,8 @@
 #include "QuorvelKit/Platform/Linux/Storage/PosixMediaFileOps.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
@@ -100,6 +102,7 @@ struct HostRig {
         compress;
     QList<double> savingsAsked;
     std::function<void(QRectF, quint32)> pickerConfirm;
+    std::function<void(const QString&)> pickerUnavailable;
     std::unique_ptr<ScreenRecorderHostController> host;
 
     HostRig()
@@ -120,9 +123,10 @@ struct HostRig {
             events.append(QStringLiteral("bar on %1").arg(display ? QString::number(*display) : QStringLiteral("main")));
         };
         d.hideControls = [this] { events.append(QStringLiteral("bar hidden")); };
-        d.pickArea = [this](std::function<void(QRectF, quint32)> confirmed) {
+        d.pickArea = [this](std::function<void(QRectF, quint32)> confirmed, std::function<void(const QString&)> unavailable) {
             events.append(QStringLiteral("picker"));
             pickerConfirm = std::move(confirmed);
+            pickerUnavailable = std::move(unavailable);
         };
         d.openRecording = [this](const QString& file) { events.append(QStringLiteral("open ") + file); };
         host = std::make_unique<ScreenRecorderHostController>(std::move(d));
@@ -234,6 +238,19 @@ TEST(ScreenRecorderHost, TheAreaPickedStartsOnItsDisplayUnlessARecordingBeganMea
     late.events.clear();
     late.pickerConfirm(QRectF(0, 0, 50, 50), 1);
     EXPECT_TRUE(late.events.isEmpty()) << "the confirmation is dropped";
+}
+
+TEST(ScreenRecorderHost, AScreenWithoutADisplaySaysWhichAndWhy)
+{
+    HostRig rig;
+    rig.host->startAreaRecording();
+    ASSERT_TRUE(rig.pickerUnavailable);
+    rig.pickerUnavailable(QStringLiteral("The screen HDMI-1 (1920 × 1080 at 1440, 0) cannot be recorded: …"));
+    ASSERT_EQ(rig.cards.titles(), QStringList{QStringLiteral("Cannot Record This Screen")});
+    EXPECT_EQ(rig.cards.cards[0].subtitle, QStringLiteral("The screen HDMI-1 (1920 × 1080 at 1440, 0) cannot be recorded: …"));
+    rig.recorder.clock.advance(3.5);
+    EXPECT_TRUE(rig.recorder.log.requests.isEmpty());
+    EXPECT_EQ(rig.events, QStringList{QStringLiteral("picker")}) << "no bar for a recording that cannot start";
 }
 
 TEST(ScreenRecorderHost, TwoStopsAtOnceSaveOneMovie)
@@ -373,13 +390,21 @@ TEST(RecordingControls, PlacedOnTheDisplayTheRecorderNames)
 {
     const QList<OverlayScreen> screens{{QStringLiteral("eDP-1"), QRect(0, 30, 1440, 870), true},
                                        {QStringLiteral("HDMI-1"), QRect(1440, 0, 1920, 1050), false}};
-    const QList<DisplayOption> displays{{11, QStringLiteral("eDP-1"), 1440, 900, true},
-                                        {12, QStringLiteral("HDMI-1"), 1920, 1080, false}};
     using Controller = ScreenRecordingOverlayWindowController;
-    EXPECT_EQ(Controller::screenFor(12, screens, displays)->name, QStringLiteral("HDMI-1"));
-    EXPECT_EQ(Controller::screenFor(std::nullopt, screens, displays)->name, QStringLiteral("eDP-1"));
-    EXPECT_EQ(Controller::screenFor(99, screens, displays)->name, QStringLiteral("eDP-1")) << "unknown: the primary";
-    EXPECT_FALSE(Controller::screenFor(12, {}, displays));
+    EXPECT_EQ(Controller::screenFor(QStringLiteral("HDMI-1"), screens)->name, QStringLiteral("HDMI-1"));
+    EXPECT_EQ(Controller::screenFor(std::nullopt, screens)->name, QStringLiteral("eDP-1"));
+    EXPECT_EQ(Controller::screenFor(QStringLiteral("DP-9"), screens)->name, QStringLiteral("eDP-1")) << "unknown: the primary";
+    EXPECT_FALSE(Controller::screenFor(QStringLiteral("HDMI-1"), {}));
+
+    // The display the recorder names is found by its output, whatever the display is called.
+    HostRig rig;
+    rig.recorder.screens = {{"eDP-1", "", {1440, 900}, 1.0, true, {0, 30}}, {"HDMI-1", "DELL U2720Q", {1920, 1080}, 1.0, false, {1440, 0}}};
+    rig.recorder.capture.content.displays = {{11, "eDP-1", QRect(0, 30, 1440, 900)}, {12, "HDMI-1", QRect(1440, 0, 1920, 1080)}};
+    ASSERT_EQ(rig.engine().fetchAvailableDisplays()[1].name, QStringLiteral("DELL U2720Q"));
+    Controller bar(rig.engine(), [] {}, [&screens] { return screens; });
+    bar.show(12);
+    ASSERT_TRUE(bar.window() && bar.window()->isVisible());
+    EXPECT_EQ(bar.window()->x(), 1440 + (1920 - bar.window()->width()) / 2) << "on HDMI-1";
     EXPECT_EQ(Controller::placement(QRect(1440, 0, 1920, 1050), QSize(480, 58)), QPoint(1440 + 720, 12));
     EXPECT_EQ(Controller::placement(QRect(0, 30, 1440, 870), QSize(480, 58)), QPoint(480, 42));
 }
@@ -490,7 +515,17 @@ TEST(RecordingAreaPicker, ADragThenStartGivesTheAreaAndEscapeCancels)
     drag({400, 300}, {100, 100});
     ASSERT_EQ(view.selectionRect(), QRectF(100, 100, 300, 200));
     frames.append(view.grab().toImage());
+    // Without a microphone its switch shows off and says why; a click changes nothing.
+    EXPECT_EQ(view.toolTipAt(view.microphoneButtonRect().center()),
+              QStringLiteral("The microphone cannot be recorded: no microphone is connected."));
+    EXPECT_EQ(view.toolTipAt(view.systemAudioButtonRect().center()), QStringLiteral("System Audio (Speaker / Meeting)"));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, view.microphoneButtonRect().center().toPoint());
+    EXPECT_TRUE(rig.engine().captureMicrophone());
+    frames.append(view.grab().toImage());
     // The switches set the recorder's own values.
+    rig.recorder.audio.plug(AudioDirection::input, test::audioDevice(3, QStringLiteral("alsa_input.usb"), QStringLiteral("USB Mic")));
+    rig.settle();
+    EXPECT_EQ(view.toolTipAt(view.microphoneButtonRect().center()), QStringLiteral("Microphone Audio"));
     const bool mic = rig.engine().captureMicrophone();
     QTest::mouseClick(&view, Qt::LeftButton, {}, view.microphoneButtonRect().center().toPoint());
     EXPECT_EQ(rig.engine().captureMicrophone(), !mic);
@@ -500,6 +535,59 @@ TEST(RecordingAreaPicker, ADragThenStartGivesTheAreaAndEscapeCancels)
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_EQ(cancelled, 1);
     saveSheet(frames, QStringLiteral("recorder-area-picker"));
+}
+
+TEST(RecordingAreaPicker, OnTheRecordersDisplayOfItsScreenOrSaysWhyNot)
+{
+    HostRig rig;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    RecorderScreen shown = qtRecorderScreen(*screen);
+    shown.localizedName = QStringLiteral("DELL U2720Q");
+    const QRect pixels = RecorderDisplays::pixelFrame(shown);
+    rig.recorder.screens = {shown};
+    const ShareableDisplay elsewhere{76, QStringLiteral("HDMI-9"), QRect(pixels.right() + 1, 0, 800, 600)};
+    // The recorder lists the screen under its monitor's name, never its output's.
+    rig.recorder.capture.content.displays = {elsewhere, {77, shown.name, pixels}};
+    ASSERT_NE(rig.engine().fetchAvailableDisplays()[1].name, shown.name);
+
+    ScreenRecordingAreaSelectionWindowController picker(rig.engine());
+    std::optional<quint32> confirmedOn;
+    std::optional<QString> unavailable;
+    const auto pickAnArea = [&] {
+        confirmedOn.reset();
+        unavailable.reset();
+        picker.show([&](QRectF, quint32 id) { confirmedOn = id; }, [&](const QString& why) { unavailable = why; });
+        ScreenRecordingAreaSelectionView* view = picker.view();
+        if (!view)
+            return;
+        QTest::mousePress(view, Qt::LeftButton, {}, {100, 100});
+        for (const QPoint at : {QPoint(200, 150), QPoint(300, 250), QPoint(400, 300)}) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(view, &move);
+        }
+        QTest::mouseRelease(view, Qt::LeftButton, {}, {400, 300});
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->startButtonRect().center().toPoint());
+        QTest::qWaitFor([&] { return confirmedOn.has_value(); }, 5000);
+    };
+    pickAnArea();
+    EXPECT_EQ(confirmedOn, 77u) << "by the screen's output";
+    EXPECT_FALSE(unavailable);
+
+    // An output of another name on the same pixels is the same display.
+    rig.recorder.capture.content.displays = {elsewhere, {88, QStringLiteral("DisplayPort-7"), pixels}};
+    pickAnArea();
+    EXPECT_EQ(confirmedOn, 88u) << "by the screen's pixels";
+
+    // No display is the screen: no picker, and the reason names the screen and the displays.
+    rig.recorder.capture.content.displays = {elsewhere};
+    pickAnArea();
+    EXPECT_FALSE(confirmedOn);
+    EXPECT_FALSE(picker.window()) << "no picker for an area that cannot be recorded";
+    ASSERT_TRUE(unavailable);
+    EXPECT_TRUE(unavailable->contains(QStringLiteral("HDMI-9 (800 × 600"))) << unavailable->toStdString();
+    EXPECT_TRUE(unavailable->contains(QStringLiteral("%1 × %2 at").arg(pixels.width()).arg(pixels.height())))
+        << unavailable->toStdString();
 }
 
 // The editor.

@@ -6,6 +6,7 @@
 // the canvas shows.
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/FakeClipboard.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Capture/BarcodeAlert.h"
@@ -44,6 +45,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -435,7 +437,25 @@ protected:
                     asked.append(name);
                     return discard;
                 },
-                {}, {}});
+                [this](QWidget*, const QString& name) {
+                    askedOnClose.append(name);
+                    return closeAnswer;
+                },
+                [this](ScreenshotEditorState& state) {
+                    // A save that is written a moment later, or fails.
+                    EditorActions actions;
+                    actions.save = [this, &state] {
+                        ++saves;
+                        state.setSaving(true);
+                        QTimer::singleShot(0, &state, [this, &state, at = state.historyPosition()] {
+                            if (saveWorks)
+                                state.markSaved(at);
+                            state.setSaving(false);
+                        });
+                    };
+                    return actions;
+                },
+                {}});
         return *m_controller;
     }
     QString writePicture(const QString& name, QSize size)
@@ -452,8 +472,80 @@ protected:
     QTemporaryDir pins;
     QStringList asked;
     bool discard = false;
+    QStringList askedOnClose;
+    ScreenshotEditorWindowController::CloseAnswer closeAnswer = ScreenshotEditorWindowController::CloseAnswer::cancel;
+    int saves = 0;
+    bool saveWorks = true;
     std::unique_ptr<ScreenshotEditorWindowController> m_controller;
 };
+
+TEST_F(StudioWindowTest, ClosingWithUnsavedEditsAsksSaveDiscardOrCancel)
+{
+    using Answer = ScreenshotEditorWindowController::CloseAnswer;
+    const QString file = writePicture(QStringLiteral("shot.png"), {300, 200});
+    ASSERT_EQ(controller().show(file), ScreenshotEditorWindowController::OpenResult::opened);
+    // Nothing to lose: it closes without a question.
+    controller().window()->close();
+    EXPECT_FALSE(controller().isVisible());
+    EXPECT_TRUE(askedOnClose.isEmpty());
+
+    ASSERT_EQ(controller().show(file), ScreenshotEditorWindowController::OpenResult::opened);
+    ScreenshotEditorState* state = controller().state();
+    state->rotateClockwise();
+    // Cancel keeps the window and the edits.
+    closeAnswer = Answer::cancel;
+    controller().window()->close();
+    EXPECT_EQ(askedOnClose, QStringList{QStringLiteral("shot.png")});
+    EXPECT_TRUE(controller().isVisible());
+    EXPECT_EQ(controller().state(), state);
+    EXPECT_TRUE(state->hasUnsavedEdits());
+
+    // Save: written first, then the window closes.
+    closeAnswer = Answer::save;
+    controller().window()->close();
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(controller().isVisible()) << "open while the save is written";
+    ASSERT_TRUE(test::waitUntil([&] { return !controller().isVisible(); }));
+    EXPECT_FALSE(state->hasUnsavedEdits());
+
+    // A save that fails keeps the window open with the edits.
+    controller().window()->show();
+    state->rotateClockwise();
+    saveWorks = false;
+    controller().window()->close();
+    EXPECT_EQ(saves, 2);
+    ASSERT_TRUE(test::waitUntil([&] { return !state->isSaving(); }));
+    EXPECT_TRUE(controller().isVisible());
+    EXPECT_TRUE(state->hasUnsavedEdits());
+
+    // Discard closes and the edits go.
+    closeAnswer = Answer::discard;
+    controller().window()->close();
+    EXPECT_FALSE(controller().isVisible());
+    EXPECT_EQ(askedOnClose.size(), 4); // cancel, save, the failed save, discard
+}
+
+TEST(StudioCloseQuestion, SaveDiscardOrCancelWithCancelTheDefault)
+{
+    QWidget parent;
+    parent.resize(600, 400);
+    const std::unique_ptr<QMessageBox> question = ScreenshotEditorWindowController::makeCloseQuestion(&parent, QStringLiteral("shot.png"));
+    EXPECT_EQ(question->text(), QStringLiteral("The edits to “shot.png” are not saved."));
+    EXPECT_EQ(question->informativeText(), QStringLiteral("Closing the Studio discards them."));
+    QStringList buttons;
+    for (QAbstractButton* button : question->buttons())
+        buttons.append(button->text());
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Discard Edits"), QStringLiteral("Save")}));
+    ASSERT_NE(question->defaultButton(), nullptr);
+    EXPECT_EQ(question->defaultButton()->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(question->escapeButton(), question->defaultButton());
+    EXPECT_EQ(ScreenshotEditorWindowController::answerOf(*question), ScreenshotEditorWindowController::CloseAnswer::cancel);
+    question->show();
+    test::saveScreenshot(question.get(), QStringLiteral("studio-close-question"));
+    question->findChild<QPushButton*>(QStringLiteral("save"))->click();
+    EXPECT_EQ(ScreenshotEditorWindowController::answerOf(*question), ScreenshotEditorWindowController::CloseAnswer::save);
+}
 
 TEST_F(StudioWindowTest, OpensPicturesAndAsksBeforeEditsAreLost)
 {

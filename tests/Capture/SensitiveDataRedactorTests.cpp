@@ -69,9 +69,15 @@ TEST(SensitiveDataRedactor, GrownBoxesInPixels)
     EXPECT_NEAR(covered.height(), 110, 1e-9); // 2.2 times as high
     EXPECT_NEAR(covered.center().x(), 500, 1e-9);
     EXPECT_NEAR(covered.center().y(), 250, 1e-9);
-    // A line at the top edge reaches past it; the box is not clipped.
+    // Grown past an edge, a box stops at it: at the top, at the right, wholly outside.
     const QRectF top = SensitiveDataRedactor::coveredPixels({QRectF(0.1, 0.9, 0.5, 0.1)}, {1000, 500});
-    EXPECT_LT(top.top(), 0);
+    EXPECT_EQ(top.top(), 0);
+    EXPECT_NEAR(top.bottom(), 500 * (0.1 + 0.06), 1e-9);
+    const QRectF right = SensitiveDataRedactor::coveredPixels({QRectF(0.8, 0.4, 0.2, 0.1)}, {1000, 500});
+    EXPECT_EQ(right.right(), 1000);
+    EXPECT_NEAR(right.left(), 1000 * (0.8 - 0.03), 1e-9);
+    EXPECT_TRUE(QRectF(0, 0, 1000, 500).contains(right));
+    EXPECT_TRUE(SensitiveDataRedactor::coveredPixels({QRectF(1.5, 0.4, 0.2, 0.1)}, {1000, 500}).isEmpty());
     // Bottom-left boxes land top-left: a box at the bottom is low in the picture.
     EXPECT_GT(SensitiveDataRedactor::coveredPixels({QRectF(0.1, 0.0, 0.5, 0.1)}, {1000, 500}).top(), 400);
 }

@@ -357,7 +357,15 @@ TEST_F(Actions, RedactionIsBusyOnceAndCoversWhatItFound)
                                                     "original until you save or copy."));
     EXPECT_NE(state->baseImage(), before);
     EXPECT_EQ(state->baseImage().size(), before.size());
-    EXPECT_FALSE(state->canUndo()) << "a redaction is no step of the history";
+    // One step of the history: undone, the picture as it was; redone, covered again.
+    EXPECT_TRUE(state->hasUnsavedEdits());
+    ASSERT_TRUE(state->canUndo());
+    const QImage covered = state->baseImage();
+    state->undo();
+    EXPECT_EQ(state->baseImage(), before);
+    EXPECT_FALSE(state->hasUnsavedEdits());
+    state->redo();
+    EXPECT_EQ(state->baseImage(), covered);
 
     // Nothing found: the engine's words, the picture as it was.
     recognizer.gated = false;
@@ -381,20 +389,67 @@ TEST_F(Actions, ARedactionOfAPictureTurnedMeanwhileIsDropped)
     EXPECT_EQ(state->baseImage(), turned);
     EXPECT_FALSE(state->isRedacting());
 
-    // Redacted after the turn, the undo of the turn keeps the covered pixels.
+    // Redacted after the turn: undone, the redaction goes first, then the turn;
+    // redone, both come back in their order.
     recognizer.gated = false;
     state->actions().redact();
     ASSERT_TRUE(test::waitUntil([&] { return !state->isRedacting(); }));
     ASSERT_NE(state->baseImage(), turned);
     const QImage covered = state->baseImage();
+    const auto same = [](const QImage& a, const QImage& b) {
+        return a.convertToFormat(QImage::Format_RGBA8888_Premultiplied) == b.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    };
     state->undo();
-    EXPECT_EQ(state->baseImage().size(), QSize(200, 120));
-    EXPECT_NE(state->baseImage().convertToFormat(QImage::Format_RGBA8888_Premultiplied),
-              checker({200, 120}).convertToFormat(QImage::Format_RGBA8888_Premultiplied))
-        << "turning back keeps the redaction";
+    EXPECT_TRUE(same(state->baseImage(), turned));
+    state->undo();
+    EXPECT_TRUE(same(state->baseImage(), checker({200, 120})));
+    EXPECT_FALSE(state->canUndo());
     state->redo();
-    EXPECT_EQ(state->baseImage().convertToFormat(QImage::Format_RGBA8888_Premultiplied),
-              covered.convertToFormat(QImage::Format_RGBA8888_Premultiplied));
+    state->redo();
+    EXPECT_TRUE(same(state->baseImage(), covered));
+}
+
+TEST_F(Actions, ALineAtThePicturesEdgeIsCoveredUpToTheEdge)
+{
+    // Grown past the top and right edges, the cover stops at them: the
+    // picture keeps its size and the far side of the picture keeps its pixels.
+    recognizer.lines = {{QStringLiteral("password: hunter22"), QRectF(0.7, 0.85, 0.3, 0.15)}};
+    state->actions().redact();
+    ASSERT_TRUE(test::waitUntil([&] { return !state->isRedacting(); }));
+    const QImage redacted = state->baseImage().convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const QImage original = checker({200, 120}).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    ASSERT_EQ(redacted.size(), QSize(200, 120));
+    const QRectF covered = SensitiveDataRedactor::coveredPixels({QRectF(0.7, 0.85, 0.3, 0.15)}, {200, 120});
+    EXPECT_EQ(covered.top(), 0);
+    EXPECT_EQ(covered.right(), 200);
+    EXPECT_NEAR(covered.left(), 131, 1e-6);
+    EXPECT_NEAR(covered.bottom(), 28.8, 1e-6);
+    EXPECT_EQ(redacted.pixelColor(199, 0), redacted.pixelColor(135, 25)) << "one flat fill up to the corner";
+    EXPECT_NE(redacted.pixelColor(199, 0), original.pixelColor(199, 0));
+    EXPECT_EQ(redacted.pixelColor(10, 100), original.pixelColor(10, 100));
+    EXPECT_EQ(redacted.pixelColor(128, 10), original.pixelColor(128, 10)) << "left of the cover";
+}
+
+TEST_F(Actions, WhatASaveWroteIsNoLongerAnUnsavedEdit)
+{
+    choice.compress = true;
+    state->rotateClockwise();
+    EXPECT_TRUE(state->hasUnsavedEdits());
+    state->actions().save();
+    ASSERT_TRUE(saved());
+    EXPECT_FALSE(state->hasUnsavedEdits());
+    state->rotateClockwise();
+    EXPECT_TRUE(state->hasUnsavedEdits());
+    state->undo();
+    EXPECT_FALSE(state->hasUnsavedEdits()) << "back where it was saved";
+    state->undo();
+    EXPECT_TRUE(state->hasUnsavedEdits()) << "before the save is not what was written";
+
+    // A failed save leaves the edits unsaved.
+    compressedFailure = QStringLiteral("disk full");
+    state->actions().save();
+    ASSERT_TRUE(saved());
+    EXPECT_TRUE(state->hasUnsavedEdits());
 }
 
 TEST_F(Actions, TextAndCodesSpeakTheEnginesWords)

@@ -27,6 +27,7 @@
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
+#include "tests/Capture/FakeScreenRecording.h"
 #include "tests/Control/KeepAwakeFakes.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/Views/ContactSheet.h"
@@ -217,6 +218,10 @@ public:
         d.createPipeline = [](const RecordingPipeline::Request&) { return std::unique_ptr<RecordingPipeline>(); };
         d.clock = recorderClock.get();
         d.runInBackground = [](std::function<void()> work) { work(); };
+        d.capture = &capture;
+        d.audio = &audio;
+        capture.content.displays = {{5, QStringLiteral("eDP-1"), QRect(0, 0, 1440, 900)}};
+        capture.scales[5] = 1.0;
         recorder = std::make_unique<ScreenRecorderEngine>(std::move(d));
         audio.setDevices(AudioDirection::input, {AudioDevice{1, QStringLiteral("mic"), QStringLiteral("Microphone"), {}, {}, 1.0, false, true, false}});
         mic = std::make_unique<MicMuteController>(audio, center);
@@ -319,6 +324,7 @@ public:
     OverlaySheetPresenter sheets{dismissGuard};
     test::KeepAwakeRig keepAwakeRig;
     std::unique_ptr<RecorderClock> recorderClock = makeSteadyRecorderClock();
+    test::FakeScreenRecordingBackend capture;
     std::unique_ptr<ScreenRecorderEngine> recorder;
     test::FakeAudioBackend audio;
     std::unique_ptr<MicMuteController> mic;
@@ -803,7 +809,8 @@ TEST(QuickTogglesMenus, RecordingMenuCases)
     EXPECT_FALSE(lines.contains(QStringLiteral("Record Main Display")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Built-in Display (1512×982)")));
     EXPECT_TRUE(lines.contains(QStringLiteral("DELL U2720Q (2560×1440)")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("▸ Quality: 1080p (60 FPS)")));
+    // The size a recording of the main display has, not the preset's name.
+    EXPECT_TRUE(lines.contains(QStringLiteral("▸ Quality: 1440×900 (60 FPS)"))) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("  ✓ High (1080p / 60 FPS)")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Show Mouse Cursor")) || lines.contains(QStringLiteral("✓ Show Mouse Cursor")));
     toggles::findItem(menu, QStringLiteral("Record Selected Area..."))->trigger();
@@ -834,6 +841,28 @@ TEST(QuickTogglesMenus, RecordingMenuCases)
     lines = describeMenu(menu);
     EXPECT_EQ(lines.value(0), QStringLiteral("(off) Recording from here is not available yet"));
     EXPECT_EQ(lines.value(1), QStringLiteral("(off) Record Selected Area..."));
+}
+
+TEST(QuickTogglesMenus, SoundThatCannotBeRecordedIsOffWithTheReason)
+{
+    TogglesRig rig;
+    rig.audio.available = false;
+    RecordingMenu::Dependencies deps{rig.recorder.get(), &rig.center, [&rig] { ++rig.areaRecordings; },
+                                     [&rig](std::optional<quint32> d) { rig.controlsShownOn.append(d); }, rig.meeting.get()};
+    QMenu menu;
+    RecordingMenu::fill(menu, deps, {});
+    const QStringList lines = describeMenu(menu);
+    const qsizetype system = lines.indexOf(QStringLiteral("(off) System Audio (Speaker / Meeting)"));
+    ASSERT_GE(system, 0) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines.value(system + 1), QStringLiteral("(off) System sound cannot be recorded: No sound server is running."));
+    EXPECT_EQ(lines.value(system + 2), QStringLiteral("(off) Microphone Audio"));
+    EXPECT_EQ(lines.value(system + 3),
+              QStringLiteral("(off) The microphone cannot be recorded: No sound server is running."));
+    EXPECT_TRUE(rig.recorder->captureMicrophone()) << "the user's choice is kept for when the server is back";
+
+    rig.audio.available = true;
+    RecordingMenu::fill(menu, deps, {});
+    EXPECT_TRUE(describeMenu(menu).contains(QStringLiteral("✓ Microphone Audio")));
 }
 
 TEST(QuickTogglesMenus, MeetingRecordingTurnsSoundOnForThatRecordingOnly)

@@ -477,6 +477,12 @@ bool FFmpegMovieBackend::exportTrimmedMP4(const QString& source, const QString& 
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
     encoder->time_base = src.video->time_base;
     encoder->framerate = av_guess_frame_rate(src.input.get(), src.video, nullptr);
+    // The source's colour tags go with it, so players convert its colours as
+    // they do the recording's; the pictures come out in video range.
+    encoder->color_range = AVCOL_RANGE_MPEG;
+    encoder->colorspace = src.decoder->colorspace;
+    encoder->color_primaries = src.decoder->color_primaries;
+    encoder->color_trc = src.decoder->color_trc;
     if (out->oformat->flags & AVFMT_GLOBALHEADER)
         encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* options = nullptr;

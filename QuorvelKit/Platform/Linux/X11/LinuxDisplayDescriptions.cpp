@@ -1,7 +1,7 @@
 #include "QuorvelKit/Platform/Linux/X11/LinuxDisplayDescriptions.h"
 
-#include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/DisplayControl.h"
+#include "QuorvelKit/Platform/DisplayNaming.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,8 +38,7 @@ LinuxDisplayDescriptions::LinuxDisplayDescriptions(QString drmRoot) : m_drmRoot(
 
 bool LinuxDisplayDescriptions::isBuiltInConnector(const QString& outputName)
 {
-    return outputName.startsWith(QLatin1String("eDP")) || outputName.startsWith(QLatin1String("LVDS"))
-        || outputName.startsWith(QLatin1String("DSI"));
+    return DisplayNaming::isBuiltInConnector(outputName);
 }
 
 QByteArray LinuxDisplayDescriptions::drmEdid(const QString& drmRoot, const QString& outputName)
@@ -88,6 +87,9 @@ QList<DisplayReading> LinuxDisplayDescriptions::displays()
         return out;
     const QHash<QString, RandrOutput> outputs =
         QGuiApplication::platformName() == QLatin1String("xcb") ? randrOutputs() : QHash<QString, RandrOutput>{};
+    QStringList connectors;
+    for (const QScreen* screen : QGuiApplication::screens())
+        connectors.append(screen->name());
     for (const QScreen* screen : QGuiApplication::screens()) {
         DisplayReading reading;
         reading.connector = screen->name();
@@ -103,15 +105,9 @@ QList<DisplayReading> LinuxDisplayDescriptions::displays()
         reading.edid = drmEdid(m_drmRoot, reading.connector);
         if (reading.edid.isEmpty() && output != outputs.constEnd())
             reading.edid = output->edid;
+        // The name every other list gives this display too.
         const std::optional<EdidIdentity> identity = EdidIdentity::fromEdid(reading.edid);
-        if (identity && !identity->model.isEmpty())
-            reading.name = identity->model;
-        else if (reading.isBuiltIn)
-            reading.name = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Built-in Display"));
-        else if (!screen->model().isEmpty())
-            reading.name = screen->model();
-        else
-            reading.name = reading.connector;
+        reading.name = DisplayNaming::name(identity ? identity->model : screen->model(), reading.connector, connectors);
         out.append(reading);
     }
     return out;

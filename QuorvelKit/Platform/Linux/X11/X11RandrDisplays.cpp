@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/Linux/X11/X11RandrDisplays.h"
 
+#include "QuorvelKit/Platform/DisplayNaming.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,11 +25,6 @@ namespace quorvel {
 
 namespace {
 
-bool isBuiltInConnector(const QString& name)
-{
-    return name.startsWith(QLatin1String("eDP")) || name.startsWith(QLatin1String("LVDS"))
-        || name.startsWith(QLatin1String("DSI"));
-}
 
 // What the crash handler puts back: the original ramps in plain arrays and a
 // connection of their own, prepared while the program runs so the handler
@@ -127,7 +124,7 @@ QList<ConnectedScreen> X11RandrDisplays::screens()
         screen.id = output.name;
         screen.pixelWidth = crtc->width;
         screen.pixelHeight = crtc->height;
-        screen.isBuiltIn = isBuiltInConnector(screen.id);
+        screen.isBuiltIn = DisplayNaming::isBuiltInConnector(screen.id);
         const QByteArray edid = m_x.randrOutputBytes(output.id, edidAtom, 64, deadline);
         if (!edid.isEmpty()) {
             screen.identity = EdidIdentity::fromEdid(edid);
