@@ -38,6 +38,11 @@ public:
         m_encoder->bit_rate = spec.videoBitRate;
         m_encoder->gop_size = spec.framesPerSecond;
         m_encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        if (spec.highDefinitionColours) {
+            m_encoder->color_primaries = AVCOL_PRI_BT709;
+            m_encoder->color_trc = AVCOL_TRC_BT709;
+            m_encoder->colorspace = AVCOL_SPC_BT709;
+        }
         AVDictionary* options = nullptr;
         if (QByteArray(spec.videoEncoder) == "libx265") {
             av_dict_set(&options, "preset", "ultrafast", 0);

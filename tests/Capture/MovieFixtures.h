@@ -17,6 +17,8 @@ struct MovieSpec {
     qint64 videoBitRate = 2'000'000;
     // When above 0, frame i is one flat grey of luma 16 + i × step (its time can be read off a picture).
     int flatLumaStep = 0;
+    // Tagged as high-definition video (BT.709 primaries, transfer and matrix), as recordings are.
+    bool highDefinitionColours = false;
 };
 
 // Writes a QuickTime movie; fails the running test (and answers false) when it cannot.
