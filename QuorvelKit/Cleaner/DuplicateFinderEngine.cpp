@@ -31,7 +31,7 @@ namespace {
 struct StoredFile {
     quint64 size = 0;
     InodeKey inode;
-    QStringList paths; // in the order they were found; the first is the one read
+    QList<QByteArray> paths; // as the file system names them, in the order found; the first is the one read
     QByteArray key;                // the digest of the last stage that read it; empty when it could not be read
     std::optional<QString> digest; // SHA-256 of the whole content, once known
 };
@@ -56,11 +56,19 @@ qsizetype pathCount(const QList<Bucket>& buckets)
 
 using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
+// SHA-256, fetched from the provider once: fetching it again for each file
+// (what EVP_sha256() leads to) costs more than digesting a small file.
+const EVP_MD* sha256()
+{
+    static EVP_MD* const fetched = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    return fetched ? fetched : EVP_sha256();
+}
+
 class ContentDigest {
 public:
     ContentDigest() : m_context(EVP_MD_CTX_new(), &EVP_MD_CTX_free)
     {
-        if (!m_context || EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr) != 1)
+        if (!m_context || EVP_DigestInit_ex(m_context.get(), sha256(), nullptr) != 1)
             m_context.reset();
     }
     bool isValid() const { return m_context != nullptr; }
@@ -245,8 +253,7 @@ void confirmSideBySide(FsOps& fs, Bucket& bucket)
     std::vector<QByteArray> buffers(count);
     Class all;
     for (std::size_t i = 0; i < count; ++i) {
-        files.push_back(std::make_unique<OpenedFile>(fs, QFile::encodeName(bucket.at(qsizetype(i)).paths.first()),
-                                                     bucket.at(qsizetype(i)).size));
+        files.push_back(std::make_unique<OpenedFile>(fs, bucket.at(qsizetype(i)).paths.first(), bucket.at(qsizetype(i)).size));
         if (files.back()->isOpen()) {
             buffers[i].resize(std::min(compareChunkBytes, size));
             all.members.push_back(qsizetype(i));
@@ -329,7 +336,86 @@ constexpr int otherFolderRank = 4;
 
 int digestThreadCount()
 {
-    return std::clamp(QThread::idealThreadCount() / 2, 1, DuplicateFinderEngine::maxDigestThreads);
+    return std::clamp(2 * QThread::idealThreadCount(), 2, DuplicateFinderEngine::maxDigestThreads);
+}
+
+// A regular, non-empty file a walk met, named as the file system names it.
+struct FoundFile {
+    QByteArray path;
+    quint64 size = 0;
+    InodeKey inode;
+};
+
+// Every regular, non-empty, visible file under the root, in the walk's
+// order, the walk cut at its entryCapPerRoot-th entry.
+QList<FoundFile> filesUnder(FsOps& fs, const QString& root)
+{
+    QList<FoundFile> found;
+    const QByteArray rootPath = QFile::encodeName(root);
+    const int fd = fs.openDirectoryAt(AT_FDCWD, rootPath, false);
+    if (fd < 0)
+        return found;
+    const DirectoryHandle folder(fs, fd);
+    const QByteArray prefix = rootPath + '/';
+    WalkOptions options;
+    options.itemCap = DuplicateFinderEngine::entryCapPerRoot;
+    options.wantsPaths = true;
+    options.reportsEveryLink = true;
+    options.onFile = [&](const WalkedFile& file) {
+        if (file.status.st_size <= 0)
+            return;
+        found.append(FoundFile{prefix + file.relativePath.toByteArray(),
+                               static_cast<quint64>(file.status.st_size),
+                               {static_cast<quint64>(file.status.st_ino), static_cast<quint64>(file.status.st_dev)}});
+    };
+    FileTreeWalker(fs).walk(folder.fd(), options);
+    return found;
+}
+
+// The group the bucket's paths make once each is looked at again (inode,
+// device, size and dates; a path that is gone, or no longer the regular file
+// of that size, drops out), or none when fewer than two paths are left. A
+// path whose name does not read back as the same bytes (not valid in the
+// locale's encoding) drops out too: its entry could not name it.
+std::optional<DuplicateGroup> groupOf(FsOps& fs, const Bucket& bucket, const QList<XdgUserDir>& userDirs)
+{
+    QList<DuplicateFileEntry> entries;
+    for (const StoredFile& stored : bucket) {
+        for (const QByteArray& storedPath : stored.paths) {
+            const QString memberPath = QFile::decodeName(storedPath);
+            struct stat status{};
+            std::optional<struct timespec> birth;
+            if (QFile::encodeName(memberPath) != storedPath || fs.statWithBirthAt(AT_FDCWD, storedPath, status, birth) != 0
+                || !S_ISREG(status.st_mode) || static_cast<quint64>(status.st_size) != stored.size)
+                continue;
+            DuplicateFileEntry entry;
+            entry.id = memberPath;
+            entry.url = QUrl::fromLocalFile(entry.id);
+            entry.sizeBytes = static_cast<quint64>(status.st_size);
+            entry.inode = static_cast<quint64>(status.st_ino);
+            entry.deviceID = static_cast<quint64>(status.st_dev);
+            entry.modifiedNanoseconds = nanosecondsOf(status.st_mtim);
+            if (birth)
+                entry.createdAt = Date::fromUnixSeconds(double(birth->tv_sec) + double(birth->tv_nsec) / 1e9);
+            entries.append(entry);
+        }
+    }
+    if (entries.size() < 2)
+        return std::nullopt;
+    QSet<InodeKey> distinct;
+    for (const DuplicateFileEntry& entry : std::as_const(entries))
+        distinct.insert(entry.inodeKey());
+    DuplicateGroup group;
+    group.id = *bucket.first().digest;
+    group.sizeBytes = entries.first().sizeBytes;
+    DuplicateFinderEngine::sortKeepFirst(entries, userDirs);
+    group.alreadyHardlinked = distinct.size() == 1;
+    if (!group.alreadyHardlinked) {
+        for (qsizetype i = 1; i < entries.size(); ++i)
+            entries[i].isSelected = true;
+    }
+    group.files = std::move(entries);
+    return group;
 }
 
 } // namespace
@@ -515,40 +601,31 @@ QList<DuplicateGroup> DuplicateFinderEngine::scanNow(const std::optional<QString
     }
 
     // 1. Every regular, non-empty, visible file, each root cut at its 30,000th
-    // entry, gathered by size and stored file (hard links are one stored file).
+    // entry, gathered by size and stored file (hard links are one stored
+    // file). The roots are walked side by side and met in their order.
+    QThreadPool digesters;
+    digesters.setMaxThreadCount(digestThreadCount());
+    const QList<QList<FoundFile>> walked = QtConcurrent::blockingMapped<QList<QList<FoundFile>>>(
+        &digesters, walkedRoots(requested), [&fs](const QString& root) { return filesUnder(fs, root); });
     QList<Bucket> buckets;
     QHash<quint64, qsizetype> bucketOfSize;
     QHash<InodeKey, std::pair<qsizetype, qsizetype>> placeOfFile; // bucket, and place in it
-    for (const QString& root : walkedRoots(requested)) {
-        const int fd = fs.openDirectoryAt(AT_FDCWD, QFile::encodeName(root), false);
-        if (fd < 0)
-            continue;
-        const DirectoryHandle folder(fs, fd);
-        WalkOptions options;
-        options.itemCap = entryCapPerRoot;
-        options.wantsPaths = true;
-        options.reportsEveryLink = true;
-        options.onFile = [&](const WalkedFile& file) {
-            if (file.status.st_size <= 0)
-                return;
-            const auto size = static_cast<quint64>(file.status.st_size);
-            const InodeKey inode{static_cast<quint64>(file.status.st_ino), static_cast<quint64>(file.status.st_dev)};
-            const QString path = root + QLatin1Char('/') + cleaner::nameText(file.relativePath.toByteArray());
-            const auto place = placeOfFile.constFind(inode);
-            if (place != placeOfFile.constEnd() && buckets.at(place->first).first().size == size) {
-                buckets[place->first][place->second].paths.append(path);
-                return;
+    for (const QList<FoundFile>& root : walked) {
+        for (const FoundFile& file : root) {
+            const auto place = placeOfFile.constFind(file.inode);
+            if (place != placeOfFile.constEnd() && buckets.at(place->first).first().size == file.size) {
+                buckets[place->first][place->second].paths.append(file.path);
+                continue;
             }
-            qsizetype bucket = bucketOfSize.value(size, -1);
+            qsizetype bucket = bucketOfSize.value(file.size, -1);
             if (bucket < 0) {
                 bucket = buckets.size();
-                bucketOfSize.insert(size, bucket);
+                bucketOfSize.insert(file.size, bucket);
                 buckets.append(Bucket{});
             }
-            placeOfFile.insert(inode, {bucket, buckets.at(bucket).size()});
-            buckets[bucket].append(StoredFile{size, inode, {path}, {}, std::nullopt});
-        };
-        FileTreeWalker(fs).walk(folder.fd(), options);
+            placeOfFile.insert(file.inode, {bucket, buckets.at(bucket).size()});
+            buckets[bucket].append(StoredFile{file.size, file.inode, {file.path}, {}, std::nullopt});
+        }
     }
 
     // 2. Sizes shared by at least two paths.
@@ -558,10 +635,8 @@ QList<DuplicateGroup> DuplicateFinderEngine::scanNow(const std::optional<QString
     // 3. The same first and last 4 KiB (a fast digest of them), several files
     // at a time: one thread waits on the disk more than it computes. A file
     // no longer than that is read whole here, and its SHA-256 taken too.
-    QThreadPool digesters;
-    digesters.setMaxThreadCount(digestThreadCount());
     forEachToCompare(digesters, buckets, [](const StoredFile&) { return true; }, [&fs](StoredFile& file) {
-        const auto edges = edgeDigest(fs, QFile::encodeName(file.paths.first()), file.size);
+        const auto edges = edgeDigest(fs, file.paths.first(), file.size);
         file.key = edges ? edges->key : QByteArray();
         file.digest = edges ? edges->wholeDigest : std::nullopt;
     });
@@ -588,7 +663,7 @@ QList<DuplicateGroup> DuplicateFinderEngine::scanNow(const std::optional<QString
         }
         QtConcurrent::blockingMap(&digesters, alone, [&fs](StoredFile* file) {
             thread_local QByteArray buffer;
-            file->digest = fullDigest(fs, QFile::encodeName(file->paths.first()), file->size, buffer);
+            file->digest = fullDigest(fs, file->paths.first(), file->size, buffer);
         });
         QtConcurrent::blockingMap(&digesters, sideBySide, [&fs](Bucket* bucket) { confirmSideBySide(fs, *bucket); });
         for (Bucket& bucket : buckets) {
@@ -603,51 +678,21 @@ QList<DuplicateGroup> DuplicateFinderEngine::scanNow(const std::optional<QString
     const qint64 inBuckets = pathCount(buckets);
     report(DuplicateScanStage::fullHash, inBuckets, inBuckets);
 
-    // 5. Each path's inode, device, dates; copies told from hard links.
+    // 5. Each path's inode, device, dates; copies told from hard links. The
+    // buckets are looked at side by side and their groups kept in order.
+    const QList<std::optional<DuplicateGroup>> made = QtConcurrent::blockingMapped<QList<std::optional<DuplicateGroup>>>(
+        &digesters, buckets, [&fs, &profile](const Bucket& bucket) { return groupOf(fs, bucket, profile.userDirs); });
+    // Largest reclaimable first, the order found among equals; each group's
+    // figure is worked out once.
+    std::vector<std::pair<quint64, qsizetype>> order;
+    for (qsizetype i = 0; i < made.size(); ++i)
+        if (made.at(i))
+            order.emplace_back(made.at(i)->reclaimableBytes(), i);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     QList<DuplicateGroup> groups;
-    for (const Bucket& bucket : std::as_const(buckets)) {
-        QList<DuplicateFileEntry> entries;
-        for (const StoredFile& stored : bucket) {
-            for (const QString& memberPath : stored.paths) {
-                const QByteArray path = QFile::encodeName(memberPath);
-                struct stat status{};
-                if (fs.statAt(AT_FDCWD, path, status, false) != 0 || !S_ISREG(status.st_mode)
-                    || static_cast<quint64>(status.st_size) != stored.size)
-                    continue;
-                DuplicateFileEntry entry;
-                entry.id = memberPath;
-                entry.url = QUrl::fromLocalFile(entry.id);
-                entry.sizeBytes = static_cast<quint64>(status.st_size);
-                entry.inode = static_cast<quint64>(status.st_ino);
-                entry.deviceID = static_cast<quint64>(status.st_dev);
-                entry.modifiedNanoseconds = nanosecondsOf(status.st_mtim);
-                struct timespec birth{};
-                if (fs.birthTimeAt(AT_FDCWD, path, birth) == 0)
-                    entry.createdAt = Date::fromUnixSeconds(double(birth.tv_sec) + double(birth.tv_nsec) / 1e9);
-                entries.append(entry);
-            }
-        }
-        if (entries.size() < 2)
-            continue;
-        QSet<InodeKey> distinct;
-        for (const DuplicateFileEntry& entry : std::as_const(entries))
-            distinct.insert(entry.inodeKey());
-        DuplicateGroup group;
-        group.id = *bucket.first().digest;
-        group.sizeBytes = entries.first().sizeBytes;
-        sortKeepFirst(entries, profile.userDirs);
-        group.alreadyHardlinked = distinct.size() == 1;
-        if (!group.alreadyHardlinked) {
-            for (qsizetype i = 1; i < entries.size(); ++i)
-                entries[i].isSelected = true;
-        }
-        group.files = std::move(entries);
-        groups.append(std::move(group));
-    }
-
-    std::stable_sort(groups.begin(), groups.end(), [](const DuplicateGroup& a, const DuplicateGroup& b) {
-        return a.reclaimableBytes() > b.reclaimableBytes();
-    });
+    groups.reserve(qsizetype(order.size()));
+    for (const auto& [bytes, i] : order)
+        groups.append(*made.at(i));
     qint64 files = 0;
     for (const DuplicateGroup& group : std::as_const(groups))
         files += group.files.size();

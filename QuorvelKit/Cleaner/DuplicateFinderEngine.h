@@ -36,8 +36,9 @@ namespace quorvel {
 // was nothing more of that group moves.
 //
 // A serialized engine: scans run one at a time on its executor, where the
-// progress callback is called too (the digests fan out to a few threads of
-// the scan's own); a deletion waits for the Trash off it.
+// progress callback is called too (the walks of the roots, the digests and
+// the last look at each copy fan out to a few threads of the scan's own); a
+// deletion waits for the Trash off it.
 class DuplicateFinderEngine {
 public:
     struct Dependencies {
@@ -53,8 +54,10 @@ public:
     static constexpr qint64 partialDigestBytes = 4096;
     static constexpr qint64 readChunkBytes = 1048576;
     static constexpr double trashTimeoutSeconds = 8.0;
-    // Files are digested on up to this many threads (half the processors).
-    static constexpr int maxDigestThreads = 4;
+    // Roots are walked, files digested and looked at again on twice as many
+    // threads as there are processors (a thread waits on the disk more than
+    // it computes), at least two and at most this many.
+    static constexpr int maxDigestThreads = 8;
 
     explicit DuplicateFinderEngine(Dependencies dependencies);
     ~DuplicateFinderEngine();

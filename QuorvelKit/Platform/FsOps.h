@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <cstddef>
+#include <optional>
 #include <sys/stat.h>
 
 namespace quorvel {
@@ -56,6 +57,18 @@ public:
     // The item's birth time (statx), without following a link; -ENODATA when
     // the file system keeps none.
     virtual int birthTimeAt(int dirFd, const QByteArray& name, struct timespec& birth) = 0;
+    // statAt() without following a link and birthTimeAt() in one: `birth`
+    // is set only when the file system keeps the birth time. A system call
+    // that answers both (statx) spares a scan of many files the second one;
+    // by default the two calls.
+    virtual int statWithBirthAt(int dirFd, const QByteArray& name, struct stat& status, std::optional<struct timespec>& birth)
+    {
+        const int rc = statAt(dirFd, name, status, false);
+        struct timespec time{};
+        if (rc == 0 && birthTimeAt(dirFd, name, time) == 0)
+            birth = time;
+        return rc;
+    }
     // readlinkat(): the target of the link `name` as it is stored (not
     // resolved), in `target`; -EINVAL when the item is not a link.
     virtual int readLinkAt(int dirFd, const QByteArray& name, QByteArray& target) = 0;

@@ -6,6 +6,7 @@
 #include "QuorvelKit/Capture/VideoCompressionEngine.h"
 #include "QuorvelKit/Foundation/MediaCompressionFailure.h"
 #include "QuorvelKit/Platform/Linux/Media/FFmpegMovieBackend.h"
+#include "QuorvelKit/Platform/Linux/Media/FFmpegSupport.h"
 #include "QuorvelKit/Platform/Linux/Proc/BootTimeClock.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixMediaFileOps.h"
 
@@ -147,6 +148,51 @@ TEST_F(FFmpegMovieTest, ReencodeKeepsEveryAudioTrackAndPlays)
             last = p.fractionCompleted;
         }
     }
+}
+
+// The reader decodes ahead of the encoder on a thread of its own: every
+// picture still reaches the movie once and in order (a source whose grey
+// climbs frame by frame reads back climbing), beside its sound, and the
+// source's colour tags are kept.
+TEST_F(FFmpegMovieTest, ReencodeKeepsEveryPictureInOrderAndTheColourTags)
+{
+    const MovieSpec spec{.framesPerSecond = 30, .frames = 90, .audioTracks = 1, .flatLumaStep = 2, .bt709 = true};
+    const QString source = movie("Ramp.mov", spec);
+    const QString output = m_dir.filePath(QStringLiteral("out.mov"));
+    TranscodeCoordinator coordinator(m_backend, source, output, {spec.width, spec.height, 500'000, 60, 30});
+    coordinator.run(m_backend.probe(source)->durationSeconds, {});
+    EXPECT_NO_THROW(verifyCompressedVideo(m_backend, output, 3, 1));
+
+    ffmpeg::Input input;
+    ASSERT_EQ(ffmpeg::openInput(output, nullptr, &input), 0);
+    const int index = ffmpeg::firstVideoIndex(input.get());
+    ASSERT_GE(index, 0);
+    const AVCodecParameters* video = input->streams[index]->codecpar;
+    EXPECT_EQ(video->codec_id, AV_CODEC_ID_HEVC);
+    EXPECT_EQ(video->color_primaries, AVCOL_PRI_BT709);
+    EXPECT_EQ(video->color_trc, AVCOL_TRC_BT709);
+    EXPECT_EQ(video->color_space, AVCOL_SPC_BT709);
+    ffmpeg::Codec decoder;
+    ASSERT_EQ(ffmpeg::openDecoder(input->streams[index], &decoder), 0);
+    const ffmpeg::Packet packet(av_packet_alloc());
+    const ffmpeg::Frame frame(av_frame_alloc());
+    QList<int> greys; // the middle pixel's luma, picture by picture
+    const auto drain = [&] {
+        while (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
+            greys.append(frame->data[0][(frame->height / 2) * frame->linesize[0] + frame->width / 2]);
+            av_frame_unref(frame.get());
+        }
+    };
+    while (av_read_frame(input.get(), packet.get()) >= 0) {
+        if (packet->stream_index == index && avcodec_send_packet(decoder.get(), packet.get()) >= 0)
+            drain();
+        av_packet_unref(packet.get());
+    }
+    avcodec_send_packet(decoder.get(), nullptr);
+    drain();
+    ASSERT_EQ(greys.size(), spec.frames);
+    for (qsizetype i = 0; i < greys.size(); ++i)
+        EXPECT_NEAR(greys.at(i), 16 + int(i) * spec.flatLumaStep, 1) << "picture " << i;
 }
 
 TEST_F(FFmpegMovieTest, VideoStartingLateCountsProgressFromItsStart)

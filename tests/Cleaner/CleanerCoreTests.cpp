@@ -227,8 +227,10 @@ TEST_F(CoreFixture, ParallelWalkCanBeCancelled)
 }
 
 // The sizing walks' statx answers what fstatat answers in the fields they
-// read, for every kind of item of the catalogue (links not followed, hard
-// links, a pipe, odd names), and fails the same way for a missing name.
+// read, and the duplicate finder's statx with the birth time what fstatat
+// and birthTimeAt answer, for every kind of item of the catalogue (links not
+// followed, hard links, a pipe, odd names); both fail the same way for a
+// missing name.
 TEST_F(CoreFixture, SizeStatAnswersWhatStatAnswers)
 {
     PosixFsOps real;
@@ -238,18 +240,38 @@ TEST_F(CoreFixture, SizeStatAnswersWhatStatAnswers)
     while (it.hasNext()) {
         const QByteArray path = QFile::encodeName(it.next());
         SCOPED_TRACE(path.toStdString());
-        struct stat full{}, sized{};
+        struct stat full{}, sized{}, withBirth{};
         ASSERT_EQ(real.statAt(AT_FDCWD, path, full, false), 0);
         ASSERT_EQ(real.sizeStatAt(AT_FDCWD, path, sized), 0);
         EXPECT_EQ(sized.st_mode, full.st_mode);
         EXPECT_EQ(sized.st_size, full.st_size);
         EXPECT_EQ(sized.st_nlink, full.st_nlink);
         EXPECT_TRUE(FileIdentity::of(sized) == FileIdentity::of(full));
+
+        std::optional<struct timespec> birth;
+        ASSERT_EQ(real.statWithBirthAt(AT_FDCWD, path, withBirth, birth), 0);
+        EXPECT_EQ(withBirth.st_mode, full.st_mode);
+        EXPECT_EQ(withBirth.st_size, full.st_size);
+        EXPECT_EQ(withBirth.st_nlink, full.st_nlink);
+        EXPECT_TRUE(FileIdentity::of(withBirth) == FileIdentity::of(full));
+        EXPECT_EQ(withBirth.st_mtim.tv_sec, full.st_mtim.tv_sec);
+        EXPECT_EQ(withBirth.st_mtim.tv_nsec, full.st_mtim.tv_nsec);
+        struct timespec alone{};
+        const bool kept = real.birthTimeAt(AT_FDCWD, path, alone) == 0;
+        ASSERT_EQ(birth.has_value(), kept);
+        if (kept) {
+            EXPECT_EQ(birth->tv_sec, alone.tv_sec);
+            EXPECT_EQ(birth->tv_nsec, alone.tv_nsec);
+        }
         ++items;
     }
     EXPECT_GT(items, 10);
     struct stat missing{};
-    EXPECT_EQ(real.sizeStatAt(AT_FDCWD, QFile::encodeName(tree + QStringLiteral("/no such item")), missing), -ENOENT);
+    std::optional<struct timespec> noBirth;
+    const QByteArray gone = QFile::encodeName(tree + QStringLiteral("/no such item"));
+    EXPECT_EQ(real.sizeStatAt(AT_FDCWD, gone, missing), -ENOENT);
+    EXPECT_EQ(real.statWithBirthAt(AT_FDCWD, gone, missing, noBirth), -ENOENT);
+    EXPECT_FALSE(noBirth);
 }
 
 TEST_F(CoreFixture, RemovesTheCatalogueAndOnlyIt)

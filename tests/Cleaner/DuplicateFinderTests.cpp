@@ -260,6 +260,34 @@ TEST_F(DuplicateFixture, NestedRepeatedAndLinkedRootsListEachFileOnce)
               (QStringList{QStringLiteral("/x"), QStringLiteral("/w")}));
 }
 
+// The roots are walked side by side, yet met in the order they are given:
+// among groups that free as much, the one whose first copy lies in the root
+// named first comes first, and a stored file reached from two roots is one
+// stored file, already hard-linked.
+TEST_F(DuplicateFixture, RootsWalkedSideBySideAreMetInTheirOrder)
+{
+    // Each frees 600 bytes: two copies of 600 in one root, three of 300 in the other.
+    fake.write(QStringLiteral("one/wide-a"), content('w', 600));
+    fake.write(QStringLiteral("one/wide-b"), content('w', 600));
+    fake.write(QStringLiteral("two/narrow-a"), content('n', 300));
+    fake.write(QStringLiteral("two/narrow-b"), content('n', 300));
+    fake.write(QStringLiteral("two/narrow-c"), content('n', 300));
+    fake.write(QStringLiteral("one/song.ogg"), content('s', 500));
+    hardLink(QStringLiteral("one/song.ogg"), QStringLiteral("two/song-link.ogg"));
+    const QString one = fake.path(QStringLiteral("one"));
+    const QString two = fake.path(QStringLiteral("two"));
+    for (const auto& [roots, first] : {std::pair{QStringList{one, two}, 'w'}, std::pair{QStringList{two, one}, 'n'}}) {
+        SCOPED_TRACE(roots.first().toStdString());
+        const QList<DuplicateGroup> groups = scan(roots);
+        ASSERT_EQ(groups.size(), 3);
+        EXPECT_EQ(groups.at(0).reclaimableBytes(), 600u);
+        EXPECT_EQ(groups.at(1).reclaimableBytes(), 600u);
+        EXPECT_EQ(groups.at(0).sizeBytes, first == 'w' ? 600u : 300u);
+        EXPECT_TRUE(groups.at(2).alreadyHardlinked);
+        EXPECT_EQ(groups.at(2).files.size(), 2);
+    }
+}
+
 TEST_F(DuplicateFixture, DefaultRootsAreTheUserFoldersWithoutTheHomeFolderItself)
 {
     // A folder switched off by pointing it at the home folder (Desktop here)

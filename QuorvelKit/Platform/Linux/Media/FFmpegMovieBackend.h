@@ -4,13 +4,13 @@
 
 namespace quorvel {
 
-// Movies through FFmpeg's libraries: the demuxer's facts for probing; for a
-// re-encode one loop that decodes the first video track, converts each
-// picture to 8-bit 4:2:0 (video range) at the chosen size, encodes it with
-// x265 (Main profile, the average bit rate and key-frame interval asked for),
-// copies every audio track a QuickTime file can hold as stored, and writes a
-// QuickTime movie whose video is tagged 'hvc1' and keeps the source's display
-// matrix.
+// Movies through FFmpeg's libraries: the demuxer's facts for probing; a
+// re-encode (FFmpegMovieTranscode) decodes the first video track, converts
+// each picture to 8-bit 4:2:0 (video range) at the chosen size, encodes it
+// with x265 (Main profile, the average bit rate and key-frame interval asked
+// for, the source's colour tags), copies every audio track a QuickTime file
+// can hold as stored, and writes a QuickTime movie whose video is tagged
+// 'hvc1' and keeps the source's display matrix.
 class FFmpegMovieBackend final : public MovieMediaBackend {
 public:
     // The x265 speed preset the re-encode uses; see the benchmark for why.

@@ -49,6 +49,24 @@ int openDecoder(const AVStream* stream, Codec* decoder, int threads)
     return 0;
 }
 
+bool isVideo(const AVStream* stream)
+{
+    return stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC);
+}
+
+int firstVideoIndex(const AVFormatContext* context)
+{
+    for (unsigned i = 0; i < context->nb_streams; ++i)
+        if (isVideo(context->streams[i]))
+            return int(i);
+    return -1;
+}
+
+double secondsOf(int64_t value, AVRational timeBase)
+{
+    return value == AV_NOPTS_VALUE ? 0.0 : double(value) * av_q2d(timeBase);
+}
+
 AVFrame* PictureConverter::convert(AVFrame* frame, const AVCodecContext& encoder)
 {
     const bool fullRange = frame->color_range == AVCOL_RANGE_JPEG && encoder.color_range == AVCOL_RANGE_MPEG;
@@ -74,16 +92,17 @@ AVFrame* PictureConverter::convert(AVFrame* frame, const AVCodecContext& encoder
         m_converted.reset(av_frame_alloc());
         if (!m_converted)
             return nullptr;
+    }
+    // A picture still referenced elsewhere (queued for an encoder) keeps its
+    // pixels: the next one goes into a new buffer, nothing copied.
+    if (!m_converted->buf[0] || !av_frame_is_writable(m_converted.get())) {
+        av_frame_unref(m_converted.get());
         m_converted->format = encoder.pix_fmt;
         m_converted->width = encoder.width;
         m_converted->height = encoder.height;
-        if (av_frame_get_buffer(m_converted.get(), 0) < 0) {
-            m_converted.reset();
+        if (av_frame_get_buffer(m_converted.get(), 0) < 0)
             return nullptr;
-        }
     }
-    if (av_frame_make_writable(m_converted.get()) < 0)
-        return nullptr;
     sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, m_converted->data, m_converted->linesize);
     m_converted->pts = frame->pts;
     return m_converted.get();

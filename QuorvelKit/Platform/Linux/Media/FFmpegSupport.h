@@ -55,8 +55,17 @@ int openInput(const QString& path, const AVIOInterruptCB* interrupt, Input* inpu
 // when there is none).
 int openDecoder(const AVStream* stream, Codec* decoder, int threads = 1);
 
+// Whether the stream is a movie's video: a cover picture, stored as a video
+// stream of one frame, is not.
+bool isVideo(const AVStream* stream);
+// The index of the first video stream (isVideo), or -1.
+int firstVideoIndex(const AVFormatContext* context);
+// A time in `timeBase` units in seconds; 0 when there is none.
+double secondsOf(int64_t value, AVRational timeBase);
+
 // Brings decoded pictures to an encoder's pixel format and size (8-bit 4:2:0
-// is video range unless the encoder asks otherwise), reusing one buffer.
+// is video range unless the encoder asks otherwise), reusing one buffer while
+// no one else holds a reference to it.
 class PictureConverter {
 public:
     // `frame` itself when it already fits, else the converted picture (valid

@@ -127,6 +127,34 @@ int PosixFsOps::birthTimeAt(int dirFd, const QByteArray& name, struct timespec& 
     return 0;
 }
 
+int PosixFsOps::statWithBirthAt(int dirFd, const QByteArray& name, struct stat& status,
+                                std::optional<struct timespec>& birth)
+{
+    struct statx item{};
+    if (::statx(dirFd, name.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME,
+                &item) != 0)
+        return failure();
+    if ((item.stx_mask & STATX_BASIC_STATS) != STATX_BASIC_STATS)
+        return FsOps::statWithBirthAt(dirFd, name, status, birth); // a file system that could not tell: asked in full
+    status = {};
+    status.st_dev = makedev(item.stx_dev_major, item.stx_dev_minor);
+    status.st_ino = static_cast<ino_t>(item.stx_ino);
+    status.st_mode = item.stx_mode;
+    status.st_nlink = item.stx_nlink;
+    status.st_uid = item.stx_uid;
+    status.st_gid = item.stx_gid;
+    status.st_rdev = makedev(item.stx_rdev_major, item.stx_rdev_minor);
+    status.st_size = static_cast<off_t>(item.stx_size);
+    status.st_blksize = static_cast<blksize_t>(item.stx_blksize);
+    status.st_blocks = static_cast<blkcnt_t>(item.stx_blocks);
+    status.st_atim = {static_cast<time_t>(item.stx_atime.tv_sec), static_cast<long>(item.stx_atime.tv_nsec)};
+    status.st_mtim = {static_cast<time_t>(item.stx_mtime.tv_sec), static_cast<long>(item.stx_mtime.tv_nsec)};
+    status.st_ctim = {static_cast<time_t>(item.stx_ctime.tv_sec), static_cast<long>(item.stx_ctime.tv_nsec)};
+    if (item.stx_mask & STATX_BTIME)
+        birth = timespec{static_cast<time_t>(item.stx_btime.tv_sec), static_cast<long>(item.stx_btime.tv_nsec)};
+    return 0;
+}
+
 int PosixFsOps::readLinkAt(int dirFd, const QByteArray& name, QByteArray& target)
 {
     // A target longer than a path can be is not one the kernel would follow.

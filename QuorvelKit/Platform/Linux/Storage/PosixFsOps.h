@@ -20,6 +20,8 @@ public:
     int openFileAt(int dirFd, const QByteArray& name) override;
     qint64 readAt(int fd, char* buffer, qint64 size, qint64 offset) override;
     int birthTimeAt(int dirFd, const QByteArray& name, struct timespec& birth) override;
+    int statWithBirthAt(int dirFd, const QByteArray& name, struct stat& status,
+                        std::optional<struct timespec>& birth) override;
     int readLinkAt(int dirFd, const QByteArray& name, QByteArray& target) override;
 };
 
