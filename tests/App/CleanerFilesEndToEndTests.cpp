@@ -739,7 +739,7 @@ TEST(CleanerFilesEndToEnd, TheProgramsPackageAloneOpensThePhotoAndContactCleaner
 
     // A bus of the session's own, on which nothing can be started: the
     // modules' absence is all the cleaners meet.
-    test::PrivateBus bus(test::PrivateBus::Activation::none);
+    test::PrivateBus bus;
     if (bus.address().isEmpty())
         GTEST_SKIP() << "dbus-daemon is not installed";
     test::FakeHome fake;
