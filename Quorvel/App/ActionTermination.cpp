@@ -9,7 +9,7 @@ namespace quorvel {
 
 ActionTermination::ActionTermination(QCoreApplication& app)
 {
-    onTerminationSignals(app, [this](int signalNumber) { onSignal(signalNumber); });
+    onTerminationSignals(app, m_signalOwner, [this](int signalNumber) { onSignal(signalNumber); });
 }
 
 QFuture<quint64> ActionTermination::clean(const std::function<QFuture<quint64>(Stop)>& start)

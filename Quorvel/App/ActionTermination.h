@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFuture>
+#include <QObject>
 #include <QString>
 
 #include <atomic>
@@ -18,7 +19,8 @@ namespace quorvel {
 // ends as usual. Before the clean, the signal ends the run the way it does by
 // default (the run has changed nothing yet); after it, the answer comes now.
 //
-// It takes the signals over when made: one per process, main thread only.
+// It takes the signals over when made, for as long as it lives: one at a
+// time, main thread only.
 class ActionTermination {
 public:
     using Stop = std::shared_ptr<const std::atomic<bool>>;
@@ -38,6 +40,8 @@ public:
 private:
     void onSignal(int signalNumber);
 
+    // Signals reach this object while it lives.
+    QObject m_signalOwner;
     std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
     std::optional<QFuture<quint64>> m_clean;
 };

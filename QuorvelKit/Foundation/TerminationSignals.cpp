@@ -1,6 +1,7 @@
 #include "QuorvelKit/Foundation/TerminationSignals.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -14,6 +15,10 @@ namespace quorvel {
 namespace {
 
 int terminationSignalPipe[2] = {-1, -1};
+// Who takes the signals now, on the application's thread; a handler whose
+// owner is gone is not called.
+QPointer<QObject> signalHandlerOwner;
+std::function<void(int)> signalHandler;
 
 extern "C" void writeTerminationSignal(int signalNumber)
 {
@@ -28,11 +33,13 @@ extern "C" void writeTerminationSignal(int signalNumber)
 
 void quitOnTerminationSignals(QCoreApplication& app)
 {
-    onTerminationSignals(app, [&app](int) { app.quit(); });
+    onTerminationSignals(app, app, [&app](int) { app.quit(); });
 }
 
-void onTerminationSignals(QCoreApplication& app, std::function<void(int signalNumber)> handle)
+void onTerminationSignals(QCoreApplication& app, QObject& owner, std::function<void(int signalNumber)> handle)
 {
+    signalHandlerOwner = &owner;
+    signalHandler = std::move(handle);
     if (terminationSignalPipe[0] >= 0)
         return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, terminationSignalPipe) != 0) {
@@ -41,13 +48,13 @@ void onTerminationSignals(QCoreApplication& app, std::function<void(int signalNu
     }
 
     auto* notifier = new QSocketNotifier(terminationSignalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [handle = std::move(handle)] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
         unsigned char drained[16];
         int last = 0;
         for (ssize_t n; (n = ::read(terminationSignalPipe[0], drained, sizeof drained)) > 0;)
             last = drained[n - 1];
-        if (last != 0)
-            handle(last);
+        if (last != 0 && signalHandlerOwner && signalHandler)
+            signalHandler(last);
     });
 
     struct sigaction action {};

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QCoreApplication;
+class QObject;
 
 namespace quorvel {
 
@@ -14,7 +15,9 @@ namespace quorvel {
 void quitOnTerminationSignals(QCoreApplication& app);
 
 // The same signals handed to `handle` on the application's thread, with the
-// signal's number, instead of quitting. Call once, before the event loop.
-void onTerminationSignals(QCoreApplication& app, std::function<void(int signalNumber)> handle);
+// signal's number, instead of quitting, for as long as `owner` lives (a
+// signal after that is taken and dropped). A later call takes over from an
+// earlier one. Call before the event loop.
+void onTerminationSignals(QCoreApplication& app, QObject& owner, std::function<void(int signalNumber)> handle);
 
 } // namespace quorvel

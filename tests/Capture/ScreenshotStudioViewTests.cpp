@@ -603,6 +603,8 @@ TEST_F(StudioWindowTest, PinnedPicturesLiveInAPrivateFolderUntilTheEditorGoes)
     // Copies an earlier run left are swept when the controller is made; other files stay.
     const QString folder = pins.path() + QStringLiteral("/pins");
     QDir().mkpath(folder);
+    // Private, as the earlier run made it.
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     test::writeFile(folder + QStringLiteral("/pin_OLD.png"), "old");
     test::writeFile(folder + QStringLiteral("/notes.txt"), "kept");
     controller();

@@ -112,7 +112,7 @@ protected:
     {
         QDir().mkpath(pictures());
         QDir().mkpath(videos());
-        QDir().mkpath(work());
+        // The work folder is the engine's to make.
     }
 
     std::shared_ptr<FolderPhotoLibrary> library()
