@@ -580,6 +580,10 @@ void AppAssembly::runTerminationSteps()
     if (m_terminated)
         return;
     m_terminated = true;
+    // A recording under way is the user's work: it is finished and saved as
+    // Stop saves it, before anything else, and told of at the next start.
+    if (m_capture)
+        m_capture->finishRecordingForShutdown();
     // Keep-awake lets every hold go, so this computer may sleep again. It does
     // not exist when the program quits before its launch sequence ran.
     if (KeepAwakeController* keepAwake = m_control->keepAwake()) {

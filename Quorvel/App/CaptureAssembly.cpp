@@ -2,6 +2,7 @@
 
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/Capture/PinnedScreenshotManager.h"
+#include "Quorvel/Capture/RecordingRecovery.h"
 #include "Quorvel/Capture/ScreenRecorderHostController.h"
 #include "Quorvel/Capture/ScreenRecordingAreaSelectionWindow.h"
 #include "Quorvel/Capture/ScreenRecordingEditorView.h"
@@ -35,6 +36,7 @@
 #include "QuorvelKit/Platform/Linux/Portal/PortalColorSampler.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
 #include "QuorvelKit/Platform/Linux/Proc/BootTimeClock.h"
+#include "QuorvelKit/Platform/Linux/Proc/FreedHeapPages.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixMediaFileOps.h"
 #include "QuorvelKit/Platform/Linux/X11/LinuxScreenRecordingBackend.h"
 #include "QuorvelKit/Platform/Linux/X11/QtClipboardSource.h"
@@ -66,6 +68,7 @@ CaptureAssembly::CaptureAssembly(const KitGraph& kit, const ControlAssembly& con
 CaptureAssembly::~CaptureAssembly()
 {
     // The host and the windows go before the recorder they observe.
+    m_recordingRecovery.reset();
     m_recorderHost.reset();
     m_recordingEditor.reset();
     m_areaPicker.reset();
@@ -267,6 +270,9 @@ void CaptureAssembly::makeScreenRecorder()
     d.capture = m_recordingBackend.get();
     d.screens = [] { return qtRecorderScreens(); };
     d.audio = m_control.audio();
+    // A recording's encoder frees hundreds of megabytes in blocks the C
+    // library would keep: they go back to the system once it is gone.
+    d.afterPipelineGone = [] { FreedHeapPages::giveBack(); };
     m_screenRecorder = std::make_unique<ScreenRecorderEngine>(std::move(d));
     ScreenRecorderEngine::installShared(m_screenRecorder.get());
 
@@ -350,6 +356,31 @@ void CaptureAssembly::makeScreenRecorder()
     host.openRecording = [editor = m_recordingEditor.get()](const QString& file) { editor->show(file); };
     m_recorderHost = std::make_unique<ScreenRecorderHostController>(std::move(host));
     m_recorderHost->startListening();
+
+    // What the last runs left: a recording they could not finish, one saved as they ended.
+    QString noFolder;
+    RecordingRecovery::Dependencies recovery{*m_mediaFiles, *m_kit.settings, {}, {}, {}, {}, nullptr, {}};
+    recovery.recordingsFolder =
+        ScreenRecorderEngine::recordingFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), &noFolder).value_or(QString());
+    recovery.saveDirectory = [this] { return m_screenshots ? m_screenshots->resolvedSaveDirectory() : QString(); };
+    recovery.runInBackground = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
+    recovery.notifier = m_kit.notifier;
+    recovery.headsUp = m_screenshotHUD.get();
+    recovery.reveal = [this](const QString& file) {
+        if (m_screenshots)
+            m_screenshots->reveal(file);
+    };
+    m_recordingRecovery = std::make_unique<RecordingRecovery>(std::move(recovery));
+    m_recordingRecovery->recoverLeftovers();
+}
+
+void CaptureAssembly::finishRecordingForShutdown()
+{
+    if (!m_recorderHost)
+        return;
+    const QStringList saved = m_recorderHost->finishForShutdown();
+    if (m_recordingRecovery)
+        m_recordingRecovery->tellAtNextStart(saved);
 }
 
 void CaptureAssembly::toggleRecording()

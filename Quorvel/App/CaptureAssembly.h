@@ -31,6 +31,7 @@ class PopoverDismissGuard;
 class PortalScreenCast;
 class PosixMediaFileOps;
 class RecorderClock;
+class RecordingRecovery;
 class ScreenRecorderEngine;
 class ScreenRecorderHostController;
 class ScreenRecordingAreaSelectionWindowController;
@@ -68,8 +69,13 @@ public:
     // manager, after the screenshots.
     void makeScreenshotStudio(ColorSchemeSource& scheme, PopoverDismissGuard& guard);
     // The recorder, then its host with the controls bar and the area picker
-    // (after the screenshots, whose folder, card and re-encoder it uses).
+    // (after the screenshots, whose folder, card and re-encoder it uses);
+    // the recordings the last runs left are recovered, and the user told.
     void makeScreenRecorder();
+    // The program is ending: the recording under way is finished and saved
+    // as Stop saves it, and the user hears of it at the next start. Touches
+    // no window. Nothing before makeScreenRecorder().
+    void finishRecordingForShutdown();
 
     // Empty before makeScreenshots().
     FreedesktopFileRevealer* fileRevealer() const { return m_fileRevealer.get(); }
@@ -118,6 +124,7 @@ private:
     std::unique_ptr<MoviePreviewPlayerFactory> m_previewPlayers;
     std::unique_ptr<ScreenRecordingEditorWindowController> m_recordingEditor;
     std::unique_ptr<ScreenRecorderHostController> m_recorderHost;
+    std::unique_ptr<RecordingRecovery> m_recordingRecovery;
 
     std::unique_ptr<ScreenshotHUD> m_screenshotHUD;
     std::unique_ptr<CaptureTool> m_captureTool;

@@ -85,8 +85,13 @@ set_source_files_properties(
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 # The screen recorder's windows: the host that runs a recording from the
-# request to the saved file, the floating controls bar and the area picker.
+# request to the saved file (and at the program's end), the floating controls
+# bar and the area picker; the recordings a program that ended mid-way left.
 target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingMove.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingMove.h
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingRecovery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingRecovery.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderHostController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderHostController.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingAreaSelectionWindow.cpp

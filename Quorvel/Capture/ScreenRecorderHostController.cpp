@@ -1,5 +1,7 @@
 #include "Quorvel/Capture/ScreenRecorderHostController.h"
 
+#include "Quorvel/Capture/RecordingMove.h"
+
 #include "QuorvelKit/Capture/HeadsUpPresenter.h"
 #include "QuorvelKit/Capture/ScreenRecorderEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -24,7 +26,8 @@ Q_LOGGING_CATEGORY(lcRecorderHost, "quorvel.app.recorder")
 namespace quorvel {
 namespace {
 
-constexpr int lastNumberedName = 99;
+// How long the program's end waits at most for the recording to be finished.
+constexpr std::chrono::seconds shutdownFinishDeadline{10};
 
 } // namespace
 
@@ -211,21 +214,31 @@ QString ScreenRecorderHostController::moveOutOfRuntimeFolder(const QString& movi
     };
     if (folder.isEmpty())
         return keptWhereItIs(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "no folder to save it in")));
-    QDir().mkpath(folder);
-    const QString base = baseName(m_deps.now ? m_deps.now() : QDateTime::currentDateTime());
-    const QString suffix = QStringLiteral(".") + (QFileInfo(movie).suffix().isEmpty() ? QStringLiteral("mov")
-                                                                                       : QFileInfo(movie).suffix());
-    int error = EEXIST;
-    for (int attempt = 1; attempt <= lastNumberedName && error == EEXIST; ++attempt) {
-        const QString name = attempt == 1 ? base : base + QLatin1Char(' ') + QString::number(attempt);
-        const QString destination = QDir(folder).filePath(name + suffix);
-        error = m_deps.files.copyNoReplace(movie, destination);
-        if (error == 0) {
-            m_deps.files.remove(movie);
-            return destination;
+    const RecordingMove move = RecordingMove::into(m_deps.files, movie, folder,
+                                                   baseName(m_deps.now ? m_deps.now() : QDateTime::currentDateTime()));
+    return move.moved() ? move.destination : keptWhereItIs(QString::fromLocal8Bit(std::strerror(move.error)));
+}
+
+QStringList ScreenRecorderHostController::finishForShutdown()
+{
+    QStringList saved;
+    const QString folder = m_deps.saveDirectory ? m_deps.saveDirectory() : QString();
+    for (const QString& movie : m_deps.engine.finishForShutdown(shutdownFinishDeadline)) {
+        // No window is touched and no card shown: the display may be gone already.
+        const RecordingMove move =
+            folder.isEmpty() ? RecordingMove{{}, ENOENT}
+                             : RecordingMove::into(m_deps.files, movie, folder,
+                                                   baseName(m_deps.now ? m_deps.now() : QDateTime::currentDateTime()));
+        if (move.moved()) {
+            qCInfo(lcRecorderHost) << "recording saved as the program ends:" << move.destination;
+            saved.append(move.destination);
+        } else {
+            qCWarning(lcRecorderHost) << "the recording stays in" << movie << "for the next start:"
+                                      << (folder.isEmpty() ? QStringLiteral("no folder to save it in")
+                                                           : QString::fromLocal8Bit(std::strerror(move.error)));
         }
     }
-    return keptWhereItIs(QString::fromLocal8Bit(std::strerror(error)));
+    return saved;
 }
 
 void ScreenRecorderHostController::compressIfEnabled(const QString& movie, std::function<void(QString)> then)

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QRectF>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -26,7 +27,8 @@ struct RecordingState;
 // area picker first. The stop moves the finished movie out of the private
 // runtime folder (emptied at logout) into the screenshot folder under a name
 // the user can find, re-encodes it when the user asked for that, and opens
-// it. The recorder's state is the only record of where a recording stands.
+// it; the program's end saves the recording under way the same way. The
+// recorder's state is the only record of where a recording stands.
 // Main thread.
 class ScreenRecorderHostController final : public QObject {
     Q_OBJECT
@@ -76,6 +78,12 @@ public:
     // Stops the recorder, saves and re-encodes the movie and opens it; the
     // bar is hidden at the end. `done` runs when everything is settled.
     void stopAndOpenEditor(std::function<void()> done = {});
+    // The program is ending and its event loop no longer runs: the recording
+    // under way is finished as a stop finishes it and moved into the save
+    // folder under its usual name, here and now, without a window touched or
+    // a card shown. Answers the files saved, for the user to hear of at the
+    // next start. Nothing is re-encoded or opened.
+    QStringList finishForShutdown();
 
     // Whether a tray entry offers "Stop Recording": the recorder counts down,
     // records, pauses, finishes or re-encodes, or shows a failed start.

@@ -1,6 +1,6 @@
 # The screen recorder: its value types, the capture session that writes a
 # movie from a screen stream, system sound and a microphone (with the sample
-# intake and level meter), and on X11 the stream (xcb-shm pictures, XFixes
+# intake and level meter), the measure of a movie left unclosed, and on X11 the stream (xcb-shm pictures, XFixes
 # pointer, Composite windows), the sound server's record streams and the
 # Linux backend over them; on Wayland the screen-sharing portal's consent. The
 # sound server's record streams open libpulse-simple on the first recording
@@ -18,6 +18,7 @@ set(QUORVEL_RECORDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CameraMirrorEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureSessionCoordinator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureWriterQueue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FragmentedMovieExtent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordingQuality.cpp
 )
 set(QUORVEL_RECORDER_BACKEND_SOURCES
@@ -33,6 +34,7 @@ target_sources(QuorvelKitCapture PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CameraMirrorEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/CaptureSessionCoordinator.h
   ${CMAKE_CURRENT_LIST_DIR}/CaptureWriterQueue.h
+  ${CMAKE_CURRENT_LIST_DIR}/FragmentedMovieExtent.h
   ${CMAKE_CURRENT_LIST_DIR}/RecordingQuality.h
   ${CMAKE_CURRENT_LIST_DIR}/RecordingSourceOptions.h
   ${CMAKE_CURRENT_LIST_DIR}/RecordingState.h

@@ -6,6 +6,7 @@
 #include "QuorvelKit/Platform/AudioBackend.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -13,7 +14,9 @@
 #include <QUuid>
 
 #include <cmath>
+#include <condition_variable>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +56,17 @@ std::optional<QString> privateRecordingFolder(const QString& runtimeDirectory, Q
 }
 
 } // namespace
+
+// A pipeline's stop running in the background: what the ending program waits
+// for when the main thread will never see its answer.
+struct ScreenRecorderEngine::StopInFlight {
+    StopPurpose purpose = StopPurpose::keep;
+    std::optional<QString> path; // the movie the engine owned when the stop began
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::optional<QString> movie;
+};
 
 struct ScreenRecorderEngine::StartTask {
     int generation = 0;
@@ -104,13 +118,18 @@ ScreenRecorderEngine::~ScreenRecorderEngine()
     if (m_startupTask)
         m_startupTask->cancelled = true;
     m_durationTimer.reset();
-    // A running capture is stopped and its private movie removed with the program.
+    // A capture still running is finished, and its movie stays in the
+    // recordings folder for the next start to move out: a recording is never
+    // thrown away with the program. (Its own end finishes it before this.)
     if (m_activeCoordinator) {
         m_activeCoordinator->stop();
         m_activeCoordinator.reset();
     }
-    if (m_currentOutputURL)
-        QFile::remove(*m_currentOutputURL);
+}
+
+std::optional<QString> ScreenRecorderEngine::recordingFolder(const QString& runtimeDirectory, QString* failure)
+{
+    return privateRecordingFolder(runtimeDirectory, failure);
 }
 
 ScreenRecorderEngine& ScreenRecorderEngine::shared()
@@ -378,9 +397,17 @@ void ScreenRecorderEngine::createPipeline(std::shared_ptr<StartTask> task)
         } catch (const Error& e) {
             error = e.description();
         }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, task, pipeline, error]() mutable {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, task, pipeline, error, path = request.outputURL]() mutable {
             if (!self) {
                 pipeline->stop();
+                return;
+            }
+            // The program is ending: nobody takes this recording any more.
+            if (self->m_shutDown) {
+                self->m_deps.runInBackground([pipeline, path] {
+                    pipeline->stop();
+                    QFile::remove(path);
+                });
                 return;
             }
             // The stream has taken what the desktop granted; anything left is given up.
@@ -388,7 +415,7 @@ void ScreenRecorderEngine::createPipeline(std::shared_ptr<StartTask> task)
                 self->releaseConsent();
             if (!error.isEmpty()) {
                 self->setState(RecordingState::failed(QString::fromUtf8(startFailurePrefix) + error));
-                self->stopInBackground(pipeline, {});
+                self->stopInBackground(pipeline, {}, StopPurpose::discard);
                 return;
             }
             if (task->cancelled) {
@@ -399,7 +426,7 @@ void ScreenRecorderEngine::createPipeline(std::shared_ptr<StartTask> task)
                         QFile::remove(*self->m_currentOutputURL);
                     self->m_currentOutputURL.reset();
                     self->setState(RecordingState::idle());
-                });
+                }, StopPurpose::discard);
                 return;
             }
             if (self->m_startupTask == task)
@@ -414,14 +441,33 @@ void ScreenRecorderEngine::createPipeline(std::shared_ptr<StartTask> task)
 }
 
 void ScreenRecorderEngine::stopInBackground(std::shared_ptr<RecordingPipeline> pipeline,
-                                            std::function<void(std::optional<QString>)> then)
+                                            std::function<void(std::optional<QString>)> then, StopPurpose purpose)
 {
+    auto flight = std::make_shared<StopInFlight>();
+    flight->purpose = purpose;
+    flight->path = m_currentOutputURL;
+    m_stopsInFlight.push_back(flight);
     QPointer<ScreenRecorderEngine> self(this);
-    m_deps.runInBackground([self, pipeline = std::move(pipeline), then = std::move(then)]() mutable {
+    m_deps.runInBackground([self, pipeline = std::move(pipeline), then = std::move(then), flight,
+                            afterGone = m_deps.afterPipelineGone]() mutable {
         const std::optional<QString> url = pipeline ? pipeline->stop() : std::nullopt;
+        // Let go here, off the main thread: the last holder frees the encoder and its pictures.
+        const bool last = pipeline.use_count() == 1;
         pipeline.reset();
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, then, url] {
-            if (self && then)
+        {
+            std::lock_guard lock(flight->mutex);
+            flight->movie = url;
+            flight->done = true;
+        }
+        flight->finished.notify_all();
+        if (last && afterGone)
+            afterGone();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, then, url, flight] {
+            if (!self)
+                return;
+            std::erase(self->m_stopsInFlight, flight);
+            // The ending program has taken what it needed already.
+            if (!self->m_shutDown && then)
                 then(url);
         }, Qt::QueuedConnection);
     });
@@ -497,7 +543,7 @@ void ScreenRecorderEngine::stopRecording(std::function<void(std::optional<QStrin
             }
             if (done)
                 done(url);
-        });
+        }, StopPurpose::keep);
         return;
     }
     discard([done] {
@@ -541,7 +587,7 @@ void ScreenRecorderEngine::discard(std::function<void()> done, bool deleteMovie)
             finish();
         if (done)
             done();
-    });
+    }, deleteMovie ? StopPurpose::discard : StopPurpose::keep);
 }
 
 void ScreenRecorderEngine::reset()
@@ -556,10 +602,11 @@ void ScreenRecorderEngine::reset()
     if (m_activeCoordinator) {
         auto pipeline = m_activeCoordinator;
         QPointer<ScreenRecorderEngine> self(this);
+        // Its movie waits for the next stop or cancel, which removes it.
         stopInBackground(pipeline, [self, pipeline](std::optional<QString>) {
             if (self && self->m_activeCoordinator == pipeline)
                 self->m_activeCoordinator.reset();
-        });
+        }, StopPurpose::discard);
     }
 }
 
@@ -572,14 +619,56 @@ void ScreenRecorderEngine::onPipelineError(const QString& description)
     auto pipeline = std::exchange(m_activeCoordinator, nullptr);
     if (!pipeline)
         return;
-    m_currentOutputURL.reset();
     QPointer<ScreenRecorderEngine> self(this);
     stopInBackground(pipeline, [self](std::optional<QString> url) {
         if (!url)
             return;
         self->m_partialMovieURL = url;
         emit self->stateChanged();
-    });
+    }, StopPurpose::keep);
+    m_currentOutputURL.reset();
+}
+
+// MARK: the program's end
+
+QStringList ScreenRecorderEngine::finishForShutdown(std::chrono::milliseconds deadline)
+{
+    if (m_shutDown)
+        return {};
+    m_shutDown = true;
+    const auto until = std::chrono::steady_clock::now() + deadline;
+    // No countdown goes on; a pipeline still being made is dropped when it answers.
+    if (auto task = std::exchange(m_startupTask, nullptr)) {
+        task->cancelled = true;
+        task->sleep.reset();
+    }
+    stopTicker();
+    // The recording under way is finished as a stop finishes it.
+    if (auto pipeline = std::exchange(m_activeCoordinator, nullptr))
+        stopInBackground(std::move(pipeline), {}, StopPurpose::keep);
+    QStringList movies;
+    QStringList stillFinishing;
+    for (const std::shared_ptr<StopInFlight>& flight : std::vector(m_stopsInFlight)) {
+        std::unique_lock lock(flight->mutex);
+        const bool done = flight->finished.wait_until(lock, until, [&] { return flight->done; });
+        if (flight->purpose == StopPurpose::keep) {
+            if (done && flight->movie)
+                movies.append(*flight->movie);
+            else if (!done && flight->path)
+                stillFinishing.append(*flight->path);
+        } else if (done && flight->path) {
+            QFile::remove(*flight->path);
+        }
+    }
+    // What a failed recording wrote, when nobody has taken it yet.
+    if (m_partialMovieURL && !movies.contains(*m_partialMovieURL) && QFile::exists(*m_partialMovieURL))
+        movies.append(*m_partialMovieURL);
+    m_partialMovieURL.reset();
+    // The movie of a start that failed or was abandoned holds nothing for the user.
+    if (m_currentOutputURL && !movies.contains(*m_currentOutputURL) && !stillFinishing.contains(*m_currentOutputURL))
+        QFile::remove(*m_currentOutputURL);
+    m_currentOutputURL.reset();
+    return movies;
 }
 
 // MARK: compression states

@@ -13,9 +13,11 @@
 #include <QObject>
 #include <QSize>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QScreen;
 
@@ -38,7 +40,10 @@ RecorderScreen qtRecorderScreen(const QScreen& screen);
 // Movies are made in a 0700 folder of the user's runtime directory, never in
 // a shared temporary folder. A finished movie handed over in `completed` is the
 // caller's: nothing here deletes it. A pipeline error stops the pipeline and
-// keeps the partial movie (partialMovieURL()).
+// keeps the partial movie (partialMovieURL()). When the program ends, the
+// recording under way is finished as a stop finishes it (finishForShutdown());
+// one the program could not finish (killed, crashed) stays in the folder,
+// playable up to its last fragment, for the next start to move out.
 class ScreenRecorderEngine : public QObject {
     Q_OBJECT
 public:
@@ -64,6 +69,10 @@ public:
         ScreenRecordingBackend* capture = nullptr;
         std::function<QList<RecorderScreen>()> screens;
         AudioBackend* audio = nullptr;
+        // Runs off the main thread each time a recording's pipeline has
+        // stopped and is gone, its encoder and pictures freed: the program
+        // gives that memory back. None: nothing.
+        std::function<void()> afterPipelineGone;
     };
 
     explicit ScreenRecorderEngine(Dependencies dependencies, QObject* parent = nullptr);
@@ -123,6 +132,17 @@ public:
     void finishCompressing(const QString& outputURL);
     void reset();
 
+    // The program is ending, its event loop no longer runs: the recording
+    // under way (recording or paused) is finished here and now as a stop
+    // finishes it, a stop or an error's stop still finishing is waited for,
+    // and a discarded movie is removed, all within `deadline`. Answers the
+    // movies that are the caller's from now on: a finished recording, what a
+    // failed one wrote. A stop that outlasts the deadline goes on; what it
+    // wrote stays in the recordings folder. Nothing is published, so no
+    // screen is redrawn while the program ends, and the engine does nothing
+    // more; a second call answers nothing.
+    QStringList finishForShutdown(std::chrono::milliseconds deadline);
+
     // Sources.
     void refreshAvailableMicrophones();
     void setMicrophone(const std::optional<QString>& id);
@@ -138,6 +158,11 @@ public:
     ScreenDisplay displayForScreen(const RecorderScreen& screen);
     // The name of the screen that the recorder's display `displayID` is; absent when none is.
     std::optional<QString> screenForDisplay(quint32 displayID);
+
+    // The folder movies are made in, below `runtimeDirectory`: ours and 0700,
+    // made when missing; absent, with the reason, when there is no runtime
+    // directory or the name is taken by anything else.
+    static std::optional<QString> recordingFolder(const QString& runtimeDirectory, QString* failure);
 
     // "mm:ss.t" from whole seconds and the first decimal, both cut toward zero.
     static QString formattedDuration(double seconds);
@@ -166,6 +191,7 @@ signals:
 
 private:
     struct StartTask;
+    struct StopInFlight;
     void setState(RecordingState state);
     void runStart(std::shared_ptr<StartTask> task);
     void afterScreenPermission(std::shared_ptr<StartTask> task);
@@ -177,8 +203,11 @@ private:
     void stopTicker();
     std::optional<QString> makeOutputURL(QString* failure);
     void discard(std::function<void()> done, bool deleteMovie);
+    // What a stop's movie is for: the user's (a stop, an error), or to be
+    // removed (a discard). The path is the movie the engine owns then.
+    enum class StopPurpose { keep, discard };
     void stopInBackground(std::shared_ptr<RecordingPipeline> pipeline,
-                          std::function<void(std::optional<QString>)> then);
+                          std::function<void(std::optional<QString>)> then, StopPurpose purpose);
     void onPipelineError(const QString& description);
 
     Dependencies m_deps;
@@ -205,6 +234,9 @@ private:
     bool m_awaitingConsent = false; // the desktop's dialogue is up
     int m_startupGeneration = 0;
     std::shared_ptr<RecordingPipeline> m_activeCoordinator;
+    // Pipelines stopping in the background, until their answer reaches the main thread.
+    std::vector<std::shared_ptr<StopInFlight>> m_stopsInFlight;
+    bool m_shutDown = false; // finishForShutdown() ran: answers that arrive later change nothing
 };
 
 } // namespace quorvel

@@ -55,6 +55,8 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/ProcMemorySource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/CodePages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/CodePages.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/FreedHeapPages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/FreedHeapPages.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/ProcDescriptorLinks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/ProcDescriptorLinks.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/ProcPidStat.cpp

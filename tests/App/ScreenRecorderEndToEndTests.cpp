@@ -8,9 +8,14 @@
 // shows a frame of the recording, and it saves it
 // as an H.264 MP4 in Downloads; a second one becomes an animated GIF there;
 // on a third recording Delete… asks, naming
-// the file, and moves it to the Trash of that home. Every wait
-// polls for what the program's log says.
+// the file, and moves it to the Trash of that home. A recording is never
+// lost when the program ends: a termination signal or the X server's end
+// saves it where Stop would, and what a killed program left is recovered at
+// the next start, with the user told. Every wait polls for what the
+// program's log says.
+#include "tests/support/DBusMock.h"
 #include "tests/support/MovieProbe.h"
+#include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
@@ -29,6 +34,7 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <memory>
 
 namespace quorvel {
@@ -137,6 +143,34 @@ public:
         for (const QRegularExpressionMatch& m : written.globalMatch(log()))
             last = m.captured(1);
         return last;
+    }
+
+    // The recording time the bar showed last, in seconds; -1 before any.
+    double lastShownSeconds()
+    {
+        static const QRegularExpression shown(QStringLiteral("recording controls status: \"(\\d+):(\\d+\\.\\d)\""));
+        double last = -1;
+        for (const QRegularExpressionMatch& m : shown.globalMatch(log()))
+            last = m.captured(1).toInt() * 60 + m.captured(2).toDouble();
+        return last;
+    }
+
+    // The file the log's last line starting with `prefix` names ("…: \"path\"").
+    QString fileLogged(const QString& prefix)
+    {
+        const QRegularExpression named(QRegularExpression::escape(prefix) + QStringLiteral("\"([^\"]+)\""));
+        QString last;
+        for (const QRegularExpressionMatch& m : named.globalMatch(log()))
+            last = m.captured(1);
+        return last;
+    }
+
+    // Records the display from the tray until the bar shows `seconds` or
+    // more (a busy program may skip the tenth a whole second is logged at).
+    bool recordFor(int seconds)
+    {
+        return chooseRecordEntry(QStringLiteral("recording controls shown"))
+            && test::waitUntil([&] { return lastShownSeconds() >= seconds; }, test::actionDeadlineMs);
     }
 
     // Records the display from the tray for three seconds; the movie saved.
@@ -382,6 +416,156 @@ TEST(ScreenRecorderEndToEnd, WithCompressionOnTheSavedRecordingIsReencodedToHEVC
     EXPECT_TRUE(session.waitForLog(QStringLiteral("recording editor loaded: \"") + QFileInfo(saved).fileName(), 1,
                                    test::actionDeadlineMs))
         << session.log().toStdString();
+}
+
+// How a session ends the program under a recording.
+enum class SessionEnd { terminate, hangUp, displayGone };
+
+class RecordingAtTheEnd : public ::testing::TestWithParam<SessionEnd> {};
+
+// Ending the program (a service stop's SIGTERM, a terminal's SIGHUP, the X
+// server going at logout) finishes the recording as Stop does: the movie
+// plays and holds the time recorded, in the screenshot folder under its
+// usual name, nothing stays in the runtime folder, and the next start tells
+// the user where it went.
+TEST_P(RecordingAtTheEnd, TheRecordingIsSavedWhereStopSavesIt)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("ffprobe"), QStringLiteral("ffmpeg"),
+                                                QStringLiteral("dbus-daemon")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    // A session bus of the test's own, with no keyring (whose unlock prompt
+    // would take the pointer and the keyboard) and no notification server.
+    test::PrivateBus bus(test::PrivateBus::Activation::none);
+    ASSERT_FALSE(bus.address().isEmpty()) << "no dbus-daemon";
+    RecorderSession session;
+    session.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    ASSERT_TRUE(session.recordFor(5)) << session.log().toStdString();
+    const double recorded = session.lastShownSeconds();
+    switch (GetParam()) {
+    case SessionEnd::terminate:
+        ::kill(pid_t(session.programId()), SIGTERM);
+        break;
+    case SessionEnd::hangUp:
+        ::kill(pid_t(session.programId()), SIGHUP);
+        break;
+    case SessionEnd::displayGone:
+        session.endDisplay();
+        break;
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return !session.programRunning(); }, test::actionDeadlineMs))
+        << "the program did not end: " << session.log().toStdString();
+    EXPECT_TRUE(session.programEndedWell()) << session.log().toStdString();
+    const QString movie = session.fileLogged(QStringLiteral("recording saved as the program ends: "));
+    ASSERT_FALSE(movie.isEmpty()) << "nothing was saved: " << session.log().toStdString();
+    EXPECT_TRUE(movie.startsWith(session.home() + QLatin1Char('/'))) << movie.toStdString();
+    EXPECT_TRUE(QFileInfo(movie).fileName().startsWith(QStringLiteral("Quorvel Recording "))) << movie.toStdString();
+    EXPECT_TRUE(movie.endsWith(QStringLiteral(".mov"))) << movie.toStdString();
+    EXPECT_EQ(videoCodec(movie), QStringLiteral("h264")) << movie.toStdString();
+    EXPECT_NEAR(movieSeconds(movie), recorded, 2.0) << movie.toStdString();
+    EXPECT_EQ(QDir(session.home() + QStringLiteral("/runtime/quorvel-recordings")).entryList(QDir::Files), QStringList());
+
+    // Started again (on a display that is still there), it says where the recording went, once.
+    if (GetParam() == SessionEnd::displayGone)
+        return;
+    ASSERT_TRUE(session.startProgram(why)) << why;
+    const QString told = QStringLiteral("the user is told: Recording Saved: ") + QFileInfo(movie).fileName();
+    ASSERT_TRUE(session.waitForLog(told, 1, test::actionDeadlineMs)) << session.log().toStdString();
+    EXPECT_TRUE(session.waitForLog(QStringLiteral("heads-up card at "), 1, test::actionDeadlineMs));
+}
+
+INSTANTIATE_TEST_SUITE_P(SessionEnds, RecordingAtTheEnd,
+                         ::testing::Values(SessionEnd::terminate, SessionEnd::hangUp, SessionEnd::displayGone),
+                         [](const ::testing::TestParamInfo<SessionEnd>& info) {
+                             switch (info.param) {
+                             case SessionEnd::terminate:
+                                 return std::string("SIGTERM");
+                             case SessionEnd::hangUp:
+                                 return std::string("SIGHUP");
+                             case SessionEnd::displayGone:
+                                 return std::string("TheXServersEnd");
+                             }
+                             return std::string();
+                         });
+
+// A program killed while it records (kill -9: no step of its own runs)
+// leaves its movie in the runtime folder, playable up to its last two
+// seconds; the next start moves it into the screenshot folder under a name
+// that says it was recovered, and tells the user with a notification and
+// the heads-up card.
+TEST(ScreenRecorderEndToEnd, AKilledRecordingIsRecoveredAtTheNextStartAndTheUserTold)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("ffprobe"), QStringLiteral("ffmpeg"),
+                                                QStringLiteral("dbus-daemon")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    if (!test::hasDBusMock())
+        GTEST_SKIP() << "python3-dbusmock is not installed (scripts/install-deps.sh)";
+    test::PrivateBus bus(test::PrivateBus::Activation::none);
+    ASSERT_FALSE(bus.address().isEmpty()) << "no dbus-daemon";
+    test::DBusMockService notifications(bus.address(), {QStringLiteral("--template"), QStringLiteral("notification_daemon")});
+    RecorderSession session;
+    session.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    ASSERT_TRUE(session.recordFor(7)) << session.log().toStdString();
+    const double recorded = session.lastShownSeconds();
+    ::kill(pid_t(session.programId()), SIGKILL);
+    ASSERT_TRUE(test::waitUntil([&] { return !session.programRunning(); }, test::actionDeadlineMs));
+    const QDir runtime(session.home() + QStringLiteral("/runtime/quorvel-recordings"));
+    const QStringList left = runtime.entryList({QStringLiteral("Quorvel_Recording_*.mov")}, QDir::Files);
+    ASSERT_EQ(left.size(), 1) << "the killed program left no movie";
+    // What it left plays already, before anything mends it.
+    EXPECT_FALSE(videoCodec(runtime.filePath(left.first())).isEmpty());
+
+    ASSERT_TRUE(session.startProgram(why)) << why;
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recording recovered: "), 1, test::actionDeadlineMs))
+        << session.log().toStdString();
+    const QString movie = session.fileLogged(QStringLiteral("recording recovered: "));
+    EXPECT_TRUE(movie.startsWith(session.home() + QLatin1Char('/'))) << movie.toStdString();
+    EXPECT_TRUE(QFileInfo(movie).fileName().startsWith(QStringLiteral("Quorvel Recording "))) << movie.toStdString();
+    EXPECT_TRUE(movie.endsWith(QStringLiteral(" (recovered).mov"))) << movie.toStdString();
+    EXPECT_EQ(runtime.entryList(QDir::Files), QStringList()) << "nothing stays in the runtime folder";
+    // It plays to its end: every picture decodes without an error, and it
+    // holds what was recorded but its last seconds (the fragment being
+    // written and the pictures still in the encoder).
+    QProcess decode;
+    decode.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"), QStringLiteral("-select_streams"),
+                  QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
+                  QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"), movie});
+    ASSERT_TRUE(decode.waitForFinished(test::actionDeadlineMs));
+    const QByteArray decodeErrors = decode.readAllStandardError().trimmed();
+    EXPECT_EQ(decode.exitCode(), 0);
+    EXPECT_TRUE(decodeErrors.isEmpty()) << "decoding reported errors: " << decodeErrors.toStdString();
+    EXPECT_GT(decode.readAllStandardOutput().trimmed().toInt(), 60) << "pictures decoded";
+    const double length = movieSeconds(movie);
+    EXPECT_GE(length, recorded - 3.5) << movie.toStdString();
+    EXPECT_LE(length, recorded + 2.0) << movie.toStdString();
+
+    // The user is told: a notification (kept in the desktop's list) and the card.
+    const QString notified = QStringLiteral(
+        "obj = bus.get_object('org.freedesktop.Notifications', '/org/freedesktop/Notifications')\n"
+        "calls = obj.GetCalls(dbus_interface='org.freedesktop.DBus.Mock')\n"
+        "import sys\n"
+        "sys.exit(0 if any(str(c[1]) == 'Notify' and str(c[2][3]) == 'Recording Recovered' and '%1' in str(c[2][4])"
+        " for c in calls) else 1)\n")
+                                 .arg(QFileInfo(movie).fileName());
+    EXPECT_TRUE(test::waitUntil([&] { return test::runPythonOnBus(bus.address(), notified); }, test::actionDeadlineMs))
+        << session.log().toStdString();
+    EXPECT_TRUE(session.waitForLog(QStringLiteral("heads-up card at "), 1, test::actionDeadlineMs));
+
+    // Once: the start after that has nothing more to say.
+    ::kill(pid_t(session.programId()), SIGTERM);
+    ASSERT_TRUE(test::waitUntil([&] { return !session.programRunning(); }, test::actionDeadlineMs));
+    const qsizetype toldBefore = session.logCount(QStringLiteral("the user is told: "));
+    const QString looked = QStringLiteral("recordings left behind: 0");
+    const qsizetype lookedBefore = session.logCount(looked);
+    ASSERT_TRUE(session.startProgram(why)) << why;
+    ASSERT_TRUE(session.waitForLog(looked, lookedBefore + 1, test::actionDeadlineMs)) << session.log().toStdString();
+    EXPECT_EQ(session.logCount(QStringLiteral("the user is told: ")), toldBefore);
 }
 
 } // namespace

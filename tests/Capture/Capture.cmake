@@ -38,13 +38,15 @@ add_dependencies(capture_x11_tests capture_probe)
 target_compile_definitions(capture_x11_tests PRIVATE QUORVEL_CAPTURE_PROBE="$<TARGET_FILE:capture_probe>")
 
 # The screen recorder: value types, level meter, the capture session and the
-# recorder with its host, controls bar and area picker over fakes; the FFmpeg movie writer and the X11 stream on a private X server.
+# recorder with its host, controls bar and area picker over fakes, the
+# program's end and the next start's recovery; the FFmpeg movie writer and the X11 stream on a private X server.
 quorvel_add_test(capture_recorder_tests
   ${CMAKE_CURRENT_LIST_DIR}/FakeScreenRecording.h
   ${CMAKE_CURRENT_LIST_DIR}/RecorderValueTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureSessionTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderEngineTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecorderRig.h
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingShutdownTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderHostTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h

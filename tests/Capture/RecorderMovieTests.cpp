@@ -1,10 +1,12 @@
 // Real movies: synthetic pictures and a sine through the capture session into
-// the FFmpeg writer, probed with libavformat; and on a private X server a
-// coloured display and a covered window recorded for two seconds.
+// the FFmpeg writer, probed with libavformat, also a movie the writer never
+// closed; and on a private X server a coloured display and a covered window
+// recorded for two seconds.
 #include "FakeScreenRecording.h"
 #include "tests/support/XvfbServer.h"
 
 #include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
+#include "QuorvelKit/Capture/FragmentedMovieExtent.h"
 #include "QuorvelKit/Platform/Linux/Media/FFmpegMovieWriter.h"
 #include "QuorvelKit/Platform/Linux/X11/LinuxScreenRecordingBackend.h"
 #include "QuorvelMedia/LinkedMediaParts.h"
@@ -39,11 +41,28 @@ struct MovieFacts {
     AVCodecID videoCodec = AV_CODEC_ID_NONE;
     int width = 0;
     int height = 0;
-    int64_t videoFrames = 0;
+    int64_t videoFrames = 0; // pictures read
     double videoSeconds = 0;
     QList<int> audioChannels;
     std::optional<QRgb> samplePixel; // of the first decoded picture, at the asked fraction of its size
 };
+
+// The pictures of stream `video` read from the movie: one in fragments counts none in its index.
+int64_t videoPacketCount(const QString& path, int video)
+{
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
+        return 0;
+    int64_t count = 0;
+    AVPacket* packet = av_packet_alloc();
+    while (av_read_frame(format, packet) >= 0) {
+        count += packet->stream_index == video ? 1 : 0;
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    avformat_close_input(&format);
+    return count;
+}
 
 std::optional<MovieFacts> probeMovie(const QString& path, QPointF sampleAt = QPointF(0.5, 0.5))
 {
@@ -65,7 +84,6 @@ std::optional<MovieFacts> probeMovie(const QString& path, QPointF sampleAt = QPo
             facts.videoCodec = s->codecpar->codec_id;
             facts.width = s->codecpar->width;
             facts.height = s->codecpar->height;
-            facts.videoFrames = s->nb_frames;
             facts.videoSeconds = double(s->duration) * av_q2d(s->time_base);
         } else if (s->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
             ++facts.audioStreams;
@@ -74,6 +92,7 @@ std::optional<MovieFacts> probeMovie(const QString& path, QPointF sampleAt = QPo
     }
     if (video < 0)
         return facts;
+    facts.videoFrames = videoPacketCount(path, video);
     const AVCodec* decoder = avcodec_find_decoder(facts.videoCodec);
     AVCodecContext* ctx = avcodec_alloc_context3(decoder);
     avcodec_parameters_to_context(ctx, format->streams[video]->codecpar);
@@ -227,6 +246,73 @@ TEST(RecorderMovie, HevcWhenThisMachineEncodesIt)
     EXPECT_EQ(facts->audioStreams, 0);
     ASSERT_TRUE(facts->samplePixel.has_value());
     EXPECT_TRUE(near(*facts->samplePixel, qRgb(20, 40, 220)));
+}
+
+// A program that is killed never closes its movie: what reached the file
+// plays up to its last fragment, two seconds at most before the end, also
+// when a sound track gets no sound (no microphone); a copy cut in the middle
+// of a fragment plays up to the fragment before.
+TEST(RecorderMovie, AMovieNeverClosedPlaysUpToItsLastTwoSeconds)
+{
+    for (const bool sounding : {true, false}) {
+        SCOPED_TRACE(sounding ? "with sound" : "a sound track without sound");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("killed.mov"));
+        FFmpegMovieWriter writer(path);
+        ASSERT_TRUE(writer.addVideoInput(CaptureSessionCoordinator::videoSettings(RecordingCodec::h264, 64, 64, 600000, 30)));
+        const std::optional<int> sound = writer.addAudioInput({48000, 2, 192000});
+        ASSERT_TRUE(sound.has_value());
+        ASSERT_TRUE(writer.startWriting());
+        writer.startSession(0);
+        double phase = 0;
+        // Seven seconds at 30 pictures a second.
+        for (int i = 0; i < 7 * 30; ++i) {
+            QImage image(64, 64, QImage::Format_RGB32);
+            image.fill(qRgb(20, 200, 40));
+            const qint64 at = i * 1000 * msNs / 30;
+            ASSERT_TRUE(writer.appendVideo(image, at));
+            if (sounding)
+                ASSERT_TRUE(writer.appendAudio(*sound, sine(at, 1600, 2, phase).audio.value(), at));
+        }
+        // What is on the file now, as a kill leaves it.
+        const QString left = dir.filePath(QStringLiteral("left.mov"));
+        ASSERT_TRUE(QFile::copy(path, left));
+        const auto facts = probeMovie(left);
+        ASSERT_TRUE(facts.has_value()) << "the movie left behind does not open";
+        EXPECT_GE(facts->videoFrames, 4 * 30);
+        EXPECT_GE(facts->videoSeconds, 4.4);
+        EXPECT_EQ(facts->audioStreams, 1);
+        ASSERT_TRUE(facts->samplePixel.has_value());
+        EXPECT_TRUE(near(*facts->samplePixel, qRgb(20, 200, 40))) << std::hex << *facts->samplePixel;
+        QFile file(left);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const FragmentedMovieExtent whole = FragmentedMovieExtent::of(file);
+        EXPECT_TRUE(whole.holdsPictures());
+        EXPECT_GE(whole.wholeFragments, 2);
+        EXPECT_EQ(whole.playableBytes, file.size()) << "fragments reach the file whole";
+        file.close();
+
+        // Cut short inside its last fragment, it plays what the fragments before hold.
+        ASSERT_TRUE(file.resize(whole.playableBytes - 100));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const FragmentedMovieExtent cut = FragmentedMovieExtent::of(file);
+        file.close();
+        EXPECT_EQ(cut.wholeFragments, whole.wholeFragments - 1);
+        EXPECT_LT(cut.playableBytes, whole.playableBytes - 100);
+        ASSERT_TRUE(file.resize(cut.playableBytes));
+        const auto trimmed = probeMovie(left);
+        ASSERT_TRUE(trimmed.has_value());
+        EXPECT_GT(trimmed->videoFrames, 0);
+        EXPECT_LT(trimmed->videoFrames, facts->videoFrames);
+        ASSERT_TRUE(trimmed->samplePixel.has_value());
+
+        // Closed, the same movie holds every picture.
+        ASSERT_TRUE(writer.finishWriting());
+        const auto closed = probeMovie(path);
+        ASSERT_TRUE(closed.has_value());
+        EXPECT_EQ(closed->videoFrames, 7 * 30);
+        EXPECT_NEAR(closed->videoSeconds, 7.0, 0.1);
+    }
 }
 
 // Counts the pictures a real backend's stream delivers, so the test can wait

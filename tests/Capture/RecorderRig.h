@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 
 namespace quorvel::test {
@@ -136,6 +137,10 @@ struct Rig {
     int permissionRequests = 0;
     RecordingCodec preferred = RecordingCodec::h264;
     bool hevc = true;
+    // Runs the engine's background work; at once unless a test holds it back.
+    std::function<void(std::function<void()>)> background = [](std::function<void()> work) { work(); };
+    // Pipelines stopped and let go, their memory given back.
+    std::atomic<int> pipelinesGone{0};
     std::unique_ptr<ScreenRecorderEngine> engine;
 
     explicit Rig(ScreenCaptureConsent* consent = nullptr)
@@ -149,7 +154,8 @@ struct Rig {
             return std::make_unique<FakePipeline>(log, r);
         };
         d.clock = &clock;
-        d.runInBackground = [](std::function<void()> work) { work(); };
+        d.runInBackground = [this](std::function<void()> work) { background(std::move(work)); };
+        d.afterPipelineGone = [this] { ++pipelinesGone; };
         d.hasScreenRecordingPermission = [this] { return permission; };
         d.requestScreenRecordingPermission = [this] { ++permissionRequests; };
         d.checkMicrophonePermission = [](std::function<void(bool)> answer) { answer(false); };

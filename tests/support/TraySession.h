@@ -170,8 +170,10 @@ bool clickHandledUntil(const QString& display, Where where, const QString& windo
 
 class TraySession {
 public:
-    // `home` empty: a temporary home of the session's own.
-    explicit TraySession(const QString& home = {}) : m_homePath(home.isEmpty() ? m_home.path() : home)
+    // `home` empty: a temporary home of the session's own; the display's
+    // screen as WIDTHxHEIGHTxDEPTH.
+    explicit TraySession(const QString& home = {}, const QString& screen = QStringLiteral("1280x800x24"))
+        : m_homePath(home.isEmpty() ? m_home.path() : home), m_display(screen)
     {
         withoutClipboardTrayIcon(m_homePath);
         m_env = sessionEnvironment(m_homePath, display(), m_bus.address());
@@ -225,6 +227,9 @@ public:
 
     qint64 programId() const { return m_program.processId(); }
     bool programRunning() const { return m_program.isRunning(); }
+    bool programEndedWell() const { return m_program.endedWell(); }
+    // The X server ends under the running programs, as at a logout.
+    void endDisplay() { m_display.end(); }
 
     QPoint iconCentre()
     {

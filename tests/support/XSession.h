@@ -53,6 +53,12 @@ public:
         }
     }
     bool isRunning() const { return m_process.state() == QProcess::Running; }
+    // It ended by itself with status 0.
+    bool endedWell() const
+    {
+        return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit
+            && m_process.exitCode() == 0;
+    }
     qint64 processId() const { return m_process.processId(); }
     QString output() { return QString::fromLocal8Bit(m_process.readAll()); }
 
@@ -73,6 +79,8 @@ public:
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
     const QString& name() const { return m_name; }
+    // Ends the X server now (a logout); the name stays.
+    void end() { m_server.stop(); }
 
 private:
     XvfbServer m_server;

@@ -68,7 +68,9 @@ public:
         }
         return false;
     }
-    ~XvfbServer()
+    ~XvfbServer() { stop(); }
+    // Ends the server, as a session's end does; its clients see it hang up.
+    void stop()
     {
         if (m_process.state() == QProcess::NotRunning)
             return;

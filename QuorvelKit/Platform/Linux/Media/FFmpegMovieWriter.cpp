@@ -23,6 +23,12 @@ namespace {
 
 constexpr AVRational videoTimeBase{1, 90000};
 constexpr int ioBufferBytes = 1 << 16;
+// The longest stretch of a movie held in memory before it reaches the file.
+constexpr int64_t fragmentMicroseconds = 2000000;
+// How far apart the tracks' packets may be before those waiting are written
+// anyway: a sound track that gets no sound (no microphone, no sound server)
+// would otherwise hold every picture back for ten seconds.
+constexpr int64_t interleaveMicroseconds = 500000;
 
 int writeToFd(void* opaque, uint8_t* data, int size)
 {
@@ -218,7 +224,17 @@ bool FFmpegMovieWriter::startWriting()
 {
     if (m_status != MovieWriterStatus::unknown || !m_c->video)
         return false;
-    if (avformat_write_header(m_c->format, nullptr) < 0) {
+    // Written as fragments behind an index of the tracks alone: each fragment
+    // (a key frame's, or two seconds') goes to the file whole as soon as it
+    // is complete, so everything but its last two seconds plays even when
+    // the program never closes the movie (killed, crashed, the power gone).
+    m_c->format->max_interleave_delta = interleaveMicroseconds;
+    AVDictionary* muxing = nullptr;
+    av_dict_set(&muxing, "movflags", "+frag_keyframe+empty_moov", 0);
+    av_dict_set_int(&muxing, "frag_duration", fragmentMicroseconds, 0);
+    const int written = avformat_write_header(m_c->format, &muxing);
+    av_dict_free(&muxing);
+    if (written < 0) {
         fail();
         return false;
     }

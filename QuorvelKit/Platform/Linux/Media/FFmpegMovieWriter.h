@@ -10,7 +10,10 @@ namespace quorvel {
 // Writes a QuickTime movie with FFmpeg's libraries: H.264 High (x264) or HEVC
 // Main (x265, tagged "hvc1") from BGRA pictures converted to 4:2:0 by
 // libswscale (fitted into the frame, bars around when the aspect differs), and
-// AAC sound tracks fed interleaved float samples. The file is created with
+// AAC sound tracks fed interleaved float samples. The movie is written in
+// fragments of at most two seconds behind an index of its tracks, each on
+// the file as soon as it is whole: a movie the program never closed plays up
+// to its last fragment (FragmentedMovieExtent). The file is created with
 // O_EXCL|O_NOFOLLOW, mode 0600: an existing file or a link at the path is
 // never written through. Encoding runs on the caller's thread (the writer
 // queue); one thread at a time.
