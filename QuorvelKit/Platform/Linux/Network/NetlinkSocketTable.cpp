@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/Linux/Network/NetlinkSocketTable.h"
 
+#include "QuorvelKit/Foundation/SideBySide.h"
+
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcDescriptorLinks.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcPidStat.h"
@@ -7,7 +9,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -112,27 +113,6 @@ bool dumpTcpBothFamilies(int fd, QList<InetSocketRow>& rows)
     message.request.idiag_family = AF_INET;
     message.request.idiag_states = ~0u;
     return dump(fd, message, InetSocketRow::Protocol::tcp, rows);
-}
-
-// Calls work(i) once for each i below `count`, on `threads` threads side by
-// side (this one among them), each taking the next i as it is free.
-template <typename Work>
-void runSideBySide(qsizetype count, qsizetype threads, const Work& work)
-{
-    std::atomic<qsizetype> next{0};
-    const auto take = [&] {
-        for (qsizetype i = next++; i < count; i = next++)
-            work(i);
-    };
-    std::vector<std::jthread> helpers;
-    for (qsizetype t = 1; t < threads; ++t) {
-        try {
-            helpers.emplace_back(take);
-        } catch (const std::system_error&) {
-            break; // no thread to be had: the others share the work
-        }
-    }
-    take();
 }
 
 // The socket inode a descriptor link's target names ("socket:[4711]"), or 0.
@@ -245,7 +225,7 @@ QList<QPair<qint32, QList<quint64>>> NetlinkSocketTable::socketHolders()
     const int threads = std::min(QThread::idealThreadCount(), maxHolderThreads);
 
     std::vector<QList<QByteArray>> names(static_cast<std::size_t>(pids.size()));
-    runSideBySide(pids.size(), std::clamp<qsizetype>(pids.size() / processesPerHolderThread, 1, threads), [&](qsizetype i) {
+    runSideBySide(pids.size(), std::clamp<qsizetype>(pids.size() / processesPerHolderThread, 1, threads), [&](qsizetype i, qsizetype) {
         names[std::size_t(i)] = procfd::descriptorNames(m_procRoot, pids.at(i));
     });
 
@@ -263,7 +243,7 @@ QList<QPair<qint32, QList<quint64>>> NetlinkSocketTable::socketHolders()
         for (qsizetype from = 0; from < count; from += linksPerHolderRun)
             runs.push_back(Run{i, from, std::min(count, from + linksPerHolderRun), {}});
     }
-    runSideBySide(qsizetype(runs.size()), std::clamp<qsizetype>(links / linksPerHolderRun, 1, threads), [&](qsizetype r) {
+    runSideBySide(qsizetype(runs.size()), std::clamp<qsizetype>(links / linksPerHolderRun, 1, threads), [&](qsizetype r, qsizetype) {
         Run& run = runs[std::size_t(r)];
         procfd::forEachShortDescriptorTarget(m_procRoot, pids.at(run.process),
                                              names[std::size_t(run.process)].mid(run.from, run.to - run.from),
