@@ -1,6 +1,6 @@
 // Recognition and re-encoding on two processor cores, beside the command-line
 // tools of the same libraries where they are installed (budgets: text of a
-// 1920 × 1080 picture under 2 s and no slower than `tesseract` as it comes or
+// 1920 × 1080 picture within 1.5 s and no slower than `tesseract` as it comes or
 // with OMP_THREAD_LIMIT=1, whichever is faster, reading the same words; the codes of a 3840 ×
 // 2160 picture under 200 ms, beside `zbarimg`; the Studio's 2880 × 1800 screenshot read for text
 // and codes; a 5120 × 2880 picture as HEIC
@@ -36,6 +36,8 @@
 namespace {
 
 using namespace quorvel;
+
+constexpr double textBudgetMs = 1500;
 
 double medianMs(int rounds, const std::function<void()>& work)
 {
@@ -185,8 +187,8 @@ int main(int argc, char** argv)
     QStringList readLines;
     for (const RecognizedTextLine& line : std::as_const(read))
         readLines.append(line.text);
-    std::printf("text of 1920x1080 (budget 2000 ms): median %.0f ms (first call %.0f ms, %d engines), %lld lines\n",
-                oursMs, firstMs, tesseract.enginesStarted(), static_cast<long long>(read.size()));
+    std::printf("text of 1920x1080 on two cores (goal at most %.0f ms): median %.0f ms (first call %.0f ms, %d engines), %lld lines\n",
+                textBudgetMs, oursMs, firstMs, tesseract.enginesStarted(), static_cast<long long>(read.size()));
     const QStringList cliArguments{textFile, QStringLiteral("-"), QStringLiteral("-l"), QStringLiteral("eng")};
     const auto cli = runBeside("tesseract", cliArguments, rounds);
     const auto cliOneThread = runBeside("tesseract", cliArguments, rounds, {QStringLiteral("OMP_THREAD_LIMIT=1")});
@@ -210,7 +212,7 @@ int main(int argc, char** argv)
     } else {
         std::printf("  tesseract is not installed\n");
     }
-    if (oursMs > 2000) {
+    if (oursMs > textBudgetMs) {
         std::printf("  FAILED: over the budget\n");
         status = 1;
     }

@@ -1,12 +1,12 @@
 // The disk map's walker (on several threads) over a 500,000-file tree beside
 // gdu and ncdu, with every total checked against the sum `find -type f`
-// gives, and no slower than `gdu -n` (`vs_gdu` at most 1); the disk map's
+// gives, in at most half the time of `gdu -n` (`vs_gdu` at most 0.5); the disk map's
 // first opening of that tree as a home folder (the home's size, then its
 // sized entries) beside `gdu -n` (the goal: no slower); the treemap layout of
 // 20,000 items (the goal is under 10 ms) and the painting of 20,000 tiles
 // (the goal is under 16 ms, a frame). Run it with the processors it should
 // have (taskset -c 2-9 for eight):
-//   build/test/bench/quorvel_bench --benchmark_filter='Treemap|DiskMap'
+//   taskset -c 2-9 build/release/bench/quorvel_bench --benchmark_filter='Treemap|DiskMap'
 // The tree is built once in the temporary folder (sparse files, so it is quick
 // and small on disk) and removed at exit. Tools that are missing are skipped.
 #include "bench/PeerTool.h"
@@ -32,6 +32,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <random>
 #include <unistd.h>
@@ -43,6 +44,7 @@ namespace {
 constexpr int benchTopFolders = 50;
 constexpr int benchSubFolders = 10;
 constexpr int benchFilesPerFolder = 1000; // 50 × 10 × 1000 = 500,000 files
+constexpr double walkGoalVsGdu = 0.5;
 
 struct BenchTree {
     QTemporaryDir root{QDir::tempPath() + QStringLiteral("/quorvel-bench-tree-XXXXXX")};
@@ -161,10 +163,15 @@ static void BM_DiskMapWalk500k(benchmark::State& state)
     state.counters["ours_ms"] = oursMs;
     state.counters["one_thread_ms"] = serialMs;
     state.counters["find_ms"] = findMs;
+    std::printf("disk walk of %d files: ours %.0f ms (one thread %.0f ms)", benchTopFolders * benchSubFolders * benchFilesPerFolder,
+                oursMs, serialMs);
     if (gduSummary) {
         state.counters["gdu_n_ms"] = gduMs;
-        state.counters["vs_gdu"] = oursMs / gduMs; // the goal: at most 1
+        state.counters["vs_gdu"] = oursMs / gduMs; // the goal: at most 0.5
+        std::printf(", gdu -n %.0f ms; ours / gdu %.2f (goal at most %.1f)%s", gduMs, oursMs / gduMs, walkGoalVsGdu,
+                    oursMs / gduMs > walkGoalVsGdu ? " MISSED" : "");
     }
+    std::printf("\n");
     if (gduTotal)
         state.counters["gdu_o_ms"] = gduExportMs;
     if (ncduTotal)

@@ -53,7 +53,7 @@ struct FolderPlan {
     const char* name;
     int small;  // 100 B to 8 KiB: notes, sources, settings
     int medium; // 8 KiB to 41 KiB: documents, pages
-    int photos; // 80 KB to 400 KB
+    int photos; // 80 KB to 385 KB
 };
 constexpr FolderPlan homePlan[] = {
     {"Documents", 12000, 2000, 0}, {"Desktop", 2000, 600, 0}, {"Downloads", 4000, 1500, 100},
@@ -102,7 +102,7 @@ struct DuplicateTree {
             qint64 most;
             QList<QByteArray> originals;
         };
-        Kind small{100, 8192, {}}, medium{8193, 41 * 1024, {}}, photo{80'000, 400'000, {}};
+        Kind small{100, 8192, {}}, medium{8193, 41 * 1024, {}}, photo{80'000, 385'000, {}};
         const auto make = [&](Kind& kind) {
             const quint64 pick = random() % 16;
             if (!kind.originals.isEmpty() && pick < 4)

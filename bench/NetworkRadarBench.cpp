@@ -1,10 +1,11 @@
 // One full network radar scan of this machine (the socket table, every
 // process's descriptors, names and owners) beside `ss -tunap`, which reads the
-// same table and descriptors, timed in turns with it (`vs_ss`, the fastest of
-// 20 rounds each), with 1,500 loopback sockets of the benchmark's own open
-// (750 connections, each end a socket, and their listener): the goal is under
-// 30 ms, and both must find every one of those sockets. Run by hand:
-//   build/test/bench/quorvel_bench --benchmark_filter=NetworkRadar
+// same table and descriptors, timed in turns with it, 20 rounds each, with
+// 1,500 loopback sockets of the benchmark's own open (750 connections, each
+// end a socket, and their listener). The goals: the mean of our rounds under
+// 30 ms, and our fastest round at most 0.7 of ss's (`vs_ss`); both must find
+// every one of those sockets. Run by hand:
+//   build/release/bench/quorvel_bench --benchmark_filter=NetworkRadar
 // The rows each found are reported as counters; run as root to see every
 // process's sockets, as ss then does too.
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -33,6 +35,8 @@ using namespace quorvel;
 namespace {
 
 constexpr int radarConnections = 750;
+constexpr double radarMeanGoalMs = 30;
+constexpr double radarGoalVsSs = 0.7;
 
 // A listener on the loopback and connections to it, both ends held here:
 // 2 × `connections` + 1 sockets of this process. Closed when it goes.
@@ -132,14 +136,20 @@ static void BM_NetworkRadarScan(benchmark::State& state)
         state.ResumeTiming();
     }
     const qsizetype ownSockets = qsizetype(own.fds.size());
+    const double meanMs = oursTotalMs / double(state.iterations());
     state.counters["rows"] = double(rows);
     state.counters["own_sockets"] = double(ownSockets);
-    state.counters["ours_ms"] = oursMs; // the fastest round; the goal: under 30
-    state.counters["ours_mean_ms"] = oursTotalMs / double(state.iterations());
+    state.counters["ours_ms"] = oursMs; // the fastest round
+    state.counters["ours_mean_ms"] = meanMs; // the goal: under 30
+    std::printf("radar, %lld sockets of its own: ours mean %.1f ms (goal under %.0f)%s, fastest %.1f ms",
+                static_cast<long long>(ownSockets), meanMs, radarMeanGoalMs, meanMs >= radarMeanGoalMs ? " MISSED" : "", oursMs);
     if (haveSs) {
         state.counters["ss_ms"] = ssMs; // the fastest round
-        state.counters["vs_ss"] = oursMs / ssMs;
+        state.counters["vs_ss"] = oursMs / ssMs; // the goal: at most 0.7
+        std::printf("; ss fastest %.1f ms; ours / ss %.2f (goal at most %.1f)%s", ssMs, oursMs / ssMs, radarGoalVsSs,
+                    oursMs / ssMs > radarGoalVsSs ? " MISSED" : "");
     }
+    std::printf("\n");
     if (ownRows != ownSockets)
         state.SkipWithError("the scan did not find every socket of this process");
     else if (ssOwnRows >= 0 && ssOwnRows != ownSockets)

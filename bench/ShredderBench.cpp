@@ -1,10 +1,13 @@
 // One random overwrite pass of the shredder over a 1 GiB file beside
-// `shred -n 1` over the same file (both flush to the device), reported as
-// `shred_ms` and `vs_shred` (our time over shred's). The file starts as
-// zeros; after each pass it must keep its size and hold no 4 KiB block of
-// zeros left, or the benchmark stops with an error. Run by hand:
-//   build/test/bench/quorvel_bench --benchmark_filter='Shred'
+// `shred -n 1` over the same file (both flush to the device), three rounds in
+// turns, reported as `shred_ms` and `vs_shred` (the median of the rounds'
+// ratios of our time over shred's; the goal: at most 0.4).
+// The file starts as zeros; after each pass it must keep its size and hold
+// no 4 KiB block of zeros left, or the benchmark stops with an error. Run by hand:
+//   build/release/bench/quorvel_bench --benchmark_filter='Shred'
 // The file lives in the temporary folder for the run and is removed at exit.
+#include "bench/Median.h"
+
 #include "QuorvelKit/Cleaner/SecureShredderEngine.h"
 #include "QuorvelKit/Platform/Linux/Proc/OpenSSLRandomSource.h"
 
@@ -18,15 +21,19 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 using namespace quorvel;
+using quorvel::bench::median;
 
 namespace {
 
 constexpr qint64 shredBenchBytes = qint64(1) << 30;
+constexpr double shredGoalVsShred = 0.4;
 
 bool makeFile(const QString& path, qint64 size)
 {
@@ -65,47 +72,63 @@ static void BM_ShredRandomPassAgainstShred(benchmark::State& state)
 {
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quorvel-bench-shred-XXXXXX"));
     const QString path = folder.path() + QStringLiteral("/big.bin");
-    if (!folder.isValid() || !makeFile(path, shredBenchBytes)) {
-        state.SkipWithError("could not make the file");
+    if (!folder.isValid()) {
+        state.SkipWithError("could not make the folder");
         return;
     }
+    const QString shred = QStandardPaths::findExecutable(QStringLiteral("shred"));
     OpenSSLRandomSource random;
-    double oursMs = 0;
+    // Each round makes the file anew (zeros) for our pass, checks it, then
+    // again for shred's; the device is shared, so the ratio is taken round
+    // by round and the median of the rounds reported.
+    std::vector<double> oursMs, shredMs, ratios;
     for (auto _ : state) {
+        state.PauseTiming();
+        if (!makeFile(path, shredBenchBytes)) {
+            state.SkipWithError("could not make the file");
+            return;
+        }
+        state.ResumeTiming();
         const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
         QElapsedTimer timer;
         timer.start();
         const QString error = SecureShredderEngine::writePass(fd, shredBenchBytes, ShredPassKind::random(), random);
         ::fsync(fd);
-        oursMs = double(timer.nsecsElapsed()) / 1e6;
+        oursMs.push_back(double(timer.nsecsElapsed()) / 1e6);
         ::close(fd);
-        if (!error.isEmpty())
+        state.PauseTiming();
+        if (!error.isEmpty()) {
             state.SkipWithError(error.toUtf8().constData());
-    }
-    if (!everyBlockWritten(path, shredBenchBytes)) {
-        state.SkipWithError("the pass left zeros or changed the file's size");
-        return;
-    }
-    // Back to zeros for shred, which then starts where the pass above did
-    // and is checked the same way.
-    if (!makeFile(path, shredBenchBytes)) {
-        state.SkipWithError("could not make the file again");
-        return;
+            return;
+        }
+        if (!everyBlockWritten(path, shredBenchBytes)) {
+            state.SkipWithError("the pass left zeros or changed the file's size");
+            return;
+        }
+        if (!shred.isEmpty() && makeFile(path, shredBenchBytes)) {
+            QProcess process;
+            timer.start();
+            process.start(shred, {QStringLiteral("-n"), QStringLiteral("1"), path});
+            if (process.waitForFinished(600000) && process.exitCode() == 0) {
+                shredMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+                ratios.push_back(oursMs.back() / shredMs.back());
+                if (!everyBlockWritten(path, shredBenchBytes)) {
+                    state.SkipWithError("shred's pass left zeros or changed the file's size");
+                    return;
+                }
+            }
+        }
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * shredBenchBytes);
-    const QString shred = QStandardPaths::findExecutable(QStringLiteral("shred"));
-    if (shred.isEmpty())
-        return;
-    QProcess process;
-    QElapsedTimer timer;
-    timer.start();
-    process.start(shred, {QStringLiteral("-n"), QStringLiteral("1"), path});
-    if (process.waitForFinished(600000) && process.exitCode() == 0) {
-        const double shredMs = double(timer.nsecsElapsed()) / 1e6;
-        state.counters["shred_ms"] = shredMs;
-        state.counters["vs_shred"] = oursMs / shredMs;
-        if (!everyBlockWritten(path, shredBenchBytes))
-            state.SkipWithError("shred's pass left zeros or changed the file's size");
+    state.counters["ours_ms"] = median(oursMs);
+    std::printf("shred pass of 1 GiB, median of %zu rounds: ours %.0f ms", oursMs.size(), median(oursMs));
+    if (!ratios.empty()) {
+        state.counters["shred_ms"] = median(shredMs);
+        state.counters["vs_shred"] = median(ratios); // the goal: at most 0.4
+        std::printf(", shred -n 1 %.0f ms; ours / shred %.2f (goal at most %.1f)%s", median(shredMs), median(ratios),
+                    shredGoalVsShred, median(ratios) > shredGoalVsShred ? " MISSED" : "");
     }
+    std::printf("\n");
 }
-BENCHMARK(BM_ShredRandomPassAgainstShred)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ShredRandomPassAgainstShred)->Unit(benchmark::kMillisecond)->Iterations(3);

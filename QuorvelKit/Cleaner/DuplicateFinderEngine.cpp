@@ -1,6 +1,7 @@
 #include "QuorvelKit/Cleaner/DuplicateFinderEngine.h"
 
 #include "QuorvelKit/Cleaner/CleanerFolders.h"
+#include "QuorvelKit/Foundation/SideBySide.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
 #include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Platform/FileTreeWalker.h"
@@ -12,7 +13,6 @@
 #include <QPromise>
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <openssl/evp.h>
 #include <xxhash.h>
@@ -213,8 +213,8 @@ QList<Bucket> splitByKey(const QList<Bucket>& buckets)
 }
 
 // Runs `work` on each stored file of the buckets of two or more that `wants`
-// it, several at a time on `pool`; each call touches its own file only.
-void forEachToCompare(QThreadPool& pool, QList<Bucket>& buckets, const std::function<bool(const StoredFile&)>& wants,
+// it, several at a time on `threads` threads; each call touches its own file only.
+void forEachToCompare(qsizetype threads, QList<Bucket>& buckets, const std::function<bool(const StoredFile&)>& wants,
                       const std::function<void(StoredFile&)>& work)
 {
     std::vector<StoredFile*> files;
@@ -225,7 +225,7 @@ void forEachToCompare(QThreadPool& pool, QList<Bucket>& buckets, const std::func
             if (wants(file))
                 files.push_back(&file);
     }
-    QtConcurrent::blockingMap(&pool, files, [&work](StoredFile* file) { work(*file); });
+    runSideBySide(qsizetype(files.size()), threads, [&](qsizetype i, qsizetype) { work(*files[std::size_t(i)]); });
 }
 
 // At most this many stored files are compared side by side (one open file
@@ -334,7 +334,7 @@ constexpr FolderPreference folderPreferences[] = {
 };
 constexpr int otherFolderRank = 4;
 
-int digestThreadCount()
+qsizetype digestThreadCount()
 {
     return std::clamp(2 * QThread::idealThreadCount(), 2, DuplicateFinderEngine::maxDigestThreads);
 }
@@ -603,15 +603,22 @@ QList<DuplicateGroup> DuplicateFinderEngine::scanNow(const std::optional<QString
     // 1. Every regular, non-empty, visible file, each root cut at its 30,000th
     // entry, gathered by size and stored file (hard links are one stored
     // file). The roots are walked side by side and met in their order.
-    QThreadPool digesters;
-    digesters.setMaxThreadCount(digestThreadCount());
-    const QList<QList<FoundFile>> walked = QtConcurrent::blockingMapped<QList<QList<FoundFile>>>(
-        &digesters, walkedRoots(requested), [&fs](const QString& root) { return filesUnder(fs, root); });
+    const qsizetype threads = digestThreadCount();
+    struct Walk {
+        QString root;
+        QList<FoundFile> found;
+    };
+    std::vector<Walk> walks;
+    for (const QString& root : walkedRoots(requested))
+        walks.push_back({root, {}});
+    runSideBySide(qsizetype(walks.size()), threads, [&](qsizetype i, qsizetype) {
+        walks[std::size_t(i)].found = filesUnder(fs, walks[std::size_t(i)].root);
+    });
     QList<Bucket> buckets;
     QHash<quint64, qsizetype> bucketOfSize;
     QHash<InodeKey, std::pair<qsizetype, qsizetype>> placeOfFile; // bucket, and place in it
-    for (const QList<FoundFile>& root : walked) {
-        for (const FoundFile& file : root) {
+    for (const Walk& walk : walks) {
+        for (const FoundFile& file : walk.found) {
             const auto place = placeOfFile.constFind(file.inode);
             if (place != placeOfFile.constEnd() && buckets.at(place->first).first().size == file.size) {
                 buckets[place->first][place->second].paths.append(file.path);
@@ -635,7 +642,7 @@ QList<DuplicateGroup> DuplicateFinderEngine::scanNow(const std::optional<QString
     // 3. The same first and last 4 KiB (a fast digest of them), several files
     // at a time: one thread waits on the disk more than it computes. A file
     // no longer than that is read whole here, and its SHA-256 taken too.
-    forEachToCompare(digesters, buckets, [](const StoredFile&) { return true; }, [&fs](StoredFile& file) {
+    forEachToCompare(threads, buckets, [](const StoredFile&) { return true; }, [&fs](StoredFile& file) {
         const auto edges = edgeDigest(fs, file.paths.first(), file.size);
         file.key = edges ? edges->key : QByteArray();
         file.digest = edges ? edges->wholeDigest : std::nullopt;
@@ -661,11 +668,13 @@ QList<DuplicateGroup> DuplicateFinderEngine::scanNow(const std::optional<QString
             for (StoredFile& file : bucket)
                 alone.push_back(&file);
         }
-        QtConcurrent::blockingMap(&digesters, alone, [&fs](StoredFile* file) {
-            thread_local QByteArray buffer;
-            file->digest = fullDigest(fs, file->paths.first(), file->size, buffer);
+        std::vector<QByteArray> buffers(static_cast<std::size_t>(threads)); // one read buffer per thread
+        runSideBySide(qsizetype(alone.size()), threads, [&](qsizetype i, qsizetype worker) {
+            StoredFile* file = alone[std::size_t(i)];
+            file->digest = fullDigest(fs, file->paths.first(), file->size, buffers[std::size_t(worker)]);
         });
-        QtConcurrent::blockingMap(&digesters, sideBySide, [&fs](Bucket* bucket) { confirmSideBySide(fs, *bucket); });
+        runSideBySide(qsizetype(sideBySide.size()), threads,
+                      [&](qsizetype i, qsizetype) { confirmSideBySide(fs, *sideBySide[std::size_t(i)]); });
         for (Bucket& bucket : buckets) {
             for (StoredFile& file : bucket)
                 file.key = file.digest ? file.digest->toLatin1() : QByteArray();
@@ -680,19 +689,28 @@ QList<DuplicateGroup> DuplicateFinderEngine::scanNow(const std::optional<QString
 
     // 5. Each path's inode, device, dates; copies told from hard links. The
     // buckets are looked at side by side and their groups kept in order.
-    const QList<std::optional<DuplicateGroup>> made = QtConcurrent::blockingMapped<QList<std::optional<DuplicateGroup>>>(
-        &digesters, buckets, [&fs, &profile](const Bucket& bucket) { return groupOf(fs, bucket, profile.userDirs); });
+    struct Made {
+        const Bucket* bucket;
+        std::optional<DuplicateGroup> group;
+    };
+    std::vector<Made> made;
+    made.reserve(std::size_t(buckets.size()));
+    for (const Bucket& bucket : std::as_const(buckets))
+        made.push_back({&bucket, std::nullopt});
+    runSideBySide(qsizetype(made.size()), threads, [&](qsizetype i, qsizetype) {
+        made[std::size_t(i)].group = groupOf(fs, *made[std::size_t(i)].bucket, profile.userDirs);
+    });
     // Largest reclaimable first, the order found among equals; each group's
     // figure is worked out once.
-    std::vector<std::pair<quint64, qsizetype>> order;
-    for (qsizetype i = 0; i < made.size(); ++i)
-        if (made.at(i))
-            order.emplace_back(made.at(i)->reclaimableBytes(), i);
+    std::vector<std::pair<quint64, std::size_t>> order;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (made[i].group)
+            order.emplace_back(made[i].group->reclaimableBytes(), i);
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     QList<DuplicateGroup> groups;
     groups.reserve(qsizetype(order.size()));
     for (const auto& [bytes, i] : order)
-        groups.append(*made.at(i));
+        groups.append(std::move(*made[i].group));
     qint64 files = 0;
     for (const DuplicateGroup& group : std::as_const(groups))
         files += group.files.size();

@@ -281,6 +281,14 @@ QString SecureShredderEngine::writePass(int fd, qint64 size, const ShredPassKind
                 return systemErrorText(n < 0 ? errno : EIO);
             written += n;
         }
+        // Written back as it goes: the device writes while the next chunks
+        // are made (a pass of a large file would otherwise wait for all of it
+        // at the sync that ends the pass), and a pass holds no more than a
+        // few chunks of unwritten pages. A failure here is the sync's to report.
+        ::sync_file_range(fd, offset, chunk, SYNC_FILE_RANGE_WRITE);
+        if (const qint64 settled = offset - writeBackWindowChunks * chunkBytes; settled >= 0)
+            ::sync_file_range(fd, settled, chunkBytes,
+                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
         offset += chunk;
     }
     return {};

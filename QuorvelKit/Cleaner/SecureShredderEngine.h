@@ -67,6 +67,8 @@ public:
     };
 
     static constexpr qint64 chunkBytes = 1048576;
+    // Chunks of a pass on their way to the device at most.
+    static constexpr qint64 writeBackWindowChunks = 32;
 
     explicit SecureShredderEngine(Dependencies dependencies);
     ~SecureShredderEngine();

@@ -20,4 +20,5 @@ target_sources(QuorvelKitFoundation PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VariantNumbers.h
   ${CMAKE_CURRENT_LIST_DIR}/SerialExecutor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SerialExecutor.h
+  ${CMAKE_CURRENT_LIST_DIR}/SideBySide.h
 )

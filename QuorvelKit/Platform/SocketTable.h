@@ -43,7 +43,8 @@ struct InetSocketRow {
     bool operator==(const InetSocketRow&) const = default;
 };
 
-// The machine's socket table and the processes that hold its sockets.
+// The machine's socket table and the processes that hold its sockets. The
+// table and the holders may be read at the same time on two threads.
 class SocketTableSource {
 public:
     virtual ~SocketTableSource() = default;

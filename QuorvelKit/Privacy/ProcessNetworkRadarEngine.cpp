@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <future>
+#include <system_error>
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
@@ -347,7 +349,16 @@ ProcessNetworkRadarEngine::Scan ProcessNetworkRadarEngine::scanAllSockets(Socket
                                                                          qint32 ownPid)
 {
     Scan result;
+    // The holders (every process's descriptors) take longer than the table;
+    // both are read at once, the holders on a thread of their own when one
+    // can be had.
+    std::future<QList<QPair<qint32, QList<quint64>>>> holding;
+    try {
+        holding = std::async(std::launch::async, [&sockets] { return sockets.socketHolders(); });
+    } catch (const std::system_error&) {
+    }
     const std::optional<QList<InetSocketRow>> rows = sockets.inetSockets();
+    const QList<QPair<qint32, QList<quint64>>> holders = holding.valid() ? holding.get() : sockets.socketHolders();
     result.tableReadable = rows.has_value();
     if (!rows || rows->isEmpty())
         return result;
@@ -361,7 +372,7 @@ ProcessNetworkRadarEngine::Scan ProcessNetworkRadarEngine::scanAllSockets(Socket
 
     QSet<QString> seenConnections;
     QSet<QString> seenPorts;
-    for (const auto& [pid, inodes] : sockets.socketHolders()) {
+    for (const auto& [pid, inodes] : holders) {
         if (pid <= 0 || pid == ownPid)
             continue;
         QList<const InetSocketRow*> held;
@@ -404,10 +415,10 @@ ProcessNetworkRadarEngine::Scan ProcessNetworkRadarEngine::scanAllSockets(Socket
                 connection.remoteAddress = remote;
                 connection.remotePort = row->remotePort;
                 connection.state = state;
-                if (!seenConnections.contains(connection.id())) {
-                    seenConnections.insert(connection.id());
+                const qsizetype seen = seenConnections.size();
+                seenConnections.insert(connection.id());
+                if (seenConnections.size() > seen)
                     result.connections.append(connection);
-                }
                 continue;
             }
             if (!tcp || row->state != InetSocketRow::TcpState::listen || row->localPort == 0)
@@ -433,10 +444,10 @@ ProcessNetworkRadarEngine::Scan ProcessNetworkRadarEngine::scanAllSockets(Socket
             port.safetyLevel = safety;
             port.workingDirectory = directory;
             port.startTime = started;
-            if (!seenPorts.contains(port.id())) {
-                seenPorts.insert(port.id());
+            const qsizetype seen = seenPorts.size();
+            seenPorts.insert(port.id());
+            if (seenPorts.size() > seen)
                 result.listeningPorts.append(port);
-            }
         }
     }
     std::stable_sort(result.connections.begin(), result.connections.end(),

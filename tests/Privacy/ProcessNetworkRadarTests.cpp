@@ -1,6 +1,7 @@
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Network/AresHostnameResolver.h"
 #include "QuorvelKit/Platform/Linux/Network/NetlinkSocketTable.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProcDescriptorLinks.h"
 #include "QuorvelKit/Privacy/ProcessNetworkRadarEngine.h"
 #include "tests/support/TestSupport.h"
 
@@ -251,8 +252,9 @@ TEST(NetworkRadarScan, NamesComeFromRunningApplicationsFirst)
 }
 
 // The sockets each process holds, from a process folder of the test's own:
-// enough processes to be read on several threads, answered in pid order with
-// every process's sockets in its descriptors' order, and nothing else held.
+// enough processes to be read on several threads, one of them holding more
+// sockets than one run of links reads, answered in pid order with every
+// process's sockets in its descriptors' order, and nothing else held.
 TEST(NetworkRadarScan, SocketHoldersComeInPidOrderFromEveryDescriptorFolder)
 {
     QTemporaryDir proc;
@@ -261,6 +263,15 @@ TEST(NetworkRadarScan, SocketHoldersComeInPidOrderFromEveryDescriptorFolder)
         return ::symlink(target.constData(), QFile::encodeName(proc.filePath(path)).constData()) == 0;
     };
     QList<QPair<qint32, QList<quint64>>> expected;
+    // A server: its links are read in several runs, and joined in the order its folder lists them.
+    ASSERT_TRUE(QDir(proc.path()).mkpath(QStringLiteral("1/fd")));
+    for (qsizetype fd = 0; fd < 3 * NetlinkSocketTable::linksPerHolderRun + 5; ++fd)
+        ASSERT_TRUE(link(QStringLiteral("1/fd/%1").arg(fd), "socket:[" + QByteArray::number(100000 + fd) + "]"));
+    QList<quint64> served;
+    for (const QByteArray& name : procfd::descriptorNames(proc.path(), 1))
+        served.append(100000 + name.toULongLong());
+    ASSERT_EQ(served.size(), 3 * NetlinkSocketTable::linksPerHolderRun + 5);
+    expected.append({1, served});
     for (qint32 pid = 2; pid < 2 + 5 * NetlinkSocketTable::processesPerHolderThread; ++pid) {
         ASSERT_TRUE(QDir(proc.path()).mkpath(QStringLiteral("%1/fd").arg(pid)));
         ASSERT_TRUE(link(QStringLiteral("%1/fd/0").arg(pid), "/dev/null"));

@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/Linux/Network/NetlinkSocketTable.h"
 
+#include "QuorvelKit/Foundation/SideBySide.h"
+
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcDescriptorLinks.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcPidStat.h"
@@ -113,6 +115,17 @@ bool dumpTcpBothFamilies(int fd, QList<InetSocketRow>& rows)
     return dump(fd, message, InetSocketRow::Protocol::tcp, rows);
 }
 
+// The socket inode a descriptor link's target names ("socket:[4711]"), or 0.
+quint64 socketInodeOf(QByteArrayView target)
+{
+    static constexpr QByteArrayView prefix("socket:[");
+    if (!target.startsWith(prefix) || !target.endsWith(']'))
+        return 0;
+    bool number = false;
+    const quint64 inode = target.sliced(prefix.size(), target.size() - prefix.size() - 1).toULongLong(&number);
+    return number ? inode : 0;
+}
+
 } // namespace
 
 NetlinkSocketTable::NetlinkSocketTable(QString procRoot)
@@ -201,46 +214,54 @@ std::optional<QList<InetSocketRow>> NetlinkSocketTable::inetSockets()
 
 QList<QPair<qint32, QList<quint64>>> NetlinkSocketTable::socketHolders()
 {
-    // Reading every process's descriptor links is most of a scan, and each
-    // process stands alone: runs of the pids are read side by side on a few
-    // threads (the first on this one) and joined in pid order.
-    using Holders = QList<QPair<qint32, QList<quint64>>>;
+    // Reading every process's descriptor links is most of a scan, and one
+    // process may hold most of the machine's descriptors (a server, a
+    // program with thousands of connections). So the work is shared out by
+    // descriptors, not by processes: each process's descriptor names are
+    // listed first, then runs of at most linksPerHolderRun links are read,
+    // both side by side on a few threads (one of them this one), and the
+    // runs are joined in pid order, each process's in its descriptors' order.
     const QList<qint32> pids = procfd::processIds(m_procRoot).value_or(QList<qint32>{});
-    const qsizetype parts = std::clamp<qsizetype>(std::min(QThread::idealThreadCount(), maxHolderThreads), 1,
-                                                  std::max<qsizetype>(1, pids.size() / processesPerHolderThread));
-    std::vector<Holders> found(static_cast<std::size_t>(parts));
-    const auto readPart = [&](qsizetype part) {
-        static const QLatin1String prefix("socket:[");
-        const qsizetype from = pids.size() * part / parts;
-        const qsizetype to = pids.size() * (part + 1) / parts;
-        Holders& holders = found[static_cast<std::size_t>(part)];
-        procfd::forEachDescriptorLinkOf(m_procRoot, pids.mid(from, to - from), [&holders](qint32 pid, QStringView target) {
-            if (!target.startsWith(prefix) || !target.endsWith(QLatin1Char(']')))
-                return true;
-            bool number = false;
-            const quint64 inode = target.mid(prefix.size(), target.size() - prefix.size() - 1).toULongLong(&number);
-            if (!number || inode == 0)
-                return true;
-            if (holders.isEmpty() || holders.last().first != pid)
-                holders.append(qMakePair(pid, QList<quint64>{}));
-            holders.last().second.append(inode);
-            return true;
-        });
+    const int threads = std::min(QThread::idealThreadCount(), maxHolderThreads);
+
+    std::vector<QList<QByteArray>> names(static_cast<std::size_t>(pids.size()));
+    runSideBySide(pids.size(), std::clamp<qsizetype>(pids.size() / processesPerHolderThread, 1, threads), [&](qsizetype i, qsizetype) {
+        names[std::size_t(i)] = procfd::descriptorNames(m_procRoot, pids.at(i));
+    });
+
+    struct Run {
+        qsizetype process; // in `pids`
+        qsizetype from;    // in its names
+        qsizetype to;
+        QList<quint64> inodes;
     };
-    {
-        std::vector<std::jthread> helpers;
-        for (qsizetype part = 1; part < parts; ++part) {
-            try {
-                helpers.emplace_back(readPart, part);
-            } catch (const std::system_error&) {
-                readPart(part); // no thread to be had: read on this one
-            }
-        }
-        readPart(0);
+    std::vector<Run> runs;
+    qsizetype links = 0;
+    for (qsizetype i = 0; i < pids.size(); ++i) {
+        const qsizetype count = names[std::size_t(i)].size();
+        links += count;
+        for (qsizetype from = 0; from < count; from += linksPerHolderRun)
+            runs.push_back(Run{i, from, std::min(count, from + linksPerHolderRun), {}});
     }
-    Holders holders;
-    for (Holders& part : found)
-        holders.append(std::move(part));
+    runSideBySide(qsizetype(runs.size()), std::clamp<qsizetype>(links / linksPerHolderRun, 1, threads), [&](qsizetype r, qsizetype) {
+        Run& run = runs[std::size_t(r)];
+        procfd::forEachShortDescriptorTarget(m_procRoot, pids.at(run.process),
+                                             names[std::size_t(run.process)].mid(run.from, run.to - run.from),
+                                             [&run](QByteArrayView target) {
+                                                 if (const quint64 inode = socketInodeOf(target))
+                                                     run.inodes.append(inode);
+                                             });
+    });
+
+    QList<QPair<qint32, QList<quint64>>> holders;
+    for (Run& run : runs) {
+        if (run.inodes.isEmpty())
+            continue;
+        const qint32 pid = pids.at(run.process);
+        if (holders.isEmpty() || holders.last().first != pid)
+            holders.append(qMakePair(pid, QList<quint64>{}));
+        holders.last().second.append(run.inodes);
+    }
     return holders;
 }
 

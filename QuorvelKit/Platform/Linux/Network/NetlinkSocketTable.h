@@ -11,12 +11,16 @@ namespace quorvel {
 // The socket table from the kernel's socket diagnostics (NETLINK_SOCK_DIAG
 // dumps: TCP of both families in one, UDP one per family), and the sockets
 // each process holds from the descriptor links under /proc/<pid>/fd
-// ("socket:[inode]"), read on up to maxHolderThreads threads side by side.
+// ("socket:[inode]"), listed and read on up to maxHolderThreads threads side
+// by side.
 class NetlinkSocketTable final : public SocketTableSource {
 public:
     static constexpr int maxHolderThreads = 4;
-    // A thread more for every this many processes (fewer are read on one).
+    // A thread more for every this many processes (fewer are listed on one).
     static constexpr qsizetype processesPerHolderThread = 64;
+    // The links are read in runs of at most this many, so one process that
+    // holds most of the machine's descriptors is shared out between threads.
+    static constexpr qsizetype linksPerHolderRun = 128;
 
     // `procRoot` is the process file system (tests give a folder of their own).
     explicit NetlinkSocketTable(QString procRoot = QStringLiteral("/proc"));

@@ -83,6 +83,36 @@ void forEachDescriptorLinkOf(const QString& procRoot, const QList<qint32>& pids,
         forEachLinkOf(rootPath, pid, [&](int, const char*, QStringView target) { return visit(pid, target); });
 }
 
+QList<QByteArray> descriptorNames(const QString& procRoot, qint32 pid)
+{
+    QList<QByteArray> names;
+    const QByteArray fdPath = QFile::encodeName(procRoot) + '/' + QByteArray::number(pid) + "/fd";
+    DIR* folder = ::opendir(fdPath.constData());
+    if (!folder)
+        return names;
+    while (const dirent* fd = ::readdir(folder))
+        if (fd->d_name[0] != '.')
+            names.append(QByteArray(fd->d_name));
+    ::closedir(folder);
+    return names;
+}
+
+void forEachShortDescriptorTarget(const QString& procRoot, qint32 pid, const QList<QByteArray>& names,
+                                  const std::function<void(QByteArrayView)>& visit)
+{
+    const QByteArray fdPath = QFile::encodeName(procRoot) + '/' + QByteArray::number(pid) + "/fd";
+    const int folder = ::open(fdPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    char target[64]; // "socket:[" and a 64-bit number fit many times over
+    for (const QByteArray& name : names) {
+        const ssize_t length = ::readlinkat(folder, name.constData(), target, sizeof target);
+        if (length > 0 && length < ssize_t(sizeof target))
+            visit(QByteArrayView(target, length));
+    }
+    ::close(folder);
+}
+
 void forEachHeldItem(const QString& procRoot, const QList<qint32>& pids, const std::function<void(qint32, const HeldItem&)>& visit)
 {
     const QByteArray rootPath = QFile::encodeName(procRoot);

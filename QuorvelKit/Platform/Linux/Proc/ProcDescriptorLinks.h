@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -25,6 +27,17 @@ void forEachDescriptorLink(const QString& procRoot, const std::function<bool(qin
 // The same over the processes in `pids` alone, in their order.
 void forEachDescriptorLinkOf(const QString& procRoot, const QList<qint32>& pids,
                              const std::function<bool(qint32, QStringView)>& visit);
+
+// The names in <procRoot>/<pid>/fd ("0", "1", ...), in the order the folder
+// lists them; none when the process has ended or its descriptors are not ours
+// to read.
+QList<QByteArray> descriptorNames(const QString& procRoot, qint32 pid);
+// Calls `visit(target)` with the target of each of the named descriptor links
+// of the process as the kernel gives it ("socket:[4711]"), in the names'
+// order; links that are gone, and targets longer than a socket's or a pipe's
+// name could be, are passed over.
+void forEachShortDescriptorTarget(const QString& procRoot, qint32 pid, const QList<QByteArray>& names,
+                                  const std::function<void(QByteArrayView)>& visit);
 
 // A file or folder a process holds, by its device and inode numbers.
 struct HeldItem {
