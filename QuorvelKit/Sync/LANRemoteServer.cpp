@@ -3,6 +3,8 @@
 #include "QuorvelKit/Sync/LANRemoteCrypto.h"
 #include "QuorvelKit/Sync/LANRemoteFraming.h"
 
+#include "QuorvelKit/Foundation/WhenFinished.h"
+
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QtConcurrent>
@@ -129,8 +131,13 @@ void LANRemoteServer::loadToken()
     LANAuthTokenStore* tokens = m_deps.tokens;
     m_tokenLoad = QtConcurrent::run([tokens] { return tokens->load(); });
     // The answer is taken on this thread; the destructor waits for the load
-    // itself, never for this continuation.
-    m_tokenLoad.then(this, [this](const LANAuthTokenStore::Result& result) { tokenLoaded(result); });
+    // itself, never for this. (Not QFuture::then: Qt 6.4 can run a
+    // continuation twice when the work finishes while it is attached, and the
+    // second run of one bound to a context crashes.)
+    whenFinished(m_tokenLoad, this, [this](const QFuture<LANAuthTokenStore::Result>& load) {
+        if (load.resultCount() > 0)
+            tokenLoaded(load.result());
+    });
 }
 
 void LANRemoteServer::tokenLoaded(const LANAuthTokenStore::Result& result)
@@ -194,13 +201,13 @@ void LANRemoteServer::deliver(quint64 generation, quint64 connection, const Remo
                LANRemoteResponse(std::nullopt, QString::fromLatin1(LANRemoteResponse::handlerNotReadyMessage)));
         return;
     }
-    m_handler(envelope)
-        .then(this,
-              [this, generation, connection](const RemoteCommandAck& ack) {
-                  answer(generation, connection, LANRemoteResponse(ack, std::nullopt));
-              })
-        .onFailed(this, [this, generation, connection] { abandon(generation, connection); })
-        .onCanceled(this, [this, generation, connection] { abandon(generation, connection); });
+    // A command that failed or was cancelled gets no answer: its connection is given up.
+    whenFinished(m_handler(envelope), this, [this, generation, connection](const QFuture<RemoteCommandAck>& handled) {
+        if (handled.isCanceled() || handled.resultCount() == 0)
+            abandon(generation, connection);
+        else
+            answer(generation, connection, LANRemoteResponse(handled.result(), std::nullopt));
+    });
 }
 
 void LANRemoteServer::answer(quint64 generation, quint64 connection, const LANRemoteResponse& response)

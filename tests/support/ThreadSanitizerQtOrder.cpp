@@ -20,6 +20,7 @@
 #include <QException>
 #include <QFutureInterfaceBase>
 #include <QObject>
+#include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
@@ -386,6 +387,47 @@ bool poolTryStart(QThreadPool* self, std::function<void()> work)
     static const auto next
         = qtFunction<bool (*)(QThreadPool*, std::function<void()>)>("_ZN11QThreadPool8tryStartESt8functionIFvvEE");
     return next(self, orderedWork(std::move(work)));
+}
+
+// A runnable handed to the thread pool runs on one of its threads after the
+// caller's mark on the runnable. Of the runnables, the one whose start on the
+// pool thread is marked here is QtConcurrent's thread engine (map, filter,
+// reduce), which a pool thread may run long after it was made for an earlier
+// engine (a new thread would have been ordered by its creation); the others
+// are ordered by their futures (see above).
+void runnableStart(QThreadPool* self, QRunnable* runnable, int priority) __asm__("_ZN11QThreadPool5startEP9QRunnablei");
+void runnableStart(QThreadPool* self, QRunnable* runnable, int priority)
+{
+    static const auto next = qtFunction<void (*)(QThreadPool*, QRunnable*, int)>("_ZN11QThreadPool5startEP9QRunnablei");
+    release(runnable);
+    next(self, runnable, priority);
+}
+
+bool runnableTryStart(QThreadPool* self, QRunnable* runnable) __asm__("_ZN11QThreadPool8tryStartEP9QRunnable");
+bool runnableTryStart(QThreadPool* self, QRunnable* runnable)
+{
+    static const auto next = qtFunction<bool (*)(QThreadPool*, QRunnable*)>("_ZN11QThreadPool8tryStartEP9QRunnable");
+    release(runnable);
+    return next(self, runnable);
+}
+
+void runnableStartReserved(QThreadPool* self, QRunnable* runnable) __asm__(
+    "_ZN11QThreadPool21startOnReservedThreadEP9QRunnable");
+void runnableStartReserved(QThreadPool* self, QRunnable* runnable)
+{
+    static const auto next
+        = qtFunction<void (*)(QThreadPool*, QRunnable*)>("_ZN11QThreadPool21startOnReservedThreadEP9QRunnable");
+    release(runnable);
+    next(self, runnable);
+}
+
+// The engine is the runnable itself (its only base).
+void threadEngineRun(QRunnable* self) __asm__("_ZN12QtConcurrent16ThreadEngineBase3runEv");
+void threadEngineRun(QRunnable* self)
+{
+    static const auto next = qtFunction<void (*)(QRunnable*)>("_ZN12QtConcurrent16ThreadEngineBase3runEv");
+    acquire(self);
+    next(self);
 }
 
 // QProcess starts its children with clone(CLONE_VM | CLONE_VFORK): until it
