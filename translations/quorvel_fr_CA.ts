@@ -11325,5 +11325,17 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <source>The displays cannot be listed: %@</source>
         <translation>Les écrans ne peuvent pas être listés : %@</translation>
     </message>
+    <message>
+        <source>Recording Recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel ended while it was recording. What it recorded is saved as %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel quit while it was recording. The recording is saved as %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -11257,5 +11257,17 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <source>The displays cannot be listed: %@</source>
         <translation>ディスプレイの一覧を取得できません: %@</translation>
     </message>
+    <message>
+        <source>Recording Recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel ended while it was recording. What it recorded is saved as %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel quit while it was recording. The recording is saved as %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

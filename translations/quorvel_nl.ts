@@ -11325,5 +11325,17 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <source>The displays cannot be listed: %@</source>
         <translation>De schermen kunnen niet worden opgesomd: %@</translation>
     </message>
+    <message>
+        <source>Recording Recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel ended while it was recording. What it recorded is saved as %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel quit while it was recording. The recording is saved as %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -11325,5 +11325,17 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <source>The displays cannot be listed: %@</source>
         <translation>Não é possível listar as telas: %@</translation>
     </message>
+    <message>
+        <source>Recording Recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel ended while it was recording. What it recorded is saved as %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel quit while it was recording. The recording is saved as %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

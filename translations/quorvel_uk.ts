@@ -11393,5 +11393,17 @@ Linux добре керує пам’яттю сам — це здебільшо
         <source>The displays cannot be listed: %@</source>
         <translation>Не вдається отримати список дисплеїв: %@</translation>
     </message>
+    <message>
+        <source>Recording Recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel ended while it was recording. What it recorded is saved as %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel quit while it was recording. The recording is saved as %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -11257,5 +11257,17 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <source>The displays cannot be listed: %@</source>
         <translation>無法列出顯示器：%@</translation>
     </message>
+    <message>
+        <source>Recording Recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel ended while it was recording. What it recorded is saved as %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel quit while it was recording. The recording is saved as %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
