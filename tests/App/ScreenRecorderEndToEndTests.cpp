@@ -436,7 +436,7 @@ TEST_P(RecordingAtTheEnd, TheRecordingIsSavedWhereStopSavesIt)
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
     // A session bus of the test's own, with no keyring (whose unlock prompt
     // would take the pointer and the keyboard) and no notification server.
-    test::PrivateBus bus(test::PrivateBus::Activation::none);
+    test::PrivateBus bus;
     ASSERT_FALSE(bus.address().isEmpty()) << "no dbus-daemon";
     RecorderSession session;
     session.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
@@ -503,7 +503,7 @@ TEST(ScreenRecorderEndToEnd, AKilledRecordingIsRecoveredAtTheNextStartAndTheUser
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
     if (!test::hasDBusMock())
         GTEST_SKIP() << "python3-dbusmock is not installed (scripts/install-deps.sh)";
-    test::PrivateBus bus(test::PrivateBus::Activation::none);
+    test::PrivateBus bus;
     ASSERT_FALSE(bus.address().isEmpty()) << "no dbus-daemon";
     test::DBusMockService notifications(bus.address(), {QStringLiteral("--template"), QStringLiteral("notification_daemon")});
     RecorderSession session;
