@@ -8,6 +8,7 @@
 #include "QuorvelKit/Platform/SyncFolderAccountCheck.h"
 #include "QuorvelKit/Platform/SyncFolderWatcher.h"
 
+#include <QPointer>
 #include <QThread>
 #include <QThreadPool>
 

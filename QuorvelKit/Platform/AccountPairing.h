@@ -5,7 +5,6 @@
 #include "QuorvelKit/Platform/JoinOffers.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
