@@ -42,13 +42,13 @@ inline double movieSeconds(const QString& path)
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toDouble();
 }
 
-// How many pictures ffmpeg decodes from the movie's video, start to end,
+// How many pictures ffprobe decodes from the movie's video, start to end,
 // without an error; -1 when decoding fails anywhere.
 inline int decodedFrames(const QString& path)
 {
     QProcess decode;
     decode.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-xerror"), QStringLiteral("-select_streams"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
                   QStringLiteral("v:0"), QStringLiteral("-count_frames"), QStringLiteral("-show_entries"),
                   QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"), path});
     if (!decode.waitForFinished(actionDeadlineMs) || decode.exitCode() != 0
