@@ -10206,10 +10206,6 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <translation>Deduv Odaze bereit</translation>
     </message>
     <message>
-        <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation>Schreibtischsymbole verborgen • Neutrales dunkles Hintergrundbild aktiv • Mitteilungen pausiert • Kommunikations-Apps verborgen.</translation>
-    </message>
-    <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
         <translation>Vor einer Bildschirmfreigabe in Zoom, Teams oder Google Meet mit einem Klick umschalten.</translation>
     </message>
@@ -11324,6 +11320,26 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message>
         <source>The displays cannot be listed: %@</source>
         <translation>Die Bildschirme können nicht aufgelistet werden: %@</translation>
+    </message>
+    <message>
+        <source>Desktop icons hidden</source>
+        <translation>Schreibtischsymbole verborgen</translation>
+    </message>
+    <message>
+        <source>Neutral dark wallpaper active</source>
+        <translation>Neutrales dunkles Hintergrundbild aktiv</translation>
+    </message>
+    <message>
+        <source>Notifications paused</source>
+        <translation>Mitteilungen pausiert</translation>
+    </message>
+    <message>
+        <source>Communication apps hidden</source>
+        <translation>Kommunikations-Apps verborgen</translation>
+    </message>
+    <message>
+        <source>Nothing on this desktop could be changed for the presentation.</source>
+        <translation>Auf diesem Schreibtisch ließ sich für die Präsentation nichts ändern.</translation>
     </message>
 </context>
 </TS>

@@ -10206,10 +10206,6 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <translation>Deduv Odaze prêt</translation>
     </message>
     <message>
-        <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation>Icônes du bureau masquées • Fond d’écran sombre neutre actif • Notifications suspendues • Apps de communication masquées.</translation>
-    </message>
-    <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
         <translation>À activer en 1 clic avant un partage d’écran dans Zoom, Teams ou Google Meet.</translation>
     </message>
@@ -11324,6 +11320,26 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message>
         <source>The displays cannot be listed: %@</source>
         <translation>Les écrans ne peuvent pas être listés : %@</translation>
+    </message>
+    <message>
+        <source>Desktop icons hidden</source>
+        <translation>Icônes du bureau masquées</translation>
+    </message>
+    <message>
+        <source>Neutral dark wallpaper active</source>
+        <translation>Fond d’écran sombre neutre actif</translation>
+    </message>
+    <message>
+        <source>Notifications paused</source>
+        <translation>Notifications suspendues</translation>
+    </message>
+    <message>
+        <source>Communication apps hidden</source>
+        <translation>Apps de communication masquées</translation>
+    </message>
+    <message>
+        <source>Nothing on this desktop could be changed for the presentation.</source>
+        <translation>Rien n’a pu être modifié sur ce bureau pour la présentation.</translation>
     </message>
 </context>
 </TS>

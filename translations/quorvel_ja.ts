@@ -10218,10 +10218,6 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <translation>Deduv Odaze の準備完了</translation>
     </message>
     <message>
-        <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation>デスクトップアイコン非表示 • ニュートラルなダーク壁紙 • 通知を一時停止 • コミュニケーションアプリ非表示。</translation>
-    </message>
-    <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
         <translation>Zoom、Teams、Google Meet で画面を共有する前にワンクリックで切り替えます。</translation>
     </message>
@@ -11256,6 +11252,26 @@ Linux はメモリを自力でうまく管理しています — この操作は
     <message>
         <source>The displays cannot be listed: %@</source>
         <translation>ディスプレイの一覧を取得できません: %@</translation>
+    </message>
+    <message>
+        <source>Desktop icons hidden</source>
+        <translation>デスクトップアイコン非表示</translation>
+    </message>
+    <message>
+        <source>Neutral dark wallpaper active</source>
+        <translation>ニュートラルなダーク壁紙</translation>
+    </message>
+    <message>
+        <source>Notifications paused</source>
+        <translation>通知を一時停止</translation>
+    </message>
+    <message>
+        <source>Communication apps hidden</source>
+        <translation>コミュニケーションアプリ非表示</translation>
+    </message>
+    <message>
+        <source>Nothing on this desktop could be changed for the presentation.</source>
+        <translation>このデスクトップでは、プレゼンテーション用に変更できたものはありません。</translation>
     </message>
 </context>
 </TS>

@@ -10218,10 +10218,6 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <translation>Deduv Odaze gereed</translation>
     </message>
     <message>
-        <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation>Bureaubladpictogrammen verborgen • Neutrale donkere achtergrond actief • Meldingen gepauzeerd • Communicatie-apps verborgen.</translation>
-    </message>
-    <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
         <translation>Met 1 klik omschakelen vóór schermdeling in Zoom, Teams of Google Meet.</translation>
     </message>
@@ -11324,6 +11320,26 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
     <message>
         <source>The displays cannot be listed: %@</source>
         <translation>De schermen kunnen niet worden opgesomd: %@</translation>
+    </message>
+    <message>
+        <source>Desktop icons hidden</source>
+        <translation>Bureaubladpictogrammen verborgen</translation>
+    </message>
+    <message>
+        <source>Neutral dark wallpaper active</source>
+        <translation>Neutrale donkere achtergrond actief</translation>
+    </message>
+    <message>
+        <source>Notifications paused</source>
+        <translation>Meldingen gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Communication apps hidden</source>
+        <translation>Communicatie-apps verborgen</translation>
+    </message>
+    <message>
+        <source>Nothing on this desktop could be changed for the presentation.</source>
+        <translation>Op dit bureaublad kon niets worden aangepast voor de presentatie.</translation>
     </message>
 </context>
 </TS>

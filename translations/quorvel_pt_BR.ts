@@ -10214,10 +10214,6 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <translation>Deduv Odaze pronto</translation>
     </message>
     <message>
-        <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation>Ícones da área de trabalho ocultos • Papel de parede neutro escuro ativo • Notificações pausadas • Aplicativos de comunicação ocultos.</translation>
-    </message>
-    <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
         <translation>Ative com 1 clique antes de compartilhar a tela no Zoom, Teams ou Google Meet.</translation>
     </message>
@@ -11324,6 +11320,26 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     <message>
         <source>The displays cannot be listed: %@</source>
         <translation>Não é possível listar as telas: %@</translation>
+    </message>
+    <message>
+        <source>Desktop icons hidden</source>
+        <translation>Ícones da área de trabalho ocultos</translation>
+    </message>
+    <message>
+        <source>Neutral dark wallpaper active</source>
+        <translation>Papel de parede neutro escuro ativo</translation>
+    </message>
+    <message>
+        <source>Notifications paused</source>
+        <translation>Notificações pausadas</translation>
+    </message>
+    <message>
+        <source>Communication apps hidden</source>
+        <translation>Aplicativos de comunicação ocultos</translation>
+    </message>
+    <message>
+        <source>Nothing on this desktop could be changed for the presentation.</source>
+        <translation>Nada nesta área de trabalho pôde ser alterado para a apresentação.</translation>
     </message>
 </context>
 </TS>

@@ -10218,10 +10218,6 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <translation>Deduv Odaze Hazır</translation>
     </message>
     <message>
-        <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation>Masaüstü simgeleri gizli • Nötr koyu duvar kâğıdı etkin • Bildirimler duraklatıldı • İletişim uygulamaları gizli.</translation>
-    </message>
-    <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
         <translation>Zoom, Teams veya Google Meet ekran paylaşımlarından önce tek tıkla açıp kapatın.</translation>
     </message>
@@ -11256,6 +11252,26 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     <message>
         <source>The displays cannot be listed: %@</source>
         <translation>Ekranlar listelenemiyor: %@</translation>
+    </message>
+    <message>
+        <source>Desktop icons hidden</source>
+        <translation>Masaüstü simgeleri gizli</translation>
+    </message>
+    <message>
+        <source>Neutral dark wallpaper active</source>
+        <translation>Nötr koyu duvar kâğıdı etkin</translation>
+    </message>
+    <message>
+        <source>Notifications paused</source>
+        <translation>Bildirimler duraklatıldı</translation>
+    </message>
+    <message>
+        <source>Communication apps hidden</source>
+        <translation>İletişim uygulamaları gizli</translation>
+    </message>
+    <message>
+        <source>Nothing on this desktop could be changed for the presentation.</source>
+        <translation>Bu masaüstünde sunum için hiçbir şey değiştirilemedi.</translation>
     </message>
 </context>
 </TS>

@@ -10218,10 +10218,6 @@ Linux добре керує пам’яттю сам — це здебільшо
         <translation>Deduv Odaze готовий</translation>
     </message>
     <message>
-        <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation>Значки стільниці приховано • Нейтральні темні шпалери активні • Сповіщення призупинено • Програми зв’язку приховано.</translation>
-    </message>
-    <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
         <translation>Вмикайте в 1 клацання перед показом екрана в Zoom, Teams або Google Meet.</translation>
     </message>
@@ -11392,6 +11388,26 @@ Linux добре керує пам’яттю сам — це здебільшо
     <message>
         <source>The displays cannot be listed: %@</source>
         <translation>Не вдається отримати список дисплеїв: %@</translation>
+    </message>
+    <message>
+        <source>Desktop icons hidden</source>
+        <translation>Значки стільниці приховано</translation>
+    </message>
+    <message>
+        <source>Neutral dark wallpaper active</source>
+        <translation>Нейтральні темні шпалери активні</translation>
+    </message>
+    <message>
+        <source>Notifications paused</source>
+        <translation>Сповіщення призупинено</translation>
+    </message>
+    <message>
+        <source>Communication apps hidden</source>
+        <translation>Програми зв’язку приховано</translation>
+    </message>
+    <message>
+        <source>Nothing on this desktop could be changed for the presentation.</source>
+        <translation>На цій стільниці нічого не вдалося змінити для презентації.</translation>
     </message>
 </context>
 </TS>

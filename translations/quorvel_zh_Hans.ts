@@ -10206,10 +10206,6 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <translation>Deduv Odaze 已就绪</translation>
     </message>
     <message>
-        <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation>桌面图标已隐藏 • 中性深色壁纸已启用 • 通知已暂停 • 通讯应用已隐藏。</translation>
-    </message>
-    <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
         <translation>在 Zoom、Teams 或 Google Meet 屏幕共享前一键切换。</translation>
     </message>
@@ -11256,6 +11252,26 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     <message>
         <source>The displays cannot be listed: %@</source>
         <translation>无法列出显示器：%@</translation>
+    </message>
+    <message>
+        <source>Desktop icons hidden</source>
+        <translation>桌面图标已隐藏</translation>
+    </message>
+    <message>
+        <source>Neutral dark wallpaper active</source>
+        <translation>中性深色壁纸已启用</translation>
+    </message>
+    <message>
+        <source>Notifications paused</source>
+        <translation>通知已暂停</translation>
+    </message>
+    <message>
+        <source>Communication apps hidden</source>
+        <translation>通讯应用已隐藏</translation>
+    </message>
+    <message>
+        <source>Nothing on this desktop could be changed for the presentation.</source>
+        <translation>此桌面上没有任何内容能为演示而更改。</translation>
     </message>
 </context>
 </TS>

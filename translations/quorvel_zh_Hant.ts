@@ -10206,10 +10206,6 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <translation>Deduv Odaze 已就緒</translation>
     </message>
     <message>
-        <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
-        <translation>桌面圖示已隱藏 • 中性深色桌布已啟用 • 通知已暫停 • 通訊應用程式已隱藏。</translation>
-    </message>
-    <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
         <translation>在 Zoom、Teams 或 Google Meet 螢幕分享前一鍵切換。</translation>
     </message>
@@ -11256,6 +11252,26 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     <message>
         <source>The displays cannot be listed: %@</source>
         <translation>無法列出顯示器：%@</translation>
+    </message>
+    <message>
+        <source>Desktop icons hidden</source>
+        <translation>桌面圖示已隱藏</translation>
+    </message>
+    <message>
+        <source>Neutral dark wallpaper active</source>
+        <translation>中性深色桌布已啟用</translation>
+    </message>
+    <message>
+        <source>Notifications paused</source>
+        <translation>通知已暫停</translation>
+    </message>
+    <message>
+        <source>Communication apps hidden</source>
+        <translation>通訊應用程式已隱藏</translation>
+    </message>
+    <message>
+        <source>Nothing on this desktop could be changed for the presentation.</source>
+        <translation>此桌面上沒有任何項目能為簡報而變更。</translation>
     </message>
 </context>
 </TS>
