@@ -4726,10 +4726,6 @@ Inhalt:
         <translation>Speicherfreigabe ist noch nicht verfügbar</translation>
     </message>
     <message>
-        <source>RAM Purged Successfully!</source>
-        <translation>RAM erfolgreich bereinigt!</translation>
-    </message>
-    <message>
         <source>Microphone mute is not available yet</source>
         <translation>Mikrofon-Stummschaltung ist noch nicht verfügbar</translation>
     </message>
@@ -6020,14 +6016,6 @@ Inhalt:
     <message>
         <source>Inactive Memory Released</source>
         <translation>Inaktiver Speicher freigegeben</translation>
-    </message>
-    <message>
-        <source>Free memory: %@ → %@.
-
-Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation>Freier Speicher: %@ → %@.
-
-Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespeicherte Dateien aus dem Speicher und ändert die Zahl, die Systemmonitore zeigen, nicht die tatsächliche Leistung.</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
@@ -11340,6 +11328,42 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     <message>
         <source>Nothing on this desktop could be changed for the presentation.</source>
         <translation>Auf diesem Schreibtisch ließ sich für die Präsentation nichts ändern.</translation>
+    </message>
+    <message>
+        <source>Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
+        <translation>Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespeicherte Dateien aus dem Speicher und ändert die Zahl, die Systemmonitore zeigen, nicht die tatsächliche Leistung.</translation>
+    </message>
+    <message>
+        <source>Memory Purge Finished</source>
+        <translation>Speicherbereinigung beendet</translation>
+    </message>
+    <message>
+        <source>The memory available could not be read before and after the purge, so what it released is not known.</source>
+        <translation>Der verfügbare Speicher ließ sich vor und nach der Bereinigung nicht lesen, daher ist nicht bekannt, was sie freigegeben hat.</translation>
+    </message>
+    <message>
+        <source>Memory purge finished; what it released could not be measured</source>
+        <translation>Speicherbereinigung beendet; was sie freigegeben hat, ließ sich nicht messen</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after (%@ more).</source>
+        <translation>Verfügbarer Speicher: %@ vorher, %@ nachher (%@ mehr).</translation>
+    </message>
+    <message>
+        <source>Released %@: %@ of memory available now</source>
+        <translation>%@ freigegeben: jetzt %@ Speicher verfügbar</translation>
+    </message>
+    <message>
+        <source>No Memory Was Released</source>
+        <translation>Es wurde kein Speicher freigegeben</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after. The purge did not give the system more room.</source>
+        <translation>Verfügbarer Speicher: %@ vorher, %@ nachher. Die Bereinigung hat dem System keinen zusätzlichen Platz verschafft.</translation>
+    </message>
+    <message>
+        <source>No memory was released: %@ available</source>
+        <translation>Es wurde kein Speicher freigegeben: %@ verfügbar</translation>
     </message>
 </context>
 </TS>

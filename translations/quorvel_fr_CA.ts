@@ -4478,10 +4478,6 @@ Contenu :
         <translation>La libération de mémoire n’est pas encore disponible</translation>
     </message>
     <message>
-        <source>RAM Purged Successfully!</source>
-        <translation>RAM purgée avec succès!</translation>
-    </message>
-    <message>
         <source>Microphone mute is not available yet</source>
         <translation>La coupure du micro n’est pas encore disponible</translation>
     </message>
@@ -5968,14 +5964,6 @@ Contenu :
     <message>
         <source>Inactive Memory Released</source>
         <translation>Mémoire inactive libérée</translation>
-    </message>
-    <message>
-        <source>Free memory: %@ → %@.
-
-Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation>Mémoire libre : %@ → %@.
-
-Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en cache de la mémoire et change le chiffre affiché par les moniteurs système, pas les performances réelles.</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
@@ -11340,6 +11328,42 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     <message>
         <source>Nothing on this desktop could be changed for the presentation.</source>
         <translation>Rien n’a pu être modifié sur ce bureau pour la présentation.</translation>
+    </message>
+    <message>
+        <source>Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
+        <translation>Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en cache de la mémoire et change le chiffre affiché par les moniteurs système, pas les performances réelles.</translation>
+    </message>
+    <message>
+        <source>Memory Purge Finished</source>
+        <translation>Purge de la mémoire terminée</translation>
+    </message>
+    <message>
+        <source>The memory available could not be read before and after the purge, so what it released is not known.</source>
+        <translation>La mémoire disponible n’a pas pu être lue avant et après la purge : on ne sait donc pas ce qu’elle a libéré.</translation>
+    </message>
+    <message>
+        <source>Memory purge finished; what it released could not be measured</source>
+        <translation>Purge de la mémoire terminée ; ce qu’elle a libéré n’a pas pu être mesuré</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after (%@ more).</source>
+        <translation>Mémoire disponible : %@ avant, %@ après (%@ de plus).</translation>
+    </message>
+    <message>
+        <source>Released %@: %@ of memory available now</source>
+        <translation>%@ libérés : %@ de mémoire disponible maintenant</translation>
+    </message>
+    <message>
+        <source>No Memory Was Released</source>
+        <translation>Aucune mémoire n’a été libérée</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after. The purge did not give the system more room.</source>
+        <translation>Mémoire disponible : %@ avant, %@ après. La purge n’a pas donné plus de place au système.</translation>
+    </message>
+    <message>
+        <source>No memory was released: %@ available</source>
+        <translation>Aucune mémoire n’a été libérée : %@ disponible</translation>
     </message>
 </context>
 </TS>

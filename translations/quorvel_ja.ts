@@ -4478,10 +4478,6 @@ Payload:
         <translation>メモリの解放はまだ利用できません</translation>
     </message>
     <message>
-        <source>RAM Purged Successfully!</source>
-        <translation>メモリを解放しました！</translation>
-    </message>
-    <message>
         <source>Microphone mute is not available yet</source>
         <translation>マイクのミュートはまだ利用できません</translation>
     </message>
@@ -5968,14 +5964,6 @@ Payload:
     <message>
         <source>Inactive Memory Released</source>
         <translation>非アクティブなメモリを解放しました</translation>
-    </message>
-    <message>
-        <source>Free memory: %@ → %@.
-
-Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation>空きメモリ: %@ → %@。
-
-Linux はメモリを自力でうまく管理しています — この操作は主にキャッシュされたファイルをメモリから追い出し、システムモニターに表示される数値を変えるだけで、実際のパフォーマンスには影響しません。</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
@@ -11272,6 +11260,42 @@ Linux はメモリを自力でうまく管理しています — この操作は
     <message>
         <source>Nothing on this desktop could be changed for the presentation.</source>
         <translation>このデスクトップでは、プレゼンテーション用に変更できたものはありません。</translation>
+    </message>
+    <message>
+        <source>Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
+        <translation>Linux はメモリを自力でうまく管理しています — この操作は主にキャッシュされたファイルをメモリから追い出し、システムモニターに表示される数値を変えるだけで、実際のパフォーマンスには影響しません。</translation>
+    </message>
+    <message>
+        <source>Memory Purge Finished</source>
+        <translation>メモリの解放が完了しました</translation>
+    </message>
+    <message>
+        <source>The memory available could not be read before and after the purge, so what it released is not known.</source>
+        <translation>解放の前後で利用可能なメモリを読み取れなかったため、どれだけ解放されたかは分かりません。</translation>
+    </message>
+    <message>
+        <source>Memory purge finished; what it released could not be measured</source>
+        <translation>メモリの解放が完了しました。解放量は測定できませんでした</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after (%@ more).</source>
+        <translation>利用可能なメモリ: 前 %@、後 %@（%@ 増加）。</translation>
+    </message>
+    <message>
+        <source>Released %@: %@ of memory available now</source>
+        <translation>%@ を解放しました。現在の利用可能なメモリは %@ です</translation>
+    </message>
+    <message>
+        <source>No Memory Was Released</source>
+        <translation>メモリは解放されませんでした</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after. The purge did not give the system more room.</source>
+        <translation>利用可能なメモリ: 前 %@、後 %@。解放によってシステムの空きは増えませんでした。</translation>
+    </message>
+    <message>
+        <source>No memory was released: %@ available</source>
+        <translation>メモリは解放されませんでした: 利用可能 %@</translation>
     </message>
 </context>
 </TS>

@@ -4478,10 +4478,6 @@ Inhoud:
         <translation>Geheugen vrijmaken is nog niet beschikbaar</translation>
     </message>
     <message>
-        <source>RAM Purged Successfully!</source>
-        <translation>RAM vrijgemaakt!</translation>
-    </message>
-    <message>
         <source>Microphone mute is not available yet</source>
         <translation>Microfoon dempen is nog niet beschikbaar</translation>
     </message>
@@ -5968,14 +5964,6 @@ Inhoud:
     <message>
         <source>Inactive Memory Released</source>
         <translation>Inactief geheugen vrijgegeven</translation>
-    </message>
-    <message>
-        <source>Free memory: %@ → %@.
-
-Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation>Vrij geheugen: %@ → %@.
-
-Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het geheugen en verandert het getal dat systeemmonitors tonen, niet de werkelijke prestaties.</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
@@ -11340,6 +11328,42 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
     <message>
         <source>Nothing on this desktop could be changed for the presentation.</source>
         <translation>Op dit bureaublad kon niets worden aangepast voor de presentatie.</translation>
+    </message>
+    <message>
+        <source>Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
+        <translation>Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het geheugen en verandert het getal dat systeemmonitors tonen, niet de werkelijke prestaties.</translation>
+    </message>
+    <message>
+        <source>Memory Purge Finished</source>
+        <translation>Geheugen opschonen voltooid</translation>
+    </message>
+    <message>
+        <source>The memory available could not be read before and after the purge, so what it released is not known.</source>
+        <translation>Het beschikbare geheugen kon voor en na het opschonen niet worden gelezen, dus wat er is vrijgemaakt is niet bekend.</translation>
+    </message>
+    <message>
+        <source>Memory purge finished; what it released could not be measured</source>
+        <translation>Geheugen opschonen voltooid; wat er is vrijgemaakt kon niet worden gemeten</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after (%@ more).</source>
+        <translation>Beschikbaar geheugen: %@ ervoor, %@ erna (%@ meer).</translation>
+    </message>
+    <message>
+        <source>Released %@: %@ of memory available now</source>
+        <translation>%@ vrijgemaakt: nu %@ geheugen beschikbaar</translation>
+    </message>
+    <message>
+        <source>No Memory Was Released</source>
+        <translation>Er is geen geheugen vrijgemaakt</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after. The purge did not give the system more room.</source>
+        <translation>Beschikbaar geheugen: %@ ervoor, %@ erna. Het opschonen gaf het systeem geen extra ruimte.</translation>
+    </message>
+    <message>
+        <source>No memory was released: %@ available</source>
+        <translation>Er is geen geheugen vrijgemaakt: %@ beschikbaar</translation>
     </message>
 </context>
 </TS>

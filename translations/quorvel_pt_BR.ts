@@ -4478,10 +4478,6 @@ Conteúdo:
         <translation>A liberação de memória ainda não está disponível</translation>
     </message>
     <message>
-        <source>RAM Purged Successfully!</source>
-        <translation>RAM limpa com sucesso!</translation>
-    </message>
-    <message>
         <source>Microphone mute is not available yet</source>
         <translation>O mudo do microfone ainda não está disponível</translation>
     </message>
@@ -5968,14 +5964,6 @@ Conteúdo:
     <message>
         <source>Inactive Memory Released</source>
         <translation>Memória inativa liberada</translation>
-    </message>
-    <message>
-        <source>Free memory: %@ → %@.
-
-Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation>Memória livre: %@ → %@.
-
-O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os arquivos em cache e muda o número que os monitores do sistema mostram, não o desempenho real.</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
@@ -11340,6 +11328,42 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
     <message>
         <source>Nothing on this desktop could be changed for the presentation.</source>
         <translation>Nada nesta área de trabalho pôde ser alterado para a apresentação.</translation>
+    </message>
+    <message>
+        <source>Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
+        <translation>O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os arquivos em cache e muda o número que os monitores do sistema mostram, não o desempenho real.</translation>
+    </message>
+    <message>
+        <source>Memory Purge Finished</source>
+        <translation>Limpeza de memória concluída</translation>
+    </message>
+    <message>
+        <source>The memory available could not be read before and after the purge, so what it released is not known.</source>
+        <translation>Não foi possível ler a memória disponível antes e depois da limpeza, então não se sabe o que ela liberou.</translation>
+    </message>
+    <message>
+        <source>Memory purge finished; what it released could not be measured</source>
+        <translation>Limpeza de memória concluída; não foi possível medir o que ela liberou</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after (%@ more).</source>
+        <translation>Memória disponível: %@ antes, %@ depois (%@ a mais).</translation>
+    </message>
+    <message>
+        <source>Released %@: %@ of memory available now</source>
+        <translation>%@ liberados: %@ de memória disponível agora</translation>
+    </message>
+    <message>
+        <source>No Memory Was Released</source>
+        <translation>Nenhuma memória foi liberada</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after. The purge did not give the system more room.</source>
+        <translation>Memória disponível: %@ antes, %@ depois. A limpeza não deu mais espaço ao sistema.</translation>
+    </message>
+    <message>
+        <source>No memory was released: %@ available</source>
+        <translation>Nenhuma memória foi liberada: %@ disponível</translation>
     </message>
 </context>
 </TS>

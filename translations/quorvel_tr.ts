@@ -4478,10 +4478,6 @@ Payload:
         <translation>Bellek boşaltma henüz kullanılamıyor</translation>
     </message>
     <message>
-        <source>RAM Purged Successfully!</source>
-        <translation>RAM Başarıyla Boşaltıldı!</translation>
-    </message>
-    <message>
         <source>Microphone mute is not available yet</source>
         <translation>Mikrofon sessize alma henüz kullanılamıyor</translation>
     </message>
@@ -5968,14 +5964,6 @@ Payload:
     <message>
         <source>Inactive Memory Released</source>
         <translation>Etkin Olmayan Bellek Boşaltıldı</translation>
-    </message>
-    <message>
-        <source>Free memory: %@ → %@.
-
-Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation>Boş bellek: %@ → %@.
-
-Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğe alınmış dosyaları bellekten çıkarır ve sistem izleyicilerinin gösterdiği sayıyı değiştirir, gerçek performansı değil.</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
@@ -11272,6 +11260,42 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
     <message>
         <source>Nothing on this desktop could be changed for the presentation.</source>
         <translation>Bu masaüstünde sunum için hiçbir şey değiştirilemedi.</translation>
+    </message>
+    <message>
+        <source>Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
+        <translation>Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğe alınmış dosyaları bellekten çıkarır ve sistem izleyicilerinin gösterdiği sayıyı değiştirir, gerçek performansı değil.</translation>
+    </message>
+    <message>
+        <source>Memory Purge Finished</source>
+        <translation>Bellek temizleme tamamlandı</translation>
+    </message>
+    <message>
+        <source>The memory available could not be read before and after the purge, so what it released is not known.</source>
+        <translation>Temizlemeden önce ve sonra kullanılabilir bellek okunamadı, bu yüzden neyin serbest bırakıldığı bilinmiyor.</translation>
+    </message>
+    <message>
+        <source>Memory purge finished; what it released could not be measured</source>
+        <translation>Bellek temizleme tamamlandı; serbest bırakılan miktar ölçülemedi</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after (%@ more).</source>
+        <translation>Kullanılabilir bellek: önce %@, sonra %@ (%@ daha fazla).</translation>
+    </message>
+    <message>
+        <source>Released %@: %@ of memory available now</source>
+        <translation>%@ serbest bırakıldı: şu an %@ bellek kullanılabilir</translation>
+    </message>
+    <message>
+        <source>No Memory Was Released</source>
+        <translation>Hiç bellek serbest bırakılmadı</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after. The purge did not give the system more room.</source>
+        <translation>Kullanılabilir bellek: önce %@, sonra %@. Temizleme sisteme daha fazla yer açmadı.</translation>
+    </message>
+    <message>
+        <source>No memory was released: %@ available</source>
+        <translation>Hiç bellek serbest bırakılmadı: %@ kullanılabilir</translation>
     </message>
 </context>
 </TS>

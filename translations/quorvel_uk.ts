@@ -4478,10 +4478,6 @@ Payload:
         <translation>Звільнення пам’яті поки що недоступне</translation>
     </message>
     <message>
-        <source>RAM Purged Successfully!</source>
-        <translation>RAM успішно звільнено!</translation>
-    </message>
-    <message>
         <source>Microphone mute is not available yet</source>
         <translation>Вимкнення мікрофона поки що недоступне</translation>
     </message>
@@ -5968,14 +5964,6 @@ Payload:
     <message>
         <source>Inactive Memory Released</source>
         <translation>Неактивну пам’ять звільнено</translation>
-    </message>
-    <message>
-        <source>Free memory: %@ → %@.
-
-Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation>Вільна пам’ять: %@ → %@.
-
-Linux добре керує пам’яттю сам — це здебільшого вивантажує з пам’яті кешовані файли й змінює число, яке показують системні монітори, а не реальну продуктивність.</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
@@ -11408,6 +11396,42 @@ Linux добре керує пам’яттю сам — це здебільшо
     <message>
         <source>Nothing on this desktop could be changed for the presentation.</source>
         <translation>На цій стільниці нічого не вдалося змінити для презентації.</translation>
+    </message>
+    <message>
+        <source>Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
+        <translation>Linux добре керує пам’яттю сам — це здебільшого вивантажує з пам’яті кешовані файли й змінює число, яке показують системні монітори, а не реальну продуктивність.</translation>
+    </message>
+    <message>
+        <source>Memory Purge Finished</source>
+        <translation>Очищення пам’яті завершено</translation>
+    </message>
+    <message>
+        <source>The memory available could not be read before and after the purge, so what it released is not known.</source>
+        <translation>Не вдалося прочитати доступну пам’ять до й після очищення, тож невідомо, скільки його звільнено.</translation>
+    </message>
+    <message>
+        <source>Memory purge finished; what it released could not be measured</source>
+        <translation>Очищення пам’яті завершено; скільки звільнено, виміряти не вдалося</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after (%@ more).</source>
+        <translation>Доступна пам’ять: %@ до, %@ після (на %@ більше).</translation>
+    </message>
+    <message>
+        <source>Released %@: %@ of memory available now</source>
+        <translation>Звільнено %@: зараз доступно %@ пам’яті</translation>
+    </message>
+    <message>
+        <source>No Memory Was Released</source>
+        <translation>Пам’ять не звільнено</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after. The purge did not give the system more room.</source>
+        <translation>Доступна пам’ять: %@ до, %@ після. Очищення не дало системі більше місця.</translation>
+    </message>
+    <message>
+        <source>No memory was released: %@ available</source>
+        <translation>Пам’ять не звільнено: доступно %@</translation>
     </message>
 </context>
 </TS>

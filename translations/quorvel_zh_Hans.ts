@@ -4478,10 +4478,6 @@ Payload:
         <translation>尚无法释放内存</translation>
     </message>
     <message>
-        <source>RAM Purged Successfully!</source>
-        <translation>内存清理成功！</translation>
-    </message>
-    <message>
         <source>Microphone mute is not available yet</source>
         <translation>麦克风静音尚不可用</translation>
     </message>
@@ -5968,14 +5964,6 @@ Payload:
     <message>
         <source>Inactive Memory Released</source>
         <translation>非活动内存已释放</translation>
-    </message>
-    <message>
-        <source>Free memory: %@ → %@.
-
-Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation>可用内存：%@ → %@。
-
-Linux 自身能很好地管理内存——此操作主要是将缓存的文件移出内存，并改变系统监视器显示的数字，而不会提升实际性能。</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
@@ -11272,6 +11260,42 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
     <message>
         <source>Nothing on this desktop could be changed for the presentation.</source>
         <translation>此桌面上没有任何内容能为演示而更改。</translation>
+    </message>
+    <message>
+        <source>Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
+        <translation>Linux 自身能很好地管理内存——此操作主要是将缓存的文件移出内存，并改变系统监视器显示的数字，而不会提升实际性能。</translation>
+    </message>
+    <message>
+        <source>Memory Purge Finished</source>
+        <translation>内存清理已完成</translation>
+    </message>
+    <message>
+        <source>The memory available could not be read before and after the purge, so what it released is not known.</source>
+        <translation>清理前后都无法读取可用内存，因此不知道释放了多少。</translation>
+    </message>
+    <message>
+        <source>Memory purge finished; what it released could not be measured</source>
+        <translation>内存清理已完成；无法测量释放了多少</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after (%@ more).</source>
+        <translation>可用内存：之前 %@，之后 %@（多出 %@）。</translation>
+    </message>
+    <message>
+        <source>Released %@: %@ of memory available now</source>
+        <translation>已释放 %@：现在可用内存 %@</translation>
+    </message>
+    <message>
+        <source>No Memory Was Released</source>
+        <translation>未释放任何内存</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after. The purge did not give the system more room.</source>
+        <translation>可用内存：之前 %@，之后 %@。此次清理没有为系统腾出更多空间。</translation>
+    </message>
+    <message>
+        <source>No memory was released: %@ available</source>
+        <translation>未释放任何内存：可用 %@</translation>
     </message>
 </context>
 </TS>

@@ -4478,10 +4478,6 @@ Payload:
         <translation>尚無法釋放記憶體</translation>
     </message>
     <message>
-        <source>RAM Purged Successfully!</source>
-        <translation>記憶體清理成功！</translation>
-    </message>
-    <message>
         <source>Microphone mute is not available yet</source>
         <translation>麥克風靜音尚不可用</translation>
     </message>
@@ -5968,14 +5964,6 @@ Payload:
     <message>
         <source>Inactive Memory Released</source>
         <translation>非活動記憶體已釋放</translation>
-    </message>
-    <message>
-        <source>Free memory: %@ → %@.
-
-Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation>可用記憶體：%@ → %@。
-
-Linux 自身能很好地管理記憶體——此操作主要是將快取的檔案移出記憶體，並改變系統監視器顯示的數字，而不會提升實際效能。</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
@@ -11272,6 +11260,42 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
     <message>
         <source>Nothing on this desktop could be changed for the presentation.</source>
         <translation>此桌面上沒有任何項目能為簡報而變更。</translation>
+    </message>
+    <message>
+        <source>Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
+        <translation>Linux 自身能很好地管理記憶體——此操作主要是將快取的檔案移出記憶體，並改變系統監視器顯示的數字，而不會提升實際效能。</translation>
+    </message>
+    <message>
+        <source>Memory Purge Finished</source>
+        <translation>記憶體清理已完成</translation>
+    </message>
+    <message>
+        <source>The memory available could not be read before and after the purge, so what it released is not known.</source>
+        <translation>清理前後都無法讀取可用記憶體，因此不知道釋放了多少。</translation>
+    </message>
+    <message>
+        <source>Memory purge finished; what it released could not be measured</source>
+        <translation>記憶體清理已完成；無法測量釋放了多少</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after (%@ more).</source>
+        <translation>可用記憶體：之前 %@，之後 %@（多出 %@）。</translation>
+    </message>
+    <message>
+        <source>Released %@: %@ of memory available now</source>
+        <translation>已釋放 %@：現在可用記憶體 %@</translation>
+    </message>
+    <message>
+        <source>No Memory Was Released</source>
+        <translation>未釋放任何記憶體</translation>
+    </message>
+    <message>
+        <source>Memory available: %@ before, %@ after. The purge did not give the system more room.</source>
+        <translation>可用記憶體：之前 %@，之後 %@。此次清理沒有為系統騰出更多空間。</translation>
+    </message>
+    <message>
+        <source>No memory was released: %@ available</source>
+        <translation>未釋放任何記憶體：可用 %@</translation>
     </message>
 </context>
 </TS>
