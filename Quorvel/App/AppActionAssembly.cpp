@@ -10,6 +10,7 @@
 #include "Quorvel/Shell/ShortcutActions.h"
 
 #include "QuorvelKit/Care/NetworkSpeedTester.h"
+#include "QuorvelKit/Cleaner/CleanerError.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
@@ -202,6 +203,12 @@ int AppAssembly::runAction(const ActionCommandLine& command, int& argc, char** a
     actions.cleanCategories = [&cleaner, &termination](const QSet<QString>& ids) {
         return termination.clean([&cleaner, &ids](ActionTermination::Stop stop) { return cleaner.cleanCategories(ids, std::move(stop)); });
     };
+    actions.cleanRefusal = []() -> std::optional<QString> {
+        // The cleaner refuses root's clean itself; said here before the question.
+        if (LinuxCleanerProfile::read().privileged)
+            return CleanerError(CleanerError::Reason::runningAsRoot).description();
+        return std::nullopt;
+    };
     actions.confirmClean = [canAsk](const QList<JunkCategory>& toClean) {
         if (!canAsk) {
             std::fprintf(stderr, "quorvel: cleaning asks first, in a window; no display was found\n");
@@ -221,8 +228,10 @@ int AppAssembly::runAction(const ActionCommandLine& command, int& argc, char** a
 
     ShortcutActionRunner runner(std::move(actions));
     QString answer;
-    runner.perform(command.action, [&answer](const QString& text) {
-        answer = text;
+    bool succeeded = false;
+    runner.perform(command.action, [&answer, &succeeded](const ShortcutActionAnswer& given) {
+        answer = given.text;
+        succeeded = given.succeeded;
         QCoreApplication::quit();
     });
     app.exec();
@@ -236,7 +245,8 @@ int AppAssembly::runAction(const ActionCommandLine& command, int& argc, char** a
         notifier.add(UserNotificationRequest{QStringLiteral("quorvel.action.") + QLatin1String(shortcutActionInfo(command.action).name),
                                              kit::tr(shortcutActionInfo(command.action).title), answer, {}, false});
     }
-    return 0;
+    // A script sees a failed test or a clean that did not happen by the status.
+    return succeeded ? 0 : 1;
 }
 
 } // namespace quorvel

@@ -117,7 +117,6 @@
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
 #include "QuorvelKit/Telemetry/WiFiInfoTracker.h"
-#include "QuorvelKit/Telemetry/MemoryProvider.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceInventory.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 #include "QuorvelKit/Telemetry/ScreenDetails.h"
@@ -1049,12 +1048,6 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.showSpeedTest = [this] { showSpeedTest(); };
     hub.showCameraMirror = [this](std::optional<QPoint> anchor) { mirror().window().show(anchor); };
     hub.selectGuardPanel = [this] { m_panelSelection->setSelection(QuorvelPanel::toggles); };
-    hub.freeMemoryNow = [] {
-        return QtConcurrent::run([] {
-            const std::optional<MemorySample> memory = MemoryProvider(std::make_shared<ProcMemorySource>()).read();
-            return memory ? std::optional<quint64>(memory->free) : std::nullopt;
-        });
-    };
     return std::make_unique<StatusItemController>(std::move(hub));
 }
 

@@ -5,6 +5,7 @@
 #include "Quorvel/Popover/HeaderIconButton.h"
 #include "Quorvel/Popover/PopoverServices.h"
 
+#include "QuorvelKit/Care/RAMPurgeReport.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
 
 #include "QuorvelKit/Foundation/Format.h"
@@ -424,21 +425,35 @@ void HeaderBar::purgeInactiveMemory()
     refreshLooks();
     m_purge->setSpinning(true);
     m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Purging inactive memory…")));
-    whenFinished(m_services.purgeInactiveMemory(), this,
-                 [this](const QFuture<std::optional<RAMPurgeController::Result>>& done) {
-                     m_purging = false;
-                     m_purge->setSpinning(false);
-                     m_purge->setEnabled(true);
-                     refreshLooks();
-                     const std::optional<RAMPurgeController::Result> result =
-                         !done.isCanceled() && done.resultCount() > 0 ? done.result() : std::nullopt;
-                     if (!result)
-                         m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Freeing memory is not available yet")));
-                     else if (*result == RAMPurgeController::Result::succeeded)
-                         m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "RAM Purged Successfully!")));
-                     else
-                         m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not free memory")));
-                 });
+    // Memory available is read before and after: the toast says what it was
+    // and claims a release only when it rose.
+    whenFinished(m_services.availableMemoryNow(), this, [this](const QFuture<std::optional<quint64>>& before) {
+        const std::optional<quint64> availableBefore = before.resultCount() ? before.result() : std::nullopt;
+        whenFinished(m_services.purgeInactiveMemory(), this,
+                     [this, availableBefore](const QFuture<std::optional<RAMPurgeController::Result>>& done) {
+                         const std::optional<RAMPurgeController::Result> result =
+                             !done.isCanceled() && done.resultCount() > 0 ? done.result() : std::nullopt;
+                         if (!result) {
+                             finishPurge(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Freeing memory is not available yet")));
+                             return;
+                         }
+                         whenFinished(m_services.availableMemoryNow(), this,
+                                      [this, availableBefore, result](const QFuture<std::optional<quint64>>& after) {
+                                          const std::optional<quint64> availableAfter =
+                                              after.resultCount() ? after.result() : std::nullopt;
+                                          finishPurge(RAMPurgeReport::describe(result, availableBefore, availableAfter).toast);
+                                      });
+                     });
+    });
+}
+
+void HeaderBar::finishPurge(const QString& toast)
+{
+    m_purging = false;
+    m_purge->setSpinning(false);
+    m_purge->setEnabled(true);
+    refreshLooks();
+    m_actions.showToast(toast);
 }
 
 void HeaderBar::toggleMicrophone()

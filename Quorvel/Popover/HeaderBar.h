@@ -44,6 +44,8 @@ public:
               bool isDetached, Actions actions, QWidget* parent = nullptr);
 
     void purgeInactiveMemory();
+    // The purge is over: the button comes back and the toast says what it did.
+    void finishPurge(const QString& toast);
     void toggleMicrophone();
     void togglePresentation();
     // The presentation button's context menu ("Presentation Privacy…"), made anew each time.

@@ -33,6 +33,10 @@ public:
 
     // The purge's outcome; none when no purge can run here.
     virtual QFuture<std::optional<RAMPurgeController::Result>> purgeInactiveMemory();
+    // The memory available without swapping now (MemAvailable), read off the
+    // main thread, for what a purge is said to have released; none when it
+    // cannot be read or no purge can run here.
+    virtual QFuture<std::optional<quint64>> availableMemoryNow();
 
     // Microphone mute: the state, none without a mute engine.
     virtual std::optional<bool> isMicrophoneMuted() const { return std::nullopt; }

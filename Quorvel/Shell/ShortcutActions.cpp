@@ -213,7 +213,7 @@ ShortcutActionRunner::ShortcutActionRunner(Dependencies dependencies, QObject* p
 {
 }
 
-void ShortcutActionRunner::perform(ShortcutAction action, std::function<void(const QString&)> done)
+void ShortcutActionRunner::perform(ShortcutAction action, Done done)
 {
     switch (action) {
     case ShortcutAction::runSpeedTest:
@@ -234,44 +234,50 @@ void ShortcutActionRunner::perform(ShortcutAction action, std::function<void(con
     }
 }
 
-void ShortcutActionRunner::runSpeedTest(std::function<void(const QString&)> done)
+void ShortcutActionRunner::runSpeedTest(Done done)
 {
     whenFinished(m_deps.runSpeedTest(), this, [this, done](QFuture<NetworkSpeedTestResult> run) {
         // Any failure of the test: nothing is recorded.
         const std::optional<NetworkSpeedTestResult> result = run.isCanceled() ? std::nullopt : resultOf(run);
         if (!result) {
-            done(ShortcutAnswers::speedTestFailed());
+            done({ShortcutAnswers::speedTestFailed(), false});
             return;
         }
         whenFinished(m_deps.recordSpeedTest(*result), this,
-                     [done, result = *result](const QFuture<void>&) { done(ShortcutAnswers::speedTest(result)); });
+                     [done, result = *result](const QFuture<void>&) { done({ShortcutAnswers::speedTest(result)}); });
     });
 }
 
-void ShortcutActionRunner::reportBattery(std::function<void(const QString&)> done)
+void ShortcutActionRunner::reportBattery(Done done)
 {
     whenFinished(QtConcurrent::run(m_deps.readBattery), this, [done](QFuture<std::optional<BatteryReading>> read) {
         const std::optional<BatteryReading> reading = read.resultCount() ? read.result() : std::nullopt;
-        done(reading ? ShortcutAnswers::batteryStatus(*reading) : ShortcutAnswers::noBattery());
+        done({reading ? ShortcutAnswers::batteryStatus(*reading) : ShortcutAnswers::noBattery()});
     });
 }
 
-void ShortcutActionRunner::reportDataUsage(std::function<void(const QString&)> done)
+void ShortcutActionRunner::reportDataUsage(Done done)
 {
     const NetworkLinkKinds links = m_deps.readLinkKinds ? m_deps.readLinkKinds() : NetworkLinkKinds{};
     whenFinished(m_deps.todayUsage(), this, [done, links](QFuture<DailyNetworkUsagePoint> today) {
         // What the store cannot fetch counts as no usage.
-        done(ShortcutAnswers::dailyDataUsage(resultOf(today).value_or(DailyNetworkUsagePoint{}), links));
+        done({ShortcutAnswers::dailyDataUsage(resultOf(today).value_or(DailyNetworkUsagePoint{}), links)});
     });
 }
 
-void ShortcutActionRunner::cleanJunk(std::function<void(const QString&)> done)
+void ShortcutActionRunner::cleanJunk(Done done)
 {
+    // Refused before anything is scanned or asked: a question about deleting
+    // files for good is never put when nothing would be deleted anyway.
+    if (const std::optional<QString> refusal = m_deps.cleanRefusal ? m_deps.cleanRefusal() : std::nullopt) {
+        done({ShortcutAnswers::junkCleanRefused(*refusal), false});
+        return;
+    }
     whenFinished(m_deps.scanJunk(), this, [this, done](QFuture<QList<JunkCategory>> scan) {
         // A cleaner that refuses to work (no home folder of the user's, say)
         // says why; any other failed scan finds nothing to clean.
         if (const std::optional<QString> refusal = kitErrorOf(scan)) {
-            done(ShortcutAnswers::junkCleanRefused(*refusal));
+            done({ShortcutAnswers::junkCleanRefused(*refusal), false});
             return;
         }
         const QList<JunkCategory> categories = resultOf(scan).value_or(QList<JunkCategory>{});
@@ -284,11 +290,11 @@ void ShortcutActionRunner::cleanJunk(std::function<void(const QString&)> done)
         // Nothing to delete needs no confirmation; anything else is deleted
         // only once the user agreed.
         if (toClean.isEmpty()) {
-            done(ShortcutAnswers::junkCleaned(0));
+            done({ShortcutAnswers::junkCleaned(0)});
             return;
         }
         if (!m_deps.confirmClean || !m_deps.confirmClean(toClean)) {
-            done(ShortcutAnswers::junkCleanDeclined());
+            done({ShortcutAnswers::junkCleanDeclined(), false});
             return;
         }
         // Exactly what was shown is cleaned.
@@ -298,15 +304,15 @@ void ShortcutActionRunner::cleanJunk(std::function<void(const QString&)> done)
         whenFinished(m_deps.cleanCategories(confirmed), this, [done](QFuture<quint64> cleaned) {
             // A clean the cleaner refused (for one, when run as root) says why.
             if (const std::optional<QString> refusal = kitErrorOf(cleaned)) {
-                done(ShortcutAnswers::junkCleanRefused(*refusal));
+                done({ShortcutAnswers::junkCleanRefused(*refusal), false});
                 return;
             }
-            done(ShortcutAnswers::junkCleaned(resultOf(cleaned).value_or(0)));
+            done({ShortcutAnswers::junkCleaned(resultOf(cleaned).value_or(0))});
         });
     });
 }
 
-void ShortcutActionRunner::reportSystemStatus(std::function<void(const QString&)> done)
+void ShortcutActionRunner::reportSystemStatus(Done done)
 {
     struct Readings {
         std::optional<CPUSample> cpu;
@@ -318,7 +324,7 @@ void ShortcutActionRunner::reportSystemStatus(std::function<void(const QString&)
     });
     whenFinished(read, this, [done](QFuture<Readings> readings) {
         const Readings r = readings.resultCount() ? readings.result() : Readings{};
-        done(ShortcutAnswers::systemStatus(r.cpu, r.memory, r.disk));
+        done({ShortcutAnswers::systemStatus(r.cpu, r.memory, r.disk)});
     });
 }
 

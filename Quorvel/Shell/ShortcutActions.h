@@ -81,6 +81,15 @@ double processorLoadPercent(const std::optional<CPUSample>& cpu);
 // junk and the Trash, whatever the screens left selected.
 QSet<QString> junkCategoriesToClean(const QList<JunkCategory>& categories);
 
+// What an action answers, and whether it did what it was asked: a test that
+// failed, a clean refused or declined did not (the command line then ends
+// with a failure status).
+struct ShortcutActionAnswer {
+    QString text;
+    bool succeeded = true;
+    bool operator==(const ShortcutActionAnswer&) const = default;
+};
+
 // Runs the actions over the engines it is handed. Main thread; the work runs
 // off it, and the answer arrives on it.
 class ShortcutActionRunner : public QObject {
@@ -103,6 +112,9 @@ public:
         // Asked on the main thread with what would be cleaned, before anything
         // is deleted; false leaves everything in place.
         std::function<bool(const QList<JunkCategory>& toClean)> confirmClean;
+        // Why this process may not clean at all (it runs as root, say), asked
+        // before the user is asked anything; none when cleaning may go ahead.
+        std::function<std::optional<QString>()> cleanRefusal;
         // A processor sample over a short interval (two reads apart).
         std::function<std::optional<CPUSample>()> readCPU;
         std::function<std::optional<MemorySample>()> readMemory;
@@ -113,14 +125,15 @@ public:
 
     // Runs one action; `done` gets its answer on the main thread (unless the
     // runner is gone by then).
-    void perform(ShortcutAction action, std::function<void(const QString&)> done);
+    void perform(ShortcutAction action, std::function<void(const ShortcutActionAnswer&)> done);
 
 private:
-    void runSpeedTest(std::function<void(const QString&)> done);
-    void reportBattery(std::function<void(const QString&)> done);
-    void reportDataUsage(std::function<void(const QString&)> done);
-    void cleanJunk(std::function<void(const QString&)> done);
-    void reportSystemStatus(std::function<void(const QString&)> done);
+    using Done = std::function<void(const ShortcutActionAnswer&)>;
+    void runSpeedTest(Done done);
+    void reportBattery(Done done);
+    void reportDataUsage(Done done);
+    void cleanJunk(Done done);
+    void reportSystemStatus(Done done);
 
     Dependencies m_deps;
 };

@@ -101,8 +101,6 @@ public:
         PopoverServices* services = nullptr;
         // The combinations the entries of six shortcut actions show; none: no shortcut texts.
         GlobalShortcutsController* shortcuts = nullptr;
-        // Free memory now, for the purge's before and after; none when unknown.
-        std::function<QFuture<std::optional<quint64>>()> freeMemoryNow;
         // Takes a screenshot of an area, a window or the whole screen; none
         // leaves the entry disabled.
         std::function<void(CaptureMode)> takeScreenshot;

@@ -6,6 +6,7 @@
 #include "Quorvel/Shell/MenuBarPreferences.h"
 #include "Quorvel/Shell/PopoverHost.h"
 #include "Quorvel/Shell/StatusItem.h"
+#include "QuorvelKit/Care/RAMPurgeReport.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
 #include "Quorvel/Shell/BluetoothStatusItemController.h"
 #include "Quorvel/Clipboard/ClipboardStatusItemController.h"
@@ -413,34 +414,20 @@ void StatusItemController::runRAMPurge()
     if (m_purging || !m_deps.services)
         return;
     m_purging = true;
-    const auto freeNow = [this] {
-        return m_deps.freeMemoryNow ? m_deps.freeMemoryNow() : QtFuture::makeReadyFuture(std::optional<quint64>());
-    };
-    const auto figure = [](const std::optional<quint64>& bytes) {
-        return bytes ? Format::bytes(*bytes) : QStringLiteral("—");
-    };
-    whenFinished(freeNow(), this, [this, freeNow, figure](QFuture<std::optional<quint64>> before) {
-        const std::optional<quint64> freeBefore = before.resultCount() ? before.result() : std::nullopt;
+    const auto availableNow = [this] { return m_deps.services->availableMemoryNow(); };
+    // Memory available is read before and after: the alert says what it was
+    // and claims a release only when it rose.
+    whenFinished(availableNow(), this, [this, availableNow](QFuture<std::optional<quint64>> before) {
+        const std::optional<quint64> availableBefore = before.resultCount() ? before.result() : std::nullopt;
         whenFinished(m_deps.services->purgeInactiveMemory(), this,
-                     [this, freeNow, figure, freeBefore](QFuture<std::optional<RAMPurgeController::Result>> purged) {
+                     [this, availableNow, availableBefore](QFuture<std::optional<RAMPurgeController::Result>> purged) {
                          const std::optional<RAMPurgeController::Result> result =
                              purged.resultCount() ? purged.result() : std::nullopt;
-                         whenFinished(freeNow(), this, [this, figure, freeBefore, result](QFuture<std::optional<quint64>> after) {
+                         whenFinished(availableNow(), this, [this, availableBefore, result](QFuture<std::optional<quint64>> after) {
                              m_purging = false;
-                             const std::optional<quint64> freeAfter = after.resultCount() ? after.result() : std::nullopt;
-                             if (result == RAMPurgeController::Result::succeeded)
-                                 m_deps.showAlert(
-                                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Inactive Memory Released")),
-                                     kit::tr(QT_TRANSLATE_NOOP("Quorvel",
-                                                               "Free memory: %@ → %@.\n\nLinux manages memory well on its "
-                                                               "own — this mostly moves cached files out of memory and "
-                                                               "changes the number system monitors show, not real-world "
-                                                               "performance."),
-                                             {figure(freeBefore), figure(freeAfter)}));
-                             else
-                                 m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could Not Free Memory")),
-                                                  kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The system declined the memory "
-                                                                                       "request. Try again in a moment.")));
+                             const std::optional<quint64> availableAfter = after.resultCount() ? after.result() : std::nullopt;
+                             const RAMPurgeReport report = RAMPurgeReport::describe(result, availableBefore, availableAfter);
+                             m_deps.showAlert(report.title, report.message);
                          });
                      });
     });

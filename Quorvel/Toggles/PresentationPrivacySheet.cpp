@@ -526,6 +526,11 @@ QString PresentationPrivacySheet::statusTitle() const
     return m_statusTitle->text();
 }
 
+QString PresentationPrivacySheet::statusCaption() const
+{
+    return m_statusCaption->text();
+}
+
 QString PresentationPrivacySheet::footerText() const
 {
     return m_footer->text();
@@ -551,8 +556,8 @@ void PresentationPrivacySheet::refresh()
     m_statusTitle->setText(active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Privacy Mode is Active"))
                                   : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze Ready")));
     m_statusCaption->setText(
-        active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Desktop icons hidden • Neutral dark wallpaper active • Notifications "
-                                                      "paused • Communication apps hidden."))
+        // Only what the mode changed on this desktop, never what it could not.
+        active ? PresentationPrivacyEngine::summaryText(m_engine.stepsInForce())
                : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.")));
     auto* button = static_cast<ModeButton*>(m_modeButton);
     if (m_busy)

@@ -52,6 +52,7 @@ public:
     // What each step's outcome label shows now (empty when none).
     QString outcomeText(PresentationStep step) const;
     QString statusTitle() const;
+    QString statusCaption() const;
     QString footerText() const;
     // The program names of the covered grid, in order.
     QStringList coveredNames() const;

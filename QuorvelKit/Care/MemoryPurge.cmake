@@ -2,4 +2,6 @@
 target_sources(QuorvelKitCare PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RAMPurgeController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RAMPurgeController.h
+  ${CMAKE_CURRENT_LIST_DIR}/RAMPurgeReport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RAMPurgeReport.h
 )

@@ -102,6 +102,54 @@ QString PresentationPrivacyEngine::outcomeText(PresentationStepOutcome outcome)
     return {};
 }
 
+QList<PresentationStep> PresentationPrivacyEngine::stepsInForce() const
+{
+    QList<PresentationStep> steps;
+    if (!m_state.isActive)
+        return steps;
+    bool reported = false;
+    for (const PresentationStepReport& report : m_report) {
+        reported = true;
+        if (report.outcome == PresentationStepOutcome::done)
+            steps.append(report.step);
+    }
+    if (reported)
+        return steps;
+    if (m_state.didHideDesktopIcons)
+        steps.append(PresentationStep::desktopIcons);
+    if (m_state.isNeutralWallpaperApplied)
+        steps.append(PresentationStep::wallpaper);
+    if (m_state.isNotificationsPaused)
+        steps.append(PresentationStep::notifications);
+    if (!m_state.hiddenApps.isEmpty())
+        steps.append(PresentationStep::applications);
+    return steps;
+}
+
+QString PresentationPrivacyEngine::summaryText(const QList<PresentationStep>& steps)
+{
+    QStringList parts;
+    for (const PresentationStep step : steps) {
+        switch (step) {
+        case PresentationStep::desktopIcons:
+            parts.append(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Desktop icons hidden")));
+            break;
+        case PresentationStep::wallpaper:
+            parts.append(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Neutral dark wallpaper active")));
+            break;
+        case PresentationStep::notifications:
+            parts.append(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Notifications paused")));
+            break;
+        case PresentationStep::applications:
+            parts.append(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Communication apps hidden")));
+            break;
+        }
+    }
+    if (parts.isEmpty())
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Nothing on this desktop could be changed for the presentation."));
+    return parts.join(QStringLiteral(" • "));
+}
+
 void PresentationPrivacyEngine::setPreferences(const PresentationPrivacyPreferences& preferences)
 {
     const bool changed = preferences != m_preferences;

@@ -71,6 +71,14 @@ public:
     void disengagePresentationMode();
     // What the last engage or disengage did, step by step.
     const QList<PresentationStepReport>& lastReport() const { return m_report; }
+    // While the mode is on, the steps whose change holds: those the engage
+    // did, or, when this program did not engage it (it was started with the
+    // mode on), those the saved state says were changed. None when off.
+    QList<PresentationStep> stepsInForce() const;
+    // What the mode changed, step by step in running order ("Desktop icons
+    // hidden • Notifications paused"), localized; says that nothing was
+    // changed when `steps` is empty.
+    static QString summaryText(const QList<PresentationStep>& steps);
 
     // The neutral wallpaper's file, drawn on first use; empty when it cannot be made.
     QString neutralWallpaperPath();

@@ -1,4 +1,5 @@
 #include "QuorvelKit/Care/RAMPurgeController.h"
+#include "QuorvelKit/Care/RAMPurgeReport.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcMemorySource.h"
 
 #include "tests/support/TestSupport.h"
@@ -194,4 +195,41 @@ TEST(RAMPurgeControllerTest, TwoPurgesRunTogetherAndEachReportsItsOwnResult)
     second = other.result();
     EXPECT_EQ(first, Result::succeeded);
     EXPECT_EQ(second, Result::failed);
+}
+
+// A release is claimed only when the memory available rose; every other
+// outcome says what it is, with the figures read.
+TEST(RAMPurgeReport, ClaimsAReleaseOnlyWhenMemoryAvailableRose)
+{
+    using Kind = RAMPurgeReport::Kind;
+    using Result = RAMPurgeController::Result;
+    const quint64 gib = quint64(1024) * 1024 * 1024;
+    struct Case {
+        std::optional<Result> result;
+        std::optional<quint64> before, after;
+        Kind kind;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {Result::succeeded, 3 * gib, 4 * gib, Kind::released, "Released 1 GiB: 4 GiB of memory available now"},
+        // Memory available fell while the purge ran (3.88 → 3.75): no release is claimed.
+        {Result::succeeded, quint64(3.88 * gib), quint64(3.75 * gib), Kind::nothingReleased,
+         "No memory was released: 3.75 GiB available"},
+        {Result::succeeded, 4 * gib, 4 * gib, Kind::nothingReleased, "No memory was released: 4 GiB available"},
+        {Result::succeeded, std::nullopt, 4 * gib, Kind::notMeasured,
+         "Memory purge finished; what it released could not be measured"},
+        {Result::failed, 3 * gib, 4 * gib, Kind::failed, "Could not free memory"},
+        {std::nullopt, std::nullopt, std::nullopt, Kind::failed, "Could not free memory"},
+    };
+    for (const Case& c : cases) {
+        const RAMPurgeReport report = RAMPurgeReport::describe(c.result, c.before, c.after);
+        EXPECT_EQ(report.kind, c.kind) << c.toast;
+        EXPECT_EQ(report.toast, QString::fromUtf8(c.toast));
+        EXPECT_FALSE(report.title.isEmpty());
+    }
+    const RAMPurgeReport fell = RAMPurgeReport::describe(Result::succeeded, quint64(3.88 * gib), quint64(3.75 * gib));
+    EXPECT_EQ(fell.title, QStringLiteral("No Memory Was Released"));
+    EXPECT_TRUE(fell.message.startsWith(QStringLiteral("Memory available: 3.88 GiB before, 3.75 GiB after."))) << fell.message.toStdString();
+    EXPECT_TRUE(RAMPurgeReport::describe(Result::succeeded, 3 * gib, 4 * gib)
+                    .message.startsWith(QStringLiteral("Memory available: 3 GiB before, 4 GiB after (1 GiB more).")));
 }

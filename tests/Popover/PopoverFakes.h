@@ -24,6 +24,12 @@ public:
         purge->addResult(result);
         purge->finish();
     }
+    // The memory available at each read, in turn; none once the list is used up.
+    QFuture<std::optional<quint64>> availableMemoryNow() override
+    {
+        return QtFuture::makeReadyFuture(availableMemory.isEmpty() ? std::nullopt : availableMemory.takeFirst());
+    }
+    QList<std::optional<quint64>> availableMemory;
     std::optional<bool> isMicrophoneMuted() const override { return available ? std::optional(muted) : std::nullopt; }
     std::optional<bool> setMicrophoneMuted(bool on) override
     {

@@ -299,17 +299,28 @@ TEST_F(PopoverViewTest, HeaderActionsReportThroughTheToast)
     PopoverView& view = make();
     view.show();
     auto* purge = button<HeaderIconButton>(view, "purgeButton");
+    // The toast says what memory available became, and claims a release only when it rose.
+    const quint64 mib = quint64(1024) * 1024;
+    services.availableMemory = {3000 * mib, 3200 * mib};
     purge->click();
     EXPECT_FALSE(purge->isEnabled());
     EXPECT_TRUE(purge->isSpinning());
     EXPECT_EQ(toastText(view), QStringLiteral("Purging inactive memory…"));
+    ASSERT_TRUE(test::waitUntil([&] { return services.purges == 1; }));
     purge->click();
     EXPECT_EQ(services.purges, 1) << "no second purge while one runs";
     services.finishPurge(RAMPurgeController::Result::succeeded);
     ASSERT_TRUE(test::waitUntil([&] { return purge->isEnabled(); }));
     EXPECT_FALSE(purge->isSpinning());
-    EXPECT_EQ(toastText(view), QStringLiteral("RAM Purged Successfully!"));
+    EXPECT_EQ(toastText(view), QStringLiteral("Released 200 MiB: 3.12 GiB of memory available now"));
+    services.availableMemory = {3200 * mib, 3100 * mib};
     purge->click();
+    ASSERT_TRUE(test::waitUntil([&] { return services.purges == 2; }));
+    services.finishPurge(RAMPurgeController::Result::succeeded);
+    ASSERT_TRUE(test::waitUntil([&] { return purge->isEnabled(); }));
+    EXPECT_EQ(toastText(view), QStringLiteral("No memory was released: 3.03 GiB available"));
+    purge->click();
+    ASSERT_TRUE(test::waitUntil([&] { return services.purges == 3; }));
     services.finishPurge(RAMPurgeController::Result::failed);
     ASSERT_TRUE(test::waitUntil([&] { return purge->isEnabled(); }));
     EXPECT_EQ(toastText(view), QStringLiteral("Could not free memory")) << "a failed purge says so";
@@ -357,6 +368,7 @@ TEST_F(PopoverViewTest, EnginesNotHereYetSaySo)
         EXPECT_EQ(toastText(view), QString::fromUtf8(text)) << name;
     }
     button(view, "purgeButton")->click();
+    ASSERT_TRUE(test::waitUntil([&] { return services.purges == 1; }));
     services.finishPurge(std::nullopt);
     ASSERT_TRUE(test::waitUntil([&] { return button(view, "purgeButton")->isEnabled(); }));
     EXPECT_EQ(toastText(view), QStringLiteral("Freeing memory is not available yet"));
@@ -400,7 +412,7 @@ TEST_F(PopoverViewTest, ContactSheetOfThePopover)
             test::ViewShot shot(&view, PopoverView::popoverSize, scheme);
             view.settleAnimations();
             sheet.add(QStringLiteral("overview, %1").arg(QLatin1String(name)), shot.grab());
-            view.showToast(QStringLiteral("RAM Purged Successfully!"));
+            view.showToast(QStringLiteral("Released 200 MiB: 3.12 GiB of memory available now"));
             view.openDetail(OverviewDetailPanel::battery);
             view.settleAnimations();
             sheet.add(QStringLiteral("detail and toast, %1").arg(QLatin1String(name)), shot.grab());

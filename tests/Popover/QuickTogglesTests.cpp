@@ -998,6 +998,8 @@ TEST(PresentationPrivacySheet, SwitchesKeepTheUsersProgramsAndTheModeShowsEachSt
     EXPECT_EQ(sheet->outcomeText(PresentationStep::wallpaper), QStringLiteral("Off"));
     EXPECT_EQ(sheet->outcomeText(PresentationStep::notifications), QStringLiteral("Unavailable on this desktop"));
     EXPECT_EQ(sheet->outcomeText(PresentationStep::applications), QStringLiteral("Done"));
+    // The summary claims only what was done: no wallpaper (off), no paused notifications (unavailable).
+    EXPECT_EQ(sheet->statusCaption(), QStringLiteral("Desktop icons hidden • Communication apps hidden"));
     EXPECT_TRUE(rig.desktop.log.contains(QStringLiteral("hidden org.telegram.desktop")));
 
     // Toggled elsewhere (the shortcut, the header), the sheet follows; a new shortcut shows too.

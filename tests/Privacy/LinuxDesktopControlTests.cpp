@@ -83,6 +83,9 @@ TEST(LinuxDesktopControl, GnomeWallpaperAndBannersGoThroughGSettingsAndComeBack)
 TEST(LinuxDesktopControl, ADesktopWithoutTheseSettingsSaysSo)
 {
     SettingsTool gsettings;
+    // Installed schemas hold icon keys that no program on this desktop reads.
+    gsettings.put("org.gnome.desktop.background.show-desktop-icons", "false");
+    gsettings.put("org.mate.background.show-desktop-icons", "true");
     FakeDBusClient dbus; // no notification server either
     LinuxDesktopControl::Options options;
     options.currentDesktop = QStringLiteral("sway");
@@ -93,6 +96,8 @@ TEST(LinuxDesktopControl, ADesktopWithoutTheseSettingsSaysSo)
     EXPECT_FALSE(desktop.applyWallpaper(QStringLiteral("/tmp/x.png")));
     EXPECT_EQ(desktop.pauseNotifications(), std::nullopt);
     EXPECT_EQ(desktop.desktopIconsVisible(), std::nullopt);
+    EXPECT_FALSE(desktop.setDesktopIconsVisible(false));
+    EXPECT_EQ(gsettings.value("org.mate.background.show-desktop-icons"), "true");
 
     // A notification server that can inhibit banners (Plasma's) is used where it answers.
     dbus.setMethod(DBusBus::session, QStringLiteral("org.freedesktop.Notifications"),
@@ -101,6 +106,24 @@ TEST(LinuxDesktopControl, ADesktopWithoutTheseSettingsSaysSo)
     const auto token = desktop.pauseNotifications();
     ASSERT_TRUE(token);
     EXPECT_TRUE(desktop.resumeNotifications(*token));
+}
+
+TEST(LinuxDesktopControl, DesktopIconsAreTheSettingOfTheDesktopThatDrawsThem)
+{
+    SettingsTool gsettings;
+    gsettings.put("org.gnome.desktop.background.show-desktop-icons", "false");
+    gsettings.put("org.mate.background.show-desktop-icons", "true");
+    FakeDBusClient dbus;
+    LinuxDesktopControl::Options options;
+    options.currentDesktop = QStringLiteral("MATE");
+    options.gsettingsTool = gsettings.tool;
+    options.xfconfTool = gsettings.dir.filePath(QStringLiteral("missing"));
+    LinuxDesktopControl desktop(dbus, nullptr, options);
+    EXPECT_EQ(desktop.desktopIconsVisible(), true);
+    ASSERT_TRUE(desktop.setDesktopIconsVisible(false));
+    EXPECT_EQ(gsettings.value("org.mate.background.show-desktop-icons"), "false");
+    EXPECT_EQ(gsettings.value("org.gnome.desktop.background.show-desktop-icons"), "false");
+    EXPECT_EQ(desktop.desktopIconsVisible(), false);
 }
 
 TEST(LinuxDesktopControl, GVariantStringsRoundTrip)

@@ -124,6 +124,17 @@ TEST(PresentationPrivacy, EachStepThatFailsIsUnavailableAndTheOthersProceed)
             EXPECT_EQ(got[step], step == failing ? PresentationStepOutcome::unavailable : PresentationStepOutcome::done)
                 << "failing " << failing << " step " << step;
         EXPECT_EQ(PresentationPrivacyEngine::outcomeText(got[failing]), QStringLiteral("Unavailable on this desktop"));
+        // The summary names what was done and leaves out the step that was not.
+        QList<PresentationStep> done = {PresentationStep::desktopIcons, PresentationStep::wallpaper,
+                                        PresentationStep::notifications, PresentationStep::applications};
+        done.removeAt(failing);
+        EXPECT_EQ(mode.stepsInForce(), done) << failing;
+        const QStringList said = {QStringLiteral("Desktop icons hidden"), QStringLiteral("Neutral dark wallpaper active"),
+                                  QStringLiteral("Notifications paused"), QStringLiteral("Communication apps hidden")};
+        QStringList expected = said;
+        expected.removeAt(failing);
+        EXPECT_EQ(PresentationPrivacyEngine::summaryText(mode.stepsInForce()), expected.join(QStringLiteral(" • ")));
+        EXPECT_FALSE(PresentationPrivacyEngine::summaryText(mode.stepsInForce()).contains(said.at(failing)));
 
         // Disengaging undoes only what was done.
         mode.disengagePresentationMode();
@@ -133,6 +144,37 @@ TEST(PresentationPrivacy, EachStepThatFailsIsUnavailableAndTheOthersProceed)
         EXPECT_EQ(rig.desktop.wallpapers.value(QStringLiteral("0")), QStringLiteral("/home/me/beach.jpg"));
         EXPECT_EQ(outcomes(mode).at(failing), PresentationStepOutcome::skipped) << failing;
     }
+}
+
+TEST(PresentationPrivacy, WhatIsInForceFollowsTheEngageOrTheSavedState)
+{
+    PresentationRig rig;
+    rig.desktop.failing = Fail::wallpaper;
+    PresentationPrivacyPreferences prefs = PresentationPrivacyPreferences::standard();
+    prefs.hideCommunicationApps = false;
+    auto& mode = rig.make();
+    mode.setPreferences(prefs);
+    EXPECT_EQ(mode.stepsInForce(), QList<PresentationStep>{}) << "off: nothing";
+    mode.engagePresentationMode();
+    const QList<PresentationStep> inForce = {PresentationStep::desktopIcons, PresentationStep::notifications};
+    EXPECT_EQ(mode.stepsInForce(), inForce);
+
+    // Started again with the mode on: the saved state says what holds.
+    rig.engine.reset();
+    auto& again = rig.make();
+    ASSERT_TRUE(again.lastReport().isEmpty());
+    EXPECT_EQ(again.stepsInForce(), inForce);
+
+    // A desktop where no step could be done says so, not a list of changes.
+    PresentationRig bare;
+    PresentationPrivacyPreferences none = PresentationPrivacyPreferences::standard();
+    none.hideDesktopIcons = none.applyNeutralWallpaper = none.pauseNotifications = none.hideCommunicationApps = false;
+    auto& off = bare.make();
+    off.setPreferences(none);
+    off.engagePresentationMode();
+    EXPECT_EQ(off.stepsInForce(), QList<PresentationStep>{});
+    EXPECT_EQ(PresentationPrivacyEngine::summaryText({}),
+              QStringLiteral("Nothing on this desktop could be changed for the presentation."));
 }
 
 TEST(PresentationPrivacy, ACrashBetweenStepsIsRestoredByTheNextToggle)

@@ -194,10 +194,13 @@ struct ScriptedActions {
     bool speedTestFails = false;
     NetworkSpeedTestResult speedResult;
     QList<NetworkSpeedTestResult> recorded;
+    std::optional<QString> refusal; // cleaning is refused up front with it when set
+    bool succeeded = false;         // what the last action said of itself
 
     ShortcutActionRunner::Dependencies dependencies()
     {
         ShortcutActionRunner::Dependencies d;
+        d.cleanRefusal = [this] { return refusal; };
         d.scanJunk = [this] {
             return scanError ? failedWith<QList<JunkCategory>>(scanError) : QtFuture::makeReadyFuture(scan);
         };
@@ -229,11 +232,12 @@ struct ScriptedActions {
     QString perform(ShortcutAction action)
     {
         ShortcutActionRunner runner(dependencies());
-        std::optional<QString> answer;
-        runner.perform(action, [&answer](const QString& text) { answer = text; });
+        std::optional<ShortcutActionAnswer> answer;
+        runner.perform(action, [&answer](const ShortcutActionAnswer& given) { answer = given; });
         if (!QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000))
             return QStringLiteral("<no answer>");
-        return *answer;
+        succeeded = answer->succeeded;
+        return answer->text;
     }
 };
 
@@ -248,6 +252,7 @@ TEST(ShortcutActionRunner, JunkCleanAsksFirstAndCleansOnlyWhatWasShown)
     actions.confirm = false;
     EXPECT_EQ(actions.perform(ShortcutAction::cleanJunkFiles),
               QStringLiteral("Nothing was cleaned: the clean was not confirmed."));
+    EXPECT_FALSE(actions.succeeded);
     ASSERT_TRUE(actions.askedAbout.has_value());
     ASSERT_EQ(actions.askedAbout->size(), 1); // the screens' selection does not matter; empty ones are not listed
     EXPECT_EQ(actions.askedAbout->first().id, QStringLiteral("user_caches"));
@@ -255,6 +260,7 @@ TEST(ShortcutActionRunner, JunkCleanAsksFirstAndCleansOnlyWhatWasShown)
 
     actions.confirm = true;
     EXPECT_EQ(actions.perform(ShortcutAction::cleanJunkFiles), QStringLiteral("Cleaned 5 MiB of junk and cache files."));
+    EXPECT_TRUE(actions.succeeded);
     EXPECT_EQ(actions.cleaned, (QSet<QString>{QStringLiteral("user_caches")}));
 }
 
@@ -287,6 +293,20 @@ TEST(ShortcutActionRunner, JunkCleanSaysWhyTheCleanerRefused)
     const QString answer = actions.perform(ShortcutAction::cleanJunkFiles);
     EXPECT_TRUE(answer.startsWith(QLatin1String("Nothing was cleaned. "))) << answer.toStdString();
     EXPECT_EQ(answer, ShortcutAnswers::junkCleanRefused(CleanerError(CleanerError::Reason::runningAsRoot).description()));
+    EXPECT_FALSE(actions.succeeded);
+}
+
+TEST(ShortcutActionRunner, JunkCleanRefusedForRootBeforeAnythingIsAsked)
+{
+    ScriptedActions actions;
+    actions.scan = {category("user_caches", 5 * 1024 * 1024)};
+    const QString asRoot = CleanerError(CleanerError::Reason::runningAsRoot).description();
+    actions.refusal = asRoot;
+    EXPECT_EQ(actions.perform(ShortcutAction::cleanJunkFiles), ShortcutAnswers::junkCleanRefused(asRoot));
+    EXPECT_FALSE(actions.succeeded);
+    // No question about deleting files for good, and nothing cleaned.
+    EXPECT_FALSE(actions.askedAbout.has_value());
+    EXPECT_FALSE(actions.cleaned.has_value());
 }
 
 TEST(ShortcutActionRunner, SpeedTestRecordsOnlyASuccess)
@@ -295,6 +315,7 @@ TEST(ShortcutActionRunner, SpeedTestRecordsOnlyASuccess)
     actions.speedTestFails = true;
     EXPECT_EQ(actions.perform(ShortcutAction::runSpeedTest),
               QStringLiteral("Could not complete speed test. Please check your internet connection."));
+    EXPECT_FALSE(actions.succeeded); // the command line ends with a failure status
     EXPECT_TRUE(actions.recorded.isEmpty());
 
     actions.speedTestFails = false;
@@ -303,6 +324,7 @@ TEST(ShortcutActionRunner, SpeedTestRecordsOnlyASuccess)
     actions.speedResult.connectionName = QStringLiteral("Wired");
     EXPECT_EQ(actions.perform(ShortcutAction::runSpeedTest),
               QStringLiteral("Speed test finished: 50.0 Mbps download with 7 ms ping on Wired."));
+    EXPECT_TRUE(actions.succeeded);
     ASSERT_EQ(actions.recorded.size(), 1);
     EXPECT_EQ(actions.recorded.first(), actions.speedResult);
 }
@@ -325,7 +347,10 @@ TEST(ShortcutActionRunner, ReadersThatFindNothingStillAnswer)
     QStringList answers;
     for (ShortcutAction action :
          {ShortcutAction::getBatteryStatus, ShortcutAction::getDailyDataUsage, ShortcutAction::getSystemStatus})
-        runner.perform(action, [&answers](const QString& text) { answers.append(text); });
+        runner.perform(action, [&answers](const ShortcutActionAnswer& given) {
+            EXPECT_TRUE(given.succeeded) << given.text.toStdString();
+            answers.append(given.text);
+        });
     ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.size() == 3; }, 10000));
     answers.sort();
     EXPECT_EQ(answers, (QStringList{QStringLiteral("No battery detected on this device."),

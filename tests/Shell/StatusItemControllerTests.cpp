@@ -43,8 +43,14 @@ public:
         ++purges;
         return QtFuture::makeReadyFuture(std::optional<RAMPurgeController::Result>(RAMPurgeController::Result::succeeded));
     }
+    // The memory available at each read, in turn; none once the list is used up.
+    QFuture<std::optional<quint64>> availableMemoryNow() override
+    {
+        return QtFuture::makeReadyFuture(available.isEmpty() ? std::nullopt : available.takeFirst());
+    }
     std::optional<bool> muted = true;
     int purges = 0;
+    QList<std::optional<quint64>> available;
 };
 
 class StatusItemControllerTest : public ::testing::Test {
@@ -97,10 +103,6 @@ protected:
         d.bluetooth = bluetooth;
         d.updater = updater;
         d.services = services;
-        d.freeMemoryNow = [this] {
-            const std::optional<quint64> figure = freeMemory.isEmpty() ? std::nullopt : freeMemory.takeFirst();
-            return QtFuture::makeReadyFuture(figure);
-        };
         d.showAlert = [this](const QString& title, const QString& text) { alerts.append(title + QStringLiteral(" | ") + text); };
         d.makeStatusItem = [this]() -> std::unique_ptr<StatusItem> {
             if (!trayHostUp)
@@ -158,7 +160,6 @@ protected:
     BluetoothStatusItemController* bluetooth = nullptr;
     UpdaterController* updater = nullptr;
     PopoverServices* services = nullptr;
-    QList<std::optional<quint64>> freeMemory;
     QStringList alerts;
     std::function<void(CaptureMode)> takeScreenshot;
     std::function<void()> captureAreaAndEdit;
@@ -583,12 +584,20 @@ TEST_F(StatusItemControllerTest, ContextMenuFollowsTheEnginesAndRunsTheirActions
     collapse.toggle();
     EXPECT_FALSE(collapseEntry->isChecked()) << "the chevron's own toggle shows in the menu";
 
-    // The memory purge reports free memory before and after, a missing figure as a dash.
-    freeMemory = {quint64(2) * 1024 * 1024 * 1024, std::nullopt};
+    // The memory purge says what memory available was before and after, and
+    // claims a release only when it rose.
+    const quint64 gib = quint64(1024) * 1024 * 1024;
+    engines.available = {4 * gib, 3 * gib};
     entry(menu, "ramPurge")->trigger();
     ASSERT_TRUE(test::waitUntil([&] { return !alerts.isEmpty(); }));
     EXPECT_EQ(engines.purges, 1);
-    EXPECT_TRUE(alerts.first().startsWith(QStringLiteral("Inactive Memory Released | Free memory: 2 GiB → —.")))
+    EXPECT_TRUE(alerts.takeFirst().startsWith(
+        QStringLiteral("No Memory Was Released | Memory available: 4 GiB before, 3 GiB after.")));
+    engines.available = {3 * gib, 4 * gib};
+    entry(menu, "ramPurge")->trigger();
+    ASSERT_TRUE(test::waitUntil([&] { return !alerts.isEmpty(); }));
+    EXPECT_TRUE(alerts.first().startsWith(
+        QStringLiteral("Inactive Memory Released | Memory available: 3 GiB before, 4 GiB after (1 GiB more).")))
         << alerts.first().toStdString();
 
     hud.setEnabled(false);

@@ -43,11 +43,18 @@ const BannerSetting bannerSettings[] = {
 };
 const QString xfceToken = QStringLiteral("xfce-dnd");
 
-// The settings, one per desktop, that say whether the desktop shows icons.
-const std::pair<QString, QString> desktopIconSettings[] = {
-    {QStringLiteral("org.mate.background"), QStringLiteral("show-desktop-icons")},
-    {QStringLiteral("org.nemo.desktop"), QStringLiteral("show-desktop-icons")},
-    {gnomeBackground, QStringLiteral("show-desktop-icons")},
+// The desktops that draw icons of their own, each with the setting that says
+// whether it does. A key that merely exists in the installed schemas (GNOME's
+// "show-desktop-icons" is there on most systems, read by nothing since GNOME
+// dropped its desktop icons) says nothing about icons on the screen.
+struct DesktopIconSetting {
+    const char* desktop;
+    QString schema;
+    QString key;
+};
+const DesktopIconSetting desktopIconSettings[] = {
+    {"MATE", QStringLiteral("org.mate.background"), QStringLiteral("show-desktop-icons")},
+    {"X-Cinnamon", QStringLiteral("org.nemo.desktop"), QStringLiteral("show-desktop-icons")},
 };
 
 // Whether $XDG_CURRENT_DESKTOP (a colon-separated list) names the desktop.
@@ -173,8 +180,10 @@ std::optional<bool> LinuxDesktopControl::desktopIconsVisible()
             return true; // never set: the default shows file icons
         return style != QStringLiteral("0");
     }
-    for (const auto& [schema, key] : desktopIconSettings) {
-        if (const auto value = gsettingsGet(schema, key))
+    for (const DesktopIconSetting& setting : desktopIconSettings) {
+        if (!isDesktop(setting.desktop))
+            continue;
+        if (const auto value = gsettingsGet(setting.schema, setting.key))
             return *value == QStringLiteral("true");
     }
     return std::nullopt;
@@ -187,9 +196,9 @@ bool LinuxDesktopControl::setDesktopIconsVisible(bool visible)
         return xfconfSet(QStringLiteral("xfce4-desktop"), QStringLiteral("/desktop-icons/style"), QStringLiteral("int"),
                          visible ? QStringLiteral("2") : QStringLiteral("0"));
     }
-    for (const auto& [schema, key] : desktopIconSettings) {
-        if (gsettingsGet(schema, key))
-            return gsettingsSet(schema, key, visible ? QStringLiteral("true") : QStringLiteral("false"));
+    for (const DesktopIconSetting& setting : desktopIconSettings) {
+        if (isDesktop(setting.desktop) && gsettingsGet(setting.schema, setting.key))
+            return gsettingsSet(setting.schema, setting.key, visible ? QStringLiteral("true") : QStringLiteral("false"));
     }
     return false;
 }
