@@ -80,6 +80,7 @@
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
 #include "QuorvelKit/Stores/PassRecorder.h"
+#include "QuorvelKit/Stores/WidgetReloadFiles.h"
 #include "QuorvelKit/Stores/PersistentDeviceCache.h"
 #include "QuorvelKit/Sync/CrossDevicePublishGate.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
@@ -197,6 +198,7 @@ void AppAssembly::makeKitGraph()
     // Only the copy that holds the shared folder's lock records; a second
     // copy gets no writer and so no recorder (it says so once).
     k.writer = AppGroupWriter::acquire(*k.container);
+    k.widgets = std::make_shared<WidgetReloadFiles>(k.writer);
     k.hostname = std::make_unique<HostnameSource>(*k.dbus);
     k.machine = ThisMachine::of(LocalDeviceIdentity::deviceID(settings), k.hostname->displayName(), k.systemInfo);
 

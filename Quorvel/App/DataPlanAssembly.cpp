@@ -10,7 +10,6 @@
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
 #include "QuorvelKit/Stores/PassRecorder.h"
-#include "QuorvelKit/Stores/WidgetReloadService.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 
@@ -31,8 +30,6 @@ QTimeZone localCalendar()
 
 DataPlanAssembly::DataPlanAssembly(const KitGraph& kit) : m_kit(kit)
 {
-    // The widget program follows the shared folder itself; reloads add nothing yet.
-    m_widgets = std::make_shared<WidgetReloadService>();
     // Without a recorder (a copy of the program that does not record) no use is counted.
     const auto dailyTotals = [recorder = kit.recorder](int days) {
         return recorder ? recorder->networkDailyTotals(days) : QtFuture::makeReadyFuture(QList<DailyNetworkUsagePoint>{});
@@ -40,7 +37,7 @@ DataPlanAssembly::DataPlanAssembly(const KitGraph& kit) : m_kit(kit)
     DataPlanPreferencesStore::Dependencies store;
     store.dailyTotals = dailyTotals;
     store.writer = kit.writer;
-    store.widgets = m_widgets;
+    store.widgets = kit.widgets;
     store.clock = &Date::now;
     store.calendar = &localCalendar;
     m_store = std::make_unique<DataPlanPreferencesStore>(*kit.settings, std::move(store));

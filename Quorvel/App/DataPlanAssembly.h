@@ -19,7 +19,6 @@ class DataPlanPreferencesStore;
 class InstantSpeedTest;
 class NetworkUsageViewModel;
 class SheetPresenter;
-class WidgetReloadService;
 
 // The data plan's part of the program: the plan's store (over the recorded
 // daily usage, the shared folder's writer and the widgets' reload), the
@@ -53,7 +52,6 @@ private:
     void armDayTimer();
 
     const KitGraph& m_kit;
-    std::shared_ptr<WidgetReloadService> m_widgets;
     std::unique_ptr<DataPlanPreferencesStore> m_store;
     std::unique_ptr<DataPlanNotifier> m_notifier;
     std::unique_ptr<NetworkUsageViewModel> m_usage;

@@ -62,6 +62,7 @@ class Settings;
 class TelemetryEngine;
 class UPowerAccessoryBatteries;
 class UserNotifier;
+class WidgetReloadService;
 class XdgAutostartLoginItem;
 
 template <typename T>
@@ -91,6 +92,9 @@ struct KitGraph {
     std::optional<Installed<AppGroupContainer>> containerInstalled;
     // The application is the one program that writes the shared container.
     std::shared_ptr<const AppGroupWriter> writer;
+    // The widget program's reload requests, as files of the shared container
+    // it watches: one service for the recorder, the sync manager and the data plan.
+    std::shared_ptr<WidgetReloadService> widgets;
     std::unique_ptr<HostnameSource> hostname;
     ThisMachine machine;
 

@@ -17,7 +17,6 @@
 #include "QuorvelKit/Stores/NetworkUsageStore.h"
 #include "QuorvelKit/Stores/NetworkUsageStoreService.h"
 #include "QuorvelKit/Stores/PersistentDeviceCache.h"
-#include "QuorvelKit/Stores/WidgetReloadFiles.h"
 
 namespace quorvel {
 
@@ -49,7 +48,7 @@ PassRecorder::Services appRecorderServices(const KitGraph& kit)
     // The graph owns the checks; the recorder only borrows them.
     services.chargeLimit = std::shared_ptr<ChargeLimitService>(kit.chargeLimit.get(), [](ChargeLimitService*) {});
     services.diskAlerts = std::shared_ptr<DiskAlertService>(kit.diskAlerts.get(), [](DiskAlertService*) {});
-    services.widgets = std::make_shared<WidgetReloadFiles>(kit.writer);
+    services.widgets = kit.widgets;
     return services;
 }
 

@@ -48,7 +48,6 @@
 #include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
-#include "QuorvelKit/Stores/WidgetReloadService.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -162,7 +161,7 @@ void SyncAssembly::makeSyncManager()
     sync.systemInfo = m_kit.systemInfo;
     sync.clock = [] { return Date::now(); };
     sync.writer = m_kit.writer;
-    sync.widgets = std::make_shared<WidgetReloadService>();
+    sync.widgets = m_kit.widgets;
     // Each store pass reads the relays' entries; the start starts the battery watchdog.
     sync.seams.ingestRelayEvents = [this] {
         m_milestoneRelay->ingestRemoteEvents();

@@ -221,13 +221,15 @@ void BatteryChargeSessionStore::syncWithCloud()
 
     QList<BatteryChargeSessionPoint> merged;
     merged.reserve(byID.size());
-    for (BatteryChargeSessionPoint s : std::as_const(byID)) {
-        if (m_tombstones.contains(s.id))
-            continue;
-        if (!s.deviceID && isFromThisDevice(s))
+    for (const BatteryChargeSessionPoint& s : std::as_const(byID))
+        if (!m_tombstones.contains(s.id))
+            merged.append(s);
+    // Old records without a device id are claimed against everything merged,
+    // so another computer's record of our model seen only now still counts.
+    const QList<BatteryChargeSessionPoint> known = merged;
+    for (BatteryChargeSessionPoint& s : merged)
+        if (!s.deviceID && isFromDevice(s, m_facts, known))
             s.deviceID = m_facts.deviceID;
-        merged.append(s);
-    }
     // Ties on the end time are ordered by id so that every computer agrees.
     std::sort(merged.begin(), merged.end(), [](const auto& a, const auto& b) {
         if (a.endDate != b.endDate)
@@ -245,12 +247,26 @@ void BatteryChargeSessionStore::syncWithCloud()
 
 bool BatteryChargeSessionStore::isFromThisDevice(const BatteryChargeSessionPoint& session) const
 {
+    return isFromDevice(session, m_facts, m_sessions);
+}
+
+bool BatteryChargeSessionStore::isFromDevice(const BatteryChargeSessionPoint& session, const ChargeDeviceFacts& facts,
+                                             const QList<BatteryChargeSessionPoint>& known)
+{
     if (session.deviceID)
-        return *session.deviceID == m_facts.deviceID;
-    const QString host = computerNameOrDefault(m_facts.hostName);
+        return *session.deviceID == facts.deviceID;
+    // Another computer's sessions carrying the same text: then the text names
+    // no one computer, and an old record with only that text is not ours.
+    const auto carriedByAnother = [&](std::optional<QString> BatteryChargeSessionPoint::*field, const QString& value) {
+        return std::any_of(known.cbegin(), known.cend(), [&](const BatteryChargeSessionPoint& other) {
+            return other.deviceID && *other.deviceID != facts.deviceID && other.*field == value;
+        });
+    };
+    const QString host = computerNameOrDefault(facts.hostName);
     if (session.deviceName && !session.deviceName->isEmpty() && *session.deviceName == host)
-        return true;
-    return session.deviceModel && !session.deviceModel->isEmpty() && *session.deviceModel == m_facts.model;
+        return !carriedByAnother(&BatteryChargeSessionPoint::deviceName, host);
+    return session.deviceModel && !session.deviceModel->isEmpty() && *session.deviceModel == facts.model
+           && !carriedByAnother(&BatteryChargeSessionPoint::deviceModel, facts.model);
 }
 
 void BatteryChargeSessionStore::persistPendingSession()
@@ -278,7 +294,7 @@ void BatteryChargeSessionStore::saveSessions(const QList<BatteryChargeSessionPoi
     for (const BatteryChargeSessionPoint& s : list) {
         if (own.size() >= maxDeviceSessions)
             break;
-        if (isFromThisDevice(s))
+        if (isFromDevice(s, m_facts, list))
             own.append(s);
     }
     m_cloud->set(deviceCloudKey(), QString::fromUtf8(sessionStoreEncodeList(own)));

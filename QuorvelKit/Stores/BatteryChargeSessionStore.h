@@ -78,7 +78,15 @@ public:
     void clearAll();
     void syncWithCloud();
 
+    // Whether a finished session is this computer's, among the sessions now kept.
     bool isFromThisDevice(const BatteryChargeSessionPoint& session) const;
+    // Whether `session` is the computer of `facts`, among `known`: a session
+    // with a device id is its computer's alone; an older one with only a name
+    // or a model is this computer's when that name (or model) is ours and no
+    // session of another device id in `known` carries it, so two computers of
+    // one model never take each other's sessions.
+    static bool isFromDevice(const BatteryChargeSessionPoint& session, const ChargeDeviceFacts& facts,
+                             const QList<BatteryChargeSessionPoint>& known);
 
 signals:
     // Sent whenever the store sets the value, also when it did not change.

@@ -6,10 +6,11 @@ namespace quorvel {
 
 // Asks the widget program to reload widget timelines after a shared file
 // changed: every widget after the shared history file, or the widgets of one
-// kind ("DataPlanWidget") after the file only they read. The platform layer's
-// widget centre implements it; until that layer is part of the kit, this base
-// reloads nothing (the widget program still picks the file up on its own next
-// refresh). May be called from any thread and returns at once.
+// kind ("DataPlanWidget") after the file only they read. WidgetReloadFiles
+// carries the requests to the widget program; this base reloads nothing, for
+// callers with no widget program to tell (the widget program still picks the
+// file up on its own next refresh). May be called from any thread and returns
+// at once.
 class WidgetReloadService {
 public:
     virtual ~WidgetReloadService() = default;

@@ -127,6 +127,11 @@ TEST(SyncTwoComputersEndToEnd, TheSecondJoinsTheFirstsAccountAndEachSeesTheOther
     // The first's battery is on the second.
     ASSERT_TRUE(test::waitUntil([&] { return second.batteryOf(firstID) == 50; }, actionDeadlineMs))
         << second.session.log().toStdString();
+    // The devices list the second published with the first in it asked the
+    // widget program to reload the devices' widget, through the file it watches.
+    const QString secondsReload = second.session.home() + QStringLiteral("/data/")
+        + QLatin1String(AppGroupContainer::groupIdentifier) + QStringLiteral("/widget_reload_MultiDeviceBatteryWidget");
+    EXPECT_TRUE(test::waitUntil([&] { return QFileInfo::exists(secondsReload); }, actionDeadlineMs));
 
     // The second's devices screen shows the first with its battery.
     const std::optional<test::XWindow> popover = second.session.openPopover();

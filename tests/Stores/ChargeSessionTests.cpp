@@ -251,6 +251,68 @@ TEST(BatteryChargeSessionStore, MergesAcrossDevices)
     EXPECT_FALSE(entry->contains(fromB.id.toString(QUuid::WithoutBraces).toUpper()));
 }
 
+TEST(BatteryChargeSessionStore, OwnSessionsAreMatchedByTheMachinesIdentity)
+{
+    const QString model = chargeTestFactsA.model;
+    const QString host = chargeTestFactsA.hostName;
+    const auto session = [](std::optional<QString> id, std::optional<QString> name, std::optional<QString> model) {
+        BatteryChargeSessionPoint s = chargeTestSession(100, std::move(id), std::move(name));
+        s.deviceModel = std::move(model);
+        return s;
+    };
+    // Another computer of our model (and, in one case, our host name), known by its id.
+    const QList<BatteryChargeSessionPoint> otherOfOurModel{session(chargeTestFactsB.deviceID, QStringLiteral("laptop"), model)};
+    const QList<BatteryChargeSessionPoint> otherOfOurName{session(chargeTestFactsB.deviceID, host, QStringLiteral("Model B"))};
+    const QList<BatteryChargeSessionPoint> ownOfOurModel{session(chargeTestFactsA.deviceID, host, model)};
+    const struct {
+        const char* name;
+        BatteryChargeSessionPoint session;
+        QList<BatteryChargeSessionPoint> known;
+        bool ours;
+    } cases[] = {
+        {"own id", session(chargeTestFactsA.deviceID, QStringLiteral("elsewhere"), QStringLiteral("Model B")), otherOfOurModel, true},
+        {"other id with our name and model", session(chargeTestFactsB.deviceID, host, model), ownOfOurModel, false},
+        {"no id, our model, nobody else of it", session({}, {}, model), ownOfOurModel, true},
+        {"no id, our model, no other sessions", session({}, {}, model), {}, true},
+        {"no id, our model, another computer of it", session({}, {}, model), otherOfOurModel, false},
+        {"no id, another model", session({}, {}, QStringLiteral("Model B")), {}, false},
+        {"no id, empty model", session({}, {}, QString()), {}, false},
+        {"no id, our name", session({}, host, QStringLiteral("Model B")), otherOfOurModel, true},
+        {"no id, our name, another computer of it", session({}, host, QStringLiteral("Model B")), otherOfOurName, false},
+        {"no id, another name, our model", session({}, QStringLiteral("laptop"), model), ownOfOurModel, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BatteryChargeSessionStore::isFromDevice(c.session, chargeTestFactsA, c.known), c.ours);
+    }
+}
+
+TEST(BatteryChargeSessionStore, TwoComputersOfOneModelKeepTheirOwnSessions)
+{
+    ChargeTwoDevices env;
+    ChargeDeviceFacts twinA = chargeTestFactsA;
+    ChargeDeviceFacts twinB = chargeTestFactsB;
+    twinB.model = twinA.model;
+    BatteryChargeSessionStore a(env.settingsA, env.cloudA, env.notifications, twinA, env.clock);
+    BatteryChargeSessionStore b(env.settingsB, env.cloudB, env.notifications, twinB, env.clock);
+    auto fromB = chargeTestSession(100, twinB.deviceID);
+    fromB.deviceModel = twinA.model;
+    b.recordSession(fromB);
+    env.cloud.deliverAll();
+    // An old record of that model with no device id: no longer A's by its model alone.
+    auto legacy = chargeTestSession(200);
+    legacy.deviceModel = twinA.model;
+    a.recordSession(legacy);
+    env.cloud.deliverAll();
+
+    ASSERT_EQ(chargeIds(a.sessions()), (QList<QUuid>{legacy.id, fromB.id}));
+    EXPECT_NE(a.sessions().front().deviceID, std::optional<QString>(twinA.deviceID));
+    const auto entry = env.cloudA.string(QString::fromLatin1(BatteryChargeSessionStore::deviceCloudKeyPrefix) + twinA.deviceID);
+    ASSERT_TRUE(entry);
+    EXPECT_FALSE(entry->contains(legacy.id.toString(QUuid::WithoutBraces).toUpper()));
+    EXPECT_FALSE(entry->contains(fromB.id.toString(QUuid::WithoutBraces).toUpper()));
+}
+
 TEST(BatteryChargeSessionStore, DeletionOnOneDeviceDoesNotComeBack)
 {
     ChargeTwoDevices env;
