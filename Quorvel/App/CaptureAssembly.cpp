@@ -53,6 +53,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
@@ -354,6 +355,11 @@ void CaptureAssembly::makeScreenRecorder()
     };
     m_recordingEditor = std::make_unique<ScreenRecordingEditorWindowController>(std::move(editor));
     host.openRecording = [editor = m_recordingEditor.get()](const QString& file) { editor->show(file); };
+    host.alert = [](const QString& title, const QString& text) {
+        QMessageBox* box = ScreenRecorderHostController::makeAlert(title, text).release();
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+    };
     m_recorderHost = std::make_unique<ScreenRecorderHostController>(std::move(host));
     m_recorderHost->startListening();
 

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
@@ -68,6 +69,14 @@ bool ScreenRecorderHostController::isUnderWay(const RecordingState& state)
 QString ScreenRecorderHostController::baseName(const QDateTime& when)
 {
     return QStringLiteral("Quorvel Recording ") + QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd 'at' HH.mm.ss"));
+}
+
+std::unique_ptr<QMessageBox> ScreenRecorderHostController::makeAlert(const QString& title, const QString& text)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, title, text, QMessageBox::Ok);
+    box->setObjectName(QStringLiteral("recorderAlert"));
+    box->setTextFormat(Qt::PlainText);
+    return box;
 }
 
 double ScreenRecorderHostController::minimumSavingsFraction(qint64 percent)
@@ -136,9 +145,8 @@ void ScreenRecorderHostController::startAreaRecording()
             if (!self)
                 return;
             qCWarning(lcRecorderHost).noquote() << "no area recording:" << why;
-            if (self->m_deps.headsUp)
-                self->m_deps.headsUp->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cannot Record This Screen")), why,
-                                            QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 8, {}});
+            if (self->m_deps.alert)
+                self->m_deps.alert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cannot Record This Screen")), why);
         });
 }
 

@@ -10,7 +10,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QMessageBox;
 
 namespace quorvel {
 
@@ -61,6 +64,9 @@ public:
             pickArea;
         // Opens the finished recording; none: a card tells where it was saved.
         std::function<void(const QString& file)> openRecording;
+        // Tells the user what needs reading whole (a window of its own, not a
+        // card that cuts a long text): a title and the text.
+        std::function<void(const QString& title, const QString& text)> alert;
     };
 
     explicit ScreenRecorderHostController(Dependencies dependencies, QObject* parent = nullptr);
@@ -92,6 +98,8 @@ public:
     static QString baseName(const QDateTime& when);
     // 0 … 0.5 from a percent.
     static double minimumSavingsFraction(qint64 percent);
+    // The window `alert` shows, not shown yet: the text in full, plain, with OK.
+    static std::unique_ptr<QMessageBox> makeAlert(const QString& title, const QString& text);
 
     static constexpr const char* toggleNotification = "Quorvel.ToggleScreenRecorder";
 

@@ -14,14 +14,12 @@ bool isScreenOf(const RecorderScreen& screen, const ShareableDisplay& display)
         || RecorderDisplays::pixelFrame(screen) == display.frame;
 }
 
+// "HDMI-1 (1920 × 1080 at 1440, 0)"; an output without a name is told by its pixels alone.
 QString describe(const QString& name, const QRect& frame)
 {
-    return QStringLiteral("%1 (%2 × %3 at %4, %5)")
-        .arg(name.isEmpty() ? QStringLiteral("?") : name)
-        .arg(frame.width())
-        .arg(frame.height())
-        .arg(frame.x())
-        .arg(frame.y());
+    const QString pixels =
+        QStringLiteral("%1 × %2 at %3, %4").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y());
+    return name.isEmpty() ? pixels : QStringLiteral("%1 (%2)").arg(name, pixels);
 }
 
 } // namespace

@@ -373,7 +373,7 @@ void ScreenRecorderEngine::createPipeline(std::shared_ptr<StartTask> task)
             QMetaObject::invokeMethod(QCoreApplication::instance(), [weak, level] {
                 if (!weak || !weak->m_state.is<RecordingState::Recording>())
                     return;
-                weak->m_systemVolumeLevel = weak->m_captureSystemAudio ? level : 0.0f;
+                weak->m_systemVolumeLevel = weak->recordsSystemAudio() ? level : 0.0f;
                 emit weak->levelsChanged();
             }, Qt::QueuedConnection);
         };
@@ -381,7 +381,7 @@ void ScreenRecorderEngine::createPipeline(std::shared_ptr<StartTask> task)
             QMetaObject::invokeMethod(QCoreApplication::instance(), [weak, level] {
                 if (!weak || !weak->m_state.is<RecordingState::Recording>())
                     return;
-                weak->m_micVolumeLevel = weak->m_captureMicrophone ? level : 0.0f;
+                weak->m_micVolumeLevel = weak->recordsMicrophone() ? level : 0.0f;
                 emit weak->levelsChanged();
             }, Qt::QueuedConnection);
         };

@@ -324,6 +324,8 @@ TEST(ScreenRecorderEngine, CompressionStates)
 TEST(ScreenRecorderEngine, Meters)
 {
     Rig rig;
+    rig.audio.setDevices(AudioDirection::input, {test::audioDevice(3, "alsa_input.usb", "USB Mic")});
+    rig.engine->refreshAvailableMicrophones();
     rig.startAndRecord();
     rig.log.callbacks.onSystemAudioLevel(0.4f);
     rig.log.callbacks.onMicAudioLevel(0.7f);
@@ -339,6 +341,12 @@ TEST(ScreenRecorderEngine, Meters)
     rig.log.callbacks.onSystemAudioLevel(0.9f);
     ManualRecorderClock::settle();
     EXPECT_EQ(rig.engine->systemVolumeLevel(), 0.0f);
+    // A microphone that went shows no level.
+    rig.audio.unplug(AudioDirection::input, "alsa_input.usb");
+    ManualRecorderClock::settle();
+    rig.log.callbacks.onMicAudioLevel(0.6f);
+    ManualRecorderClock::settle();
+    EXPECT_EQ(rig.engine->micVolumeLevel(), 0.0f);
     rig.engine->reset();
     ManualRecorderClock::settle();
     EXPECT_EQ(rig.engine->micVolumeLevel(), 0.0f);

@@ -32,6 +32,7 @@
 #include <QScreen>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -103,6 +104,7 @@ struct HostRig {
     QList<double> savingsAsked;
     std::function<void(QRectF, quint32)> pickerConfirm;
     std::function<void(const QString&)> pickerUnavailable;
+    QStringList alerts;
     std::unique_ptr<ScreenRecorderHostController> host;
 
     HostRig()
@@ -129,6 +131,7 @@ struct HostRig {
             pickerUnavailable = std::move(unavailable);
         };
         d.openRecording = [this](const QString& file) { events.append(QStringLiteral("open ") + file); };
+        d.alert = [this](const QString& title, const QString& text) { alerts.append(title + QStringLiteral(": ") + text); };
         host = std::make_unique<ScreenRecorderHostController>(std::move(d));
     }
     ScreenRecorderEngine& engine() { return *recorder.engine; }
@@ -246,8 +249,10 @@ TEST(ScreenRecorderHost, AScreenWithoutADisplaySaysWhichAndWhy)
     rig.host->startAreaRecording();
     ASSERT_TRUE(rig.pickerUnavailable);
     rig.pickerUnavailable(QStringLiteral("The screen HDMI-1 (1920 × 1080 at 1440, 0) cannot be recorded: …"));
-    ASSERT_EQ(rig.cards.titles(), QStringList{QStringLiteral("Cannot Record This Screen")});
-    EXPECT_EQ(rig.cards.cards[0].subtitle, QStringLiteral("The screen HDMI-1 (1920 × 1080 at 1440, 0) cannot be recorded: …"));
+    // Told whole, in a window of its own: a card would cut so long a text.
+    EXPECT_EQ(rig.alerts, QStringList{QStringLiteral("Cannot Record This Screen: The screen HDMI-1 (1920 × 1080 at "
+                                                     "1440, 0) cannot be recorded: …")});
+    EXPECT_TRUE(rig.cards.cards.isEmpty());
     rig.recorder.clock.advance(3.5);
     EXPECT_TRUE(rig.recorder.log.requests.isEmpty());
     EXPECT_EQ(rig.events, QStringList{QStringLiteral("picker")}) << "no bar for a recording that cannot start";
@@ -421,7 +426,16 @@ TEST(RecordingControls, FollowTheRecorderAndStop)
     EXPECT_EQ(bar.window()->x(), (1280 - bar.window()->width()) / 2);
     EXPECT_EQ(bar.window()->y(), 12);
     QList<QImage> frames;
+    rig.recorder.audio.plug(AudioDirection::input, test::audioDevice(3, QStringLiteral("alsa_input.usb"), QStringLiteral("USB Mic")));
+    rig.settle();
+    // A screen of 1440 × 900 points at a pixel each: "High" records it whole, and the bar says so.
+    rig.recorder.capture.content.displays = {{1, QStringLiteral("fake"), QRect(0, 0, 1440, 900)}};
+    rig.recorder.capture.scales[1] = 1.0;
+    auto* picture = bar.view()->findChild<QLabel*>(QStringLiteral("recorderQuality"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->text(), QStringLiteral("60 FPS")) << "nothing recorded yet";
     rig.engine().startRecording({});
+    EXPECT_EQ(picture->text(), QStringLiteral("1440×900 (60 FPS)"));
     rig.recorder.clock.advance(0.5);
     EXPECT_EQ(bar.view()->shownStatus(), QStringLiteral("Starting in 3…"));
     frames.append(bar.window()->grab().toImage());
@@ -588,6 +602,12 @@ TEST(RecordingAreaPicker, OnTheRecordersDisplayOfItsScreenOrSaysWhyNot)
     EXPECT_TRUE(unavailable->contains(QStringLiteral("HDMI-9 (800 × 600"))) << unavailable->toStdString();
     EXPECT_TRUE(unavailable->contains(QStringLiteral("%1 × %2 at").arg(pixels.width()).arg(pixels.height())))
         << unavailable->toStdString();
+    // As the user reads it.
+    const std::unique_ptr<QMessageBox> alert =
+        ScreenRecorderHostController::makeAlert(QStringLiteral("Cannot Record This Screen"), *unavailable);
+    alert->show();
+    EXPECT_EQ(alert->text(), *unavailable);
+    test::saveScreenshot(alert.get(), QStringLiteral("recorder-no-display-alert"));
 }
 
 // The editor.

@@ -33,6 +33,7 @@
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/FakeAudioBackend.h"
 #include "tests/support/RecordingDesktopControl.h"
+#include "tests/support/Screenshots.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -859,6 +860,9 @@ TEST(QuickTogglesMenus, SoundThatCannotBeRecordedIsOffWithTheReason)
     EXPECT_EQ(lines.value(system + 3),
               QStringLiteral("(off) The microphone cannot be recorded: No sound server is running."));
     EXPECT_TRUE(rig.recorder->captureMicrophone()) << "the user's choice is kept for when the server is back";
+    menu.show();
+    test::saveScreenshot(&menu, QStringLiteral("toggles-recording-menu-no-sound"));
+    menu.hide();
 
     rig.audio.available = true;
     RecordingMenu::fill(menu, deps, {});
