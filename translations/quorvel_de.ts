@@ -11133,5 +11133,17 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Mit diesem Kopplungscode lässt sich nichts im Sync-Ordner öffnen: Er gehört zu einem anderen Konto als dem der Computer, die dort schreiben. Dieser Computer behält seinen Schlüssel.</translation>
     </message>
+    <message>
+        <source>Recording Recovered</source>
+        <translation>Aufnahme wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Quorvel ended while it was recording. What it recorded is saved as %@.</source>
+        <translation>Quorvel wurde während einer Aufnahme beendet. Was aufgenommen wurde, ist als %@ gesichert.</translation>
+    </message>
+    <message>
+        <source>Quorvel quit while it was recording. The recording is saved as %@.</source>
+        <translation>Quorvel wurde während einer Aufnahme beendet. Die Aufnahme ist als %@ gesichert.</translation>
+    </message>
 </context>
 </TS>

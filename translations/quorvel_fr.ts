@@ -11133,5 +11133,17 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Rien dans le dossier de synchro ne s’ouvre avec ce code de jumelage : il appartient à un autre compte que celui des ordinateurs qui y écrivent. Cet ordinateur garde sa clé.</translation>
     </message>
+    <message>
+        <source>Recording Recovered</source>
+        <translation>Enregistrement récupéré</translation>
+    </message>
+    <message>
+        <source>Quorvel ended while it was recording. What it recorded is saved as %@.</source>
+        <translation>Quorvel s’est arrêté pendant un enregistrement. Ce qui a été enregistré est sauvegardé sous %@.</translation>
+    </message>
+    <message>
+        <source>Quorvel quit while it was recording. The recording is saved as %@.</source>
+        <translation>Quorvel a quitté pendant un enregistrement. L’enregistrement est sauvegardé sous %@.</translation>
+    </message>
 </context>
 </TS>

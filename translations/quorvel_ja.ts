@@ -11065,5 +11065,17 @@ Linux はメモリを自力でうまく管理しています — この操作は
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>このペアリングコードでは同期フォルダー内のものを何も開けません。このコードは、そこに書き込んでいるコンピューターとは別のアカウントのものです。このコンピューターは自分の鍵をそのまま使います。</translation>
     </message>
+    <message>
+        <source>Recording Recovered</source>
+        <translation>録画を復元しました</translation>
+    </message>
+    <message>
+        <source>Quorvel ended while it was recording. What it recorded is saved as %@.</source>
+        <translation>録画中に Quorvel が終了しました。録画された内容は %@ として保存されています。</translation>
+    </message>
+    <message>
+        <source>Quorvel quit while it was recording. The recording is saved as %@.</source>
+        <translation>録画中に Quorvel が終了しました。録画は %@ として保存されています。</translation>
+    </message>
 </context>
 </TS>

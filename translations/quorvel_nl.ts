@@ -11133,5 +11133,17 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Met deze koppelcode gaat niets in de synchronisatiemap open: hij hoort bij een ander account dan dat van de computers die erin schrijven. Deze computer houdt zijn sleutel.</translation>
     </message>
+    <message>
+        <source>Recording Recovered</source>
+        <translation>Opname hersteld</translation>
+    </message>
+    <message>
+        <source>Quorvel ended while it was recording. What it recorded is saved as %@.</source>
+        <translation>Quorvel stopte tijdens een opname. Wat is opgenomen, is opgeslagen als %@.</translation>
+    </message>
+    <message>
+        <source>Quorvel quit while it was recording. The recording is saved as %@.</source>
+        <translation>Quorvel werd afgesloten tijdens een opname. De opname is opgeslagen als %@.</translation>
+    </message>
 </context>
 </TS>

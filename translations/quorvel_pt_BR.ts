@@ -11133,5 +11133,17 @@ O Linux gerencia bem a memória sozinho — isso basicamente tira da memória os
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Nada na pasta de sincronização abre com este código de pareamento: ele pertence a outra conta, não à dos computadores que gravam nela. Este computador mantém a sua chave.</translation>
     </message>
+    <message>
+        <source>Recording Recovered</source>
+        <translation>Gravação recuperada</translation>
+    </message>
+    <message>
+        <source>Quorvel ended while it was recording. What it recorded is saved as %@.</source>
+        <translation>O Quorvel foi encerrado durante uma gravação. O que foi gravado está salvo como %@.</translation>
+    </message>
+    <message>
+        <source>Quorvel quit while it was recording. The recording is saved as %@.</source>
+        <translation>O Quorvel saiu durante uma gravação. A gravação está salva como %@.</translation>
+    </message>
 </context>
 </TS>

@@ -11065,5 +11065,17 @@ Linux belleği kendi başına iyi yönetir — bu işlem çoğunlukla önbelleğ
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>Bu eşleştirme koduyla eşitleme klasöründeki hiçbir şey açılmıyor: kod, oraya yazan bilgisayarlarınkinden farklı bir hesaba ait. Bu bilgisayar kendi anahtarını korur.</translation>
     </message>
+    <message>
+        <source>Recording Recovered</source>
+        <translation>Kayıt Kurtarıldı</translation>
+    </message>
+    <message>
+        <source>Quorvel ended while it was recording. What it recorded is saved as %@.</source>
+        <translation>Quorvel kayıt sırasında sonlandı. Kaydedilenler %@ olarak saklandı.</translation>
+    </message>
+    <message>
+        <source>Quorvel quit while it was recording. The recording is saved as %@.</source>
+        <translation>Quorvel kayıt sırasında kapandı. Kayıt %@ olarak saklandı.</translation>
+    </message>
 </context>
 </TS>

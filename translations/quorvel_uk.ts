@@ -11201,5 +11201,17 @@ Linux добре керує пам’яттю сам — це здебільшо
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>З цим кодом спарювання в теці синхронізації нічого не відкривається: він належить іншому обліковому запису, ніж комп’ютери, що туди записують. Цей комп’ютер зберігає свій ключ.</translation>
     </message>
+    <message>
+        <source>Recording Recovered</source>
+        <translation>Запис відновлено</translation>
+    </message>
+    <message>
+        <source>Quorvel ended while it was recording. What it recorded is saved as %@.</source>
+        <translation>Quorvel завершився під час запису. Записане збережено як %@.</translation>
+    </message>
+    <message>
+        <source>Quorvel quit while it was recording. The recording is saved as %@.</source>
+        <translation>Quorvel закрився під час запису. Запис збережено як %@.</translation>
+    </message>
 </context>
 </TS>

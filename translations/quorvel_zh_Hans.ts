@@ -11065,5 +11065,17 @@ Linux 自身能很好地管理内存——此操作主要是将缓存的文件�
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>使用此配对码无法打开同步文件夹中的任何内容：它属于另一个帐户，而不是正在写入该文件夹的电脑所用的帐户。这台电脑保留其原有密钥。</translation>
     </message>
+    <message>
+        <source>Recording Recovered</source>
+        <translation>录制已恢复</translation>
+    </message>
+    <message>
+        <source>Quorvel ended while it was recording. What it recorded is saved as %@.</source>
+        <translation>Quorvel 在录制时意外结束。已录制的内容已保存为 %@。</translation>
+    </message>
+    <message>
+        <source>Quorvel quit while it was recording. The recording is saved as %@.</source>
+        <translation>Quorvel 在录制时退出。录制已保存为 %@。</translation>
+    </message>
 </context>
 </TS>

@@ -11065,5 +11065,17 @@ Linux 自身能很好地管理記憶體——此操作主要是將快取的檔�
         <source>Nothing in the sync folder opens with this pairing code: it belongs to another account than the computers writing there. This computer keeps its key.</source>
         <translation>使用此配對碼無法開啟同步資料夾中的任何內容：它屬於另一個帳號，而不是正在寫入該資料夾的電腦所用的帳號。這台電腦保留其原有金鑰。</translation>
     </message>
+    <message>
+        <source>Recording Recovered</source>
+        <translation>錄製已復原</translation>
+    </message>
+    <message>
+        <source>Quorvel ended while it was recording. What it recorded is saved as %@.</source>
+        <translation>Quorvel 在錄製時意外結束。已錄製的內容已儲存為 %@。</translation>
+    </message>
+    <message>
+        <source>Quorvel quit while it was recording. The recording is saved as %@.</source>
+        <translation>Quorvel 在錄製時結束。錄製已儲存為 %@。</translation>
+    </message>
 </context>
 </TS>
