@@ -61,6 +61,7 @@ set_source_files_properties(${QUORVEL_RECORDER_SOURCES} ${QUORVEL_RECORDER_BACKE
 set(QUORVEL_RECORDER_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RecorderClock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderEngineStop.cpp
 )
 target_sources(QuorvelKitCapture PRIVATE
   ${QUORVEL_RECORDER_ENGINE_SOURCES}
