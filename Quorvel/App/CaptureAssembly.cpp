@@ -68,7 +68,7 @@ namespace {
 void runOnThreadOfItsOwn(std::function<void()> work)
 {
     std::thread([work = std::move(work)] {
-        pthread_setname_np(pthread_self(), "recorder.work");
+        pthread_setname_np(pthread_self(), "capture.work");
         work();
     }).detach();
 }
