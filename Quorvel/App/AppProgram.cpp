@@ -26,13 +26,18 @@ constexpr int displayAnswerDeadlineMs = 10000;
 
 // The tray keeps some twenty threads, nearly all of them queues that wait;
 // the C library would give each thread that allocates an arena of its own,
-// each keeping pages of its own resident. Two arenas serve them all.
-constexpr int mallocArenas = 2;
+// each keeping pages of its own resident. One arena serves them all: the
+// library hands the free top of only that one back (malloc_trim), so what a
+// recording's encoder and pictures took returns to the system once they go.
+constexpr int mallocArenas = 1;
 
 } // namespace
 
 int AppAssembly::runProgram(int& argc, char** argv)
 {
+    // Before any thread starts (the display's probe below runs on one): a
+    // thread that allocated before would keep an arena of its own.
+    mallopt(M_ARENA_MAX, mallocArenas);
     // Before anything uses OpenSSL: its state lasts until the process ends, so
     // threads still finishing while the program exits never lose theirs.
     crypto::keepStateUntilProcessEnd();
@@ -87,8 +92,6 @@ int AppAssembly::runProgram(int& argc, char** argv)
         return 2;
     }
 
-    // Before any thread starts.
-    mallopt(M_ARENA_MAX, mallocArenas);
     // Before the process sampler sizes its cache of open /proc files.
     raiseOpenFileLimit();
     QApplication app(argc, argv);

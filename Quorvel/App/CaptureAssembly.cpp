@@ -54,11 +54,28 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
-#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
+#include <pthread.h>
+#include <thread>
+
 namespace quorvel {
+namespace {
+
+// The recorder's blocking work (making and stopping a pipeline, moving,
+// recovering and re-encoding a movie), each on a thread that ends with it: a
+// recording leaves no thread behind, where the shared pool keeps every
+// thread it grew to for as long as other work passes through it.
+void runOnThreadOfItsOwn(std::function<void()> work)
+{
+    std::thread([work = std::move(work)] {
+        pthread_setname_np(pthread_self(), "capture.work");
+        work();
+    }).detach();
+}
+
+} // namespace
 
 CaptureAssembly::CaptureAssembly(const KitGraph& kit, const ControlAssembly& control)
     : m_kit(kit), m_control(control),
@@ -247,7 +264,7 @@ void CaptureAssembly::makeScreenRecorder()
         return std::make_unique<CaptureSessionCoordinator>(*backend, std::move(o));
     };
     d.clock = m_recorderClock.get();
-    d.runInBackground = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
+    d.runInBackground = runOnThreadOfItsOwn;
     // X11 has no screen-capture permission to ask for (Wayland's portal asks
     // instead), and outside a sandbox the microphone needs none.
     d.hasScreenRecordingPermission = [] { return true; };
@@ -295,7 +312,7 @@ void CaptureAssembly::makeScreenRecorder()
                        const VideoCompressionProgressCallback& progress) {
         return VideoCompressionEngine::shared().compress(movie, preset, minimumSavings, progress);
     };
-    host.runInBackground = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
+    host.runInBackground = runOnThreadOfItsOwn;
     host.headsUp = m_screenshotHUD.get();
     host.reveal = [this](const QString& file) {
         if (m_screenshots)
@@ -369,7 +386,7 @@ void CaptureAssembly::makeScreenRecorder()
     recovery.recordingsFolder =
         ScreenRecorderEngine::recordingFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), &noFolder).value_or(QString());
     recovery.saveDirectory = [this] { return m_screenshots ? m_screenshots->resolvedSaveDirectory() : QString(); };
-    recovery.runInBackground = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
+    recovery.runInBackground = runOnThreadOfItsOwn;
     recovery.notifier = m_kit.notifier;
     recovery.headsUp = m_screenshotHUD.get();
     recovery.reveal = [this](const QString& file) {

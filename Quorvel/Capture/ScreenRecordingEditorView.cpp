@@ -781,6 +781,7 @@ void ScreenRecordingEditorWindowController::show(const QString& file)
 {
     if (!m_window) {
         auto* window = new QWidget(nullptr, Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose); // with its view and pictures; the next recording makes it again
         window->setObjectName(QStringLiteral("recordingEditorWindow"));
         window->setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel — Screen & Audio Recording Editor")));
         auto* layout = new QVBoxLayout(window);

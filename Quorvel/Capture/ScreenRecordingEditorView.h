@@ -182,7 +182,7 @@ private:
 };
 
 // The editor's one window: each recording opened replaces the one shown;
-// closing only hides it. Main thread.
+// closing it lets it go, and the next recording opens a new one. Main thread.
 class ScreenRecordingEditorWindowController final {
 public:
     explicit ScreenRecordingEditorWindowController(ScreenRecordingEditorView::Dependencies dependencies);

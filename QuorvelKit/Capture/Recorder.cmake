@@ -62,6 +62,7 @@ set(QUORVEL_RECORDER_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RecorderClock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecorderDisplays.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderEngineStop.cpp
 )
 target_sources(QuorvelKitCapture PRIVATE
   ${QUORVEL_RECORDER_ENGINE_SOURCES}

@@ -6,7 +6,6 @@
 #include "QuorvelKit/Platform/AudioBackend.h"
 
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,9 +13,7 @@
 #include <QUuid>
 
 #include <cmath>
-#include <condition_variable>
 #include <fcntl.h>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,17 +53,6 @@ std::optional<QString> privateRecordingFolder(const QString& runtimeDirectory, Q
 }
 
 } // namespace
-
-// A pipeline's stop running in the background: what the ending program waits
-// for when the main thread will never see its answer.
-struct ScreenRecorderEngine::StopInFlight {
-    StopPurpose purpose = StopPurpose::keep;
-    std::optional<QString> path; // the movie the engine owned when the stop began
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    std::optional<QString> movie;
-};
 
 struct ScreenRecorderEngine::StartTask {
     int generation = 0;
@@ -146,7 +132,8 @@ void ScreenRecorderEngine::installShared(ScreenRecorderEngine* engine)
 
 void ScreenRecorderEngine::setState(RecordingState state)
 {
-    if (m_state == state)
+    // The program is ending: nothing is redrawn.
+    if (m_state == state || m_shutDown)
         return;
     m_state = std::move(state);
     emit stateChanged();
@@ -440,39 +427,6 @@ void ScreenRecorderEngine::createPipeline(std::shared_ptr<StartTask> task)
     });
 }
 
-void ScreenRecorderEngine::stopInBackground(std::shared_ptr<RecordingPipeline> pipeline,
-                                            std::function<void(std::optional<QString>)> then, StopPurpose purpose)
-{
-    auto flight = std::make_shared<StopInFlight>();
-    flight->purpose = purpose;
-    flight->path = m_currentOutputURL;
-    m_stopsInFlight.push_back(flight);
-    QPointer<ScreenRecorderEngine> self(this);
-    m_deps.runInBackground([self, pipeline = std::move(pipeline), then = std::move(then), flight,
-                            afterGone = m_deps.afterPipelineGone]() mutable {
-        const std::optional<QString> url = pipeline ? pipeline->stop() : std::nullopt;
-        // Let go here, off the main thread: the last holder frees the encoder and its pictures.
-        const bool last = pipeline.use_count() == 1;
-        pipeline.reset();
-        {
-            std::lock_guard lock(flight->mutex);
-            flight->movie = url;
-            flight->done = true;
-        }
-        flight->finished.notify_all();
-        if (last && afterGone)
-            afterGone();
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, then, url, flight] {
-            if (!self)
-                return;
-            std::erase(self->m_stopsInFlight, flight);
-            // The ending program has taken what it needed already.
-            if (!self->m_shutDown && then)
-                then(url);
-        }, Qt::QueuedConnection);
-    });
-}
-
 // MARK: ticker, pause, resume
 
 void ScreenRecorderEngine::startTicker()
@@ -627,48 +581,6 @@ void ScreenRecorderEngine::onPipelineError(const QString& description)
         emit self->stateChanged();
     }, StopPurpose::keep);
     m_currentOutputURL.reset();
-}
-
-// MARK: the program's end
-
-QStringList ScreenRecorderEngine::finishForShutdown(std::chrono::milliseconds deadline)
-{
-    if (m_shutDown)
-        return {};
-    m_shutDown = true;
-    const auto until = std::chrono::steady_clock::now() + deadline;
-    // No countdown goes on; a pipeline still being made is dropped when it answers.
-    if (auto task = std::exchange(m_startupTask, nullptr)) {
-        task->cancelled = true;
-        task->sleep.reset();
-    }
-    stopTicker();
-    // The recording under way is finished as a stop finishes it.
-    if (auto pipeline = std::exchange(m_activeCoordinator, nullptr))
-        stopInBackground(std::move(pipeline), {}, StopPurpose::keep);
-    QStringList movies;
-    QStringList stillFinishing;
-    for (const std::shared_ptr<StopInFlight>& flight : std::vector(m_stopsInFlight)) {
-        std::unique_lock lock(flight->mutex);
-        const bool done = flight->finished.wait_until(lock, until, [&] { return flight->done; });
-        if (flight->purpose == StopPurpose::keep) {
-            if (done && flight->movie)
-                movies.append(*flight->movie);
-            else if (!done && flight->path)
-                stillFinishing.append(*flight->path);
-        } else if (done && flight->path) {
-            QFile::remove(*flight->path);
-        }
-    }
-    // What a failed recording wrote, when nobody has taken it yet.
-    if (m_partialMovieURL && !movies.contains(*m_partialMovieURL) && QFile::exists(*m_partialMovieURL))
-        movies.append(*m_partialMovieURL);
-    m_partialMovieURL.reset();
-    // The movie of a start that failed or was abandoned holds nothing for the user.
-    if (m_currentOutputURL && !movies.contains(*m_currentOutputURL) && !stillFinishing.contains(*m_currentOutputURL))
-        QFile::remove(*m_currentOutputURL);
-    m_currentOutputURL.reset();
-    return movies;
 }
 
 // MARK: compression states

@@ -1,12 +1,17 @@
 #include "QuorvelKit/Platform/Linux/Media/QtMoviePreviewPlayer.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Platform/Linux/Media/YuvPicture.h"
+#include "QuorvelKit/Platform/Linux/Proc/CodePages.h"
+#include "QuorvelKit/Platform/Linux/Proc/FreedHeapPages.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QMutex>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -28,6 +33,61 @@ struct PendingPicture {
     QVideoFrame frame;
     bool posted = false;
 };
+
+// The widest picture the preview converts; the editor shows it smaller.
+constexpr int previewWidth = 1280;
+// How long after a player went its pipeline's last pieces are gone.
+constexpr int teardownSettleMs = 2000;
+
+// The frame as a picture, converted here for the layouts decoders hand over:
+// Qt's own conversion makes a graphics context on the thread that asks,
+// which on a computer without a graphics driver starts a software renderer
+// whose threads and memory stay for the program's life. Other layouts are
+// left to Qt.
+QImage pictureOf(QVideoFrame frame)
+{
+    if (!frame.map(QVideoFrame::ReadOnly))
+        return {};
+    const QVideoFrameFormat format = frame.surfaceFormat();
+    YuvPicture yuv;
+    yuv.size = frame.size();
+    yuv.luma = frame.bits(0);
+    yuv.lumaStride = frame.bytesPerLine(0);
+    yuv.fullRange = format.colorRange() == QVideoFrameFormat::ColorRange_Full;
+    // Untagged: the matrix players take for a picture of that size.
+    yuv.bt709 = format.colorSpace() == QVideoFrameFormat::ColorSpace_BT709
+        || (format.colorSpace() != QVideoFrameFormat::ColorSpace_BT601 && frame.height() > 576);
+    QImage picture;
+    switch (frame.pixelFormat()) {
+    case QVideoFrameFormat::Format_YUV420P:
+    case QVideoFrameFormat::Format_YV12: {
+        const bool swapped = frame.pixelFormat() == QVideoFrameFormat::Format_YV12;
+        yuv.chroma = YuvPicture::Chroma::planar;
+        yuv.chromaU = frame.bits(swapped ? 2 : 1);
+        yuv.chromaUStride = frame.bytesPerLine(swapped ? 2 : 1);
+        yuv.chromaV = frame.bits(swapped ? 1 : 2);
+        yuv.chromaVStride = frame.bytesPerLine(swapped ? 1 : 2);
+        picture = yuv.toImage(previewWidth);
+        break;
+    }
+    case QVideoFrameFormat::Format_NV12:
+    case QVideoFrameFormat::Format_NV21:
+        yuv.chroma = frame.pixelFormat() == QVideoFrameFormat::Format_NV12 ? YuvPicture::Chroma::interleavedUV
+                                                                            : YuvPicture::Chroma::interleavedVU;
+        yuv.chromaU = frame.bits(1);
+        yuv.chromaUStride = frame.bytesPerLine(1);
+        picture = yuv.toImage(previewWidth);
+        break;
+    default: {
+        const QImage::Format rgb = QVideoFrameFormat::imageFormatFromPixelFormat(frame.pixelFormat());
+        if (rgb != QImage::Format_Invalid)
+            picture = QImage(frame.bits(0), frame.width(), frame.height(), frame.bytesPerLine(0), rgb).copy();
+        break;
+    }
+    }
+    frame.unmap();
+    return picture.isNull() ? frame.toImage() : picture;
+}
 
 } // namespace
 
@@ -63,7 +123,7 @@ struct QtMoviePreviewPlayer::Impl {
         }
         if (failed || !frame.isValid())
             return;
-        const QImage picture = frame.toImage();
+        const QImage picture = pictureOf(frame);
         if (!picture.isNull() && events.frame)
             events.frame(picture);
     }
@@ -119,6 +179,15 @@ QtMoviePreviewPlayer::~QtMoviePreviewPlayer()
     // The sink lets go of the pipeline before the player is torn down.
     m_impl->player.stop();
     m_impl->player.setVideoSink(nullptr);
+    m_impl.reset();
+    // The decoders' pictures were freed in blocks the C library would keep,
+    // and the decoders' code (the recording's encoder's before it) is not
+    // run again until the next movie: both go back to the system, once the
+    // rest of the pipeline, taken down after this, has gone too.
+    QTimer::singleShot(teardownSettleMs, QCoreApplication::instance(), [] {
+        FreedHeapPages::giveBack();
+        CodePages::releaseResident();
+    });
 }
 
 void QtMoviePreviewPlayer::open(const QString& path)

@@ -10,8 +10,10 @@ namespace quorvel {
 // gstreamer1.0-plugins-good and the decoders of gstreamer1.0-libav): the
 // sound through the desktop's sound server, or nowhere when there is none,
 // and the pictures taken from a video sink. Pictures are converted on the
-// main thread, the newest only, so a slow event loop drops pictures instead
-// of falling behind. Main thread.
+// main thread by the processor (YuvPicture), the newest only, so a slow
+// event loop drops pictures instead of falling behind. A player gone gives
+// the memory its decoders freed, and the code pages they ran, back to the
+// system. Main thread.
 class QtMoviePreviewPlayer final : public MoviePreviewPlayer {
 public:
     explicit QtMoviePreviewPlayer(Events events);
