@@ -7,6 +7,7 @@
 // (at most 1.0; the wall time within the engine's own limit of four times the
 // source's length, the peak memory within a tenth over the ffmpeg program's),
 // and the codec, bit rate and colour tags of both movies, which must match.
+// Each side's peak is its resident high-water mark over its own round.
 //   build/release/bench/quorvel_video_compression_bench [seconds] [rounds] [cores]
 // libx265's worker threads set their own processor mask, which a taskset does
 // not hold: given a number of cores the benchmark (and the ffmpeg program it
@@ -59,11 +60,25 @@ double cpuSecondsOf(int who)
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-double peakMegabytes()
+
+// Starts this process's high-water mark of resident memory again from what it holds now.
+void resetHighWater()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    QFile file(QStringLiteral("/proc/self/clear_refs"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("5");
+}
+
+// VmHWM of a process's status file in MB, or 0 once it has gone.
+double highWaterMegabytes(const QString& statusPath)
+{
+    QFile file(statusPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
 }
 
 // What kind of movie the file holds: its video's codec, tag, bit rate and colour tags, as ffprobe reads them.
@@ -135,16 +150,18 @@ int main(int argc, char** argv)
     const QString reference = dir.filePath(QStringLiteral("Reference.mov"));
     const QString kept = dir.filePath(QStringLiteral("Ours.mov"));
 
-    std::vector<double> oursWall, oursCpu, theirsWall, theirsCpu, ratios;
-    double theirPeakMegabytes = 0;
+    std::vector<double> oursWall, oursCpu, oursPeak, theirsWall, theirsCpu, theirsPeak, ratios;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
+        // The peak of this round alone: the kernel's high-water mark starts again here.
+        resetHighWater();
         const double cpuBefore = cpuSecondsOf(RUSAGE_SELF);
         timer.start();
         try {
             const MediaCompressionResult result = engine.compress(source, VideoCompressionPreset::balanced, 0);
             oursWall.push_back(double(timer.nsecsElapsed()) / 1e9);
             oursCpu.push_back(cpuSecondsOf(RUSAGE_SELF) - cpuBefore);
+            oursPeak.push_back(highWaterMegabytes(QStringLiteral("/proc/self/status")));
             QFile::remove(kept);
             QFile::rename(result.outputURL, kept);
         } catch (const MediaCompressionFailure& failure) {
@@ -153,21 +170,24 @@ int main(int argc, char** argv)
         }
 
         QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const double childCpuBefore = cpuSecondsOf(RUSAGE_CHILDREN);
         timer.restart();
-        process.start(ffmpeg, {"-hide_banner", "-nostats", "-loglevel", "info", "-benchmark", "-y", "-i", source, "-c:v",
-                               "libx265", "-preset", FFmpegMovieBackend::encoderPreset, "-b:v", QString::number(target),
-                               "-x265-params", QStringLiteral("log-level=error:keyint=%1").arg(settings.maxKeyFrameInterval),
-                               "-tag:v", "hvc1", "-c:a", "copy", reference});
-        process.waitForFinished(-1);
+        process.start(ffmpeg, {"-hide_banner", "-nostats", "-loglevel", "error", "-y", "-i", source, "-c:v", "libx265",
+                               "-preset", FFmpegMovieBackend::encoderPreset, "-b:v", QString::number(target), "-x265-params",
+                               QStringLiteral("log-level=error:keyint=%1").arg(settings.maxKeyFrameInterval), "-tag:v",
+                               "hvc1", "-c:a", "copy", reference});
+        // Its peak as the kernel keeps it for its own image: the figure the
+        // program reports of itself (and the children's resource use) starts
+        // from this process's resident size at the fork.
+        const QString statusFile = QStringLiteral("/proc/%1/status").arg(process.processId());
+        double theirPeak = 0;
+        while (!process.waitForFinished(50))
+            theirPeak = std::max(theirPeak, highWaterMegabytes(statusFile));
+        theirsPeak.push_back(theirPeak);
         theirsWall.push_back(double(timer.nsecsElapsed()) / 1e9);
         theirsCpu.push_back(cpuSecondsOf(RUSAGE_CHILDREN) - childCpuBefore);
         ratios.push_back(oursWall.back() / theirsWall.back());
-        // The program's own report gives its peak: the line "bench: maxrss=…kB".
-        for (const QByteArray& line : process.readAll().split('\n'))
-            if (line.startsWith("bench: maxrss="))
-                theirPeakMegabytes = std::max(theirPeakMegabytes, line.mid(14).trimmed().chopped(2).toDouble() / 1024.0);
         std::printf("round %d: ours %.2f s (processor %.1f s), ffmpeg %.2f s (processor %.1f s), ratio %.2f\n", round + 1,
                     oursWall.back(), oursCpu.back(), theirsWall.back(), theirsCpu.back(), ratios.back());
     }
@@ -177,8 +197,9 @@ int main(int argc, char** argv)
     const double ratio = median(ratios);
     std::printf("re-encode of %d s of 1080p60 to HEVC (x265 %s, %lld b/s), medians of %d rounds:\n", seconds,
                 FFmpegMovieBackend::encoderPreset, static_cast<long long>(target), rounds);
+    const double theirPeakMegabytes = median(theirsPeak);
     std::printf("  ours   %.2f s wall, %.1f s processor, peak %.0f MB (budget %.0f s, %.0f MB)\n", oursSeconds,
-                median(oursCpu), peakMegabytes(), budgetSecondsPerSecond * seconds,
+                median(oursCpu), median(oursPeak), budgetSecondsPerSecond * seconds,
                 budgetOverPeerMemory * theirPeakMegabytes);
     std::printf("  ffmpeg %.2f s wall, %.1f s processor, peak %.0f MB\n", median(theirsWall), median(theirsCpu),
                 theirPeakMegabytes);
@@ -189,7 +210,7 @@ int main(int argc, char** argv)
         status = 1;
     }
     if (oursSeconds > budgetSecondsPerSecond * seconds
-        || (theirPeakMegabytes > 0 && peakMegabytes() > budgetOverPeerMemory * theirPeakMegabytes)) {
+        || (theirPeakMegabytes > 0 && median(oursPeak) > budgetOverPeerMemory * theirPeakMegabytes)) {
         std::printf("  FAILED: over the budget\n");
         status = 1;
     }

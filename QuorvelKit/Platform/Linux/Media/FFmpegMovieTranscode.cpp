@@ -5,18 +5,52 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <system_error>
 #include <thread>
 
 #include <pthread.h>
+#include <sched.h>
+#include <unistd.h>
 
 namespace quorvel {
 namespace {
 
 // How often the calling thread asks whether to stop while it waits for the reader.
 constexpr auto stopPollInterval = std::chrono::milliseconds(10);
+
+// The processors this process may run on (a cpuset or a taskset may allow
+// fewer than the machine has), and those the machine has online.
+int allowedProcessors()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    return sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
+}
+
+int onlineProcessors()
+{
+    return int(sysconf(_SC_NPROCESSORS_ONLN));
+}
+
+// x265's parameters for the encode: its key-frame interval, and, where this
+// process may run on fewer processors than the machine has, as many workers
+// as it may use and two frames or more in work. x265 otherwise sizes its pool
+// and its frame parallelism by the whole machine, and its threads crowd the
+// few cores allowed.
+QString x265Parameters(const VideoEncodeSettings& settings)
+{
+    QString parameters = QStringLiteral("log-level=error:keyint=%1").arg(settings.maxKeyFrameInterval);
+    const int allowed = allowedProcessors();
+    if (allowed > 0 && allowed < onlineProcessors()) {
+        // Two frames in work up to 7 processors, three up to 15, four beyond.
+        const int frames = allowed >= 16 ? 4 : allowed >= 8 ? 3 : 2;
+        parameters += QStringLiteral(":pools=%1:frame-threads=%2").arg(allowed).arg(frames);
+    }
+    return parameters;
+}
 
 [[noreturn]] void fail(const QString& what, int code = 0)
 {
@@ -39,8 +73,11 @@ FFmpegMovieTranscode::FFmpegMovieTranscode(const QString& sourcePath, const QStr
     if (m_videoIndex < 0)
         throw MediaCompressionFailure::unsupportedSource(QStringLiteral("it has no video track."));
     AVStream* inVideo = m_input->streams[m_videoIndex];
-    // Decoding on every core keeps the encoder fed, as the ffmpeg program does.
-    if (ffmpeg::openDecoder(inVideo, &m_decoder, 0) < 0)
+    // The reader decodes beside the encoder on a thread of its own, which
+    // keeps up with x265 on its own: a decoder's frame threads would cost
+    // more processor time and hold a picture each while x265 has every core
+    // busy already. Very many cores are given a decoding thread per 16.
+    if (ffmpeg::openDecoder(inVideo, &m_decoder, std::max(1, allowedProcessors() / 16)) < 0)
         fail(QStringLiteral("the video track could not be read."));
     m_start = ffmpeg::secondsOf(inVideo->start_time, inVideo->time_base);
 
@@ -298,8 +335,7 @@ void FFmpegMovieTranscode::openEncoder(const AVStream* in, const VideoEncodeSett
     AVDictionary* options = nullptr;
     av_dict_set(&options, "preset", FFmpegMovieBackend::encoderPreset, 0);
     av_dict_set(&options, "profile", "main", 0);
-    av_dict_set(&options, "x265-params",
-                QStringLiteral("log-level=error:keyint=%1").arg(settings.maxKeyFrameInterval).toUtf8().constData(), 0);
+    av_dict_set(&options, "x265-params", x265Parameters(settings).toUtf8().constData(), 0);
     const int rc = avcodec_open2(m_encoder.get(), encoder, &options);
     av_dict_free(&options);
     if (rc < 0)

@@ -14,16 +14,16 @@ namespace quorvel {
 
 // One re-encode through FFmpeg's libraries (FFmpegMovieBackend says what it
 // writes). Two threads share the work, so the encoder is never kept waiting
-// for a picture: a reader of its own demuxes, decodes (on every core, as the
-// ffmpeg program does) and converts each picture, and hands pictures and
-// the audio packets between them, in the file's order, through a short
-// queue to the calling thread, which encodes, writes the movie and reports
-// progress. `shouldStop` is asked on the calling thread only; the reader
-// sees its answer through a flag, and is joined before run() returns.
+// for a picture: a reader of its own demuxes, decodes and converts each
+// picture, and hands pictures and the audio packets between them, in the
+// file's order, through a short queue to the calling thread, which encodes
+// (x265 on its own threads), writes the movie and reports progress.
+// `shouldStop` is asked on the calling thread only; the reader sees its
+// answer through a flag, and is joined before run() returns.
 class FFmpegMovieTranscode final : public MovieTranscode {
 public:
     // Pictures and packets decoded ahead of the encoder at most.
-    static constexpr std::size_t queuedAhead = 8;
+    static constexpr std::size_t queuedAhead = 4;
 
     FFmpegMovieTranscode(const QString& sourcePath, const QString& outputPath, const VideoEncodeSettings& settings);
     ~FFmpegMovieTranscode() override;
