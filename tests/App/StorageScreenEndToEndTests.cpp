@@ -335,7 +335,8 @@ TEST(SystemDataEndToEnd, OnlyTheTickedCacheIsReclaimedAfterTheQuestionAndTheClou
     for (const char* line : {"system data category: apfs_snapshots 0 unavailable", "system data category: simulator_runtimes 0 unavailable",
                              "system data category: deleted_user_leftovers 0 unavailable",
                              "system data category: system_logs_diagnostics 0 unavailable", " ~/.npm/_cacache", " ~/.cargo/registry/cache"})
-        EXPECT_TRUE(session.log().contains(QLatin1String(line))) << line << ": " << session.log().toStdString();
+        // Each category is a line of its own, after the scan's: they may reach the pipe later.
+        EXPECT_TRUE(session.tray.waitForLog(QLatin1String(line), 1, actionDeadlineMs)) << line << ": " << session.log().toStdString();
     const QString title = QStringLiteral("System Data (Other Storage) X-Ray & Deep Reclaimer");
     std::optional<test::XWindow> xray = session.window(title);
     ASSERT_TRUE(xray.has_value()) << "no System Data window";
