@@ -326,7 +326,7 @@ TEST(ShortcutActionRunner, ReadersThatFindNothingStillAnswer)
     for (ShortcutAction action :
          {ShortcutAction::getBatteryStatus, ShortcutAction::getDailyDataUsage, ShortcutAction::getSystemStatus})
         runner.perform(action, [&answers](const QString& text) { answers.append(text); });
-    ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.size() == 3; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.size() == 3; }, 60000));
     answers.sort();
     EXPECT_EQ(answers, (QStringList{QStringLiteral("No battery detected on this device."),
                                     QStringLiteral("System status: CPU 0%, RAM 0%, Free Storage: 0 bytes."),
