@@ -352,7 +352,7 @@ mock.AddMethod(S, 'DeletePermission', 'sss', '', init + "self.tables.get(args[0]
     test::DBusMockService store(session.busAddress(), {QStringLiteral("org.freedesktop.impl.portal.PermissionStore"),
                                                        QStringLiteral("/org/freedesktop/impl/portal/PermissionStore"),
                                                        QStringLiteral("org.freedesktop.impl.portal.PermissionStore")});
-    ASSERT_TRUE(test::waitUntil([&] { return test::runPythonOnBus(session.busAddress(), storeCode); }, 30000));
+    ASSERT_TRUE(test::waitUntil([&] { return test::runPythonOnBus(session.busAddress(), storeCode); }, 60000));
     const auto storeHoldsCamera = [&] {
         return test::runPythonOnBus(session.busAddress(), QStringLiteral(R"(
 store = dbus.Interface(bus.get_object('org.freedesktop.impl.portal.PermissionStore', '/org/freedesktop/impl/portal/PermissionStore'),

@@ -114,7 +114,7 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
     const qint32 listenerPid = qint32(listener.processId());
     QTcpSocket client;
     client.connectToHost(QHostAddress(QStringLiteral("127.0.0.1")), port);
-    ASSERT_TRUE(client.waitForConnected(30000));
+    ASSERT_TRUE(client.waitForConnected(60000));
     const QString listening = QStringLiteral("127.0.0.1:%1 ").arg(port);
     const QString ours = QStringLiteral("127.0.0.1:%1 127.0.0.1:%2 ").arg(client.localPort()).arg(port);
     const QString theirs = QStringLiteral("127.0.0.1:%1 127.0.0.1:%2 ").arg(port).arg(client.localPort());

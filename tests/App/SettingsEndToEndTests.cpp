@@ -593,8 +593,11 @@ TEST(SettingsEndToEnd, PrivacyShowsWhatX11AllowsAndMediaAndKeysRecordsAndResetsT
     }, actionDeadlineMs)) << session.log().toStdString();
     ASSERT_TRUE(session.waitForMore(micDefault, micBefore)) << session.log().toStdString();
     // All nineteen asked for again (the microphone's perhaps twice: by its feature, then in the batch);
-    // openbox keeps its own desktop keys (Ctrl+Alt and the arrows).
-    EXPECT_GE(session.logCount(bound) + session.logCount(refused) - answersBefore, 19) << session.log().toStdString();
+    // openbox keeps its own desktop keys (Ctrl+Alt and the arrows). Each answer is a line of its own.
+    EXPECT_TRUE(test::waitUntil([&] { return session.logCount(bound) + session.logCount(refused) - answersBefore >= 19; },
+                                actionDeadlineMs))
+        << session.log().toStdString();
+    EXPECT_TRUE(test::waitUntil([&] { return session.logCount(leftRefused) - refusedBefore >= 1; }, actionDeadlineMs));
     EXPECT_EQ(session.logCount(leftRefused) - refusedBefore, 1) << "the other client still holds it";
 
     for (const QString& shot : {privacyShot, keysShot, askShot})

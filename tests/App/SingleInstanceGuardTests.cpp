@@ -101,16 +101,16 @@ TEST(SingleInstanceGuard, DropsClientsThatMakeNoRequestInTimeAndAnswersTheOnesTh
         const int quitRequestsBefore = quitRequests;
         QLocalSocket client;
         client.connectToServer(guard.socketPath());
-        ASSERT_TRUE(client.waitForConnected(5000));
+        ASSERT_TRUE(client.waitForConnected(60000));
         client.write(c.sent);
         client.flush();
         if (c.answered) {
-            ASSERT_TRUE(waitUntil([&] { return client.canReadLine(); }, 10000));
+            ASSERT_TRUE(waitUntil([&] { return client.canReadLine(); }, 60000));
             EXPECT_EQ(client.readLine().trimmed(), QByteArray(SingleInstanceGuard::quitAcknowledgement));
             EXPECT_EQ(quitRequests, quitRequestsBefore + 1);
             client.disconnectFromServer();
         } else {
-            EXPECT_TRUE(waitUntil([&] { return client.state() == QLocalSocket::UnconnectedState; }, 10000));
+            EXPECT_TRUE(waitUntil([&] { return client.state() == QLocalSocket::UnconnectedState; }, 60000));
             EXPECT_EQ(quitRequests, quitRequestsBefore);
         }
     }

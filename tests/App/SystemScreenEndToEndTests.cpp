@@ -156,7 +156,8 @@ private:
     // until a press names a button of that row; released over it when it is
     // the wanted one (asked: the program was asked; wanted: the release did
     // not act), else over the row's name at `nameX`, where nothing is clicked
-    // and the pointer stays over the list, whose rows then keep their places.
+    // and the pointer stays over the list, whose rows then keep their places
+    // (a press no row's button took is let go outside the list).
     template <typename Asked>
     Outcome pressRow(int quitX, int y, int nameX, const QString& button, qint32 pid, Asked wasAsked)
     {
@@ -166,8 +167,15 @@ private:
                 test::releaseHere(m_display);
                 return test::waitUntil(wasAsked, actionDeadlineMs) ? Outcome::asked : Outcome::wanted;
             }
+            if (!pressed) {
+                // No row's button took the press: the list's header (which folds the list, taking
+                // every row away, when let go on it) or the space between buttons. Let go outside
+                // the list, where nothing was pressed.
+                test::releaseAway(m_display, m_popover.topLeft() + QPoint(8, 8));
+                continue;
+            }
             test::releaseAway(m_display, m_popover.topLeft() + QPoint(nameX, y));
-            if (pressed && pressed->second != pid)
+            if (pressed->second != pid)
                 return Outcome::other;
         }
         return Outcome::other;

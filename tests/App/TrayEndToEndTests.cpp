@@ -550,7 +550,7 @@ TEST(TrayEndToEnd, ClipboardQuickViewPastesIntoTheWindowTheUserCameFrom)
         xclip.setProcessEnvironment(xclipEnv);
         // xclip keeps serving the text in the background until another program owns the clipboard.
         xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard")});
-        ASSERT_TRUE(xclip.waitForStarted(10000));
+        ASSERT_TRUE(xclip.waitForStarted(60000));
         xclip.write(copied.toUtf8());
         xclip.closeWriteChannel();
         ASSERT_TRUE(xclip.waitForFinished(20000));

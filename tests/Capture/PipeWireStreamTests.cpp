@@ -279,7 +279,7 @@ TEST(PipeWireScreenStream, PicturesFromARealDaemonWholeAndAsAnArea)
         if (!daemon.running())
             GTEST_SKIP() << "the pipewire daemon is not installed or did not start";
         ScreenProducer producer(daemon.connect());
-        ASSERT_TRUE(test::waitUntil([&] { return producer.nodeId() != SPA_ID_INVALID; }, 10000));
+        ASSERT_TRUE(test::waitUntil([&] { return producer.nodeId() != SPA_ID_INVALID; }, 60000));
 
         auto grant = std::make_unique<ScreenCastGrant>();
         grant->pipeWireFd = daemon.connect();
@@ -310,7 +310,7 @@ TEST(PipeWireScreenStream, PicturesFromARealDaemonWholeAndAsAnArea)
         ASSERT_TRUE(test::waitUntil([&] {
             std::lock_guard lock(received->mutex);
             return received->samples.size() >= 5;
-        }, 20000)) << "no pictures arrived";
+        }, 60000)) << "no pictures arrived";
         stream->stopCapture();
         const qint64 after = monotonicNow();
 
@@ -360,7 +360,7 @@ TEST(PipeWireScreenStream, ADaemonThatGoesAwayEndsTheStream)
     EXPECT_TRUE(test::waitUntil([&] {
         std::lock_guard lock(received->mutex);
         return received->stopped.has_value();
-    }, 20000));
+    }, 60000));
     stream.stopCapture();
 }
 

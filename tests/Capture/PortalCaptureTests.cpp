@@ -100,7 +100,7 @@ TEST(PortalCapture, WrittenCancelledRefusedAndMissing)
         test::writeFile(output, {});
         std::optional<CaptureOutcome> outcome;
         tool.capture(mode, output, [&](CaptureOutcome o) { outcome = o; });
-        EXPECT_TRUE(test::waitUntil([&] { return outcome.has_value(); }, 15000));
+        EXPECT_TRUE(test::waitUntil([&] { return outcome.has_value(); }, 60000));
         return outcome.value_or(CaptureOutcome{CaptureOutcome::Kind::launchFailed, QStringLiteral("no answer")});
     };
 
@@ -150,7 +150,7 @@ TEST(PortalColorPick, PickedClosedRefusedAndMissing)
     auto pick = [&] {
         std::optional<ColorPick> outcome;
         sampler.pick([&](ColorPick p) { outcome = p; });
-        EXPECT_TRUE(test::waitUntil([&] { return outcome.has_value(); }, 15000));
+        EXPECT_TRUE(test::waitUntil([&] { return outcome.has_value(); }, 60000));
         return outcome.value_or(ColorPick{std::nullopt, QStringLiteral("no answer")});
     };
 

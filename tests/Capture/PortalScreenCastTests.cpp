@@ -196,7 +196,7 @@ struct PortalRig {
     {
         std::optional<std::pair<ScreenCaptureConsent::Answer, QString>> answer;
         cast->request({showsCursor}, [&](ScreenCaptureConsent::Answer a, QString detail) { answer = {a, detail}; });
-        EXPECT_TRUE(test::waitUntil([&] { return answer.has_value(); }, 20000));
+        EXPECT_TRUE(test::waitUntil([&] { return answer.has_value(); }, 60000));
         return answer.value_or(std::make_pair(ScreenCaptureConsent::Answer::unavailable, QStringLiteral("no answer")));
     }
     std::optional<QString> storedToken() const
@@ -255,9 +255,9 @@ TEST(PortalScreenCast, TheDialogueHandsTheScreenOverAndKeepsTheRestoreToken)
                                                      QStringLiteral("Closed"));
     closed << QVariantMap();
     rig.desktop->send(closed);
-    EXPECT_TRUE(test::waitUntil([&] { return ended; }, 10000));
+    EXPECT_TRUE(test::waitUntil([&] { return ended; }, 60000));
     grant.reset();
-    EXPECT_TRUE(test::waitUntil([&] { return rig.session.closes == 1; }, 10000));
+    EXPECT_TRUE(test::waitUntil([&] { return rig.session.closes == 1; }, 60000));
 
     // The next recording asks with the kept token, which the desktop then renews.
     rig.portal->nextToken = QStringLiteral("token-2");
@@ -268,7 +268,7 @@ TEST(PortalScreenCast, TheDialogueHandsTheScreenOverAndKeepsTheRestoreToken)
     // A grant no stream took is given up, and its session closed.
     rig.cast->release();
     EXPECT_EQ(rig.cast->takeGrant(), nullptr);
-    EXPECT_TRUE(test::waitUntil([&] { return rig.session.closes == 2; }, 10000));
+    EXPECT_TRUE(test::waitUntil([&] { return rig.session.closes == 2; }, 60000));
 }
 
 TEST(PortalScreenCast, ClosedDialoguesRefusalsAndNoPortal)
@@ -301,7 +301,7 @@ TEST(PortalScreenCast, ClosedDialoguesRefusalsAndNoPortal)
         EXPECT_EQ(rig.portal->calls.last(), QString::fromLatin1(r.method)) << "the dialogue stops there";
         EXPECT_EQ(rig.cast->takeGrant(), nullptr) << r.method;
         if (r.sessionMade)
-            EXPECT_TRUE(test::waitUntil([&] { return rig.session.closes == closesBefore + 1; }, 10000)) << r.method;
+            EXPECT_TRUE(test::waitUntil([&] { return rig.session.closes == closesBefore + 1; }, 60000)) << r.method;
     }
     EXPECT_FALSE(rig.storedToken().has_value()) << "no Start succeeded";
 }

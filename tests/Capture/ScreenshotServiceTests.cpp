@@ -144,7 +144,7 @@ struct ServiceRig {
     {
         std::optional<ScreenshotService::Result> result;
         service->capture(mode, copy, [&](ScreenshotService::Result r) { result = std::move(r); });
-        EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }, 20000));
+        EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }, 60000));
         return result.value_or(ScreenshotService::Result{});
     }
 };

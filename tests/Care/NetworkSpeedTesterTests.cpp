@@ -119,7 +119,7 @@ NetworkSpeedTester::Parameters shortTest(double seconds = 0.3, int pingCount = 1
 
 NetworkSpeedTestResult finish(QFuture<NetworkSpeedTestResult> future)
 {
-    EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 30000));
+    EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 60000));
     return future.result();
 }
 

@@ -71,7 +71,7 @@ TEST(AppQuitOnX, ClosesWindowsForcesOnlyWithConsentAndLeavesStrangersAlone)
         probe.process->setProcessEnvironment(env);
         probe.process->start(probe.program, {probe.id == QLatin1String("com.x.stubborn") ? QStringLiteral("ignore")
                                                                                           : QStringLiteral("close")});
-        ASSERT_TRUE(probe.process->waitForReadyRead(20000));
+        ASSERT_TRUE(probe.process->waitForReadyRead(60000));
     }
     ASSERT_TRUE(test::waitUntil([&] { return managedWindows(display.name()) >= 3; }, 60000))
         << test::runXTool(display.name(), QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")})

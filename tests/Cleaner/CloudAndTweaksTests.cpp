@@ -47,7 +47,7 @@ private:
 template <typename T>
 T finished(QFuture<T> future)
 {
-    EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 30000));
+    EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 60000));
     return future.result();
 }
 

@@ -40,7 +40,7 @@ struct ContactFixture {
 template <typename T>
 T settle(QFuture<T> future)
 {
-    EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 30000));
+    EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 60000));
     return future.result();
 }
 

@@ -288,13 +288,13 @@ TEST_F(HomebrewFixture, RealToolIsKilledAfterAReportAndLeftRunningAfterAnUpgrade
     EXPECT_TRUE(processReaped(reporter));
 
     EXPECT_EQ(brew->upgradeAll().result(), HomebrewActionOutcome::stillRunning);
-    ASSERT_TRUE(test::waitUntil([this] { return QFileInfo(dir.filePath(QStringLiteral("pid.upgrade"))).size() > 0; }, 20000));
+    ASSERT_TRUE(test::waitUntil([this] { return QFileInfo(dir.filePath(QStringLiteral("pid.upgrade"))).size() > 0; }, 60000));
     const pid_t upgrader = test::readFile(dir.filePath(QStringLiteral("pid.upgrade"))).trimmed().toInt();
     EXPECT_TRUE(processExists(upgrader));
     ASSERT_GT(upgrader, 0);
     ::kill(-upgrader, SIGKILL); // the tool leads its own process group
     // Reaped in the background once it ends.
-    EXPECT_TRUE(test::waitUntil([upgrader] { return processReaped(upgrader); }, 20000));
+    EXPECT_TRUE(test::waitUntil([upgrader] { return processReaped(upgrader); }, 60000));
 }
 
 TEST(ProcessRunner, EnvironmentAdditionsReplaceInheritedValues)

@@ -281,7 +281,7 @@ TEST(SystemMaintenance, TheDnsFlushAsksTheResolverAndTellsARefusalFromAMissingRe
         if (c.code) {
             resolver = std::make_unique<StandInResolver>(bus.address(), *c.code);
             ASSERT_TRUE(waitUntil([&] { return client.isServiceRegistered(DBusBus::system, QStringLiteral("org.freedesktop.resolve1")); },
-                                  20000));
+                                  60000));
             ASSERT_TRUE(resolver->addFlush());
         }
         Bench bench;

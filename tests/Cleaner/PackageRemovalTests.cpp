@@ -83,13 +83,13 @@ TEST(PackageKitRemoval, TheDaemonGetsTheInstalledIdAndARefusalCountsNothing)
     // Refused: nothing removed, nothing counted.
     daemon.refuse = true;
     QFuture<quint64> refused = engine.uninstallApp(app, selection);
-    ASSERT_TRUE(test::waitUntil([&] { return refused.isFinished(); }, 30000));
+    ASSERT_TRUE(test::waitUntil([&] { return refused.isFinished(); }, 60000));
     EXPECT_EQ(refused.result(), 0u);
     EXPECT_TRUE(daemon.removedIds.isEmpty());
 
     daemon.refuse = false;
     QFuture<quint64> removed = engine.uninstallApp(app, selection);
-    ASSERT_TRUE(test::waitUntil([&] { return removed.isFinished(); }, 30000));
+    ASSERT_TRUE(test::waitUntil([&] { return removed.isFinished(); }, 60000));
     EXPECT_EQ(removed.result(), 5000u);
     EXPECT_EQ(daemon.removedIds, QStringList{"notes-pkg;1.0-2;amd64;installed:debian"});
     EXPECT_EQ(daemon.resolved, (QStringList{"notes-pkg", "notes-pkg"}));

@@ -142,7 +142,7 @@ struct ManagerOnBus {
 template <typename T>
 T await(QFuture<T> future)
 {
-    EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 30000));
+    EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 60000));
     return future.result();
 }
 

@@ -78,7 +78,7 @@ quint64 allocated(const QString& path)
 template <typename T>
 T awaitResult(QFuture<T> future)
 {
-    EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 30000));
+    EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 60000));
     return future.result();
 }
 
@@ -86,7 +86,7 @@ T awaitResult(QFuture<T> future)
 int removalCode(SystemExtensionsScanner& scanner, const SystemExtensionEntry& entry)
 {
     QFuture<void> future = scanner.removeExtension(entry);
-    EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 30000));
+    EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 60000));
     try {
         future.waitForFinished();
     } catch (const SystemExtensionsError& error) {

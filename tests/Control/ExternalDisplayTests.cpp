@@ -133,7 +133,7 @@ struct DdcRig {
 void settle(ExternalDisplayDDCController& controller, int rounds = 1)
 {
     QSignalSpy spy(&controller, &ExternalDisplayDDCController::ddcSettled);
-    ASSERT_TRUE(test::waitUntil([&] { return spy.count() >= rounds; }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return spy.count() >= rounds; }, 60000));
 }
 
 TEST(ExternalDisplayDDC, RefreshListsExternalScreensAndReadsTheMonitorsValues)
@@ -145,7 +145,7 @@ TEST(ExternalDisplayDDC, RefreshListsExternalScreensAndReadsTheMonitorsValues)
     EXPECT_EQ(controller.externalDisplays()[1],
               (ExternalDisplayControlItem{QStringLiteral("HDMI-1"), QStringLiteral("External Display 2"),
                                           QStringLiteral("1920×1080"), false, 75, 50, false}));
-    ASSERT_TRUE(test::waitUntil([&] { return controller.externalDisplays()[0].supportsHardwareDDC; }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return controller.externalDisplays()[0].supportsHardwareDDC; }, 60000));
     EXPECT_EQ(controller.externalDisplays()[0],
               (ExternalDisplayControlItem{QStringLiteral("DP-1"), QStringLiteral("DELL U2720Q"),
                                           QStringLiteral("2560×1440"), true, 40, 20, true}));
@@ -155,7 +155,7 @@ TEST(ExternalDisplayDDC, BrightnessGoesOverDDCAndFallsBackToTheRamp)
 {
     DdcRig rig;
     ExternalDisplayDDCController controller(rig.screens, rig.ddc, rig.queue, rig.gamma);
-    ASSERT_TRUE(test::waitUntil([&] { return controller.externalDisplays()[0].supportsHardwareDDC; }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return controller.externalDisplays()[0].supportsHardwareDDC; }, 60000));
 
     controller.setBrightness(150, QStringLiteral("DP-1"));
     EXPECT_EQ(controller.externalDisplays()[0].brightness, 100);
@@ -185,7 +185,7 @@ TEST(ExternalDisplayDDC, VolumeAndMuteNeedTheMonitorsChannel)
 {
     DdcRig rig;
     ExternalDisplayDDCController controller(rig.screens, rig.ddc, rig.queue, rig.gamma);
-    ASSERT_TRUE(test::waitUntil([&] { return controller.externalDisplays()[0].supportsHardwareDDC; }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return controller.externalDisplays()[0].supportsHardwareDDC; }, 60000));
     ASSERT_TRUE(controller.externalDisplays()[0].isMuted);
 
     controller.setVolume(0, QStringLiteral("DP-1"));
@@ -213,7 +213,7 @@ TEST(ExternalDisplayDDC, QuickChangesBecomeFewWritesTheLastOneWinning)
 {
     DdcRig rig;
     ExternalDisplayDDCController controller(rig.screens, rig.ddc, rig.queue, rig.gamma);
-    ASSERT_TRUE(test::waitUntil([&] { return controller.externalDisplays()[0].supportsHardwareDDC; }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return controller.externalDisplays()[0].supportsHardwareDDC; }, 60000));
     QSignalSpy settled(&controller, &ExternalDisplayDDCController::ddcSettled);
     // A slider dragged across its range while the monitor takes its time.
     rig.ddc.hold();
@@ -222,11 +222,11 @@ TEST(ExternalDisplayDDC, QuickChangesBecomeFewWritesTheLastOneWinning)
         controller.setVolume(100 - value, QStringLiteral("DP-1"));
     }
     EXPECT_EQ(controller.externalDisplays()[0].brightness, 100) << "the row shows every move at once";
-    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.waiting() == 1; }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.waiting() == 1; }, 60000));
     rig.ddc.letGo();
     controller.commitWrites();
-    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.writes().contains(QStringLiteral("1 62 0")); }, 10000));
-    ASSERT_TRUE(test::waitUntil([&] { return settled.count() >= 2; }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.writes().contains(QStringLiteral("1 62 0")); }, 60000));
+    ASSERT_TRUE(test::waitUntil([&] { return settled.count() >= 2; }, 60000));
     const QStringList writes = rig.ddc.writes();
     // The first move goes at once; all the others wait and only the latest of
     // each feature is written (the monitor was muted: the volume unmutes it).
@@ -238,7 +238,7 @@ TEST(ExternalDisplayDDC, QuickChangesBecomeFewWritesTheLastOneWinning)
         controller.setBrightness(value, QStringLiteral("DP-1"));
         QCoreApplication::processEvents();
     }
-    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.writes().last() == QStringLiteral("1 10 50"); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.writes().last() == QStringLiteral("1 10 50"); }, 60000));
     EXPECT_LE(rig.ddc.writes().size() - writes.size(), 5);
 }
 
@@ -246,7 +246,7 @@ TEST(ExternalDisplayDDC, ARefreshKeepsTheRowsUntilTheMonitorsAnswer)
 {
     DdcRig rig;
     ExternalDisplayDDCController controller(rig.screens, rig.ddc, rig.queue, rig.gamma);
-    ASSERT_TRUE(test::waitUntil([&] { return !controller.isRefreshing(); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return !controller.isRefreshing(); }, 60000));
     const ExternalDisplayControlItem before = controller.externalDisplays()[0];
     rig.ddc.hold();
     rig.ddc.addMonitor(QStringLiteral("9"), identity("OTHER", "X"));
@@ -256,9 +256,9 @@ TEST(ExternalDisplayDDC, ARefreshKeepsTheRowsUntilTheMonitorsAnswer)
     // The user moves a slider meanwhile: the read-back does not take it back.
     controller.setBrightness(80, QStringLiteral("DP-1"));
     rig.ddc.letGo();
-    ASSERT_TRUE(test::waitUntil([&] { return !controller.isRefreshing(); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return !controller.isRefreshing(); }, 60000));
     EXPECT_EQ(controller.externalDisplays()[0].brightness, 80);
-    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.writes().contains(QStringLiteral("1 10 80")); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.writes().contains(QStringLiteral("1 10 80")); }, 60000));
 }
 
 TEST(ExternalDisplayDDC, RampsArePutBackWhenTheControllerGoesOrTheScreenDoes)

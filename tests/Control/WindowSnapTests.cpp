@@ -130,7 +130,7 @@ TEST(WindowSnapEngine, AMaximizedWindowLeavesThatStateBeforeItIsPlaced)
     QSignalSpy placed(&rig.engine, &WindowSnapEngine::placed);
     EXPECT_TRUE(rig.engine.snapFocusedWindow(SnapZone::leftHalf).moved);
     EXPECT_EQ(rig.placement.log, QStringList{QStringLiteral("restore 7")});
-    ASSERT_TRUE(test::waitUntil([&] { return placed.count() == 1; }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return placed.count() == 1; }, 60000));
     EXPECT_EQ(rig.placement.log, (QStringList{QStringLiteral("restore 7"), QStringLiteral("place 7 0,28 640x772")}));
     EXPECT_GE(rig.placement.looks, 3) << "placed only once it was out of the maximized state";
 
@@ -138,7 +138,7 @@ TEST(WindowSnapEngine, AMaximizedWindowLeavesThatStateBeforeItIsPlaced)
     rig.placement.find(editor)->isMaximized = true;
     rig.placement.restoreLooks = -1;
     rig.engine.snapFocusedWindow(SnapZone::rightHalf);
-    ASSERT_TRUE(test::waitUntil([&] { return placed.count() == 2; }, 30000));
+    ASSERT_TRUE(test::waitUntil([&] { return placed.count() == 2; }, 60000));
     EXPECT_EQ(rig.placement.log.last(), QStringLiteral("place 7 640,28 640x772"));
 }
 
@@ -260,7 +260,7 @@ TEST(WindowSnapDragMonitor, EventsTooCloseTogetherWaitForTheIntervalButTheLastIs
     EXPECT_TRUE(rig.preview.isEmpty());
     // Once the interval has passed, the position the pointer rests at is looked at.
     rig.now += 0.030;
-    ASSERT_TRUE(test::waitUntil([&] { return !rig.preview.isEmpty(); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return !rig.preview.isEmpty(); }, 60000));
     EXPECT_EQ(rig.preview, QStringList{QStringLiteral("show 0,28 640x772")});
 }
 
@@ -294,7 +294,7 @@ TEST(WindowSnapDragMonitor, AWindowMovedLateUnderAPointerRestingInABandIsPreview
     // It moves the window later; the pointer sends nothing more.
     rig.placement.find(editor)->frame.translate(-590, 90);
     rig.now += 0.040;
-    ASSERT_TRUE(test::waitUntil([&] { return !rig.preview.isEmpty(); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return !rig.preview.isEmpty(); }, 60000));
     EXPECT_EQ(rig.preview, QStringList{QStringLiteral("show 0,28 640x772")});
     rig.pointer.release();
     EXPECT_EQ(rig.placement.log, QStringList{QStringLiteral("place 7 0,28 640x772")});

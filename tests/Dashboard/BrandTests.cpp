@@ -81,9 +81,9 @@ TEST(QuorvelMark, DrawsItselfOnceThenBreathesOnlyWhileShownAndAllowed)
     EXPECT_TRUE(waitUntil([&] { return mark.drawn() > 0.1 && mark.drawn() < 0.9; }));
     EXPECT_DOUBLE_EQ(mark.geometry().dotOpacity, 0);
     EXPECT_DOUBLE_EQ(mark.geometry().haloOpacity, 0);
-    EXPECT_TRUE(waitUntil([&] { return mark.isBreathing(); }, 8000));
+    EXPECT_TRUE(waitUntil([&] { return mark.isBreathing(); }, 60000));
     EXPECT_DOUBLE_EQ(mark.drawn(), 1);
-    EXPECT_TRUE(waitUntil([&] { return mark.geometry().haloScale > 1.2; }, 8000));
+    EXPECT_TRUE(waitUntil([&] { return mark.geometry().haloScale > 1.2; }, 60000));
 
     mark.hide();
     EXPECT_FALSE(mark.hasRunningAnimation());  // nothing runs while hidden

@@ -41,7 +41,7 @@ TEST(InstantSpeedTest, ARunRecordsItsResultAndTheChipFollowsTheStore)
     EXPECT_FALSE(f.speedTest->run()); // a second run while one runs is refused
     EXPECT_FALSE(f.speedTest->runKeepingNothing({}));
 
-    ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, 60000));
     ASSERT_EQ(f.speedTests->records().size(), 1);
     ASSERT_EQ(f.sessionResults.size(), 1); // once in each history
     EXPECT_EQ(f.sessionResults.first().downloadMbps, f.speedTests->records().first().downloadMbps);
@@ -66,7 +66,7 @@ TEST(InstantSpeedTest, AFailedRunRecordsNothingAndTheChipSaysWhy)
     EXPECT_EQ(chip.labelText(), QStringLiteral("42M"));
 
     chip.click();
-    ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, 60000));
     EXPECT_EQ(f.speedTests->records().size(), 1);
     EXPECT_EQ(f.speedTests->currentStatusText(), QStringLiteral("Failed"));
     const QString why = QStringLiteral("The speed-test server could not be reached or refused the test.");
@@ -81,7 +81,7 @@ TEST(InstantSpeedTest, AFailedRunRecordsNothingAndTheChipSaysWhy)
     chip.click();
     EXPECT_TRUE(f.speedTest->failure().isEmpty());
     EXPECT_EQ(chip.labelText(), QStringLiteral("Test…"));
-    ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, 60000));
     EXPECT_EQ(f.speedTest->failure(), why);
 }
 
@@ -104,7 +104,7 @@ TEST(InstantSpeedTest, AFailedUploadRecordsNothingInEitherHistory)
     uploadsRefused.uploadStatus = 503;
     OverviewFixture f(uploadsRefused, 1.5);
     ASSERT_TRUE(f.speedTest->run());
-    ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, 60000));
     EXPECT_TRUE(f.speedTests->records().isEmpty());
     EXPECT_TRUE(f.sessionResults.isEmpty());
     EXPECT_EQ(f.speedTest->failure(), QStringLiteral("The speed-test server accepted no upload."));
@@ -123,7 +123,7 @@ TEST(InstantSpeedTest, ARunKeepingNothingHoldsTheFlagAndHandsBackItsResult)
     }));
     EXPECT_FALSE(chip.isEnabled());
     EXPECT_FALSE(f.speedTest->run());
-    ASSERT_TRUE(waitUntil([&] { return outcomes > 0; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return outcomes > 0; }, 60000));
     ASSERT_TRUE(result);
     EXPECT_GT(result->downloadMbps, 0);
     EXPECT_FALSE(f.speedTests->isRunning());

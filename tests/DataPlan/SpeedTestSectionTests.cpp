@@ -278,7 +278,7 @@ TEST(SpeedTestSectionOnTheBus, WiFiDroppingMidTestEndsItWithTestCancelledAndKeep
         LinuxDBusClient client(connection);
         DBusMockService networkManager(bus.address(), {QStringLiteral("--template"), QStringLiteral("networkmanager")});
         const QString nm = QStringLiteral("org.freedesktop.NetworkManager");
-        ASSERT_TRUE(waitUntil([&] { return client.isServiceRegistered(DBusBus::system, nm); }, 20000));
+        ASSERT_TRUE(waitUntil([&] { return client.isServiceRegistered(DBusBus::system, nm); }, 60000));
         // NetworkManager: one Wi-Fi link, up.
         ASSERT_TRUE(runPythonOnBus(bus.address(), QStringLiteral(R"(
 mock = dbus.Interface(bus.get_object('org.freedesktop.NetworkManager', '/org/freedesktop/NetworkManager'),

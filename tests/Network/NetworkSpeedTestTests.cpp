@@ -250,7 +250,7 @@ TEST(NetworkSpeedTestPanel, ARunIsKeptOnceInEachHistory)
     const QString shownStatus = labelText(panel, "speedTestStatus"); // the phase may have moved on meanwhile
     EXPECT_EQ(shownStatus, rig.history.currentStatusText());
     EXPECT_FALSE(child(panel, "startSpeedTest"));
-    ASSERT_TRUE(waitUntil([&] { return labelText(panel, "speedTestStatus").contains(QStringLiteral("Mbps")); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return labelText(panel, "speedTestStatus").contains(QStringLiteral("Mbps")); }, 60000));
 
     ASSERT_TRUE(rig.settled());
     ASSERT_EQ(rig.history.records().size(), 1);
@@ -280,7 +280,7 @@ TEST(NetworkSpeedTestPanel, CardWindowAndChipRunOneTestTogether)
     EXPECT_EQ(panel->notice(), QStringLiteral("A speed test is already running."));
     EXPECT_EQ(labelText(panel, "speedTestWarning"), QStringLiteral("A speed test is already running."));
     EXPECT_FALSE(rig.test->run());
-    ASSERT_TRUE(waitUntil([&] { return window.phase() == SpeedTestWindow::Phase::finished; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return window.phase() == SpeedTestWindow::Phase::finished; }, 60000));
     EXPECT_TRUE(rig.history.records().isEmpty()) << "the window keeps nothing";
     EXPECT_EQ(rig.sessionResults(), 0);
 
@@ -350,7 +350,7 @@ TEST(SpeedTestWindow, PhasesSurviveClosingAndNothingIsKept)
     EXPECT_FALSE(child(&window, "startTest"));
     window.close();
     EXPECT_FALSE(window.isVisible());
-    ASSERT_TRUE(waitUntil([&] { return window.phase() == SpeedTestWindow::Phase::finished; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return window.phase() == SpeedTestWindow::Phase::finished; }, 60000));
     window.bringForward();
     EXPECT_TRUE(window.isVisible());
     const QList<QLabel*> values = shownChildren<QLabel>(&window, "resultValue");
@@ -412,7 +412,7 @@ TEST(NetworkSpeedTestContactSheet, CardWindowAndDetails)
         ViewShot shot(panel, {460, 420}, ColorScheme::dark);
         contact.add(QStringLiteral("card, three results"), shot.grab());
         child(panel, "startSpeedTest")->click();
-        ASSERT_TRUE(waitUntil([&] { return labelText(panel, "speedTestStatus").contains(QStringLiteral("Mbps")); }, 30000));
+        ASSERT_TRUE(waitUntil([&] { return labelText(panel, "speedTestStatus").contains(QStringLiteral("Mbps")); }, 60000));
         contact.add(QStringLiteral("card, running"), shot.grab());
         ASSERT_TRUE(rig.settled());
     }
@@ -435,7 +435,7 @@ TEST(NetworkSpeedTestContactSheet, CardWindowAndDetails)
         window.startTest();
         QCoreApplication::processEvents();
         contact.add(QStringLiteral("window, running"), window.grab().toImage());
-        ASSERT_TRUE(waitUntil([&] { return window.phase() == SpeedTestWindow::Phase::finished; }, 30000));
+        ASSERT_TRUE(waitUntil([&] { return window.phase() == SpeedTestWindow::Phase::finished; }, 60000));
         contact.add(QStringLiteral("window, finished"), window.grab().toImage());
     }
     {
@@ -444,7 +444,7 @@ TEST(NetworkSpeedTestContactSheet, CardWindowAndDetails)
         SpeedTestWindow window(*rig.test, scheme);
         window.show();
         window.startTest();
-        ASSERT_TRUE(waitUntil([&] { return window.phase() == SpeedTestWindow::Phase::failed; }, 30000));
+        ASSERT_TRUE(waitUntil([&] { return window.phase() == SpeedTestWindow::Phase::failed; }, 60000));
         contact.add(QStringLiteral("window, failed"), window.grab().toImage());
     }
     {

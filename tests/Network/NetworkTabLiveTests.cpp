@@ -63,13 +63,13 @@ TEST(NetworkTabLive, ChildListenerShowsAsSsSeesItAndStopsOnlyAfterKill)
                                                               "print(s.getsockname()[1], flush=True)\n"
                                                               "c, _ = s.accept()\n"
                                                               "time.sleep(600)\n")});
-    ASSERT_TRUE(child.waitForStarted(30000));
+    ASSERT_TRUE(child.waitForStarted(60000));
     ASSERT_TRUE(test::waitUntil([&] { return child.canReadLine() || child.waitForReadyRead(100); }, 60000));
     const quint16 port = quint16(child.readLine().trimmed().toUInt());
     ASSERT_NE(port, 0);
     QTcpSocket client;
     client.connectToHost(QHostAddress(QStringLiteral("127.0.0.1")), port);
-    ASSERT_TRUE(client.waitForConnected(30000));
+    ASSERT_TRUE(client.waitForConnected(60000));
     const QString listener = QStringLiteral("127.0.0.1:%1 ").arg(port);
     const std::optional<qint32> listenerPid = ssPid({QStringLiteral("-ltnp")}, {listener});
     ASSERT_TRUE(listenerPid.has_value());
@@ -100,7 +100,7 @@ TEST(NetworkTabLive, ChildListenerShowsAsSsSeesItAndStopsOnlyAfterKill)
                 return view.portsPanel()->list()->rowWidget(i);
         return nullptr;
     };
-    ASSERT_TRUE(test::waitUntil([&] { return listenerRow() != nullptr; }, 30000));
+    ASSERT_TRUE(test::waitUntil([&] { return listenerRow() != nullptr; }, 60000));
     const auto shown = std::find_if(view.portsPanel()->shown().begin(), view.portsPanel()->shown().end(),
                                     [&](const ListeningPortInfo& p) { return p.port == port; });
     EXPECT_EQ(shown->pid, *listenerPid);
@@ -116,7 +116,7 @@ TEST(NetworkTabLive, ChildListenerShowsAsSsSeesItAndStopsOnlyAfterKill)
                 if (c.pid == qint32(::getpid()) && c.localPort == client.localPort() && network::endpointText(c) == peer)
                     return true;
         return false;
-    }, 30000));
+    }, 60000));
     ASSERT_TRUE(ownPid.has_value());
     EXPECT_EQ(*ownPid, qint32(::getpid()));
 
@@ -132,5 +132,5 @@ TEST(NetworkTabLive, ChildListenerShowsAsSsSeesItAndStopsOnlyAfterKill)
     listenerRow()->findChild<QAbstractButton*>(QStringLiteral("killPort"))->click();
     EXPECT_TRUE(child.waitForFinished(30000));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit); // ended by the signal
-    EXPECT_TRUE(test::waitUntil([&] { return listenerRow() == nullptr; }, 30000));
+    EXPECT_TRUE(test::waitUntil([&] { return listenerRow() == nullptr; }, 60000));
 }

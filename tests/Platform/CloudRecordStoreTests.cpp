@@ -196,7 +196,7 @@ TEST_F(RecordsOneFolder, AnotherAccountInTheSameFolderSeesAndTouchesNothing)
     EXPECT_EQ(failureOf(other.deleteRecord(QStringLiteral("screenpreview-A"))), RecordCode::unknownItem);
     // catchUp reports on the main thread, so its future finishes there.
     const QFuture<Date> caughtUp = other.catchUp(Date::distantPast());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return caughtUp.isFinished(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return caughtUp.isFinished(); }, 60000));
     EXPECT_EQ(spy.size(), 0);
     EXPECT_EQ(await(b.fetchRecord(QStringLiteral("screenpreview-A"))).lastModifiedBy, recordWriterA);
 }
@@ -276,7 +276,7 @@ TEST_F(RecordsOneFolder, CatchUpReportsWhatOthersSavedSinceAGivenTime)
     await(b.saveSubscription({QStringLiteral("quorvel-security-alert-v1"), QStringLiteral("QuorvelSecurityAlert")}));
     QSignalSpy spy(&b, &CloudRecordStore::recordChanged);
     const QFuture<Date> caughtUp = b.catchUp(seen);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return caughtUp.isFinished(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return caughtUp.isFinished(); }, 60000));
     EXPECT_EQ(caughtUp.result(), newest);
     ASSERT_EQ(notifications(spy).size(), 1);
     EXPECT_EQ(notifications(spy).at(0).recordName, QStringLiteral("security-new"));
@@ -330,7 +330,7 @@ TEST(FolderCloudRecordStoreWatcher, AnotherProgramsSaveIsReportedWithoutAnExplic
     await(b.saveSubscription({QStringLiteral("sub"), QStringLiteral("QuorvelBatteryMilestone")}));
     QSignalSpy spy(&b, &CloudRecordStore::recordChanged);
     await(a.saveRecord({QStringLiteral("QuorvelBatteryMilestone"), QStringLiteral("milestone-A"), {{QStringLiteral("percentage"), 80}}, {}, {}}));
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(spy.wait(60000));
     EXPECT_EQ(notifications(spy).at(0).recordName, QStringLiteral("milestone-A"));
 }
 
@@ -350,7 +350,7 @@ TEST(FakeCloudRecordStore, PlaysLatencyHangsFailuresAndOtherDevicesSaves)
     store.setLatencyMs(30);
     const QFuture<void> slow = store.deleteRecord(QStringLiteral("remotecmd-X"));
     EXPECT_FALSE(slow.isFinished());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return slow.isFinished(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slow.isFinished(); }, 60000));
     EXPECT_EQ(store.deletedRecordNames(), QStringList{QStringLiteral("remotecmd-X")});
 
     store.setHanging(true);

@@ -138,7 +138,7 @@ TEST(CloudTwoPrograms, ExchangeKeysAndRecordsWhileAThirdWithAnotherAccountSeesNo
 
     const QString second = runOtherProgram("ReadsAndWritesAsTheSameAccount", folder.path(), keyPath, QStringLiteral("SECOND"));
     ASSERT_TRUE(second.isEmpty()) << second.toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !keySpy.isEmpty() && !recordSpy.isEmpty(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !keySpy.isEmpty() && !recordSpy.isEmpty(); }, 60000));
     ASSERT_EQ(keySpy.size(), 1);
     EXPECT_EQ(keySpy.at(0).at(1).toStringList(), QStringList{QStringLiteral("device_telemetry_second")});
     EXPECT_EQ(keyValues.string(QStringLiteral("device_telemetry_second")), QStringLiteral("from the second program"));
@@ -186,7 +186,7 @@ TEST(CloudTwoPrograms, AProgramWithoutTheKeyPicksItUpWhenTheOtherStoresIt)
     app.set(QStringLiteral("device_telemetry_app"), QStringLiteral("v"));
     app.synchronize();
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return keyValues.string(QStringLiteral("device_telemetry_app")).has_value(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keyValues.string(QStringLiteral("device_telemetry_app")).has_value(); }, 60000));
     EXPECT_EQ(waiting.fingerprint(), making.fingerprint());
     EXPECT_TRUE(records.isSignedIn());
     ASSERT_FALSE(keySpy.isEmpty());

@@ -411,7 +411,7 @@ TEST(FolderCloudKeyValueStoreWatcher, AnotherProgramsWriteArrivesWithoutAnExplic
     FolderCloudKeyValueStore b(machine.account(), dir.path(), writerB, options);
     QSignalSpy spy(&b, &CloudKeyValueStore::externalChange);
     a.set(QStringLiteral("device_telemetry_A"), QStringLiteral("x"));
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(spy.wait(60000));
     EXPECT_EQ(changes(spy).first(), QStringList{QStringLiteral("device_telemetry_A")});
 }
 

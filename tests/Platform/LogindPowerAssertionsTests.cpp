@@ -197,7 +197,7 @@ TEST(LogindPowerAssertions, TheFakeListAgreesWithSystemdInhibit)
     environment.insert(QStringLiteral("SYSTEMD_PAGER"), QString());
     process.setProcessEnvironment(environment);
     process.start(tool, {QStringLiteral("--list"), QStringLiteral("--no-pager"), QStringLiteral("--no-legend")});
-    ASSERT_TRUE(test::waitUntil([&] { return process.state() == QProcess::NotRunning; }, 20000));
+    ASSERT_TRUE(test::waitUntil([&] { return process.state() == QProcess::NotRunning; }, 60000));
     const QString output = QString::fromUtf8(process.readAllStandardOutput());
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 

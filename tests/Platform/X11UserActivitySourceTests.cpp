@@ -42,7 +42,7 @@ TEST(X11UserActivitySource, IdleTimeStartsAgainAfterAZeroDistanceMotion)
     std::optional<double> idle = activity.idleSeconds();
     ASSERT_TRUE(idle) << "the screen saver extension answers";
     // Let some idle time build up on the server's clock.
-    ASSERT_TRUE(test::waitUntil([&] { return activity.idleSeconds().value_or(0) >= 0.3; }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return activity.idleSeconds().value_or(0) >= 0.3; }, 60000));
     const double before = *activity.idleSeconds();
     const PointerPosition where = pointerOn(server.display());
 

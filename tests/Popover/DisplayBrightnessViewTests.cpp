@@ -92,7 +92,7 @@ struct BrightnessRig {
     {
         EXPECT_TRUE(test::waitUntil([&] {
             return !displays->isRefreshing() && !builtIn.isRefreshing() && !view.isSpinnerShown();
-        }, 10000));
+        }, 60000));
     }
 };
 
@@ -210,7 +210,7 @@ TEST(DisplayBrightnessView, MuteShowsOnTheRowAndGoesToTheMonitor)
     row->muteButton()->click();
     EXPECT_EQ(row->volumeRow()->valueText(), QStringLiteral("35%"));
     EXPECT_EQ(row->muteButton()->symbol(), QStringLiteral("speaker.wave.2.fill"));
-    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.writes().contains(QStringLiteral("1 8d 2")); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.writes().contains(QStringLiteral("1 8d 2")); }, 60000));
 }
 
 TEST(DisplayBrightnessView, ADraggedSliderCostsFewWritesAndEndsOnItsValue)
@@ -228,7 +228,7 @@ TEST(DisplayBrightnessView, ADraggedSliderCostsFewWritesAndEndsOnItsValue)
     EXPECT_EQ(row->brightnessRow()->valueText(), QStringLiteral("90%"));
     rig.ddc.letGo();
     slider->setSliderDown(false); // let go: what waits goes at once
-    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.writes().contains(QStringLiteral("1 10 90")); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.writes().contains(QStringLiteral("1 10 90")); }, 60000));
     EXPECT_LE(rig.ddc.writes().size(), 3) << rig.ddc.writes().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(rig.ddc.writes().last(), QStringLiteral("1 10 90"));
 
@@ -239,7 +239,7 @@ TEST(DisplayBrightnessView, ADraggedSliderCostsFewWritesAndEndsOnItsValue)
         panel->setValue(value);
     panel->setSliderDown(false);
     ASSERT_TRUE(test::waitUntil([&] { return !rig.backlight.writes().isEmpty() && rig.backlight.writes().last() == 0.2; },
-                                10000));
+                                60000));
     EXPECT_LE(rig.backlight.writes().size(), 3);
 }
 

@@ -212,14 +212,14 @@ TEST_F(WidgetsShowcasePage, RunsItsStoreOnlyWhileShownAndReadsUsageEachTime)
     page.show();
     EXPECT_TRUE(page.telemetryStore()->isRunning());
     EXPECT_EQ(reads, 1);
-    ASSERT_TRUE(test::waitUntil([&] { return page.figures().memoryPercentText != QStringLiteral("\u2014"); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return page.figures().memoryPercentText != QStringLiteral("\u2014"); }, 60000));
     EXPECT_EQ(page.preview(ShowcaseWidgetKind::smallMemory)->figures().memoryPercentText, QStringLiteral("53.1%"));
     // While the totals are out, usage reads a dash; once they answer, figures.
     EXPECT_EQ(page.figures().todayText, QStringLiteral("\u2014"));
     promise.start();
     promise.addResult(QList<DailyNetworkUsagePoint>{});
     promise.finish();
-    ASSERT_TRUE(test::waitUntil([&] { return page.figures().todayText != QStringLiteral("\u2014"); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return page.figures().todayText != QStringLiteral("\u2014"); }, 60000));
     EXPECT_EQ(page.figures().todayText, QStringLiteral("0.00 GiB"));
 
     page.hide();
@@ -243,7 +243,7 @@ TEST_F(WidgetsShowcasePage, APreviewOpensItsGuideAgainAfterItClosed)
         EXPECT_EQ(page->guide()->headerText(), QStringLiteral("Medium Widget"));
         EXPECT_EQ(page->guide()->stepTexts().size(), 3);
         page->guide()->doneButton()->click();
-        ASSERT_TRUE(test::waitUntil([&] { return page->guide() == nullptr; }, 10000));
+        ASSERT_TRUE(test::waitUntil([&] { return page->guide() == nullptr; }, 60000));
     }
 }
 

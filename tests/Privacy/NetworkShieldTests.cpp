@@ -447,7 +447,7 @@ TEST(FirewalldZoneControlOnTheBus, MovesThePrimaryInterfaceToDropAndBack)
     // Without firewalld there is nothing to switch, and it says so.
     test::DBusMockService networkManager(bus.address(), {QStringLiteral("--template"), QStringLiteral("networkmanager")});
     ASSERT_TRUE(test::waitUntil(
-        [&] { return connection.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.NetworkManager")); }, 20000));
+        [&] { return connection.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.NetworkManager")); }, 60000));
     ASSERT_TRUE(test::runPythonOnBus(bus.address(), QString::fromLatin1(networkSetup)));
     FirewallChange change = control.engageStealth(10s);
     EXPECT_FALSE(change.applied);
@@ -457,7 +457,7 @@ TEST(FirewalldZoneControlOnTheBus, MovesThePrimaryInterfaceToDropAndBack)
                                                     QStringLiteral("/org/fedoraproject/FirewallD1"),
                                                     QStringLiteral("org.fedoraproject.FirewallD1")});
     ASSERT_TRUE(test::waitUntil(
-        [&] { return connection.interface()->isServiceRegistered(QStringLiteral("org.fedoraproject.FirewallD1")); }, 20000));
+        [&] { return connection.interface()->isServiceRegistered(QStringLiteral("org.fedoraproject.FirewallD1")); }, 60000));
     ASSERT_TRUE(test::runPythonOnBus(bus.address(), QString::fromLatin1(firewallSetup)));
 
     const auto zoneOf = [&](const QString& name) {

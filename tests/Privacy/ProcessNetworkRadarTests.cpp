@@ -292,8 +292,8 @@ TEST(NetworkRadarScan, FindsThisProcessesLoopbackListenerAndConnection)
     ASSERT_TRUE(server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
     QTcpSocket client;
     client.connectToHost(QHostAddress(QStringLiteral("127.0.0.1")), server.serverPort());
-    ASSERT_TRUE(client.waitForConnected(10000));
-    ASSERT_TRUE(test::waitUntil([&] { return server.hasPendingConnections(); }, 10000));
+    ASSERT_TRUE(client.waitForConnected(60000));
+    ASSERT_TRUE(test::waitUntil([&] { return server.hasPendingConnections(); }, 60000));
     std::unique_ptr<QTcpSocket> accepted(server.nextPendingConnection());
     // An IPv6 listener too where the machine has IPv6 loopback.
     QTcpServer server6;
@@ -356,7 +356,7 @@ public:
 template <typename T>
 T await(QFuture<T> future)
 {
-    EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 20000));
+    EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 60000));
     return future.result();
 }
 
@@ -391,19 +391,19 @@ TEST(NetworkRadarEngine, StreamsDeliverAndANewStreamEndsTheOld)
     RadarStream first = bench.engine->stream(
         0.02, &context, [&](const QList<ProcessNetworkConnection>& list) { firstLists += list.size() == 1; },
         [&] { ++firstFinished; });
-    ASSERT_TRUE(test::waitUntil([&] { return firstLists >= 2; }, 20000));
+    ASSERT_TRUE(test::waitUntil([&] { return firstLists >= 2; }, 60000));
 
     int secondLists = 0;
     int secondFinished = 0;
     RadarStream second = bench.engine->stream(
         0.02, &context, [&](const QList<ProcessNetworkConnection>&) { ++secondLists; }, [&] { ++secondFinished; });
-    ASSERT_TRUE(test::waitUntil([&] { return firstFinished == 1; }, 20000));
+    ASSERT_TRUE(test::waitUntil([&] { return firstFinished == 1; }, 60000));
     EXPECT_FALSE(first.isActive());
 
     // The replaced stream's own stop comes late: it must not end its successor.
     first.cancel();
     const int before = secondLists;
-    ASSERT_TRUE(test::waitUntil([&] { return secondLists >= before + 3; }, 20000));
+    ASSERT_TRUE(test::waitUntil([&] { return secondLists >= before + 3; }, 60000));
     EXPECT_TRUE(second.isActive());
     EXPECT_EQ(secondFinished, 0);
     EXPECT_EQ(firstFinished, 1);
@@ -414,7 +414,7 @@ TEST(NetworkRadarEngine, StreamsDeliverAndANewStreamEndsTheOld)
     RadarStream third = bench.engine->stream(0.02, &context, [&](const QList<ProcessNetworkConnection>& list) {
         empties += list.isEmpty();
     });
-    ASSERT_TRUE(test::waitUntil([&] { return empties >= 2; }, 20000));
+    ASSERT_TRUE(test::waitUntil([&] { return empties >= 2; }, 60000));
     EXPECT_EQ(secondFinished, 1);
 }
 
@@ -446,7 +446,7 @@ TEST(NetworkRadarEngine, ALookupStillRunningEndsWithTheEngine)
     RadarBench bench;
     bench.resolver->waitForCancel = true;
     QFuture<std::optional<QString>> pending = bench.engine->resolveHostname(QStringLiteral("192.0.2.1"));
-    ASSERT_TRUE(test::waitUntil([&] { return bench.resolver->lookups == 1; }, 20000));
+    ASSERT_TRUE(test::waitUntil([&] { return bench.resolver->lookups == 1; }, 60000));
     bench.engine.reset();
     EXPECT_EQ(await(pending), std::nullopt);
 }

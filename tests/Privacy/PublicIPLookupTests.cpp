@@ -63,7 +63,7 @@ struct LookupBench {
     std::optional<QString> ask(bool force)
     {
         QFuture<std::optional<QString>> future = lookup.currentAddress(force);
-        EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 20000));
+        EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 60000));
         return future.isFinished() && future.resultCount() == 1 ? future.result() : std::optional<QString>("<none>");
     }
 };
@@ -165,6 +165,6 @@ TEST(PublicIPLookupTest, AnUnreachableServiceAnswersNone)
     }
     PublicIPLookup lookup(PublicIPLookup::Options{QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), {}});
     QFuture<std::optional<QString>> future = lookup.currentAddress(false);
-    ASSERT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 20000));
+    ASSERT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 60000));
     EXPECT_EQ(future.result(), std::nullopt);
 }

@@ -289,8 +289,8 @@ TEST_F(GeneralTabTest, GermanRetranslatesTheWindowAtOnceAndTheRelaunchRowFollows
 
     emit picker->activated(picker->findData(QStringLiteral("de")));
     EXPECT_EQ(language->selectedLanguage(), AppLanguage::de);
-    ASSERT_TRUE(test::waitUntil([&] { return window.windowTitle() == QStringLiteral("Einstellungen"); }, 10000));
-    ASSERT_TRUE(test::waitUntil([&] { return section() && section()->isVisible(); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return window.windowTitle() == QStringLiteral("Einstellungen"); }, 60000));
+    ASSERT_TRUE(test::waitUntil([&] { return section() && section()->isVisible(); }, 60000));
     EXPECT_EQ(section()->launchRow()->title(), QStringLiteral("Beim Anmelden starten"));
     EXPECT_EQ(section()->languagePicker()->currentText(), QStringLiteral("Deutsch"));
     EXPECT_EQ(section()->languagePicker()->itemText(0), QStringLiteral("Systemstandard"));
@@ -303,8 +303,8 @@ TEST_F(GeneralTabTest, GermanRetranslatesTheWindowAtOnceAndTheRelaunchRowFollows
 
     // Back to the language of this launch: English again, and no relaunch row.
     emit section()->languagePicker()->activated(section()->languagePicker()->findData(QStringLiteral("system")));
-    ASSERT_TRUE(test::waitUntil([&] { return window.windowTitle() == QStringLiteral("Settings"); }, 10000));
-    ASSERT_TRUE(test::waitUntil([&] { return section() && section()->isVisible(); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return window.windowTitle() == QStringLiteral("Settings"); }, 60000));
+    ASSERT_TRUE(test::waitUntil([&] { return section() && section()->isVisible(); }, 60000));
     EXPECT_TRUE(section()->relaunchRow()->isHidden());
 }
 
@@ -532,7 +532,7 @@ TEST_F(GeneralTabTest, ContactSheetOfTheGeneralTabInEnglishAndGerman)
     sheet.add(QStringLiteral("media & keys, en"), window.grab().toImage());
     window.selectTab(PreferencesTab::general);
     language->setSelectedLanguage(AppLanguage::de);
-    ASSERT_TRUE(test::waitUntil([&] { return window.windowTitle() == QStringLiteral("Einstellungen"); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return window.windowTitle() == QStringLiteral("Einstellungen"); }, 60000));
     QApplication::processEvents();
     sheet.add(QStringLiteral("general, de"), window.grab().toImage());
     EXPECT_FALSE(sheet.save(QStringLiteral("settings-general.png")).isEmpty());

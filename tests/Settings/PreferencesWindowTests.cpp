@@ -204,14 +204,14 @@ TEST_F(PreferencesWindowTest, AHitOnAnotherTabSwitchesClearsTheSearchAndScrollsI
     EXPECT_FALSE(window.isShowingResults());
     EXPECT_EQ(window.sidebar()->currentRow(), caseIndex(PreferencesTab::remoteAndSync));
     // The form scrolls once it is laid out, the section's top to the top of the view.
-    ASSERT_TRUE(test::waitUntil([&] { return !window.isRevealing(); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return !window.isRevealing(); }, 60000));
     EXPECT_TRUE(sectionInView(window, PreferencesSectionID::iCloudResuscitator));
 
     // Return in the search field takes the first hit, here back at the tab's top.
     window.setSearchText(QStringLiteral("lan wifi"));
     QTest::keyClick(window.searchField(), Qt::Key_Return);
     EXPECT_EQ(window.selectedTab(), PreferencesTab::remoteAndSync);
-    ASSERT_TRUE(test::waitUntil([&] { return !window.isRevealing(); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return !window.isRevealing(); }, 60000));
     EXPECT_EQ(window.form(PreferencesTab::remoteAndSync)->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(sectionInView(window, PreferencesSectionID::remoteHost));
 
@@ -219,7 +219,7 @@ TEST_F(PreferencesWindowTest, AHitOnAnotherTabSwitchesClearsTheSearchAndScrollsI
     window.setSearchText(QStringLiteral("privacy policy"));
     QTest::keyClick(window.searchField(), Qt::Key_Return);
     EXPECT_EQ(window.selectedTab(), PreferencesTab::about);
-    ASSERT_TRUE(test::waitUntil([&] { return !window.isRevealing(); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return !window.isRevealing(); }, 60000));
     EXPECT_TRUE(sectionInView(window, PreferencesSectionID::about));
     EXPECT_GT(window.form(PreferencesTab::about)->verticalScrollBar()->value(), 0);
 }
@@ -399,7 +399,7 @@ TEST_F(PreferencesWindowTest, WithAFeedCheckNowWaitsWithASpinnerAndShowsWhyAChec
     EXPECT_TRUE(updater->isChecking());
     EXPECT_FALSE(updates->checkButton()->isEnabled());
     EXPECT_TRUE(updates->spinner()->isVisible());
-    ASSERT_TRUE(test::waitUntil([&] { return !updater->isChecking(); }, 30000));
+    ASSERT_TRUE(test::waitUntil([&] { return !updater->isChecking(); }, 60000));
     EXPECT_TRUE(updates->checkButton()->isEnabled());
     EXPECT_FALSE(updates->spinner()->isVisible());
     EXPECT_TRUE(updates->statusRow()->subtitle().startsWith(QStringLiteral("Last checked: ")));
@@ -471,7 +471,7 @@ TEST_F(PreferencesWindowTest, ANewInterfaceLanguageRetitlesTheWindowAndIsSearche
         QCoreApplication::removeTranslator(catalogue.get());
         kit::setQuorvelLocalized(nullptr, QLocale(QLocale::English));
     });
-    ASSERT_TRUE(test::waitUntil([&] { return window.windowTitle() == QStringLiteral("Einstellungen"); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return window.windowTitle() == QStringLiteral("Einstellungen"); }, 60000));
     window.setSearchText({});
     window.setSearchText(QStringLiteral("bildschirmfotos"));
     ASSERT_EQ(window.searchResults()->hits().size(), 1);

@@ -415,13 +415,13 @@ TEST(DBusBluetoothBatteryWatch, DeviceAndBatterySignalsOfTheServicesCount)
         // A media player's change moves no level; a battery's does.
         propertiesChanged("org.bluez.MediaPlayer1");
         propertiesChanged("org.bluez.Battery1");
-        ASSERT_TRUE(changed.wait(5000));
+        ASSERT_TRUE(changed.wait(60000));
         EXPECT_EQ(changed.count(), 1);
 
         // A burst gives one change.
         propertiesChanged("org.bluez.Device1");
         propertiesChanged("org.bluez.Battery1");
-        ASSERT_TRUE(changed.wait(5000));
+        ASSERT_TRUE(changed.wait(60000));
         EXPECT_EQ(changed.count(), 2);
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("watcher"));

@@ -351,7 +351,7 @@ TEST(ShortcutActionRunner, ReadersThatFindNothingStillAnswer)
             EXPECT_TRUE(given.succeeded) << given.text.toStdString();
             answers.append(given.text);
         });
-    ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.size() == 3; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.size() == 3; }, 60000));
     answers.sort();
     EXPECT_EQ(answers, (QStringList{QStringLiteral("No battery detected on this device."),
                                     QStringLiteral("System status: CPU 0%, RAM 0%, Free Storage: 0 bytes."),

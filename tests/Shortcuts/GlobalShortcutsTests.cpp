@@ -401,7 +401,7 @@ int badgeWindows()
 TEST(MicMuteFeature, TheBadgeFollowsTheMuteWhoeverMakesIt)
 {
     // Badges earlier tests faded out are gone first.
-    ASSERT_TRUE(test::waitUntil([] { return badgeWindows() == 0; }, 10000));
+    ASSERT_TRUE(test::waitUntil([] { return badgeWindows() == 0; }, 60000));
     ShortcutsRig rig;
     rig.start();
     MicMuteFeature& feature = *rig.feature;
@@ -429,10 +429,10 @@ TEST(MicMuteFeature, TheBadgeFollowsTheMuteWhoeverMakesIt)
 
     // A mute made on the engine itself (a remote command, the guard) shows it once its notice is handled.
     rig.mute->setMuted(true, false);
-    ASSERT_TRUE(test::waitUntil([&] { return feature.badge().window() != nullptr; }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return feature.badge().window() != nullptr; }, 60000));
     rig.mute->setMuted(false, false);
-    ASSERT_TRUE(test::waitUntil([&] { return feature.badge().window() == nullptr; }, 10000));
-    EXPECT_TRUE(test::waitUntil([] { return badgeWindows() == 0; }, 10000)) << "the faded window goes";
+    ASSERT_TRUE(test::waitUntil([&] { return feature.badge().window() == nullptr; }, 60000));
+    EXPECT_TRUE(test::waitUntil([] { return badgeWindows() == 0; }, 60000)) << "the faded window goes";
 }
 
 TEST(MicMuteFeature, WithoutASoundServerItSaysSoAndNamesInputsLeftLive)

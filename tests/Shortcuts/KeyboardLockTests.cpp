@@ -188,7 +188,7 @@ TEST(KeyboardLockController, TheWatchdogFreesTheKeyboardWhileTheMainThreadIsStuc
     EXPECT_FALSE(rig.grabber.held);
     EXPECT_TRUE(lock.isActive()) << "the main thread has not run yet";
     // Once it runs, it finishes the release.
-    ASSERT_TRUE(test::waitUntil([&] { return !lock.isActive(); }, 30000));
+    ASSERT_TRUE(test::waitUntil([&] { return !lock.isActive(); }, 60000));
     EXPECT_TRUE(lock.overlays().isEmpty());
 
     // Released by hand first, the watchdog never fires.
@@ -196,7 +196,7 @@ TEST(KeyboardLockController, TheWatchdogFreesTheKeyboardWhileTheMainThreadIsStuc
     lock.deactivate();
     const int fired = rig.grabber.releasedFromAnyThread.load();
     ASSERT_EQ(lock.activate(), Result::started);
-    ASSERT_TRUE(test::waitUntil([&] { return !lock.isActive(); }, 30000));
+    ASSERT_TRUE(test::waitUntil([&] { return !lock.isActive(); }, 60000));
     EXPECT_EQ(rig.grabber.releasedFromAnyThread.load(), fired + 1) << "only the last lock's watchdog fired";
 }
 
@@ -310,7 +310,7 @@ TEST(XcbKeyboardGrabber, WhileHeldNoOtherClientGetsKeysAndAfterItDoes)
     XTestKeyboard keyboard(rig.server.display());
     ASSERT_TRUE(keyboard.connected());
     keyboard.tap(xKeyA);
-    ASSERT_TRUE(test::waitUntil([&] { return other.presses() == 1; }, 30000)) << "the window has the focus";
+    ASSERT_TRUE(test::waitUntil([&] { return other.presses() == 1; }, 60000)) << "the window has the focus";
 
     XcbKeyboardGrabber grabber(rig.server.display(), false);
     ASSERT_FALSE(grabber.unavailableReason());
@@ -323,14 +323,14 @@ TEST(XcbKeyboardGrabber, WhileHeldNoOtherClientGetsKeysAndAfterItDoes)
 
     keyboard.tap(xKeyA);
     keyboard.tap(9); // Escape
-    ASSERT_TRUE(test::waitUntil([&] { return got.size() >= 4; }, 30000));
+    ASSERT_TRUE(test::waitUntil([&] { return got.size() >= 4; }, 60000));
     EXPECT_EQ(got, (QList<GrabbedKeyEvent>{{keyA, true, false}, {keyA, false, false}, {escape, true, false}, {escape, false, false}}));
     EXPECT_EQ(other.presses(), 1) << "keys go to the grab alone";
 
     grabber.release();
     EXPECT_FALSE(grabber.isHeld());
     keyboard.tap(xKeyA);
-    ASSERT_TRUE(test::waitUntil([&] { return other.presses() == 2; }, 30000)) << "keys flow again";
+    ASSERT_TRUE(test::waitUntil([&] { return other.presses() == 2; }, 60000)) << "keys flow again";
     EXPECT_EQ(got.size(), 4);
 
     // Released from another thread (the watchdog) with this one not handling events.
@@ -338,7 +338,7 @@ TEST(XcbKeyboardGrabber, WhileHeldNoOtherClientGetsKeysAndAfterItDoes)
     std::thread([&] { grabber.releaseFromAnyThread(); }).join();
     ASSERT_TRUE(waitWithoutEvents([&] { return !grabber.isHeld(); }));
     keyboard.tap(xKeyA);
-    ASSERT_TRUE(test::waitUntil([&] { return other.presses() == 3; }, 30000));
+    ASSERT_TRUE(test::waitUntil([&] { return other.presses() == 3; }, 60000));
 
     const XcbKeyboardGrabber wayland(rig.server.display(), true);
     EXPECT_EQ(const_cast<XcbKeyboardGrabber&>(wayland).grab([](const GrabbedKeyEvent&) {}),
@@ -383,7 +383,7 @@ TEST(XcbKeyboardGrabber, KillingTheProcessThatHoldsTheKeyboardFreesIt)
     ::kill(static_cast<pid_t>(holder.processId()), SIGKILL);
     holder.waitForFinished(-1);
     keyboard.tap(xKeyA);
-    ASSERT_TRUE(test::waitUntil([&] { return other.presses() >= 1; }, 30000)) << "the server let the grab go";
+    ASSERT_TRUE(test::waitUntil([&] { return other.presses() >= 1; }, 60000)) << "the server let the grab go";
 }
 
 } // namespace

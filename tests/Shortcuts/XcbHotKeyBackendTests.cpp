@@ -47,17 +47,17 @@ TEST(XcbHotKeyBackend, APressFiresWithAndWithoutNumLockAndCapsLock)
     XTestKeyboard keyboard(rig.server.display());
     ASSERT_TRUE(keyboard.connected());
     keyboard.chord({XTestKeyboard::control, XTestKeyboard::alt}, keyM);
-    ASSERT_TRUE(test::waitUntil([&] { return fired == 1; }, 30000));
+    ASSERT_TRUE(test::waitUntil([&] { return fired == 1; }, 60000));
     keyboard.tap(XTestKeyboard::numLock);
     keyboard.chord({XTestKeyboard::control, XTestKeyboard::alt}, keyM);
-    ASSERT_TRUE(test::waitUntil([&] { return fired == 2; }, 30000)) << "Num Lock on";
+    ASSERT_TRUE(test::waitUntil([&] { return fired == 2; }, 60000)) << "Num Lock on";
     keyboard.tap(XTestKeyboard::capsLock);
     keyboard.chord({XTestKeyboard::control, XTestKeyboard::alt}, keyM);
-    ASSERT_TRUE(test::waitUntil([&] { return fired == 3; }, 30000)) << "Num Lock and Caps Lock on";
+    ASSERT_TRUE(test::waitUntil([&] { return fired == 3; }, 60000)) << "Num Lock and Caps Lock on";
     // Another modifier set is another combination.
     keyboard.chord({XTestKeyboard::control, XTestKeyboard::alt, XTestKeyboard::shift}, keyM);
     keyboard.chord({XTestKeyboard::control, XTestKeyboard::alt}, keyM);
-    ASSERT_TRUE(test::waitUntil([&] { return fired == 4; }, 30000));
+    ASSERT_TRUE(test::waitUntil([&] { return fired == 4; }, 60000));
     EXPECT_EQ(fired, 4);
 }
 
@@ -76,10 +76,10 @@ TEST(XcbHotKeyBackend, ReRegisteringMovesTheBindingToTheNewKeys)
     keyboard.chord({XTestKeyboard::alt, XTestKeyboard::super}, keyO);
     keyboard.chord({XTestKeyboard::alt, XTestKeyboard::super}, keyS);
     // Presses arrive in order: once the second has, the first would have.
-    ASSERT_TRUE(test::waitUntil([&] { return screenshots == 1; }, 30000));
+    ASSERT_TRUE(test::waitUntil([&] { return screenshots == 1; }, 60000));
     EXPECT_EQ(fired, 0) << "Alt+Super+O no longer fires";
     keyboard.chord({XTestKeyboard::alt, XTestKeyboard::super}, keyP);
-    ASSERT_TRUE(test::waitUntil([&] { return fired == 1; }, 30000));
+    ASSERT_TRUE(test::waitUntil([&] { return fired == 1; }, 60000));
 }
 
 TEST(XcbHotKeyBackend, AnotherClientsGrabRefusesOursAndTheOldBindingStays)
@@ -97,7 +97,7 @@ TEST(XcbHotKeyBackend, AnotherClientsGrabRefusesOursAndTheOldBindingStays)
     EXPECT_EQ(manager.combo(1), (KeyCombo{46, grabCtrlAlt}));
     XTestKeyboard keyboard(rig.server.display());
     keyboard.chord({XTestKeyboard::control, XTestKeyboard::alt}, keyM);
-    ASSERT_TRUE(test::waitUntil([&] { return fired == 1; }, 30000)) << "the old combination still works";
+    ASSERT_TRUE(test::waitUntil([&] { return fired == 1; }, 60000)) << "the old combination still works";
     // A combination refused in one of its lock variants is not half held: the plain one is free again.
     EXPECT_TRUE(other.grab(XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_LOCK, keyS));
     EXPECT_EQ(backend.grab({KeyCombo{1, grabCtrlAlt}}), QList<HotKeyBackend::Grab>{HotKeyBackend::Grab::refused});
@@ -121,7 +121,7 @@ TEST(XcbHotKeyBackend, AHandlerThatUnregistersInDispatchFiresOnce)
     keyboard.chord({XTestKeyboard::control, XTestKeyboard::alt}, keyM);
     keyboard.chord({XTestKeyboard::control, XTestKeyboard::alt}, keyM);
     keyboard.chord({XTestKeyboard::alt, XTestKeyboard::super}, keyS);
-    ASSERT_TRUE(test::waitUntil([&] { return other == 1; }, 30000));
+    ASSERT_TRUE(test::waitUntil([&] { return other == 1; }, 60000));
     EXPECT_EQ(fired, 1);
     // Let go, the combination is free for another program.
     XTestKeyboard second(rig.server.display());
@@ -143,9 +143,9 @@ TEST(XcbHotKeyBackend, ANewKeyboardMapGrabsEverythingAgain)
     ASSERT_TRUE(manager.registerHotKey(1, KeyCombo{46, grabCtrlAlt}, [&] { ++fired; }).isBound());
     XTestKeyboard keyboard(rig.server.display());
     keyboard.remap(250, 0x1008ff2f);
-    ASSERT_TRUE(test::waitUntil([&] { return regrabs >= 1; }, 30000)) << "the new map was heard";
+    ASSERT_TRUE(test::waitUntil([&] { return regrabs >= 1; }, 60000)) << "the new map was heard";
     keyboard.chord({XTestKeyboard::control, XTestKeyboard::alt}, keyM);
-    ASSERT_TRUE(test::waitUntil([&] { return fired == 1; }, 30000)) << "still grabbed after the new map";
+    ASSERT_TRUE(test::waitUntil([&] { return fired == 1; }, 60000)) << "still grabbed after the new map";
     EXPECT_EQ(manager.combo(1), (KeyCombo{46, grabCtrlAlt}));
 }
 

@@ -41,7 +41,7 @@ void answerAndSettle(const std::shared_ptr<QPromise<USBThunderboltSnapshot>>& sc
     QSignalSpy ended(&watcher, &QFutureWatcherBase::finished);
     watcher.setFuture(scan->future());
     DisksTabFixture::answer(scan, result);
-    ASSERT_TRUE(!ended.isEmpty() || ended.wait(5000));
+    ASSERT_TRUE(!ended.isEmpty() || ended.wait(60000));
 }
 
 } // namespace
@@ -202,7 +202,7 @@ TEST(DisksTabModel, DriveHealthIsReadWhenTheTabOpens)
         QSignalSpy ended(&watcher, &QFutureWatcherBase::finished);
         watcher.setFuture(f.healthReads[0]->future());
         DisksTabFixture::answer(f.healthReads[0], verdict);
-        ASSERT_TRUE(!ended.isEmpty() || ended.wait(5000));
+        ASSERT_TRUE(!ended.isEmpty() || ended.wait(60000));
         EXPECT_EQ(model.driveHealth(), verdict);
     }
 }

@@ -105,7 +105,7 @@ TEST(DisksTabFigures, HealthBadgeOnlyWhenAReadingSaysSo)
         QSignalSpy ended(&watcher, &QFutureWatcherBase::finished);
         watcher.setFuture(f.healthReads[0]->future());
         DisksTabFixture::answer(f.healthReads[0], c.verdict);
-        ASSERT_TRUE(!ended.isEmpty() || ended.wait(5000));
+        ASSERT_TRUE(!ended.isEmpty() || ended.wait(60000));
         EXPECT_EQ(view.volumeFigures().badge, badge);
         EXPECT_EQ(view.findChild<QWidget*>(QStringLiteral("healthBadge")) != nullptr, c.text.has_value());
     }

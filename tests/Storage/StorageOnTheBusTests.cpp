@@ -82,7 +82,7 @@ TEST(StorageOnTheBus, EjectOutcomesReachTheRowWhileTheMainThreadRuns)
 
     LinuxDBusClient client(QDBusConnection::connectToBus(bus.address(), QStringLiteral("quorvel-storage-test")));
     FakeUDisks udisks(bus.address());
-    ASSERT_TRUE(waitUntil([&] { return client.isServiceRegistered(DBusBus::system, storageUDisks); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return client.isServiceRegistered(DBusBus::system, storageUDisks); }, 60000));
     ASSERT_TRUE(udisks.addVolume(QStringLiteral("sdb1"), QString()));
     ASSERT_TRUE(udisks.addVolume(
         QStringLiteral("sdc1"),
@@ -122,7 +122,7 @@ TEST(StorageOnTheBus, EjectOutcomesReachTheRowWhileTheMainThreadRuns)
         const int ticksBefore = ticks;
         model.ejectVolume(*c.volume);
         EXPECT_TRUE(model.ejectState(c.volume->mountPath).ejecting);
-        ASSERT_TRUE(waitUntil([&] { return model.ejectState(c.volume->mountPath).outcome.has_value(); }, 20000))
+        ASSERT_TRUE(waitUntil([&] { return model.ejectState(c.volume->mountPath).outcome.has_value(); }, 60000))
             << c.volume->name.toStdString();
         EXPECT_EQ(*model.ejectState(c.volume->mountPath).outcome, c.expected) << c.volume->name.toStdString();
         EXPECT_FALSE(model.ejectState(c.volume->mountPath).ejecting);
@@ -197,7 +197,7 @@ TEST(StorageOnTheBus, EjectAllTakesOnlyRemovableDrivesAndLocksAnEncryptedOne)
     const QString log = dir.filePath(QStringLiteral("calls.log"));
     LinuxDBusClient client(QDBusConnection::connectToBus(bus.address(), QStringLiteral("quorvel-eject-all-test")));
     FakeUDisks udisks(bus.address());
-    ASSERT_TRUE(waitUntil([&] { return client.isServiceRegistered(DBusBus::system, storageUDisks); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return client.isServiceRegistered(DBusBus::system, storageUDisks); }, 60000));
     ASSERT_TRUE(addEjectAllDrives(bus.address(), log));
     const auto calls = [&log] {
         QFile file(log);

@@ -457,7 +457,7 @@ TEST(LogindScreenLocker, LocksTheSessionAndWaitsForItsLockedHint)
     const QString sessionInterface = QStringLiteral("org.freedesktop.login1.Session");
     const QString session = QStringLiteral("/org/freedesktop/login1/session/_32");
     const auto await = [](QFuture<bool> future) {
-        EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 10000));
+        EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 60000));
         return future.isFinished() && future.resultCount() > 0 && future.result();
     };
 

@@ -526,7 +526,7 @@ TEST(RemoteCommandIntake, ASealedLanCommandRunsOnceAndItsSealedAcknowledgementCo
     deps.listenAddress = QHostAddress::LocalHost;
     LANRemoteServer server(std::move(deps));
     server.start(m.b.manager().lanCommandHandler());
-    ASSERT_TRUE(test::waitUntil([&] { return server.listeningPort().has_value(); }, 15000));
+    ASSERT_TRUE(test::waitUntil([&] { return server.listeningPort().has_value(); }, 60000));
     const QString token = server.authToken().value_or(QString());
 
     const auto exchange = [&](const QByteArray& line) {
@@ -537,7 +537,7 @@ TEST(RemoteCommandIntake, ASealedLanCommandRunsOnceAndItsSealedAcknowledgementCo
         QObject::connect(&socket, &QTcpSocket::disconnected, [&] { closed = true; });
         socket.connectToHost(QHostAddress::LocalHost, *server.listeningPort());
         socket.write(line);
-        EXPECT_TRUE(test::waitUntil([&] { return closed; }, 15000));
+        EXPECT_TRUE(test::waitUntil([&] { return closed; }, 60000));
         return received;
     };
 

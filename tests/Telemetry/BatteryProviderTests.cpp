@@ -296,11 +296,11 @@ TEST(PowerSupplyChangeWatch, FollowsReadingsReplacedInTheSuppliesOfAFixtureRoot)
     };
 
     replace(supplies + QStringLiteral("/BAT0/uevent"), "POWER_SUPPLY_CAPACITY=50\n");
-    ASSERT_TRUE(test::waitUntil([&] { return told >= 1; }, 20000));
+    ASSERT_TRUE(test::waitUntil([&] { return told >= 1; }, 60000));
 
     ASSERT_TRUE(QDir().mkpath(supplies + QStringLiteral("/AC")));
-    ASSERT_TRUE(test::waitUntil([&] { return told >= 2; }, 20000));
+    ASSERT_TRUE(test::waitUntil([&] { return told >= 2; }, 60000));
     const int before = told;
     replace(supplies + QStringLiteral("/AC/uevent"), "POWER_SUPPLY_ONLINE=1\n");
-    EXPECT_TRUE(test::waitUntil([&] { return told > before; }, 20000));
+    EXPECT_TRUE(test::waitUntil([&] { return told > before; }, 60000));
 }

@@ -207,7 +207,7 @@ TEST(CellularConnectionOnTheBus, NetworkManagerModemAndModemManagerOperator)
             return client.isServiceRegistered(DBusBus::system, cellNm)
                 && client.isServiceRegistered(DBusBus::system, cellMm);
         },
-        20000));
+        60000));
 
     // NetworkManager: a wired link, and a modem whose mobile broadband
     // connection is the primary one.

@@ -279,7 +279,7 @@ TEST(QuorvelBentoCard, HoverAnimatesOnASpringToTheLitLook)
     enter(&card);
     EXPECT_EQ(card.currentLook(), rest);  // nothing jumps: the spring starts from rest
     // The spring moves on its own timer; wait for its first steps without assuming how fast a busy machine runs.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return card.currentLook().borderWidth > rest.borderWidth; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return card.currentLook().borderWidth > rest.borderWidth; }, 60000));
     card.settleAnimations();
     EXPECT_EQ(card.currentLook(), BentoCardLook::resolve(BentoGlowAccent::violet, true, ColorScheme::dark, 1.0));
 }

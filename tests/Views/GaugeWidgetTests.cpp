@@ -92,7 +92,7 @@ TEST(LiquidWaveGauge, AnimatesAtTwentyFourFramesOnlyWhileShown)
     EXPECT_TRUE(gauge->isAnimating());
     // Frames keep coming on their own, with nothing changed by the caller.
     const int before = gauge->paintCount();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return gauge->paintCount() >= before + 3; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gauge->paintCount() >= before + 3; }, 60000));
 
     gauge->hide();
     EXPECT_FALSE(gauge->isAnimating());

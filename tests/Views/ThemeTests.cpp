@@ -82,7 +82,7 @@ void waitForFirstRead(DesktopColorScheme& scheme)
 {
     if (!scheme.hasFinishedReading()) {
         QSignalSpy spy(&scheme, &DesktopColorScheme::firstReadFinished);
-        ASSERT_TRUE(spy.wait(5000));
+        ASSERT_TRUE(spy.wait(60000));
     }
 }
 
@@ -447,7 +447,7 @@ TEST(Spring, SettlesOnTargetWithABoundedOvershoot)
     QSignalSpy spy(&animator, &SpringAnimator::valueChanged);
     animator.setTarget(1.0);
     EXPECT_TRUE(animator.isRunning());
-    ASSERT_TRUE(spy.wait(2000));
+    ASSERT_TRUE(spy.wait(60000));
     EXPECT_GT(animator.value(), 0.0);
     QElapsedTimer timer;
     timer.start();

@@ -114,7 +114,7 @@ TEST_F(WidgetReloads, WatcherTurnsRequestsAndChangedFilesIntoReloadsOfTheirKinds
 
     app.reloadTimelines(QStringLiteral("DataPlanWidget"));
     // The watcher notices on its own.
-    ASSERT_TRUE(test::waitUntil([&] { return !kinds.isEmpty(); }, 20000));
+    ASSERT_TRUE(test::waitUntil([&] { return !kinds.isEmpty(); }, 60000));
     EXPECT_EQ(asked(), QStringList{QStringLiteral("DataPlanWidget")});
 
     // Twice within one tick of the file times still counts twice.

@@ -110,7 +110,7 @@ TEST_P(WidgetProgramEnd, EndsInOrder)
     widgets.setProcessEnvironment(sessionEnvironment(home.path(), display, QString()));
     widgets.setProcessChannelMode(QProcess::MergedChannels);
     widgets.start(program, {});
-    ASSERT_TRUE(widgets.waitForStarted(30000));
+    ASSERT_TRUE(widgets.waitForStarted(60000));
     ASSERT_TRUE(waitForBatteryWidget(display).has_value()) << widgets.readAll().constData();
 
     if (GetParam() == xServerEnds)

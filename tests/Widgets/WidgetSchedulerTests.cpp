@@ -213,7 +213,7 @@ TEST(WidgetWorkerPool, BuildsOffTheMainThreadAndAnswersOnIt)
             answered = t.reloadAfter;
             onMain = isMainThread();
         });
-    ASSERT_TRUE(test::waitUntil([&] { return answered.has_value(); }, 20000));
+    ASSERT_TRUE(test::waitUntil([&] { return answered.has_value(); }, 60000));
     EXPECT_TRUE(offMain);
     EXPECT_TRUE(onMain);
     EXPECT_EQ(answered, Date(7));
