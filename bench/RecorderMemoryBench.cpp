@@ -224,7 +224,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s is not installed (scripts/install-deps.sh)\n", qPrintable(*missing));
         return 2;
     }
-    PrivateBus bus(PrivateBus::Activation::none);
+    PrivateBus bus;
     if (bus.address().isEmpty()) {
         std::fprintf(stderr, "no session bus could be started\n");
         return 2;
