@@ -175,17 +175,28 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
     std::optional<Word> filter;
     ASSERT_TRUE(showing([&] { return (filter = findWholeWord(words, QStringLiteral("Filter"))).has_value(); }))
         << "no ports filter on the screen";
-    test::clickAt(display, popover->frame.topLeft() + filter->box.center());
-    test::runXTool(display, QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), name});
-    // The field shows what was typed before the list is read.
-    ASSERT_TRUE(test::waitUntil([&] {
+    // The field shows what was typed before the list is read. A click lost on
+    // a busy display leaves the field empty: the name is typed again over
+    // whatever the field holds, so typing twice never doubles it.
+    const auto typeName = [&] {
+        test::clickAt(display, popover->frame.topLeft() + filter->box.center());
+        test::runXTool(display, QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        test::runXTool(display, QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), name});
+    };
+    const auto fieldShowsName = [&] {
         if (!capture(display, popover->id, shot))
             return false;
         for (const Word& w : test::findWords(readWords(shot), name))
             if (std::abs(w.box.center().y() - filter->box.center().y()) <= 8)
                 return true;
         return false;
-    }, readDeadlineMs)) << "the filter did not take the typed name";
+    };
+    bool typed = false;
+    for (QDeadlineTimer deadline(readDeadlineMs); !typed && !deadline.hasExpired();) {
+        typeName();
+        typed = test::waitUntil(fieldShowsName, actionDeadlineMs / 2);
+    }
+    ASSERT_TRUE(typed) << "the filter did not take the typed name";
     // Its row: the lowest of the name's places (the radar's card and the
     // filter show it above), with its pid, and the red Kill button at its end.
     std::optional<QPoint> kill;

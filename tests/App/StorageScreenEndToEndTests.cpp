@@ -374,8 +374,10 @@ TEST(SystemDataEndToEnd, OnlyTheTickedCacheIsReclaimedAfterTheQuestionAndTheClou
     const auto tick = [&](QPoint at, const QString& expected) {
         const QString selected = QStringLiteral("system data selected:");
         const qsizetype before = session.count(selected);
-        test::clickAt(session.display(), at);
-        if (!session.tray.waitForLog(selected, before + 1, actionDeadlineMs))
+        // A click lost on a busy display is made again; one that was taken is not.
+        if (!test::clickUntil(session.display(), [at] { return at; },
+                              [&] { return session.tray.logCount(selected) > before; }, actionDeadlineMs / 4,
+                              actionDeadlineMs))
             return false;
         const QString& log = session.log();
         return log.mid(log.lastIndexOf(selected)).section(QLatin1Char('\n'), 0, 0).contains(expected);

@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <cstdio>
 #include <optional>
 
 namespace quorvel::test {
@@ -152,7 +153,11 @@ inline QString runXTool(const QString& display, const QString& program, const QS
     env.insert(QStringLiteral("DISPLAY"), display);
     tool.setProcessEnvironment(env);
     tool.start(program, arguments);
-    tool.waitForFinished(20000);
+    // A screenshot of a window or a typed text can take many seconds on a
+    // loaded machine; one killed half-way loses what it was doing, so the
+    // deadline only catches a tool that hangs, and says which one did.
+    if (!tool.waitForFinished(180000))
+        std::fprintf(stderr, "%s %s did not finish\n", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))));
     return QString::fromLocal8Bit(tool.readAllStandardOutput());
 }
 
