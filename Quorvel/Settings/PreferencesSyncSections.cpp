@@ -116,7 +116,7 @@ RemoteHostSection::RemoteHostSection(const PreferencesServices& services, QWidge
     addRow(serviceRow);
 
     auto* filterRow = new PreferencesRow(
-        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rura-Dovo Clipboard Filter")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clipboard Secret Filter")),
         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Blocks password managers, API keys & cards from syncing.")),
         "checkmark.shield.fill", PreferencesTint::teal);
     filterRow->setObjectName(QStringLiteral("clipboardFilterRow"));

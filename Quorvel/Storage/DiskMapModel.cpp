@@ -1,4 +1,4 @@
-#include "Quorvel/Storage/RarirOzevModel.h"
+#include "Quorvel/Storage/DiskMapModel.h"
 
 #include "QuorvelKit/Foundation/CancellationError.h"
 #include "QuorvelKit/Foundation/Format.h"
@@ -34,9 +34,9 @@ Outcome outcomeOf(QFuture<T> future)
 
 } // namespace
 
-RarirOzevModel::RarirOzevModel(RarirOzevServices services, QObject* parent) : QObject(parent), m_services(std::move(services)) {}
+DiskMapModel::DiskMapModel(DiskMapServices services, QObject* parent) : QObject(parent), m_services(std::move(services)) {}
 
-QList<RarirOzevShortcut> RarirOzevModel::shortcutTable(const RarirOzevServices& folders)
+QList<DiskMapShortcut> DiskMapModel::shortcutTable(const DiskMapServices& folders)
 {
     const QString home = QDir::cleanPath(folders.home);
     const QString cache = folders.cacheHome.isEmpty() ? home + QStringLiteral("/.cache") : QDir::cleanPath(folders.cacheHome);
@@ -53,10 +53,10 @@ QList<RarirOzevShortcut> RarirOzevModel::shortcutTable(const RarirOzevServices& 
     };
 }
 
-QList<RarirOzevShortcut> RarirOzevModel::systemDataShortcuts() const
+QList<DiskMapShortcut> DiskMapModel::systemDataShortcuts() const
 {
-    QList<RarirOzevShortcut> present;
-    for (const RarirOzevShortcut& shortcut : shortcutTable(m_services)) {
+    QList<DiskMapShortcut> present;
+    for (const DiskMapShortcut& shortcut : shortcutTable(m_services)) {
         const bool there = m_services.isFolder ? m_services.isFolder(shortcut.path) : QFileInfo(shortcut.path).isDir();
         if (there)
             present.append(shortcut);
@@ -64,17 +64,17 @@ QList<RarirOzevShortcut> RarirOzevModel::systemDataShortcuts() const
     return present;
 }
 
-QList<RarirOzevNode> RarirOzevModel::topTenNodes(const QList<RarirOzevNode>& children)
+QList<DiskMapNode> DiskMapModel::topTenNodes(const QList<DiskMapNode>& children)
 {
-    QList<RarirOzevNode> sorted = children;
+    QList<DiskMapNode> sorted = children;
     std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const RarirOzevNode& a, const RarirOzevNode& b) { return a.sizeBytes > b.sizeBytes; });
+                     [](const DiskMapNode& a, const DiskMapNode& b) { return a.sizeBytes > b.sizeBytes; });
     if (sorted.size() > 10)
         sorted.resize(10);
     return sorted;
 }
 
-void RarirOzevModel::setShowTopTenList(bool on)
+void DiskMapModel::setShowTopTenList(bool on)
 {
     if (on == m_showTopTenList)
         return;
@@ -84,24 +84,24 @@ void RarirOzevModel::setShowTopTenList(bool on)
     emit changed();
 }
 
-QString RarirOzevModel::progressText() const
+QString DiskMapModel::progressText() const
 {
     const QString name = m_breadcrumb.isEmpty() ? QStringLiteral("disk") : m_breadcrumb.last().node.name;
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scanning %@…"), {name});
 }
 
-QString RarirOzevModel::footerText() const
+QString DiskMapModel::footerText() const
 {
-    if (m_breadcrumb.isEmpty() || m_listing != RarirOzevListing::loaded)
+    if (m_breadcrumb.isEmpty() || m_listing != DiskMapListing::loaded)
         return {};
-    const RarirOzevCrumb& last = m_breadcrumb.last();
+    const DiskMapCrumb& last = m_breadcrumb.last();
     QString total;
     if (last.measured) {
         total = last.node.sizeText();
     } else {
         quint64 sum = 0;
         bool lowerBound = false;
-        for (const RarirOzevNode& child : m_children) {
+        for (const DiskMapNode& child : m_children) {
             sum += child.sizeBytes;
             lowerBound = lowerBound || child.isSizeLowerBound;
         }
@@ -110,33 +110,33 @@ QString RarirOzevModel::footerText() const
     return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n items · %@ total"), m_children.size(), {total});
 }
 
-RarirOzevNode RarirOzevModel::homeNode() const
+DiskMapNode DiskMapModel::homeNode() const
 {
-    return RarirOzevNode::make(QDir::cleanPath(m_services.home), 0, true, std::nullopt);
+    return DiskMapNode::make(QDir::cleanPath(m_services.home), 0, true, std::nullopt);
 }
 
-void RarirOzevModel::loadRoot()
+void DiskMapModel::loadRoot()
 {
     const qint64 generation = ++m_loadGeneration;
     m_isLoading = true;
-    m_listing = RarirOzevListing::loading;
+    m_listing = DiskMapListing::loading;
     m_children.clear();
     // The home folder heads the breadcrumb at once, measured when its walk ends.
-    m_breadcrumb = {RarirOzevCrumb{homeNode(), false}};
+    m_breadcrumb = {DiskMapCrumb{homeNode(), false}};
     logCrumbs();
     emit changed();
     if (!m_services.rootNode) {
         scanInto(m_breadcrumb.first().node.id, generation);
         return;
     }
-    whenFinished(m_services.rootNode(), this, [this, generation](QFuture<RarirOzevNode> future) {
+    whenFinished(m_services.rootNode(), this, [this, generation](QFuture<DiskMapNode> future) {
         if (generation != m_loadGeneration)
             return;
         const Outcome outcome = outcomeOf(future);
         if (outcome == Outcome::superseded)
             return;
         if (outcome == Outcome::value && !m_breadcrumb.isEmpty()) {
-            m_breadcrumb.first() = RarirOzevCrumb{future.result(), true};
+            m_breadcrumb.first() = DiskMapCrumb{future.result(), true};
             qCDebug(lcStorageWindows).noquote() << "disk map measured:" << future.result().sizeBytes << future.result().id;
             emit changed();
         }
@@ -144,25 +144,25 @@ void RarirOzevModel::loadRoot()
     });
 }
 
-void RarirOzevModel::loadChildren(const RarirOzevNode& folder)
+void DiskMapModel::loadChildren(const DiskMapNode& folder)
 {
     const qint64 generation = ++m_loadGeneration;
     m_isLoading = true;
-    m_listing = RarirOzevListing::loading;
+    m_listing = DiskMapListing::loading;
     m_children.clear();
     emit changed();
     scanInto(folder.id, generation);
 }
 
-void RarirOzevModel::scanInto(const QString& folder, qint64 generation)
+void DiskMapModel::scanInto(const QString& folder, qint64 generation)
 {
     if (!m_services.scanChildren) {
         m_isLoading = false;
-        m_listing = RarirOzevListing::unreadable;
+        m_listing = DiskMapListing::unreadable;
         emit changed();
         return;
     }
-    whenFinished(m_services.scanChildren(folder), this, [this, folder, generation](QFuture<QList<RarirOzevNode>> future) {
+    whenFinished(m_services.scanChildren(folder), this, [this, folder, generation](QFuture<QList<DiskMapNode>> future) {
         // A stale load ends silently; so does one the engine ended for the newer one.
         if (generation != m_loadGeneration)
             return;
@@ -172,30 +172,30 @@ void RarirOzevModel::scanInto(const QString& folder, qint64 generation)
         m_isLoading = false;
         if (outcome == Outcome::value) {
             m_children = future.result();
-            m_listing = RarirOzevListing::loaded;
+            m_listing = DiskMapListing::loaded;
             qCDebug(lcStorageWindows).noquote() << "disk map listed:" << m_children.size() << "items in" << folder;
-            for (const RarirOzevNode& child : std::as_const(m_children))
+            for (const DiskMapNode& child : std::as_const(m_children))
                 qCDebug(lcStorageWindows).noquote() << "disk map entry:" << child.sizeBytes << child.name;
             logTopTen();
         } else {
             m_children.clear();
-            m_listing = RarirOzevListing::unreadable;
+            m_listing = DiskMapListing::unreadable;
             qCDebug(lcStorageWindows).noquote() << "disk map cannot read:" << folder;
         }
         emit changed();
     });
 }
 
-void RarirOzevModel::drillDown(const RarirOzevNode& folder)
+void DiskMapModel::drillDown(const DiskMapNode& folder)
 {
     if (!folder.isDirectory)
         return;
-    m_breadcrumb.append(RarirOzevCrumb{folder, true});
+    m_breadcrumb.append(DiskMapCrumb{folder, true});
     logCrumbs();
     loadChildren(folder);
 }
 
-void RarirOzevModel::navigate(qsizetype crumbIndex)
+void DiskMapModel::navigate(qsizetype crumbIndex)
 {
     // The folder shown is not listed again.
     if (crumbIndex < 0 || crumbIndex >= m_breadcrumb.size() - 1)
@@ -205,17 +205,17 @@ void RarirOzevModel::navigate(qsizetype crumbIndex)
     loadChildren(m_breadcrumb.last().node);
 }
 
-void RarirOzevModel::openShortcut(const RarirOzevShortcut& shortcut)
+void DiskMapModel::openShortcut(const DiskMapShortcut& shortcut)
 {
-    const RarirOzevNode node = RarirOzevNode::make(QDir::cleanPath(shortcut.path), 0, true, std::nullopt);
-    const RarirOzevCrumb first = m_breadcrumb.isEmpty() ? RarirOzevCrumb{homeNode(), false} : m_breadcrumb.first();
+    const DiskMapNode node = DiskMapNode::make(QDir::cleanPath(shortcut.path), 0, true, std::nullopt);
+    const DiskMapCrumb first = m_breadcrumb.isEmpty() ? DiskMapCrumb{homeNode(), false} : m_breadcrumb.first();
     // Whatever the depth, the shortcut opens as the second crumb.
-    m_breadcrumb = {first, RarirOzevCrumb{node, false}};
+    m_breadcrumb = {first, DiskMapCrumb{node, false}};
     logCrumbs();
     loadChildren(node);
 }
 
-void RarirOzevModel::open(const RarirOzevNode& node)
+void DiskMapModel::open(const DiskMapNode& node)
 {
     if (node.isDirectory)
         drillDown(node);
@@ -223,25 +223,25 @@ void RarirOzevModel::open(const RarirOzevNode& node)
         reveal(node);
 }
 
-void RarirOzevModel::reveal(const RarirOzevNode& node)
+void DiskMapModel::reveal(const DiskMapNode& node)
 {
     qCDebug(lcStorageWindows).noquote() << "revealing:" << node.id;
     if (m_services.reveal)
         m_services.reveal(node.id);
 }
 
-void RarirOzevModel::logTopTen() const
+void DiskMapModel::logTopTen() const
 {
-    if (!m_showTopTenList || m_listing != RarirOzevListing::loaded)
+    if (!m_showTopTenList || m_listing != DiskMapListing::loaded)
         return;
-    for (const RarirOzevNode& node : topTenNodes(m_children))
+    for (const DiskMapNode& node : topTenNodes(m_children))
         qCDebug(lcStorageWindows).noquote() << "disk map top ten:" << node.sizeBytes << node.name;
 }
 
-void RarirOzevModel::logCrumbs() const
+void DiskMapModel::logCrumbs() const
 {
     QStringList names;
-    for (const RarirOzevCrumb& crumb : m_breadcrumb)
+    for (const DiskMapCrumb& crumb : m_breadcrumb)
         names.append(crumb.node.name);
     qCDebug(lcStorageWindows).noquote() << "disk map crumbs:" << names.join(QStringLiteral(" > "));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/RarirOzevNode.h"
+#include "QuorvelKit/Cleaner/DiskMapNode.h"
 
 #include <QFuture>
 #include <QList>
@@ -12,13 +12,13 @@
 namespace quorvel {
 
 // What the disk map calls.
-struct RarirOzevServices {
+struct DiskMapServices {
     // The home folder with its measured size; never fails but by a newer request.
-    std::function<QFuture<RarirOzevNode>()> rootNode;
+    std::function<QFuture<DiskMapNode>()> rootNode;
     // A folder's sized entries, largest first. Fails with CancellationError
     // when a newer request ended its walk, with UnreadableFolderError when the
     // folder cannot be listed.
-    std::function<QFuture<QList<RarirOzevNode>>(const QString& folder)> scanChildren;
+    std::function<QFuture<QList<DiskMapNode>>(const QString& folder)> scanChildren;
     std::function<void(const QString& path)> reveal;
     // Whether a folder is there (the shortcuts to missing folders are not
     // offered); empty: asked of the file system.
@@ -31,27 +31,27 @@ struct RarirOzevServices {
 };
 
 // A folder the strip above the breadcrumb opens directly.
-struct RarirOzevShortcut {
+struct DiskMapShortcut {
     QString id;
     QString title;
     QString icon;
     QString path;
 
-    bool operator==(const RarirOzevShortcut&) const = default;
+    bool operator==(const DiskMapShortcut&) const = default;
 };
 
 // A folder of the breadcrumb. `measured` is false for one whose size was not
 // walked (a shortcut's, or the home folder's while it is being measured):
 // its entries' sum stands for it.
-struct RarirOzevCrumb {
-    RarirOzevNode node;
+struct DiskMapCrumb {
+    DiskMapNode node;
     bool measured = false;
 
-    bool operator==(const RarirOzevCrumb&) const = default;
+    bool operator==(const DiskMapCrumb&) const = default;
 };
 
 // Where the folder shown stands.
-enum class RarirOzevListing { none, loading, loaded, unreadable };
+enum class DiskMapListing { none, loading, loaded, unreadable };
 
 // The disk map's state: the folders opened from the home folder down, the
 // entries of the last one, and the list-or-treemap toggle. Main thread.
@@ -61,24 +61,24 @@ enum class RarirOzevListing { none, loading, loaded, unreadable };
 // newer request is no failure. The home folder is the first crumb as soon
 // as the first load starts, so a shortcut opened meanwhile sits below it.
 // Nothing is cached: every visit to a folder lists it again.
-class RarirOzevModel : public QObject {
+class DiskMapModel : public QObject {
     Q_OBJECT
 public:
-    explicit RarirOzevModel(RarirOzevServices services, QObject* parent = nullptr);
+    explicit DiskMapModel(DiskMapServices services, QObject* parent = nullptr);
 
-    const QList<RarirOzevCrumb>& breadcrumb() const { return m_breadcrumb; }
-    const QList<RarirOzevNode>& children() const { return m_children; }
+    const QList<DiskMapCrumb>& breadcrumb() const { return m_breadcrumb; }
+    const QList<DiskMapNode>& children() const { return m_children; }
     bool isLoading() const { return m_isLoading; }
-    RarirOzevListing listing() const { return m_listing; }
+    DiskMapListing listing() const { return m_listing; }
     bool showTopTenList() const { return m_showTopTenList; }
     void setShowTopTenList(bool on);
 
     // The four shortcut folders of these services' folders, in their order.
-    static QList<RarirOzevShortcut> shortcutTable(const RarirOzevServices& folders);
+    static QList<DiskMapShortcut> shortcutTable(const DiskMapServices& folders);
     // Those whose folder is there now.
-    QList<RarirOzevShortcut> systemDataShortcuts() const;
+    QList<DiskMapShortcut> systemDataShortcuts() const;
     // The ten largest entries, equal sizes in the engine's order.
-    static QList<RarirOzevNode> topTenNodes(const QList<RarirOzevNode>& children);
+    static QList<DiskMapNode> topTenNodes(const QList<DiskMapNode>& children);
 
     // "Scanning <folder>…", naming the last crumb ("disk" before there is one).
     QString progressText() const;
@@ -86,28 +86,28 @@ public:
     QString footerText() const;
 
     void loadRoot();
-    void drillDown(const RarirOzevNode& folder);
+    void drillDown(const DiskMapNode& folder);
     void navigate(qsizetype crumbIndex);
-    void openShortcut(const RarirOzevShortcut& shortcut);
+    void openShortcut(const DiskMapShortcut& shortcut);
     // A folder opens; a file is shown in the file manager.
-    void open(const RarirOzevNode& node);
-    void reveal(const RarirOzevNode& node);
+    void open(const DiskMapNode& node);
+    void reveal(const DiskMapNode& node);
 
 signals:
     void changed();
 
 private:
-    void loadChildren(const RarirOzevNode& folder);
+    void loadChildren(const DiskMapNode& folder);
     void scanInto(const QString& folder, qint64 generation);
-    RarirOzevNode homeNode() const;
+    DiskMapNode homeNode() const;
     void logCrumbs() const;
     void logTopTen() const;
 
-    RarirOzevServices m_services;
-    QList<RarirOzevCrumb> m_breadcrumb;
-    QList<RarirOzevNode> m_children;
+    DiskMapServices m_services;
+    QList<DiskMapCrumb> m_breadcrumb;
+    QList<DiskMapNode> m_children;
     bool m_isLoading = false;
-    RarirOzevListing m_listing = RarirOzevListing::none;
+    DiskMapListing m_listing = DiskMapListing::none;
     qint64 m_loadGeneration = 0;
     bool m_showTopTenList = false;
 };

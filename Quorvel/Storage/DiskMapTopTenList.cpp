@@ -1,8 +1,8 @@
-#include "Quorvel/Storage/RarirOzevTopTenList.h"
+#include "Quorvel/Storage/DiskMapTopTenList.h"
 
 #include "Quorvel/Dashboard/CardScrollArea.h"
 #include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Storage/RarirOzevModel.h"
+#include "Quorvel/Storage/DiskMapModel.h"
 #include "Quorvel/Storage/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -15,7 +15,7 @@
 
 namespace quorvel {
 
-RarirOzevTopTenList::RarirOzevTopTenList(QWidget* parent) : QWidget(parent)
+DiskMapTopTenList::DiskMapTopTenList(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("topTenList"));
     auto* column = new QVBoxLayout(this);
@@ -27,15 +27,15 @@ RarirOzevTopTenList::RarirOzevTopTenList(QWidget* parent) : QWidget(parent)
     column->addWidget(new CardScrollArea(rows));
 }
 
-void RarirOzevTopTenList::setChildren(const QList<RarirOzevNode>& children)
+void DiskMapTopTenList::setChildren(const QList<DiskMapNode>& children)
 {
-    const QList<RarirOzevNode> top = RarirOzevModel::topTenNodes(children);
+    const QList<DiskMapNode> top = DiskMapModel::topTenNodes(children);
     if (m_filled && top == m_shown)
         return;
     m_filled = true;
     m_shown = top;
     clearLayout(m_rows);
-    for (const RarirOzevNode& node : top) {
+    for (const DiskMapNode& node : top) {
         auto* plate = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.04, std::nullopt, 0, 8});
         plate->setObjectName(QStringLiteral("topTenRow"));
         auto* row = new QHBoxLayout(plate);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/RarirOzevNode.h"
+#include "QuorvelKit/Cleaner/DiskMapNode.h"
 
 #include <QWidget>
 
@@ -11,21 +11,21 @@ namespace quorvel {
 // The disk map's "Top 10": the ten largest entries of the folder shown, each
 // with its kind's symbol, name, full path, size and an "Open" (a folder) or
 // "Reveal" (a file) button.
-class RarirOzevTopTenList : public QWidget {
+class DiskMapTopTenList : public QWidget {
     Q_OBJECT
 public:
-    explicit RarirOzevTopTenList(QWidget* parent = nullptr);
+    explicit DiskMapTopTenList(QWidget* parent = nullptr);
 
-    void setChildren(const QList<RarirOzevNode>& children);
+    void setChildren(const QList<DiskMapNode>& children);
     // The entries listed, in their order.
-    const QList<RarirOzevNode>& shown() const { return m_shown; }
+    const QList<DiskMapNode>& shown() const { return m_shown; }
 
 signals:
-    void opened(const quorvel::RarirOzevNode& node);
+    void opened(const quorvel::DiskMapNode& node);
 
 private:
     QVBoxLayout* m_rows = nullptr;
-    QList<RarirOzevNode> m_shown;
+    QList<DiskMapNode> m_shown;
     bool m_filled = false;
 };
 

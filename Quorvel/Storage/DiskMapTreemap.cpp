@@ -1,4 +1,4 @@
-#include "Quorvel/Storage/RarirOzevTreemap.h"
+#include "Quorvel/Storage/DiskMapTreemap.h"
 
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
@@ -15,14 +15,14 @@ namespace {
 // Below this in either direction a tile's rounded corners cannot be told from square ones.
 constexpr double smallTileSide = 8.0;
 
-bool isSmall(const RarirOzevTile& tile)
+bool isSmall(const DiskMapTile& tile)
 {
     return tile.inset.width() < smallTileSide || tile.inset.height() < smallTileSide;
 }
 
 } // namespace
 
-RarirOzevTreemap::RarirOzevTreemap(QWidget* parent) : QWidget(parent)
+DiskMapTreemap::DiskMapTreemap(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("treemap"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -30,7 +30,7 @@ RarirOzevTreemap::RarirOzevTreemap(QWidget* parent) : QWidget(parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-void RarirOzevTreemap::setChildren(const QList<RarirOzevNode>& children)
+void DiskMapTreemap::setChildren(const QList<DiskMapNode>& children)
 {
     if (children == m_children)
         return;
@@ -39,10 +39,10 @@ void RarirOzevTreemap::setChildren(const QList<RarirOzevNode>& children)
     update();
 }
 
-const QList<RarirOzevTile>& RarirOzevTreemap::tiles()
+const QList<DiskMapTile>& DiskMapTreemap::tiles()
 {
     if (m_stale || m_laidOutFor != size()) {
-        m_tiles = rarirozev::tiles(m_children, QSizeF(size()));
+        m_tiles = diskmap::tiles(m_children, QSizeF(size()));
         m_laidOutFor = size();
         m_stale = false;
         ++m_layouts;
@@ -50,9 +50,9 @@ const QList<RarirOzevTile>& RarirOzevTreemap::tiles()
     return m_tiles;
 }
 
-void RarirOzevTreemap::paintEvent(QPaintEvent*)
+void DiskMapTreemap::paintEvent(QPaintEvent*)
 {
-    const QList<RarirOzevTile>& all = tiles();
+    const QList<DiskMapTile>& all = tiles();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const SystemColors colors = ViewEnvironment::colors(this);
@@ -66,23 +66,23 @@ void RarirOzevTreemap::paintEvent(QPaintEvent*)
     // without smoothing (their corners are too small to see), then the ones
     // large enough for rounded corners.
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (const RarirOzevTile& tile : all) {
+    for (const DiskMapTile& tile : all) {
         if (!tile.drawn || !isSmall(tile))
             continue;
-        p.setBrush(rarirozev::tileColor(tile.category, tile.isFolder, colors));
+        p.setBrush(diskmap::tileColor(tile.category, tile.isFolder, colors));
         p.drawRect(tile.inset);
     }
     p.setRenderHint(QPainter::Antialiasing, true);
-    for (const RarirOzevTile& tile : all) {
+    for (const DiskMapTile& tile : all) {
         if (!tile.drawn || isSmall(tile))
             continue;
-        p.setBrush(rarirozev::tileColor(tile.category, tile.isFolder, colors));
-        p.drawRoundedRect(tile.inset, rarirozev::tileRadius, rarirozev::tileRadius);
+        p.setBrush(diskmap::tileColor(tile.category, tile.isFolder, colors));
+        p.drawRoundedRect(tile.inset, diskmap::tileRadius, diskmap::tileRadius);
     }
     // Labels after the fills, each kept inside its own tile; a faint shadow
     // keeps the white legible on the pale tiles of a light scheme.
     const QColor shadow(0, 0, 0, 110);
-    for (const RarirOzevTile& tile : all) {
+    for (const DiskMapTile& tile : all) {
         if (!tile.labelled)
             continue;
         const QPointF at(tile.inset.left() + 4, tile.inset.top() + 8 + centreToBaseline);
@@ -97,24 +97,24 @@ void RarirOzevTreemap::paintEvent(QPaintEvent*)
     }
 }
 
-void RarirOzevTreemap::mouseReleaseEvent(QMouseEvent* event)
+void DiskMapTreemap::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return;
-    const std::optional<qsizetype> hit = rarirozev::tileAt(tiles(), event->position());
+    const std::optional<qsizetype> hit = diskmap::tileAt(tiles(), event->position());
     if (hit)
         emit tileClicked(m_children[m_tiles[*hit].node]);
 }
 
-bool RarirOzevTreemap::event(QEvent* event)
+bool DiskMapTreemap::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const std::optional<qsizetype> hit = rarirozev::tileAt(tiles(), QPointF(help->pos()));
+        const std::optional<qsizetype> hit = diskmap::tileAt(tiles(), QPointF(help->pos()));
         if (hit) {
-            const RarirOzevTile& tile = m_tiles[*hit];
-            QToolTip::showText(help->globalPos(), rarirozev::tooltip(m_children[tile.node]), this, tile.rect.toAlignedRect());
+            const DiskMapTile& tile = m_tiles[*hit];
+            QToolTip::showText(help->globalPos(), diskmap::tooltip(m_children[tile.node]), this, tile.rect.toAlignedRect());
         } else {
             QToolTip::hideText();
             event->ignore();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Storage/RarirOzevTreemapFigures.h"
+#include "Quorvel/Storage/DiskMapTreemapFigures.h"
 
 #include <QWidget>
 
@@ -11,20 +11,20 @@ namespace quorvel {
 // a click on a tile or its tooltip is found by looking the point up among
 // the tiles (there is no widget per tile). The layout is made again only for
 // new entries or a new size.
-class RarirOzevTreemap : public QWidget {
+class DiskMapTreemap : public QWidget {
     Q_OBJECT
 public:
-    explicit RarirOzevTreemap(QWidget* parent = nullptr);
+    explicit DiskMapTreemap(QWidget* parent = nullptr);
 
-    void setChildren(const QList<RarirOzevNode>& children);
-    const QList<RarirOzevNode>& children() const { return m_children; }
+    void setChildren(const QList<DiskMapNode>& children);
+    const QList<DiskMapNode>& children() const { return m_children; }
     // The tiles at the current size.
-    const QList<RarirOzevTile>& tiles();
+    const QList<DiskMapTile>& tiles();
     // How often the layout was made (it is kept between paints).
     int layoutCount() const { return m_layouts; }
 
 signals:
-    void tileClicked(const quorvel::RarirOzevNode& node);
+    void tileClicked(const quorvel::DiskMapNode& node);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,8 +32,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    QList<RarirOzevNode> m_children;
-    QList<RarirOzevTile> m_tiles;
+    QList<DiskMapNode> m_children;
+    QList<DiskMapTile> m_tiles;
     QSize m_laidOutFor;
     bool m_stale = true;
     int m_layouts = 0;

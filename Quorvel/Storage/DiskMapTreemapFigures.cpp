@@ -1,4 +1,4 @@
-#include "Quorvel/Storage/RarirOzevTreemapFigures.h"
+#include "Quorvel/Storage/DiskMapTreemapFigures.h"
 
 #include "QuorvelKit/Cleaner/SquarifiedTreemapLayout.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -9,7 +9,7 @@
 
 namespace quorvel {
 
-QList<RarirOzevTile> rarirozev::tiles(const QList<RarirOzevNode>& children, const QSizeF& size)
+QList<DiskMapTile> diskmap::tiles(const QList<DiskMapNode>& children, const QSizeF& size)
 {
     QList<SquarifiedTreemapLayout::Item> items;
     items.reserve(children.size());
@@ -21,41 +21,41 @@ QList<RarirOzevTile> rarirozev::tiles(const QList<RarirOzevNode>& children, cons
     }
     const QList<SquarifiedTreemapLayout::LayoutResult> results =
         SquarifiedTreemapLayout::layout(items, QRectF(QPointF(0, 0), size));
-    QList<RarirOzevTile> out;
+    QList<DiskMapTile> out;
     out.reserve(results.size());
     for (const SquarifiedTreemapLayout::LayoutResult& result : results) {
         const auto found = indexById.constFind(result.id);
         if (found == indexById.cend())
             continue;
-        const RarirOzevNode& node = children[*found];
-        RarirOzevTile tile;
+        const DiskMapNode& node = children[*found];
+        DiskMapTile tile;
         tile.node = *found;
         tile.rect = result.rect;
         tile.inset = result.rect.adjusted(tileInset, tileInset, -tileInset, -tileInset);
         tile.drawn = tile.inset.width() > 0 && tile.inset.height() > 0;
         tile.labelled = tile.inset.width() > labelMinWidth && tile.inset.height() > labelMinHeight;
         tile.isFolder = node.isDirectory;
-        tile.category = node.isDirectory ? RarirOzevExtensionCategory::other : categorizeExtension(node.fileExtension);
+        tile.category = node.isDirectory ? DiskMapExtensionCategory::other : categorizeExtension(node.fileExtension);
         out.append(tile);
     }
     return out;
 }
 
-QColor rarirozev::tileColor(RarirOzevExtensionCategory category, bool isFolder, const SystemColors& colors)
+QColor diskmap::tileColor(DiskMapExtensionCategory category, bool isFolder, const SystemColors& colors)
 {
     QColor color;
     switch (category) {
-    case RarirOzevExtensionCategory::image: color = colors.purple; break;
-    case RarirOzevExtensionCategory::video: color = colors.red; break;
-    case RarirOzevExtensionCategory::code: color = colors.cyan; break;
-    case RarirOzevExtensionCategory::archive: color = colors.orange; break;
-    case RarirOzevExtensionCategory::document: color = colors.blue; break;
-    case RarirOzevExtensionCategory::other: color = QColor(142, 142, 147); break;
+    case DiskMapExtensionCategory::image: color = colors.purple; break;
+    case DiskMapExtensionCategory::video: color = colors.red; break;
+    case DiskMapExtensionCategory::code: color = colors.cyan; break;
+    case DiskMapExtensionCategory::archive: color = colors.orange; break;
+    case DiskMapExtensionCategory::document: color = colors.blue; break;
+    case DiskMapExtensionCategory::other: color = QColor(142, 142, 147); break;
     }
     return withOpacity(color, isFolder ? folderOpacity : fileOpacity);
 }
 
-std::optional<qsizetype> rarirozev::tileAt(const QList<RarirOzevTile>& tiles, const QPointF& point)
+std::optional<qsizetype> diskmap::tileAt(const QList<DiskMapTile>& tiles, const QPointF& point)
 {
     for (qsizetype i = 0; i < tiles.size(); ++i) {
         const QRectF& r = tiles[i].rect;
@@ -66,7 +66,7 @@ std::optional<qsizetype> rarirozev::tileAt(const QList<RarirOzevTile>& tiles, co
     return std::nullopt;
 }
 
-QString rarirozev::tooltip(const RarirOzevNode& node)
+QString diskmap::tooltip(const DiskMapNode& node)
 {
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ — %@"), {node.name, node.sizeText()});
 }

@@ -1,8 +1,8 @@
-#include "Quorvel/Storage/RarirOzevView.h"
+#include "Quorvel/Storage/DiskMapView.h"
 
 #include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Storage/RarirOzevTopTenList.h"
-#include "Quorvel/Storage/RarirOzevTreemap.h"
+#include "Quorvel/Storage/DiskMapTopTenList.h"
+#include "Quorvel/Storage/DiskMapTreemap.h"
 #include "Quorvel/Storage/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -65,10 +65,10 @@ QWidget* notice(const QString& symbol, const QString& title, const QString& deta
 
 } // namespace
 
-RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWidget(parent)
+DiskMapView::DiskMapView(DiskMapServices services, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("diskMapView"));
-    m_model = new RarirOzevModel(std::move(services), this);
+    m_model = new DiskMapModel(std::move(services), this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -130,14 +130,14 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
     auto* diskMapTreemapPage = new QWidget;
     auto* treemapColumn = new QVBoxLayout(diskMapTreemapPage);
     treemapColumn->setContentsMargins(6, 6, 6, 6);
-    m_treemap = new RarirOzevTreemap;
+    m_treemap = new DiskMapTreemap;
     treemapColumn->addWidget(m_treemap);
     m_content->addWidget(diskMapTreemapPage);
-    m_topTen = new RarirOzevTopTenList;
+    m_topTen = new DiskMapTopTenList;
     m_content->addWidget(m_topTen);
     column->addWidget(m_content, 1);
-    connect(m_treemap, &RarirOzevTreemap::tileClicked, this, [this](const RarirOzevNode& node) { m_model->open(node); });
-    connect(m_topTen, &RarirOzevTopTenList::opened, this, [this](const RarirOzevNode& node) { m_model->open(node); });
+    connect(m_treemap, &DiskMapTreemap::tileClicked, this, [this](const DiskMapNode& node) { m_model->open(node); });
+    connect(m_topTen, &DiskMapTopTenList::opened, this, [this](const DiskMapNode& node) { m_model->open(node); });
 
     // The footer.
     column->addWidget(new Divider(ink::primary(), 0.1));
@@ -159,11 +159,11 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
     footer->setLayout(footerRow);
     column->addWidget(footer);
 
-    connect(m_model, &RarirOzevModel::changed, this, &RarirOzevView::refresh);
+    connect(m_model, &DiskMapModel::changed, this, &DiskMapView::refresh);
     refresh();
 }
 
-void RarirOzevView::showEvent(QShowEvent* event)
+void DiskMapView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     refreshShortcuts();
@@ -172,22 +172,22 @@ void RarirOzevView::showEvent(QShowEvent* event)
         m_model->loadRoot();
 }
 
-QString RarirOzevView::page() const
+QString DiskMapView::page() const
 {
     static const char* const names[] = {"progress", "unreadable", "empty", "treemap", "topTen"};
     return QLatin1String(names[m_content->currentIndex()]);
 }
 
-QString RarirOzevView::footerText() const
+QString DiskMapView::footerText() const
 {
     return m_footer->text();
 }
 
-void RarirOzevView::refresh()
+void DiskMapView::refresh()
 {
     refreshShortcuts();
     refreshCrumbs();
-    const RarirOzevModel& model = *m_model;
+    const DiskMapModel& model = *m_model;
     if (m_topTenToggle->isChecked() != model.showTopTenList())
         m_topTenToggle->setChecked(model.showTopTenList());
     m_topTenToggle->setLook(model.showTopTenList() ? StoragePlateLook{StorageHue::blue, 0.22, StorageHue::blue, 0.4, 6}
@@ -195,10 +195,10 @@ void RarirOzevView::refresh()
     m_progressText->setText(model.progressText());
     if (model.isLoading() && model.children().isEmpty())
         m_content->setCurrentIndex(diskMapProgressPage);
-    else if (model.listing() == RarirOzevListing::unreadable)
+    else if (model.listing() == DiskMapListing::unreadable)
         m_content->setCurrentIndex(diskMapUnreadablePage);
     else if (model.children().isEmpty())
-        m_content->setCurrentIndex(model.listing() == RarirOzevListing::loaded ? diskMapEmptyPage : diskMapProgressPage);
+        m_content->setCurrentIndex(model.listing() == DiskMapListing::loaded ? diskMapEmptyPage : diskMapProgressPage);
     else if (model.showTopTenList())
         m_content->setCurrentIndex(diskMapTopTenPage);
     else
@@ -208,16 +208,16 @@ void RarirOzevView::refresh()
     m_footer->setText(model.footerText());
 }
 
-void RarirOzevView::refreshShortcuts()
+void DiskMapView::refreshShortcuts()
 {
-    const QList<RarirOzevShortcut> shortcuts = m_model->systemDataShortcuts();
+    const QList<DiskMapShortcut> shortcuts = m_model->systemDataShortcuts();
     m_strip->setVisible(!shortcuts.isEmpty());
     m_stripDivider->setVisible(!shortcuts.isEmpty());
     if (shortcuts == m_shownShortcuts)
         return;
     m_shownShortcuts = shortcuts;
     clearLayout(m_chips);
-    for (const RarirOzevShortcut& shortcut : shortcuts) {
+    for (const DiskMapShortcut& shortcut : shortcuts) {
         auto* chip = new StoragePlateButton(StoragePlateLook{StorageHue::blue, 0.1, std::nullopt, 0, -1});
         chip->setObjectName(QStringLiteral("shortcut-") + shortcut.id);
         chip->setToolTip(shortcut.path);
@@ -232,9 +232,9 @@ void RarirOzevView::refreshShortcuts()
     m_chips->addStretch(1);
 }
 
-void RarirOzevView::refreshCrumbs()
+void DiskMapView::refreshCrumbs()
 {
-    const QList<RarirOzevCrumb>& crumbs = m_model->breadcrumb();
+    const QList<DiskMapCrumb>& crumbs = m_model->breadcrumb();
     if (m_crumbsBuilt && crumbs == m_shownCrumbs)
         return;
     m_crumbsBuilt = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Storage/RarirOzevModel.h"
+#include "Quorvel/Storage/DiskMapModel.h"
 
 #include <QWidget>
 
@@ -10,8 +10,8 @@ class QStackedWidget;
 
 namespace quorvel {
 
-class RarirOzevTopTenList;
-class RarirOzevTreemap;
+class DiskMapTopTenList;
+class DiskMapTreemap;
 class StoragePlateButton;
 class StorageText;
 
@@ -21,7 +21,7 @@ class StorageText;
 // progress, "Cannot read this folder", "Nothing here"), and a footer with
 // the count and total and Close. Lists the home folder when first shown.
 // Main thread.
-class RarirOzevView : public QWidget {
+class DiskMapView : public QWidget {
     Q_OBJECT
 public:
     static constexpr int defaultWidth = 720;
@@ -29,11 +29,11 @@ public:
     static constexpr int minimumWidth = 480;
     static constexpr int minimumHeight = 360;
 
-    explicit RarirOzevView(RarirOzevServices services, QWidget* parent = nullptr);
+    explicit DiskMapView(DiskMapServices services, QWidget* parent = nullptr);
 
-    RarirOzevModel& model() { return *m_model; }
-    RarirOzevTreemap* treemap() const { return m_treemap; }
-    RarirOzevTopTenList* topTenList() const { return m_topTen; }
+    DiskMapModel& model() { return *m_model; }
+    DiskMapTreemap* treemap() const { return m_treemap; }
+    DiskMapTopTenList* topTenList() const { return m_topTen; }
     // What the content area shows: "progress", "unreadable", "empty", "treemap" or "topTen".
     QString page() const;
     QString footerText() const;
@@ -46,20 +46,20 @@ private:
     void refreshShortcuts();
     void refreshCrumbs();
 
-    RarirOzevModel* m_model = nullptr;
+    DiskMapModel* m_model = nullptr;
     QWidget* m_strip = nullptr;
     QWidget* m_stripDivider = nullptr;
     QHBoxLayout* m_chips = nullptr;
-    QList<RarirOzevShortcut> m_shownShortcuts;
+    QList<DiskMapShortcut> m_shownShortcuts;
     QScrollArea* m_crumbArea = nullptr;
     QHBoxLayout* m_crumbs = nullptr;
-    QList<RarirOzevCrumb> m_shownCrumbs;
+    QList<DiskMapCrumb> m_shownCrumbs;
     bool m_crumbsBuilt = false;
     StoragePlateButton* m_topTenToggle = nullptr;
     QStackedWidget* m_content = nullptr;
     StorageText* m_progressText = nullptr;
-    RarirOzevTreemap* m_treemap = nullptr;
-    RarirOzevTopTenList* m_topTen = nullptr;
+    DiskMapTreemap* m_treemap = nullptr;
+    DiskMapTopTenList* m_topTen = nullptr;
     StorageText* m_footer = nullptr;
 };
 

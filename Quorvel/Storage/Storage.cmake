@@ -32,16 +32,16 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LargeFilesState.h
   ${CMAKE_CURRENT_LIST_DIR}/LargeFilesView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LargeFilesView.h
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevModel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTopTenList.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTopTenList.h
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTreemap.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTreemap.h
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTreemapFigures.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTreemapFigures.h
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevView.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevView.h
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapTopTenList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapTopTenList.h
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapTreemap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapTreemap.h
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapTreemapFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapTreemapFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapView.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayState.cpp

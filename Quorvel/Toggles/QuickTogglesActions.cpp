@@ -448,7 +448,7 @@ void QuickTogglesTabView::togglePresentation()
     }
     presentation->togglePresentationMode();
     refreshSystemStates();
-    showFeedback(presentation->isPresentationActive() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze Engaged"))
+    showFeedback(presentation->isPresentationActive() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode Engaged"))
                                                       : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Desktop Restored")));
 }
 

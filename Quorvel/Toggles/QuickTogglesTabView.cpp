@@ -435,7 +435,7 @@ QWidget* QuickTogglesTabView::makePrivacySection()
         stack->addLayout(row);
         return symbol;
     };
-    m_presentationSymbol = makeRow(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze (Presentation)"), m_presentationSubtitle,
+    m_presentationSymbol = makeRow(QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode"), m_presentationSubtitle,
                                    m_presentationButton, m_presentationSettingsButton, "slider.horizontal.3",
                                    QT_TRANSLATE_NOOP("Quorvel", "Configure Presentation Privacy"));
     stack->addWidget(new Divider(ink::secondary(), 0.2, QSizePolicy::Preferred, rows));

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Cleaner/RarirOzevEngine.h"
+#include "QuorvelKit/Cleaner/DiskMapEngine.h"
 
 #include "QuorvelKit/Cleaner/UnreadableFolderError.h"
 #include "QuorvelKit/Foundation/CancellationError.h"
@@ -24,10 +24,10 @@ std::optional<QString> pathExtension(const QString& name)
 
 } // namespace
 
-RarirOzevEngine::RarirOzevEngine(Dependencies dependencies)
+DiskMapEngine::DiskMapEngine(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
     , m_walkers(std::make_unique<QThreadPool>())
-    , m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.cleaner.rarirozev"), "cleaner.diskmap"))
+    , m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.cleaner.diskmap"), "cleaner.diskmap"))
 {
     // A folder's sub-folders are walked side by side, as many at once as the
     // machine has cores (the walks wait on the disk as much as they compute).
@@ -35,46 +35,46 @@ RarirOzevEngine::RarirOzevEngine(Dependencies dependencies)
     m_walkers->setExpiryTimeout(5000);
 }
 
-RarirOzevEngine::~RarirOzevEngine() = default;
+DiskMapEngine::~DiskMapEngine() = default;
 
-bool RarirOzevEngine::isSuperseded(quint64 generation) const
+bool DiskMapEngine::isSuperseded(quint64 generation) const
 {
     return m_generation.load(std::memory_order_acquire) != generation;
 }
 
-QFuture<RarirOzevNode> RarirOzevEngine::rootNode()
+QFuture<DiskMapNode> DiskMapEngine::rootNode()
 {
     const quint64 generation = ++m_generation;
     return m_executor->submit([this, generation] { return rootNodeNow(generation); });
 }
 
-QFuture<QList<RarirOzevNode>> RarirOzevEngine::scanChildren(const QString& folder)
+QFuture<QList<DiskMapNode>> DiskMapEngine::scanChildren(const QString& folder)
 {
     const quint64 generation = ++m_generation;
     return m_executor->submit([this, folder, generation] { return scanChildrenNow(folder, generation); });
 }
 
-RarirOzevNode RarirOzevEngine::rootNodeNow(quint64 generation)
+DiskMapNode DiskMapEngine::rootNodeNow(quint64 generation)
 {
     if (isSuperseded(generation))
         throw CancellationError();
     FsOps& fs = *m_dependencies.fs;
     const QString home = cleaner::cleanAbsolutePath(m_dependencies.home());
     if (home.isEmpty())
-        return RarirOzevNode::make(m_dependencies.home(), 0, true, std::nullopt);
+        return DiskMapNode::make(m_dependencies.home(), 0, true, std::nullopt);
     const DirectoryHandle folder = cleaner::openDirectoryBeneath(fs, home, home);
     if (!folder.isOpen())
-        return RarirOzevNode::make(home, 0, true, std::nullopt);
+        return DiskMapNode::make(home, 0, true, std::nullopt);
     ParallelWalkOptions options;
     options.itemCap = walkItemCap;
     options.isCancelled = [this, generation] { return isSuperseded(generation); };
     const WalkResult walked = ParallelTreeWalker(fs).walk(folder.fd(), options);
     if (walked.cancelled)
         throw CancellationError();
-    return RarirOzevNode::make(home, walked.bytes, true, std::nullopt, walked.isLowerBound());
+    return DiskMapNode::make(home, walked.bytes, true, std::nullopt, walked.isLowerBound());
 }
 
-QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath, quint64 generation)
+QList<DiskMapNode> DiskMapEngine::scanChildrenNow(const QString& folderPath, quint64 generation)
 {
     if (isSuperseded(generation))
         throw CancellationError();
@@ -105,7 +105,7 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
         struct stat status{};
     };
     // Written from the walks, each to its own element (a plain vector: no shared data to detach).
-    std::vector<std::optional<RarirOzevNode>> placed;
+    std::vector<std::optional<DiskMapNode>> placed;
     QList<Folder> folders;
     qsizetype visited = 0;
     for (const DirectoryEntry& entry : entries) {
@@ -126,7 +126,7 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
             folders.append(Folder{qsizetype(placed.size()), entry.name, childPath, status});
             placed.emplace_back(std::nullopt);
         } else if (S_ISREG(status.st_mode) && status.st_size > 0) {
-            placed.emplace_back(RarirOzevNode::make(childPath, static_cast<quint64>(status.st_size), false,
+            placed.emplace_back(DiskMapNode::make(childPath, static_cast<quint64>(status.st_size), false,
                                                     pathExtension(cleaner::nameText(entry.name))));
         }
     }
@@ -150,16 +150,16 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
             return;
         }
         if (walked.bytes > 0)
-            placed[std::size_t(child.place)] = RarirOzevNode::make(child.path, walked.bytes, true, std::nullopt, walked.isLowerBound());
+            placed[std::size_t(child.place)] = DiskMapNode::make(child.path, walked.bytes, true, std::nullopt, walked.isLowerBound());
     });
     if (ended.load())
         throw CancellationError();
-    QList<RarirOzevNode> nodes;
-    for (const std::optional<RarirOzevNode>& node : placed)
+    QList<DiskMapNode> nodes;
+    for (const std::optional<DiskMapNode>& node : placed)
         if (node)
             nodes.append(*node);
     std::stable_sort(nodes.begin(), nodes.end(),
-                     [](const RarirOzevNode& a, const RarirOzevNode& b) { return a.sizeBytes > b.sizeBytes; });
+                     [](const DiskMapNode& a, const DiskMapNode& b) { return a.sizeBytes > b.sizeBytes; });
     return nodes;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/RarirOzevNode.h"
+#include "QuorvelKit/Cleaner/DiskMapNode.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Platform/FsOps.h"
 
@@ -27,7 +27,7 @@ namespace quorvel {
 // sub-folder is walked on several threads too. Every new request cancels the
 // walks still running (the user has moved on to another folder): the
 // superseded request fails with CancellationError.
-class RarirOzevEngine {
+class DiskMapEngine {
 public:
     struct Dependencies {
         std::shared_ptr<FsOps> fs;
@@ -37,20 +37,20 @@ public:
     static constexpr quint64 walkItemCap = 20000;
     static constexpr qsizetype listingCap = 20000;
 
-    explicit RarirOzevEngine(Dependencies dependencies);
-    ~RarirOzevEngine();
-    RarirOzevEngine(const RarirOzevEngine&) = delete;
-    RarirOzevEngine& operator=(const RarirOzevEngine&) = delete;
+    explicit DiskMapEngine(Dependencies dependencies);
+    ~DiskMapEngine();
+    DiskMapEngine(const DiskMapEngine&) = delete;
+    DiskMapEngine& operator=(const DiskMapEngine&) = delete;
 
-    QFuture<RarirOzevNode> rootNode();
+    QFuture<DiskMapNode> rootNode();
     // The folder's sized children, largest first. Fails with
     // UnreadableFolderError when the folder itself cannot be opened or listed
     // (an empty list is a readable folder with nothing sized in it).
-    QFuture<QList<RarirOzevNode>> scanChildren(const QString& folder);
+    QFuture<QList<DiskMapNode>> scanChildren(const QString& folder);
 
 private:
-    RarirOzevNode rootNodeNow(quint64 generation);
-    QList<RarirOzevNode> scanChildrenNow(const QString& folder, quint64 generation);
+    DiskMapNode rootNodeNow(quint64 generation);
+    QList<DiskMapNode> scanChildrenNow(const QString& folder, quint64 generation);
     bool isSuperseded(quint64 generation) const;
 
     Dependencies m_dependencies;

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Cleaner/RarirOzevNode.h"
+#include "QuorvelKit/Cleaner/DiskMapNode.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 
@@ -9,10 +9,10 @@
 
 namespace quorvel {
 
-RarirOzevNode RarirOzevNode::make(const QString& path, quint64 sizeBytes, bool isDirectory,
+DiskMapNode DiskMapNode::make(const QString& path, quint64 sizeBytes, bool isDirectory,
                                   std::optional<QString> fileExtension, bool isSizeLowerBound)
 {
-    RarirOzevNode node;
+    DiskMapNode node;
     node.id = path;
     node.name = path == QLatin1String("/") ? path : path.section(QLatin1Char('/'), -1);
     node.url = QUrl::fromLocalFile(path);
@@ -23,15 +23,15 @@ RarirOzevNode RarirOzevNode::make(const QString& path, quint64 sizeBytes, bool i
     return node;
 }
 
-QString RarirOzevNode::sizeText() const
+QString DiskMapNode::sizeText() const
 {
     const QString size = Format::bytes(sizeBytes);
     return isSizeLowerBound ? QStringLiteral("≥ ") + size : size;
 }
 
-RarirOzevExtensionCategory categorizeExtension(const std::optional<QString>& extension)
+DiskMapExtensionCategory categorizeExtension(const std::optional<QString>& extension)
 {
-    using Category = RarirOzevExtensionCategory;
+    using Category = DiskMapExtensionCategory;
     static const std::array<std::pair<Category, QSet<QString>>, 5> sets{{
         {Category::image, {"jpg", "jpeg", "png", "gif", "heic", "heif", "tiff", "bmp", "webp", "raw", "svg"}},
         {Category::video, {"mp4", "mov", "mkv", "avi", "m4v", "webm", "flv"}},

@@ -8,7 +8,7 @@
 namespace quorvel {
 
 // One sized item of the disk map: a folder with everything below it, or a file.
-struct RarirOzevNode {
+struct DiskMapNode {
     QString id;   // the item's path
     QString name; // its last path component
     QUrl url;
@@ -19,9 +19,9 @@ struct RarirOzevNode {
     // the real size is at least `sizeBytes`.
     bool isSizeLowerBound = false;
 
-    bool operator==(const RarirOzevNode&) const = default;
+    bool operator==(const DiskMapNode&) const = default;
 
-    static RarirOzevNode make(const QString& path, quint64 sizeBytes, bool isDirectory,
+    static DiskMapNode make(const QString& path, quint64 sizeBytes, bool isDirectory,
                               std::optional<QString> fileExtension, bool isSizeLowerBound = false);
 
     // The size as the map shows it: "1.5 GiB", or "≥ 1.5 GiB" for a lower bound.
@@ -29,8 +29,8 @@ struct RarirOzevNode {
 };
 
 // The colour family of a file on the disk map, by its extension.
-enum class RarirOzevExtensionCategory { image, video, code, archive, document, other };
+enum class DiskMapExtensionCategory { image, video, code, archive, document, other };
 
-RarirOzevExtensionCategory categorizeExtension(const std::optional<QString>& extension);
+DiskMapExtensionCategory categorizeExtension(const std::optional<QString>& extension);
 
 } // namespace quorvel

@@ -10,7 +10,7 @@ namespace quorvel {
 
 // One release announced by an update feed: its version, its download (the
 // enclosure) and the Ed25519 signature of that download.
-struct OndrelAppcastItem {
+struct UpdateFeedItem {
     QString title;                                // empty when the feed gives none
     QString buildVersion;                         // never empty
     std::optional<QString> shortVersionString;
@@ -20,7 +20,7 @@ struct OndrelAppcastItem {
     QString edSignatureBase64;                    // never empty
     std::optional<QUrl> fullReleaseNotesURL;
 
-    bool operator==(const OndrelAppcastItem&) const = default;
+    bool operator==(const UpdateFeedItem&) const = default;
 };
 
 } // namespace quorvel

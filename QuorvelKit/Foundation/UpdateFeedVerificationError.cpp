@@ -1,13 +1,13 @@
-#include "QuorvelKit/Foundation/OndrelAppcastVerificationError.h"
+#include "QuorvelKit/Foundation/UpdateFeedVerificationError.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 namespace quorvel {
 namespace {
 
-QString describe(OndrelAppcastVerificationError::Kind kind, qint64 expected, qint64 actual)
+QString describe(UpdateFeedVerificationError::Kind kind, qint64 expected, qint64 actual)
 {
-    using Kind = OndrelAppcastVerificationError::Kind;
+    using Kind = UpdateFeedVerificationError::Kind;
     switch (kind) {
     case Kind::lengthMismatch:
         return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "The update's size is %@ bytes, but %n bytes were announced."), expected,
@@ -30,19 +30,19 @@ QString describe(OndrelAppcastVerificationError::Kind kind, qint64 expected, qin
 
 } // namespace
 
-OndrelAppcastVerificationError::OndrelAppcastVerificationError(Kind kind) : OndrelAppcastVerificationError(kind, 0, 0) {}
+UpdateFeedVerificationError::UpdateFeedVerificationError(Kind kind) : UpdateFeedVerificationError(kind, 0, 0) {}
 
-OndrelAppcastVerificationError::OndrelAppcastVerificationError(Kind kind, qint64 expected, qint64 actual)
+UpdateFeedVerificationError::UpdateFeedVerificationError(Kind kind, qint64 expected, qint64 actual)
     : Error(describe(kind, expected, actual)), m_kind(kind), m_expected(expected), m_actual(actual)
 {
 }
 
-OndrelAppcastVerificationError OndrelAppcastVerificationError::lengthMismatch(qint64 expected, qint64 actual)
+UpdateFeedVerificationError UpdateFeedVerificationError::lengthMismatch(qint64 expected, qint64 actual)
 {
-    return OndrelAppcastVerificationError(Kind::lengthMismatch, expected, actual);
+    return UpdateFeedVerificationError(Kind::lengthMismatch, expected, actual);
 }
 
-bool OndrelAppcastVerificationError::operator==(const OndrelAppcastVerificationError& other) const
+bool UpdateFeedVerificationError::operator==(const UpdateFeedVerificationError& other) const
 {
     if (m_kind != other.m_kind)
         return false;

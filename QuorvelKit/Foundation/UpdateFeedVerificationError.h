@@ -7,7 +7,7 @@
 namespace quorvel {
 
 // Why an update feed or a downloaded update was refused.
-class OndrelAppcastVerificationError : public Error {
+class UpdateFeedVerificationError : public Error {
 public:
     enum class Kind {
         lengthMismatch,           // the archive's size differs from the announced length
@@ -19,8 +19,8 @@ public:
         signatureInvalid,         // the signature does not match the archive under the key
     };
 
-    explicit OndrelAppcastVerificationError(Kind kind);
-    static OndrelAppcastVerificationError lengthMismatch(qint64 expected, qint64 actual);
+    explicit UpdateFeedVerificationError(Kind kind);
+    static UpdateFeedVerificationError lengthMismatch(qint64 expected, qint64 actual);
 
     Kind kind() const { return m_kind; }
     // Both 0 unless kind() is lengthMismatch.
@@ -28,10 +28,10 @@ public:
     qint64 actual() const { return m_actual; }
 
     // Same kind, and for a length mismatch the same two numbers.
-    bool operator==(const OndrelAppcastVerificationError& other) const;
+    bool operator==(const UpdateFeedVerificationError& other) const;
 
 private:
-    OndrelAppcastVerificationError(Kind kind, qint64 expected, qint64 actual);
+    UpdateFeedVerificationError(Kind kind, qint64 expected, qint64 actual);
 
     Kind m_kind;
     qint64 m_expected = 0;

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Foundation/OndrelAppcastVerifier.h"
+#include "QuorvelKit/Foundation/UpdateFeedVerifier.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -6,11 +6,11 @@
 namespace quorvel {
 namespace {
 
-using Kind = OndrelAppcastVerificationError::Kind;
+using Kind = UpdateFeedVerificationError::Kind;
 
 QString prefixed(const char* localName)
 {
-    return QLatin1String(OndrelAppcastVerifier::namespacePrefix) + QLatin1Char(':') + QLatin1String(localName);
+    return QLatin1String(UpdateFeedVerifier::namespacePrefix) + QLatin1Char(':') + QLatin1String(localName);
 }
 
 // Strict Base64: after trimming, only the alphabet with at most two '=' at the
@@ -67,8 +67,8 @@ struct ItemFields {
 
 class FeedReader {
 public:
-    QList<OndrelAppcastItem> items;
-    std::optional<OndrelAppcastVerificationError> validationError;
+    QList<UpdateFeedItem> items;
+    std::optional<UpdateFeedVerificationError> validationError;
 
     void elementOpened(QStringView name, const QXmlStreamAttributes& attributes)
     {
@@ -134,11 +134,11 @@ private:
         const ItemFields& f = m_fields;
         if (!f.buildVersion || f.buildVersion->isEmpty() || !f.enclosureURL || !f.enclosureLength
             || *f.enclosureLength < 0 || !f.edSignature || f.edSignature->isEmpty()) {
-            validationError = OndrelAppcastVerificationError(Kind::missingRequiredFields);
+            validationError = UpdateFeedVerificationError(Kind::missingRequiredFields);
             return false;
         }
         if (!isHttps(*f.enclosureURL)) {
-            validationError = OndrelAppcastVerificationError(Kind::insecureEnclosureURL);
+            validationError = UpdateFeedVerificationError(Kind::insecureEnclosureURL);
             return false;
         }
         items.append({f.title, *f.buildVersion, f.shortVersionString, f.minimumSystemVersion, *f.enclosureURL,
@@ -153,18 +153,18 @@ private:
 
 } // namespace
 
-Ed25519PublicKey OndrelAppcastVerifier::parsePublicKey(const QString& base64)
+Ed25519PublicKey UpdateFeedVerifier::parsePublicKey(const QString& base64)
 {
     const auto raw = decodeBase64Strictly(base64);
     if (!raw || raw->size() != Ed25519PublicKey::rawSize)
-        throw OndrelAppcastVerificationError(Kind::invalidPublicKey);
+        throw UpdateFeedVerificationError(Kind::invalidPublicKey);
     auto key = Ed25519PublicKey::fromRaw(*raw);
     if (!key)
-        throw OndrelAppcastVerificationError(Kind::invalidPublicKey);
+        throw UpdateFeedVerificationError(Kind::invalidPublicKey);
     return *key;
 }
 
-QList<OndrelAppcastItem> OndrelAppcastVerifier::parseAppcast(const QByteArray& data)
+QList<UpdateFeedItem> UpdateFeedVerifier::parseAppcast(const QByteArray& data)
 {
     QXmlStreamReader xml(data);
     // Names are matched as written, prefix included; entity expansion is
@@ -192,29 +192,29 @@ QList<OndrelAppcastItem> OndrelAppcastVerifier::parseAppcast(const QByteArray& d
     if (reader.validationError)
         throw *reader.validationError;
     if (xml.hasError())
-        throw OndrelAppcastVerificationError(Kind::invalidXML);
+        throw UpdateFeedVerificationError(Kind::invalidXML);
     return reader.items;
 }
 
-void OndrelAppcastVerifier::verifyArchive(const QByteArray& archive, const OndrelAppcastItem& item,
+void UpdateFeedVerifier::verifyArchive(const QByteArray& archive, const UpdateFeedItem& item,
                                           const QString& publicKeyBase64)
 {
     if (!isHttps(item.enclosureURL))
-        throw OndrelAppcastVerificationError(Kind::insecureEnclosureURL);
+        throw UpdateFeedVerificationError(Kind::insecureEnclosureURL);
     if (item.enclosureLength > 0 && archive.size() != item.enclosureLength)
-        throw OndrelAppcastVerificationError::lengthMismatch(item.enclosureLength, archive.size());
+        throw UpdateFeedVerificationError::lengthMismatch(item.enclosureLength, archive.size());
     verifySignature(archive, item.edSignatureBase64, publicKeyBase64);
 }
 
-void OndrelAppcastVerifier::verifySignature(const QByteArray& data, const QString& signatureBase64,
+void UpdateFeedVerifier::verifySignature(const QByteArray& data, const QString& signatureBase64,
                                             const QString& publicKeyBase64)
 {
     const Ed25519PublicKey key = parsePublicKey(publicKeyBase64);
     const auto signature = decodeBase64Strictly(signatureBase64);
     if (!signature || signature->size() != Ed25519PublicKey::signatureSize)
-        throw OndrelAppcastVerificationError(Kind::invalidSignatureEncoding);
+        throw UpdateFeedVerificationError(Kind::invalidSignatureEncoding);
     if (!key.isValidSignature(*signature, data))
-        throw OndrelAppcastVerificationError(Kind::signatureInvalid);
+        throw UpdateFeedVerificationError(Kind::signatureInvalid);
 }
 
 } // namespace quorvel

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/Ed25519PublicKey.h"
-#include "QuorvelKit/Foundation/OndrelAppcastItem.h"
-#include "QuorvelKit/Foundation/OndrelAppcastVerificationError.h"
+#include "QuorvelKit/Foundation/UpdateFeedItem.h"
+#include "QuorvelKit/Foundation/UpdateFeedVerificationError.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,16 +14,16 @@ namespace quorvel {
 // with an <enclosure url=... length=... ondrel:edSignature=...>) and of the
 // archives they announce. Keeps no state and touches no file or network: the
 // caller hands in the feed bytes, the archive bytes and the public key. Every
-// failure throws OndrelAppcastVerificationError. Callable from any thread.
+// failure throws UpdateFeedVerificationError. Callable from any thread.
 //
 // Element and attribute names are compared as written (no namespace
 // processing). The update vocabulary uses the "ondrel:" prefix: ondrel:version,
 // ondrel:shortVersionString (element or enclosure attribute),
 // ondrel:minimumSystemVersion, ondrel:fullReleaseNotesLink (elements) and
 // ondrel:edSignature (enclosure attribute, Base64).
-class OndrelAppcastVerifier {
+class UpdateFeedVerifier {
 public:
-    OndrelAppcastVerifier() = delete;
+    UpdateFeedVerifier() = delete;
 
     static constexpr const char* namespacePrefix = "ondrel";
     // Most characters that entity references in a feed may expand to; a feed
@@ -37,14 +37,14 @@ public:
     // field (missingRequiredFields) or is not served over https
     // (insecureEnclosureURL) fails the whole feed; anything that is not
     // well-formed XML is invalidXML.
-    static QList<OndrelAppcastItem> parseAppcast(const QByteArray& data);
+    static QList<UpdateFeedItem> parseAppcast(const QByteArray& data);
 
     // Checks, in this order: https download (insecureEnclosureURL), the
     // archive's size when the item announces a positive length
     // (lengthMismatch), the key (invalidPublicKey), the signature's encoding
     // (invalidSignatureEncoding), and the Ed25519 signature over the whole
     // archive (signatureInvalid).
-    static void verifyArchive(const QByteArray& archive, const OndrelAppcastItem& item, const QString& publicKeyBase64);
+    static void verifyArchive(const QByteArray& archive, const UpdateFeedItem& item, const QString& publicKeyBase64);
 
     // Checks a detached Ed25519 signature (Base64 of 64 bytes) over the whole
     // of `data`, such as a feed signed by its publisher: the key

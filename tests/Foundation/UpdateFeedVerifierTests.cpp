@@ -1,4 +1,4 @@
-#include "QuorvelKit/Foundation/OndrelAppcastVerifier.h"
+#include "QuorvelKit/Foundation/UpdateFeedVerifier.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <memory>
 
 using namespace quorvel;
-using Kind = OndrelAppcastVerificationError::Kind;
+using Kind = UpdateFeedVerificationError::Kind;
 
 namespace {
 
@@ -67,23 +67,23 @@ QByteArray feed(const QByteArray& items)
         + items + "</channel></rss>\n";
 }
 
-OndrelAppcastVerificationError::Kind parseFailure(const QByteArray& data)
+UpdateFeedVerificationError::Kind parseFailure(const QByteArray& data)
 {
     try {
-        OndrelAppcastVerifier::parseAppcast(data);
-    } catch (const OndrelAppcastVerificationError& error) {
+        UpdateFeedVerifier::parseAppcast(data);
+    } catch (const UpdateFeedVerificationError& error) {
         return error.kind();
     }
     ADD_FAILURE() << "parsed: " << data.toStdString();
     return Kind::signatureInvalid;
 }
 
-std::optional<OndrelAppcastVerificationError> verifyFailure(const QByteArray& archive, const OndrelAppcastItem& item,
+std::optional<UpdateFeedVerificationError> verifyFailure(const QByteArray& archive, const UpdateFeedItem& item,
                                                             const QString& key)
 {
     try {
-        OndrelAppcastVerifier::verifyArchive(archive, item, key);
-    } catch (const OndrelAppcastVerificationError& error) {
+        UpdateFeedVerifier::verifyArchive(archive, item, key);
+    } catch (const UpdateFeedVerificationError& error) {
         return error;
     }
     return std::nullopt;
@@ -91,10 +91,10 @@ std::optional<OndrelAppcastVerificationError> verifyFailure(const QByteArray& ar
 
 } // namespace
 
-TEST(OndrelAppcastVerifier, AcceptsTheRfc8032VectorsAndNothingElse)
+TEST(UpdateFeedVerifier, AcceptsTheRfc8032VectorsAndNothingElse)
 {
     for (const Vector& v : rfc8032) {
-        const Ed25519PublicKey key = OndrelAppcastVerifier::parsePublicKey(base64OfHex(v.publicKey));
+        const Ed25519PublicKey key = UpdateFeedVerifier::parsePublicKey(base64OfHex(v.publicKey));
         EXPECT_EQ(key.rawRepresentation(), hex(v.publicKey));
         EXPECT_TRUE(key.isValidSignature(hex(v.signature), hex(v.message))) << v.message;
         EXPECT_EQ(sign(v.secret, hex(v.message)), base64OfHex(v.signature)) << v.message;
@@ -106,7 +106,7 @@ TEST(OndrelAppcastVerifier, AcceptsTheRfc8032VectorsAndNothingElse)
     }
 }
 
-TEST(OndrelAppcastVerifier, ParsesItemsInDocumentOrder)
+TEST(UpdateFeedVerifier, ParsesItemsInDocumentOrder)
 {
     const QByteArray data = feed(
         "<item><title> Quorvel 2.1 </title>\n"
@@ -122,19 +122,19 @@ TEST(OndrelAppcastVerifier, ParsesItemsInDocumentOrder)
         "  <enclosure url=\"HTTPS://quorvel.example/Quorvel-2.0.tar.gz\" length=\"0\" ondrel:version=\"200\"\n"
         "             ondrel:shortVersionString=\"2.0\" ondrel:edSignature=\"c2ln\"/>\n"
         "</item>\n");
-    const QList<OndrelAppcastItem> items = OndrelAppcastVerifier::parseAppcast(data);
+    const QList<UpdateFeedItem> items = UpdateFeedVerifier::parseAppcast(data);
     ASSERT_EQ(items.size(), 2);
-    EXPECT_EQ(items[0], (OndrelAppcastItem{QStringLiteral("Quorvel 2.1"), QStringLiteral("210"), QStringLiteral("2.1"),
+    EXPECT_EQ(items[0], (UpdateFeedItem{QStringLiteral("Quorvel 2.1"), QStringLiteral("210"), QStringLiteral("2.1"),
                                            QStringLiteral("6.1"), QUrl(QStringLiteral("https://quorvel.example/Quorvel-2.1.tar.gz")),
                                            1234, QStringLiteral("c2lnbmF0dXJl"),
                                            QUrl(QStringLiteral("https://quorvel.example/notes/2.1"))}));
-    EXPECT_EQ(items[1], (OndrelAppcastItem{QString(), QStringLiteral("200"), QStringLiteral("2.0"), std::nullopt,
+    EXPECT_EQ(items[1], (UpdateFeedItem{QString(), QStringLiteral("200"), QStringLiteral("2.0"), std::nullopt,
                                            QUrl(QStringLiteral("HTTPS://quorvel.example/Quorvel-2.0.tar.gz")), 0,
                                            QStringLiteral("c2ln"), std::nullopt}));
-    EXPECT_TRUE(OndrelAppcastVerifier::parseAppcast(feed("")).isEmpty());
+    EXPECT_TRUE(UpdateFeedVerifier::parseAppcast(feed("")).isEmpty());
 }
 
-TEST(OndrelAppcastVerifier, RefusesIncompleteInsecureOrMalformedFeeds)
+TEST(UpdateFeedVerifier, RefusesIncompleteInsecureOrMalformedFeeds)
 {
     const auto item = [](const char* enclosure, const char* extra = "<ondrel:version>1</ondrel:version>") {
         return feed(QByteArray("<item>") + extra + "<enclosure " + enclosure + "/></item>");
@@ -169,28 +169,28 @@ TEST(OndrelAppcastVerifier, RefusesIncompleteInsecureOrMalformedFeeds)
         EXPECT_EQ(parseFailure(c.data), c.kind) << c.name;
 }
 
-TEST(OndrelAppcastVerifier, VerifiesArchivesInTheStatedOrder)
+TEST(UpdateFeedVerifier, VerifiesArchivesInTheStatedOrder)
 {
     const Vector& signer = rfc8032[0];
     const Vector& stranger = rfc8032[1];
     const QString key = base64OfHex(signer.publicKey);
     const QByteArray archive = "Quorvel-2.1.tar.gz contents";
-    const OndrelAppcastItem item{QStringLiteral("2.1"), QStringLiteral("210"), std::nullopt, std::nullopt,
+    const UpdateFeedItem item{QStringLiteral("2.1"), QStringLiteral("210"), std::nullopt, std::nullopt,
                                  QUrl(QStringLiteral("https://quorvel.example/Quorvel-2.1.tar.gz")), archive.size(),
                                  sign(signer.secret, archive), std::nullopt};
 
     EXPECT_EQ(verifyFailure(archive, item, key), std::nullopt);
     EXPECT_EQ(verifyFailure(archive, item, QStringLiteral("\n  ") + key + QStringLiteral(" \n")), std::nullopt);
-    OndrelAppcastItem unannounced = item;
+    UpdateFeedItem unannounced = item;
     unannounced.enclosureLength = 0; // no length: no size check
     unannounced.edSignatureBase64 = sign(signer.secret, archive + "!");
     EXPECT_EQ(verifyFailure(archive + "!", unannounced, key), std::nullopt);
 
-    OndrelAppcastItem insecure = item;
+    UpdateFeedItem insecure = item;
     insecure.enclosureURL = QUrl(QStringLiteral("http://quorvel.example/Quorvel-2.1.tar.gz"));
-    OndrelAppcastItem shortSignature = item;
+    UpdateFeedItem shortSignature = item;
     shortSignature.edSignatureBase64 = QString::fromLatin1(QByteArray(63, 'x').toBase64());
-    OndrelAppcastItem garbledSignature = item;
+    UpdateFeedItem garbledSignature = item;
     garbledSignature.edSignatureBase64 = item.edSignatureBase64.left(10) + QLatin1Char('*') + item.edSignatureBase64.mid(11);
     QByteArray tampered = archive;
     tampered[0] = 'q';
@@ -198,22 +198,22 @@ TEST(OndrelAppcastVerifier, VerifiesArchivesInTheStatedOrder)
     const QString longKey = QString::fromLatin1((hex(signer.publicKey) + 'x').toBase64());
     const QString strayKey = key.left(8) + QLatin1Char('!') + key.mid(9);
 
-    const struct { const char* name; QByteArray archive; OndrelAppcastItem item; QString key; OndrelAppcastVerificationError error; } cases[] = {
-        {"insecure first", archive, insecure, QStringLiteral("not a key"), OndrelAppcastVerificationError(Kind::insecureEnclosureURL)},
-        {"one byte more", archive + "x", item, QStringLiteral("not a key"), OndrelAppcastVerificationError::lengthMismatch(archive.size(), archive.size() + 1)},
-        {"31-byte key", archive, item, shortKey, OndrelAppcastVerificationError(Kind::invalidPublicKey)},
-        {"33-byte key", archive, item, longKey, OndrelAppcastVerificationError(Kind::invalidPublicKey)},
-        {"stray character in key", archive, item, strayKey, OndrelAppcastVerificationError(Kind::invalidPublicKey)},
-        {"unpadded key", archive, item, key.chopped(1), OndrelAppcastVerificationError(Kind::invalidPublicKey)},
-        {"63-byte signature", archive, shortSignature, key, OndrelAppcastVerificationError(Kind::invalidSignatureEncoding)},
-        {"garbled signature", archive, garbledSignature, key, OndrelAppcastVerificationError(Kind::invalidSignatureEncoding)},
-        {"wrong key", archive, item, base64OfHex(stranger.publicKey), OndrelAppcastVerificationError(Kind::signatureInvalid)},
-        {"tampered archive", tampered, item, key, OndrelAppcastVerificationError(Kind::signatureInvalid)},
+    const struct { const char* name; QByteArray archive; UpdateFeedItem item; QString key; UpdateFeedVerificationError error; } cases[] = {
+        {"insecure first", archive, insecure, QStringLiteral("not a key"), UpdateFeedVerificationError(Kind::insecureEnclosureURL)},
+        {"one byte more", archive + "x", item, QStringLiteral("not a key"), UpdateFeedVerificationError::lengthMismatch(archive.size(), archive.size() + 1)},
+        {"31-byte key", archive, item, shortKey, UpdateFeedVerificationError(Kind::invalidPublicKey)},
+        {"33-byte key", archive, item, longKey, UpdateFeedVerificationError(Kind::invalidPublicKey)},
+        {"stray character in key", archive, item, strayKey, UpdateFeedVerificationError(Kind::invalidPublicKey)},
+        {"unpadded key", archive, item, key.chopped(1), UpdateFeedVerificationError(Kind::invalidPublicKey)},
+        {"63-byte signature", archive, shortSignature, key, UpdateFeedVerificationError(Kind::invalidSignatureEncoding)},
+        {"garbled signature", archive, garbledSignature, key, UpdateFeedVerificationError(Kind::invalidSignatureEncoding)},
+        {"wrong key", archive, item, base64OfHex(stranger.publicKey), UpdateFeedVerificationError(Kind::signatureInvalid)},
+        {"tampered archive", tampered, item, key, UpdateFeedVerificationError(Kind::signatureInvalid)},
     };
     for (const auto& c : cases) {
         const auto error = verifyFailure(c.archive, c.item, c.key);
         ASSERT_TRUE(error.has_value()) << c.name;
         EXPECT_EQ(*error, c.error) << c.name << ": " << error->what();
     }
-    EXPECT_FALSE(OndrelAppcastVerificationError::lengthMismatch(5, 6) == OndrelAppcastVerificationError::lengthMismatch(5, 7));
+    EXPECT_FALSE(UpdateFeedVerificationError::lengthMismatch(5, 6) == UpdateFeedVerificationError::lengthMismatch(5, 7));
 }
