@@ -1,8 +1,8 @@
 #include "Quorvel/App/StorageAssembly.h"
 
 #include "Quorvel/Cleaner/CleanerQuestions.h"
-#include "Quorvel/Cleaner/CleanerTabServices.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
+#include "Quorvel/DiskParts/CleanerTabServices.h"
+#include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Storage/DisksTabModel.h"
 #include "Quorvel/Storage/ICloudSyncInspectorSheet.h"
 #include "Quorvel/Storage/KeptWindow.h"

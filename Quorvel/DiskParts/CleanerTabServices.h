@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Cleaner/UninstallerServices.h"
+#include "Quorvel/DiskParts/UninstallerServices.h"
 
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
 #include "QuorvelKit/Cleaner/DeveloperCleanCategory.h"

@@ -1,4 +1,4 @@
-#include "Quorvel/Storage/ICloudSyncFigures.h"
+#include "Quorvel/DiskParts/ICloudSyncFigures.h"
 
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

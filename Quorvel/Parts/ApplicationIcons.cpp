@@ -1,4 +1,4 @@
-#include "Quorvel/Dashboard/ApplicationIcons.h"
+#include "Quorvel/Parts/ApplicationIcons.h"
 
 #include <QFileInfo>
 

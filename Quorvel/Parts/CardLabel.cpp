@@ -1,6 +1,6 @@
-#include "Quorvel/Dashboard/CardLabel.h"
+#include "Quorvel/Parts/CardLabel.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "Quorvel/Dashboard/CardPreferencesStore.h"
+#include "Quorvel/Parts/CardPreferencesStore.h"
 
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Platform/Settings.h"

@@ -1,4 +1,4 @@
-#include "Quorvel/Dashboard/CardScrollArea.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 

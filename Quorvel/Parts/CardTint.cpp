@@ -1,4 +1,4 @@
-#include "Quorvel/Dashboard/CardTint.h"
+#include "Quorvel/Parts/CardTint.h"
 
 #include "QuorvelWidgets/Views/ColorThemeColors.h"
 #include "QuorvelWidgets/Views/SystemColors.h"

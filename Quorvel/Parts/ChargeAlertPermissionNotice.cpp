@@ -1,7 +1,7 @@
-#include "Quorvel/Power/ChargeAlertPermissionNotice.h"
+#include "Quorvel/Parts/ChargeAlertPermissionNotice.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Power/HistoryParts.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/HistoryParts.h"
 
 #include "QuorvelKit/Care/ChargeLimitController.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,7 +1,7 @@
-#include "Quorvel/Devices/DeviceListSection.h"
+#include "Quorvel/Parts/DeviceListSection.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelWidgets/Views/GroupPlate.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"

@@ -1,6 +1,6 @@
-#include "Quorvel/Power/HistoryParts.h"
+#include "Quorvel/Parts/HistoryParts.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"

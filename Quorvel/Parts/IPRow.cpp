@@ -1,6 +1,6 @@
-#include "Quorvel/Dashboard/IPRow.h"
+#include "Quorvel/Parts/IPRow.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"

@@ -1,4 +1,4 @@
-#include "Quorvel/Dashboard/InstantSpeedTest.h"
+#include "Quorvel/Parts/InstantSpeedTest.h"
 
 #include "QuorvelKit/Foundation/WhenFinished.h"
 

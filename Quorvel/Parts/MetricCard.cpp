@@ -1,6 +1,6 @@
-#include "Quorvel/Dashboard/MetricCard.h"
+#include "Quorvel/Parts/MetricCard.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/FitText.h"

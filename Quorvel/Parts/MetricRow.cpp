@@ -1,6 +1,6 @@
-#include "Quorvel/Dashboard/MetricRow.h"
+#include "Quorvel/Parts/MetricRow.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"

@@ -1,6 +1,6 @@
-#include "Quorvel/Dashboard/MetricUnavailable.h"
+#include "Quorvel/Parts/MetricUnavailable.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 

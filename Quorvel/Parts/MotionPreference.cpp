@@ -1,4 +1,4 @@
-#include "Quorvel/Dashboard/MotionPreference.h"
+#include "Quorvel/Parts/MotionPreference.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "Quorvel/Network/NetworkUsageChart.h"
+#include "Quorvel/Parts/NetworkUsageChart.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

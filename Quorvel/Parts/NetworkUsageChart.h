@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Network/NetworkUsageFigures.h"
+#include "Quorvel/Parts/NetworkUsageFigures.h"
 
 #include <QTimeZone>
 #include <QWidget>

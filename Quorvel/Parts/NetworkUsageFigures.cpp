@@ -1,4 +1,4 @@
-#include "Quorvel/Network/NetworkUsageFigures.h"
+#include "Quorvel/Parts/NetworkUsageFigures.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"

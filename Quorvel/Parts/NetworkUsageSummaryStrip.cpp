@@ -1,6 +1,6 @@
-#include "Quorvel/Dashboard/NetworkUsageSummaryStrip.h"
+#include "Quorvel/Parts/NetworkUsageSummaryStrip.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 

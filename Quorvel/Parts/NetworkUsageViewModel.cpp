@@ -1,4 +1,4 @@
-#include "Quorvel/Network/NetworkUsageViewModel.h"
+#include "Quorvel/Parts/NetworkUsageViewModel.h"
 
 #include "QuorvelKit/Foundation/WhenFinished.h"
 

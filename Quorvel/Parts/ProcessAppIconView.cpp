@@ -1,6 +1,6 @@
-#include "Quorvel/Dashboard/ProcessAppIconView.h"
+#include "Quorvel/Parts/ProcessAppIconView.h"
 
-#include "Quorvel/Dashboard/ApplicationIcons.h"
+#include "Quorvel/Parts/ApplicationIcons.h"
 
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/SystemColors.h"

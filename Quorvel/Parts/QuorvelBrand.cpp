@@ -1,4 +1,4 @@
-#include "Quorvel/Dashboard/QuorvelBrand.h"
+#include "Quorvel/Parts/QuorvelBrand.h"
 
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/SystemColors.h"

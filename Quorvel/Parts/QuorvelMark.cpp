@@ -1,7 +1,7 @@
-#include "Quorvel/Dashboard/QuorvelMark.h"
+#include "Quorvel/Parts/QuorvelMark.h"
 
-#include "Quorvel/Dashboard/MotionPreference.h"
-#include "Quorvel/Dashboard/QuorvelBrand.h"
+#include "Quorvel/Parts/MotionPreference.h"
+#include "Quorvel/Parts/QuorvelBrand.h"
 
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/SpringAnimator.h"

@@ -1,6 +1,6 @@
-#include "Quorvel/System/SystemTabParts.h"
+#include "Quorvel/Parts/SystemTabParts.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"

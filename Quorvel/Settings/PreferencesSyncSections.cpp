@@ -1,6 +1,6 @@
 #include "Quorvel/Settings/PreferencesSyncSections.h"
 
-#include "Quorvel/Dashboard/CardPreferencesStore.h"
+#include "Quorvel/Parts/CardPreferencesStore.h"
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesWindow.h"
 #include "Quorvel/Settings/SyncStateLine.h"

@@ -1,4 +1,4 @@
-#include "Quorvel/App/AppLanguage.h"
+#include "Quorvel/Shell/AppLanguage.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

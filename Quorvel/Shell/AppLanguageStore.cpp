@@ -1,4 +1,4 @@
-#include "Quorvel/App/AppLanguageStore.h"
+#include "Quorvel/Shell/AppLanguageStore.h"
 
 #include "QuorvelKit/Platform/Settings.h"
 

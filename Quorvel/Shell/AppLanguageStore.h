@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/App/AppLanguage.h"
+#include "Quorvel/Shell/AppLanguage.h"
 
 #include "QuorvelKit/Foundation/LanguageBundle.h"
 

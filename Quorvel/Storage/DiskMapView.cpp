@@ -1,9 +1,9 @@
 #include "Quorvel/Storage/DiskMapView.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Storage/DiskMapTopTenList.h"
 #include "Quorvel/Storage/DiskMapTreemap.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

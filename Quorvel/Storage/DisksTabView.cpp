@@ -1,10 +1,10 @@
 #include "Quorvel/Storage/DisksTabView.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
-#include "Quorvel/Dashboard/SwitchToggle.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SheetPresenter.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 #include "Quorvel/Storage/NVMeHealthView.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Care/DiskAlertController.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

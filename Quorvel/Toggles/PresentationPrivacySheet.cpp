@@ -1,6 +1,6 @@
 #include "Quorvel/Toggles/PresentationPrivacySheet.h"
 
-#include "Quorvel/Dashboard/SwitchToggle.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"

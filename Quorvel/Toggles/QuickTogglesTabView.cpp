@@ -1,9 +1,9 @@
 #include "Quorvel/Toggles/QuickTogglesTabView.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SheetPresenter.h"
+#include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Toggles/KeepAwakeMenu.h"
 #include "Quorvel/Toggles/QuickToggleButtons.h"
 #include "Quorvel/Toggles/QuickTogglesFigures.h"

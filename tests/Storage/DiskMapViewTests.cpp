@@ -11,7 +11,7 @@
 #include "Quorvel/Storage/DiskMapTopTenList.h"
 #include "Quorvel/Storage/DiskMapTreemap.h"
 #include "Quorvel/Storage/DiskMapView.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Cleaner/DiskMapEngine.h"
 #include "QuorvelKit/Cleaner/UnreadableFolderError.h"

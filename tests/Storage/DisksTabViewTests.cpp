@@ -9,9 +9,9 @@
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
-#include "Quorvel/Dashboard/CardScrollArea.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 #include "Quorvel/Storage/DisksTabView.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Care/USBThunderboltInspectorEngine.h"
 #include "QuorvelKit/Foundation/Format.h"
