@@ -100,6 +100,8 @@ target_sources(QuorvelAppCapture PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RecordingPreviewSurface.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorWindowController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorWindowController.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingOverlayWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingOverlayWindow.h
 )
