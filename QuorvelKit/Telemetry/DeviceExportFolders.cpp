@@ -1,6 +1,7 @@
 #include "QuorvelKit/Telemetry/DeviceExportFolders.h"
 
 #include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Telemetry/TelemetryLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -84,9 +86,11 @@ QStringList DeviceExportFolders::writeFiles(const QString& folder, const QList<F
         const QString path = dir.filePath(file.name);
         if (files::writeAtomically(path, file.bytes, exportRunFilePermissions)) {
             written.append(path);
-        } else if (stopAtFailure) {
-            return {};
+            continue;
         }
+        qCWarning(lcTelemetry) << "an export file could not be written:" << path;
+        if (stopAtFailure)
+            return {};
     }
     return written;
 }
@@ -117,7 +121,8 @@ void DeviceExportFolders::removeRunFolder(const QString& root, const QString& fo
         } else {
             ::close(fd);
         }
-        ::unlinkat(rootFd, name.constData(), AT_REMOVEDIR);
+        if (::unlinkat(rootFd, name.constData(), AT_REMOVEDIR) != 0)
+            qCWarning(lcTelemetry) << "an export folder could not be removed:" << folder << std::strerror(errno);
     }
     ::close(rootFd);
 }

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Control/DriveAliveProbe.h"
+#include "QuorvelKit/Platform/Linux/Storage/DriveAliveProbe.h"
 
 #include <QByteArray>
 #include <QFile>
