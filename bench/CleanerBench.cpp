@@ -11,9 +11,9 @@
 // and small on disk) and removed at exit. Tools that are missing are skipped.
 #include "bench/PeerTool.h"
 
-#include "Quorvel/Storage/RarirOzevTreemap.h"
+#include "Quorvel/Storage/DiskMapTreemap.h"
 
-#include "QuorvelKit/Cleaner/RarirOzevEngine.h"
+#include "QuorvelKit/Cleaner/DiskMapEngine.h"
 #include "QuorvelKit/Cleaner/SquarifiedTreemapLayout.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
 #include "QuorvelKit/Platform/FileTreeWalker.h"
@@ -207,15 +207,15 @@ static void BM_DiskMapFirstOpen500k(benchmark::State& state)
         state.SkipWithError("could not build the tree");
         return;
     }
-    RarirOzevEngine engine(RarirOzevEngine::Dependencies{std::make_shared<PosixFsOps>(), [&tree] { return tree.root.path(); }});
+    DiskMapEngine engine(DiskMapEngine::Dependencies{std::make_shared<PosixFsOps>(), [&tree] { return tree.root.path(); }});
     qsizetype entries = 0;
     QElapsedTimer timer;
     double oursMs = 0;
     for (auto _ : state) {
         timer.start();
         // As the window opens: the home's size, then its sized entries.
-        const RarirOzevNode root = engine.rootNode().result();
-        const QList<RarirOzevNode> children = engine.scanChildren(root.id).result();
+        const DiskMapNode root = engine.rootNode().result();
+        const QList<DiskMapNode> children = engine.scanChildren(root.id).result();
         oursMs = double(timer.nsecsElapsed()) / 1e6;
         entries = children.size();
         benchmark::DoNotOptimize(entries);
@@ -242,15 +242,15 @@ static void BM_TreemapPaint20k(benchmark::State& state)
     std::mt19937 random(13);
     std::lognormal_distribution<double> sizes(12, 3);
     const char* const extensions[] = {"jpg", "mp4", "rs", "zip", "pdf", "bin"};
-    QList<RarirOzevNode> children;
+    QList<DiskMapNode> children;
     for (int i = 0; i < 20000; ++i) {
         const bool folder = i % 7 == 0;
-        children.append(RarirOzevNode::make(QStringLiteral("/home/bench/item%1").arg(i), quint64(sizes(random)) + 1, folder,
+        children.append(DiskMapNode::make(QStringLiteral("/home/bench/item%1").arg(i), quint64(sizes(random)) + 1, folder,
                                             folder ? std::nullopt : std::optional<QString>(QLatin1String(extensions[i % 6]))));
     }
     std::stable_sort(children.begin(), children.end(),
-                     [](const RarirOzevNode& a, const RarirOzevNode& b) { return a.sizeBytes > b.sizeBytes; });
-    RarirOzevTreemap map;
+                     [](const DiskMapNode& a, const DiskMapNode& b) { return a.sizeBytes > b.sizeBytes; });
+    DiskMapTreemap map;
     map.setChildren(children);
     map.resize(1200, 800);
     QImage image(map.size(), QImage::Format_ARGB32_Premultiplied);

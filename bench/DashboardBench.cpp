@@ -5,7 +5,7 @@
 // several times slower). A second figure paints the whole column from scratch,
 // the cost of showing the dashboard.
 #include "bench/ProcessTicks.h"
-#include "Quorvel/Dashboard/CardPreferencesStore.h"
+#include "Quorvel/Parts/CardPreferencesStore.h"
 #include "Quorvel/Dashboard/DashboardCards.h"
 #include "Quorvel/Dashboard/DashboardServices.h"
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"

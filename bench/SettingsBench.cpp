@@ -3,8 +3,8 @@
 // window made, its first tab built over the engines the program gives it and
 // shown). Budgets: a keystroke under 1 ms and a first opening under 200 ms at
 // the median (an optimised build; sanitizer builds are several times slower).
-#include "Quorvel/App/AppLanguageStore.h"
-#include "Quorvel/Dashboard/CardPreferencesStore.h"
+#include "Quorvel/Shell/AppLanguageStore.h"
+#include "Quorvel/Parts/CardPreferencesStore.h"
 #include "Quorvel/Settings/PreferencesSearch.h"
 #include "Quorvel/Settings/PreferencesWindow.h"
 #include "Quorvel/Shell/MenuBarOverflowController.h"

@@ -456,8 +456,8 @@
         <translation>Systemdaten (sonstiger Speicher): Röntgenblick &amp; Tiefenbereinigung</translation>
     </message>
     <message>
-        <source>Rarir Ozev</source>
-        <translation>Rarir Ozev</translation>
+        <source>Disk Map</source>
+        <translation>Datenträgerkarte</translation>
     </message>
     <message>
         <source>Largest Files on Disk</source>
@@ -2830,8 +2830,8 @@ Inhalt:
         <translation>Keine Einträge passen zu „%@“</translation>
     </message>
     <message>
-        <source>Rura-Dovo Active</source>
-        <translation>Rura-Dovo aktiv</translation>
+        <source>Secret Filter Active</source>
+        <translation>Geheimnisfilter aktiv</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -4710,12 +4710,12 @@ Inhalt:
         <translation>Mikrofon stummschalten</translation>
     </message>
     <message>
-        <source>Disengage Deduv Odaze (Restore All)</source>
-        <translation>Deduv Odaze beenden (alles wiederherstellen)</translation>
+        <source>Disengage Presentation Mode (Restore All)</source>
+        <translation>Präsentationsmodus beenden (alles wiederherstellen)</translation>
     </message>
     <message>
-        <source>Engage 1-Click Deduv Odaze (Screen Share Prep)</source>
-        <translation>Deduv Odaze mit einem Klick starten (Bildschirmfreigabe vorbereiten)</translation>
+        <source>Engage 1-Click Presentation Mode (Screen Share Prep)</source>
+        <translation>Präsentationsmodus mit einem Klick starten (Bildschirmfreigabe vorbereiten)</translation>
     </message>
     <message>
         <source>Purging inactive memory…</source>
@@ -4746,12 +4746,12 @@ Inhalt:
         <translation>Deduv Odaze ist noch nicht verfügbar</translation>
     </message>
     <message>
-        <source>Deduv Odaze Active</source>
-        <translation>Deduv Odaze aktiv</translation>
+        <source>Presentation Mode Active</source>
+        <translation>Präsentationsmodus aktiv</translation>
     </message>
     <message>
-        <source>Deduv Odaze Disabled (Restored)</source>
-        <translation>Deduv Odaze aus (wiederhergestellt)</translation>
+        <source>Presentation Mode Disabled (Restored)</source>
+        <translation>Präsentationsmodus aus (wiederhergestellt)</translation>
     </message>
     <message>
         <source>No display available — keyboard not locked</source>
@@ -5378,8 +5378,8 @@ Inhalt:
         <translation>• Text in Bildschirmfotos wird von Tesseract auf diesem Computer gelesen; nichts wird hochgeladen.</translation>
     </message>
     <message>
-        <source>• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
-        <translation>• Der Zwischenablagefilter Rura-Dovo hält Passwörter, API-Schlüssel, Tokens, private Schlüssel und Zahlungskarten aus dem Zwischenablageverlauf heraus und aus allem, was mit deinen anderen Geräten geteilt wird.</translation>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <translation>• Der Geheimnisfilter der Zwischenablage hält Passwörter, API-Schlüssel, Tokens, private Schlüssel und Zahlungskarten aus dem Zwischenablageverlauf heraus und aus allem, was mit deinen anderen Geräten geteilt wird.</translation>
     </message>
     <message>
         <source>• The public IP lookup (off by default), the speed test and the update check (only with an update feed set up) use the network only when you turn them on or start them.</source>
@@ -5626,8 +5626,8 @@ Inhalt:
         <translation>Systemberechtigungen</translation>
     </message>
     <message>
-        <source>Presentation Privacy &amp; Deduv Odaze</source>
-        <translation>Präsentationsschutz &amp; Deduv Odaze</translation>
+        <source>Presentation Mode</source>
+        <translation>Präsentationsmodus</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -5666,8 +5666,8 @@ Inhalt:
         <translation>Befehle deiner gekoppelten Geräte im lokalen Netzwerk in Sekundenbruchteilen.</translation>
     </message>
     <message>
-        <source>Rura-Dovo Clipboard Filter</source>
-        <translation>Zwischenablagefilter Rura-Dovo</translation>
+        <source>Clipboard Secret Filter</source>
+        <translation>Geheimnisfilter der Zwischenablage</translation>
     </message>
     <message>
         <source>Blocks password managers, API keys &amp; cards from syncing.</source>
@@ -6102,10 +6102,6 @@ Inhalt:
         <translation>Bildschirmfoto-Studio (Anheften &amp; Schwärzen)</translation>
     </message>
     <message>
-        <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation>Präsentationsschutz (Deduv Odaze)</translation>
-    </message>
-    <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
         <translation>Sofort schwebend anheften (F3 / Super+Alt+T)</translation>
     </message>
@@ -6354,8 +6350,8 @@ Inhalt:
         <translation>Auswerfen</translation>
     </message>
     <message>
-        <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation>Rarir Ozev – grafische Speicherkarte …</translation>
+        <source>Visual Disk Map…</source>
+        <translation>Grafische Datenträgerkarte …</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
@@ -7138,8 +7134,8 @@ Inhalt:
         <translation>Audio wiederhergestellt</translation>
     </message>
     <message>
-        <source>Deduv Odaze Engaged</source>
-        <translation>Deduv Odaze aktiviert</translation>
+        <source>Presentation Mode Engaged</source>
+        <translation>Präsentationsmodus aktiviert</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
@@ -7296,10 +7292,6 @@ Inhalt:
     <message>
         <source>Privacy Shields</source>
         <translation>Datenschutzschilde</translation>
-    </message>
-    <message>
-        <source>Deduv Odaze (Presentation)</source>
-        <translation>Deduv Odaze (Präsentation)</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
@@ -9386,12 +9378,12 @@ Inhalt:
         <translation>Der Inhalt der Zwischenablage war leer</translation>
     </message>
     <message>
-        <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation>Vom Filter Rura-Dovo blockiert (sensibles Geheimnis erkannt)</translation>
+        <source>Blocked by the Secret Filter (sensitive secret detected)</source>
+        <translation>Vom Geheimnisfilter blockiert (sensibles Geheimnis erkannt)</translation>
     </message>
     <message>
-        <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation>Die Zwischenablage deines Computers ist leer oder von Rura-Dovo gefiltert</translation>
+        <source>Clipboard of your computer is empty or filtered by the secret filter</source>
+        <translation>Die Zwischenablage deines Computers ist leer oder vom Geheimnisfilter gefiltert</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -10190,8 +10182,8 @@ Inhalt:
         <translation>Der Präsentationsschutz ist aktiv</translation>
     </message>
     <message>
-        <source>Deduv Odaze Ready</source>
-        <translation>Deduv Odaze bereit</translation>
+        <source>Presentation Mode Ready</source>
+        <translation>Präsentationsmodus bereit</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>

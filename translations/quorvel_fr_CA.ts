@@ -128,8 +128,8 @@
         <translation>Données système (autres) : radiographie et récupération en profondeur</translation>
     </message>
     <message>
-        <source>Rarir Ozev</source>
-        <translation>Rarir Ozev</translation>
+        <source>Disk Map</source>
+        <translation>Carte du disque</translation>
     </message>
     <message>
         <source>Largest Files on Disk</source>
@@ -2514,8 +2514,8 @@ Contenu :
         <translation>Aucune entrée ne correspond à « %@ »</translation>
     </message>
     <message>
-        <source>Rura-Dovo Active</source>
-        <translation>Rura-Dovo actif</translation>
+        <source>Secret Filter Active</source>
+        <translation>Filtre de secrets actif</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -4462,12 +4462,12 @@ Contenu :
         <translation>Couper le micro</translation>
     </message>
     <message>
-        <source>Disengage Deduv Odaze (Restore All)</source>
-        <translation>Désactiver Deduv Odaze (tout rétablir)</translation>
+        <source>Disengage Presentation Mode (Restore All)</source>
+        <translation>Désactiver le mode présentation (tout rétablir)</translation>
     </message>
     <message>
-        <source>Engage 1-Click Deduv Odaze (Screen Share Prep)</source>
-        <translation>Activer Deduv Odaze en un clic (préparer le partage d’écran)</translation>
+        <source>Engage 1-Click Presentation Mode (Screen Share Prep)</source>
+        <translation>Activer le mode présentation en un clic (préparer le partage d’écran)</translation>
     </message>
     <message>
         <source>Purging inactive memory…</source>
@@ -4498,12 +4498,12 @@ Contenu :
         <translation>Deduv Odaze n’est pas encore disponible</translation>
     </message>
     <message>
-        <source>Deduv Odaze Active</source>
-        <translation>Deduv Odaze actif</translation>
+        <source>Presentation Mode Active</source>
+        <translation>Mode présentation actif</translation>
     </message>
     <message>
-        <source>Deduv Odaze Disabled (Restored)</source>
-        <translation>Deduv Odaze désactivé (rétabli)</translation>
+        <source>Presentation Mode Disabled (Restored)</source>
+        <translation>Mode présentation désactivé (rétabli)</translation>
     </message>
     <message>
         <source>No display available — keyboard not locked</source>
@@ -5130,8 +5130,8 @@ Contenu :
         <translation>• Le texte des captures d’écran est lu par Tesseract sur cet ordinateur; rien n’est envoyé.</translation>
     </message>
     <message>
-        <source>• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
-        <translation>• Le filtre de presse-papiers Rura-Dovo écarte les mots de passe, clés d’API, jetons, clés privées et cartes de paiement de l’historique du presse-papiers et de ce qui est partagé avec vos autres appareils.</translation>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <translation>• Le filtre de secrets du presse-papiers écarte les mots de passe, clés d’API, jetons, clés privées et cartes de paiement de l’historique du presse-papiers et de ce qui est partagé avec vos autres appareils.</translation>
     </message>
     <message>
         <source>• The public IP lookup (off by default), the speed test and the update check (only with an update feed set up) use the network only when you turn them on or start them.</source>
@@ -5550,8 +5550,8 @@ Contenu :
         <translation>Autorisations système</translation>
     </message>
     <message>
-        <source>Presentation Privacy &amp; Deduv Odaze</source>
-        <translation>Confidentialité en présentation et Deduv Odaze</translation>
+        <source>Presentation Mode</source>
+        <translation>Mode présentation</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -5610,8 +5610,8 @@ Contenu :
         <translation>Commandes de vos appareils jumelés livrées en moins d’une seconde sur le réseau local.</translation>
     </message>
     <message>
-        <source>Rura-Dovo Clipboard Filter</source>
-        <translation>Filtre de presse-papiers Rura-Dovo</translation>
+        <source>Clipboard Secret Filter</source>
+        <translation>Filtre de secrets du presse-papiers</translation>
     </message>
     <message>
         <source>Blocks password managers, API keys &amp; cards from syncing.</source>
@@ -6050,10 +6050,6 @@ Contenu :
         <translation>Studio de captures (épingler et masquer)</translation>
     </message>
     <message>
-        <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation>Confidentialité en présentation (Deduv Odaze)</translation>
-    </message>
-    <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
         <translation>Épingle flottante instantanée (F3 / Super+Alt+T)</translation>
     </message>
@@ -6302,8 +6298,8 @@ Contenu :
         <translation>Éjecter</translation>
     </message>
     <message>
-        <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation>Rarir Ozev — carte visuelle du disque…</translation>
+        <source>Visual Disk Map…</source>
+        <translation>Carte visuelle du disque…</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
@@ -7086,8 +7082,8 @@ Contenu :
         <translation>Audio rétabli</translation>
     </message>
     <message>
-        <source>Deduv Odaze Engaged</source>
-        <translation>Deduv Odaze activé</translation>
+        <source>Presentation Mode Engaged</source>
+        <translation>Mode présentation activé</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
@@ -7244,10 +7240,6 @@ Contenu :
     <message>
         <source>Privacy Shields</source>
         <translation>Boucliers de confidentialité</translation>
-    </message>
-    <message>
-        <source>Deduv Odaze (Presentation)</source>
-        <translation>Deduv Odaze (présentation)</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
@@ -9386,12 +9378,12 @@ Contenu :
         <translation>Le contenu du presse-papiers était vide</translation>
     </message>
     <message>
-        <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation>Bloqué par le filtre Rura-Dovo (secret sensible détecté)</translation>
+        <source>Blocked by the Secret Filter (sensitive secret detected)</source>
+        <translation>Bloqué par le filtre de secrets (secret sensible détecté)</translation>
     </message>
     <message>
-        <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation>Le presse-papiers de votre ordinateur est vide ou filtré par Rura-Dovo</translation>
+        <source>Clipboard of your computer is empty or filtered by the secret filter</source>
+        <translation>Le presse-papiers de votre ordinateur est vide ou filtré par le filtre de secrets</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -10190,8 +10182,8 @@ Contenu :
         <translation>Confidentialité en présentation active</translation>
     </message>
     <message>
-        <source>Deduv Odaze Ready</source>
-        <translation>Deduv Odaze prêt</translation>
+        <source>Presentation Mode Ready</source>
+        <translation>Mode présentation prêt</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>

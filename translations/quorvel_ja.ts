@@ -128,8 +128,8 @@
         <translation>システムデータ (その他のストレージ) の X 線分析と徹底回収</translation>
     </message>
     <message>
-        <source>Rarir Ozev</source>
-        <translation>Rarir Ozev</translation>
+        <source>Disk Map</source>
+        <translation>ディスクマップ</translation>
     </message>
     <message>
         <source>Largest Files on Disk</source>
@@ -2514,8 +2514,8 @@ Payload:
         <translation>「%@」に一致するエントリーはありません</translation>
     </message>
     <message>
-        <source>Rura-Dovo Active</source>
-        <translation>Rura-Dovo 有効</translation>
+        <source>Secret Filter Active</source>
+        <translation>機密情報フィルター 有効</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -4462,12 +4462,12 @@ Payload:
         <translation>マイクをミュート</translation>
     </message>
     <message>
-        <source>Disengage Deduv Odaze (Restore All)</source>
-        <translation>Deduv Odaze を解除 (すべて復元)</translation>
+        <source>Disengage Presentation Mode (Restore All)</source>
+        <translation>プレゼンテーションモードを解除 (すべて復元)</translation>
     </message>
     <message>
-        <source>Engage 1-Click Deduv Odaze (Screen Share Prep)</source>
-        <translation>ワンクリックで Deduv Odaze を有効化 (画面共有の準備)</translation>
+        <source>Engage 1-Click Presentation Mode (Screen Share Prep)</source>
+        <translation>ワンクリックでプレゼンテーションモードを有効化 (画面共有の準備)</translation>
     </message>
     <message>
         <source>Purging inactive memory…</source>
@@ -4498,12 +4498,12 @@ Payload:
         <translation>Deduv Odaze はまだ利用できません</translation>
     </message>
     <message>
-        <source>Deduv Odaze Active</source>
-        <translation>Deduv Odaze 有効</translation>
+        <source>Presentation Mode Active</source>
+        <translation>プレゼンテーションモード 有効</translation>
     </message>
     <message>
-        <source>Deduv Odaze Disabled (Restored)</source>
-        <translation>Deduv Odaze 無効 (復元済み)</translation>
+        <source>Presentation Mode Disabled (Restored)</source>
+        <translation>プレゼンテーションモード 無効 (復元済み)</translation>
     </message>
     <message>
         <source>No display available — keyboard not locked</source>
@@ -5130,8 +5130,8 @@ Payload:
         <translation>• スクリーンショット内のテキストはこのコンピューター上の Tesseract で読み取られ、何もアップロードされません。</translation>
     </message>
     <message>
-        <source>• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
-        <translation>• Rura-Dovo クリップボードフィルターは、パスワード、API キー、トークン、秘密鍵、支払いカードをクリップボードの履歴や他のデバイスとの共有内容から除外します。</translation>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <translation>• クリップボードの機密情報フィルターは、パスワード、API キー、トークン、秘密鍵、支払いカードをクリップボードの履歴や他のデバイスとの共有内容から除外します。</translation>
     </message>
     <message>
         <source>• The public IP lookup (off by default), the speed test and the update check (only with an update feed set up) use the network only when you turn them on or start them.</source>
@@ -5550,8 +5550,8 @@ Payload:
         <translation>システムの権限</translation>
     </message>
     <message>
-        <source>Presentation Privacy &amp; Deduv Odaze</source>
-        <translation>プレゼンテーションのプライバシーと Deduv Odaze</translation>
+        <source>Presentation Mode</source>
+        <translation>プレゼンテーションモード</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -5610,8 +5610,8 @@ Payload:
         <translation>ローカルネットワーク上のペアリングしたデバイスから 1 秒未満でコマンドを届けます。</translation>
     </message>
     <message>
-        <source>Rura-Dovo Clipboard Filter</source>
-        <translation>Rura-Dovo クリップボードフィルター</translation>
+        <source>Clipboard Secret Filter</source>
+        <translation>クリップボードの機密情報フィルター</translation>
     </message>
     <message>
         <source>Blocks password managers, API keys &amp; cards from syncing.</source>
@@ -6050,10 +6050,6 @@ Payload:
         <translation>スクリーンショットスタジオ (固定と墨消し)</translation>
     </message>
     <message>
-        <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation>プレゼンテーションのプライバシー (Deduv Odaze)</translation>
-    </message>
-    <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
         <translation>すぐにフローティング固定 (F3 / Super+Alt+T)</translation>
     </message>
@@ -6302,8 +6298,8 @@ Payload:
         <translation>取り出す</translation>
     </message>
     <message>
-        <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation>Rarir Ozev — ディスクのビジュアルマップ…</translation>
+        <source>Visual Disk Map…</source>
+        <translation>ディスクのビジュアルマップ…</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
@@ -7090,8 +7086,8 @@ Payload:
         <translation>オーディオを復元しました</translation>
     </message>
     <message>
-        <source>Deduv Odaze Engaged</source>
-        <translation>Deduv Odaze を有効にしました</translation>
+        <source>Presentation Mode Engaged</source>
+        <translation>プレゼンテーションモードを有効にしました</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
@@ -7248,10 +7244,6 @@ Payload:
     <message>
         <source>Privacy Shields</source>
         <translation>プライバシーシールド</translation>
-    </message>
-    <message>
-        <source>Deduv Odaze (Presentation)</source>
-        <translation>Deduv Odaze (プレゼンテーション)</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
@@ -9398,12 +9390,12 @@ Payload:
         <translation>クリップボードの内容が空でした</translation>
     </message>
     <message>
-        <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation>Rura-Dovo フィルターによりブロックされました (機密情報を検出)</translation>
+        <source>Blocked by the Secret Filter (sensitive secret detected)</source>
+        <translation>機密情報フィルターによりブロックされました (機密情報を検出)</translation>
     </message>
     <message>
-        <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation>コンピューターのクリップボードが空か、Rura-Dovo によりフィルターされています</translation>
+        <source>Clipboard of your computer is empty or filtered by the secret filter</source>
+        <translation>コンピューターのクリップボードが空か、機密情報フィルターによりフィルターされています</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -10202,8 +10194,8 @@ Payload:
         <translation>プレゼンテーションのプライバシーモードが有効です</translation>
     </message>
     <message>
-        <source>Deduv Odaze Ready</source>
-        <translation>Deduv Odaze の準備完了</translation>
+        <source>Presentation Mode Ready</source>
+        <translation>プレゼンテーションモードの準備完了</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>

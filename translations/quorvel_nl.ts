@@ -128,8 +128,8 @@
         <translation>Systeemgegevens (overige opslag): röntgenblik en diepe opruiming</translation>
     </message>
     <message>
-        <source>Rarir Ozev</source>
-        <translation>Rarir Ozev</translation>
+        <source>Disk Map</source>
+        <translation>Schijfkaart</translation>
     </message>
     <message>
         <source>Largest Files on Disk</source>
@@ -2514,8 +2514,8 @@ Inhoud:
         <translation>Geen items gevonden voor “%@”</translation>
     </message>
     <message>
-        <source>Rura-Dovo Active</source>
-        <translation>Rura-Dovo actief</translation>
+        <source>Secret Filter Active</source>
+        <translation>Geheimenfilter actief</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -4462,12 +4462,12 @@ Inhoud:
         <translation>Microfoon dempen</translation>
     </message>
     <message>
-        <source>Disengage Deduv Odaze (Restore All)</source>
-        <translation>Deduv Odaze uitschakelen (alles herstellen)</translation>
+        <source>Disengage Presentation Mode (Restore All)</source>
+        <translation>Presentatiemodus uitschakelen (alles herstellen)</translation>
     </message>
     <message>
-        <source>Engage 1-Click Deduv Odaze (Screen Share Prep)</source>
-        <translation>Deduv Odaze met 1 klik inschakelen (voorbereiding schermdeling)</translation>
+        <source>Engage 1-Click Presentation Mode (Screen Share Prep)</source>
+        <translation>Presentatiemodus met 1 klik inschakelen (voorbereiding schermdeling)</translation>
     </message>
     <message>
         <source>Purging inactive memory…</source>
@@ -4498,12 +4498,12 @@ Inhoud:
         <translation>Deduv Odaze is nog niet beschikbaar</translation>
     </message>
     <message>
-        <source>Deduv Odaze Active</source>
-        <translation>Deduv Odaze actief</translation>
+        <source>Presentation Mode Active</source>
+        <translation>Presentatiemodus actief</translation>
     </message>
     <message>
-        <source>Deduv Odaze Disabled (Restored)</source>
-        <translation>Deduv Odaze uitgeschakeld (hersteld)</translation>
+        <source>Presentation Mode Disabled (Restored)</source>
+        <translation>Presentatiemodus uitgeschakeld (hersteld)</translation>
     </message>
     <message>
         <source>No display available — keyboard not locked</source>
@@ -5130,8 +5130,8 @@ Inhoud:
         <translation>• Tekst in schermafbeeldingen wordt op deze computer door Tesseract gelezen; er wordt niets geüpload.</translation>
     </message>
     <message>
-        <source>• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
-        <translation>• Het klembordfilter Rura-Dovo houdt wachtwoorden, API-sleutels, tokens, privésleutels en betaalkaarten buiten de klembordgeschiedenis en buiten wat met uw andere apparaten wordt gedeeld.</translation>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <translation>• Het geheimenfilter van het klembord houdt wachtwoorden, API-sleutels, tokens, privésleutels en betaalkaarten buiten de klembordgeschiedenis en buiten wat met uw andere apparaten wordt gedeeld.</translation>
     </message>
     <message>
         <source>• The public IP lookup (off by default), the speed test and the update check (only with an update feed set up) use the network only when you turn them on or start them.</source>
@@ -5550,8 +5550,8 @@ Inhoud:
         <translation>Systeemrechten</translation>
     </message>
     <message>
-        <source>Presentation Privacy &amp; Deduv Odaze</source>
-        <translation>Presentatieprivacy en Deduv Odaze</translation>
+        <source>Presentation Mode</source>
+        <translation>Presentatiemodus</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -5610,8 +5610,8 @@ Inhoud:
         <translation>Commando&apos;s binnen een seconde bezorgd vanaf uw gekoppelde apparaten op het lokale netwerk.</translation>
     </message>
     <message>
-        <source>Rura-Dovo Clipboard Filter</source>
-        <translation>Klembordfilter Rura-Dovo</translation>
+        <source>Clipboard Secret Filter</source>
+        <translation>Geheimenfilter van het klembord</translation>
     </message>
     <message>
         <source>Blocks password managers, API keys &amp; cards from syncing.</source>
@@ -6050,10 +6050,6 @@ Inhoud:
         <translation>Schermafbeeldingsstudio (vastzetten en onherkenbaar maken)</translation>
     </message>
     <message>
-        <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation>Presentatieprivacy (Deduv Odaze)</translation>
-    </message>
-    <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
         <translation>Directe zwevende pin (F3 / Super+Alt+T)</translation>
     </message>
@@ -6302,8 +6298,8 @@ Inhoud:
         <translation>Uitwerpen</translation>
     </message>
     <message>
-        <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation>Rarir Ozev — grafische schijfkaart…</translation>
+        <source>Visual Disk Map…</source>
+        <translation>Grafische schijfkaart…</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
@@ -7090,8 +7086,8 @@ Inhoud:
         <translation>Geluid hersteld</translation>
     </message>
     <message>
-        <source>Deduv Odaze Engaged</source>
-        <translation>Deduv Odaze ingeschakeld</translation>
+        <source>Presentation Mode Engaged</source>
+        <translation>Presentatiemodus ingeschakeld</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
@@ -7248,10 +7244,6 @@ Inhoud:
     <message>
         <source>Privacy Shields</source>
         <translation>Privacyschilden</translation>
-    </message>
-    <message>
-        <source>Deduv Odaze (Presentation)</source>
-        <translation>Deduv Odaze (presentatie)</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
@@ -9398,12 +9390,12 @@ Inhoud:
         <translation>Klembordinhoud was leeg</translation>
     </message>
     <message>
-        <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation>Geblokkeerd door Rura-Dovo-filter (gevoelig geheim gevonden)</translation>
+        <source>Blocked by the Secret Filter (sensitive secret detected)</source>
+        <translation>Geblokkeerd door het geheimenfilter (gevoelig geheim gevonden)</translation>
     </message>
     <message>
-        <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation>Klembord van uw computer is leeg of gefilterd door Rura-Dovo</translation>
+        <source>Clipboard of your computer is empty or filtered by the secret filter</source>
+        <translation>Klembord van uw computer is leeg of gefilterd door het geheimenfilter</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -10202,8 +10194,8 @@ Inhoud:
         <translation>Presentatieprivacymodus is actief</translation>
     </message>
     <message>
-        <source>Deduv Odaze Ready</source>
-        <translation>Deduv Odaze gereed</translation>
+        <source>Presentation Mode Ready</source>
+        <translation>Presentatiemodus gereed</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>

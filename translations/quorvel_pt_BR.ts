@@ -128,8 +128,8 @@
         <translation>Raio X e recuperação profunda de dados do sistema (outros)</translation>
     </message>
     <message>
-        <source>Rarir Ozev</source>
-        <translation>Rarir Ozev</translation>
+        <source>Disk Map</source>
+        <translation>Mapa do disco</translation>
     </message>
     <message>
         <source>Largest Files on Disk</source>
@@ -2514,8 +2514,8 @@ Conteúdo:
         <translation>Nenhuma entrada corresponde a “%@”</translation>
     </message>
     <message>
-        <source>Rura-Dovo Active</source>
-        <translation>Rura-Dovo ativo</translation>
+        <source>Secret Filter Active</source>
+        <translation>Filtro de segredos ativo</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -4462,12 +4462,12 @@ Conteúdo:
         <translation>Silenciar microfone</translation>
     </message>
     <message>
-        <source>Disengage Deduv Odaze (Restore All)</source>
-        <translation>Desativar o Deduv Odaze (restaurar tudo)</translation>
+        <source>Disengage Presentation Mode (Restore All)</source>
+        <translation>Desativar o modo apresentação (restaurar tudo)</translation>
     </message>
     <message>
-        <source>Engage 1-Click Deduv Odaze (Screen Share Prep)</source>
-        <translation>Ativar o Deduv Odaze em 1 clique (preparar compartilhamento de tela)</translation>
+        <source>Engage 1-Click Presentation Mode (Screen Share Prep)</source>
+        <translation>Ativar o modo apresentação em 1 clique (preparar compartilhamento de tela)</translation>
     </message>
     <message>
         <source>Purging inactive memory…</source>
@@ -4498,12 +4498,12 @@ Conteúdo:
         <translation>O Deduv Odaze ainda não está disponível</translation>
     </message>
     <message>
-        <source>Deduv Odaze Active</source>
-        <translation>Deduv Odaze ativo</translation>
+        <source>Presentation Mode Active</source>
+        <translation>Modo apresentação ativo</translation>
     </message>
     <message>
-        <source>Deduv Odaze Disabled (Restored)</source>
-        <translation>Deduv Odaze desativado (restaurado)</translation>
+        <source>Presentation Mode Disabled (Restored)</source>
+        <translation>Modo apresentação desativado (restaurado)</translation>
     </message>
     <message>
         <source>No display available — keyboard not locked</source>
@@ -5130,8 +5130,8 @@ Conteúdo:
         <translation>• O texto das capturas de tela é lido pelo Tesseract neste computador; nada é enviado.</translation>
     </message>
     <message>
-        <source>• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
-        <translation>• O filtro Rura-Dovo da área de transferência mantém senhas, chaves de API, tokens, chaves privadas e cartões de pagamento fora do histórico e fora do que é compartilhado com seus outros dispositivos.</translation>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <translation>• O filtro de segredos da área de transferência mantém senhas, chaves de API, tokens, chaves privadas e cartões de pagamento fora do histórico e fora do que é compartilhado com seus outros dispositivos.</translation>
     </message>
     <message>
         <source>• The public IP lookup (off by default), the speed test and the update check (only with an update feed set up) use the network only when you turn them on or start them.</source>
@@ -5550,8 +5550,8 @@ Conteúdo:
         <translation>Permissões do sistema</translation>
     </message>
     <message>
-        <source>Presentation Privacy &amp; Deduv Odaze</source>
-        <translation>Privacidade em apresentações e Deduv Odaze</translation>
+        <source>Presentation Mode</source>
+        <translation>Modo apresentação</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -5610,8 +5610,8 @@ Conteúdo:
         <translation>Entrega de comandos em menos de um segundo a partir dos seus dispositivos pareados na rede local.</translation>
     </message>
     <message>
-        <source>Rura-Dovo Clipboard Filter</source>
-        <translation>Filtro Rura-Dovo da área de transferência</translation>
+        <source>Clipboard Secret Filter</source>
+        <translation>Filtro de segredos da área de transferência</translation>
     </message>
     <message>
         <source>Blocks password managers, API keys &amp; cards from syncing.</source>
@@ -6050,10 +6050,6 @@ Conteúdo:
         <translation>Estúdio de capturas (fixar e ocultar)</translation>
     </message>
     <message>
-        <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation>Privacidade em apresentações (Deduv Odaze)</translation>
-    </message>
-    <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
         <translation>Fixação flutuante instantânea (F3 / Super+Alt+T)</translation>
     </message>
@@ -6302,8 +6298,8 @@ Conteúdo:
         <translation>Ejetar</translation>
     </message>
     <message>
-        <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation>Rarir Ozev — Mapa visual do disco…</translation>
+        <source>Visual Disk Map…</source>
+        <translation>Mapa visual do disco…</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
@@ -7086,8 +7082,8 @@ Conteúdo:
         <translation>Áudio restaurado</translation>
     </message>
     <message>
-        <source>Deduv Odaze Engaged</source>
-        <translation>Deduv Odaze ativado</translation>
+        <source>Presentation Mode Engaged</source>
+        <translation>Modo apresentação ativado</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
@@ -7244,10 +7240,6 @@ Conteúdo:
     <message>
         <source>Privacy Shields</source>
         <translation>Escudos de privacidade</translation>
-    </message>
-    <message>
-        <source>Deduv Odaze (Presentation)</source>
-        <translation>Deduv Odaze (apresentação)</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
@@ -9394,12 +9386,12 @@ Conteúdo:
         <translation>O conteúdo da área de transferência estava vazio</translation>
     </message>
     <message>
-        <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation>Bloqueado pelo filtro Rura-Dovo (segredo sensível detectado)</translation>
+        <source>Blocked by the Secret Filter (sensitive secret detected)</source>
+        <translation>Bloqueado pelo filtro de segredos (segredo sensível detectado)</translation>
     </message>
     <message>
-        <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation>A área de transferência do seu computador está vazia ou foi filtrada pelo Rura-Dovo</translation>
+        <source>Clipboard of your computer is empty or filtered by the secret filter</source>
+        <translation>A área de transferência do seu computador está vazia ou foi filtrada pelo filtro de segredos</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -10198,8 +10190,8 @@ Conteúdo:
         <translation>O modo de privacidade em apresentações está ativo</translation>
     </message>
     <message>
-        <source>Deduv Odaze Ready</source>
-        <translation>Deduv Odaze pronto</translation>
+        <source>Presentation Mode Ready</source>
+        <translation>Modo apresentação pronto</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>

@@ -128,8 +128,8 @@
         <translation>Sistem Verileri (Diğer Depolama) Röntgeni ve Derin Geri Kazanım</translation>
     </message>
     <message>
-        <source>Rarir Ozev</source>
-        <translation>Rarir Ozev</translation>
+        <source>Disk Map</source>
+        <translation>Disk Haritası</translation>
     </message>
     <message>
         <source>Largest Files on Disk</source>
@@ -2514,8 +2514,8 @@ Payload:
         <translation>“%@” ile eşleşen girdi yok</translation>
     </message>
     <message>
-        <source>Rura-Dovo Active</source>
-        <translation>Rura-Dovo Etkin</translation>
+        <source>Secret Filter Active</source>
+        <translation>Gizli Bilgi Süzgeci Etkin</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -4462,12 +4462,12 @@ Payload:
         <translation>Mikrofonu Sessize Al</translation>
     </message>
     <message>
-        <source>Disengage Deduv Odaze (Restore All)</source>
-        <translation>Deduv Odaze&apos;yi Devreden Çıkar (Tümünü Geri Yükle)</translation>
+        <source>Disengage Presentation Mode (Restore All)</source>
+        <translation>Sunum Modunu Devreden Çıkar (Tümünü Geri Yükle)</translation>
     </message>
     <message>
-        <source>Engage 1-Click Deduv Odaze (Screen Share Prep)</source>
-        <translation>Tek Tıkla Deduv Odaze&apos;yi Devreye Al (Ekran Paylaşımı Hazırlığı)</translation>
+        <source>Engage 1-Click Presentation Mode (Screen Share Prep)</source>
+        <translation>Tek Tıkla Sunum Modunu Devreye Al (Ekran Paylaşımı Hazırlığı)</translation>
     </message>
     <message>
         <source>Purging inactive memory…</source>
@@ -4498,12 +4498,12 @@ Payload:
         <translation>Deduv Odaze henüz kullanılamıyor</translation>
     </message>
     <message>
-        <source>Deduv Odaze Active</source>
-        <translation>Deduv Odaze Etkin</translation>
+        <source>Presentation Mode Active</source>
+        <translation>Sunum Modu Etkin</translation>
     </message>
     <message>
-        <source>Deduv Odaze Disabled (Restored)</source>
-        <translation>Deduv Odaze Devre Dışı (Geri Yüklendi)</translation>
+        <source>Presentation Mode Disabled (Restored)</source>
+        <translation>Sunum Modu Devre Dışı (Geri Yüklendi)</translation>
     </message>
     <message>
         <source>No display available — keyboard not locked</source>
@@ -5130,8 +5130,8 @@ Payload:
         <translation>• Ekran görüntülerindeki metin bu bilgisayarda Tesseract tarafından okunur; hiçbir şey yüklenmez.</translation>
     </message>
     <message>
-        <source>• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
-        <translation>• Rura-Dovo pano süzgeci parolaları, API anahtarlarını, belirteçleri, özel anahtarları ve ödeme kartlarını pano geçmişinin ve diğer aygıtlarınızla paylaşılanların dışında tutar.</translation>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <translation>• Pano gizli bilgi süzgeci parolaları, API anahtarlarını, belirteçleri, özel anahtarları ve ödeme kartlarını pano geçmişinin ve diğer aygıtlarınızla paylaşılanların dışında tutar.</translation>
     </message>
     <message>
         <source>• The public IP lookup (off by default), the speed test and the update check (only with an update feed set up) use the network only when you turn them on or start them.</source>
@@ -5550,8 +5550,8 @@ Payload:
         <translation>Sistem İzinleri</translation>
     </message>
     <message>
-        <source>Presentation Privacy &amp; Deduv Odaze</source>
-        <translation>Sunum Gizliliği ve Deduv Odaze</translation>
+        <source>Presentation Mode</source>
+        <translation>Sunum Modu</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -5610,8 +5610,8 @@ Payload:
         <translation>Yerel ağdaki eşleştirilmiş aygıtlarınızdan bir saniyenin altında komut iletimi.</translation>
     </message>
     <message>
-        <source>Rura-Dovo Clipboard Filter</source>
-        <translation>Rura-Dovo Pano Süzgeci</translation>
+        <source>Clipboard Secret Filter</source>
+        <translation>Pano Gizli Bilgi Süzgeci</translation>
     </message>
     <message>
         <source>Blocks password managers, API keys &amp; cards from syncing.</source>
@@ -6050,10 +6050,6 @@ Payload:
         <translation>Ekran Görüntüsü Stüdyosu (Sabitle ve Karart)</translation>
     </message>
     <message>
-        <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation>Sunum Gizliliği (Deduv Odaze)</translation>
-    </message>
-    <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
         <translation>Anında Yüzen Sabitleme (F3 / Super+Alt+T)</translation>
     </message>
@@ -6302,8 +6298,8 @@ Payload:
         <translation>Çıkar</translation>
     </message>
     <message>
-        <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation>Rarir Ozev — Görsel Disk Haritası…</translation>
+        <source>Visual Disk Map…</source>
+        <translation>Görsel Disk Haritası…</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
@@ -7090,8 +7086,8 @@ Payload:
         <translation>Ses Geri Yüklendi</translation>
     </message>
     <message>
-        <source>Deduv Odaze Engaged</source>
-        <translation>Deduv Odaze Devrede</translation>
+        <source>Presentation Mode Engaged</source>
+        <translation>Sunum Modu Devrede</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
@@ -7248,10 +7244,6 @@ Payload:
     <message>
         <source>Privacy Shields</source>
         <translation>Gizlilik Kalkanları</translation>
-    </message>
-    <message>
-        <source>Deduv Odaze (Presentation)</source>
-        <translation>Deduv Odaze (Sunum)</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
@@ -9398,12 +9390,12 @@ Payload:
         <translation>Pano içeriği boştu</translation>
     </message>
     <message>
-        <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation>Rura-Dovo Süzgeci tarafından engellendi (hassas gizli bilgi algılandı)</translation>
+        <source>Blocked by the Secret Filter (sensitive secret detected)</source>
+        <translation>Gizli Bilgi Süzgeci tarafından engellendi (hassas gizli bilgi algılandı)</translation>
     </message>
     <message>
-        <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation>Bilgisayarınızın panosu boş veya Rura-Dovo tarafından süzüldü</translation>
+        <source>Clipboard of your computer is empty or filtered by the secret filter</source>
+        <translation>Bilgisayarınızın panosu boş veya gizli bilgi süzgeci tarafından süzüldü</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -10202,8 +10194,8 @@ Payload:
         <translation>Sunum Gizliliği Modu Etkin</translation>
     </message>
     <message>
-        <source>Deduv Odaze Ready</source>
-        <translation>Deduv Odaze Hazır</translation>
+        <source>Presentation Mode Ready</source>
+        <translation>Sunum Modu Hazır</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>

@@ -128,8 +128,8 @@
         <translation>Рентген системних даних (інше сховище) і глибоке звільнення</translation>
     </message>
     <message>
-        <source>Rarir Ozev</source>
-        <translation>Rarir Ozev</translation>
+        <source>Disk Map</source>
+        <translation>Карта диска</translation>
     </message>
     <message>
         <source>Largest Files on Disk</source>
@@ -2514,8 +2514,8 @@ Payload:
         <translation>Немає записів, що відповідають «%@»</translation>
     </message>
     <message>
-        <source>Rura-Dovo Active</source>
-        <translation>Rura-Dovo активний</translation>
+        <source>Secret Filter Active</source>
+        <translation>Фільтр секретів активний</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -4462,12 +4462,12 @@ Payload:
         <translation>Вимкнути мікрофон</translation>
     </message>
     <message>
-        <source>Disengage Deduv Odaze (Restore All)</source>
-        <translation>Вимкнути Deduv Odaze (відновити все)</translation>
+        <source>Disengage Presentation Mode (Restore All)</source>
+        <translation>Вимкнути режим презентації (відновити все)</translation>
     </message>
     <message>
-        <source>Engage 1-Click Deduv Odaze (Screen Share Prep)</source>
-        <translation>Увімкнути Deduv Odaze в 1 клацання (підготовка до показу екрана)</translation>
+        <source>Engage 1-Click Presentation Mode (Screen Share Prep)</source>
+        <translation>Увімкнути режим презентації в 1 клацання (підготовка до показу екрана)</translation>
     </message>
     <message>
         <source>Purging inactive memory…</source>
@@ -4498,12 +4498,12 @@ Payload:
         <translation>Deduv Odaze поки що недоступний</translation>
     </message>
     <message>
-        <source>Deduv Odaze Active</source>
-        <translation>Deduv Odaze активний</translation>
+        <source>Presentation Mode Active</source>
+        <translation>Режим презентації активний</translation>
     </message>
     <message>
-        <source>Deduv Odaze Disabled (Restored)</source>
-        <translation>Deduv Odaze вимкнено (відновлено)</translation>
+        <source>Presentation Mode Disabled (Restored)</source>
+        <translation>Режим презентації вимкнено (відновлено)</translation>
     </message>
     <message>
         <source>No display available — keyboard not locked</source>
@@ -5130,8 +5130,8 @@ Payload:
         <translation>• Текст на знімках екрана розпізнає Tesseract на цьому комп’ютері; нічого не вивантажується.</translation>
     </message>
     <message>
-        <source>• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
-        <translation>• Фільтр буфера обміну Rura-Dovo не пропускає паролі, ключі API, токени, закриті ключі й платіжні картки в історію буфера обміну та в те, що передається на ваші інші пристрої.</translation>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <translation>• Фільтр секретів буфера обміну не пропускає паролі, ключі API, токени, закриті ключі й платіжні картки в історію буфера обміну та в те, що передається на ваші інші пристрої.</translation>
     </message>
     <message>
         <source>• The public IP lookup (off by default), the speed test and the update check (only with an update feed set up) use the network only when you turn them on or start them.</source>
@@ -5550,8 +5550,8 @@ Payload:
         <translation>Системні дозволи</translation>
     </message>
     <message>
-        <source>Presentation Privacy &amp; Deduv Odaze</source>
-        <translation>Приватність презентацій і Deduv Odaze</translation>
+        <source>Presentation Mode</source>
+        <translation>Режим презентації</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -5610,8 +5610,8 @@ Payload:
         <translation>Доставка команд менш ніж за секунду від ваших спарених пристроїв у локальній мережі.</translation>
     </message>
     <message>
-        <source>Rura-Dovo Clipboard Filter</source>
-        <translation>Фільтр буфера обміну Rura-Dovo</translation>
+        <source>Clipboard Secret Filter</source>
+        <translation>Фільтр секретів буфера обміну</translation>
     </message>
     <message>
         <source>Blocks password managers, API keys &amp; cards from syncing.</source>
@@ -6050,10 +6050,6 @@ Payload:
         <translation>Студія знімків (закріплення й приховування)</translation>
     </message>
     <message>
-        <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation>Приватність презентацій (Deduv Odaze)</translation>
-    </message>
-    <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
         <translation>Миттєве плавне закріплення (F3 / Super+Alt+T)</translation>
     </message>
@@ -6302,8 +6298,8 @@ Payload:
         <translation>Вилучити</translation>
     </message>
     <message>
-        <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation>Rarir Ozev — графічна карта диска…</translation>
+        <source>Visual Disk Map…</source>
+        <translation>Графічна карта диска…</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
@@ -7090,8 +7086,8 @@ Payload:
         <translation>Звук відновлено</translation>
     </message>
     <message>
-        <source>Deduv Odaze Engaged</source>
-        <translation>Deduv Odaze увімкнено</translation>
+        <source>Presentation Mode Engaged</source>
+        <translation>Режим презентації увімкнено</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
@@ -7248,10 +7244,6 @@ Payload:
     <message>
         <source>Privacy Shields</source>
         <translation>Щити приватності</translation>
-    </message>
-    <message>
-        <source>Deduv Odaze (Presentation)</source>
-        <translation>Deduv Odaze (презентація)</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
@@ -9398,12 +9390,12 @@ Payload:
         <translation>Вміст буфера обміну порожній</translation>
     </message>
     <message>
-        <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation>Заблоковано фільтром Rura-Dovo (виявлено чутливий секрет)</translation>
+        <source>Blocked by the Secret Filter (sensitive secret detected)</source>
+        <translation>Заблоковано фільтром секретів (виявлено чутливий секрет)</translation>
     </message>
     <message>
-        <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation>Буфер обміну комп’ютера порожній або відфільтрований Rura-Dovo</translation>
+        <source>Clipboard of your computer is empty or filtered by the secret filter</source>
+        <translation>Буфер обміну комп’ютера порожній або відфільтрований фільтром секретів</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -10202,8 +10194,8 @@ Payload:
         <translation>Режим приватності презентацій активний</translation>
     </message>
     <message>
-        <source>Deduv Odaze Ready</source>
-        <translation>Deduv Odaze готовий</translation>
+        <source>Presentation Mode Ready</source>
+        <translation>Режим презентації готовий</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>

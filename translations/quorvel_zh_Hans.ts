@@ -128,8 +128,8 @@
         <translation>系统数据（其他存储）透视与深度回收</translation>
     </message>
     <message>
-        <source>Rarir Ozev</source>
-        <translation>Rarir Ozev</translation>
+        <source>Disk Map</source>
+        <translation>磁盘地图</translation>
     </message>
     <message>
         <source>Largest Files on Disk</source>
@@ -2514,8 +2514,8 @@ Payload:
         <translation>没有与“%@”匹配的条目</translation>
     </message>
     <message>
-        <source>Rura-Dovo Active</source>
-        <translation>Rura-Dovo 运行中</translation>
+        <source>Secret Filter Active</source>
+        <translation>机密过滤器运行中</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -4462,12 +4462,12 @@ Payload:
         <translation>将麦克风静音</translation>
     </message>
     <message>
-        <source>Disengage Deduv Odaze (Restore All)</source>
-        <translation>解除 Deduv Odaze（全部恢复）</translation>
+        <source>Disengage Presentation Mode (Restore All)</source>
+        <translation>解除演示模式（全部恢复）</translation>
     </message>
     <message>
-        <source>Engage 1-Click Deduv Odaze (Screen Share Prep)</source>
-        <translation>一键启用 Deduv Odaze（屏幕共享准备）</translation>
+        <source>Engage 1-Click Presentation Mode (Screen Share Prep)</source>
+        <translation>一键启用演示模式（屏幕共享准备）</translation>
     </message>
     <message>
         <source>Purging inactive memory…</source>
@@ -4498,12 +4498,12 @@ Payload:
         <translation>Deduv Odaze 尚不可用</translation>
     </message>
     <message>
-        <source>Deduv Odaze Active</source>
-        <translation>Deduv Odaze 已启用</translation>
+        <source>Presentation Mode Active</source>
+        <translation>演示模式已启用</translation>
     </message>
     <message>
-        <source>Deduv Odaze Disabled (Restored)</source>
-        <translation>Deduv Odaze 已禁用（已恢复）</translation>
+        <source>Presentation Mode Disabled (Restored)</source>
+        <translation>演示模式已禁用（已恢复）</translation>
     </message>
     <message>
         <source>No display available — keyboard not locked</source>
@@ -5130,8 +5130,8 @@ Payload:
         <translation>• 截图中的文字由此电脑上的 Tesseract 识别；不会上传任何内容。</translation>
     </message>
     <message>
-        <source>• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
-        <translation>• Rura-Dovo 剪贴板过滤器会将密码、API 密钥、令牌、私钥和支付卡排除在剪贴板历史记录以及与您其他设备共享的内容之外。</translation>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <translation>• 剪贴板机密过滤器会将密码、API 密钥、令牌、私钥和支付卡排除在剪贴板历史记录以及与您其他设备共享的内容之外。</translation>
     </message>
     <message>
         <source>• The public IP lookup (off by default), the speed test and the update check (only with an update feed set up) use the network only when you turn them on or start them.</source>
@@ -5550,8 +5550,8 @@ Payload:
         <translation>系统权限</translation>
     </message>
     <message>
-        <source>Presentation Privacy &amp; Deduv Odaze</source>
-        <translation>演示隐私与 Deduv Odaze</translation>
+        <source>Presentation Mode</source>
+        <translation>演示模式</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -5610,8 +5610,8 @@ Payload:
         <translation>在本地网络上从已配对设备亚秒级传递命令。</translation>
     </message>
     <message>
-        <source>Rura-Dovo Clipboard Filter</source>
-        <translation>Rura-Dovo 剪贴板过滤器</translation>
+        <source>Clipboard Secret Filter</source>
+        <translation>剪贴板机密过滤器</translation>
     </message>
     <message>
         <source>Blocks password managers, API keys &amp; cards from syncing.</source>
@@ -6050,10 +6050,6 @@ Payload:
         <translation>截图工作室（贴图与遮盖）</translation>
     </message>
     <message>
-        <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation>演示隐私（Deduv Odaze）</translation>
-    </message>
-    <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
         <translation>即时悬浮贴图（F3 / Super+Alt+T）</translation>
     </message>
@@ -6302,8 +6298,8 @@ Payload:
         <translation>弹出</translation>
     </message>
     <message>
-        <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation>Rarir Ozev — 可视化磁盘地图…</translation>
+        <source>Visual Disk Map…</source>
+        <translation>可视化磁盘地图…</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
@@ -7086,8 +7082,8 @@ Payload:
         <translation>音频已恢复</translation>
     </message>
     <message>
-        <source>Deduv Odaze Engaged</source>
-        <translation>Deduv Odaze 已启用</translation>
+        <source>Presentation Mode Engaged</source>
+        <translation>演示模式已启用</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
@@ -7244,10 +7240,6 @@ Payload:
     <message>
         <source>Privacy Shields</source>
         <translation>隐私护盾</translation>
-    </message>
-    <message>
-        <source>Deduv Odaze (Presentation)</source>
-        <translation>Deduv Odaze（演示）</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
@@ -9386,12 +9378,12 @@ Payload:
         <translation>剪贴板内容为空</translation>
     </message>
     <message>
-        <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation>已被 Rura-Dovo 过滤器拦截（检测到敏感机密）</translation>
+        <source>Blocked by the Secret Filter (sensitive secret detected)</source>
+        <translation>已被机密过滤器拦截（检测到敏感机密）</translation>
     </message>
     <message>
-        <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation>您电脑的剪贴板为空或已被 Rura-Dovo 过滤</translation>
+        <source>Clipboard of your computer is empty or filtered by the secret filter</source>
+        <translation>您电脑的剪贴板为空或已被机密过滤器过滤</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -10190,8 +10182,8 @@ Payload:
         <translation>演示隐私模式已启用</translation>
     </message>
     <message>
-        <source>Deduv Odaze Ready</source>
-        <translation>Deduv Odaze 已就绪</translation>
+        <source>Presentation Mode Ready</source>
+        <translation>演示模式已就绪</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>

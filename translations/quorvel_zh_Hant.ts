@@ -128,8 +128,8 @@
         <translation>系統資料（其他儲存空間）透視與深度回收</translation>
     </message>
     <message>
-        <source>Rarir Ozev</source>
-        <translation>Rarir Ozev</translation>
+        <source>Disk Map</source>
+        <translation>磁碟地圖</translation>
     </message>
     <message>
         <source>Largest Files on Disk</source>
@@ -2514,8 +2514,8 @@ Payload:
         <translation>沒有與「%@」符合的條目</translation>
     </message>
     <message>
-        <source>Rura-Dovo Active</source>
-        <translation>Rura-Dovo 執行中</translation>
+        <source>Secret Filter Active</source>
+        <translation>機密過濾器執行中</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -4462,12 +4462,12 @@ Payload:
         <translation>將麥克風靜音</translation>
     </message>
     <message>
-        <source>Disengage Deduv Odaze (Restore All)</source>
-        <translation>解除 Deduv Odaze（全部恢復）</translation>
+        <source>Disengage Presentation Mode (Restore All)</source>
+        <translation>解除簡報模式（全部恢復）</translation>
     </message>
     <message>
-        <source>Engage 1-Click Deduv Odaze (Screen Share Prep)</source>
-        <translation>一鍵啟用 Deduv Odaze（螢幕分享準備）</translation>
+        <source>Engage 1-Click Presentation Mode (Screen Share Prep)</source>
+        <translation>一鍵啟用簡報模式（螢幕分享準備）</translation>
     </message>
     <message>
         <source>Purging inactive memory…</source>
@@ -4498,12 +4498,12 @@ Payload:
         <translation>Deduv Odaze 尚不可用</translation>
     </message>
     <message>
-        <source>Deduv Odaze Active</source>
-        <translation>Deduv Odaze 已啟用</translation>
+        <source>Presentation Mode Active</source>
+        <translation>簡報模式已啟用</translation>
     </message>
     <message>
-        <source>Deduv Odaze Disabled (Restored)</source>
-        <translation>Deduv Odaze 已停用（已恢復）</translation>
+        <source>Presentation Mode Disabled (Restored)</source>
+        <translation>簡報模式已停用（已恢復）</translation>
     </message>
     <message>
         <source>No display available — keyboard not locked</source>
@@ -5130,8 +5130,8 @@ Payload:
         <translation>• 截圖中的文字由此電腦上的 Tesseract 辨識；不會上傳任何內容。</translation>
     </message>
     <message>
-        <source>• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
-        <translation>• Rura-Dovo 剪貼簿過濾器會將密碼、API 金鑰、權杖、私密金鑰和支付卡排除在剪貼簿歷史記錄以及與您其他裝置分享的內容之外。</translation>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <translation>• 剪貼簿機密過濾器會將密碼、API 金鑰、權杖、私密金鑰和支付卡排除在剪貼簿歷史記錄以及與您其他裝置分享的內容之外。</translation>
     </message>
     <message>
         <source>• The public IP lookup (off by default), the speed test and the update check (only with an update feed set up) use the network only when you turn them on or start them.</source>
@@ -5550,8 +5550,8 @@ Payload:
         <translation>系統權限</translation>
     </message>
     <message>
-        <source>Presentation Privacy &amp; Deduv Odaze</source>
-        <translation>簡報隱私與 Deduv Odaze</translation>
+        <source>Presentation Mode</source>
+        <translation>簡報模式</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -5610,8 +5610,8 @@ Payload:
         <translation>在區域網路上從已配對裝置次秒級傳遞指令。</translation>
     </message>
     <message>
-        <source>Rura-Dovo Clipboard Filter</source>
-        <translation>Rura-Dovo 剪貼簿過濾器</translation>
+        <source>Clipboard Secret Filter</source>
+        <translation>剪貼簿機密過濾器</translation>
     </message>
     <message>
         <source>Blocks password managers, API keys &amp; cards from syncing.</source>
@@ -6050,10 +6050,6 @@ Payload:
         <translation>截圖工作室（貼圖與遮蓋）</translation>
     </message>
     <message>
-        <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation>簡報隱私（Deduv Odaze）</translation>
-    </message>
-    <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
         <translation>即時懸浮貼圖（F3 / Super+Alt+T）</translation>
     </message>
@@ -6302,8 +6298,8 @@ Payload:
         <translation>退出</translation>
     </message>
     <message>
-        <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation>Rarir Ozev — 視覺化磁碟地圖…</translation>
+        <source>Visual Disk Map…</source>
+        <translation>視覺化磁碟地圖…</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
@@ -7086,8 +7082,8 @@ Payload:
         <translation>音訊已恢復</translation>
     </message>
     <message>
-        <source>Deduv Odaze Engaged</source>
-        <translation>Deduv Odaze 已啟用</translation>
+        <source>Presentation Mode Engaged</source>
+        <translation>簡報模式已啟用</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
@@ -7244,10 +7240,6 @@ Payload:
     <message>
         <source>Privacy Shields</source>
         <translation>隱私護盾</translation>
-    </message>
-    <message>
-        <source>Deduv Odaze (Presentation)</source>
-        <translation>Deduv Odaze（簡報）</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
@@ -9386,12 +9378,12 @@ Payload:
         <translation>剪貼簿內容為空</translation>
     </message>
     <message>
-        <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation>已被 Rura-Dovo 過濾器攔截（偵測到敏感機密）</translation>
+        <source>Blocked by the Secret Filter (sensitive secret detected)</source>
+        <translation>已被機密過濾器攔截（偵測到敏感機密）</translation>
     </message>
     <message>
-        <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation>您電腦的剪貼簿為空或已被 Rura-Dovo 過濾</translation>
+        <source>Clipboard of your computer is empty or filtered by the secret filter</source>
+        <translation>您電腦的剪貼簿為空或已被機密過濾器過濾</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
@@ -10190,8 +10182,8 @@ Payload:
         <translation>簡報隱私模式已啟用</translation>
     </message>
     <message>
-        <source>Deduv Odaze Ready</source>
-        <translation>Deduv Odaze 已就緒</translation>
+        <source>Presentation Mode Ready</source>
+        <translation>簡報模式已就緒</translation>
     </message>
     <message>
         <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>

@@ -10,10 +10,6 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/KitGraph.h
-  ${CMAKE_CURRENT_LIST_DIR}/AppLanguage.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AppLanguage.h
-  ${CMAKE_CURRENT_LIST_DIR}/AppLanguageStore.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AppLanguageStore.h
   ${CMAKE_CURRENT_LIST_DIR}/AppProgram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureAssembly.h

@@ -4,7 +4,7 @@
 #include "Quorvel/App/ActionCommandLine.h"
 #include "Quorvel/App/ActionTermination.h"
 #include "Quorvel/App/AppAssembly.h"
-#include "Quorvel/App/AppLanguageStore.h"
+#include "Quorvel/Shell/AppLanguageStore.h"
 #include "Quorvel/Shell/JunkCleanConfirmation.h"
 #include "Quorvel/App/QtPlatformChoice.h"
 #include "Quorvel/Shell/ShortcutActions.h"

@@ -24,7 +24,7 @@
 #include "Quorvel/Cleaner/DuplicateFinderWindow.h"
 #include "Quorvel/Cleaner/ShredderPaneState.h"
 #include "Quorvel/Cleaner/StartupPaneState.h"
-#include "Quorvel/Dashboard/ApplicationIcons.h"
+#include "Quorvel/Parts/ApplicationIcons.h"
 
 #include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
 #include "QuorvelKit/Cleaner/SecureShredderEngine.h"

@@ -3,7 +3,7 @@
 #include "Quorvel/DataPlan/DataPlanNotifier.h"
 #include "Quorvel/DataPlan/DataPlanPreferencesStore.h"
 #include "Quorvel/DataPlan/DataPlanTabView.h"
-#include "Quorvel/Network/NetworkUsageViewModel.h"
+#include "Quorvel/Parts/NetworkUsageViewModel.h"
 
 #include "QuorvelKit/Care/NetworkSpeedTester.h"
 #include "QuorvelKit/Platform/Settings.h"

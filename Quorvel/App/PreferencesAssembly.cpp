@@ -1,6 +1,6 @@
 #include "Quorvel/App/PreferencesAssembly.h"
 
-#include "Quorvel/App/AppLanguageStore.h"
+#include "Quorvel/Shell/AppLanguageStore.h"
 #include "Quorvel/App/CaptureAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/KitGraph.h"

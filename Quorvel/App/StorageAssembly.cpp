@@ -1,18 +1,18 @@
 #include "Quorvel/App/StorageAssembly.h"
 
 #include "Quorvel/Cleaner/CleanerQuestions.h"
-#include "Quorvel/Cleaner/CleanerTabServices.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
+#include "Quorvel/DiskParts/CleanerTabServices.h"
+#include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Storage/DisksTabModel.h"
 #include "Quorvel/Storage/ICloudSyncInspectorSheet.h"
 #include "Quorvel/Storage/KeptWindow.h"
 #include "Quorvel/Storage/LargeFilesView.h"
-#include "Quorvel/Storage/RarirOzevView.h"
+#include "Quorvel/Storage/DiskMapView.h"
 #include "Quorvel/Storage/SystemDataXRayView.h"
 
 #include "QuorvelKit/Care/NVMeHealthEngine.h"
 #include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
-#include "QuorvelKit/Cleaner/RarirOzevEngine.h"
+#include "QuorvelKit/Cleaner/DiskMapEngine.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
 #include "QuorvelKit/Cleaner/SystemDataXRayEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -48,11 +48,11 @@ NVMeHealthEngine& StorageAssembly::nvmeHealth()
     return *m_nvmeHealth;
 }
 
-RarirOzevEngine& StorageAssembly::diskMap()
+DiskMapEngine& StorageAssembly::diskMap()
 {
     if (!m_diskMap)
-        m_diskMap = std::make_unique<RarirOzevEngine>(
-            RarirOzevEngine::Dependencies{std::make_shared<PosixFsOps>(), [] { return LinuxCleanerProfile::read().home; }});
+        m_diskMap = std::make_unique<DiskMapEngine>(
+            DiskMapEngine::Dependencies{std::make_shared<PosixFsOps>(), [] { return LinuxCleanerProfile::read().home; }});
     return *m_diskMap;
 }
 
@@ -141,17 +141,17 @@ void StorageAssembly::showDiskMap()
 {
     if (!m_diskMapWindow)
         m_diskMapWindow = std::make_unique<KeptWindowController>([this] {
-            RarirOzevServices services;
+            DiskMapServices services;
             services.rootNode = [this] { return diskMap().rootNode(); };
             services.scanChildren = [this](const QString& folder) { return diskMap().scanChildren(folder); };
             services.reveal = [this](const QString& path) { reveal(path); };
             services.home = LinuxCleanerProfile::read().home;
             services.cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
             services.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-            return new KeptWindow({QStringLiteral("diskMapWindow"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rarir Ozev")),
-                                   QSize(RarirOzevView::defaultWidth, RarirOzevView::defaultHeight),
-                                   QSize(RarirOzevView::minimumWidth, RarirOzevView::minimumHeight)},
-                                  new RarirOzevView(std::move(services)), &DesktopColorScheme::shared(), m_deps.dismissGuard);
+            return new KeptWindow({QStringLiteral("diskMapWindow"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Disk Map")),
+                                   QSize(DiskMapView::defaultWidth, DiskMapView::defaultHeight),
+                                   QSize(DiskMapView::minimumWidth, DiskMapView::minimumHeight)},
+                                  new DiskMapView(std::move(services)), &DesktopColorScheme::shared(), m_deps.dismissGuard);
         });
     m_diskMapWindow->show();
 }

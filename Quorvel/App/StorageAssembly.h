@@ -12,7 +12,7 @@ class ICloudSyncResuscitatorEngine;
 class KeptWindowController;
 class NVMeHealthEngine;
 class PopoverDismissGuard;
-class RarirOzevEngine;
+class DiskMapEngine;
 class SheetPresenter;
 class SystemCleanerEngine;
 class SystemDataXRayEngine;
@@ -52,14 +52,14 @@ public:
 
 private:
     NVMeHealthEngine& nvmeHealth();
-    RarirOzevEngine& diskMap();
+    DiskMapEngine& diskMap();
     SystemDataXRayEngine& systemData();
     ICloudSyncResuscitatorEngine& iCloudSync();
     void reveal(const QString& path) const;
 
     Dependencies m_deps;
     std::unique_ptr<NVMeHealthEngine> m_nvmeHealth;
-    std::unique_ptr<RarirOzevEngine> m_diskMap;
+    std::unique_ptr<DiskMapEngine> m_diskMap;
     std::unique_ptr<SystemDataXRayEngine> m_systemData;
     std::unique_ptr<ICloudSyncResuscitatorEngine> m_iCloudSync;
     // The windows go first: their views use the engines above.

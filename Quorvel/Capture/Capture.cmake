@@ -12,7 +12,7 @@
 # Pinned pictures: the manager of every pin, each pin's controller, floating
 # panel, view, menu and opacity popover over its state and its arithmetic,
 # and the colour and text cards the clipboard's text becomes.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppCapture PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BarcodeAlert.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BarcodeAlert.h
   ${CMAKE_CURRENT_LIST_DIR}/BeautifierPanel.cpp
@@ -87,7 +87,7 @@ set_source_files_properties(
 # The screen recorder's windows: the host that runs a recording from the
 # request to the saved file (and at the program's end), the floating controls
 # bar and the area picker; the recordings a program that ended mid-way left.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppCapture PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RecordingMove.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordingMove.h
   ${CMAKE_CURRENT_LIST_DIR}/RecordingRecovery.cpp
@@ -100,6 +100,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RecordingPreviewSurface.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorWindowController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorWindowController.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingOverlayWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingOverlayWindow.h
 )

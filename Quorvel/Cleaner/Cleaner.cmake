@@ -1,6 +1,6 @@
 # The cleaner's screens: the cleaner tab's shell and state, its questions and
 # its panes. Each screen adds its files here.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPane.h
   ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPaneState.cpp
@@ -15,7 +15,6 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CleanerSection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerSection.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabDeveloperActions.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerTabServices.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabState.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabView.cpp

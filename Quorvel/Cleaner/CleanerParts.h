@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Quorvel/Cleaner/CleanerPaneFigures.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include <QFont>
 #include <QTimer>

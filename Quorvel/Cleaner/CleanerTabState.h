@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Quorvel/Cleaner/CleanerSection.h"
-#include "Quorvel/Cleaner/CleanerTabServices.h"
+#include "Quorvel/DiskParts/CleanerTabServices.h"
 
 #include "QuorvelKit/Cleaner/BrowserPrivacyTypes.h"
 #include "QuorvelKit/Cleaner/SecureShredderEngine.h"

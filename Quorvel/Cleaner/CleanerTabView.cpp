@@ -20,8 +20,8 @@
 #include "Quorvel/Cleaner/UninstallerPane.h"
 #include "Quorvel/Cleaner/UninstallerState.h"
 #include "Quorvel/Cleaner/XcodeGuardPane.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SheetPresenter.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

@@ -2,7 +2,7 @@
 
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/SectionInfoButton.h"
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

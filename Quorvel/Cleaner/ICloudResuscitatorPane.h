@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Storage/ICloudSyncFigures.h"
+#include "Quorvel/DiskParts/ICloudSyncFigures.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/CleanerTabState.h"
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
 #include "QuorvelKit/Foundation/Format.h"

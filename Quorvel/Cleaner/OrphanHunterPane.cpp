@@ -1,7 +1,7 @@
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

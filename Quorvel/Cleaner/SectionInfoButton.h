@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Quorvel/Cleaner/CleanerSection.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include <QPointer>
 

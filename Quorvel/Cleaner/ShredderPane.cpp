@@ -2,8 +2,8 @@
 
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/SectionInfoButton.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/PowerControls.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

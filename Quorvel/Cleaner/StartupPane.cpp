@@ -2,8 +2,8 @@
 
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/SectionInfoButton.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SwitchToggle.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

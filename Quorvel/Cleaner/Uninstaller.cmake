@@ -1,5 +1,5 @@
 # The uninstaller section: its state, the filtered list and the inspector.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InstalledAppsFilter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstalledAppsFilter.h
   ${CMAKE_CURRENT_LIST_DIR}/InstalledAppsModel.cpp
@@ -10,7 +10,6 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/UninstallerInspector.h
   ${CMAKE_CURRENT_LIST_DIR}/UninstallerPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UninstallerPane.h
-  ${CMAKE_CURRENT_LIST_DIR}/UninstallerServices.h
   ${CMAKE_CURRENT_LIST_DIR}/UninstallerState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UninstallerState.h
 )

@@ -6,9 +6,9 @@
 #include "Quorvel/Cleaner/InstalledAppsModel.h"
 #include "Quorvel/Cleaner/UninstallerInspector.h"
 #include "Quorvel/Cleaner/UninstallerState.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/SheetPresenter.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/PowerControls.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Quorvel/Cleaner/CleanerTabServices.h"
-#include "Quorvel/Cleaner/UninstallerServices.h"
+#include "Quorvel/DiskParts/CleanerTabServices.h"
+#include "Quorvel/DiskParts/UninstallerServices.h"
 
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Platform/AppCatalogueKinds.h"

@@ -1,6 +1,6 @@
 # The clipboard screens: the clipboard history's tray icon and quick view,
 # and the vault window with its browser.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppShell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ClipboardChips.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClipboardChips.h
   ${CMAKE_CURRENT_LIST_DIR}/ClipboardEmptyState.cpp

@@ -181,7 +181,7 @@ QString captureState(bool isMonitoring, const std::optional<QString>& unavailabl
 {
     if (unavailableReason)
         return *unavailableReason;
-    return isMonitoring ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rura-Dovo Active"))
+    return isMonitoring ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Secret Filter Active"))
                         : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Paused"));
 }
 

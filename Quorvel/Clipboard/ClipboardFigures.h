@@ -71,7 +71,7 @@ std::optional<FrontmostApplication> rememberedTarget(const std::optional<Frontmo
 // "No entries match “query”" with the query as typed.
 QString emptyTitle(const QString& searchText);
 
-// The capture badge: "Rura-Dovo Active" while capturing, why capture cannot
+// The capture badge: "Secret Filter Active" while capturing, why capture cannot
 // run when it cannot, else "Paused".
 QString captureState(bool isMonitoring, const std::optional<QString>& unavailableReason);
 

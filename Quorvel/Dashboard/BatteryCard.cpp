@@ -2,9 +2,9 @@
 
 #include "Quorvel/Dashboard/CardLinkButton.h"
 #include "Quorvel/Dashboard/CardSparkline.h"
-#include "Quorvel/Dashboard/MetricCard.h"
-#include "Quorvel/Dashboard/MetricRow.h"
-#include "Quorvel/Dashboard/MetricUnavailable.h"
+#include "Quorvel/Parts/MetricCard.h"
+#include "Quorvel/Parts/MetricRow.h"
+#include "Quorvel/Parts/MetricUnavailable.h"
 
 #include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/UnavailableFigure.h"

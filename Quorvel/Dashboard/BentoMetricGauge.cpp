@@ -1,7 +1,7 @@
 #include "Quorvel/Dashboard/BentoMetricGauge.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardPreferencesStore.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardPreferencesStore.h"
 
 #include "QuorvelWidgets/Views/ArcGauge.h"
 #include "QuorvelWidgets/Views/BatteryCellGauge.h"

@@ -3,9 +3,9 @@
 #include "Quorvel/Dashboard/CardFigureText.h"
 #include "Quorvel/Dashboard/CardSparkline.h"
 #include "Quorvel/Dashboard/CoreStrip.h"
-#include "Quorvel/Dashboard/MetricBar.h"
-#include "Quorvel/Dashboard/MetricCard.h"
-#include "Quorvel/Dashboard/MetricRow.h"
+#include "Quorvel/Parts/MetricBar.h"
+#include "Quorvel/Parts/MetricCard.h"
+#include "Quorvel/Parts/MetricRow.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/Numeric.h"

@@ -1,6 +1,6 @@
 # The popover's dashboard: the metric card kit, the five metric cards, their
 # configuration sheet and order list, and the brand marks.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppDashboard PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatteryCard.h
   ${CMAKE_CURRENT_LIST_DIR}/BentoMetricGauge.cpp
@@ -11,21 +11,11 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CardConfigureView.h
   ${CMAKE_CURRENT_LIST_DIR}/CardFigureText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CardFigureText.h
-  ${CMAKE_CURRENT_LIST_DIR}/CardLabel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CardLabel.h
   ${CMAKE_CURRENT_LIST_DIR}/CardLinkButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CardLinkButton.h
-  ${CMAKE_CURRENT_LIST_DIR}/CardPreferencesStore.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CardPreferencesStore.h
   ${CMAKE_CURRENT_LIST_DIR}/CardRefreshGate.h
-  ${CMAKE_CURRENT_LIST_DIR}/CardScrollArea.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CardScrollArea.h
   ${CMAKE_CURRENT_LIST_DIR}/CardSparkline.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CardSparkline.h
-  ${CMAKE_CURRENT_LIST_DIR}/CardStyle.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CardStyle.h
-  ${CMAKE_CURRENT_LIST_DIR}/CardTint.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CardTint.h
   ${CMAKE_CURRENT_LIST_DIR}/CoreStrip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CoreStrip.h
   ${CMAKE_CURRENT_LIST_DIR}/DashboardCardBase.cpp
@@ -43,26 +33,12 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DesktopMotionPreference.h
   ${CMAKE_CURRENT_LIST_DIR}/DiskCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiskCard.h
-  ${CMAKE_CURRENT_LIST_DIR}/IPRow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/IPRow.h
   ${CMAKE_CURRENT_LIST_DIR}/MemoryCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MemoryCard.h
-  ${CMAKE_CURRENT_LIST_DIR}/MetricBar.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MetricBar.h
-  ${CMAKE_CURRENT_LIST_DIR}/MetricCard.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MetricCard.h
   ${CMAKE_CURRENT_LIST_DIR}/MetricGraphHeader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MetricGraphHeader.h
-  ${CMAKE_CURRENT_LIST_DIR}/MetricRow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MetricRow.h
-  ${CMAKE_CURRENT_LIST_DIR}/MetricUnavailable.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MetricUnavailable.h
-  ${CMAKE_CURRENT_LIST_DIR}/MotionPreference.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MotionPreference.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkCard.h
-  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSummaryStrip.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSummaryStrip.h
   ${CMAKE_CURRENT_LIST_DIR}/OverlaySheetPresenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverlaySheetPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/OverviewCardFigures.cpp
@@ -73,15 +49,4 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OverviewNetworkCard.h
   ${CMAKE_CURRENT_LIST_DIR}/OverviewTopAppsCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverviewTopAppsCard.h
-  ${CMAKE_CURRENT_LIST_DIR}/QuorvelBrand.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QuorvelBrand.h
-  ${CMAKE_CURRENT_LIST_DIR}/QuorvelMark.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QuorvelMark.h
-  ${CMAKE_CURRENT_LIST_DIR}/SegmentedPicker.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SegmentedPicker.h
-  ${CMAKE_CURRENT_LIST_DIR}/SheetDoneButton.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SheetDoneButton.h
-  ${CMAKE_CURRENT_LIST_DIR}/SheetPresenter.h
-  ${CMAKE_CURRENT_LIST_DIR}/SwitchToggle.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SwitchToggle.h
 )

@@ -1,11 +1,11 @@
 #include "Quorvel/Dashboard/DashboardCardBase.h"
 
 #include "Quorvel/Dashboard/CardConfigureView.h"
-#include "Quorvel/Dashboard/CardPreferencesStore.h"
+#include "Quorvel/Parts/CardPreferencesStore.h"
 #include "Quorvel/Dashboard/CardSparkline.h"
-#include "Quorvel/Dashboard/MetricCard.h"
-#include "Quorvel/Dashboard/MetricUnavailable.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
+#include "Quorvel/Parts/MetricCard.h"
+#include "Quorvel/Parts/MetricUnavailable.h"
+#include "Quorvel/Parts/SheetPresenter.h"
 
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
 

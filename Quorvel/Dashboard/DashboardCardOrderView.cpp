@@ -1,10 +1,10 @@
 #include "Quorvel/Dashboard/DashboardCardOrderView.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardPreferencesStore.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SheetDoneButton.h"
-#include "Quorvel/Dashboard/SwitchToggle.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardPreferencesStore.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SheetDoneButton.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 
 #include "QuorvelWidgets/Views/GroupPlate.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"

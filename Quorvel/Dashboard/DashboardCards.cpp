@@ -2,7 +2,7 @@
 
 #include "Quorvel/Dashboard/BatteryCard.h"
 #include "Quorvel/Dashboard/CPUCard.h"
-#include "Quorvel/Dashboard/CardPreferencesStore.h"
+#include "Quorvel/Parts/CardPreferencesStore.h"
 #include "Quorvel/Dashboard/DiskCard.h"
 #include "Quorvel/Dashboard/MemoryCard.h"
 #include "Quorvel/Dashboard/NetworkCard.h"

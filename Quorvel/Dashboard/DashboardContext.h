@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Dashboard/CardPreferencesStore.h"
+#include "Quorvel/Parts/CardPreferencesStore.h"
 #include "Quorvel/Dashboard/DashboardServices.h"
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
 

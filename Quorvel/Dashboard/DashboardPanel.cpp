@@ -3,7 +3,7 @@
 #include "Quorvel/Dashboard/CardLinkButton.h"
 #include "Quorvel/Dashboard/DashboardCardOrderView.h"
 #include "Quorvel/Dashboard/DashboardCards.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
+#include "Quorvel/Parts/SheetPresenter.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

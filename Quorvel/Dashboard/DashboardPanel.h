@@ -5,7 +5,7 @@
 #include "QuorvelKit/Foundation/TelemetrySnapshot.h"
 
 #include <QPointer>
-#include "Quorvel/Dashboard/CardScrollArea.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 namespace quorvel {
 

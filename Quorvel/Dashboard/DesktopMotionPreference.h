@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Dashboard/MotionPreference.h"
+#include "Quorvel/Parts/MotionPreference.h"
 
 #include <QVariant>
 

@@ -1,7 +1,7 @@
 #include "Quorvel/Dashboard/DiskCard.h"
 
 #include "Quorvel/Dashboard/CardSparkline.h"
-#include "Quorvel/Dashboard/MetricCard.h"
+#include "Quorvel/Parts/MetricCard.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/Numeric.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Dashboard/InstantSpeedTestChip.h"
 
-#include "Quorvel/Dashboard/InstantSpeedTest.h"
+#include "Quorvel/Parts/InstantSpeedTest.h"
 
 #include "QuorvelKit/Care/NetworkSpeedTestStore.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,8 +1,8 @@
 #include "Quorvel/Dashboard/MemoryCard.h"
 
 #include "Quorvel/Dashboard/CardSparkline.h"
-#include "Quorvel/Dashboard/MetricCard.h"
-#include "Quorvel/Dashboard/MetricRow.h"
+#include "Quorvel/Parts/MetricCard.h"
+#include "Quorvel/Parts/MetricRow.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/MemoryPressureDisplay.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Dashboard/MetricGraphHeader.h"
 
-#include "Quorvel/Dashboard/MetricBar.h"
+#include "Quorvel/Parts/MetricBar.h"
 
 #include "QuorvelWidgets/Views/ArcGauge.h"
 #include "QuorvelWidgets/Views/BatteryCellGauge.h"

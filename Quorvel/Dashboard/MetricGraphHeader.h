@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Dashboard/CardTint.h"
+#include "Quorvel/Parts/CardTint.h"
 
 #include "QuorvelWidgets/Views/ColorScheme.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Dashboard/SheetPresenter.h"
+#include "Quorvel/Parts/SheetPresenter.h"
 
 #include <QPointer>
 

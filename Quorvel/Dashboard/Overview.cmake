@@ -1,20 +1,14 @@
 # The popover's overview: its column of insights, shortcut chips and live
 # cards, the quick speed test on the network card, and the applications' icons.
-target_sources(QuorvelApp PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/ApplicationIcons.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ApplicationIcons.h
+target_sources(QuorvelAppDashboard PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InsightActions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InsightActions.h
-  ${CMAKE_CURRENT_LIST_DIR}/InstantSpeedTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/InstantSpeedTest.h
   ${CMAKE_CURRENT_LIST_DIR}/InstantSpeedTestChip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstantSpeedTestChip.h
   ${CMAKE_CURRENT_LIST_DIR}/OverviewContext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverviewContext.h
   ${CMAKE_CURRENT_LIST_DIR}/OverviewTabView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverviewTabView.h
-  ${CMAKE_CURRENT_LIST_DIR}/ProcessAppIconView.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ProcessAppIconView.h
   ${CMAKE_CURRENT_LIST_DIR}/SmartInsightsCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SmartInsightsCard.h
 )

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Quorvel/Dashboard/ApplicationIcons.h"
+#include "Quorvel/Parts/ApplicationIcons.h"
 #include "Quorvel/Dashboard/InsightActions.h"
-#include "Quorvel/Dashboard/InstantSpeedTest.h"
+#include "Quorvel/Parts/InstantSpeedTest.h"
 #include "Quorvel/Dashboard/OverviewTabView.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "Quorvel/Dashboard/OverviewTabView.h"
 
-#include "Quorvel/Dashboard/ApplicationIcons.h"
-#include "Quorvel/Dashboard/CardPreferencesStore.h"
-#include "Quorvel/Dashboard/InstantSpeedTest.h"
+#include "Quorvel/Parts/ApplicationIcons.h"
+#include "Quorvel/Parts/CardPreferencesStore.h"
+#include "Quorvel/Parts/InstantSpeedTest.h"
 #include "Quorvel/Dashboard/InstantSpeedTestChip.h"
 #include "Quorvel/Dashboard/OverviewCardFigures.h"
 #include "Quorvel/Dashboard/OverviewGaugeCard.h"

@@ -2,7 +2,7 @@
 
 #include "QuorvelKit/Foundation/WhenFinished.h"
 #include "Quorvel/Dashboard/InsightActions.h"
-#include "Quorvel/Dashboard/ProcessAppIconView.h"
+#include "Quorvel/Parts/ProcessAppIconView.h"
 
 #include "QuorvelKit/Care/InsightsEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

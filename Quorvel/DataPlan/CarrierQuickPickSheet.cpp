@@ -1,10 +1,10 @@
 #include "Quorvel/DataPlan/CarrierQuickPickSheet.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardScrollArea.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SheetDoneButton.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardScrollArea.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SheetDoneButton.h"
+#include "Quorvel/Parts/SheetPresenter.h"
 
 #include "QuorvelWidgets/Views/GroupPlate.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"

@@ -1,7 +1,7 @@
 # The data plan: the plan's store and the widget's file, the plan-limit
 # notices, the naming of the active connection and the carrier sheet, the
 # data-plan screen with its settings sheet and its speed test.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppDataPlan PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CarrierQuickPickSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CarrierQuickPickSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/ConnectionNaming.cpp

@@ -1,10 +1,10 @@
 #include "Quorvel/DataPlan/DataPlanAlertSheet.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SheetDoneButton.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SheetDoneButton.h"
+#include "Quorvel/Parts/SheetPresenter.h"
+#include "Quorvel/Parts/PowerControls.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

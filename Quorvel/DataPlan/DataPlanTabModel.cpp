@@ -3,7 +3,7 @@
 #include "Quorvel/DataPlan/DataPlanLog.h"
 #include "Quorvel/DataPlan/DataPlanNotifier.h"
 #include "Quorvel/DataPlan/DataPlanPreferencesStore.h"
-#include "Quorvel/Network/NetworkUsageViewModel.h"
+#include "Quorvel/Parts/NetworkUsageViewModel.h"
 
 #include "QuorvelKit/Foundation/WhenFinished.h"
 

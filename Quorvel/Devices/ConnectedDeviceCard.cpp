@@ -1,9 +1,9 @@
 #include "Quorvel/Devices/ConnectedDeviceCard.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/MetricRow.h"
-#include "Quorvel/Dashboard/MetricUnavailable.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/MetricRow.h"
+#include "Quorvel/Parts/MetricUnavailable.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"

@@ -1,10 +1,10 @@
 #include "Quorvel/Devices/ConnectedDevicesTabView.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Devices/DevicesTabFigures.h"
 #include "Quorvel/Devices/DevicesTabSource.h"
 #include "Quorvel/Devices/EcosystemDeviceCard.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

@@ -1,10 +1,10 @@
 #include "Quorvel/Devices/DeviceExportSection.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SwitchToggle.h"
-#include "Quorvel/Devices/DeviceListSection.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SwitchToggle.h"
+#include "Quorvel/Parts/DeviceListSection.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"

@@ -1,9 +1,9 @@
 #include "Quorvel/Devices/DeviceIdentitySections.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Devices/DeviceListSection.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/DeviceListSection.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"

@@ -1,7 +1,7 @@
 # The devices screens: the system information's identity sections with the
 # device report and history export, the devices tab and the card of phones
 # and tablets attached by USB.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppDevices PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ConnectedDeviceCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConnectedDevicesTabView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConnectedDevicesTabView.h
@@ -10,8 +10,6 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DeviceExportSection.h
   ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentitySections.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentitySections.h
-  ${CMAKE_CURRENT_LIST_DIR}/DeviceListSection.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DeviceListSection.h
   ${CMAKE_CURRENT_LIST_DIR}/DevicesTabFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DevicesTabFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/DevicesTabSource.cpp
@@ -21,7 +19,7 @@ target_sources(QuorvelApp PRIVATE
 )
 # Another device's shared figures: its cards, the sheet the devices tab opens
 # for it, and the picker between this computer and the synced devices.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppDevices PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DevicePickerRow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DevicePickerRow.h
   ${CMAKE_CURRENT_LIST_DIR}/RemoteDeviceCards.cpp

@@ -3,7 +3,7 @@
 #include "QuorvelKit/Foundation/EcosystemDeviceCategory.h"
 #include "QuorvelKit/Foundation/EcosystemDeviceItem.h"
 
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #include "Quorvel/Devices/EcosystemDeviceCard.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Devices/DevicesTabFigures.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"

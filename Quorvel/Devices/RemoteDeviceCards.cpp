@@ -1,12 +1,12 @@
 #include "Quorvel/Devices/RemoteDeviceCards.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/IPRow.h"
-#include "Quorvel/Dashboard/MetricBar.h"
-#include "Quorvel/Dashboard/MetricCard.h"
-#include "Quorvel/Dashboard/MetricRow.h"
-#include "Quorvel/Dashboard/MetricUnavailable.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/IPRow.h"
+#include "Quorvel/Parts/MetricBar.h"
+#include "Quorvel/Parts/MetricCard.h"
+#include "Quorvel/Parts/MetricRow.h"
+#include "Quorvel/Parts/MetricUnavailable.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #include "Quorvel/Devices/RemoteDeviceDetailSheet.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardScrollArea.h"
-#include "Quorvel/Dashboard/SheetDoneButton.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardScrollArea.h"
+#include "Quorvel/Parts/SheetDoneButton.h"
 #include "Quorvel/Devices/RemoteDeviceCards.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,7 +1,7 @@
 #include "Quorvel/Displays/BrightnessParts.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/PowerControls.h"
 
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SystemColors.h"

@@ -1,12 +1,12 @@
 #include "Quorvel/Displays/DisplayBrightnessView.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardScrollArea.h"
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardScrollArea.h"
+#include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Displays/BrightnessParts.h"
 #include "Quorvel/Displays/ExternalDisplayRow.h"
-#include "Quorvel/Power/PowerControls.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"

@@ -1,9 +1,9 @@
 #include "Quorvel/Displays/ExternalDisplayRow.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Displays/BrightnessParts.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/PowerControls.h"
 
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolView.h"

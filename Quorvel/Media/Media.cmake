@@ -4,7 +4,7 @@
 # address books, which open quorvel-contacts.so on first use, and the
 # recording editor's players, which open quorvel-player.so on first use. The
 # modules are built beside the program.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppMedia PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MediaModuleLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MediaModuleLoader.h
   ${CMAKE_CURRENT_LIST_DIR}/ModuleUses.h
@@ -32,7 +32,8 @@ target_sources(QuorvelApp PRIVATE
 )
 # Of the module's folder the program (and what links it) sees only the
 # interface (MediaModule.h), never the backends behind it.
-target_link_libraries(QuorvelApp PUBLIC QuorvelMediaModuleInterface PRIVATE ${CMAKE_DL_LIBS})
+target_link_libraries(QuorvelAppMedia PUBLIC QuorvelMediaModuleInterface PRIVATE ${CMAKE_DL_LIBS})
+target_include_directories(QuorvelAppMedia PRIVATE ${PROJECT_BINARY_DIR})
 # Where an installed program keeps its modules, relative to the prefix.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Quorvel/Media/ProgramModuleFolder.h
   CONTENT "#pragma once\n#define QUORVEL_PRIVATE_LIB_FOLDER \"${QUORVEL_INSTALL_PRIVATE_LIB}\"\n")

@@ -1,10 +1,10 @@
 #include "Quorvel/Mirror/CameraMirrorView.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SwitchToggle.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 #include "Quorvel/Mirror/CameraMirrorPreviewView.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"

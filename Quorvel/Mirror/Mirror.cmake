@@ -1,7 +1,7 @@
 # The camera mirror: its store, the Quick Mirror window with its live preview
 # and controls, the camera and microphone guard's sheet and the top-edge
 # hover trigger.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppMirror PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CameraMirrorPreviewView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraMirrorPreviewView.h
   ${CMAKE_CURRENT_LIST_DIR}/CameraMirrorStore.cpp
@@ -11,11 +11,11 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CameraMirrorWindowController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraMirrorWindowController.h
 )
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppMirror PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NotchHoverTriggerController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotchHoverTriggerController.h
 )
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppMirror PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CameraMicGuardSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraMicGuardSheet.h
 )

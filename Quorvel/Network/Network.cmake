@@ -1,7 +1,7 @@
 # The popover's network screen: live rates and addresses, every program's
 # connections, the listening ports with their stop action, the shield with its
 # settings sheet, and the interfaces sheet.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppNetwork PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NetworkInterfacesSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkInterfacesSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkListPanels.cpp
@@ -16,14 +16,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTabModel.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTabView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTabView.h
-  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageChart.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageChart.h
-  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageFigures.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSheet.h
-  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageViewModel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageViewModel.h
   ${CMAKE_CURRENT_LIST_DIR}/SpeedTestDetailView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpeedTestDetailView.h
   ${CMAKE_CURRENT_LIST_DIR}/SpeedTestFigures.cpp

@@ -1,11 +1,11 @@
 #include "Quorvel/Network/NetworkListPanels.h"
 
-#include "Quorvel/Dashboard/ApplicationIcons.h"
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/ApplicationIcons.h"
+#include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Network/NetworkTabModel.h"
-#include "Quorvel/Power/PowerControls.h"
-#include "Quorvel/Storage/StorageParts.h"
-#include "Quorvel/System/SystemTabParts.h"
+#include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/StorageParts.h"
+#include "Quorvel/Parts/SystemTabParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

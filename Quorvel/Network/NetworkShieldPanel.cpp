@@ -1,9 +1,9 @@
 #include "Quorvel/Network/NetworkShieldPanel.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SwitchToggle.h"
-#include "Quorvel/Power/PowerControls.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SwitchToggle.h"
+#include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Privacy/StealthSecurityShieldEngine.h"

@@ -1,9 +1,9 @@
 #include "Quorvel/Network/NetworkSpeedTestPanel.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/InstantSpeedTest.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/InstantSpeedTest.h"
 #include "Quorvel/Network/SpeedTestFigures.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Care/NetworkSpeedTestStore.h"
 #include "QuorvelKit/Care/NetworkSpeedTester.h"

@@ -1,12 +1,12 @@
 #include "Quorvel/Network/NetworkTabView.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Network/NetworkListPanels.h"
 #include "Quorvel/Network/NetworkShieldPanel.h"
 #include "Quorvel/Network/NetworkSpeedTestPanel.h"
-#include "Quorvel/Power/PowerControls.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

@@ -1,11 +1,11 @@
 #include "Quorvel/Network/NetworkUsageSheet.h"
 
-#include "Quorvel/Dashboard/CardScrollArea.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/NetworkUsageSummaryStrip.h"
-#include "Quorvel/Dashboard/SegmentedPicker.h"
-#include "Quorvel/Network/NetworkUsageChart.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/CardScrollArea.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/NetworkUsageSummaryStrip.h"
+#include "Quorvel/Parts/SegmentedPicker.h"
+#include "Quorvel/Parts/NetworkUsageChart.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Quorvel/Network/NetworkUsageFigures.h"
-#include "Quorvel/Network/NetworkUsageViewModel.h"
+#include "Quorvel/Parts/NetworkUsageFigures.h"
+#include "Quorvel/Parts/NetworkUsageViewModel.h"
 
 #include "QuorvelKit/Stores/NetworkSessionRecord.h"
 #include "QuorvelKit/Stores/SpeedTestHistoryRecord.h"

@@ -1,11 +1,11 @@
 #include "Quorvel/Network/StealthSecurityShieldSheet.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SwitchToggle.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 #include "Quorvel/Network/NetworkShieldPanel.h"
-#include "Quorvel/Power/PowerControls.h"
-#include "Quorvel/Storage/StorageParts.h"
-#include "Quorvel/System/SystemTabParts.h"
+#include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/StorageParts.h"
+#include "Quorvel/Parts/SystemTabParts.h"
 
 #include "QuorvelKit/Foundation/EnumTraits.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

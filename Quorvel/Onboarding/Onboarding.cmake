@@ -1,6 +1,6 @@
 # The first-run wizard and its window: the welcome, permissions and workspace
 # pages, their parts and motion, the permission rows and their monitor.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppOnboarding PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OnboardingMotion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnboardingMotion.h
   ${CMAKE_CURRENT_LIST_DIR}/OnboardingPages.cpp

@@ -1,9 +1,9 @@
 #include "Quorvel/Onboarding/OnboardingPages.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/MotionPreference.h"
-#include "Quorvel/Dashboard/QuorvelBrand.h"
-#include "Quorvel/Dashboard/QuorvelMark.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/MotionPreference.h"
+#include "Quorvel/Parts/QuorvelBrand.h"
+#include "Quorvel/Parts/QuorvelMark.h"
 #include "Quorvel/Onboarding/OnboardingParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"

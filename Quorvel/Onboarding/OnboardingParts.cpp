@@ -1,8 +1,8 @@
 #include "Quorvel/Onboarding/OnboardingParts.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/MotionPreference.h"
-#include "Quorvel/Dashboard/QuorvelBrand.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/MotionPreference.h"
+#include "Quorvel/Parts/QuorvelBrand.h"
 
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"

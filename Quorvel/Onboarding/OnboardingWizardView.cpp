@@ -1,7 +1,7 @@
 #include "Quorvel/Onboarding/OnboardingWizardView.h"
 
-#include "Quorvel/Dashboard/MotionPreference.h"
-#include "Quorvel/Dashboard/QuorvelBrand.h"
+#include "Quorvel/Parts/MotionPreference.h"
+#include "Quorvel/Parts/QuorvelBrand.h"
 #include "Quorvel/Onboarding/OnboardingParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -396,8 +396,8 @@ void HeaderBar::refreshPresentation()
         look.weight = QFont::Medium;
     }
     m_presentation->setLook(look);
-    m_presentation->setToolTip(active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Disengage Deduv Odaze (Restore All)"))
-                                      : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Engage 1-Click Deduv Odaze (Screen Share Prep)")));
+    m_presentation->setToolTip(active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Disengage Presentation Mode (Restore All)"))
+                                      : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Engage 1-Click Presentation Mode (Screen Share Prep)")));
     m_presentation->updateGeometry();
     if (m_presentationShown != active)
         m_presentationToAnnounce = active ? QStringLiteral("engaged") : QStringLiteral("idle");
@@ -481,8 +481,8 @@ void HeaderBar::togglePresentation()
     if (!active)
         m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze is not available yet")));
     else
-        m_actions.showToast(*active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze Active"))
-                                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze Disabled (Restored)")));
+        m_actions.showToast(*active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode Active"))
+                                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode Disabled (Restored)")));
 }
 
 QMenu* HeaderBar::makePresentationMenu()

@@ -1,4 +1,4 @@
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppShell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DetailBackBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DetailBackBar.h
   ${CMAKE_CURRENT_LIST_DIR}/HeaderBar.cpp

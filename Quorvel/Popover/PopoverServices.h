@@ -48,7 +48,7 @@ public:
     // The inputs the last mute could not silence.
     virtual QStringList microphonesLeftLive() const { return {}; }
 
-    // The presentation-privacy mode (Deduv Odaze): its state, none when absent.
+    // Presentation mode: its state, none when absent.
     virtual std::optional<bool> isPresentationActive() const { return std::nullopt; }
     // Engages or disengages it and answers the state now, none when absent.
     virtual std::optional<bool> togglePresentation() { return std::nullopt; }

@@ -1,8 +1,8 @@
 #include "Quorvel/Popover/PopoverView.h"
 
 #include "Quorvel/Popover/TelemetryStore.h"
-#include "Quorvel/Dashboard/SheetDoneButton.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
+#include "Quorvel/Parts/SheetDoneButton.h"
+#include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Popover/DetailBackBar.h"
 #include "Quorvel/Popover/HeaderBar.h"
 #include "Quorvel/Popover/PanelPlaceholder.h"

@@ -1,10 +1,10 @@
 #include "Quorvel/Power/BatteryHealthTimeline.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Power/BatteryHistoryChart.h"
 #include "Quorvel/Power/BatteryHistoryFigures.h"
 #include "Quorvel/Power/BatteryHistoryViewModel.h"
-#include "Quorvel/Power/HistoryParts.h"
+#include "Quorvel/Parts/HistoryParts.h"
 
 #include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/LayoutClearing.h"

@@ -1,10 +1,10 @@
 #include "Quorvel/Power/BatteryHistoryChart.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/MetricUnavailable.h"
-#include "Quorvel/Dashboard/SegmentedPicker.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/MetricUnavailable.h"
+#include "Quorvel/Parts/SegmentedPicker.h"
 #include "Quorvel/Power/BatteryHistoryFigures.h"
-#include "Quorvel/Power/HistoryParts.h"
+#include "Quorvel/Parts/HistoryParts.h"
 
 #include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/HealthPlot.h"

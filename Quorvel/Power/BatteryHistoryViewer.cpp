@@ -2,14 +2,14 @@
 
 #include "Quorvel/Popover/TelemetryStore.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
-#include "Quorvel/Dashboard/CardScrollArea.h"
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardScrollArea.h"
+#include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Power/BatteryHealthTimeline.h"
 #include "Quorvel/Power/ChargeLimitCard.h"
 #include "Quorvel/Power/ChargeSessionView.h"
 #include "Quorvel/Power/DeviceStatusCard.h"
-#include "Quorvel/Power/HistoryParts.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/HistoryParts.h"
+#include "Quorvel/Parts/PowerControls.h"
 
 #include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"

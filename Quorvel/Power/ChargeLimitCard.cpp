@@ -1,10 +1,10 @@
 #include "Quorvel/Power/ChargeLimitCard.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SegmentedPicker.h"
-#include "Quorvel/Dashboard/SwitchToggle.h"
-#include "Quorvel/Power/ChargeAlertPermissionNotice.h"
-#include "Quorvel/Power/HistoryParts.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SegmentedPicker.h"
+#include "Quorvel/Parts/SwitchToggle.h"
+#include "Quorvel/Parts/ChargeAlertPermissionNotice.h"
+#include "Quorvel/Parts/HistoryParts.h"
 
 #include "QuorvelKit/Care/ChargeLimitController.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,9 +1,9 @@
 #include "Quorvel/Power/ChargeSessionView.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Power/BatteryHistoryFigures.h"
 #include "Quorvel/Power/BatteryHistoryViewModel.h"
-#include "Quorvel/Power/HistoryParts.h"
+#include "Quorvel/Parts/HistoryParts.h"
 
 #include "QuorvelWidgets/Views/LayoutClearing.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"

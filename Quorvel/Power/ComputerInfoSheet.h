@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Power/FactsSheet.h"
+#include "Quorvel/Parts/FactsSheet.h"
 
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/SystemInfo.h"

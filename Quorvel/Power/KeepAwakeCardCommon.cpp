@@ -1,8 +1,8 @@
 #include "Quorvel/Power/KeepAwakeCardCommon.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/PowerControls.h"
 
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 

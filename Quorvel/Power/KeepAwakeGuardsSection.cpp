@@ -1,9 +1,9 @@
 #include "Quorvel/Power/KeepAwakeGuardsSection.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Power/KeepAwakeCardCommon.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/PowerControls.h"
 
 #include "QuorvelKit/Control/KeepAwakeController.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,10 +1,10 @@
 #include "Quorvel/Power/KeepAwakeModeSection.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SegmentedPicker.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SegmentedPicker.h"
 #include "Quorvel/Power/KeepAwakeCardCommon.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/PowerControls.h"
 
 #include "QuorvelKit/Control/KeepAwakeController.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,8 +1,8 @@
 #include "Quorvel/Power/KeepAwakeScheduleSection.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
+#include "Quorvel/Parts/CardLabel.h"
 #include "Quorvel/Power/KeepAwakeCardCommon.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Power/SleepBlockersCard.h"
 
 #include "QuorvelWidgets/Views/QuorvelFont.h"

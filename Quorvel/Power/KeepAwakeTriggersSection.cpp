@@ -1,10 +1,10 @@
 #include "Quorvel/Power/KeepAwakeTriggersSection.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SegmentedPicker.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SegmentedPicker.h"
 #include "Quorvel/Power/KeepAwakeCardCommon.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Power/SleepBlockersCard.h"
 
 #include "QuorvelWidgets/Views/GroupPlate.h"

@@ -1,8 +1,8 @@
 #include "Quorvel/Power/KeepAwakeWatchedAppsSection.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Power/KeepAwakeCardCommon.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Power/SleepBlockersCard.h"
 
 #include "QuorvelWidgets/Views/SymbolIcons.h"

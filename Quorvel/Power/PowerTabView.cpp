@@ -1,13 +1,13 @@
 #include "Quorvel/Power/PowerTabView.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/MetricRow.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/MetricRow.h"
+#include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Power/BatteryInfoSheet.h"
 #include "Quorvel/Power/ComputerInfoSheet.h"
 #include "Quorvel/Power/PowerBar.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/PowerControls.h"
 
 #include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/GroupPlate.h"

@@ -1,14 +1,14 @@
 #include "Quorvel/Power/SleepBlockersCard.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Power/KeepAwakeCardCommon.h"
 #include "Quorvel/Power/KeepAwakeGuardsSection.h"
 #include "Quorvel/Power/KeepAwakeModeSection.h"
 #include "Quorvel/Power/KeepAwakeScheduleSection.h"
 #include "Quorvel/Power/KeepAwakeTriggersSection.h"
 #include "Quorvel/Power/KeepAwakeWatchedAppsSection.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Power/SleepBlockersList.h"
 
 #include "QuorvelWidgets/Views/Divider.h"

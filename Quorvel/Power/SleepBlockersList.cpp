@@ -1,7 +1,7 @@
 #include "Quorvel/Power/SleepBlockersList.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelWidgets/Views/GroupPlate.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"

@@ -46,7 +46,7 @@ QString privacyStatement()
         QT_TRANSLATE_NOOP("Quorvel", "• Photo clean-up and contact de-duplication run entirely on this computer."),
         QT_TRANSLATE_NOOP("Quorvel", "• Text in screenshots is read by Tesseract on this computer; nothing is "
                                      "uploaded."),
-        QT_TRANSLATE_NOOP("Quorvel", "• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private "
+        QT_TRANSLATE_NOOP("Quorvel", "• The clipboard's secret filter keeps passwords, API keys, tokens, private "
                                      "keys and payment cards out of the clipboard history and out of what is "
                                      "shared with your other devices."),
         QT_TRANSLATE_NOOP("Quorvel", "• The public IP lookup (off by default), the speed test and the update check "

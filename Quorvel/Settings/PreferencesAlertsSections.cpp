@@ -1,6 +1,6 @@
 #include "Quorvel/Settings/PreferencesAlertsSections.h"
 
-#include "Quorvel/Power/ChargeAlertPermissionNotice.h"
+#include "Quorvel/Parts/ChargeAlertPermissionNotice.h"
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesWindow.h"
 

@@ -1,7 +1,7 @@
 #include "Quorvel/Settings/PreferencesGeneralSections.h"
 
-#include "Quorvel/App/AppLanguageStore.h"
-#include "Quorvel/Dashboard/CardPreferencesStore.h"
+#include "Quorvel/Shell/AppLanguageStore.h"
+#include "Quorvel/Parts/CardPreferencesStore.h"
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesWindow.h"
 #include "Quorvel/Shell/BluetoothStatusItemController.h"

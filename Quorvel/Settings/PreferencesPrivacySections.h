@@ -66,7 +66,7 @@ private:
     QPushButton* m_refresh;
 };
 
-// "Presentation Privacy & Deduv Odaze": which steps presentation mode takes.
+// "Presentation Mode": which steps presentation mode takes.
 // Each switch changes only its own field of the engine's preferences (read
 // again at that moment, so the user's own program list stays); the footer
 // names the shortcut that starts the mode now.

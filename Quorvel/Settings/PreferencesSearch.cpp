@@ -44,7 +44,7 @@ const QList<PreferencesSearchEntry> entries{
     {Q("Apply Color Theme to All Cards"), Q("Appearance & Dashboard"), S::appearanceAndDashboard, std::nullopt, P::iOS, "color colour theme palette"},
     {Q("Allow Remote Screen Preview"), Q("Remote Control Host"), S::remoteHost, T::remoteAndSync, P::mac, "screen preview phone remote snapshot"},
     {Q("LAN Instant Service (_quorvel._tcp)"), Q("Remote Control Host"), S::remoteHost, T::remoteAndSync, P::mac, "lan wifi port bonjour network"},
-    {Q("Rura-Dovo Clipboard Filter"), Q("Remote Control Host"), S::remoteHost, T::remoteAndSync, P::mac, "clipboard password api key"},
+    {Q("Clipboard Secret Filter"), Q("Remote Control Host"), S::remoteHost, T::remoteAndSync, P::mac, "clipboard password api key"},
     {Q("Sync Folder in Use"), Q("This computer's account"), S::cloudAccount, T::remoteAndSync, P::mac, "sync folder account location directory"},
     {Q("Show Pairing Code"), Q("This computer's account"), S::cloudAccount, T::remoteAndSync, P::mac, "pair pairing code key account join"},
     {Q("Join Another Computer…"), Q("This computer's account"), S::cloudAccount, T::remoteAndSync, P::mac, "pair pairing code join account"},
@@ -68,19 +68,19 @@ const QList<PreferencesSearchEntry> entries{
     {Q("Run Setup & Permission Wizard…"), Q("System Permissions"), S::macPermissions, T::privacy, P::mac, "onboarding permissions setup"},
     {Q("Accessibility (Media Keys & Shortcuts)"), Q("System Permissions"), S::macPermissions, T::privacy, P::mac, "permission accessibility media keys"},
     {Q("Screen Recording (Preview & Capture)"), Q("System Permissions"), S::macPermissions, T::privacy, P::mac, "permission screen capture ocr"},
-    {Q("Hide Desktop Icons & Folders"), Q("Presentation Privacy & Deduv Odaze"), S::presentationPrivacy, T::privacy, P::mac, "presentation desktop"},
-    {Q("Apply Neutral Studio Wallpaper"), Q("Presentation Privacy & Deduv Odaze"), S::presentationPrivacy, T::privacy, P::mac, "presentation wallpaper"},
-    {Q("Pause Incoming Notifications"), Q("Presentation Privacy & Deduv Odaze"), S::presentationPrivacy, T::privacy, P::mac, "presentation do not disturb focus"},
-    {Q("Auto-Hide Communication Apps"), Q("Presentation Privacy & Deduv Odaze"), S::presentationPrivacy, T::privacy, P::mac, "presentation slack teams"},
+    {Q("Hide Desktop Icons & Folders"), Q("Presentation Mode"), S::presentationPrivacy, T::privacy, P::mac, "presentation desktop"},
+    {Q("Apply Neutral Studio Wallpaper"), Q("Presentation Mode"), S::presentationPrivacy, T::privacy, P::mac, "presentation wallpaper"},
+    {Q("Pause Incoming Notifications"), Q("Presentation Mode"), S::presentationPrivacy, T::privacy, P::mac, "presentation do not disturb focus"},
+    {Q("Auto-Hide Communication Apps"), Q("Presentation Mode"), S::presentationPrivacy, T::privacy, P::mac, "presentation slack teams"},
     {Q("Run Setup & Permission Wizard…"), Q("Setup & Permissions"), S::setupAndPermissions, std::nullopt, P::iOS, "onboarding permissions photos contacts"},
     {Q("Keyboard Shortcuts"), Q("Keyboard Shortcuts"), S::shortcuts, T::mediaAndShortcuts, P::mac, "hotkey shortcut keys record"},
     {Q("Screenshot Location"), Q("Screenshots"), S::screenshots, T::mediaAndShortcuts, P::mac, "screenshot folder save"},
     {Q("Compress Screenshots Automatically"), Q("Image Compression"), S::imageCompression, T::mediaAndShortcuts, P::mac, "heic webp avif compress image"},
     {Q("Compress Recordings After Stopping"), Q("Recordings"), S::videoCompression, T::mediaAndShortcuts, P::mac, "hevc video compress"},
     {Q("Keep Original Files"), Q("Recordings"), S::videoCompression, T::mediaAndShortcuts, P::mac, "original video"},
-    {Q("Software Updates"), Q("Software Updates"), S::updates, T::about, P::mac, "ondrel update version check download appcast güncelleme"},
-    {Q("Check for Updates Automatically"), Q("Software Updates"), S::updates, T::about, P::mac, "ondrel auto update güncelleme"},
-    {Q("Automatically Download Updates"), Q("Software Updates"), S::updates, T::about, P::mac, "ondrel auto download güncelleme"},
+    {Q("Software Updates"), Q("Software Updates"), S::updates, T::about, P::mac, "update feed version check download appcast güncelleme"},
+    {Q("Check for Updates Automatically"), Q("Software Updates"), S::updates, T::about, P::mac, "update feed auto update güncelleme"},
+    {Q("Automatically Download Updates"), Q("Software Updates"), S::updates, T::about, P::mac, "update feed auto download güncelleme"},
     {Q("FAQ"), Q("Support & Feedback"), S::faqFeedback, T::about, P::both, "help questions"},
     {Q("Send Feedback"), Q("Support & Feedback"), S::faqFeedback, T::about, P::both, "email support bug"},
     {Q("Copy Debug ID"), Q("About"), S::about, T::about, P::both, "debug identifier"},
@@ -212,7 +212,7 @@ const char* preferencesSectionTitle(PreferencesSectionID section)
     case S::macPermissions:
         return QT_TRANSLATE_NOOP("Quorvel", "System Permissions");
     case S::presentationPrivacy:
-        return QT_TRANSLATE_NOOP("Quorvel", "Presentation Privacy & Deduv Odaze");
+        return QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode");
     case S::shortcuts:
         return QT_TRANSLATE_NOOP("Quorvel", "Keyboard Shortcuts");
     case S::screenshots:

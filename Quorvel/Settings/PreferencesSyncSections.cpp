@@ -1,6 +1,6 @@
 #include "Quorvel/Settings/PreferencesSyncSections.h"
 
-#include "Quorvel/Dashboard/CardPreferencesStore.h"
+#include "Quorvel/Parts/CardPreferencesStore.h"
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesWindow.h"
 #include "Quorvel/Settings/SyncStateLine.h"
@@ -116,7 +116,7 @@ RemoteHostSection::RemoteHostSection(const PreferencesServices& services, QWidge
     addRow(serviceRow);
 
     auto* filterRow = new PreferencesRow(
-        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rura-Dovo Clipboard Filter")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clipboard Secret Filter")),
         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Blocks password managers, API keys & cards from syncing.")),
         "checkmark.shield.fill", PreferencesTint::teal);
     filterRow->setObjectName(QStringLiteral("clipboardFilterRow"));

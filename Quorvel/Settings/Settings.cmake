@@ -1,7 +1,7 @@
 # The settings window: its sidebar of tabs and search, the search catalogue,
 # the rows and sections of its forms (General, Alerts, Remote & Sync, Media
 # & Keys), and the About tab with its pages.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppSettings PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAbout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAbout.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAboutTab.cpp

@@ -2,7 +2,7 @@
 # placement, the dashboard window, the menu-bar title and its choices, the
 # secondary tray icons (overflow chevron, Bluetooth batteries) and the update
 # check the menu announces.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppShell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothStatusItemController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothStatusItemController.h
   ${CMAKE_CURRENT_LIST_DIR}/DashboardWindow.cpp
@@ -32,7 +32,7 @@ target_sources(QuorvelApp PRIVATE
 # The program's actions outside its windows, which the command line's
 # --action and the desktop entry's actions run: their answers and the junk
 # clean's confirmation.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppShell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/JunkCleanConfirmation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JunkCleanConfirmation.h
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelShortcutsProvider.cpp

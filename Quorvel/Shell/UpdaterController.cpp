@@ -1,8 +1,8 @@
 #include "Quorvel/Shell/UpdaterController.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Foundation/OndrelAppcastVerificationError.h"
-#include "QuorvelKit/Foundation/OndrelAppcastVerifier.h"
+#include "QuorvelKit/Foundation/UpdateFeedVerificationError.h"
+#include "QuorvelKit/Foundation/UpdateFeedVerifier.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QLoggingCategory>
@@ -26,9 +26,9 @@ UpdaterController::CheckResult failed(const QString& why)
     return {Outcome::failed, {}, why};
 }
 
-QString verificationFault(const OndrelAppcastVerificationError& error)
+QString verificationFault(const UpdateFeedVerificationError& error)
 {
-    using Kind = OndrelAppcastVerificationError::Kind;
+    using Kind = UpdateFeedVerificationError::Kind;
     switch (error.kind()) {
     case Kind::signatureInvalid:
     case Kind::invalidSignatureEncoding:
@@ -242,11 +242,11 @@ void UpdaterController::runCheck(CheckKind kind)
                 return;
             }
             try {
-                const QList<OndrelAppcastItem> items = verifiedItems(feed, signature, key);
+                const QList<UpdateFeedItem> items = verifiedItems(feed, signature, key);
                 const std::optional<QString> newer = newerVersion(items, m_deps.currentVersion);
                 finishCheck(kind, newer ? CheckResult{Outcome::updateAvailable, *newer, {}}
                                         : CheckResult{Outcome::upToDate, {}, {}});
-            } catch (const OndrelAppcastVerificationError& error) {
+            } catch (const UpdateFeedVerificationError& error) {
                 qCWarning(lcUpdater) << "update feed refused:" << error.description();
                 finishCheck(kind, failed(verificationFault(error)));
             }
@@ -273,21 +273,21 @@ void UpdaterController::finishCheck(CheckKind kind, const CheckResult& result)
     emit checkFinished(result, kind);
 }
 
-QList<OndrelAppcastItem> UpdaterController::verifiedItems(const QByteArray& feed, const QByteArray& signature,
+QList<UpdateFeedItem> UpdaterController::verifiedItems(const QByteArray& feed, const QByteArray& signature,
                                                              const QString& publicKeyBase64)
 {
     // The signature first: nothing of an unverified feed is even parsed.
-    OndrelAppcastVerifier::verifySignature(feed, QString::fromLatin1(signature).trimmed(), publicKeyBase64);
-    return OndrelAppcastVerifier::parseAppcast(feed);
+    UpdateFeedVerifier::verifySignature(feed, QString::fromLatin1(signature).trimmed(), publicKeyBase64);
+    return UpdateFeedVerifier::parseAppcast(feed);
 }
 
-std::optional<QString> UpdaterController::newerVersion(const QList<OndrelAppcastItem>& items,
+std::optional<QString> UpdaterController::newerVersion(const QList<UpdateFeedItem>& items,
                                                           const QString& currentVersion)
 {
     const QVersionNumber current = QVersionNumber::fromString(currentVersion);
     std::optional<QString> newest;
     QVersionNumber newestNumber = current;
-    for (const OndrelAppcastItem& item : items) {
+    for (const UpdateFeedItem& item : items) {
         const QString shown = item.shortVersionString.value_or(item.buildVersion);
         const QVersionNumber number = QVersionNumber::fromString(shown);
         if (number.isNull())

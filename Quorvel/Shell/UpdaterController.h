@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/Date.h"
-#include "QuorvelKit/Foundation/OndrelAppcastItem.h"
+#include "QuorvelKit/Foundation/UpdateFeedItem.h"
 
 #include <QList>
 #include <QObject>
@@ -114,10 +114,10 @@ public:
     // The newest item of a verified feed that is newer than `currentVersion`
     // (versions compared number by number, the short version string when the
     // item has one, else its build version); none when none is newer.
-    static std::optional<QString> newerVersion(const QList<OndrelAppcastItem>& items, const QString& currentVersion);
+    static std::optional<QString> newerVersion(const QList<UpdateFeedItem>& items, const QString& currentVersion);
     // Verifies a fetched feed and its signature with the key; throws
-    // OndrelAppcastVerificationError for any fault.
-    static QList<OndrelAppcastItem> verifiedItems(const QByteArray& feed, const QByteArray& signature,
+    // UpdateFeedVerificationError for any fault.
+    static QList<UpdateFeedItem> verifiedItems(const QByteArray& feed, const QByteArray& signature,
                                                   const QString& publicKeyBase64);
 
 signals:

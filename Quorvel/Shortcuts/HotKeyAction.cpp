@@ -33,7 +33,7 @@ const std::array<Row, 19> rows{{
     {HotKeyAction::screenshotStudio, "screenshotStudio", QT_TRANSLATE_NOOP("Quorvel", "Screenshot Studio (Pin & Redact)"),
      "photo.on.rectangle.angled", {35, optCmd}},
     {HotKeyAction::presentationPrivacy, "presentationPrivacy",
-     QT_TRANSLATE_NOOP("Quorvel", "Presentation Privacy (Deduv Odaze)"), "theatermasks", {35, ctrlOptCmd}},
+     QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode"), "theatermasks", {35, ctrlOptCmd}},
     {HotKeyAction::pin, "pin", QT_TRANSLATE_NOOP("Quorvel", "Instant Floating Pin (F3 / Super+Alt+T)"), "pin.fill",
      {17, optCmd}},
     {HotKeyAction::cameraMicGuard, "cameraMicGuard", QT_TRANSLATE_NOOP("Quorvel", "Arm/Disarm Camera & Mic Guard"),

@@ -2,7 +2,7 @@
 # actions with their stored combinations, the recorder field, and the
 # microphone mute feature with its badge; what each action runs; keyboard
 # cleaning mode with its overlay.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppShortcuts PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GlobalHotKeyManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GlobalHotKeyManager.h
   ${CMAKE_CURRENT_LIST_DIR}/GlobalShortcutsController.cpp

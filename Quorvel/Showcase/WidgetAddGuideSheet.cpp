@@ -1,8 +1,8 @@
 #include "Quorvel/Showcase/WidgetAddGuideSheet.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SheetDoneButton.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SheetDoneButton.h"
 #include "Quorvel/Showcase/WidgetPreviewCard.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/SymbolView.h"

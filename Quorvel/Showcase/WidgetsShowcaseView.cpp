@@ -1,7 +1,7 @@
 #include "Quorvel/Showcase/WidgetsShowcaseView.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Popover/TelemetryStore.h"
 #include "Quorvel/Showcase/WidgetAddGuideSheet.h"
 #include "Quorvel/Showcase/WidgetPreviewCard.h"

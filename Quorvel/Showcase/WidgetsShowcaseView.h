@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Network/NetworkUsageViewModel.h"
+#include "Quorvel/Parts/NetworkUsageViewModel.h"
 #include "Quorvel/Showcase/ShowcaseFigures.h"
 
 #include <QPointer>

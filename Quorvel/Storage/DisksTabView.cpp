@@ -1,10 +1,10 @@
 #include "Quorvel/Storage/DisksTabView.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
-#include "Quorvel/Dashboard/SwitchToggle.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SheetPresenter.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 #include "Quorvel/Storage/NVMeHealthView.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Care/DiskAlertController.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -546,7 +546,7 @@ void DisksTabView::addToolLinks(QVBoxLayout* column)
         return unavailableToolLink(title, [this](const QString& note) { showToolNote(note); });
     };
     const char* const xray = QT_TRANSLATE_NOOP("Quorvel", "System Data (Other Storage) X-Ray…");
-    const char* const diskMap = QT_TRANSLATE_NOOP("Quorvel", "Rarir Ozev — Visual Disk Map…");
+    const char* const diskMap = QT_TRANSLATE_NOOP("Quorvel", "Visual Disk Map…");
     const char* const syncInspector = QT_TRANSLATE_NOOP("Quorvel", "Cloud Sync Resuscitator & Queue Inspector…");
     std::function<void()> openSync = unavailable(syncInspector);
     if (services.makeSyncInspector && services.sheets) {

@@ -1,9 +1,9 @@
 #include "Quorvel/Storage/ICloudSyncInspectorSheet.h"
 
-#include "Quorvel/Dashboard/CardScrollArea.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SegmentedPicker.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/CardScrollArea.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SegmentedPicker.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

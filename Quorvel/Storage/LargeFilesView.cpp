@@ -1,8 +1,8 @@
 #include "Quorvel/Storage/LargeFilesView.h"
 
-#include "Quorvel/Dashboard/CardScrollArea.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/CardScrollArea.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Care/NVMeDriveHealthSnapshot.h"
 

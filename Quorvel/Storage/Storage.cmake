@@ -1,11 +1,11 @@
 # The popover's disks screen: the startup volume, the NVMe drive's health, the
 # low-space alert, the external volumes with their eject, the USB-C /
 # Thunderbolt inspector and the links to the storage tools.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppStorage PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabModel.h
 )
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppStorage PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabView.cpp
@@ -14,16 +14,12 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NVMeHealthFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/NVMeHealthView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NVMeHealthView.h
-  ${CMAKE_CURRENT_LIST_DIR}/StorageParts.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StorageParts.h
 )
 # The storage tools' own windows: the kept window they share, the largest
 # files, the disk map with its treemap and top ten, and the System Data
 # report; and the cloud-sync inspector's sheet and the rules it shares with
 # the cleaner's section.
-target_sources(QuorvelApp PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncFigures.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncFigures.h
+target_sources(QuorvelAppStorage PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncInspectorSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncInspectorSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/KeptWindow.cpp
@@ -32,16 +28,16 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LargeFilesState.h
   ${CMAKE_CURRENT_LIST_DIR}/LargeFilesView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LargeFilesView.h
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevModel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTopTenList.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTopTenList.h
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTreemap.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTreemap.h
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTreemapFigures.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTreemapFigures.h
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevView.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevView.h
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapTopTenList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapTopTenList.h
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapTreemap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapTreemap.h
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapTreemapFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapTreemapFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapView.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayState.cpp

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Quorvel/Cleaner/CleanerTabServices.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/DiskParts/CleanerTabServices.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Cleaner/SystemDataReport.h"
 

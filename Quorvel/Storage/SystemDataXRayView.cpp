@@ -1,8 +1,8 @@
 #include "Quorvel/Storage/SystemDataXRayView.h"
 
-#include "Quorvel/Dashboard/CardScrollArea.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/CardScrollArea.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/StorageParts.h"
 #include "Quorvel/Storage/SystemDataXRayFigures.h"
 
 #include "QuorvelKit/Foundation/Format.h"

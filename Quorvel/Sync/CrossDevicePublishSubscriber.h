@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Network/NetworkUsageViewModel.h"
+#include "Quorvel/Parts/NetworkUsageViewModel.h"
 
 #include "QuorvelKit/Foundation/SystemInfo.h"
 #include "QuorvelKit/Foundation/TelemetrySnapshot.h"

@@ -1,8 +1,8 @@
 #include "Quorvel/System/ProcessListSection.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/ProcessAppIconView.h"
-#include "Quorvel/System/SystemTabParts.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/ProcessAppIconView.h"
+#include "Quorvel/Parts/SystemTabParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

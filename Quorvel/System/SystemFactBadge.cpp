@@ -1,7 +1,7 @@
 #include "Quorvel/System/SystemFactBadge.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

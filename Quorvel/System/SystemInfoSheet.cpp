@@ -1,7 +1,7 @@
 #include "Quorvel/System/SystemInfoSheet.h"
 
-#include "Quorvel/Dashboard/CardScrollArea.h"
-#include "Quorvel/Devices/DeviceListSection.h"
+#include "Quorvel/Parts/CardScrollArea.h"
+#include "Quorvel/Parts/DeviceListSection.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

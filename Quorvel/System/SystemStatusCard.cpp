@@ -1,8 +1,8 @@
 #include "Quorvel/System/SystemStatusCard.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SheetPresenter.h"
+#include "Quorvel/Parts/StorageParts.h"
 #include "Quorvel/System/BatteryPill.h"
 #include "Quorvel/System/SystemFactBadge.h"
 

@@ -1,8 +1,8 @@
 #include "Quorvel/System/SystemTabView.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
-#include "Quorvel/System/SystemTabParts.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SheetPresenter.h"
+#include "Quorvel/Parts/SystemTabParts.h"
 
 #include "QuorvelKit/Care/ProcessManager.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Toggles/PresentationPrivacySheet.h"
 
-#include "Quorvel/Dashboard/SwitchToggle.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
@@ -323,7 +323,7 @@ QWidget* PresentationPrivacySheet::makeHeader()
     titles->setSpacing(2);
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
-    titleRow->addWidget(label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Privacy & Deduv Odaze")),
+    titleRow->addWidget(label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode")),
                               QuorvelFont::system(13, QFont::Bold), primaryInk));
     titleRow->addStretch(1);
     titles->addLayout(titleRow);
@@ -554,7 +554,7 @@ void PresentationPrivacySheet::refresh()
     }
     m_badge->setVisible(active);
     m_statusTitle->setText(active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Privacy Mode is Active"))
-                                  : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze Ready")));
+                                  : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode Ready")));
     m_statusCaption->setText(
         // Only what the mode changed on this desktop, never what it could not.
         active ? PresentationPrivacyEngine::summaryText(m_engine.stepsInForce())

@@ -15,7 +15,7 @@ namespace quorvel {
 
 class SwitchToggle;
 
-// The sheet "Presentation Privacy & Deduv Odaze": whether presentation mode
+// The sheet "Presentation Mode": whether presentation mode
 // is engaged (followed live, whoever toggles it), the button that engages or
 // restores it, a switch per preparation step with that step's last outcome
 // beside it ("Unavailable on this desktop"), the communication programs the

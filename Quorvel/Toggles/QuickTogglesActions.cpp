@@ -4,8 +4,8 @@
 // (they are taken back on the panel's own thread, with the panel as context).
 #include "Quorvel/Toggles/QuickTogglesTabView.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Toggles/QuickToggleButtons.h"
 #include "Quorvel/Toggles/QuickTogglesFigures.h"
 
@@ -448,7 +448,7 @@ void QuickTogglesTabView::togglePresentation()
     }
     presentation->togglePresentationMode();
     refreshSystemStates();
-    showFeedback(presentation->isPresentationActive() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze Engaged"))
+    showFeedback(presentation->isPresentationActive() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode Engaged"))
                                                       : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Desktop Restored")));
 }
 

@@ -1,9 +1,9 @@
 #include "Quorvel/Toggles/QuickTogglesTabView.h"
 
-#include "Quorvel/Dashboard/CardLabel.h"
-#include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/SheetPresenter.h"
+#include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Toggles/KeepAwakeMenu.h"
 #include "Quorvel/Toggles/QuickToggleButtons.h"
 #include "Quorvel/Toggles/QuickTogglesFigures.h"
@@ -435,7 +435,7 @@ QWidget* QuickTogglesTabView::makePrivacySection()
         stack->addLayout(row);
         return symbol;
     };
-    m_presentationSymbol = makeRow(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze (Presentation)"), m_presentationSubtitle,
+    m_presentationSymbol = makeRow(QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode"), m_presentationSubtitle,
                                    m_presentationButton, m_presentationSettingsButton, "slider.horizontal.3",
                                    QT_TRANSLATE_NOOP("Quorvel", "Configure Presentation Privacy"));
     stack->addWidget(new Divider(ink::secondary(), 0.2, QSizePolicy::Preferred, rows));

@@ -2,7 +2,7 @@
 
 #include "Quorvel/Toggles/QuickTogglesServices.h"
 
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/PowerControls.h"
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 
 #include "QuorvelKit/Capture/RecordingSourceOptions.h"

@@ -1,7 +1,7 @@
 # The popover's quick-toggles panel: its cards and button looks, the one-shot
 # actions, the keep-awake and recording menus, the Trash question, and the
 # presentation privacy sheet.
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppToggles PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EmptyTrashConfirmation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EmptyTrashConfirmation.h
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeMenu.cpp

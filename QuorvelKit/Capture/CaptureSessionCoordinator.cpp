@@ -1,6 +1,7 @@
 #include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
 
 #include "QuorvelKit/Capture/AudioLevelMeter.h"
+#include "QuorvelKit/Capture/CaptureLog.h"
 #include "QuorvelKit/Capture/CaptureWriterQueue.h"
 
 #include <QFile>
@@ -222,7 +223,9 @@ void CaptureSessionCoordinator::start()
     if (m_mic) {
         try {
             m_mic->start();
-        } catch (const Error&) {
+        } catch (const Error& error) {
+            qCWarning(lcCapture).noquote() << "the microphone did not start, the recording goes on without it:"
+                                           << error.description();
             m_mic.reset();
         }
     }
@@ -383,8 +386,9 @@ void CaptureSessionCoordinator::switchMicrophone(const std::optional<QString>& i
         return;
     try {
         replacement->start();
-    } catch (const Error&) {
-        return; // the old microphone goes on
+    } catch (const Error& error) {
+        qCWarning(lcCapture).noquote() << "the chosen microphone did not start, the old one goes on:" << error.description();
+        return;
     }
     m_mic->stop();
     m_mic = std::move(replacement);

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Capture/MediaCompressionPreferencesStore.h"
 
+#include "QuorvelKit/Capture/CaptureLog.h"
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Platform/Settings.h"
 
@@ -19,8 +20,11 @@ std::optional<MediaCompressionPreferences> storedPreferences(const Settings& set
     const QByteArray bytes = stored.typeId() == QMetaType::QByteArray ? stored.toByteArray() : stored.toString().toUtf8();
     try {
         return json::fromBytes<MediaCompressionPreferences>(bytes);
-    } catch (const DecodeError&) {
-        return std::nullopt; // unreadable data is dropped whole, silently
+    } catch (const DecodeError& error) {
+        // Unreadable data is dropped whole; the log says so.
+        qCWarning(lcCapture).noquote() << "the stored compression choices do not read, the defaults stand:"
+                                       << error.description();
+        return std::nullopt;
     }
 }
 

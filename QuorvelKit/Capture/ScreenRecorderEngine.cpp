@@ -1,5 +1,6 @@
 #include "QuorvelKit/Capture/ScreenRecorderEngine.h"
 
+#include "QuorvelKit/Capture/CaptureLog.h"
 #include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/MainThread.h"
@@ -689,7 +690,8 @@ QList<DisplayOption> ScreenRecorderEngine::fetchAvailableDisplays()
     try {
         if (m_deps.capture)
             content = m_deps.capture->shareableContent(false, true);
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        qCWarning(lcCapture).noquote() << "the screens that can be recorded could not be listed:" << error.description();
     }
     const QList<DisplayOption> list = RecorderDisplays::options(content, screens);
     if (list != m_availableDisplays) {

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Care/NetworkSpeedTestStore.h"
 
+#include "QuorvelKit/Care/CareLog.h"
 #include "QuorvelKit/Foundation/FiniteJson.h"
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/Json.h"
@@ -41,7 +42,8 @@ void NetworkSpeedTestStore::load()
         return;
     try {
         m_records = json::fromBytes<QList<SpeedTestRecord>>(*stored);
-    } catch (const DecodeError&) {
+    } catch (const DecodeError& error) {
+        qCWarning(lcCare).noquote() << "the stored speed tests do not read, the list starts empty:" << error.description();
         m_records.clear();
     }
 }

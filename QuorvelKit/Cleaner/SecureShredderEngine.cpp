@@ -154,8 +154,8 @@ private:
         struct stat now{};
         if (m_fs.statAt(parent.fd(), current, now, false) != 0 || !sameFile(now, before))
             return failed(path, kit::tr(unlinkText, {kit::tr(changedText)}));
-        if (::unlinkat(parent.fd(), current.constData(), 0) != 0)
-            return failed(path, kit::tr(unlinkText, {systemErrorText(errno)}));
+        if (const int removed = m_fs.unlinkAt(parent.fd(), current, false); removed != 0)
+            return failed(path, kit::tr(unlinkText, {systemErrorText(-removed)}));
         ::fsync(parent.fd()); // the rename and unlink reach the device too; a failure changes nothing
         return ShredResult{path, true, std::nullopt};
     }

@@ -1,8 +1,6 @@
 # Keep-awake: its value types, the controller with its sessions, guards,
 # triggers and lists, the drive-alive probe and the list of sleep blockers.
 target_sources(QuorvelKitControl PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/DriveAliveProbe.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DriveAliveProbe.h
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeAppTarget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeAppTarget.h
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeApps.cpp

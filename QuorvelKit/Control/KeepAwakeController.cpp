@@ -1,6 +1,6 @@
 #include "QuorvelKit/Control/KeepAwakeController.h"
 
-#include "QuorvelKit/Control/DriveAliveProbe.h"
+#include "QuorvelKit/Control/ControlLog.h"
 #include "QuorvelKit/Control/KeepAwakeApps.h"
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -49,7 +49,8 @@ T keepAwakeDecodedOr(const std::optional<QByteArray>& data, T fallback)
         return fallback;
     try {
         return json::fromBytes<T>(*data);
-    } catch (const DecodeError&) {
+    } catch (const DecodeError& error) {
+        qCWarning(lcControl).noquote() << "a stored keep-awake setting does not read, its default stands:" << error.description();
         return fallback;
     }
 }
@@ -589,8 +590,10 @@ void KeepAwakeController::driveAliveTick()
     if (!m_session.isActive || !m_driveAliveEnabled || !m_deps.volumes)
         return;
     m_deps.runInBackground([volumes = m_deps.volumes] {
-        for (const QString& volume : volumes->writableExternalVolumes())
-            DriveAliveProbe::touch(volume);
+        for (const QString& volume : volumes->writableExternalVolumes()) {
+            if (!volumes->keepDriveAwake(volume))
+                qCInfo(lcControl) << "drive-alive could not write to" << volume;
+        }
     });
 }
 

@@ -15,11 +15,11 @@ target_sources(QuorvelKitFoundation PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LanguageBundle.h
   ${CMAKE_CURRENT_LIST_DIR}/MemoryPressureDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MemoryPressureDisplay.h
-  ${CMAKE_CURRENT_LIST_DIR}/OndrelAppcastItem.h
-  ${CMAKE_CURRENT_LIST_DIR}/OndrelAppcastVerificationError.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/OndrelAppcastVerificationError.h
-  ${CMAKE_CURRENT_LIST_DIR}/OndrelAppcastVerifier.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/OndrelAppcastVerifier.h
+  ${CMAKE_CURRENT_LIST_DIR}/UpdateFeedItem.h
+  ${CMAKE_CURRENT_LIST_DIR}/UpdateFeedVerificationError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UpdateFeedVerificationError.h
+  ${CMAKE_CURRENT_LIST_DIR}/UpdateFeedVerifier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UpdateFeedVerifier.h
   ${CMAKE_CURRENT_LIST_DIR}/OpenFileLimit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenFileLimit.h
   ${CMAKE_CURRENT_LIST_DIR}/PopoverDismissGuard.cpp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 namespace quorvel {
@@ -13,6 +14,10 @@ public:
 
     // Their mount points, in mount order.
     virtual QStringList writableExternalVolumes() = 0;
+    // Keeps the drive of the volume at `mountPoint` from idling: writes a
+    // tiny file of its own there, flushes it to the drive and removes it.
+    // False when the volume refused any step (nothing of its own is left).
+    virtual bool keepDriveAwake(const QString& mountPoint) = 0;
 };
 
 } // namespace quorvel

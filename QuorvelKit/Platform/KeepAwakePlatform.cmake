@@ -15,6 +15,8 @@ target_sources(QuorvelKitPlatform PRIVATE
 target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DesktopEntryFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DesktopEntryFile.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/DriveAliveProbe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/DriveAliveProbe.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/LinuxExternalVolumeSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/LinuxExternalVolumeSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/LinuxRunningApplicationMonitor.cpp

@@ -6,6 +6,7 @@
 #include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/ActivationCard.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Privacy/PrivacyLog.h"
 
 #include <QColor>
 #include <QPointer>
@@ -46,7 +47,9 @@ CameraMicGuardEngine::CameraMicGuardEngine(Dependencies dependencies, bool muteM
         // A log that does not read starts empty; the stored value stays until the next event.
         try {
             m_recentEvents = json::fromBytes<QList<GuardEvent>>(*stored);
-        } catch (const DecodeError&) {
+        } catch (const DecodeError& error) {
+            qCWarning(lcPrivacy).noquote() << "the camera and microphone guard's stored log does not read, it starts empty:"
+                                           << error.description();
             m_recentEvents.clear();
         }
     }

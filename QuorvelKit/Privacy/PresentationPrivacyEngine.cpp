@@ -5,6 +5,7 @@
 #include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/DesktopControl.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Privacy/PrivacyLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,14 +33,18 @@ PresentationPrivacyEngine::PresentationPrivacyEngine(Dependencies dependencies, 
     if (const auto stored = m_deps.settings.data(presentationKey(prefsKey))) {
         try {
             m_preferences = json::fromBytes<PresentationPrivacyPreferences>(*stored);
-        } catch (const DecodeError&) {
+        } catch (const DecodeError& error) {
+            qCWarning(lcPrivacy).noquote() << "presentation mode's stored choices do not read, the standard ones stand:"
+                                           << error.description();
             m_preferences = PresentationPrivacyPreferences::standard();
         }
     }
     if (const auto stored = m_deps.settings.data(presentationKey(stateKey))) {
         try {
             m_state = json::fromBytes<PresentationPrivacyState>(*stored);
-        } catch (const DecodeError&) {
+        } catch (const DecodeError& error) {
+            qCWarning(lcPrivacy).noquote() << "presentation mode's stored state does not read, it counts as off:"
+                                           << error.description();
             m_state = PresentationPrivacyState::inactive();
         }
     }

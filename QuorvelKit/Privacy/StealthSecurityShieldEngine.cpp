@@ -8,6 +8,7 @@
 #include "QuorvelKit/Foundation/WhenFinished.h"
 #include "QuorvelKit/Platform/FirewallControl.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Privacy/PrivacyLog.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -61,7 +62,9 @@ StealthSecurityShieldEngine::StealthSecurityShieldEngine(Dependencies dependenci
         // A log that does not read starts empty; the stored one stays until the next entry.
         try {
             m_recentEvents = json::fromBytes<QList<SecurityShieldEvent>>(*stored);
-        } catch (const DecodeError&) {
+        } catch (const DecodeError& error) {
+            qCWarning(lcPrivacy).noquote() << "the network shield's stored log does not read, it starts empty:"
+                                           << error.description();
             m_recentEvents.clear();
         }
     }

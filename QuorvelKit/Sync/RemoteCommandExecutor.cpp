@@ -327,7 +327,7 @@ QFuture<RemoteCommandExecutor::Outcome> RemoteCommandExecutor::setClipboard(cons
     if (text.isEmpty())
         return ready(Outcome{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clipboard payload was empty"))});
     if (ClipboardZeroLeakFilter::isSensitive(std::nullopt, QStringList(), text))
-        return ready(Outcome{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Blocked by Rura-Dovo Filter (sensitive secret detected)"))});
+        return ready(Outcome{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Blocked by the Secret Filter (sensitive secret detected)"))});
 
     if (m_engines.writeClipboardText)
         m_engines.writeClipboardText(text);
@@ -361,7 +361,7 @@ RemoteCommandExecutor::Outcome RemoteCommandExecutor::pullClipboard()
     const std::optional<RemoteClipboardEntry> entry =
         m_context.makeLocalClipboardEntry ? m_context.makeLocalClipboardEntry() : std::nullopt;
     if (!entry)
-        return Outcome{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clipboard of your computer is empty or filtered by Rura-Dovo"))};
+        return Outcome{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clipboard of your computer is empty or filtered by the secret filter"))};
     return Outcome{kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Synced your computer's clipboard (%n chars)"),
                             graphemes::count(entry->text))};
 }

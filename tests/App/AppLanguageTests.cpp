@@ -1,5 +1,5 @@
-#include "Quorvel/App/AppLanguage.h"
-#include "Quorvel/App/AppLanguageStore.h"
+#include "Quorvel/Shell/AppLanguage.h"
+#include "Quorvel/Shell/AppLanguageStore.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/LanguageBundle.h"

@@ -148,7 +148,7 @@ public:
     }
 
     // Scrolls the screen down and clicks the disk map's link until the window shows once more.
-    bool openDiskMap() { return openLink(QStringLiteral("Ozev"), QStringLiteral("storage window shown: diskMapWindow")); }
+    bool openDiskMap() { return openLink(QStringLiteral("Visual"), QStringLiteral("storage window shown: diskMapWindow")); }
 
     // Scrolls the screen down and clicks the link holding `word` until the log holds `shown` once more.
     bool openLink(const QString& word, const QString& shown)
@@ -251,11 +251,11 @@ TEST(StorageScreenEndToEnd, TheDiskMapListsTheHomesFoldersAndTheNVMeCardShowsThi
     ASSERT_TRUE(test::waitUntil([&] { return session.log().contains(listed); }, actionDeadlineMs)) << session.log().toStdString();
     std::optional<test::XWindow> window;
     ASSERT_TRUE(test::waitUntil([&] {
-        return (window = test::viewableWindow(session.display(), QStringLiteral("Rarir Ozev"), [](QSize) { return true; })).has_value();
+        return (window = test::viewableWindow(session.display(), QStringLiteral("Disk Map"), [](QSize) { return true; })).has_value();
     }, actionDeadlineMs));
     // Centred on the screen it can cover the popover's link: moved aside, as a user drags it.
     session.tray.xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window->id, QStringLiteral("0"), QStringLiteral("60")});
-    window = test::viewableWindow(session.display(), QStringLiteral("Rarir Ozev"), [](QSize) { return true; });
+    window = test::viewableWindow(session.display(), QStringLiteral("Disk Map"), [](QSize) { return true; });
     const QString mapShot = screenshotPath(QStringLiteral("disk-map.png"));
     QList<Word> mapWords;
     ASSERT_TRUE(test::waitUntil([&] {
@@ -286,7 +286,7 @@ TEST(StorageScreenEndToEnd, TheDiskMapListsTheHomesFoldersAndTheNVMeCardShowsThi
     ASSERT_TRUE(session.openDiskMap()) << session.log().toStdString();
     EXPECT_EQ(session.count(QStringLiteral("storage window made: diskMapWindow")), 1);
     EXPECT_EQ(session.count(QStringLiteral("storage window shown: diskMapWindow")), 2);
-    const QStringList windows = session.tray.xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Rarir Ozev$")})
+    const QStringList windows = session.tray.xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Disk Map$")})
                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(windows.size(), 1) << windows.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(session.count(QStringLiteral("disk map listed:")), 1) << "shown again, it is not scanned again";

@@ -10,7 +10,7 @@
 #include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Cleaner/BrowserPrivacyPane.h"
 #include "Quorvel/Cleaner/CleanerTabState.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Platform/ApplicationQuitter.h"

@@ -9,7 +9,7 @@
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
 #include "Quorvel/Cleaner/XcodeGuardPane.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Cleaner/CleanerError.h"
 #include "QuorvelKit/Foundation/Format.h"

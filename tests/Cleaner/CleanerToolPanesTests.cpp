@@ -11,7 +11,7 @@
 #include "Quorvel/Cleaner/MaintenancePane.h"
 #include "Quorvel/Cleaner/PermissionsAuditPane.h"
 #include "Quorvel/Cleaner/TweaksPane.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"

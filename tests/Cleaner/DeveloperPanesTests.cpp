@@ -9,7 +9,7 @@
 #include "Quorvel/Cleaner/CleanerTabState.h"
 #include "Quorvel/Cleaner/DevCleanPane.h"
 #include "Quorvel/Cleaner/HomebrewPane.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Cleaner/CleanerError.h"
 #include "QuorvelKit/Foundation/Format.h"

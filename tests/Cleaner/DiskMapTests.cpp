@@ -1,5 +1,5 @@
 // The disk map: the squarified treemap layout and the folder-size engine.
-#include "QuorvelKit/Cleaner/RarirOzevEngine.h"
+#include "QuorvelKit/Cleaner/DiskMapEngine.h"
 #include "QuorvelKit/Cleaner/SquarifiedTreemapLayout.h"
 #include "QuorvelKit/Cleaner/UnreadableFolderError.h"
 #include "QuorvelKit/Foundation/CancellationError.h"
@@ -160,29 +160,29 @@ TEST(SquarifiedTreemapLayout, RandomListsTileTheArea)
     }
 }
 
-TEST(RarirOzevNode, CategoriesAndSizeText)
+TEST(DiskMapNode, CategoriesAndSizeText)
 {
     struct Row {
         std::optional<QString> extension;
-        RarirOzevExtensionCategory category;
+        DiskMapExtensionCategory category;
     };
     const Row rows[] = {
-        {QStringLiteral("JPG"), RarirOzevExtensionCategory::image},
-        {QStringLiteral("mkv"), RarirOzevExtensionCategory::video},
-        {QStringLiteral("json"), RarirOzevExtensionCategory::code},
-        {QStringLiteral("dmg"), RarirOzevExtensionCategory::archive},
-        {QStringLiteral("key"), RarirOzevExtensionCategory::document},
-        {QStringLiteral("exe"), RarirOzevExtensionCategory::other},
-        {QString(), RarirOzevExtensionCategory::other},
-        {std::nullopt, RarirOzevExtensionCategory::other},
+        {QStringLiteral("JPG"), DiskMapExtensionCategory::image},
+        {QStringLiteral("mkv"), DiskMapExtensionCategory::video},
+        {QStringLiteral("json"), DiskMapExtensionCategory::code},
+        {QStringLiteral("dmg"), DiskMapExtensionCategory::archive},
+        {QStringLiteral("key"), DiskMapExtensionCategory::document},
+        {QStringLiteral("exe"), DiskMapExtensionCategory::other},
+        {QString(), DiskMapExtensionCategory::other},
+        {std::nullopt, DiskMapExtensionCategory::other},
     };
     for (const Row& row : rows)
         EXPECT_EQ(categorizeExtension(row.extension), row.category) << row.extension.value_or(QStringLiteral("(none)")).toStdString();
 
-    const RarirOzevNode node = RarirOzevNode::make(QStringLiteral("/home/u/Videos"), 1572864, true, std::nullopt, true);
+    const DiskMapNode node = DiskMapNode::make(QStringLiteral("/home/u/Videos"), 1572864, true, std::nullopt, true);
     EXPECT_EQ(node.name, QStringLiteral("Videos"));
     EXPECT_EQ(node.sizeText(), QStringLiteral("≥ 1.5 MiB"));
-    EXPECT_EQ(RarirOzevNode::make(QStringLiteral("/a/b.txt"), 1572864, false, QStringLiteral("txt")).sizeText(), QStringLiteral("1.5 MiB"));
+    EXPECT_EQ(DiskMapNode::make(QStringLiteral("/a/b.txt"), 1572864, false, QStringLiteral("txt")).sizeText(), QStringLiteral("1.5 MiB"));
 }
 
 namespace {
@@ -191,8 +191,8 @@ class DiskMapFixture : public ::testing::Test {
 protected:
     test::FakeHome fake;
     std::shared_ptr<test::ScriptedFsOps> fs = std::make_shared<test::ScriptedFsOps>();
-    std::unique_ptr<RarirOzevEngine> engine = std::make_unique<RarirOzevEngine>(
-        RarirOzevEngine::Dependencies{fs, [this] { return fake.home(); }});
+    std::unique_ptr<DiskMapEngine> engine = std::make_unique<DiskMapEngine>(
+        DiskMapEngine::Dependencies{fs, [this] { return fake.home(); }});
 
     // Many one-byte files, made quickly.
     void makeFiles(const QString& relative, int count)
@@ -208,10 +208,10 @@ protected:
         }
     }
 
-    QStringList names(const QList<RarirOzevNode>& nodes)
+    QStringList names(const QList<DiskMapNode>& nodes)
     {
         QStringList list;
-        for (const RarirOzevNode& node : nodes)
+        for (const DiskMapNode& node : nodes)
             list.append(node.name);
         return list;
     }
@@ -232,7 +232,7 @@ TEST_F(DiskMapFixture, ChildrenSizedLargestFirst)
     fake.link(QStringLiteral("to-victim"), fake.victim());
     ASSERT_EQ(::mkfifo(QFile::encodeName(fake.path(QStringLiteral("pipe"))).constData(), 0600), 0);
 
-    const QList<RarirOzevNode> nodes = engine->scanChildren(fake.home()).result();
+    const QList<DiskMapNode> nodes = engine->scanChildren(fake.home()).result();
     EXPECT_EQ(names(nodes), (QStringList{QStringLiteral("Tool.app"), QStringLiteral("movie.MKV"), QStringLiteral("Projects"),
                                          QStringLiteral("notes")}));
     EXPECT_TRUE(nodes.at(0).isDirectory);
@@ -244,7 +244,7 @@ TEST_F(DiskMapFixture, ChildrenSizedLargestFirst)
     EXPECT_EQ(nodes.at(1).id, fake.path(QStringLiteral("movie.MKV")));
     EXPECT_FALSE(nodes.at(2).isSizeLowerBound);
 
-    const RarirOzevNode root = engine->rootNode().result();
+    const DiskMapNode root = engine->rootNode().result();
     EXPECT_EQ(root.id, fake.home());
     EXPECT_EQ(root.sizeBytes, 5000u + 4000u + 3000u + 10u);
     EXPECT_TRUE(root.isDirectory);
@@ -274,25 +274,25 @@ TEST_F(DiskMapFixture, EqualSizesKeepListingOrder)
 
 TEST_F(DiskMapFixture, CappedWalksAreLowerBounds)
 {
-    makeFiles(QStringLiteral("Many"), int(RarirOzevEngine::walkItemCap) + 5);
-    const QList<RarirOzevNode> nodes = engine->scanChildren(fake.home()).result();
+    makeFiles(QStringLiteral("Many"), int(DiskMapEngine::walkItemCap) + 5);
+    const QList<DiskMapNode> nodes = engine->scanChildren(fake.home()).result();
     ASSERT_EQ(nodes.size(), 1);
-    EXPECT_EQ(nodes.at(0).sizeBytes, RarirOzevEngine::walkItemCap);
+    EXPECT_EQ(nodes.at(0).sizeBytes, DiskMapEngine::walkItemCap);
     EXPECT_TRUE(nodes.at(0).isSizeLowerBound);
     EXPECT_TRUE(nodes.at(0).sizeText().startsWith(QStringLiteral("≥ ")));
     EXPECT_TRUE(engine->rootNode().result().isSizeLowerBound);
 
-    const QList<RarirOzevNode> files = engine->scanChildren(fake.path(QStringLiteral("Many"))).result();
-    EXPECT_EQ(files.size(), RarirOzevEngine::listingCap);
+    const QList<DiskMapNode> files = engine->scanChildren(fake.path(QStringLiteral("Many"))).result();
+    EXPECT_EQ(files.size(), DiskMapEngine::listingCap);
 }
 
 TEST_F(DiskMapFixture, CatalogueIsReadWithoutFollowingLinks)
 {
     const QByteArray victim = fake.victimFingerprint();
     test::buildCatalogue(fake.path(QStringLiteral("catalogue")), fake.victim());
-    const QList<RarirOzevNode> nodes = engine->scanChildren(fake.path(QStringLiteral("catalogue"))).result();
+    const QList<DiskMapNode> nodes = engine->scanChildren(fake.path(QStringLiteral("catalogue"))).result();
     QHash<QString, quint64> sizes;
-    for (const RarirOzevNode& node : nodes)
+    for (const DiskMapNode& node : nodes)
         sizes.insert(node.name, node.sizeBytes);
     EXPECT_EQ(sizes.value(QStringLiteral("nested")), 5000u + 700u);
     EXPECT_EQ(sizes.value(QStringLiteral("plain.txt")), 1000u);
@@ -307,13 +307,13 @@ TEST_F(DiskMapFixture, ANewFolderCancelsTheRunningWalk)
     makeFiles(QStringLiteral("Big/Inside"), 600);
     fake.write(QStringLiteral("Small/one.txt"), "one");
     int listings = 0;
-    QFuture<QList<RarirOzevNode>> second;
+    QFuture<QList<DiskMapNode>> second;
     // While the first request walks Big/Inside, the user opens Small.
     fs->before = [&](test::ScriptedFsOps::Call call, const QByteArray&) {
         if (call == test::ScriptedFsOps::Call::readDirectory && ++listings == 2)
             second = engine->scanChildren(fake.path(QStringLiteral("Small")));
     };
-    QFuture<QList<RarirOzevNode>> first = engine->scanChildren(fake.path(QStringLiteral("Big")));
+    QFuture<QList<DiskMapNode>> first = engine->scanChildren(fake.path(QStringLiteral("Big")));
     EXPECT_THROW(first.waitForFinished(), CancellationError);
     ASSERT_TRUE(test::waitUntil([&] { return second.isValid() && second.isFinished(); }));
     ASSERT_EQ(second.result().size(), 1);

@@ -7,7 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Cleaner/CleanerTabView.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
 

@@ -11,7 +11,7 @@
 #include "Quorvel/Cleaner/PhotoCleanerView.h"
 #include "Quorvel/Cleaner/PhotoPaneState.h"
 #include "Quorvel/Cleaner/PhotoSwipeCard.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Foundation/CancellationError.h"
 #include "QuorvelKit/Foundation/Format.h"

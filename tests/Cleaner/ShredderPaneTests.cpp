@@ -11,7 +11,7 @@
 #include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Cleaner/CleanerTabState.h"
 #include "Quorvel/Cleaner/ShredderPane.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Platform/Linux/Proc/OpenSSLRandomSource.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"

@@ -9,7 +9,7 @@
 #include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Cleaner/StartupPane.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include "Quorvel/Cleaner/UninstallerInspector.h"
 #include "Quorvel/Cleaner/UninstallerPane.h"
 #include "Quorvel/Cleaner/UninstallerState.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 #include "QuorvelKit/Cleaner/CleanerError.h"
 
 #include <QAbstractButton>

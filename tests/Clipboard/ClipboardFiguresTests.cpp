@@ -129,7 +129,7 @@ TEST(ClipboardFigures, TextsOfTheStates)
 {
     EXPECT_EQ(emptyTitle(QString()), QStringLiteral("Nothing copied yet"));
     EXPECT_EQ(emptyTitle(QStringLiteral("  <b>x</b> ")), QStringLiteral("No entries match “  <b>x</b> ”"));
-    EXPECT_EQ(captureState(true, std::nullopt), QStringLiteral("Rura-Dovo Active"));
+    EXPECT_EQ(captureState(true, std::nullopt), QStringLiteral("Secret Filter Active"));
     EXPECT_EQ(captureState(false, std::nullopt), QStringLiteral("Paused"));
     EXPECT_EQ(captureState(false, QStringLiteral("Needs X11")), QStringLiteral("Needs X11"));
     EXPECT_EQ(clearQuestion(1, 0, false), QStringLiteral("Delete 1 entry? This cannot be undone."));

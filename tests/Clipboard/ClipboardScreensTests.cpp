@@ -168,7 +168,7 @@ TEST(ClipboardVaultView, ListsFindsPinsAndDeletesEntries)
     EXPECT_EQ(view.selectedItem()->type, ClipboardItemType::credential) << "the first entry is selected";
     EXPECT_EQ(view.captureText(), QStringLiteral("Paused"));
     rig.monitor.startMonitoring();
-    EXPECT_EQ(view.captureText(), QStringLiteral("Rura-Dovo Active"));
+    EXPECT_EQ(view.captureText(), QStringLiteral("Secret Filter Active"));
 
     // Unmasking is remembered for the next view.
     view.setMasksCredentials(false);

@@ -4,6 +4,7 @@
 #include "QuorvelKit/Control/RepeatingTimer.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Platform/ExternalVolumeSource.h"
+#include "QuorvelKit/Platform/Linux/Storage/DriveAliveProbe.h"
 #include "QuorvelKit/Platform/PowerAssertions.h"
 #include "QuorvelKit/Platform/RunningApplicationMonitor.h"
 #include "QuorvelKit/Platform/SessionEventSource.h"
@@ -146,7 +147,14 @@ public:
         ++reads;
         return volumes;
     }
+    // The real probe, on the test's own folders.
+    bool keepDriveAwake(const QString& mountPoint) override
+    {
+        touched.append(mountPoint);
+        return DriveAliveProbe::touch(mountPoint);
+    }
     QStringList volumes;
+    QStringList touched;
     int reads = 0;
 };
 

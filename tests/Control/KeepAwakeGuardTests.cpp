@@ -1,4 +1,4 @@
-#include "QuorvelKit/Control/DriveAliveProbe.h"
+#include "QuorvelKit/Platform/Linux/Storage/DriveAliveProbe.h"
 #include "QuorvelKit/Control/KeepAwakeController.h"
 #include "tests/Control/KeepAwakeFakes.h"
 #include "tests/support/TestSupport.h"
@@ -205,6 +205,7 @@ TEST(KeepAwakeGuards, DriveAliveTouchesEachExternalVolumeAtOnceAndEveryMinute)
     EXPECT_EQ(rig.timers.count(KeepAwakeController::driveAliveInterval), 1);
     rig.timers.fire(KeepAwakeController::driveAliveInterval);
     EXPECT_EQ(rig.volumes->reads, 2);
+    EXPECT_EQ(rig.volumes->touched, (QStringList{stick.path(), card.path(), stick.path(), card.path()}));
     EXPECT_TRUE(QDir(stick.path()).isEmpty()) << "the probe file is gone again";
     EXPECT_TRUE(QDir(card.path()).isEmpty());
 

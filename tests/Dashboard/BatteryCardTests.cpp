@@ -4,8 +4,8 @@
 
 #include "Quorvel/Dashboard/BatteryCard.h"
 #include "Quorvel/Dashboard/CardLinkButton.h"
-#include "Quorvel/Dashboard/MetricCard.h"
-#include "Quorvel/Dashboard/MetricUnavailable.h"
+#include "Quorvel/Parts/MetricCard.h"
+#include "Quorvel/Parts/MetricUnavailable.h"
 
 #include "tests/support/TestSupport.h"
 

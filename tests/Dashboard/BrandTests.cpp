@@ -1,7 +1,7 @@
 // The brand colours, the backdrop and the animated logo mark.
-#include "Quorvel/Dashboard/MotionPreference.h"
-#include "Quorvel/Dashboard/QuorvelBrand.h"
-#include "Quorvel/Dashboard/QuorvelMark.h"
+#include "Quorvel/Parts/MotionPreference.h"
+#include "Quorvel/Parts/QuorvelBrand.h"
+#include "Quorvel/Parts/QuorvelMark.h"
 
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"

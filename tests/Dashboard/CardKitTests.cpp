@@ -1,8 +1,8 @@
 // The shell and rows every metric card is drawn with, in both presentations.
-#include "Quorvel/Dashboard/MetricBar.h"
-#include "Quorvel/Dashboard/MetricCard.h"
-#include "Quorvel/Dashboard/MetricRow.h"
-#include "Quorvel/Dashboard/MetricUnavailable.h"
+#include "Quorvel/Parts/MetricBar.h"
+#include "Quorvel/Parts/MetricCard.h"
+#include "Quorvel/Parts/MetricRow.h"
+#include "Quorvel/Parts/MetricUnavailable.h"
 
 #include "tests/Views/ContactSheet.h"
 

@@ -8,10 +8,10 @@
 #include "Quorvel/Dashboard/DashboardCardOrderView.h"
 #include "Quorvel/Dashboard/DashboardCards.h"
 #include "Quorvel/Dashboard/DashboardPanel.h"
-#include "Quorvel/Dashboard/MetricCard.h"
-#include "Quorvel/Dashboard/MetricUnavailable.h"
-#include "Quorvel/Dashboard/SegmentedPicker.h"
-#include "Quorvel/Dashboard/SwitchToggle.h"
+#include "Quorvel/Parts/MetricCard.h"
+#include "Quorvel/Parts/MetricUnavailable.h"
+#include "Quorvel/Parts/SegmentedPicker.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 
 #include "tests/support/TestSupport.h"
 

@@ -1,5 +1,5 @@
 // The graph header picks and lays out one gauge per style.
-#include "Quorvel/Dashboard/MetricBar.h"
+#include "Quorvel/Parts/MetricBar.h"
 #include "Quorvel/Dashboard/MetricGraphHeader.h"
 
 #include "QuorvelWidgets/Views/ArcGauge.h"

@@ -4,10 +4,10 @@
 
 #include "Quorvel/Dashboard/CardConfigureView.h"
 #include "Quorvel/Dashboard/CardLinkButton.h"
-#include "Quorvel/Dashboard/IPRow.h"
-#include "Quorvel/Dashboard/MetricRow.h"
+#include "Quorvel/Parts/IPRow.h"
+#include "Quorvel/Parts/MetricRow.h"
 #include "Quorvel/Dashboard/NetworkCard.h"
-#include "Quorvel/Dashboard/NetworkUsageSummaryStrip.h"
+#include "Quorvel/Parts/NetworkUsageSummaryStrip.h"
 
 #include "tests/support/TestSupport.h"
 

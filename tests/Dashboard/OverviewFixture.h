@@ -3,9 +3,9 @@
 #include "tests/Care/SpeedTestServer.h"
 #include "tests/Dashboard/DashboardFixture.h"
 
-#include "Quorvel/Dashboard/ApplicationIcons.h"
+#include "Quorvel/Parts/ApplicationIcons.h"
 #include "Quorvel/Dashboard/InsightActions.h"
-#include "Quorvel/Dashboard/InstantSpeedTest.h"
+#include "Quorvel/Parts/InstantSpeedTest.h"
 #include "Quorvel/Dashboard/OverviewTabView.h"
 
 #include "QuorvelKit/Care/NetworkSpeedTestStore.h"

@@ -7,8 +7,8 @@
 #include "Quorvel/Dashboard/CoreStrip.h"
 #include "Quorvel/Dashboard/DiskCard.h"
 #include "Quorvel/Dashboard/MemoryCard.h"
-#include "Quorvel/Dashboard/MetricCard.h"
-#include "Quorvel/Dashboard/MetricUnavailable.h"
+#include "Quorvel/Parts/MetricCard.h"
+#include "Quorvel/Parts/MetricUnavailable.h"
 
 #include "tests/support/TestSupport.h"
 

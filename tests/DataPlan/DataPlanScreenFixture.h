@@ -9,13 +9,13 @@
 #include "tests/DataPlan/DataPlanTestSupport.h"
 #include "tests/support/FakeUserNotifier.h"
 
-#include "Quorvel/Dashboard/InstantSpeedTest.h"
+#include "Quorvel/Parts/InstantSpeedTest.h"
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
 #include "Quorvel/DataPlan/DataPlanNotifier.h"
 #include "Quorvel/DataPlan/DataPlanPreferencesStore.h"
 #include "Quorvel/DataPlan/DataPlanTabView.h"
 #include "Quorvel/DataPlan/SpeedTestSection.h"
-#include "Quorvel/Network/NetworkUsageViewModel.h"
+#include "Quorvel/Parts/NetworkUsageViewModel.h"
 
 #include "QuorvelKit/Care/NetworkSpeedTestStore.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"

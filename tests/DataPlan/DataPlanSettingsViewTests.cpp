@@ -4,9 +4,9 @@
 #include "Quorvel/DataPlan/DataPlanSettingsView.h"
 
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
-#include "Quorvel/Dashboard/SwitchToggle.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 #include "Quorvel/DataPlan/DataPlanNotifier.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/PowerControls.h"
 
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "tests/DataPlan/DataPlanTestSupport.h"

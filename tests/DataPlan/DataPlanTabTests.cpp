@@ -7,7 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/DataPlan/DataPlanSettingsView.h"
-#include "Quorvel/Network/NetworkUsageChart.h"
+#include "Quorvel/Parts/NetworkUsageChart.h"
 
 #include "QuorvelWidgets/Views/RingGauge.h"
 #include "QuorvelWidgets/Views/SystemColors.h"

@@ -8,7 +8,7 @@
 #include "tests/support/FakeMobileDeviceBridge.h"
 #include "tests/support/TestSupport.h"
 
-#include "Quorvel/Dashboard/MetricRow.h"
+#include "Quorvel/Parts/MetricRow.h"
 #include "Quorvel/Devices/ConnectedDeviceCard.h"
 #include "Quorvel/Devices/ConnectedDevicesTabView.h"
 #include "Quorvel/Devices/DevicesTabFigures.h"

@@ -5,10 +5,10 @@
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"
 
-#include "Quorvel/Dashboard/SwitchToggle.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 #include "Quorvel/Devices/DeviceExportSection.h"
 #include "Quorvel/Devices/DeviceIdentitySections.h"
-#include "Quorvel/Devices/DeviceListSection.h"
+#include "Quorvel/Parts/DeviceListSection.h"
 
 #include "QuorvelKit/Platform/FileRevealer.h"
 

@@ -5,7 +5,7 @@
 // a contact sheet of the cards.
 #include "tests/Views/ContactSheet.h"
 
-#include "Quorvel/Dashboard/MetricCard.h"
+#include "Quorvel/Parts/MetricCard.h"
 #include "Quorvel/Devices/DevicePickerRow.h"
 #include "Quorvel/Devices/RemoteDeviceCards.h"
 #include "Quorvel/Devices/RemoteDeviceDetailSheet.h"

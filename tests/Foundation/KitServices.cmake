@@ -8,7 +8,7 @@ quorvel_add_test(kit_services_tests
   ${CMAKE_CURRENT_LIST_DIR}/LanguageBundleTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LaunchAtLoginPreferenceTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalDeviceIdentityTests.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/OndrelAppcastVerifierTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UpdateFeedVerifierTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopoverDismissGuardTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessHelpersTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrashHelperTests.cpp

@@ -41,3 +41,34 @@ quorvel_layer_probe(ViewsSeePlatform QuorvelViews QuorvelKit/Platform/DeviceList
 quorvel_layer_probe(ApplicationSeesMediaModule QuorvelApp QuorvelMedia/MediaModule.h compiles)
 # The composition root sees the Linux backends in their facility folders.
 quorvel_layer_probe(ApplicationSeesLinuxBackend QuorvelApp QuorvelKit/Platform/Linux/X11/XcbDisplayConnection.h compiles)
+
+# The application's walls: the shared parts see no shell and no screen, the
+# shell sees no screen, a screen sees no other screen and not the root, and
+# only the root sees the Linux backends.
+quorvel_layer_probe(PartsSeeNoShell QuorvelAppParts Quorvel/Shell/MenuBarOverflowController.h climbs)
+quorvel_layer_probe(PartsSeeNoScreen QuorvelAppParts Quorvel/Power/BatteryHistoryViewer.h climbs)
+quorvel_layer_probe(DiskPartsSeeNoStorageScreen QuorvelAppDiskParts Quorvel/Storage/DiskMapView.h climbs)
+quorvel_layer_probe(ShortcutsSeeNoShell QuorvelAppShortcuts Quorvel/Popover/OverviewDetailPanel.h climbs)
+quorvel_layer_probe(ShellSeesNoScreen QuorvelAppShell Quorvel/Dashboard/CardConfigureView.h climbs)
+quorvel_layer_probe(ShellSeesNoSettings QuorvelAppShell Quorvel/Settings/PreferencesWindowController.h climbs)
+quorvel_layer_probe(StorageSeesNoCleaner QuorvelAppStorage Quorvel/Cleaner/CleanerTabState.h climbs)
+quorvel_layer_probe(CleanerSeesNoStorage QuorvelAppCleaner Quorvel/Storage/DiskMapView.h climbs)
+quorvel_layer_probe(DataPlanSeesNoNetwork QuorvelAppDataPlan Quorvel/Network/NetworkShieldPanel.h climbs)
+quorvel_layer_probe(NetworkSeesNoSystem QuorvelAppNetwork Quorvel/System/SystemTabView.h climbs)
+quorvel_layer_probe(SystemSeesNoDevices QuorvelAppSystem Quorvel/Devices/ConnectedDevicesTabView.h climbs)
+quorvel_layer_probe(SettingsSeesNoPower QuorvelAppSettings Quorvel/Power/BatteryHistoryViewer.h climbs)
+quorvel_layer_probe(DashboardSeesNoPower QuorvelAppDashboard Quorvel/Power/BatteryHistoryViewer.h climbs)
+quorvel_layer_probe(PowerSeesNoDashboard QuorvelAppPower Quorvel/Dashboard/CardConfigureView.h climbs)
+quorvel_layer_probe(TogglesSeeNoCapture QuorvelAppToggles Quorvel/Capture/BeautifierPanel.h climbs)
+quorvel_layer_probe(ShowcaseSeesNoNetwork QuorvelAppShowcase Quorvel/Network/NetworkShieldPanel.h climbs)
+quorvel_layer_probe(ScreenSeesNoRoot QuorvelAppSettings Quorvel/App/AppAssembly.h climbs)
+quorvel_layer_probe(ShellSeesNoRoot QuorvelAppShell Quorvel/App/AppAssembly.h climbs)
+quorvel_layer_probe(ScreenSeesNoLinuxBackend QuorvelAppNetwork QuorvelKit/Platform/Linux/Proc/BootTimeClock.h climbs)
+quorvel_layer_probe(ShellSeesNoLinuxBackend QuorvelAppShell QuorvelKit/Platform/Linux/Proc/BootTimeClock.h climbs)
+quorvel_layer_probe(PartsSeeNoLinuxBackend QuorvelAppParts QuorvelKit/Platform/Linux/Proc/BootTimeClock.h climbs)
+# Down the walls builds: a screen sees the shell and the shared parts, the disk
+# screens their shared services, the shell the shortcuts.
+quorvel_layer_probe(ScreenSeesShell QuorvelAppPower Quorvel/Popover/OverviewDetailPanel.h compiles)
+quorvel_layer_probe(ScreenSeesParts QuorvelAppDataPlan Quorvel/Parts/NetworkUsageViewModel.h compiles)
+quorvel_layer_probe(StorageSeesDiskParts QuorvelAppStorage Quorvel/DiskParts/CleanerTabServices.h compiles)
+quorvel_layer_probe(ShellSeesShortcuts QuorvelAppShell Quorvel/Shortcuts/GlobalShortcutsController.h compiles)

@@ -7,13 +7,13 @@
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"
 
-#include "Quorvel/Dashboard/InstantSpeedTest.h"
+#include "Quorvel/Parts/InstantSpeedTest.h"
 #include "Quorvel/Dashboard/InstantSpeedTestChip.h"
 #include "Quorvel/Network/NetworkSpeedTestPanel.h"
 #include "Quorvel/Network/SpeedTestDetailView.h"
 #include "Quorvel/Network/SpeedTestFigures.h"
 #include "Quorvel/Network/SpeedTestWindow.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Care/NetworkSpeedTestStore.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -7,8 +7,8 @@
 #include "tests/support/ScriptedSocketTable.h"
 #include "tests/support/TestSupport.h"
 
-#include "Quorvel/Dashboard/ApplicationIcons.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
+#include "Quorvel/Parts/ApplicationIcons.h"
+#include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Network/NetworkInterfacesSheet.h"
 #include "Quorvel/Network/NetworkListPanels.h"
 #include "Quorvel/Network/NetworkShieldPanel.h"

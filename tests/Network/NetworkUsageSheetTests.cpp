@@ -6,12 +6,12 @@
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"
 
-#include "Quorvel/Dashboard/NetworkUsageSummaryStrip.h"
-#include "Quorvel/Network/NetworkUsageChart.h"
-#include "Quorvel/Network/NetworkUsageFigures.h"
+#include "Quorvel/Parts/NetworkUsageSummaryStrip.h"
+#include "Quorvel/Parts/NetworkUsageChart.h"
+#include "Quorvel/Parts/NetworkUsageFigures.h"
 #include "Quorvel/Network/NetworkUsageSheet.h"
 
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Stores/NetworkUsageCSVExporter.h"

@@ -2,7 +2,7 @@
 // answer to the range asked last is the one kept, whichever finishes first.
 #include "tests/support/TestSupport.h"
 
-#include "Quorvel/Network/NetworkUsageViewModel.h"
+#include "Quorvel/Parts/NetworkUsageViewModel.h"
 
 #include <QPromise>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "Quorvel/Displays/BrightnessParts.h"
 #include "Quorvel/Displays/DisplayBrightnessView.h"
 #include "Quorvel/Displays/ExternalDisplayRow.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/PowerControls.h"
 
 #include "QuorvelKit/Control/BuiltInBrightnessControl.h"
 #include "QuorvelKit/Control/ExternalDisplayDDCController.h"

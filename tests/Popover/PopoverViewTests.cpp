@@ -335,7 +335,7 @@ TEST_F(PopoverViewTest, HeaderActionsReportThroughTheToast)
     EXPECT_EQ(toastText(view), QStringLiteral("Microphone Muted"));
 
     button(view, "presentationButton")->click();
-    EXPECT_EQ(toastText(view), QStringLiteral("Deduv Odaze Active"));
+    EXPECT_EQ(toastText(view), QStringLiteral("Presentation Mode Active"));
     services.keyboardResult = PopoverServices::KeyboardLockResult::permissionDenied;
     button(view, "keyboardButton")->click();
     EXPECT_EQ(toastText(view), QStringLiteral("Another program holds the keyboard — not locked"));

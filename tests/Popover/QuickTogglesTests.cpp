@@ -5,8 +5,8 @@
 // reads them, the guard's notification, the presentation privacy sheet over
 // a desktop that records each change, and contact sheets.
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
-#include "Quorvel/Dashboard/SwitchToggle.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/SwitchToggle.h"
+#include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Toggles/EmptyTrashConfirmation.h"
 #include "Quorvel/Toggles/KeepAwakeMenu.h"
 #include "Quorvel/Toggles/MenuItems.h"
@@ -984,7 +984,7 @@ TEST(PresentationPrivacySheet, SwitchesKeepTheUsersProgramsAndTheModeShowsEachSt
     EXPECT_EQ(sheet->footerText(), QStringLiteral("Shortcut: Ctrl+Alt+Super+P"));
     EXPECT_EQ(sheet->coveredNames(), PresentationPrivacyEngine::defaultCommunicationProgramNames());
     EXPECT_TRUE(sheet->coveredNames().contains(QStringLiteral("Thunderbird")));
-    EXPECT_EQ(sheet->statusTitle(), QStringLiteral("Deduv Odaze Ready"));
+    EXPECT_EQ(sheet->statusTitle(), QStringLiteral("Presentation Mode Ready"));
     EXPECT_EQ(sheet->outcomeText(PresentationStep::desktopIcons), QString()) << "nothing ran yet";
 
     // Engaging: the spinner first, then the steps; the failing one says so, the others went on.
@@ -1009,7 +1009,7 @@ TEST(PresentationPrivacySheet, SwitchesKeepTheUsersProgramsAndTheModeShowsEachSt
     // Toggled elsewhere (the shortcut, the header), the sheet follows; a new shortcut shows too.
     rig.shortcut = QStringLiteral("Ctrl+Alt+Super+O");
     rig.engine.togglePresentationMode();
-    EXPECT_EQ(sheet->statusTitle(), QStringLiteral("Deduv Odaze Ready"));
+    EXPECT_EQ(sheet->statusTitle(), QStringLiteral("Presentation Mode Ready"));
     EXPECT_EQ(sheet->footerText(), QStringLiteral("Shortcut: Ctrl+Alt+Super+O"));
     rig.engine.togglePresentationMode();
     EXPECT_EQ(sheet->statusTitle(), QStringLiteral("Presentation Privacy Mode is Active"));

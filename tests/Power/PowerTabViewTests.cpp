@@ -5,12 +5,12 @@
 #include "tests/Power/PowerFixtures.h"
 #include "tests/support/LeftInEnglish.h"
 
-#include "Quorvel/Dashboard/CardScrollArea.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
 #include "Quorvel/Power/BatteryInfoSheet.h"
 #include "Quorvel/Power/ComputerInfoSheet.h"
 #include "Quorvel/Power/PowerBar.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Power/PowerTabView.h"
 #include "Quorvel/Power/SleepBlockersCard.h"
 
@@ -19,7 +19,7 @@
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
-#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Parts/CardStyle.h"
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 #include "QuorvelWidgets/Views/QuorvelTheme.h"

@@ -3,9 +3,9 @@
 // the holds and the blocker list the desktop really asks for.
 #include "tests/Control/KeepAwakeFakes.h"
 
-#include "Quorvel/Dashboard/SegmentedPicker.h"
-#include "Quorvel/Dashboard/SwitchToggle.h"
-#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Parts/SegmentedPicker.h"
+#include "Quorvel/Parts/SwitchToggle.h"
+#include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Power/SleepBlockersCard.h"
 
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"

@@ -4,8 +4,8 @@
 // a fake probe on a clock the test moves; how each permission row reads; the
 // workspace presets; the window (one at a time, the corner it steps aside to,
 // the popover's guard); and a contact sheet of every step.
-#include "Quorvel/Dashboard/MotionPreference.h"
-#include "Quorvel/Dashboard/QuorvelMark.h"
+#include "Quorvel/Parts/MotionPreference.h"
+#include "Quorvel/Parts/QuorvelMark.h"
 #include "Quorvel/Onboarding/OnboardingMotion.h"
 #include "Quorvel/Onboarding/OnboardingPages.h"
 #include "Quorvel/Onboarding/OnboardingParts.h"

@@ -4,8 +4,8 @@
 // the screen preview over a loopback LAN server, card sync with two stores on
 // one temporary sync folder, the publishing interval and history sync. Ends
 // with a contact sheet of both tabs.
-#include "Quorvel/Dashboard/CardPreferencesStore.h"
-#include "Quorvel/Power/ChargeAlertPermissionNotice.h"
+#include "Quorvel/Parts/CardPreferencesStore.h"
+#include "Quorvel/Parts/ChargeAlertPermissionNotice.h"
 #include "Quorvel/Settings/PreferencesAlertsSections.h"
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesSyncSections.h"

@@ -4,8 +4,8 @@
 // module switches, the card looks with their confirmation on a test clock,
 // and the folder row with injected writability. Ends with a contact sheet of
 // the tab in English and German.
-#include "Quorvel/App/AppLanguageStore.h"
-#include "Quorvel/Dashboard/CardPreferencesStore.h"
+#include "Quorvel/Shell/AppLanguageStore.h"
+#include "Quorvel/Parts/CardPreferencesStore.h"
 #include "Quorvel/Settings/PreferencesGeneralSections.h"
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesWindow.h"

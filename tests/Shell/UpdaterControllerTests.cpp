@@ -2,7 +2,7 @@
 #include "Quorvel/Settings/PreferencesUpdatesSection.h"
 #include "Quorvel/Shell/UpdaterController.h"
 
-#include "QuorvelKit/Foundation/OndrelAppcastVerificationError.h"
+#include "QuorvelKit/Foundation/UpdateFeedVerificationError.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "tests/support/TestSupport.h"
 
@@ -232,7 +232,7 @@ TEST_F(UpdaterControllerTest, TamperedOrUnsignedFeedsAreRefusedWhole)
         EXPECT_EQ(updater->pendingUpdateVersion(), std::nullopt) << c.name;
     }
     EXPECT_THROW(UpdaterController::verifiedItems(tampered, publisher.sign(signedFeed), publisher.publicKeyBase64()),
-                 OndrelAppcastVerificationError);
+                 UpdateFeedVerificationError);
 }
 
 TEST_F(UpdaterControllerTest, AutomaticChecksWaitForTheRecorderAndFollowTheSettings)
@@ -273,7 +273,7 @@ TEST_F(UpdaterControllerTest, AutomaticChecksWaitForTheRecorderAndFollowTheSetti
 TEST(UpdaterVersions, NewerVersionComparesNumberByNumber)
 {
     const auto item = [](const char* build, std::optional<const char*> shortVersion = std::nullopt) {
-        OndrelAppcastItem i;
+        UpdateFeedItem i;
         i.buildVersion = QLatin1String(build);
         if (shortVersion)
             i.shortVersionString = QLatin1String(*shortVersion);

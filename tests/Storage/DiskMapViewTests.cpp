@@ -8,12 +8,12 @@
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Storage/KeptWindow.h"
-#include "Quorvel/Storage/RarirOzevTopTenList.h"
-#include "Quorvel/Storage/RarirOzevTreemap.h"
-#include "Quorvel/Storage/RarirOzevView.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Storage/DiskMapTopTenList.h"
+#include "Quorvel/Storage/DiskMapTreemap.h"
+#include "Quorvel/Storage/DiskMapView.h"
+#include "Quorvel/Parts/StorageParts.h"
 
-#include "QuorvelKit/Cleaner/RarirOzevEngine.h"
+#include "QuorvelKit/Cleaner/DiskMapEngine.h"
 #include "QuorvelKit/Cleaner/UnreadableFolderError.h"
 #include "QuorvelKit/Foundation/Format.h"
 
@@ -33,19 +33,19 @@ using namespace quorvel::test;
 
 namespace {
 
-RarirOzevNode node(const QString& path, quint64 size, bool folder = false)
+DiskMapNode node(const QString& path, quint64 size, bool folder = false)
 {
     const QString name = path.section(QLatin1Char('/'), -1);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     std::optional<QString> extension;
     if (!folder && dot > 0)
         extension = name.mid(dot + 1);
-    return RarirOzevNode::make(path, size, folder, extension);
+    return DiskMapNode::make(path, size, folder, extension);
 }
 
 } // namespace
 
-TEST(RarirOzevTreemap, LabelsOnlyWhereTheyFitAndTheSmallestTilesStillTakeClicks)
+TEST(DiskMapTreemap, LabelsOnlyWhereTheyFitAndTheSmallestTilesStillTakeClicks)
 {
     struct Case {
         QSizeF size;
@@ -58,7 +58,7 @@ TEST(RarirOzevTreemap, LabelsOnlyWhereTheyFitAndTheSmallestTilesStillTakeClicks)
         {{45, 30}, {1, 1, 43, 28}, false},
     };
     for (const Case& c : cases) {
-        const QList<RarirOzevTile> tiles = rarirozev::tiles({node(QStringLiteral("/h/only"), 10, true)}, c.size);
+        const QList<DiskMapTile> tiles = diskmap::tiles({node(QStringLiteral("/h/only"), 10, true)}, c.size);
         ASSERT_EQ(tiles.size(), 1);
         EXPECT_EQ(tiles[0].rect, QRectF(QPointF(0, 0), c.size));
         EXPECT_EQ(tiles[0].inset, c.inset);
@@ -67,32 +67,32 @@ TEST(RarirOzevTreemap, LabelsOnlyWhereTheyFitAndTheSmallestTilesStillTakeClicks)
     }
 
     // A tile 2 points wide insets to nothing: not drawn, yet it takes clicks.
-    const QList<RarirOzevNode> children{node(QStringLiteral("/h/big.bin"), 98), node(QStringLiteral("/h/thin.bin"), 2),
+    const QList<DiskMapNode> children{node(QStringLiteral("/h/big.bin"), 98), node(QStringLiteral("/h/thin.bin"), 2),
                                         node(QStringLiteral("/h/empty.bin"), 0)};
-    const QList<RarirOzevTile> tiles = rarirozev::tiles(children, QSizeF(100, 10));
+    const QList<DiskMapTile> tiles = diskmap::tiles(children, QSizeF(100, 10));
     ASSERT_EQ(tiles.size(), 2) << "an entry of no size takes no tile";
     EXPECT_NEAR(tiles[1].rect.width(), 2.0, 1e-9);
     EXPECT_FALSE(tiles[1].drawn);
-    EXPECT_EQ(rarirozev::tileAt(tiles, tiles[1].rect.center()), 1);
-    EXPECT_EQ(rarirozev::tileAt(tiles, QPointF(100, 5)), std::nullopt) << "the right edge is outside";
+    EXPECT_EQ(diskmap::tileAt(tiles, tiles[1].rect.center()), 1);
+    EXPECT_EQ(diskmap::tileAt(tiles, QPointF(100, 5)), std::nullopt) << "the right edge is outside";
 
-    RarirOzevTreemap map;
+    DiskMapTreemap map;
     map.setChildren(children);
     map.resize(100, 10);
     map.show();
-    QSignalSpy clicked(&map, &RarirOzevTreemap::tileClicked);
+    QSignalSpy clicked(&map, &DiskMapTreemap::tileClicked);
     QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(99, 5));
     ASSERT_EQ(clicked.size(), 1);
-    EXPECT_EQ(clicked[0][0].value<RarirOzevNode>().name, QStringLiteral("thin.bin"));
-    EXPECT_EQ(rarirozev::tooltip(children[1]), QStringLiteral("thin.bin — 2 bytes"));
+    EXPECT_EQ(clicked[0][0].value<DiskMapNode>().name, QStringLiteral("thin.bin"));
+    EXPECT_EQ(diskmap::tooltip(children[1]), QStringLiteral("thin.bin — 2 bytes"));
 }
 
-TEST(RarirOzevTreemap, ColoursByKindWithFoldersFainter)
+TEST(DiskMapTreemap, ColoursByKindWithFoldersFainter)
 {
     const SystemColors colors = SystemColors::forScheme(ColorScheme::dark);
     const QColor gray(142, 142, 147);
     struct Case {
-        RarirOzevNode node;
+        DiskMapNode node;
         QColor hue;
         double opacity;
     };
@@ -106,21 +106,21 @@ TEST(RarirOzevTreemap, ColoursByKindWithFoldersFainter)
         {node(QStringLiteral("/h/Pictures.jpg"), 5, true), gray, 0.55}, // a folder, whatever its name
     };
     for (const Case& c : cases) {
-        const QList<RarirOzevTile> tiles = rarirozev::tiles({c.node}, QSizeF(50, 50));
+        const QList<DiskMapTile> tiles = diskmap::tiles({c.node}, QSizeF(50, 50));
         ASSERT_EQ(tiles.size(), 1);
-        EXPECT_EQ(rarirozev::tileColor(tiles[0].category, tiles[0].isFolder, colors), withOpacity(c.hue, c.opacity))
+        EXPECT_EQ(diskmap::tileColor(tiles[0].category, tiles[0].isFolder, colors), withOpacity(c.hue, c.opacity))
             << c.node.name.toStdString();
     }
 }
 
-TEST(RarirOzevTreemap, LookupAmongTwentyThousandTilesAndOneLayoutPerSize)
+TEST(DiskMapTreemap, LookupAmongTwentyThousandTilesAndOneLayoutPerSize)
 {
     std::mt19937 random(7);
     std::lognormal_distribution<double> sizes(12, 3);
-    QList<RarirOzevNode> children;
+    QList<DiskMapNode> children;
     for (int i = 0; i < 20000; ++i)
         children.append(node(QStringLiteral("/h/f%1.bin").arg(i), quint64(sizes(random)) + 1));
-    const QList<RarirOzevTile> tiles = rarirozev::tiles(children, QSizeF(1200, 800));
+    const QList<DiskMapTile> tiles = diskmap::tiles(children, QSizeF(1200, 800));
     ASSERT_EQ(tiles.size(), 20000);
     int found = 0;
     for (qsizetype i = 0; i < tiles.size(); i += 37) {
@@ -128,14 +128,14 @@ TEST(RarirOzevTreemap, LookupAmongTwentyThousandTilesAndOneLayoutPerSize)
         if (r.width() <= 0 || r.height() <= 0)
             continue;
         ++found;
-        EXPECT_EQ(rarirozev::tileAt(tiles, r.center()), i);
-        EXPECT_EQ(rarirozev::tileAt(tiles, r.topLeft()), i) << "a tile holds its top-left corner";
+        EXPECT_EQ(diskmap::tileAt(tiles, r.center()), i);
+        EXPECT_EQ(diskmap::tileAt(tiles, r.topLeft()), i) << "a tile holds its top-left corner";
     }
     EXPECT_GT(found, 400);
-    EXPECT_EQ(rarirozev::tileAt(tiles, QPointF(-0.5, 10)), std::nullopt);
-    EXPECT_EQ(rarirozev::tileAt(tiles, QPointF(10, 800.5)), std::nullopt);
+    EXPECT_EQ(diskmap::tileAt(tiles, QPointF(-0.5, 10)), std::nullopt);
+    EXPECT_EQ(diskmap::tileAt(tiles, QPointF(10, 800.5)), std::nullopt);
 
-    RarirOzevTreemap map;
+    DiskMapTreemap map;
     map.setChildren(children);
     map.resize(1200, 800);
     QImage image(map.size(), QImage::Format_ARGB32_Premultiplied);
@@ -152,16 +152,16 @@ namespace {
 // The disk map over answers the test gives: every root measure and listing
 // waits until answered.
 struct DiskMapWindowTest : ::testing::Test {
-    PendingAnswers<RarirOzevNode> roots;
+    PendingAnswers<DiskMapNode> roots;
     QList<QString> listed;
-    PendingAnswers<QList<RarirOzevNode>> listings;
+    PendingAnswers<QList<DiskMapNode>> listings;
     QStringList revealed;
     QSet<QString> folders; // the shortcut folders that are there
     QString home = QStringLiteral("/home/ada");
 
-    RarirOzevServices services()
+    DiskMapServices services()
     {
-        RarirOzevServices s;
+        DiskMapServices s;
         s.rootNode = [this] { return roots.next(); };
         s.scanChildren = [this](const QString& folder) {
             listed.append(folder);
@@ -173,10 +173,10 @@ struct DiskMapWindowTest : ::testing::Test {
         return s;
     }
 
-    static QStringList crumbs(const RarirOzevModel& model)
+    static QStringList crumbs(const DiskMapModel& model)
     {
         QStringList names;
-        for (const RarirOzevCrumb& crumb : model.breadcrumb())
+        for (const DiskMapCrumb& crumb : model.breadcrumb())
             names.append(crumb.node.name);
         return names;
     }
@@ -186,7 +186,7 @@ struct DiskMapWindowTest : ::testing::Test {
 
 TEST_F(DiskMapWindowTest, FirstOpeningNamesTheHomeThenListsItWithItsTotal)
 {
-    RarirOzevView view(services());
+    DiskMapView view(services());
     view.resize(720, 560);
     view.show();
     ASSERT_EQ(roots.count(), 1);
@@ -195,10 +195,10 @@ TEST_F(DiskMapWindowTest, FirstOpeningNamesTheHomeThenListsItWithItsTotal)
     EXPECT_EQ(crumbs(view.model()), QStringList{QStringLiteral("ada")}) << "the home heads the breadcrumb at once";
     EXPECT_TRUE(view.footerText().isEmpty());
 
-    roots.answer(0, RarirOzevNode::make(home, 3 * 1024 * 1024, true, std::nullopt, true));
+    roots.answer(0, DiskMapNode::make(home, 3 * 1024 * 1024, true, std::nullopt, true));
     ASSERT_TRUE(waitUntil([&] { return listings.count() == 1; }));
     EXPECT_EQ(listed, QStringList{home});
-    listings.answer(0, QList<RarirOzevNode>{node(home + QStringLiteral("/Videos"), 2 * 1024 * 1024, true),
+    listings.answer(0, QList<DiskMapNode>{node(home + QStringLiteral("/Videos"), 2 * 1024 * 1024, true),
                                              node(home + QStringLiteral("/notes.md"), 1024 * 1024)});
     ASSERT_TRUE(waitUntil([&] { return view.page() == QLatin1String("treemap"); }));
     EXPECT_EQ(view.footerText(), QStringLiteral("2 items · ≥ 3 MiB total"));
@@ -209,7 +209,7 @@ TEST_F(DiskMapWindowTest, FirstOpeningNamesTheHomeThenListsItWithItsTotal)
 TEST_F(DiskMapWindowTest, CrumbsShortcutsAndTheTopTenList)
 {
     folders = {home + QStringLiteral("/.cache"), home + QStringLiteral("/.local/share/Trash")};
-    RarirOzevView view(services());
+    DiskMapView view(services());
     view.resize(720, 560);
     view.show();
     QList<QAbstractButton*> chips;
@@ -220,9 +220,9 @@ TEST_F(DiskMapWindowTest, CrumbsShortcutsAndTheTopTenList)
     EXPECT_EQ(chips[0]->objectName(), QStringLiteral("shortcut-caches"));
     EXPECT_EQ(chips[1]->objectName(), QStringLiteral("shortcut-trash"));
 
-    roots.answer(0, RarirOzevNode::make(home, 100, true, std::nullopt));
+    roots.answer(0, DiskMapNode::make(home, 100, true, std::nullopt));
     ASSERT_TRUE(waitUntil([&] { return listings.count() == 1; }));
-    QList<RarirOzevNode> eleven;
+    QList<DiskMapNode> eleven;
     for (int i = 0; i < 11; ++i)
         eleven.append(node(home + QStringLiteral("/f%1.bin").arg(i), 9));
     eleven.prepend(node(home + QStringLiteral("/Projects"), 5000, true));
@@ -232,7 +232,7 @@ TEST_F(DiskMapWindowTest, CrumbsShortcutsAndTheTopTenList)
     // The toggle shows the ten largest, equal sizes in the engine's order.
     view.findChild<QAbstractButton*>(QStringLiteral("topTenToggle"))->click();
     EXPECT_EQ(view.page(), QStringLiteral("topTen"));
-    const QList<RarirOzevNode>& top = view.topTenList()->shown();
+    const QList<DiskMapNode>& top = view.topTenList()->shown();
     ASSERT_EQ(top.size(), 10);
     EXPECT_EQ(top[0].name, QStringLiteral("Projects"));
     EXPECT_EQ(top[9].name, QStringLiteral("f8.bin"));
@@ -246,23 +246,23 @@ TEST_F(DiskMapWindowTest, CrumbsShortcutsAndTheTopTenList)
     shownNamed<QAbstractButton>(&view, QStringLiteral("openButton")).at(0)->click();
     EXPECT_EQ(crumbs(view.model()), (QStringList{QStringLiteral("ada"), QStringLiteral("Projects")}));
     EXPECT_EQ(shownText(&view, QStringLiteral("progressText")), QStringLiteral("Scanning Projects…"));
-    listings.answer(1, QList<RarirOzevNode>{node(home + QStringLiteral("/Projects/src"), 4000, true)});
+    listings.answer(1, QList<DiskMapNode>{node(home + QStringLiteral("/Projects/src"), 4000, true)});
     ASSERT_TRUE(waitUntil([&] { return view.page() == QLatin1String("topTen"); }));
     EXPECT_EQ(view.footerText(), QStringLiteral("1 item · %1 total").arg(Format::bytes(5000)));
 
     // Two levels more, then a shortcut: two crumbs, the shortcut's below the home.
     view.model().drillDown(node(home + QStringLiteral("/Projects/src"), 4000, true));
-    listings.answer(2, QList<RarirOzevNode>{node(home + QStringLiteral("/Projects/src/lib"), 3000, true)});
+    listings.answer(2, QList<DiskMapNode>{node(home + QStringLiteral("/Projects/src/lib"), 3000, true)});
     view.model().drillDown(node(home + QStringLiteral("/Projects/src/lib"), 3000, true));
     EXPECT_EQ(view.model().breadcrumb().size(), 4);
     chips[1]->click();
     EXPECT_EQ(crumbs(view.model()), (QStringList{QStringLiteral("ada"), QStringLiteral("Trash")}));
     EXPECT_EQ(listed.last(), home + QStringLiteral("/.local/share/Trash"));
     // A stale answer (of lib, left meanwhile) writes nothing.
-    listings.answer(3, QList<RarirOzevNode>{node(home + QStringLiteral("/Projects/src/lib/x"), 1)});
+    listings.answer(3, QList<DiskMapNode>{node(home + QStringLiteral("/Projects/src/lib/x"), 1)});
     QCoreApplication::processEvents();
     EXPECT_EQ(view.page(), QStringLiteral("progress"));
-    listings.answer(4, QList<RarirOzevNode>{node(home + QStringLiteral("/.local/share/Trash/files"), 700, true),
+    listings.answer(4, QList<DiskMapNode>{node(home + QStringLiteral("/.local/share/Trash/files"), 700, true),
                                              node(home + QStringLiteral("/.local/share/Trash/info"), 20, true)});
     ASSERT_TRUE(waitUntil([&] { return view.page() == QLatin1String("topTen"); }));
     EXPECT_EQ(view.footerText(), QStringLiteral("2 items · 720 bytes total")) << "an unmeasured folder totals its entries";
@@ -280,9 +280,9 @@ TEST_F(DiskMapWindowTest, CrumbsShortcutsAndTheTopTenList)
 
 TEST_F(DiskMapWindowTest, UnreadableAndEmptyFoldersSaySo)
 {
-    RarirOzevView view(services());
+    DiskMapView view(services());
     view.show();
-    roots.answer(0, RarirOzevNode::make(home, 0, true, std::nullopt));
+    roots.answer(0, DiskMapNode::make(home, 0, true, std::nullopt));
     ASSERT_TRUE(waitUntil([&] { return listings.count() == 1; }));
     listings.fail(0, UnreadableFolderError(home));
     ASSERT_TRUE(waitUntil([&] { return view.page() == QLatin1String("unreadable"); }));
@@ -290,7 +290,7 @@ TEST_F(DiskMapWindowTest, UnreadableAndEmptyFoldersSaySo)
     EXPECT_TRUE(view.footerText().isEmpty());
 
     view.model().drillDown(node(home + QStringLiteral("/Empty"), 0, true));
-    listings.answer(1, QList<RarirOzevNode>{});
+    listings.answer(1, QList<DiskMapNode>{});
     ASSERT_TRUE(waitUntil([&] { return view.page() == QLatin1String("empty"); }));
     EXPECT_EQ(shownText(&view, QStringLiteral("emptyTitle")), QStringLiteral("Nothing here"));
     EXPECT_EQ(view.footerText(), QStringLiteral("0 items · 0 bytes total"));
@@ -298,18 +298,18 @@ TEST_F(DiskMapWindowTest, UnreadableAndEmptyFoldersSaySo)
 
 TEST_F(DiskMapWindowTest, TheKeptWindowComesBackWithItsFolderWithoutScanningAgain)
 {
-    RarirOzevView* view = nullptr;
+    DiskMapView* view = nullptr;
     int made = 0;
     KeptWindowController controller([&] {
         ++made;
-        view = new RarirOzevView(services());
-        return new KeptWindow({QStringLiteral("diskMapWindow"), QStringLiteral("Rarir Ozev"), QSize(720, 560), QSize(480, 360)}, view,
+        view = new DiskMapView(services());
+        return new KeptWindow({QStringLiteral("diskMapWindow"), QStringLiteral("Disk Map"), QSize(720, 560), QSize(480, 360)}, view,
                               nullptr, nullptr);
     });
     controller.show();
-    roots.answer(0, RarirOzevNode::make(home, 10, true, std::nullopt));
+    roots.answer(0, DiskMapNode::make(home, 10, true, std::nullopt));
     ASSERT_TRUE(waitUntil([&] { return listings.count() == 1; }));
-    listings.answer(0, QList<RarirOzevNode>{node(home + QStringLiteral("/Music"), 10, true)});
+    listings.answer(0, QList<DiskMapNode>{node(home + QStringLiteral("/Music"), 10, true)});
     ASSERT_TRUE(waitUntil([&] { return view->page() == QLatin1String("treemap"); }));
     view->findChild<QAbstractButton*>(QStringLiteral("topTenToggle"))->click();
     QTest::keyClick(controller.window(), Qt::Key_Escape);
@@ -329,7 +329,7 @@ namespace {
 struct DiskMapHeldWalk : ::testing::Test {
     FakeHome fake;
     std::shared_ptr<ScriptedFsOps> fs = std::make_shared<ScriptedFsOps>();
-    RarirOzevEngine engine{RarirOzevEngine::Dependencies{fs, [this] { return fake.home(); }}};
+    DiskMapEngine engine{DiskMapEngine::Dependencies{fs, [this] { return fake.home(); }}};
     std::atomic<bool> armed = false;
     QSemaphore reached;
     QSemaphore go;
@@ -351,9 +351,9 @@ struct DiskMapHeldWalk : ::testing::Test {
     }
     ~DiskMapHeldWalk() override { go.release(); }
 
-    RarirOzevServices services()
+    DiskMapServices services()
     {
-        RarirOzevServices s;
+        DiskMapServices s;
         s.rootNode = [this] { return engine.rootNode(); };
         s.scanChildren = [this](const QString& folder) { return engine.scanChildren(folder); };
         s.home = fake.home();
@@ -361,10 +361,10 @@ struct DiskMapHeldWalk : ::testing::Test {
     }
     // Waits (turning the event loop) until the walk is held.
     bool held() { return waitUntil([&] { return reached.tryAcquire(); }); }
-    static QStringList names(const QList<RarirOzevNode>& nodes)
+    static QStringList names(const QList<DiskMapNode>& nodes)
     {
         QStringList list;
-        for (const RarirOzevNode& n : nodes)
+        for (const DiskMapNode& n : nodes)
             list.append(n.name);
         return list;
     }
@@ -375,7 +375,7 @@ struct DiskMapHeldWalk : ::testing::Test {
 TEST_F(DiskMapHeldWalk, AShortcutDuringTheFirstLoadSitsBelowTheHome)
 {
     armed = true;
-    RarirOzevView view(services());
+    DiskMapView view(services());
     view.resize(720, 560);
     view.show();
     ASSERT_TRUE(held()) << "the home's measure reaches the held folder";
@@ -384,9 +384,9 @@ TEST_F(DiskMapHeldWalk, AShortcutDuringTheFirstLoadSitsBelowTheHome)
     caches->click();
     EXPECT_EQ(shownText(&view, QStringLiteral("progressText")), QStringLiteral("Scanning .cache…"));
     go.release();
-    ASSERT_TRUE(waitUntil([&] { return view.model().listing() == RarirOzevListing::loaded; }));
+    ASSERT_TRUE(waitUntil([&] { return view.model().listing() == DiskMapListing::loaded; }));
     QStringList crumbs;
-    for (const RarirOzevCrumb& crumb : view.model().breadcrumb())
+    for (const DiskMapCrumb& crumb : view.model().breadcrumb())
         crumbs.append(crumb.node.id);
     EXPECT_EQ(crumbs, (QStringList{fake.home(), fake.path(QStringLiteral(".cache"))}));
     EXPECT_EQ(names(view.model().children()), (QStringList{QStringLiteral("pip"), QStringLiteral("thumbs")}));
@@ -395,22 +395,22 @@ TEST_F(DiskMapHeldWalk, AShortcutDuringTheFirstLoadSitsBelowTheHome)
 
 TEST_F(DiskMapHeldWalk, ACrumbClickedWhileAFolderLoadsShowsOnlyTheCrumbsFolder)
 {
-    RarirOzevView view(services());
+    DiskMapView view(services());
     view.resize(720, 560);
     view.show();
-    ASSERT_TRUE(waitUntil([&] { return view.model().listing() == RarirOzevListing::loaded; }));
+    ASSERT_TRUE(waitUntil([&] { return view.model().listing() == DiskMapListing::loaded; }));
     EXPECT_EQ(names(view.model().children()), (QStringList{QStringLiteral("Music"), QStringLiteral("Projects")}));
     const QString homeTotal = view.footerText();
     EXPECT_EQ(homeTotal, QStringLiteral("2 items · %1 total").arg(Format::bytes(8200)));
 
     armed = true;
-    const RarirOzevNode projects = view.model().children().at(1);
+    const DiskMapNode projects = view.model().children().at(1);
     view.model().drillDown(projects);
     ASSERT_TRUE(held());
     view.findChild<QAbstractButton*>(QStringLiteral("crumb-0"))->click();
     EXPECT_EQ(shownText(&view, QStringLiteral("progressText")), QStringLiteral("Scanning home…"));
     go.release();
-    ASSERT_TRUE(waitUntil([&] { return view.model().listing() == RarirOzevListing::loaded; }));
+    ASSERT_TRUE(waitUntil([&] { return view.model().listing() == DiskMapListing::loaded; }));
     EXPECT_EQ(names(view.model().children()), (QStringList{QStringLiteral("Music"), QStringLiteral("Projects")}))
         << "the folder left never shows";
     EXPECT_EQ(view.model().breadcrumb().size(), 1);

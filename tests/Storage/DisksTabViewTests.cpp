@@ -9,9 +9,9 @@
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
-#include "Quorvel/Dashboard/CardScrollArea.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 #include "Quorvel/Storage/DisksTabView.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Care/USBThunderboltInspectorEngine.h"
 #include "QuorvelKit/Foundation/Format.h"
@@ -308,7 +308,7 @@ TEST(DisksTabView, ToolLinksSayWhatIsNotHereYet)
     EXPECT_EQ(f.xrayShown, 1);
     EXPECT_TRUE(view.toolNote().isEmpty());
     view.findChild<QAbstractButton*>(QStringLiteral("diskMapLink"))->click();
-    EXPECT_EQ(view.toolNote(), QStringLiteral("Rarir Ozev — Visual Disk Map is not available yet."));
+    EXPECT_EQ(view.toolNote(), QStringLiteral("Visual Disk Map is not available yet."));
     view.findChild<QAbstractButton*>(QStringLiteral("syncInspectorLink"))->click();
     EXPECT_EQ(view.toolNote(), QStringLiteral("Cloud Sync Resuscitator & Queue Inspector is not available yet."));
 }
@@ -418,7 +418,7 @@ TEST(DisksTabView, NoTextIsLeftInEnglishInAnyLanguage)
 {
     static const char* const english[] = {
         "90% (Std)", "Cloud Sync Resuscitator & Queue Inspector…", "DISKS & NVME STORAGE", "Inspecting ports & PD…",
-        "LOW DISK SPACE ALERTS", "Rarir Ozev — Visual Disk Map…", "Read", "Reading…",
+        "LOW DISK SPACE ALERTS", "Visual Disk Map…", "Read", "Reading…",
         "Scanning USB-C / Thunderbolt buses & power delivery…", "Storage Used", "System Data (Other Storage) X-Ray…",
         "Write",
         "Storage Space & Quota Guard",

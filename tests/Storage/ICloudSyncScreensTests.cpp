@@ -8,8 +8,8 @@
 
 #include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Cleaner/ICloudResuscitatorPane.h"
-#include "Quorvel/Dashboard/SheetPresenter.h"
-#include "Quorvel/Storage/ICloudSyncFigures.h"
+#include "Quorvel/Parts/SheetPresenter.h"
+#include "Quorvel/DiskParts/ICloudSyncFigures.h"
 #include "Quorvel/Storage/ICloudSyncInspectorSheet.h"
 #include "Quorvel/Storage/KeptWindow.h"
 

@@ -9,7 +9,7 @@
 
 #include "Quorvel/Storage/KeptWindow.h"
 #include "Quorvel/Storage/LargeFilesView.h"
-#include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
 #include "QuorvelKit/Foundation/Format.h"

@@ -11,7 +11,7 @@
 #include "Quorvel/Storage/KeptWindow.h"
 #include "Quorvel/Storage/LargeFilesView.h"
 #include "Quorvel/Storage/NVMeHealthView.h"
-#include "Quorvel/Storage/RarirOzevView.h"
+#include "Quorvel/Storage/DiskMapView.h"
 
 #include "QuorvelKit/Care/NVMeHealthEngine.h"
 
@@ -239,12 +239,12 @@ TEST(StorageScreens, ContactSheetOfTheWindowsAndTheNVMeCard)
         sheet.add(QStringLiteral("largest files, %1").arg(QLatin1String(schemeName)), largeShot.grab());
 
         // The disk map's treemap of a home, with its shortcut strip.
-        RarirOzevServices map;
+        DiskMapServices map;
         map.home = QStringLiteral("/home/ada");
         map.isFolder = [](const QString& path) { return !path.endsWith(QLatin1String("/app")); };
-        map.rootNode = [] { return QtFuture::makeReadyFuture(RarirOzevNode::make(QStringLiteral("/home/ada"), 9'000'000'000, true, std::nullopt)); };
+        map.rootNode = [] { return QtFuture::makeReadyFuture(DiskMapNode::make(QStringLiteral("/home/ada"), 9'000'000'000, true, std::nullopt)); };
         map.scanChildren = [](const QString&) {
-            QList<RarirOzevNode> children;
+            QList<DiskMapNode> children;
             const std::tuple<const char*, quint64, bool, const char*> entries[] = {
                 {"Videos", 3'800'000'000, true, nullptr},       {"Pictures", 1'900'000'000, true, nullptr},
                 {"backup.tar.gz", 1'100'000'000, false, "gz"},  {"Projects", 900'000'000, true, nullptr},
@@ -253,12 +253,12 @@ TEST(StorageScreens, ContactSheetOfTheWindowsAndTheNVMeCard)
                 {"notes", 20'000'000, false, nullptr},
             };
             for (const auto& [name, size, folder, ext] : entries)
-                children.append(RarirOzevNode::make(QStringLiteral("/home/ada/") + QLatin1String(name), size, folder,
+                children.append(DiskMapNode::make(QStringLiteral("/home/ada/") + QLatin1String(name), size, folder,
                                                      ext ? std::optional<QString>(QLatin1String(ext)) : std::nullopt));
             return readyFuture(children);
         };
-        auto* diskMap = new RarirOzevView(map);
-        ViewShot mapShot(new KeptWindowCanvas(diskMap), {RarirOzevView::defaultWidth, RarirOzevView::defaultHeight}, scheme);
+        auto* diskMap = new DiskMapView(map);
+        ViewShot mapShot(new KeptWindowCanvas(diskMap), {DiskMapView::defaultWidth, DiskMapView::defaultHeight}, scheme);
         ASSERT_TRUE(waitUntil([&] { return diskMap->page() == QLatin1String("treemap"); }));
         sheet.add(QStringLiteral("disk map, %1").arg(QLatin1String(schemeName)), mapShot.grab());
         diskMap->model().setShowTopTenList(true);

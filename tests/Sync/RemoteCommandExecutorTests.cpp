@@ -269,7 +269,7 @@ TEST(RemoteCommandExecutor, ClipboardTextLosesOnlyItsOuterLineBreaksAndSecretsSt
         {"only line breaks", QStringLiteral("\n\r\n"), std::nullopt, QStringLiteral("Clipboard payload was empty")},
         {"no payload", std::nullopt, std::nullopt, QStringLiteral("Clipboard payload was empty")},
         {"a private key", leak("-----BEGIN EC PRIV", "ATE KEY-----\nMHcCAQEE"), std::nullopt,
-         QStringLiteral("Blocked by Rura-Dovo Filter (sensitive secret detected)")},
+         QStringLiteral("Blocked by the Secret Filter (sensitive secret detected)")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,7 +9,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
-#include "Quorvel/Devices/DeviceListSection.h"
+#include "Quorvel/Parts/DeviceListSection.h"
 #include "Quorvel/System/BatteryPill.h"
 #include "Quorvel/System/SystemFactBadge.h"
 #include "Quorvel/System/SystemStatusCard.h"

@@ -2,7 +2,7 @@
 // them and an installed update.
 #include "FuzzSupport.h"
 
-#include "QuorvelKit/Foundation/OndrelAppcastVerifier.h"
+#include "QuorvelKit/Foundation/UpdateFeedVerifier.h"
 
 using namespace quorvel;
 
@@ -18,21 +18,21 @@ const QByteArray signature = QByteArray::fromHex(
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    QList<OndrelAppcastItem> items;
+    QList<UpdateFeedItem> items;
     try {
-        items = OndrelAppcastVerifier::parseAppcast(fuzz::bytesOf(data, size));
-    } catch (const OndrelAppcastVerificationError&) {
+        items = UpdateFeedVerifier::parseAppcast(fuzz::bytesOf(data, size));
+    } catch (const UpdateFeedVerificationError&) {
         return 0;
     }
-    for (const OndrelAppcastItem& item : items) {
+    for (const UpdateFeedItem& item : items) {
         // What the item type promises of every item of a feed that parsed.
         QUORVEL_FUZZ_CHECK(!item.buildVersion.isEmpty());
         QUORVEL_FUZZ_CHECK(!item.edSignatureBase64.isEmpty());
         QUORVEL_FUZZ_CHECK(item.enclosureURL.scheme() == QLatin1String("https"));
         QUORVEL_FUZZ_CHECK(item.enclosureLength >= 0);
         try {
-            OndrelAppcastVerifier::verifyArchive(QByteArray(), item, publicKey);
-        } catch (const OndrelAppcastVerificationError&) {
+            UpdateFeedVerifier::verifyArchive(QByteArray(), item, publicKey);
+        } catch (const UpdateFeedVerificationError&) {
             continue;
         }
         // Only the real signature of the (empty) archive passes.

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
 #include "QuorvelKit/Platform/Linux/Storage/BlockDeviceTree.h"
+#include "QuorvelKit/Platform/Linux/Storage/DriveAliveProbe.h"
 #include "QuorvelKit/Platform/Linux/Storage/MountTable.h"
 
 #include <QSet>
@@ -48,6 +49,11 @@ QStringList LinuxExternalVolumeSource::writableExternalVolumes()
         out.append(m.mountPoint);
     }
     return out;
+}
+
+bool LinuxExternalVolumeSource::keepDriveAwake(const QString& mountPoint)
+{
+    return DriveAliveProbe::touch(mountPoint);
 }
 
 } // namespace quorvel

@@ -17,6 +17,8 @@ public:
     explicit LinuxExternalVolumeSource(QString root);
 
     QStringList writableExternalVolumes() override;
+    // Through DriveAliveProbe.
+    bool keepDriveAwake(const QString& mountPoint) override;
 
 private:
     QString m_root;

@@ -1,0 +1,67 @@
+# What the screens share: the card kit (labels, styles, scroll areas, sheets,
+# switches, pickers, metric rows), the brand marks, the network-usage chart and
+# its figures, the power controls and history parts, the storage parts, the
+# facts sheet and the device list section.
+target_sources(QuorvelAppParts PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ApplicationIcons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ApplicationIcons.h
+  ${CMAKE_CURRENT_LIST_DIR}/CardLabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CardLabel.h
+  ${CMAKE_CURRENT_LIST_DIR}/CardPreferencesStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CardPreferencesStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/CardScrollArea.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CardScrollArea.h
+  ${CMAKE_CURRENT_LIST_DIR}/CardStyle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CardStyle.h
+  ${CMAKE_CURRENT_LIST_DIR}/CardTint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CardTint.h
+  ${CMAKE_CURRENT_LIST_DIR}/ChargeAlertPermissionNotice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChargeAlertPermissionNotice.h
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceListSection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceListSection.h
+  ${CMAKE_CURRENT_LIST_DIR}/FactsSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FactsSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/HistoryParts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HistoryParts.h
+  ${CMAKE_CURRENT_LIST_DIR}/IPRow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IPRow.h
+  ${CMAKE_CURRENT_LIST_DIR}/InstantSpeedTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InstantSpeedTest.h
+  ${CMAKE_CURRENT_LIST_DIR}/MetricBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MetricBar.h
+  ${CMAKE_CURRENT_LIST_DIR}/MetricCard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MetricCard.h
+  ${CMAKE_CURRENT_LIST_DIR}/MetricRow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MetricRow.h
+  ${CMAKE_CURRENT_LIST_DIR}/MetricUnavailable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MetricUnavailable.h
+  ${CMAKE_CURRENT_LIST_DIR}/MotionPreference.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MotionPreference.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageChart.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageChart.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSummaryStrip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSummaryStrip.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageViewModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageViewModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/PowerControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PowerControls.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessAppIconView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessAppIconView.h
+  ${CMAKE_CURRENT_LIST_DIR}/QuorvelBrand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuorvelBrand.h
+  ${CMAKE_CURRENT_LIST_DIR}/QuorvelMark.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuorvelMark.h
+  ${CMAKE_CURRENT_LIST_DIR}/SegmentedPicker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SegmentedPicker.h
+  ${CMAKE_CURRENT_LIST_DIR}/SheetDoneButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SheetDoneButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/SheetPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/StorageParts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StorageParts.h
+  ${CMAKE_CURRENT_LIST_DIR}/SwitchToggle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SwitchToggle.h
+  ${CMAKE_CURRENT_LIST_DIR}/SystemTabParts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemTabParts.h
+)

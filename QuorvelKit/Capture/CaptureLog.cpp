@@ -1,0 +1,7 @@
+#include "QuorvelKit/Capture/CaptureLog.h"
+
+namespace quorvel {
+
+Q_LOGGING_CATEGORY(lcCapture, "quorvel.capture")
+
+} // namespace quorvel

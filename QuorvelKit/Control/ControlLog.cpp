@@ -1,0 +1,7 @@
+#include "QuorvelKit/Control/ControlLog.h"
+
+namespace quorvel {
+
+Q_LOGGING_CATEGORY(lcControl, "quorvel.control")
+
+} // namespace quorvel

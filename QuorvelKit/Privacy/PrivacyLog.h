@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace quorvel {
+
+// What went wrong in the shield, the guards and presentation mode ("quorvel.privacy"), where a failure would otherwise pass
+// unseen: a stored value that no longer reads, a step the system refused.
+// Never the values themselves.
+Q_DECLARE_LOGGING_CATEGORY(lcPrivacy)
+
+} // namespace quorvel
