@@ -117,16 +117,6 @@ Q_LOGGING_CATEGORY(appLog, "quorvel.app", QtInfoMsg)
 KitGraph::KitGraph() = default;
 KitGraph::~KitGraph() = default;
 
-QString appConfigFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/quorvel");
-}
-
-QString currentNetworkName(const KitGraph& kit)
-{
-    return ActiveNetworkIdentifier::currentConnection(*kit.path, *kit.wifi).displayName;
-}
-
 namespace {
 
 // Quitting waits this long at most for the suspension flush.
@@ -139,12 +129,6 @@ constexpr int quitFlushDeadlineMs = 3000;
 // shares, go back to the system and the idle program keeps only what it
 // touches again.
 constexpr int launchSettleMs = 10000;
-
-// The program's own processor share is measured over two seconds (the kernel
-// counts CPU time in 10 ms ticks, so the share is good to half a point), after
-// a pause of one second that lets the screen asking for it finish drawing.
-constexpr int appEnergyWindowMs = 2000;
-constexpr int appEnergySettleMs = 1000;
 
 // Steps of the start-up and termination sequences whose parts this program
 // does not have yet, each with why; named once here so the sequences below
@@ -324,46 +308,8 @@ void AppAssembly::makeKitGraph()
     k.alertRulesInstalled.emplace(*k.alertRules);
     k.lifecycle = std::make_unique<LifecycleObserver>(*k.engine, std::make_shared<LogindLifecycleEventSource>());
 
-    k.loginItem = std::make_unique<XdgAutostartLoginItem>(XdgAutostartLoginItem::defaultAutostartFolder(),
-                                                          QCoreApplication::applicationFilePath());
-    k.cloudRecordsMaker.emplace([&k]() -> std::unique_ptr<CloudRecordStore> {
-        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (runtime.isEmpty())
-            runtime = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        return std::make_unique<FolderCloudRecordStore>(*k.cloudAccount, SyncFolder::configuredRoot(*k.settings),
-                                                        SyncFolder::writerIDForThisProgram(*k.settings),
-                                                        runtime + QStringLiteral("/quorvel/cloud-assets"));
-    });
-    k.batteryHealthMaker.emplace([&k] {
-        return onMainThread(std::make_unique<BatteryHealthPreference>(*k.settings, *k.cloud, NotificationCenter::shared()));
-    });
-    k.featureVisibilityMaker.emplace([&k] { return onMainThread(std::make_unique<FeatureVisibilityStore>(*k.settings)); });
-    k.launchAtLoginMaker.emplace([&k] { return std::make_unique<LaunchAtLoginPreference>(*k.loginItem, *k.settings); });
-    k.deviceIdentityMaker.emplace([&k] {
-        LinuxDeviceIdentitySource::Sources sources;
-        sources.dbus = k.dbus.get();
-        sources.wifi = k.wifiSource.get();
-        sources.graphicsAdapterName = primaryGraphicsAdapterName;
-        return std::make_unique<DeviceIdentityProvider>(std::make_shared<LinuxDeviceIdentitySource>(sources));
-    });
-    k.appEnergyMaker.emplace([&k] {
-        return std::make_unique<AppEnergyFootprintTracker>(
-            [] { return ProcSelfUsage::readLive(); }, [&k] { return LowPowerModeMonitor::read(*k.dbus).value_or(false); },
-            appEnergyWindowMs, appEnergySettleMs, AppEnergyFootprintTracker::Clock::steady());
-    });
-    k.colorSchemeMaker.emplace([&k] {
-        return onMainThread(std::make_unique<DesktopColorScheme>(
-            std::make_unique<PortalColorScheme>(*k.dbus, QDBusConnection::sessionBus())));
-    });
-    // The frozen set lives in the runtime folder: it goes with the session,
-    // as the processes it names do.
-    k.processManagerMaker.emplace([] {
-        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (runtime.isEmpty())
-            runtime = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        return onMainThread(std::make_unique<ProcessManager>(std::make_shared<PidfdProcessControl>(),
-                                                             runtime + QStringLiteral("/quorvel/frozen-processes.json")));
-    });
+    // The parts made on first use through their accessors.
+    installOnDemandParts(k);
 
     // After the battery health maker, whose saver it keeps.
     // libimobiledevice (quorvel-phone.so) is opened once usbmuxd's socket

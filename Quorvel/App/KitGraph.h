@@ -197,6 +197,13 @@ Q_DECLARE_LOGGING_CATEGORY(appLog)
 // The folder of the application's own files (the cloud account, the LAN token).
 QString appConfigFolder();
 
+// Installs the parts no screen needs at launch, each made on first use
+// through its accessor: the login item, the cloud's records, battery health,
+// the modules' visibility, launch at login, the identity reader, this
+// program's energy use, the colour scheme and the process manager. After the
+// cloud, the D-Bus client and the Wi-Fi source they read.
+void installOnDemandParts(KitGraph& kit);
+
 // The display name of the network this machine uses now.
 QString currentNetworkName(const KitGraph& kit);
 
