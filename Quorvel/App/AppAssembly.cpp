@@ -47,6 +47,7 @@
 #include "QuorvelKit/Platform/Linux/Sysfs/LinuxDeviceIdentitySource.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxNetworkPathSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
 #include "QuorvelKit/Platform/Linux/LinuxTelemetrySources.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxWiFiSource.h"
 #include "QuorvelKit/Platform/Linux/DBus/LogindLifecycleEventSource.h"
@@ -167,12 +168,13 @@ void AppAssembly::makeKitGraph()
     Settings& settings = *m_settings;
     k.app = &m_app;
     k.settings = m_settings.get();
+    k.readers = std::make_unique<LinuxMachineReaders>(LinuxMachineReaders::configured());
     // The screen facts come first: the system facts are gathered over them.
     // Registered with the display facts first, so every later reader of the
     // main display (the screens) sees the same source the facts were read over.
     k.display = std::make_unique<ScreenDisplaySource>();
     DisplayInfoProvider::setMainDisplaySource(std::shared_ptr<MainDisplaySource>(k.display.get(), [](MainDisplaySource*) {}));
-    k.systemInfo = SystemInfoProvider::gather(MachineFactsReader::read(), k.display.get(), true);
+    k.systemInfo = SystemInfoProvider::gather(k.readers->machineFacts(), k.display.get(), true);
     k.systemInfoInstalled.emplace(k.systemInfo);
 
     k.dbus = std::make_unique<LinuxDBusClient>();
@@ -231,12 +233,12 @@ void AppAssembly::makeKitGraph()
     k.interfaceTypesInstalled.emplace(*k.interfaceTypes);
     k.path = std::make_unique<ActivePathTracker>(*k.interfaceTypes);
     k.pathInstalled.emplace(*k.path);
-    k.wifiSource = std::make_shared<LinuxWiFiSource>(*k.dbus, std::make_shared<Nl80211Client>(), QStringLiteral("/sys"));
+    k.wifiSource = std::make_shared<LinuxWiFiSource>(*k.dbus, std::make_shared<Nl80211Client>(), k.readers->sys());
     k.wifi = WiFiInfoTracker::create(
         k.wifiSource, [source = k.wifiSource](double timeout) { return systemProfilerSSID(*source, timeout); },
         &Date::now, WiFiInfoTracker::Options{});
     k.wifiInstalled.emplace(*k.wifi);
-    k.fans = std::make_unique<FanSpeedProvider>(std::make_shared<SysfsFans>());
+    k.fans = std::make_unique<FanSpeedProvider>(k.readers->fans());
     k.fansInstalled.emplace(*k.fans);
 
     // The stores, after the network facts their current network's name reads.
@@ -287,7 +289,7 @@ void AppAssembly::makeKitGraph()
     k.engine = std::make_unique<TelemetryEngine>(TelemetryEngine::Dependencies{
         std::make_unique<TelemetryProviderSet>(
             LinuxTelemetrySources::make(
-                LinuxTelemetrySources::configuredRoot(),
+                k.readers->root(),
                 LinuxTelemetrySources::Services{
                     k.dbus.get(), k.addresses.get(),
                     [types = k.interfaceTypes.get()](const QString& name) { return types->isCellular(name); },
@@ -431,7 +433,7 @@ void AppAssembly::publishSecurityAlert(EcosystemSecurityAlertKind kind, const QS
 void AppAssembly::makeBluetoothReaders()
 {
     // Both readers block for at most their deadline: they are read off the main thread.
-    m_kit.accessoryBatteries = std::make_unique<UPowerAccessoryBatteries>(*m_kit.dbus, QStringLiteral("/"));
+    m_kit.accessoryBatteries = std::make_unique<UPowerAccessoryBatteries>(*m_kit.dbus, m_kit.readers->root());
     m_kit.bluetoothDevices = std::make_unique<BlueZDevices>(*m_kit.dbus);
     m_kit.bluetoothBatteries = std::make_unique<BluetoothBatteryProvider>(*m_kit.accessoryBatteries, *m_kit.bluetoothDevices);
     m_kit.earphoneBatteries = std::make_unique<AirPodsBatteryProvider>(*m_kit.bluetoothDevices);
@@ -454,6 +456,8 @@ void AppAssembly::finishLaunching()
     // samples as soon as it sets the cadence, and keep-awake's own start may
     // already begin an automatic session.
     m_control->makeKeepAwake();
+    // The alert rules are fed by the engine from now on while one is on.
+    m_kit.alertRules->startFeeding();
     // The overflow chevron comes before every secondary icon, which registers
     // with it; the Bluetooth batteries icon shows at once when it was left on.
     makeBluetoothReaders();

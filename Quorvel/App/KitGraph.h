@@ -44,6 +44,7 @@ class LaunchAtLoginPreference;
 class LifecycleObserver;
 class LinuxDBusClient;
 class LinuxInterfaceAddressSource;
+class LinuxMachineReaders;
 class LinuxWiFiSource;
 class WiFiInfoTracker;
 class MetricHistoryStore;
@@ -81,6 +82,11 @@ struct KitGraph {
     // Held by the root beside the graph, before it.
     QApplication* app = nullptr;
     Settings* settings = nullptr;
+
+    // Every reader of the machine's files, below the configured root (a
+    // fixture tree when `$QUORVEL_SYSTEM_ROOT` names one): the parts take
+    // theirs from here.
+    std::unique_ptr<LinuxMachineReaders> readers;
 
     std::unique_ptr<ScreenDisplaySource> display;
     SystemInfo systemInfo;

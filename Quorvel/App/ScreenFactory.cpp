@@ -77,6 +77,7 @@
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/TrayHostWatcher.h"
+#include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbWindowStates.h"
 #include "QuorvelKit/Platform/Settings.h"
@@ -141,7 +142,7 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     m_updater = std::make_unique<UpdaterController>(updaterDependencies(settings, *m_network, m_capture));
     m_menuBar = std::make_unique<MenuBarPreferences>(settings, NotificationCenter::shared());
     m_panelSelection = std::make_unique<PanelSelection>(settings);
-    m_popoverServices = std::make_unique<AppPopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()),
+    m_popoverServices = std::make_unique<AppPopoverServices>(RAMPurgeController(m_kit.readers->memory()),
                                                              *m_updater, m_showSettings, m_showOnboarding);
     static_cast<AppPopoverServices*>(m_popoverServices.get())->useBrightnessView([this](QWidget* parent) {
         return makeBrightnessView(parent);
@@ -155,11 +156,12 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     // now: the bus (the startup section's services), the file manager and the
     // applications' icons.
     m_cleaner = std::make_unique<CleanerAssembly>(
-        m_dismissGuard, CleanerDesktop{m_kit.dbus.get(), [this]() -> FileRevealer* { return m_capture.fileRevealer(); }, &m_overview->icons()});
+        m_dismissGuard, CleanerDesktop{m_kit.dbus.get(), [this]() -> FileRevealer* { return m_capture.fileRevealer(); }, &m_overview->icons(),
+                                     m_kit.readers->proc()});
     m_cleaner->trashSentinel();
     m_storage = std::make_unique<StorageAssembly>(StorageAssembly::Dependencies{
         &m_dismissGuard, [this]() -> FileRevealer* { return m_capture.fileRevealer(); },
-        [this]() -> SystemCleanerEngine& { return m_cleaner->systemCleaner(); }, m_kit.dbus.get(), m_kit.diskAlerts.get()});
+        [this]() -> SystemCleanerEngine& { return m_cleaner->systemCleaner(); }, m_kit.dbus.get(), m_kit.diskAlerts.get(), m_kit.readers.get()});
     m_dashboard->services().openBatteryHistory = [this] { showBatteryHistory(); };
     // The network card's "Usage History…" opens the same sheet as the network screen.
     m_dashboard->services().makeUsageHistorySheet = [this] {
@@ -597,17 +599,17 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.subscribe = [engine = m_kit.engine.get()](QObject* context, StatusItemController::SnapshotHandler handler) {
         return engine->subscribe(context, std::move(handler));
     };
-    // The hub feeds the alert rules every snapshot while one of them is on,
-    // so sampling goes on for them with the windows hidden; with every rule
-    // off nothing samples for them.
-    hub.alertRulesNeedTelemetry = [rules = m_kit.alertRules.get()] { return rules->needsBackgroundEvaluation(); };
-    hub.evaluateAlertRules = [rules = m_kit.alertRules.get()](const TelemetrySnapshot& snapshot) { rules->evaluate(snapshot); };
-    // Likewise keep-awake, while its running session watches the battery or
-    // a processor or download trigger is on.
-    hub.keepAwakeNeedsTelemetry = [keepAwake = m_control.keepAwake()] { return keepAwake->needsTelemetryEvaluation(); };
-    hub.evaluateKeepAwake = [keepAwake = m_control.keepAwake()](const TelemetrySnapshot& snapshot, Date now) {
-        keepAwake->evaluate(snapshot, now);
+    // The alert rules, keep-awake and the data plan's notices are fed by the
+    // engine themselves; sampling goes on for them with the windows hidden
+    // while one of them needs it, and with all of them off nothing samples
+    // for them.
+    hub.dutiesNeedTelemetry = [rules = m_kit.alertRules.get(), control = &m_control, dataPlan = m_dataPlan] {
+        return rules->needsBackgroundEvaluation() || control->keepAwakeNeedsTelemetry()
+            || (dataPlan && dataPlan->needsTelemetry());
     };
+    hub.dutiesNeedsChanged = {QString::fromLatin1(AlertRulesController::telemetryNeedsChangedNotification),
+                              QString::fromLatin1(KeepAwakeController::telemetryNeedsChangedNotification),
+                              QString::fromLatin1(DataPlanAssembly::telemetryNeedsChangedNotification)};
     hub.quit = [] { QCoreApplication::quit(); };
     hub.overflow = m_overflow.get();
     hub.bluetooth = m_bluetoothItem.get();

@@ -21,6 +21,7 @@
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Platform/FileRevealer.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxCleanerProfile.h"
+#include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
 #include "QuorvelKit/Platform/Linux/Storage/LinuxDriveHealthSource.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "QuorvelKit/Platform/Linux/Storage/SysfsNVMeDrive.h"
@@ -51,7 +52,7 @@ StorageAssembly::~StorageAssembly()
 NVMeHealthEngine& StorageAssembly::nvmeHealth()
 {
     if (!m_nvmeHealth)
-        m_nvmeHealth = std::make_unique<NVMeHealthEngine>(std::make_shared<SysfsNVMeDrive>());
+        m_nvmeHealth = std::make_unique<NVMeHealthEngine>(m_deps.readers->nvme());
     return *m_nvmeHealth;
 }
 
@@ -90,7 +91,7 @@ StorageActionQueue& StorageAssembly::actions()
     if (!m_actions)
         m_actions = std::make_unique<StorageActionQueue>(
             std::make_shared<UDisksVolumeEjector>(*m_deps.dbus),
-            std::make_shared<LinuxDriveHealthSource>(QStringLiteral("/"), m_deps.dbus, std::make_shared<SysfsNVMeDrive>()));
+            m_deps.readers->driveHealth(m_deps.dbus));
     return *m_actions;
 }
 
@@ -98,7 +99,7 @@ DisksTabServices StorageAssembly::disksTab(SheetPresenter& sheets)
 {
     if (!m_busInspector) {
         m_busInspector = std::make_unique<USBThunderboltInspectorEngine>(USBThunderboltInspectorEngine::Dependencies{
-            std::make_shared<SysfsBusDevices>(), std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), m_deps.dbus), {}});
+            m_deps.readers->busDevices(), m_deps.readers->powerSupplies(m_deps.dbus), {}});
     }
     StorageActionQueue* queue = &actions();
     DisksTabServices services;

@@ -12,6 +12,7 @@ namespace quorvel {
 class DBusClient;
 class DiskAlertController;
 class FileRevealer;
+class LinuxMachineReaders;
 class ICloudSyncResuscitatorEngine;
 class KeptWindowController;
 class NVMeHealthEngine;
@@ -40,6 +41,7 @@ public:
         std::function<SystemCleanerEngine&()> systemCleaner;
         DBusClient* dbus = nullptr;                // UDisks and UPower
         DiskAlertController* diskAlerts = nullptr; // the disk-space alert the disks screen sets
+        const LinuxMachineReaders* readers = nullptr; // the machine's files, below the configured root
     };
 
     explicit StorageAssembly(Dependencies dependencies);

@@ -10,6 +10,7 @@
 #include "QuorvelKit/Platform/FileRevealer.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LowPowerModeMonitor.h"
+#include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/OsRelease.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/SysfsThermalZones.h"
 #include "QuorvelKit/Platform/Linux/X11/LinuxDisplayDescriptions.h"
@@ -68,7 +69,7 @@ SystemTabServices SystemAssembly::tabServices(SheetPresenter& sheets, const Appl
     };
     SystemInfoSheet::Dependencies& sheet = services.infoSheet;
     sheet.clock = [] { return Date::now(); };
-    sheet.thermalState = [] { return ThermalProvider(std::make_shared<SysfsThermalZones>()).reportedState(); };
+    sheet.thermalState = [zones = m_kit.readers->thermalZones()] { return ThermalProvider(zones).reportedState(); };
     sheet.lowPowerMode = [dbus = m_kit.dbus.get()] { return LowPowerModeMonitor::read(*dbus); };
     sheet.osName = osrelease::prettyName();
     sheet.makeIdentitySections = std::move(makeIdentitySections);
