@@ -22,6 +22,7 @@
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
+#include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LogindScreenLocker.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxDesktopSwitches.h"
@@ -93,7 +94,13 @@ TogglesAssembly::TogglesAssembly(Parts parts)
                           : DesktopActionOutcome::failed(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not lock screen")));
         });
     };
-    s.freeMemory = [] { return RAMPurgeController(std::make_shared<ProcMemorySource>()).run(); };
+    // The header's purge and its figures, one controller for both.
+    s.freeMemory = [popover = m_parts.popoverServices] {
+        return popover->purgeInactiveMemory().then([](const std::optional<RAMPurgeController::Result>& result) {
+            return result.value_or(RAMPurgeController::Result::failed);
+        });
+    };
+    s.availableMemoryNow = [popover = m_parts.popoverServices] { return popover->availableMemoryNow(); };
     // The shortcut actions' capture flows: each closes the popover first and
     // waits a moment for it to go.
     if (ShortcutActionHandlers* flows = m_parts.flows) {
@@ -133,11 +140,11 @@ TogglesAssembly::TogglesAssembly(Parts parts)
     // screen's queue and only when it is a removable one; the list is read
     // off the main thread.
     auto queue = m_parts.storageActions;
-    s.ejectRemovableDrives = [queue] {
+    s.ejectRemovableDrives = [queue, volumes = kit.readers->externalVolumes()] {
         StorageActionQueue* actions = &queue();
-        return QtConcurrent::run([actions] {
+        return QtConcurrent::run([actions, volumes] {
             QList<DriveEjectResult> results;
-            for (const QString& mountPoint : LinuxExternalVolumeSource(QStringLiteral("/")).writableExternalVolumes())
+            for (const QString& mountPoint : volumes->writableExternalVolumes())
                 results.append({volumeName(mountPoint), actions->eject(mountPoint, EjectScope::removableOnly).result()});
             return results;
         });

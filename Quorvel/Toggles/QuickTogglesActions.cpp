@@ -9,6 +9,7 @@
 #include "Quorvel/Toggles/QuickToggleButtons.h"
 #include "Quorvel/Toggles/QuickTogglesFigures.h"
 
+#include "QuorvelKit/Care/RAMPurgeReport.h"
 #include "QuorvelKit/Cleaner/CleanerError.h"
 #include "QuorvelKit/Control/DualAudioShareEngine.h"
 #include "QuorvelKit/Control/KeepAwakeController.h"
@@ -193,23 +194,28 @@ void QuickTogglesTabView::toggleMicMute()
 
 void QuickTogglesTabView::freeMemory()
 {
-    if (!m_services.freeMemory) {
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Freeing memory is not available yet")), true);
-        return;
-    }
     // One purge at a time: a second one would claim memory the first still holds.
     if (m_purging)
         return;
     m_purging = true;
     m_freeMemory->setEnabled(false);
-    whenFinished(m_services.freeMemory(), this, [this](const QFuture<RAMPurgeController::Result>& done) {
-        m_purging = false;
-        m_freeMemory->setEnabled(true);
-        const std::optional<RAMPurgeController::Result> result = resultOf(done, nullptr);
-        if (result == RAMPurgeController::Result::succeeded)
-            showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Inactive RAM released")));
-        else
-            showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not free memory")), true);
+    // The same report as the header's purge: the figures before and after,
+    // and a release claimed only when memory available rose.
+    const auto available = [](const QFuture<std::optional<quint64>>& read) {
+        return read.resultCount() > 0 ? read.result() : std::nullopt;
+    };
+    whenFinished(m_services.availableMemoryNow(), this, [this, available](const QFuture<std::optional<quint64>>& before) {
+        const std::optional<quint64> availableBefore = available(before);
+        whenFinished(m_services.freeMemory(), this, [this, available, availableBefore](const QFuture<RAMPurgeController::Result>& done) {
+            const std::optional<RAMPurgeController::Result> result = resultOf(done, nullptr);
+            whenFinished(m_services.availableMemoryNow(), this,
+                         [this, available, availableBefore, result](const QFuture<std::optional<quint64>>& after) {
+                             m_purging = false;
+                             m_freeMemory->setEnabled(true);
+                             const RAMPurgeReport report = RAMPurgeReport::describe(result, availableBefore, available(after));
+                             showFeedback(report.toast, report.kind == RAMPurgeReport::Kind::failed);
+                         });
+        });
     });
 }
 

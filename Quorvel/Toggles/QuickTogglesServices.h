@@ -76,8 +76,11 @@ struct QuickTogglesServices {
 
     // Locks the session; answers once the screen locker took it, or why not.
     std::function<QFuture<DesktopActionOutcome>()> lockScreen;
-    // Frees memory; answers the purge's result.
+    // Required: frees memory; answers the purge's result.
     std::function<QFuture<RAMPurgeController::Result>()> freeMemory;
+    // Required: memory available now (none when it cannot be read), read before and
+    // after the purge: the tile says both and claims a release only when it rose.
+    std::function<QFuture<std::optional<quint64>>()> availableMemoryNow;
     // The capture flows: each closes the popover and captures after a moment.
     std::function<void()> captureScreenshot;
     std::function<void()> extractText;
