@@ -430,16 +430,6 @@ void AppAssembly::publishSecurityAlert(EcosystemSecurityAlertKind kind, const QS
         m_sync->publishSecurityAlert(kind, title, detail, now);
 }
 
-void AppAssembly::makeBluetoothReaders()
-{
-    // Both readers block for at most their deadline: they are read off the main thread.
-    m_kit.accessoryBatteries = std::make_unique<UPowerAccessoryBatteries>(*m_kit.dbus, m_kit.readers->root());
-    m_kit.bluetoothDevices = std::make_unique<BlueZDevices>(*m_kit.dbus);
-    m_kit.bluetoothBatteries = std::make_unique<BluetoothBatteryProvider>(*m_kit.accessoryBatteries, *m_kit.bluetoothDevices);
-    m_kit.earphoneBatteries = std::make_unique<AirPodsBatteryProvider>(*m_kit.bluetoothDevices);
-    m_kit.bluetoothWatch = std::make_unique<DBusBluetoothBatteryWatch>(QDBusConnection::systemBus());
-}
-
 void AppAssembly::finishLaunching()
 {
     // In the order the launch sequence gives; the steps named in
@@ -460,7 +450,7 @@ void AppAssembly::finishLaunching()
     m_kit.alertRules->startFeeding();
     // The overflow chevron comes before every secondary icon, which registers
     // with it; the Bluetooth batteries icon shows at once when it was left on.
-    makeBluetoothReaders();
+    makeBluetoothReaders(m_kit);
     m_screens->makeSecondaryItems();
     // The control engines: microphone mute, dual audio (which removes a
     // combined output an earlier run left), media and power commands, the

@@ -6,7 +6,11 @@
 #include "QuorvelKit/Platform/CloudAccount.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Platform/FolderCloudRecordStore.h"
+#include "QuorvelKit/Platform/Linux/DBus/BlueZDevices.h"
+#include "QuorvelKit/Platform/Linux/DBus/DBusBluetoothBatteryWatch.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/UPowerAccessoryBatteries.h"
+#include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
 #include "QuorvelKit/Platform/Linux/DBus/LowPowerModeMonitor.h"
 #include "QuorvelKit/Platform/Linux/Desktop/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxWiFiSource.h"
@@ -20,7 +24,9 @@
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 #include "QuorvelKit/Stores/LaunchAtLoginPreference.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
+#include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
 #include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"
+#include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 
@@ -90,6 +96,16 @@ void installOnDemandParts(KitGraph& k)
         return onMainThread(std::make_unique<ProcessManager>(std::make_shared<PidfdProcessControl>(),
                                                              runtime + QStringLiteral("/quorvel/frozen-processes.json")));
     });
+}
+
+void makeBluetoothReaders(KitGraph& kit)
+{
+    // Both readers block for at most their deadline: they are read off the main thread.
+    kit.accessoryBatteries = std::make_unique<UPowerAccessoryBatteries>(*kit.dbus, kit.readers->root());
+    kit.bluetoothDevices = std::make_unique<BlueZDevices>(*kit.dbus);
+    kit.bluetoothBatteries = std::make_unique<BluetoothBatteryProvider>(*kit.accessoryBatteries, *kit.bluetoothDevices);
+    kit.earphoneBatteries = std::make_unique<AirPodsBatteryProvider>(*kit.bluetoothDevices);
+    kit.bluetoothWatch = std::make_unique<DBusBluetoothBatteryWatch>(QDBusConnection::systemBus());
 }
 
 } // namespace quorvel

@@ -210,6 +210,10 @@ QString appConfigFolder();
 // cloud, the D-Bus client and the Wi-Fi source they read.
 void installOnDemandParts(KitGraph& kit);
 
+// The Bluetooth batteries' readers and the system bus's change signals, in
+// the launch sequence.
+void makeBluetoothReaders(KitGraph& kit);
+
 // The display name of the network this machine uses now.
 QString currentNetworkName(const KitGraph& kit);
 
