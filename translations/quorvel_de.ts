@@ -7010,10 +7010,6 @@ Inhalt:
         <translation>Versteckte Dateien verborgen</translation>
     </message>
     <message>
-        <source>Locking the screen is not available yet</source>
-        <translation>Das Sperren des Bildschirms ist noch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>Screen Locked</source>
         <translation>Bildschirm gesperrt</translation>
     </message>
@@ -7028,14 +7024,6 @@ Inhalt:
     <message>
         <source>Could not unmute the microphone</source>
         <translation>Das Mikrofon konnte nicht eingeschaltet werden</translation>
-    </message>
-    <message>
-        <source>Inactive RAM released</source>
-        <translation>Inaktiver RAM freigegeben</translation>
-    </message>
-    <message>
-        <source>Screenshots are not available yet</source>
-        <translation>Bildschirmfotos sind noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
@@ -7054,24 +7042,12 @@ Inhalt:
         <translation>Wachhalten konnte nicht starten</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>Texterkennung ist noch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>Text wird erkannt …</translation>
     </message>
     <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>Das Bildschirmfoto-Studio ist noch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>Opening Screenshot Studio…</source>
         <translation>Bildschirmfoto-Studio wird geöffnet …</translation>
-    </message>
-    <message>
-        <source>Pinning is not available yet</source>
-        <translation>Anheften ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
@@ -7086,20 +7062,8 @@ Inhalt:
         <translation>Alle angehefteten Fenster geschlossen</translation>
     </message>
     <message>
-        <source>Quick Mirror is not available yet</source>
-        <translation>Der Schnellspiegel ist noch nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>The clipboard vault is not available yet</source>
-        <translation>Der Zwischenablage-Tresor ist noch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>Keyboard Lock Activated</source>
         <translation>Tastatursperre aktiviert</translation>
-    </message>
-    <message>
-        <source>Emptying the Trash is not available yet</source>
-        <translation>Das Leeren des Papierkorbs ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>

@@ -6958,10 +6958,6 @@ Contenu :
         <translation>Fichiers cachés masqués</translation>
     </message>
     <message>
-        <source>Locking the screen is not available yet</source>
-        <translation>Le verrouillage de l’écran n’est pas encore disponible</translation>
-    </message>
-    <message>
         <source>Screen Locked</source>
         <translation>Écran verrouillé</translation>
     </message>
@@ -6976,14 +6972,6 @@ Contenu :
     <message>
         <source>Could not unmute the microphone</source>
         <translation>Impossible de réactiver le micro</translation>
-    </message>
-    <message>
-        <source>Inactive RAM released</source>
-        <translation>RAM inactive libérée</translation>
-    </message>
-    <message>
-        <source>Screenshots are not available yet</source>
-        <translation>Les captures d’écran ne sont pas encore disponibles</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
@@ -7002,24 +6990,12 @@ Contenu :
         <translation>Impossible de démarrer Rester éveillé</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>La reconnaissance de texte n’est pas encore disponible</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>Extraction du texte…</translation>
     </message>
     <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>Le studio de captures n’est pas encore disponible</translation>
-    </message>
-    <message>
         <source>Opening Screenshot Studio…</source>
         <translation>Ouverture du studio de captures…</translation>
-    </message>
-    <message>
-        <source>Pinning is not available yet</source>
-        <translation>L’épinglage n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
@@ -7034,20 +7010,8 @@ Contenu :
         <translation>Toutes les épingles fermées</translation>
     </message>
     <message>
-        <source>Quick Mirror is not available yet</source>
-        <translation>Le miroir rapide n’est pas encore disponible</translation>
-    </message>
-    <message>
-        <source>The clipboard vault is not available yet</source>
-        <translation>Le coffre du presse-papiers n’est pas encore disponible</translation>
-    </message>
-    <message>
         <source>Keyboard Lock Activated</source>
         <translation>Verrouillage du clavier activé</translation>
-    </message>
-    <message>
-        <source>Emptying the Trash is not available yet</source>
-        <translation>Vider la corbeille n’est pas encore disponible</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>

@@ -6962,10 +6962,6 @@ Payload:
         <translation>隠しファイルを非表示</translation>
     </message>
     <message>
-        <source>Locking the screen is not available yet</source>
-        <translation>画面のロックはまだ利用できません</translation>
-    </message>
-    <message>
         <source>Screen Locked</source>
         <translation>画面をロックしました</translation>
     </message>
@@ -6980,14 +6976,6 @@ Payload:
     <message>
         <source>Could not unmute the microphone</source>
         <translation>マイクのミュートを解除できませんでした</translation>
-    </message>
-    <message>
-        <source>Inactive RAM released</source>
-        <translation>非アクティブなメモリを解放しました</translation>
-    </message>
-    <message>
-        <source>Screenshots are not available yet</source>
-        <translation>スクリーンショットはまだ利用できません</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
@@ -7006,24 +6994,12 @@ Payload:
         <translation>スリープ防止を開始できませんでした</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>テキスト認識はまだ利用できません</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>テキストを抽出中…</translation>
     </message>
     <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>スクリーンショットスタジオはまだ利用できません</translation>
-    </message>
-    <message>
         <source>Opening Screenshot Studio…</source>
         <translation>スクリーンショットスタジオを開いています…</translation>
-    </message>
-    <message>
-        <source>Pinning is not available yet</source>
-        <translation>固定はまだ利用できません</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
@@ -7038,20 +7014,8 @@ Payload:
         <translation>すべてのピンを閉じました</translation>
     </message>
     <message>
-        <source>Quick Mirror is not available yet</source>
-        <translation>クイックミラーはまだ利用できません</translation>
-    </message>
-    <message>
-        <source>The clipboard vault is not available yet</source>
-        <translation>クリップボード保管庫はまだ利用できません</translation>
-    </message>
-    <message>
         <source>Keyboard Lock Activated</source>
         <translation>キーボードをロックしました</translation>
-    </message>
-    <message>
-        <source>Emptying the Trash is not available yet</source>
-        <translation>ゴミ箱を空にする機能はまだ利用できません</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>

@@ -6962,10 +6962,6 @@ Inhoud:
         <translation>Verborgen bestanden verborgen</translation>
     </message>
     <message>
-        <source>Locking the screen is not available yet</source>
-        <translation>Scherm vergrendelen is nog niet beschikbaar</translation>
-    </message>
-    <message>
         <source>Screen Locked</source>
         <translation>Scherm vergrendeld</translation>
     </message>
@@ -6980,14 +6976,6 @@ Inhoud:
     <message>
         <source>Could not unmute the microphone</source>
         <translation>Kan de microfoondemping niet opheffen</translation>
-    </message>
-    <message>
-        <source>Inactive RAM released</source>
-        <translation>Inactief RAM vrijgegeven</translation>
-    </message>
-    <message>
-        <source>Screenshots are not available yet</source>
-        <translation>Schermafbeeldingen zijn nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
@@ -7006,24 +6994,12 @@ Inhoud:
         <translation>Wakker blijven kon niet starten</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>Tekstherkenning is nog niet beschikbaar</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>Tekst herkennen…</translation>
     </message>
     <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>Schermafbeeldingsstudio is nog niet beschikbaar</translation>
-    </message>
-    <message>
         <source>Opening Screenshot Studio…</source>
         <translation>Schermafbeeldingsstudio openen…</translation>
-    </message>
-    <message>
-        <source>Pinning is not available yet</source>
-        <translation>Vastzetten is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
@@ -7038,20 +7014,8 @@ Inhoud:
         <translation>Alle pins gesloten</translation>
     </message>
     <message>
-        <source>Quick Mirror is not available yet</source>
-        <translation>Snelle spiegel is nog niet beschikbaar</translation>
-    </message>
-    <message>
-        <source>The clipboard vault is not available yet</source>
-        <translation>De klembordkluis is nog niet beschikbaar</translation>
-    </message>
-    <message>
         <source>Keyboard Lock Activated</source>
         <translation>Toetsenbordvergrendeling geactiveerd</translation>
-    </message>
-    <message>
-        <source>Emptying the Trash is not available yet</source>
-        <translation>De Prullenbak legen is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>

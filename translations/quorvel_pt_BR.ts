@@ -6958,10 +6958,6 @@ Conteúdo:
         <translation>Arquivos ocultos escondidos</translation>
     </message>
     <message>
-        <source>Locking the screen is not available yet</source>
-        <translation>O bloqueio da tela ainda não está disponível</translation>
-    </message>
-    <message>
         <source>Screen Locked</source>
         <translation>Tela bloqueada</translation>
     </message>
@@ -6976,14 +6972,6 @@ Conteúdo:
     <message>
         <source>Could not unmute the microphone</source>
         <translation>Não foi possível reativar o microfone</translation>
-    </message>
-    <message>
-        <source>Inactive RAM released</source>
-        <translation>RAM inativa liberada</translation>
-    </message>
-    <message>
-        <source>Screenshots are not available yet</source>
-        <translation>As capturas de tela ainda não estão disponíveis</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
@@ -7002,24 +6990,12 @@ Conteúdo:
         <translation>Não foi possível iniciar o Manter acordado</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>O reconhecimento de texto ainda não está disponível</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>Extraindo o texto…</translation>
     </message>
     <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>O Estúdio de capturas ainda não está disponível</translation>
-    </message>
-    <message>
         <source>Opening Screenshot Studio…</source>
         <translation>Abrindo o Estúdio de capturas…</translation>
-    </message>
-    <message>
-        <source>Pinning is not available yet</source>
-        <translation>A fixação ainda não está disponível</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
@@ -7034,20 +7010,8 @@ Conteúdo:
         <translation>Todas as imagens fixadas foram fechadas</translation>
     </message>
     <message>
-        <source>Quick Mirror is not available yet</source>
-        <translation>O Espelho rápido ainda não está disponível</translation>
-    </message>
-    <message>
-        <source>The clipboard vault is not available yet</source>
-        <translation>O cofre da área de transferência ainda não está disponível</translation>
-    </message>
-    <message>
         <source>Keyboard Lock Activated</source>
         <translation>Bloqueio do teclado ativado</translation>
-    </message>
-    <message>
-        <source>Emptying the Trash is not available yet</source>
-        <translation>Esvaziar a Lixeira ainda não está disponível</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>

@@ -6962,10 +6962,6 @@ Payload:
         <translation>Gizli Dosyalar Gizli</translation>
     </message>
     <message>
-        <source>Locking the screen is not available yet</source>
-        <translation>Ekranı kilitleme henüz kullanılamıyor</translation>
-    </message>
-    <message>
         <source>Screen Locked</source>
         <translation>Ekran Kilitlendi</translation>
     </message>
@@ -6980,14 +6976,6 @@ Payload:
     <message>
         <source>Could not unmute the microphone</source>
         <translation>Mikrofonun sesi açılamadı</translation>
-    </message>
-    <message>
-        <source>Inactive RAM released</source>
-        <translation>Etkin olmayan RAM boşaltıldı</translation>
-    </message>
-    <message>
-        <source>Screenshots are not available yet</source>
-        <translation>Ekran görüntüleri henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
@@ -7006,24 +6994,12 @@ Payload:
         <translation>Uyanık Tutma başlatılamadı</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>Metin tanıma henüz kullanılamıyor</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>Metin Çıkarılıyor…</translation>
     </message>
     <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>Ekran Görüntüsü Stüdyosu henüz kullanılamıyor</translation>
-    </message>
-    <message>
         <source>Opening Screenshot Studio…</source>
         <translation>Ekran Görüntüsü Stüdyosu Açılıyor…</translation>
-    </message>
-    <message>
-        <source>Pinning is not available yet</source>
-        <translation>Sabitleme henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
@@ -7038,20 +7014,8 @@ Payload:
         <translation>Tüm sabitlemeler kapatıldı</translation>
     </message>
     <message>
-        <source>Quick Mirror is not available yet</source>
-        <translation>Hızlı Ayna henüz kullanılamıyor</translation>
-    </message>
-    <message>
-        <source>The clipboard vault is not available yet</source>
-        <translation>Pano kasası henüz kullanılamıyor</translation>
-    </message>
-    <message>
         <source>Keyboard Lock Activated</source>
         <translation>Klavye Kilidi Etkinleştirildi</translation>
-    </message>
-    <message>
-        <source>Emptying the Trash is not available yet</source>
-        <translation>Çöp Kutusu&apos;nu boşaltma henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>

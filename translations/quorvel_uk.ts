@@ -6962,10 +6962,6 @@ Payload:
         <translation>Приховані файли приховано</translation>
     </message>
     <message>
-        <source>Locking the screen is not available yet</source>
-        <translation>Блокування екрана поки що недоступне</translation>
-    </message>
-    <message>
         <source>Screen Locked</source>
         <translation>Екран заблоковано</translation>
     </message>
@@ -6980,14 +6976,6 @@ Payload:
     <message>
         <source>Could not unmute the microphone</source>
         <translation>Не вдалося ввімкнути мікрофон</translation>
-    </message>
-    <message>
-        <source>Inactive RAM released</source>
-        <translation>Неактивну RAM звільнено</translation>
-    </message>
-    <message>
-        <source>Screenshots are not available yet</source>
-        <translation>Знімки екрана поки що недоступні</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
@@ -7006,24 +6994,12 @@ Payload:
         <translation>Не вдалося запустити режим без сну</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>Розпізнавання тексту поки що недоступне</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>Розпізнавання тексту…</translation>
     </message>
     <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>Студія знімків поки що недоступна</translation>
-    </message>
-    <message>
         <source>Opening Screenshot Studio…</source>
         <translation>Відкриття студії знімків…</translation>
-    </message>
-    <message>
-        <source>Pinning is not available yet</source>
-        <translation>Закріплення поки що недоступне</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
@@ -7038,20 +7014,8 @@ Payload:
         <translation>Усі закріплені закрито</translation>
     </message>
     <message>
-        <source>Quick Mirror is not available yet</source>
-        <translation>Швидке дзеркало поки що недоступне</translation>
-    </message>
-    <message>
-        <source>The clipboard vault is not available yet</source>
-        <translation>Сховище буфера обміну поки що недоступне</translation>
-    </message>
-    <message>
         <source>Keyboard Lock Activated</source>
         <translation>Клавіатуру заблоковано</translation>
-    </message>
-    <message>
-        <source>Emptying the Trash is not available yet</source>
-        <translation>Спорожнення смітника поки що недоступне</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>

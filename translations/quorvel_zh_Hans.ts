@@ -6958,10 +6958,6 @@ Payload:
         <translation>隐藏文件已隐藏</translation>
     </message>
     <message>
-        <source>Locking the screen is not available yet</source>
-        <translation>锁定屏幕尚不可用</translation>
-    </message>
-    <message>
         <source>Screen Locked</source>
         <translation>屏幕已锁定</translation>
     </message>
@@ -6976,14 +6972,6 @@ Payload:
     <message>
         <source>Could not unmute the microphone</source>
         <translation>无法取消麦克风静音</translation>
-    </message>
-    <message>
-        <source>Inactive RAM released</source>
-        <translation>非活动内存已释放</translation>
-    </message>
-    <message>
-        <source>Screenshots are not available yet</source>
-        <translation>截图尚不可用</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
@@ -7002,24 +6990,12 @@ Payload:
         <translation>无法启动保持唤醒</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>文字识别尚不可用</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>正在提取文字…</translation>
     </message>
     <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>截图工作室尚不可用</translation>
-    </message>
-    <message>
         <source>Opening Screenshot Studio…</source>
         <translation>正在打开截图工作室…</translation>
-    </message>
-    <message>
-        <source>Pinning is not available yet</source>
-        <translation>贴图尚不可用</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
@@ -7034,20 +7010,8 @@ Payload:
         <translation>所有贴图已关闭</translation>
     </message>
     <message>
-        <source>Quick Mirror is not available yet</source>
-        <translation>快速镜像尚不可用</translation>
-    </message>
-    <message>
-        <source>The clipboard vault is not available yet</source>
-        <translation>剪贴板保险库尚不可用</translation>
-    </message>
-    <message>
         <source>Keyboard Lock Activated</source>
         <translation>键盘锁定已激活</translation>
-    </message>
-    <message>
-        <source>Emptying the Trash is not available yet</source>
-        <translation>清空回收站尚不可用</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>

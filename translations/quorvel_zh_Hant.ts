@@ -6958,10 +6958,6 @@ Payload:
         <translation>隱藏檔案已隱藏</translation>
     </message>
     <message>
-        <source>Locking the screen is not available yet</source>
-        <translation>鎖定螢幕尚不可用</translation>
-    </message>
-    <message>
         <source>Screen Locked</source>
         <translation>螢幕已鎖定</translation>
     </message>
@@ -6976,14 +6972,6 @@ Payload:
     <message>
         <source>Could not unmute the microphone</source>
         <translation>無法取消麥克風靜音</translation>
-    </message>
-    <message>
-        <source>Inactive RAM released</source>
-        <translation>非活動記憶體已釋放</translation>
-    </message>
-    <message>
-        <source>Screenshots are not available yet</source>
-        <translation>截圖尚不可用</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
@@ -7002,24 +6990,12 @@ Payload:
         <translation>無法啟動保持喚醒</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>文字辨識尚不可用</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>正在提取文字…</translation>
     </message>
     <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>截圖工作室尚不可用</translation>
-    </message>
-    <message>
         <source>Opening Screenshot Studio…</source>
         <translation>正在開啟截圖工作室…</translation>
-    </message>
-    <message>
-        <source>Pinning is not available yet</source>
-        <translation>貼圖尚不可用</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
@@ -7034,20 +7010,8 @@ Payload:
         <translation>所有貼圖已關閉</translation>
     </message>
     <message>
-        <source>Quick Mirror is not available yet</source>
-        <translation>快速鏡像尚不可用</translation>
-    </message>
-    <message>
-        <source>The clipboard vault is not available yet</source>
-        <translation>剪貼簿保險庫尚不可用</translation>
-    </message>
-    <message>
         <source>Keyboard Lock Activated</source>
         <translation>鍵盤鎖定已啟用</translation>
-    </message>
-    <message>
-        <source>Emptying the Trash is not available yet</source>
-        <translation>清空垃圾桶尚不可用</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>

@@ -103,11 +103,11 @@ TogglesAssembly::TogglesAssembly(Parts parts)
     s.availableMemoryNow = [popover = m_parts.popoverServices] { return popover->availableMemoryNow(); };
     // The shortcut actions' capture flows: each closes the popover first and
     // waits a moment for it to go.
-    if (ShortcutActionHandlers* flows = m_parts.flows) {
-        s.captureScreenshot = [flows] { flows->takeScreenshot(CaptureMode::interactiveSelection); };
-        s.extractText = [flows] { flows->extractText(); };
-        s.openScreenshotStudio = [flows] { flows->openScreenshotStudio(); };
-    }
+    ShortcutActionHandlers* flows = m_parts.flows;
+    Q_ASSERT(flows);
+    s.captureScreenshot = [flows] { flows->takeScreenshot(CaptureMode::interactiveSelection); };
+    s.extractText = [flows] { flows->extractText(); };
+    s.openScreenshotStudio = [flows] { flows->openScreenshotStudio(); };
     s.makePresentationSheet = m_parts.makePresentationSheet;
     s.toggleClipboardVault = m_parts.toggleClipboardVault;
     s.isCameraMirrorShown = m_parts.isCameraMirrorShown;
@@ -153,10 +153,7 @@ TogglesAssembly::TogglesAssembly(Parts parts)
     PopoverServices* popover = m_parts.popoverServices;
     s.activateKeyboardLock = [popover]() -> std::optional<QString> {
         using Result = PopoverServices::KeyboardLockResult;
-        const std::optional<Result> result = popover->activateKeyboardLock();
-        if (!result)
-            return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard cleaning mode is not available yet"));
-        switch (*result) {
+        switch (popover->activateKeyboardLock().value_or(Result::unavailable)) {
         case Result::started:
             return std::nullopt;
         case Result::permissionDenied:

@@ -270,6 +270,12 @@ public:
         s.currentWiFiName = [this] { return wifiName; };
         s.showPanel = [this] { ++panelShown; };
         s.makeCameraMicGuardSheet = makeGuardSheet;
+        s.captureScreenshot = [this] { flowsRun.append(QStringLiteral("screenshot")); };
+        s.extractText = [this] { flowsRun.append(QStringLiteral("text")); };
+        s.openScreenshotStudio = [this] { flowsRun.append(QStringLiteral("studio")); };
+        s.toggleCameraMirror = [this] { flowsRun.append(QStringLiteral("mirror")); };
+        s.toggleClipboardVault = [this] { flowsRun.append(QStringLiteral("vault")); };
+        s.activateKeyboardLock = [] { return std::optional<QString>(); };
         return s;
     }
 
@@ -350,6 +356,8 @@ public:
     std::optional<QString> wifiName;
     int panelShown = 0;
     std::function<QWidget*(std::function<void()>)> makeGuardSheet;
+    // The flows the panel ran, in order.
+    QStringList flowsRun;
     QList<Timer> timers;
     int now = 0;
     std::unique_ptr<QuickTogglesTabView> view;
@@ -368,9 +376,8 @@ TEST(QuickTogglesPanel, CaptureCardAndItsCellsFollowTheModulesAndThePins)
     rig.settle();
     ASSERT_NE(view.captureCard(), nullptr);
     EXPECT_EQ(view.captureCells(), QStringList{QStringLiteral("Clipboard Vault")});
-    // The vault is not here: its cell says so.
     view.cell(QStringLiteral("cell-vault"))->click();
-    EXPECT_EQ(view.feedback(), QStringLiteral("The clipboard vault is not available yet"));
+    EXPECT_EQ(rig.flowsRun, QStringList{QStringLiteral("vault")});
 
     rig.visibility.setShowScreenshotStudio(true);
     rig.visibility.setShowScreenRecorder(true);
