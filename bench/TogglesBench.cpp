@@ -119,6 +119,17 @@ static void BM_QuickTogglesPanelShown(benchmark::State& state)
     JunkCategory trash;
     trash.itemCount = 3;
     services.measureTrash = [trash] { return QtFuture::makeReadyFuture(trash); };
+    services.emptyTrash = [] { return QtFuture::makeReadyFuture(quint64(0)); };
+    services.lockScreen = [] { return QtFuture::makeReadyFuture(DesktopActionOutcome::done()); };
+    services.freeMemory = [] { return QtFuture::makeReadyFuture(RAMPurgeController::Result::succeeded); };
+    services.availableMemoryNow = [] { return QtFuture::makeReadyFuture(std::optional<quint64>()); };
+    services.captureScreenshot = [] {};
+    services.extractText = [] {};
+    services.openScreenshotStudio = [] {};
+    services.pinFromClipboard = [] { return false; };
+    services.toggleCameraMirror = [] {};
+    services.toggleClipboardVault = [] {};
+    services.activateKeyboardLock = [] { return std::optional<QString>(); };
     double total = 0;
     for (auto _ : state) {
         const double start = threadCpuMs();

@@ -9,7 +9,9 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppActionAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/KitGraph.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KitGraph.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppPopoverServices.h
   ${CMAKE_CURRENT_LIST_DIR}/AppProgram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureAssembly.h
@@ -21,8 +23,12 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/LanAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LanAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/OnboardingAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnboardingAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/PowerAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PowerAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/PrivacyAssembly.cpp
@@ -33,6 +39,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RecorderServices.h
   ${CMAKE_CURRENT_LIST_DIR}/MirrorAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MirrorAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenCommons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenCommons.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.h
   ${CMAKE_CURRENT_LIST_DIR}/ShortcutsAssembly.cpp
@@ -43,6 +51,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StorageAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SyncAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/SystemAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/TogglesAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TogglesAssembly.h
 )

@@ -26,6 +26,7 @@
 #include "QuorvelKit/Platform/Linux/Network/LinuxNetworkPathSource.h"
 #include "QuorvelKit/Platform/Linux/Proc/LinuxRunningApplicationMonitor.h"
 #include "QuorvelKit/Platform/Linux/Proc/LinuxRunningApplicationSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
 #include "QuorvelKit/Platform/Linux/LinuxTelemetrySources.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxWiFiSource.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/MachineFactsReader.h"
@@ -103,18 +104,19 @@ int AppAssembly::runAction(const ActionCommandLine& command, int& argc, char** a
     LinuxDBusClient dbus;
     // Where this machine's kernel files are: "/" on a live machine; a fixture
     // machine (a folder holding proc/ and sys/) stands in through QUORVEL_SYSTEM_ROOT.
-    const QString root = LinuxTelemetrySources::configuredRoot();
+    const LinuxMachineReaders readers = LinuxMachineReaders::configured();
+    const QString root = readers.root();
     const AppGroupContainer container(AppGroupContainer::defaultFolder());
 
     // This computer as the running program names it, so today's usage row is found.
-    const SystemInfo facts = SystemInfoProvider::gather(MachineFactsReader::read(), nullptr, true);
+    const SystemInfo facts = SystemInfoProvider::gather(readers.machineFacts(), nullptr, true);
     HostnameSource hostname(dbus);
     const ThisMachine machine = ThisMachine::of(LocalDeviceIdentity::deviceID(settings), hostname.displayName(), facts);
 
     // The network in use, for the speed test and the name of its result.
     NetworkInterfaceTypeMonitor interfaceTypes(std::make_shared<LinuxNetworkPathSource>(dbus), &RtnetlinkChangeWatch::start);
     ActivePathTracker path(interfaceTypes);
-    auto wifiSource = std::make_shared<LinuxWiFiSource>(dbus, std::make_shared<Nl80211Client>(), root + QStringLiteral("/sys"));
+    auto wifiSource = std::make_shared<LinuxWiFiSource>(dbus, std::make_shared<Nl80211Client>(), readers.sys());
     const std::shared_ptr<WiFiInfoTracker> wifi = WiFiInfoTracker::create(
         wifiSource, [wifiSource](double timeout) { return systemProfilerSSID(*wifiSource, timeout); }, &Date::now,
         WiFiInfoTracker::Options{});
@@ -139,18 +141,18 @@ int AppAssembly::runAction(const ActionCommandLine& command, int& argc, char** a
     cleanerDependencies.fs = std::make_shared<PosixFsOps>();
     cleanerDependencies.profile = [] { return LinuxCleanerProfile::read(); };
     cleanerDependencies.runningApplications =
-        [source = std::make_shared<LinuxRunningApplicationSource>(
-             QStringLiteral("/proc"), ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
+        [proc = readers.proc(), source = std::make_shared<LinuxRunningApplicationSource>(
+             readers.proc(), ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
              [] { return DesktopApplicationIndex::shared(); })] {
-            return source->runningApplications(LinuxRunningApplicationMonitor::walkProcesses(QStringLiteral("/proc")));
+            return source->runningApplications(LinuxRunningApplicationMonitor::walkProcesses(proc));
         };
     cleanerDependencies.moveItemToTrash = [](const QString& item, double timeout) { trashItemSafely(item, timeout); };
     cleanerDependencies.now = &Date::now;
-    cleanerDependencies.openFiles = std::make_shared<ProcOpenFileSource>(QStringLiteral("/proc"));
+    cleanerDependencies.openFiles = std::make_shared<ProcOpenFileSource>(readers.proc());
     SystemCleanerEngine cleaner(std::move(cleanerDependencies));
 
-    BatteryProvider battery(std::make_shared<PowerSupplyRegistry>(root, &dbus));
-    MemoryProvider memory(std::make_shared<ProcMemorySource>(root));
+    BatteryProvider battery(readers.powerSupplies(&dbus));
+    MemoryProvider memory(readers.memory());
     auto cpuTicks = std::make_shared<ProcStatTickSource>(root);
     auto disk = std::make_shared<DiskProvider>(QStringLiteral("/"), std::make_shared<LinuxDiskSource>(root, &dbus));
 

@@ -47,6 +47,7 @@
 #include "QuorvelKit/Platform/Linux/Sysfs/LinuxDeviceIdentitySource.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxNetworkPathSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
 #include "QuorvelKit/Platform/Linux/LinuxTelemetrySources.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxWiFiSource.h"
 #include "QuorvelKit/Platform/Linux/DBus/LogindLifecycleEventSource.h"
@@ -117,16 +118,6 @@ Q_LOGGING_CATEGORY(appLog, "quorvel.app", QtInfoMsg)
 KitGraph::KitGraph() = default;
 KitGraph::~KitGraph() = default;
 
-QString appConfigFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/quorvel");
-}
-
-QString currentNetworkName(const KitGraph& kit)
-{
-    return ActiveNetworkIdentifier::currentConnection(*kit.path, *kit.wifi).displayName;
-}
-
 namespace {
 
 // Quitting waits this long at most for the suspension flush.
@@ -139,12 +130,6 @@ constexpr int quitFlushDeadlineMs = 3000;
 // shares, go back to the system and the idle program keeps only what it
 // touches again.
 constexpr int launchSettleMs = 10000;
-
-// The program's own processor share is measured over two seconds (the kernel
-// counts CPU time in 10 ms ticks, so the share is good to half a point), after
-// a pause of one second that lets the screen asking for it finish drawing.
-constexpr int appEnergyWindowMs = 2000;
-constexpr int appEnergySettleMs = 1000;
 
 // Steps of the start-up and termination sequences whose parts this program
 // does not have yet, each with why; named once here so the sequences below
@@ -183,12 +168,13 @@ void AppAssembly::makeKitGraph()
     Settings& settings = *m_settings;
     k.app = &m_app;
     k.settings = m_settings.get();
+    k.readers = std::make_unique<LinuxMachineReaders>(LinuxMachineReaders::configured());
     // The screen facts come first: the system facts are gathered over them.
     // Registered with the display facts first, so every later reader of the
     // main display (the screens) sees the same source the facts were read over.
     k.display = std::make_unique<ScreenDisplaySource>();
     DisplayInfoProvider::setMainDisplaySource(std::shared_ptr<MainDisplaySource>(k.display.get(), [](MainDisplaySource*) {}));
-    k.systemInfo = SystemInfoProvider::gather(MachineFactsReader::read(), k.display.get(), true);
+    k.systemInfo = SystemInfoProvider::gather(k.readers->machineFacts(), k.display.get(), true);
     k.systemInfoInstalled.emplace(k.systemInfo);
 
     k.dbus = std::make_unique<LinuxDBusClient>();
@@ -247,12 +233,12 @@ void AppAssembly::makeKitGraph()
     k.interfaceTypesInstalled.emplace(*k.interfaceTypes);
     k.path = std::make_unique<ActivePathTracker>(*k.interfaceTypes);
     k.pathInstalled.emplace(*k.path);
-    k.wifiSource = std::make_shared<LinuxWiFiSource>(*k.dbus, std::make_shared<Nl80211Client>(), QStringLiteral("/sys"));
+    k.wifiSource = std::make_shared<LinuxWiFiSource>(*k.dbus, std::make_shared<Nl80211Client>(), k.readers->sys());
     k.wifi = WiFiInfoTracker::create(
         k.wifiSource, [source = k.wifiSource](double timeout) { return systemProfilerSSID(*source, timeout); },
         &Date::now, WiFiInfoTracker::Options{});
     k.wifiInstalled.emplace(*k.wifi);
-    k.fans = std::make_unique<FanSpeedProvider>(std::make_shared<SysfsFans>());
+    k.fans = std::make_unique<FanSpeedProvider>(k.readers->fans());
     k.fansInstalled.emplace(*k.fans);
 
     // The stores, after the network facts their current network's name reads.
@@ -303,7 +289,7 @@ void AppAssembly::makeKitGraph()
     k.engine = std::make_unique<TelemetryEngine>(TelemetryEngine::Dependencies{
         std::make_unique<TelemetryProviderSet>(
             LinuxTelemetrySources::make(
-                LinuxTelemetrySources::configuredRoot(),
+                k.readers->root(),
                 LinuxTelemetrySources::Services{
                     k.dbus.get(), k.addresses.get(),
                     [types = k.interfaceTypes.get()](const QString& name) { return types->isCellular(name); },
@@ -324,46 +310,8 @@ void AppAssembly::makeKitGraph()
     k.alertRulesInstalled.emplace(*k.alertRules);
     k.lifecycle = std::make_unique<LifecycleObserver>(*k.engine, std::make_shared<LogindLifecycleEventSource>());
 
-    k.loginItem = std::make_unique<XdgAutostartLoginItem>(XdgAutostartLoginItem::defaultAutostartFolder(),
-                                                          QCoreApplication::applicationFilePath());
-    k.cloudRecordsMaker.emplace([&k]() -> std::unique_ptr<CloudRecordStore> {
-        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (runtime.isEmpty())
-            runtime = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        return std::make_unique<FolderCloudRecordStore>(*k.cloudAccount, SyncFolder::configuredRoot(*k.settings),
-                                                        SyncFolder::writerIDForThisProgram(*k.settings),
-                                                        runtime + QStringLiteral("/quorvel/cloud-assets"));
-    });
-    k.batteryHealthMaker.emplace([&k] {
-        return onMainThread(std::make_unique<BatteryHealthPreference>(*k.settings, *k.cloud, NotificationCenter::shared()));
-    });
-    k.featureVisibilityMaker.emplace([&k] { return onMainThread(std::make_unique<FeatureVisibilityStore>(*k.settings)); });
-    k.launchAtLoginMaker.emplace([&k] { return std::make_unique<LaunchAtLoginPreference>(*k.loginItem, *k.settings); });
-    k.deviceIdentityMaker.emplace([&k] {
-        LinuxDeviceIdentitySource::Sources sources;
-        sources.dbus = k.dbus.get();
-        sources.wifi = k.wifiSource.get();
-        sources.graphicsAdapterName = primaryGraphicsAdapterName;
-        return std::make_unique<DeviceIdentityProvider>(std::make_shared<LinuxDeviceIdentitySource>(sources));
-    });
-    k.appEnergyMaker.emplace([&k] {
-        return std::make_unique<AppEnergyFootprintTracker>(
-            [] { return ProcSelfUsage::readLive(); }, [&k] { return LowPowerModeMonitor::read(*k.dbus).value_or(false); },
-            appEnergyWindowMs, appEnergySettleMs, AppEnergyFootprintTracker::Clock::steady());
-    });
-    k.colorSchemeMaker.emplace([&k] {
-        return onMainThread(std::make_unique<DesktopColorScheme>(
-            std::make_unique<PortalColorScheme>(*k.dbus, QDBusConnection::sessionBus())));
-    });
-    // The frozen set lives in the runtime folder: it goes with the session,
-    // as the processes it names do.
-    k.processManagerMaker.emplace([] {
-        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (runtime.isEmpty())
-            runtime = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        return onMainThread(std::make_unique<ProcessManager>(std::make_shared<PidfdProcessControl>(),
-                                                             runtime + QStringLiteral("/quorvel/frozen-processes.json")));
-    });
+    // The parts made on first use through their accessors.
+    installOnDemandParts(k);
 
     // After the battery health maker, whose saver it keeps.
     // libimobiledevice (quorvel-phone.so) is opened once usbmuxd's socket
@@ -482,16 +430,6 @@ void AppAssembly::publishSecurityAlert(EcosystemSecurityAlertKind kind, const QS
         m_sync->publishSecurityAlert(kind, title, detail, now);
 }
 
-void AppAssembly::makeBluetoothReaders()
-{
-    // Both readers block for at most their deadline: they are read off the main thread.
-    m_kit.accessoryBatteries = std::make_unique<UPowerAccessoryBatteries>(*m_kit.dbus, QStringLiteral("/"));
-    m_kit.bluetoothDevices = std::make_unique<BlueZDevices>(*m_kit.dbus);
-    m_kit.bluetoothBatteries = std::make_unique<BluetoothBatteryProvider>(*m_kit.accessoryBatteries, *m_kit.bluetoothDevices);
-    m_kit.earphoneBatteries = std::make_unique<AirPodsBatteryProvider>(*m_kit.bluetoothDevices);
-    m_kit.bluetoothWatch = std::make_unique<DBusBluetoothBatteryWatch>(QDBusConnection::systemBus());
-}
-
 void AppAssembly::finishLaunching()
 {
     // In the order the launch sequence gives; the steps named in
@@ -508,9 +446,11 @@ void AppAssembly::finishLaunching()
     // samples as soon as it sets the cadence, and keep-awake's own start may
     // already begin an automatic session.
     m_control->makeKeepAwake();
+    // The alert rules are fed by the engine from now on while one is on.
+    m_kit.alertRules->startFeeding();
     // The overflow chevron comes before every secondary icon, which registers
     // with it; the Bluetooth batteries icon shows at once when it was left on.
-    makeBluetoothReaders();
+    makeBluetoothReaders(m_kit);
     m_screens->makeSecondaryItems();
     // The control engines: microphone mute, dual audio (which removes a
     // combined output an earlier run left), media and power commands, the

@@ -84,8 +84,6 @@ private:
     void connectApplication();
     // The launch sequence, once the event loop runs.
     void finishLaunching();
-    // The Bluetooth batteries' readers and the system bus's change signals.
-    void makeBluetoothReaders();
     // Publishes one of this computer's security alerts to the user's other machines.
     void publishSecurityAlert(EcosystemSecurityAlertKind kind, const QString& title, const QString& detail, Date now);
     // What quitting releases; runs once, whatever ends the program.

@@ -141,14 +141,14 @@ SystemCleanerEngine& CleanerAssembly::systemCleaner()
         dependencies.fs = std::make_shared<PosixFsOps>();
         dependencies.profile = [] { return LinuxCleanerProfile::read(); };
         dependencies.runningApplications =
-            [source = std::make_shared<LinuxRunningApplicationSource>(
-                 QStringLiteral("/proc"), ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
+            [proc = m_desktop.procRoot, source = std::make_shared<LinuxRunningApplicationSource>(
+                 m_desktop.procRoot, ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
                  [] { return DesktopApplicationIndex::shared(); })] {
-                return source->runningApplications(LinuxRunningApplicationMonitor::walkProcesses(QStringLiteral("/proc")));
+                return source->runningApplications(LinuxRunningApplicationMonitor::walkProcesses(proc));
             };
         dependencies.moveItemToTrash = &moveToTrash;
         dependencies.now = &Date::now;
-        dependencies.openFiles = std::make_shared<ProcOpenFileSource>(QStringLiteral("/proc"));
+        dependencies.openFiles = std::make_shared<ProcOpenFileSource>(m_desktop.procRoot);
         m_systemCleaner = std::make_unique<SystemCleanerEngine>(std::move(dependencies));
     }
     return *m_systemCleaner;
@@ -361,10 +361,10 @@ AppUninstallerEngine& CleanerAssembly::uninstaller()
         dependencies.catalogue = std::make_shared<LinuxApplicationCatalogue>(
             LinuxApplicationCatalogue::standardRoots(LinuxCleanerProfile::read().home), fs);
         dependencies.runningApplications =
-            [source = std::make_shared<LinuxRunningApplicationSource>(
-                 QStringLiteral("/proc"), ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
+            [proc = m_desktop.procRoot, source = std::make_shared<LinuxRunningApplicationSource>(
+                 m_desktop.procRoot, ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
                  [] { return DesktopApplicationIndex::shared(); })] {
-                return source->runningApplications(LinuxRunningApplicationMonitor::walkProcesses(QStringLiteral("/proc")));
+                return source->runningApplications(LinuxRunningApplicationMonitor::walkProcesses(proc));
             };
         dependencies.quitter = std::make_shared<XcbApplicationQuitter>();
         dependencies.packages = std::make_shared<LinuxPackageRemover>(LinuxPackageRemover::Options{});
@@ -575,13 +575,13 @@ CleanerTabServices CleanerAssembly::tabServices()
     };
     // This user's applications as the process table shows them now, each by
     // its main process; the requests block briefly, so they go off the main thread.
-    privacy->quit = [](PrivacyBrowserTarget browser) {
-        (void)QtConcurrent::run([browser] {
-            LinuxRunningApplicationSource source(QStringLiteral("/proc"), ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
+    privacy->quit = [proc = m_desktop.procRoot](PrivacyBrowserTarget browser) {
+        (void)QtConcurrent::run([browser, proc] {
+            LinuxRunningApplicationSource source(proc, ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
                                                  [] { return DesktopApplicationIndex::shared(); });
             XcbApplicationQuitter quitter;
             BrowserPrivacyPaneState::quitBrowser(
-                browser, source.runningApplications(LinuxRunningApplicationMonitor::walkProcesses(QStringLiteral("/proc"))), quitter);
+                browser, source.runningApplications(LinuxRunningApplicationMonitor::walkProcesses(proc)), quitter);
         });
     };
     privacy->wait = [](int milliseconds) {

@@ -40,6 +40,8 @@ struct CleanerDesktop {
     // The file manager, once the screens' root has one.
     std::function<FileRevealer*()> revealer;
     const ApplicationIcons* icons = nullptr;
+    // The processes' folder, below the machine's configured root.
+    QString procRoot;
 };
 
 // The cleaner's engines over their Linux parts, each made once, on first

@@ -13,7 +13,9 @@
 #include "QuorvelKit/Control/WindowSnapEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxPowerCommands.h"
 #include "QuorvelKit/Platform/Linux/DBus/LogindPowerAssertions.h"
@@ -75,7 +77,7 @@ ControlAssembly::~ControlAssembly() = default;
 
 void ControlAssembly::makeKeepAwake()
 {
-    const QString proc = QStringLiteral("/proc");
+    const QString proc = m_kit.readers->proc();
     m_powerAssertions = std::make_unique<LogindPowerAssertions>(*m_kit.dbus, proc);
     m_sessionEvents =
         std::make_unique<LogindSessionEventSource>(QDBusConnection::systemBus(), QCoreApplication::applicationPid());
@@ -97,7 +99,7 @@ void ControlAssembly::makeKeepAwake()
     keepAwake.sessionEvents = m_sessionEvents.get();
     keepAwake.applications = m_runningApplications.get();
     keepAwake.userActivity = m_userActivity.get();
-    keepAwake.volumes = std::make_shared<LinuxExternalVolumeSource>(QStringLiteral("/"));
+    keepAwake.volumes = m_kit.readers->externalVolumes();
     keepAwake.runInBackground = [queue = m_driveAliveQueue.get()](std::function<void()> work) {
         queue->post(std::move(work));
     };
@@ -119,6 +121,28 @@ void ControlAssembly::makeKeepAwake()
     QObject::connect(m_kit.app, &QGuiApplication::screenAdded, controller, screensChanged);
     QObject::connect(m_kit.app, &QGuiApplication::screenRemoved, controller, screensChanged);
     QObject::connect(m_kit.app, &QGuiApplication::primaryScreenChanged, controller, screensChanged);
+
+    // Fed by the engine itself while it needs snapshots; the need is asked
+    // again each time keep-awake says it changed.
+    const auto updateFeed = [this, controller] {
+        if (!controller->needsTelemetryEvaluation()) {
+            m_keepAwakeFeed = TelemetrySubscription();
+            return;
+        }
+        if (m_keepAwakeFeed.isActive())
+            return;
+        m_keepAwakeFeed = m_kit.engine->subscribe(controller, [controller](const TelemetrySnapshot& snapshot) {
+            controller->evaluate(snapshot, Date::now());
+        });
+    };
+    NotificationCenter::shared().observe(QLatin1String(KeepAwakeController::telemetryNeedsChangedNotification), controller,
+                                         [updateFeed](const QVariantMap&) { updateFeed(); });
+    updateFeed();
+}
+
+bool ControlAssembly::keepAwakeNeedsTelemetry() const
+{
+    return m_keepAwake && m_keepAwake->needsTelemetryEvaluation();
 }
 
 void ControlAssembly::makeEngines()
@@ -130,7 +154,7 @@ void ControlAssembly::makeEngines()
     m_dualAudio = std::make_unique<DualAudioShareEngine>(*m_audio, settings);
     m_players = std::make_unique<MprisMediaPlayers>(*m_kit.dbus);
     m_power = std::make_unique<LinuxPowerCommands>(*m_kit.dbus, qgetenv("DISPLAY"));
-    m_backlight = std::make_unique<SysfsBacklight>(QStringLiteral("/sys"), *m_kit.dbus);
+    m_backlight = std::make_unique<SysfsBacklight>(m_kit.readers->sys(), *m_kit.dbus);
     m_media = std::make_unique<MediaAndPowerController>(
         MediaAndPowerController::Dependencies{m_audio.get(), m_players.get(), m_power.get(), m_backlight.get()});
     m_grabber = std::make_unique<QtScreenGrabber>();

@@ -2,6 +2,8 @@
 
 #include "Quorvel/App/KitGraph.h"
 
+#include "QuorvelKit/Telemetry/TelemetrySubscription.h"
+
 #include <memory>
 #include <optional>
 
@@ -49,8 +51,13 @@ public:
     // running applications, the user's presence through the X server, and a
     // queue for drive-alive writes. Its start (listening to the session and
     // the applications, a first look at its triggers) may already begin an
-    // automatic session.
+    // automatic session. From then on keep-awake is fed the telemetry
+    // engine's snapshots while its running session watches the battery or a
+    // processor or download trigger is on (and by nothing otherwise),
+    // whether or not a window or the tray's title samples.
     void makeKeepAwake();
+    // Whether keep-awake needs snapshots now (the tray keeps sampling for it).
+    bool keepAwakeNeedsTelemetry() const;
     // The control engines, each installed as its shared instance. Their start
     // puts back what an earlier run left (a combined output, dimmed screens).
     void makeEngines();
@@ -87,6 +94,8 @@ private:
     std::unique_ptr<X11UserActivitySource> m_userActivity;
     std::unique_ptr<SerialExecutor> m_driveAliveQueue;
     std::unique_ptr<KeepAwakeController> m_keepAwake;
+    // Held while keep-awake needs snapshots; before the controller it feeds goes.
+    TelemetrySubscription m_keepAwakeFeed;
 
     std::unique_ptr<PulseAudioBackend> m_audio;
     std::unique_ptr<MicMuteController> m_micMute;

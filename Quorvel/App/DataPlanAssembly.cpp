@@ -2,21 +2,26 @@
 
 #include "Quorvel/DataPlan/DataPlanNotifier.h"
 #include "Quorvel/DataPlan/DataPlanPreferencesStore.h"
+#include "Quorvel/DataPlan/DataPlanTabFigures.h"
 #include "Quorvel/DataPlan/DataPlanTabView.h"
 #include "Quorvel/Parts/NetworkUsageViewModel.h"
 
 #include "QuorvelKit/Care/NetworkSpeedTester.h"
+#include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Foundation/WhenFinished.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
 #include "QuorvelKit/Stores/PassRecorder.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
+#include "QuorvelKit/Telemetry/TelemetryEngine.h"
 
 #include <QDateTime>
 #include <QTimeZone>
 
 #include <algorithm>
+#include <utility>
 
 namespace quorvel {
 namespace {
@@ -60,6 +65,45 @@ void DataPlanAssembly::start()
     m_publishedDay = QDate::currentDate();
     m_store->refreshWidgetSnapshot();
     armDayTimer();
+    QObject::connect(m_store.get(), &DataPlanPreferencesStore::preferencesChanged, m_store.get(),
+                     [this] { updateNoticeFeed(); });
+    updateNoticeFeed();
+}
+
+bool DataPlanAssembly::needsTelemetry() const
+{
+    return m_kit.recorder && DataPlanNotifier::isWatching(m_store->preferences());
+}
+
+void DataPlanAssembly::updateNoticeFeed()
+{
+    const bool need = needsTelemetry();
+    if (need != std::exchange(m_lastNeed, need))
+        NotificationCenter::shared().post(QString::fromLatin1(telemetryNeedsChangedNotification));
+    if (!need) {
+        m_noticeFeed = TelemetrySubscription();
+        return;
+    }
+    // A switch turned on looks at the cycle at once.
+    m_lastNoticeCheck.reset();
+    checkNotices();
+    if (!m_noticeFeed.isActive())
+        m_noticeFeed = m_kit.engine->subscribe(m_store.get(), [this](const TelemetrySnapshot&) { checkNotices(); });
+}
+
+void DataPlanAssembly::checkNotices()
+{
+    const Date now = Date::now();
+    if (m_lastNoticeCheck && now.secondsSince(*m_lastNoticeCheck) < noticeCheckSeconds)
+        return;
+    m_lastNoticeCheck = now;
+    whenFinished(m_usage->refresh(DataPlanPreferencesStore::usageDays), m_store.get(), [this](const QFuture<void>&) {
+        const DataPlanPreferences& preferences = m_store->preferences();
+        if (!DataPlanNotifier::isWatching(preferences))
+            return;
+        const DataPlanTabFigures figures = DataPlanTabFigures::make(preferences, m_usage->days(), Date::now(), localCalendar());
+        m_notifier->evaluate(preferences, figures.cycleStart, figures.usedFraction);
+    });
 }
 
 void DataPlanAssembly::armDayTimer()

@@ -44,6 +44,7 @@ class LaunchAtLoginPreference;
 class LifecycleObserver;
 class LinuxDBusClient;
 class LinuxInterfaceAddressSource;
+class LinuxMachineReaders;
 class LinuxWiFiSource;
 class WiFiInfoTracker;
 class MetricHistoryStore;
@@ -81,6 +82,11 @@ struct KitGraph {
     // Held by the root beside the graph, before it.
     QApplication* app = nullptr;
     Settings* settings = nullptr;
+
+    // Every reader of the machine's files, below the configured root (a
+    // fixture tree when `$QUORVEL_SYSTEM_ROOT` names one): the parts take
+    // theirs from here.
+    std::unique_ptr<LinuxMachineReaders> readers;
 
     std::unique_ptr<ScreenDisplaySource> display;
     SystemInfo systemInfo;
@@ -196,6 +202,17 @@ Q_DECLARE_LOGGING_CATEGORY(appLog)
 
 // The folder of the application's own files (the cloud account, the LAN token).
 QString appConfigFolder();
+
+// Installs the parts no screen needs at launch, each made on first use
+// through its accessor: the login item, the cloud's records, battery health,
+// the modules' visibility, launch at login, the identity reader, this
+// program's energy use, the colour scheme and the process manager. After the
+// cloud, the D-Bus client and the Wi-Fi source they read.
+void installOnDemandParts(KitGraph& kit);
+
+// The Bluetooth batteries' readers and the system bus's change signals, in
+// the launch sequence.
+void makeBluetoothReaders(KitGraph& kit);
 
 // The display name of the network this machine uses now.
 QString currentNetworkName(const KitGraph& kit);

@@ -5,6 +5,7 @@
 #include "QuorvelKit/Platform/InstalledAppEntry.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
 #include "QuorvelKit/Platform/Linux/Network/AresHostnameResolver.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Network/FirewalldZoneControl.h"
@@ -35,16 +36,20 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QUrl>
 
 namespace quorvel {
+
+Q_LOGGING_CATEGORY(privacyLog, "quorvel.app.privacy")
+
 namespace {
 
-// The ids by which a process names its application: its desktop entry.
-ProcessNaming nameLocalProcess(qint32 pid)
+// The ids by which a process below `proc` names its application: its desktop entry.
+std::function<ProcessNaming(qint32 pid)> localProcessNamer(const QString& proc)
 {
-    return nameProcessApplication(QStringLiteral("/proc"), pid, *DesktopApplicationIndex::shared());
+    return [proc](qint32 pid) { return nameProcessApplication(proc, pid, *DesktopApplicationIndex::shared()); };
 }
 
 // The installed applications as the permission audit lists them.
@@ -91,7 +96,19 @@ std::unique_ptr<StealthSecurityShieldEngine> PrivacyAssembly::makeNetworkShield(
         }};
     // While the shield is up, the LAN remote channel neither listens nor announces.
     shield.pauseLanChannel = m_hooks.pauseLanChannel;
-    return onMainThread(std::make_unique<StealthSecurityShieldEngine>(std::move(shield)));
+    auto engine = onMainThread(std::make_unique<StealthSecurityShieldEngine>(std::move(shield)));
+    QObject::connect(engine.get(), &StealthSecurityShieldEngine::networkChecked, engine.get(), [raw = engine.get()] {
+        // The kind of network only: its name is the user's.
+        static constexpr const char* kinds[] = {"trusted", "untrusted", "wired", "disconnected"};
+        qCDebug(privacyLog).noquote() << "network shield checked the network:"
+                                      << kinds[static_cast<int>(raw->currentNetworkTrust().kind)];
+    });
+    return engine;
+}
+
+StealthSecurityShieldEngine& PrivacyAssembly::networkShield() const
+{
+    return StealthSecurityShieldEngine::shared();
 }
 
 std::unique_ptr<ProcessNetworkRadarEngine> PrivacyAssembly::makeNetworkRadar()
@@ -129,7 +146,7 @@ std::unique_ptr<ProcessNetworkRadarEngine> PrivacyAssembly::makeNetworkRadar()
 void PrivacyAssembly::makeEngines()
 {
     Settings& settings = *m_kit.settings;
-    m_activity = std::make_unique<LinuxDeviceActivitySource>(QStringLiteral("/dev"), QStringLiteral("/proc"),
+    m_activity = std::make_unique<LinuxDeviceActivitySource>(m_kit.readers->dev(), m_kit.readers->proc(),
                                                              *m_control.audio());
     // The activation card is a desktop notification whose click opens the guard.
     m_card = std::make_unique<FreedesktopActivationCard>(QDBusConnection::sessionBus());
@@ -139,7 +156,7 @@ void PrivacyAssembly::makeEngines()
                                              CameraMicGuardEngine::qtDelayedCalls(),
                                              [] { return Date::now(); },
                                              static_cast<qint32>(QCoreApplication::applicationPid())};
-    guard.namer = &nameLocalProcess;
+    guard.namer = localProcessNamer(m_kit.readers->proc());
     guard.micMute = m_control.micMute();
     guard.card = m_card.get();
     // Activations reach the user's other machines through the security-alert relay.
@@ -151,7 +168,7 @@ void PrivacyAssembly::makeEngines()
     // Presentation mode: nothing changes at start; a mode left on by a crash is undone by the next toggle.
     LinuxDesktopControl::Options desktop;
     desktop.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
-    desktop.namer = &nameLocalProcess;
+    desktop.namer = localProcessNamer(m_kit.readers->proc());
     m_desktop = std::make_unique<LinuxDesktopControl>(*m_kit.dbus, std::make_unique<XcbApplicationWindows>(),
                                                       std::move(desktop));
     const QString dataHome =
@@ -167,6 +184,12 @@ void PrivacyAssembly::makeEngines()
     m_audit = std::make_unique<PrivacyAuditEngine>(PrivacyAuditEngine::Dependencies{
         *m_permissions, *m_auditQueue, &desktopApplicationsForAudit, QStringLiteral("quorvel")});
     m_auditInstalled.emplace(*m_audit);
+
+    // The shield's auto-guard protects from launch on: made now, the shield
+    // starts watching networks. Switched off, nothing is made until a screen
+    // shows the shield (whose switch then starts and stops the watching).
+    if (StealthSecurityShieldEngine::isAutoGuardEnabledIn(settings))
+        networkShield();
 }
 
 FrontmostApplicationControl* PrivacyAssembly::frontmost() const
@@ -190,7 +213,7 @@ void PrivacyAssembly::startClipboardMonitor()
     // second to answer, and a lookup given up on pastes into no window.
     constexpr int frontmostReplyTimeoutMs = 3000;
     m_frontmost = std::make_unique<XcbFrontmostApplicationControl>(
-        QStringLiteral("/proc"), [] { return DesktopApplicationIndex::shared(); }, frontmostReplyTimeoutMs);
+        m_kit.readers->proc(), [] { return DesktopApplicationIndex::shared(); }, frontmostReplyTimeoutMs);
     m_frontmost->followActiveWindow(QCoreApplication::applicationPid());
     m_clipboardMonitor = std::make_unique<ClipboardMonitor>(ClipboardMonitor::Dependencies{
         *m_kit.clipboard, *m_frontmost, *m_clipboardVault, *m_kit.settings, NotificationCenter::shared(), {}});

@@ -33,8 +33,9 @@ class XcbFrontmostApplicationControl;
 // network shield and the network radar as makers (each made on first use).
 // In the launch sequence, after the control engines whose sound server and
 // microphone mute it uses, it makes the camera and microphone guard, the
-// presentation mode and the permission audit; later the clipboard vault and
-// its monitor.
+// presentation mode and the permission audit, and the network shield when
+// its auto-guard is on (the shield then watches networks from launch, with
+// no screen opened); later the clipboard vault and its monitor.
 class PrivacyAssembly {
 public:
     struct Hooks {
@@ -51,8 +52,12 @@ public:
     PrivacyAssembly& operator=(const PrivacyAssembly&) = delete;
 
     // The guard (re-armed, and blocking, when it was armed last time), the
-    // presentation mode and the permission audit.
+    // presentation mode, the permission audit and, while its auto-guard is
+    // on, the network shield.
     void makeEngines();
+    // The network shield: the one the screens show, made at launch while its
+    // auto-guard is on, else when a screen first shows it.
+    StealthSecurityShieldEngine& networkShield() const;
     // Makes the clipboard vault and monitor over the desktop's clipboard and
     // starts capturing; without X11 the monitor stays off and says why.
     void startClipboardMonitor();

@@ -1,20 +1,24 @@
 #include "Quorvel/App/ScreenFactory.h"
 
+#include "Quorvel/App/AppPopoverServices.h"
 #include "Quorvel/App/CaptureAssembly.h"
-#include "Quorvel/Capture/ScreenRecorderHostController.h"
-#include "QuorvelKit/Capture/ScreenRecorderEngine.h"
 #include "Quorvel/App/CleanerAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/DataPlanAssembly.h"
+#include "Quorvel/App/MirrorAssembly.h"
+#include "Quorvel/App/NetworkAssembly.h"
+#include "Quorvel/App/PowerAssembly.h"
 #include "Quorvel/App/QuorvelVersion.h"
+#include "Quorvel/App/ScreenCommons.h"
 #include "Quorvel/App/StorageAssembly.h"
 #include "Quorvel/App/SyncAssembly.h"
-#include "Quorvel/App/MirrorAssembly.h"
+#include "Quorvel/App/SystemAssembly.h"
 #include "Quorvel/App/TogglesAssembly.h"
-#include "Quorvel/Mirror/CameraMirrorStore.h"
-#include "Quorvel/Mirror/CameraMirrorWindowController.h"
-#include "Quorvel/Showcase/WidgetsShowcaseView.h"
+#include "Quorvel/Bluetooth/BluetoothBatteries.h"
+#include "Quorvel/Capture/ScreenRecorderHostController.h"
 #include "Quorvel/Cleaner/CleanerTabView.h"
+#include "Quorvel/Clipboard/ClipboardStatusItemController.h"
+#include "Quorvel/Clipboard/ClipboardVaultWindowController.h"
 #include "Quorvel/Dashboard/DashboardContext.h"
 #include "Quorvel/Dashboard/OverviewContext.h"
 #include "Quorvel/Dashboard/OverviewTabView.h"
@@ -25,143 +29,79 @@
 #include "Quorvel/Displays/DisplayBrightnessView.h"
 #include "Quorvel/Media/ModuleUses.h"
 #include "Quorvel/Media/ProgramModule.h"
+#include "Quorvel/Mirror/CameraMirrorStore.h"
+#include "Quorvel/Mirror/CameraMirrorWindowController.h"
+#include "Quorvel/Network/NetworkTabView.h"
+#include "Quorvel/Network/NetworkUsageSheet.h"
+#include "Quorvel/Network/SpeedTestWindow.h"
 #include "Quorvel/Popover/PanelSelection.h"
-#include "Quorvel/Popover/PopoverServices.h"
 #include "Quorvel/Popover/PopoverView.h"
 #include "Quorvel/Power/BatteryHistoryViewModel.h"
 #include "Quorvel/Power/BatteryHistoryViewer.h"
 #include "Quorvel/Power/BatteryHistoryWindow.h"
 #include "Quorvel/Power/PowerTabView.h"
 #include "Quorvel/Shell/BluetoothStatusItemController.h"
-#include "Quorvel/Clipboard/ClipboardStatusItemController.h"
-#include "Quorvel/Clipboard/ClipboardVaultWindowController.h"
-#include "Quorvel/Shell/UpdaterController.h"
 #include "Quorvel/Shell/MenuBarOverflowController.h"
 #include "Quorvel/Shell/MenuBarPreferences.h"
 #include "Quorvel/Shell/PopoverWindow.h"
 #include "Quorvel/Shell/StatusItemController.h"
 #include "Quorvel/Shell/TrayStatusItem.h"
-#include "Quorvel/Network/NetworkInterfacesSheet.h"
+#include "Quorvel/Shell/UpdaterController.h"
 #include "Quorvel/Shortcuts/GlobalShortcutsController.h"
 #include "Quorvel/Shortcuts/KeyboardLockController.h"
 #include "Quorvel/Shortcuts/MicMuteFeature.h"
 #include "Quorvel/Shortcuts/ShortcutActionHandlers.h"
-#include "Quorvel/Network/NetworkTabView.h"
-#include "Quorvel/Network/NetworkUsageSheet.h"
-#include "Quorvel/Network/SpeedTestDetailView.h"
-#include "Quorvel/Network/SpeedTestWindow.h"
-#include "Quorvel/Network/StealthSecurityShieldSheet.h"
+#include "Quorvel/Showcase/WidgetsShowcaseView.h"
 #include "Quorvel/Storage/DisksTabView.h"
+#include "Quorvel/Sync/CrossDevicePublishSubscriber.h"
 #include "Quorvel/System/SystemTabView.h"
 #include "Quorvel/Toggles/PresentationPrivacySheet.h"
 #include "Quorvel/Toggles/QuickTogglesTabView.h"
-#include "Quorvel/Sync/CrossDevicePublishSubscriber.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 #include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 
-#include "Quorvel/Bluetooth/BluetoothBatteries.h"
+#include "QuorvelKit/Capture/ScreenRecorderEngine.h"
 #include "QuorvelKit/Capture/ScreenshotService.h"
-#include "QuorvelKit/Privacy/CameraMicGuardEngine.h"
-#include "QuorvelKit/Stores/SharedHistorySnapshot.h"
 #include "QuorvelKit/Care/AlertRulesController.h"
-#include "QuorvelKit/Care/ChargeLimitController.h"
 #include "QuorvelKit/Care/DiskAlertController.h"
 #include "QuorvelKit/Care/NetworkSpeedTester.h"
 #include "QuorvelKit/Care/ProcessManager.h"
 #include "QuorvelKit/Care/RAMPurgeController.h"
-#include "QuorvelKit/Care/USBThunderboltInspectorEngine.h"
 #include "QuorvelKit/Control/KeepAwakeController.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/Linux/Desktop/FreedesktopFileRevealer.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Platform/Linux/DBus/DBusBluetoothBatteryWatch.h"
-#include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
-#include "QuorvelKit/Platform/Linux/Desktop/DesktopNotificationSettings.h"
-#include "QuorvelKit/Platform/Linux/Desktop/FreedesktopFileRevealer.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
-#include "QuorvelKit/Platform/Linux/X11/LinuxDisplayDescriptions.h"
-#include "QuorvelKit/Platform/Linux/Storage/LinuxDriveHealthSource.h"
-#include "QuorvelKit/Platform/Linux/Network/LinuxICMPPing.h"
-#include "QuorvelKit/Platform/Linux/Network/LinuxInterfaceAddressSource.h"
-#include "QuorvelKit/Platform/Linux/DBus/LowPowerModeMonitor.h"
-#include "QuorvelKit/Platform/Linux/Sysfs/OsRelease.h"
-#include "QuorvelKit/Platform/Linux/Proc/PidfdProcessControl.h"
-#include "QuorvelKit/Platform/Linux/Sysfs/PowerSupplyRegistry.h"
-#include "QuorvelKit/Platform/Linux/Proc/ProcMemorySource.h"
-#include "QuorvelKit/Platform/Linux/Sysfs/SysfsBusDevices.h"
-#include "QuorvelKit/Platform/Linux/Storage/SysfsNVMeDrive.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/TrayHostWatcher.h"
-#include "QuorvelKit/Platform/Linux/Sysfs/SysfsThermalZones.h"
-#include "QuorvelKit/Platform/Linux/Storage/UDisksVolumeEjector.h"
-#include "QuorvelKit/Platform/Linux/X11/XcbApplicationQuitter.h"
+#include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbWindowStates.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Privacy/CameraMicGuardEngine.h"
 #include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
-#include "QuorvelKit/Privacy/ProcessNetworkRadarEngine.h"
 #include "QuorvelKit/Privacy/PublicIPLookup.h"
-#include "QuorvelKit/Privacy/StealthSecurityShieldEngine.h"
-#include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
-#include "QuorvelKit/Stores/PassRecorder.h"
-#include "QuorvelKit/Stores/PersistentDeviceCache.h"
-#include "QuorvelKit/Sync/CrossDevicePublishGate.h"
-#include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
-#include "QuorvelKit/Telemetry/ActivePathTracker.h"
-#include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
-#include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"
-#include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
-#include "QuorvelKit/Telemetry/DeviceExportFolders.h"
-#include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
-#include "QuorvelKit/Telemetry/LifecycleObserver.h"
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
-#include "QuorvelKit/Telemetry/WiFiInfoTracker.h"
-#include "QuorvelKit/Telemetry/NetworkInterfaceInventory.h"
-#include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
-#include "QuorvelKit/Telemetry/ScreenDetails.h"
-#include "QuorvelKit/Telemetry/StorageActionQueue.h"
+#include "QuorvelKit/Stores/PassRecorder.h"
+#include "QuorvelKit/Stores/SharedHistorySnapshot.h"
+#include "QuorvelKit/Sync/CrossDevicePublishGate.h"
+#include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
+#include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
+#include "QuorvelKit/Telemetry/LifecycleObserver.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
-#include "QuorvelKit/Telemetry/ThermalProvider.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDesktopServices>
-#include <QGuiApplication>
-#include <QPushButton>
-#include <QDir>
-#include <QFileInfo>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QNetworkAccessManager>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace quorvel {
 namespace {
-
-// Asks before an action that cannot be taken back; Cancel is the default and what
-// Escape answers. The texts stay plain: the names in them come from the machine.
-bool askBeforeActing(QWidget* parent, const QString& title, const QString& text, const QString& action,
-                     const QString& detail = {})
-{
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(detail);
-    QAbstractButton* go = box.addButton(action, QMessageBox::DestructiveRole);
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
-    box.exec();
-    return box.clickedButton() == go;
-}
-
-// Puts one plain text on the desktop's clipboard.
-void copyToClipboard(const QString& text)
-{
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(text);
-}
 
 // Whether tray icons can dock now. Our own look comes first: Qt decides once
 // per process, when its tray is first asked, whether icons go to a
@@ -170,132 +110,6 @@ bool trayIsUp(const TrayHostWatcher& hosts)
 {
     return hosts.isHostPresent() && TrayStatusItem::isAvailable();
 }
-
-// The popover's services with the update check's pending version for its
-// banner, the settings window behind the gear (and the tray's entry) and the
-// first-run window it brings up while onboarding is not completed.
-class AppPopoverServices final : public PopoverServices {
-public:
-    AppPopoverServices(RAMPurgeController purge, UpdaterController& updater, const std::function<void()>& showSettings,
-                       const std::function<void()>& showOnboarding)
-        : PopoverServices(std::move(purge)), m_updater(updater), m_showSettings(showSettings), m_showOnboarding(showOnboarding)
-    {
-        QObject::connect(&updater, &UpdaterController::changed, this, &PopoverServices::pendingUpdateChanged);
-    }
-
-    std::optional<QString> pendingUpdateVersion() const override { return m_updater.pendingUpdateVersion(); }
-
-    // Every mute and unmute of the popover goes through the feature.
-    void useMicMute(MicMuteFeature* feature)
-    {
-        m_micMute = feature;
-        if (feature)
-            QObject::connect(feature, &MicMuteFeature::changed, this, &PopoverServices::microphoneChanged);
-        emit microphoneChanged();
-    }
-    std::optional<bool> isMicrophoneMuted() const override
-    {
-        if (!m_micMute || m_micMute->unavailableReason())
-            return std::nullopt;
-        return m_micMute->isMuted();
-    }
-    std::optional<bool> setMicrophoneMuted(bool muted) override
-    {
-        if (!isMicrophoneMuted())
-            return std::nullopt;
-        if (m_micMute->isMuted() != muted)
-            m_micMute->toggle();
-        return m_micMute->isMuted();
-    }
-    std::optional<QString> microphoneUnavailableReason() const override
-    {
-        return m_micMute ? m_micMute->unavailableReason() : std::nullopt;
-    }
-    bool showMicMutePreferences() override
-    {
-        if (!m_micMute)
-            return false;
-        m_micMute->showPreferences();
-        return true;
-    }
-    QStringList microphonesLeftLive() const override
-    {
-        return m_micMute && m_micMute->isMuted() ? m_micMute->unmutableDeviceNames() : QStringList();
-    }
-    // Keyboard cleaning mode.
-    void useKeyboardLock(KeyboardLockController* lock) { m_keyboardLock = lock; }
-    std::optional<KeyboardLockResult> activateKeyboardLock() override
-    {
-        if (!m_keyboardLock)
-            return std::nullopt;
-        switch (m_keyboardLock->activate()) {
-        case KeyboardLockController::ActivationResult::started:
-            return KeyboardLockResult::started;
-        case KeyboardLockController::ActivationResult::permissionDenied:
-            return KeyboardLockResult::permissionDenied;
-        case KeyboardLockController::ActivationResult::overlayUnavailable:
-            return KeyboardLockResult::overlayUnavailable;
-        case KeyboardLockController::ActivationResult::unavailable:
-            return KeyboardLockResult::unavailable;
-        }
-        return std::nullopt;
-    }
-
-    // Presentation mode, whoever toggles it.
-    void usePresentation(PresentationPrivacyEngine* engine)
-    {
-        m_presentation = engine;
-        if (engine)
-            QObject::connect(engine, &PresentationPrivacyEngine::stateChanged, this, &PopoverServices::presentationChanged);
-        emit presentationChanged();
-    }
-    std::optional<bool> isPresentationActive() const override
-    {
-        return m_presentation ? std::optional<bool>(m_presentation->isPresentationActive()) : std::nullopt;
-    }
-    std::optional<bool> togglePresentation() override
-    {
-        if (!m_presentation)
-            return std::nullopt;
-        m_presentation->togglePresentationMode();
-        return m_presentation->isPresentationActive();
-    }
-    void usePresentationSheet(std::function<QWidget*(std::function<void()>)> make) { m_makePresentationSheet = std::move(make); }
-    QWidget* makePresentationSheet(std::function<void()> close) override
-    {
-        return m_makePresentationSheet ? m_makePresentationSheet(std::move(close)) : nullptr;
-    }
-
-    void installUpdate() override { m_updater.checkForUpdates(); }
-    bool showPreferences() override
-    {
-        if (!m_showSettings)
-            return false;
-        m_showSettings();
-        return true;
-    }
-    // The popover's sheet and the tray's window show the same brightness view.
-    QWidget* makeBrightnessView(QWidget* parent) override { return m_brightnessView ? m_brightnessView(parent) : nullptr; }
-    void useBrightnessView(std::function<QWidget*(QWidget*)> make) { m_brightnessView = std::move(make); }
-    bool showOnboarding() override
-    {
-        if (!m_showOnboarding)
-            return false;
-        m_showOnboarding();
-        return true;
-    }
-
-private:
-    UpdaterController& m_updater;
-    QPointer<MicMuteFeature> m_micMute;
-    QPointer<KeyboardLockController> m_keyboardLock;
-    QPointer<PresentationPrivacyEngine> m_presentation;
-    std::function<QWidget*(std::function<void()>)> m_makePresentationSheet;
-    // The factory's, set once the settings window's and the first-run window's parts are made.
-    const std::function<void()>& m_showSettings;
-    const std::function<void()>& m_showOnboarding;
-    std::function<QWidget*(QWidget*)> m_brightnessView;
-};
 
 UpdaterController::Dependencies updaterDependencies(Settings& settings, QNetworkAccessManager& network,
                                                    const CaptureAssembly& capture)
@@ -314,46 +128,6 @@ UpdaterController::Dependencies updaterDependencies(Settings& settings, QNetwork
     return updater;
 }
 
-// The stored daily network usage as the screens read it; without a recorder
-// (no shared container) nothing is counted.
-std::function<QFuture<QList<DailyNetworkUsagePoint>>(int days)> dailyNetworkTotalsOf(std::shared_ptr<PassRecorder> recorder)
-{
-    return [recorder = std::move(recorder)](int days) {
-        return recorder ? recorder->networkDailyTotals(days) : QtFuture::makeReadyFuture(QList<DailyNetworkUsagePoint>{});
-    };
-}
-
-// One stored speed test's details; `close` dismisses them.
-QWidget* makeSpeedTestDetail(const SpeedTestHistoryRecord& record, std::function<void()> close)
-{
-    SpeedTestDetailView::Dependencies detail;
-    detail.copyText = copyToClipboard;
-    // A draft in the user's mail program; the texts go as arguments, never through a shell.
-    detail.emailDraft = [](const QString& subject, const QString& body) {
-        return QProcess::startDetached(QStringLiteral("xdg-email"),
-                                       {QStringLiteral("--utf8"), QStringLiteral("--subject"), subject,
-                                        QStringLiteral("--body"), body});
-    };
-    detail.done = std::move(close);
-    return new SpeedTestDetailView(record, std::move(detail));
-}
-
-// The stored battery history; without a recorder there is none.
-// Where the save dialogs start: the Documents folder, or the home folder when
-// there is none (Qt would otherwise open the program's working folder).
-QString documentsFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
-std::function<QFuture<QList<BatteryHistoryPoint>>()> batteryHistoryOf(std::shared_ptr<PassRecorder> recorder)
-{
-    return [recorder = std::move(recorder)] {
-        return recorder ? recorder->batteryHistory() : QtFuture::makeReadyFuture(QList<BatteryHistoryPoint>{});
-    };
-}
-
 } // namespace
 
 ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, CaptureAssembly& capture,
@@ -361,11 +135,14 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     : m_kit(kit), m_control(control), m_capture(capture), m_sync(sync)
 {
     Settings& settings = *m_kit.settings;
+    m_networkPart = std::make_unique<NetworkAssembly>(m_kit, m_capture, m_dismissGuard);
+    m_powerPart = std::make_unique<PowerAssembly>(m_kit, m_control, m_dismissGuard);
+    m_systemPart = std::make_unique<SystemAssembly>(m_kit, m_capture, m_dismissGuard);
     m_network = std::make_unique<QNetworkAccessManager>();
     m_updater = std::make_unique<UpdaterController>(updaterDependencies(settings, *m_network, m_capture));
     m_menuBar = std::make_unique<MenuBarPreferences>(settings, NotificationCenter::shared());
     m_panelSelection = std::make_unique<PanelSelection>(settings);
-    m_popoverServices = std::make_unique<AppPopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()),
+    m_popoverServices = std::make_unique<AppPopoverServices>(RAMPurgeController(m_kit.readers->memory()),
                                                              *m_updater, m_showSettings, m_showOnboarding);
     static_cast<AppPopoverServices*>(m_popoverServices.get())->useBrightnessView([this](QWidget* parent) {
         return makeBrightnessView(parent);
@@ -379,11 +156,12 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     // now: the bus (the startup section's services), the file manager and the
     // applications' icons.
     m_cleaner = std::make_unique<CleanerAssembly>(
-        m_dismissGuard, CleanerDesktop{m_kit.dbus.get(), [this]() -> FileRevealer* { return m_capture.fileRevealer(); }, &m_overview->icons()});
+        m_dismissGuard, CleanerDesktop{m_kit.dbus.get(), [this]() -> FileRevealer* { return m_capture.fileRevealer(); }, &m_overview->icons(),
+                                     m_kit.readers->proc()});
     m_cleaner->trashSentinel();
     m_storage = std::make_unique<StorageAssembly>(StorageAssembly::Dependencies{
         &m_dismissGuard, [this]() -> FileRevealer* { return m_capture.fileRevealer(); },
-        [this]() -> SystemCleanerEngine& { return m_cleaner->systemCleaner(); }});
+        [this]() -> SystemCleanerEngine& { return m_cleaner->systemCleaner(); }, m_kit.dbus.get(), m_kit.diskAlerts.get(), m_kit.readers.get()});
     m_dashboard->services().openBatteryHistory = [this] { showBatteryHistory(); };
     // The network card's "Usage History…" opens the same sheet as the network screen.
     m_dashboard->services().makeUsageHistorySheet = [this] {
@@ -420,17 +198,14 @@ void ScreenFactory::closeWindows()
     // The panels went with the popover and the window; the toggles' part
     // waits for its desktop calls, and uses the queue and the cleaner below.
     m_toggles.reset();
-    m_storageActions.reset();
     // The cleaner tabs went with the popover and the window; answers still
     // under way find no tab and are dropped. The storage windows use the
     // cleaner's engine.
     m_storage.reset();
     m_cleaner.reset();
-    m_busInspector.reset();
-    m_notificationSettings.reset();
-    m_powerTab.reset();
-    m_displayDescriptions.reset();
-    m_windowCloser.reset();
+    m_powerPart->closeWindows();
+    m_systemPart->closeWindows();
+    m_networkPart->closeWindows();
     m_devicesTabSource.reset();
 }
 
@@ -541,16 +316,7 @@ std::unique_ptr<OverviewContext> ScreenFactory::makeOverviewContext()
 {
     OverviewContext::Dependencies overview;
     overview.purgeMemory = [this] { return m_popoverServices->purgeInactiveMemory(); };
-    // Each quick speed test gets a tester of its own over the connection in use.
-    overview.makeTester = [this, ping = std::make_shared<LinuxICMPPing>()] {
-        NetworkSpeedTester::Dependencies tester;
-        tester.connection = [this] { return ActiveNetworkIdentifier::resolvedConnection(*m_kit.path, *m_kit.wifi); };
-        tester.mediumPresent = [this](ActiveConnectionMedium medium) {
-            return NetworkSpeedTester::isMediumPresent(m_kit.interfaceTypes->currentPath(), medium);
-        };
-        tester.ping = ping;
-        return std::make_unique<NetworkSpeedTester>(*m_kit.settings, std::move(tester));
-    };
+    overview.makeTester = m_networkPart->testerMaker();
     // A finished run is kept in the network session store as well, before the history shows it.
     overview.recordSession = [sessions = m_kit.networkSessions.get()](const NetworkSpeedTestResult& result) {
         return sessions ? sessions->recordSpeedTest(result) : QtFuture::makeReadyFuture();
@@ -632,29 +398,7 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
 
 const PowerTabServices& ScreenFactory::powerTabServices()
 {
-    // Made with the first power screen: keep-awake exists from the launch sequence on.
-    if (!m_powerTab) {
-        SleepBlockersCard::Dependencies card;
-        card.clock = [] { return Date::now(); };
-        card.timeZone = QTimeZone::systemTimeZone();
-        card.dismissGuard = &m_dismissGuard;
-        m_powerTab = std::make_unique<PowerTabServices>(PowerTabServices{
-            m_dashboard->sheets(),
-            *m_control.keepAwake(),
-            std::move(card),
-            [this](const std::optional<BatterySample>& sample, const std::optional<BatteryDiagnostics>& diagnostics) {
-                return m_kit.deviceCache->updateBatteryState(sample, diagnostics);
-            },
-            [this]() -> std::optional<bool> { return LowPowerModeMonitor::read(*m_kit.dbus); },
-            [] { return AppEnergyFootprintTracker::shared().calculateReport(); },
-            {},
-            osrelease::prettyName(),
-            [] { return Date::now(); },
-            2000,
-            [this] { showBatteryHistory(); },
-        });
-    }
-    return *m_powerTab;
+    return m_powerPart->tabServices(m_dashboard->sheets(), [this] { showBatteryHistory(); });
 }
 
 void ScreenFactory::showBatteryHistory()
@@ -670,26 +414,8 @@ void ScreenFactory::showBatteryHistory()
         open->showClearOf(popover, closePopover);
         return;
     }
-    if (!m_notificationSettings)
-        m_notificationSettings = std::make_unique<DesktopNotificationSettings>();
-    BatteryHistoryViewModel::Source source;
-    source.fetch = batteryHistoryOf(m_kit.recorder);
-    source.remove = [recorder = m_kit.recorder](const QUuid& id) {
-        return recorder ? recorder->deleteBatteryHistory(id) : QtFuture::makeReadyFuture();
-    };
-    source.recordNow = [engine = m_kit.engine.get()] { return engine->recordBatteryHistoryNow(); };
-    auto model = std::make_unique<BatteryHistoryViewModel>(std::move(source), *m_kit.chargeSessions,
-                                                           LocalBatteryDevice::of(m_kit.machine));
-    BatteryHistoryViewer::Dependencies viewer{*m_kit.chargeLimit, {}, {}, {}, [] { return Date::now(); },
-                                              QTimeZone::systemTimeZone()};
-    viewer.makeTelemetryStore = [this] { return std::make_unique<TelemetryStore>(storeSources()); };
-    if (m_notificationSettings->isAvailable())
-        viewer.openNotificationSettings = [opener = m_notificationSettings.get()] { return opener->open(); };
-    // Deleting asks first, Cancel being the default.
-    viewer.confirm = [](QWidget* parent, const QString& title, const QString& text) {
-        return askBeforeActing(parent, title, text, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete")));
-    };
-    auto* window = new BatteryHistoryWindow(new BatteryHistoryViewer(std::move(model), std::move(viewer)),
+    auto viewer = m_powerPart->historyViewer([this] { return std::make_unique<TelemetryStore>(storeSources()); });
+    auto* window = new BatteryHistoryWindow(new BatteryHistoryViewer(m_powerPart->makeHistoryModel(), std::move(viewer)),
                                             DesktopColorScheme::shared(), m_dismissGuard);
     m_historyWindow = window;
     window->showClearOf(popover, closePopover);
@@ -735,32 +461,8 @@ QWidget* ScreenFactory::makeDevicesTab()
 
 QWidget* ScreenFactory::makeSystemTab(TelemetryStore& store)
 {
-    if (!m_windowCloser)
-        m_windowCloser = std::make_unique<XcbApplicationQuitter>();
-    SystemTabServices services{ProcessManager::shared(), m_dashboard->sheets(), nullptr, {}, {}, {}, {}};
-    services.icons = &m_overview->icons();
-    // A quit asks the application's windows to close first, so it can ask
-    // about unsaved work; this program's own windows are never among them.
-    services.closeWindows = [closer = m_windowCloser.get()](const AggregatedProcessInfo& process) {
-        // One list: allPids() answers a new list each call, and a range must
-        // not run from one list's start to another's end.
-        const QList<qint32> all = process.allPids();
-        QSet<qint32> pids(all.cbegin(), all.cend());
-        pids.remove(static_cast<qint32>(QCoreApplication::applicationPid()));
-        return pids.isEmpty() ? 0 : closer->closeWindowsOf(pids);
-    };
-    if (FileRevealer* revealer = m_capture.fileRevealer())
-        services.reveal = [revealer](const QString& path) { revealer->reveal(path); };
-    // A force quit asks first, Cancel being the default.
-    services.confirm = [this](QWidget* parent, const QString& title, const QString& text, const QString& action) {
-        return m_dismissGuard.whileModal([&] { return askBeforeActing(parent, title, text, action); });
-    };
-    SystemInfoSheet::Dependencies& sheet = services.infoSheet;
-    sheet.clock = [] { return Date::now(); };
-    sheet.thermalState = [] { return ThermalProvider(std::make_shared<SysfsThermalZones>()).reportedState(); };
-    sheet.lowPowerMode = [dbus = m_kit.dbus.get()] { return LowPowerModeMonitor::read(*dbus); };
-    sheet.osName = osrelease::prettyName();
-    sheet.makeIdentitySections = [this](const SystemInfo& info) { return makeDeviceIdentitySections(info); };
+    SystemTabServices services = m_systemPart->tabServices(
+        m_dashboard->sheets(), m_overview->icons(), [this](const SystemInfo& info) { return makeDeviceIdentitySections(info); });
 
     const auto inputs = [&store] {
         const TelemetrySnapshot& snapshot = store.snapshot();
@@ -781,32 +483,7 @@ QWidget* ScreenFactory::makeSystemTab(TelemetryStore& store)
 
 QWidget* ScreenFactory::makeDeviceIdentitySections(const SystemInfo& info)
 {
-    if (!m_displayDescriptions)
-        m_displayDescriptions = std::make_unique<LinuxDisplayDescriptions>();
-    DeviceIdentitySections::Dependencies deps;
-    deps.currentScreens = [displays = m_displayDescriptions.get()](std::optional<double> builtInDiagonal) {
-        return ScreenSpec::currentScreens(*displays, builtInDiagonal);
-    };
-    deps.readIdentity = [] { return DeviceIdentityProvider::read(); };
-    DeviceExportSection::Dependencies& exports = deps.exports;
-    TelemetryEngine* engine = m_kit.engine.get();
-    exports.batteryDiagnostics = [engine] {
-        return engine->snapshotNow().then([](const TelemetrySnapshot& snapshot) { return snapshot.batteryDiagnostics; });
-    };
-    exports.batteryHistory = batteryHistoryOf(m_kit.recorder);
-    exports.chargeSessions = [sessions = m_kit.chargeSessions.get()] { return sessions->sessions(); };
-    exports.networkDailyTotals = dailyNetworkTotalsOf(m_kit.recorder);
-    exports.recentSamples = [history = m_kit.metricHistory.get()] { return history->allPoints(); };
-    exports.exportsRoot = DeviceExportFolders::defaultRoot();
-    exports.clock = [] { return Date::now(); };
-    exports.chooseFolder = [this](QWidget* parent) {
-        return m_dismissGuard.whileModal([parent] {
-            return QFileDialog::getExistingDirectory(
-                parent, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save To")), documentsFolder());
-        });
-    };
-    exports.revealer = m_capture.fileRevealer();
-    return new DeviceIdentitySections(info, std::move(deps));
+    return new DeviceIdentitySections(info, m_systemPart->identitySections());
 }
 
 QWidget* ScreenFactory::makeBrightnessView(QWidget* parent)
@@ -828,15 +505,6 @@ QWidget* ScreenFactory::makeBrightnessView(QWidget* parent)
     return new QuorvelThemedRoot(DesktopColorScheme::shared(), new DisplayBrightnessView(view));
 }
 
-StorageActionQueue& ScreenFactory::storageActions()
-{
-    if (!m_storageActions)
-        m_storageActions = std::make_unique<StorageActionQueue>(
-            std::make_shared<UDisksVolumeEjector>(*m_kit.dbus),
-            std::make_shared<LinuxDriveHealthSource>(QStringLiteral("/"), m_kit.dbus.get(), std::make_shared<SysfsNVMeDrive>()));
-    return *m_storageActions;
-}
-
 QWidget* ScreenFactory::makeTogglesTab()
 {
     if (!m_toggles) {
@@ -848,7 +516,7 @@ QWidget* ScreenFactory::makeTogglesTab()
         parts.sheets = &m_dashboard->sheets();
         parts.dismissGuard = &m_dismissGuard;
         parts.junkCleaner = [this]() -> SystemCleanerEngine& { return m_cleaner->systemCleaner(); };
-        parts.storageActions = [this]() -> StorageActionQueue& { return storageActions(); };
+        parts.storageActions = [this]() -> StorageActionQueue& { return m_storage->actions(); };
         parts.desktopControl = m_desktopControl;
         parts.flows = m_flows;
         parts.makePresentationSheet = [this](std::function<void()> close) { return makePresentationSheet(std::move(close)); };
@@ -870,102 +538,20 @@ QWidget* ScreenFactory::makeTogglesTab()
 
 QWidget* ScreenFactory::makeDisksTab(TelemetryStore& store)
 {
-    if (!m_busInspector) {
-        m_busInspector = std::make_unique<USBThunderboltInspectorEngine>(USBThunderboltInspectorEngine::Dependencies{
-            std::make_shared<SysfsBusDevices>(), std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), m_kit.dbus.get()), {}});
-    }
-    StorageActionQueue* actions = &storageActions();
-    DisksTabServices services;
-    services.diskAlerts = m_kit.diskAlerts.get();
-    services.scanBuses = [engine = m_busInspector.get()] { return engine->scan(); };
-    services.eject = [actions](const QString& path) { return actions->eject(path); };
-    services.startupDriveHealth = [actions] { return actions->startupDriveHealth(); };
-    services.sheets = &m_dashboard->sheets();
-    // The NVMe card, the disk map, the System Data window and the cloud sync inspector.
-    if (m_storage)
-        m_storage->addTools(services);
-    auto* disks = new DisksTabView(std::move(services), store.snapshot().disk);
+    auto* disks = new DisksTabView(m_storage->disksTab(m_dashboard->sheets()), store.snapshot().disk);
     QObject::connect(&store, &TelemetryStore::snapshotChanged, disks, [disks, &store] { disks->setSample(store.snapshot().disk); });
     return disks;
 }
 
 QWidget* ScreenFactory::makeUsageSheet(std::function<void()> close)
 {
-    NetworkSessionStore* sessions = m_kit.networkSessions.get();
-    NetworkUsageSheet::Dependencies sheet;
-    sheet.dailyTotals = dailyNetworkTotalsOf(m_kit.recorder);
-    sheet.sessions = [sessions] {
-        return sessions ? sessions->getSessions() : QtFuture::makeReadyFuture(QList<NetworkSessionRecord>{});
-    };
-    sheet.speedTests = [sessions] {
-        return sessions ? sessions->getSpeedTests() : QtFuture::makeReadyFuture(QList<SpeedTestHistoryRecord>{});
-    };
-    // The file goes where the user chooses; the popover stays open meanwhile.
-    sheet.chooseExportPath = [this](QWidget* from, const QString& suggested) {
-        return m_dismissGuard.whileModal([&] {
-            return QFileDialog::getSaveFileName(
-                from, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Export CSV")),
-                QDir(documentsFolder()).filePath(suggested),
-                kit::tr(QT_TRANSLATE_NOOP("Quorvel", "CSV files (*.csv)")));
-        });
-    };
-    sheet.done = std::move(close);
-    return new NetworkUsageSheet(std::move(sheet));
+    return new NetworkUsageSheet(m_networkPart->usageSheet(std::move(close)));
 }
 
 QWidget* ScreenFactory::makeNetworkTab(TelemetryStore& store)
 {
-    if (!m_processControl)
-        m_processControl = std::make_unique<PidfdProcessControl>();
-    NetworkTabServices services;
-    services.radar = &ProcessNetworkRadarEngine::shared();
-    services.processControl = m_processControl.get();
-    services.shield = &StealthSecurityShieldEngine::shared();
-    services.publicAddress = [] { return PublicIPLookup::shared().currentAddress(false); };
-    services.copyText = copyToClipboard;
-    services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    services.revealer = m_capture.fileRevealer();
-    // The radar's and the ports' rows show each program's icon as the lists of processes do.
-    services.icons = &m_overview->icons();
-    // Stopping a port's program asks first, over the popover kept open meanwhile.
-    services.confirmStop = [this](QWidget* from, const QString& question) {
-        return m_dismissGuard.whileModal([&] {
-            return askBeforeActing(from, {}, question, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Kill")),
-                                   kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unsaved work in that program may be lost.")));
-        });
-    };
-    services.sheets = &m_dashboard->sheets();
-    services.makeInterfacesSheet = [](std::function<void()> close) -> QWidget* {
-        NetworkInterfacesSheet::Dependencies sheet;
-        sheet.read = [] {
-            LinuxInterfaceAddressSource addresses;
-            return NetworkInterfaceInventory::current(addresses);
-        };
-        sheet.copyText = copyToClipboard;
-        sheet.done = std::move(close);
-        return new NetworkInterfacesSheet(std::move(sheet));
-    };
-    services.makeShieldSheet = [](std::function<void()> close) -> QWidget* {
-        return new StealthSecurityShieldSheet(StealthSecurityShieldEngine::shared(), std::move(close));
-    };
-    // The speed test card runs the program's one speed test; its results are
-    // kept in both histories, and "Clear" empties both after one question.
-    NetworkSessionStore* sessions = m_kit.networkSessions.get();
-    services.speedTest = &m_overview->speedTest();
-    services.wifiRadio = [wifi = m_kit.wifi] { return wifi ? wifi->currentRadioDetails() : WiFiRadioDetails::empty(); };
-    services.speedTestService = [settings = m_kit.settings] { return NetworkSpeedTester::serviceURL(*settings); };
-    services.confirmClear = [this](QWidget* from, const QString& question) {
-        return m_dismissGuard.whileModal([&] {
-            return askBeforeActing(from, {}, question, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete")));
-        });
-    };
-    services.clearSessionSpeedTests = [sessions] {
-        return sessions ? sessions->clearSpeedTests() : QtFuture::makeReadyFuture();
-    };
-    services.makeSpeedTestDetail = [](const SpeedTestRecord& record, std::function<void()> close) {
-        return makeSpeedTestDetail(SpeedTestHistoryRecord::fromRecord(record), std::move(close));
-    };
-    services.makeUsageSheet = [this](std::function<void()> close) { return makeUsageSheet(std::move(close)); };
+    NetworkTabServices services = m_networkPart->tabServices(
+        m_dashboard->sheets(), *m_overview, [this](std::function<void()> close) { return makeUsageSheet(std::move(close)); });
     auto* network = new NetworkTabView(std::move(services), store.snapshot().network, store.networkHistory());
     const auto follow = [network, &store] { network->setInputs(store.snapshot().network, store.networkHistory()); };
     QObject::connect(&store, &TelemetryStore::snapshotChanged, network, follow);
@@ -1013,17 +599,17 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.subscribe = [engine = m_kit.engine.get()](QObject* context, StatusItemController::SnapshotHandler handler) {
         return engine->subscribe(context, std::move(handler));
     };
-    // The hub feeds the alert rules every snapshot while one of them is on,
-    // so sampling goes on for them with the windows hidden; with every rule
-    // off nothing samples for them.
-    hub.alertRulesNeedTelemetry = [rules = m_kit.alertRules.get()] { return rules->needsBackgroundEvaluation(); };
-    hub.evaluateAlertRules = [rules = m_kit.alertRules.get()](const TelemetrySnapshot& snapshot) { rules->evaluate(snapshot); };
-    // Likewise keep-awake, while its running session watches the battery or
-    // a processor or download trigger is on.
-    hub.keepAwakeNeedsTelemetry = [keepAwake = m_control.keepAwake()] { return keepAwake->needsTelemetryEvaluation(); };
-    hub.evaluateKeepAwake = [keepAwake = m_control.keepAwake()](const TelemetrySnapshot& snapshot, Date now) {
-        keepAwake->evaluate(snapshot, now);
+    // The alert rules, keep-awake and the data plan's notices are fed by the
+    // engine themselves; sampling goes on for them with the windows hidden
+    // while one of them needs it, and with all of them off nothing samples
+    // for them.
+    hub.dutiesNeedTelemetry = [rules = m_kit.alertRules.get(), control = &m_control, dataPlan = m_dataPlan] {
+        return rules->needsBackgroundEvaluation() || control->keepAwakeNeedsTelemetry()
+            || (dataPlan && dataPlan->needsTelemetry());
     };
+    hub.dutiesNeedsChanged = {QString::fromLatin1(AlertRulesController::telemetryNeedsChangedNotification),
+                              QString::fromLatin1(KeepAwakeController::telemetryNeedsChangedNotification),
+                              QString::fromLatin1(DataPlanAssembly::telemetryNeedsChangedNotification)};
     hub.quit = [] { QCoreApplication::quit(); };
     hub.overflow = m_overflow.get();
     hub.bluetooth = m_bluetoothItem.get();

@@ -62,6 +62,9 @@ class XcbApplicationQuitter;
 // the kit graph and the other parts. Made with the root after those parts
 // (their engines are made at launch; a screen reads them when it is opened).
 class MirrorAssembly;
+class NetworkAssembly;
+class PowerAssembly;
+class SystemAssembly;
 
 class ScreenFactory {
 public:
@@ -149,9 +152,6 @@ private:
     QWidget* makeBrightnessView(QWidget* parent);
     // The disk detail over the store's samples, with its engines (made on first use).
     QWidget* makeDisksTab(TelemetryStore& store);
-    // The disks screen's ejects and drive-health reads, made on first use and
-    // shared with the quick toggles' "eject all".
-    StorageActionQueue& storageActions();
     // A quick-toggles panel over the part made with the first one.
     QWidget* makeTogglesTab();
     // The presentation privacy sheet (the quick toggles' and the header's); `close` dismisses it.
@@ -174,6 +174,10 @@ private:
     ControlAssembly& m_control;
     CaptureAssembly& m_capture;
     SyncAssembly& m_sync;
+    // The areas' backends and engines the screens below are built over.
+    std::unique_ptr<NetworkAssembly> m_networkPart;
+    std::unique_ptr<PowerAssembly> m_powerPart;
+    std::unique_ptr<SystemAssembly> m_systemPart;
 
     // The popover's dismissal guard, held while a separate window is open.
     PopoverDismissGuard m_dismissGuard;
@@ -206,14 +210,8 @@ private:
     // disks screen's bus inspector and its ejects and drive-health reads off
     // the main thread, what the devices screen reads of the manager and the
     // screens the system information describes.
-    std::unique_ptr<PowerTabServices> m_powerTab;
     QPointer<QWidget> m_historyWindow;
     QPointer<SpeedTestWindow> m_speedTestWindow;
-    std::unique_ptr<NotificationSettingsOpener> m_notificationSettings;
-    std::unique_ptr<USBThunderboltInspectorEngine> m_busInspector;
-    // Stops a listening port's program from the network detail (made on first use).
-    std::unique_ptr<PidfdProcessControl> m_processControl;
-    std::unique_ptr<StorageActionQueue> m_storageActions;
     // The quick toggles' part, made with the first panel; its desktop switches
     // reach presentation mode's desktop control.
     DesktopControl* m_desktopControl = nullptr;
@@ -224,9 +222,6 @@ private:
     // The storage tools' engines and windows, which the disks screen and the cleaner tabs open.
     std::unique_ptr<StorageAssembly> m_storage;
     std::unique_ptr<DevicesTabSource> m_devicesTabSource;
-    std::unique_ptr<LinuxDisplayDescriptions> m_displayDescriptions;
-    // Asks applications' windows to close for the system screen's quit.
-    std::unique_ptr<XcbApplicationQuitter> m_windowCloser;
 
     std::unique_ptr<StatusItemController> m_statusItem;
     std::unique_ptr<TrayHostWatcher> m_trayHosts;

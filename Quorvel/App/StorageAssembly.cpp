@@ -11,6 +11,7 @@
 #include "Quorvel/Storage/SystemDataXRayView.h"
 
 #include "QuorvelKit/Care/NVMeHealthEngine.h"
+#include "QuorvelKit/Care/USBThunderboltInspectorEngine.h"
 #include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
 #include "QuorvelKit/Cleaner/DiskMapEngine.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
@@ -20,8 +21,14 @@
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Platform/FileRevealer.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxCleanerProfile.h"
+#include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
+#include "QuorvelKit/Platform/Linux/Storage/LinuxDriveHealthSource.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "QuorvelKit/Platform/Linux/Storage/SysfsNVMeDrive.h"
+#include "QuorvelKit/Platform/Linux/Storage/UDisksVolumeEjector.h"
+#include "QuorvelKit/Platform/Linux/Sysfs/PowerSupplyRegistry.h"
+#include "QuorvelKit/Platform/Linux/Sysfs/SysfsBusDevices.h"
+#include "QuorvelKit/Telemetry/StorageActionQueue.h"
 
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 
@@ -36,6 +43,7 @@ StorageAssembly::StorageAssembly(Dependencies dependencies) : m_deps(std::move(d
 StorageAssembly::~StorageAssembly()
 {
     // The windows before the engines their views wait on.
+    m_actions.reset();
     m_systemDataWindow.reset();
     m_largeFilesWindow.reset();
     m_diskMapWindow.reset();
@@ -44,7 +52,7 @@ StorageAssembly::~StorageAssembly()
 NVMeHealthEngine& StorageAssembly::nvmeHealth()
 {
     if (!m_nvmeHealth)
-        m_nvmeHealth = std::make_unique<NVMeHealthEngine>(std::make_shared<SysfsNVMeDrive>());
+        m_nvmeHealth = std::make_unique<NVMeHealthEngine>(m_deps.readers->nvme());
     return *m_nvmeHealth;
 }
 
@@ -78,12 +86,34 @@ void StorageAssembly::reveal(const QString& path) const
         revealer->reveal(path);
 }
 
-void StorageAssembly::addTools(DisksTabServices& services)
+StorageActionQueue& StorageAssembly::actions()
 {
+    if (!m_actions)
+        m_actions = std::make_unique<StorageActionQueue>(
+            std::make_shared<UDisksVolumeEjector>(*m_deps.dbus),
+            m_deps.readers->driveHealth(m_deps.dbus));
+    return *m_actions;
+}
+
+DisksTabServices StorageAssembly::disksTab(SheetPresenter& sheets)
+{
+    if (!m_busInspector) {
+        m_busInspector = std::make_unique<USBThunderboltInspectorEngine>(USBThunderboltInspectorEngine::Dependencies{
+            m_deps.readers->busDevices(), m_deps.readers->powerSupplies(m_deps.dbus), {}});
+    }
+    StorageActionQueue* queue = &actions();
+    DisksTabServices services;
+    services.diskAlerts = m_deps.diskAlerts;
+    services.scanBuses = [engine = m_busInspector.get()] { return engine->scan(); };
+    services.eject = [queue](const QString& path) { return queue->eject(path); };
+    services.startupDriveHealth = [queue] { return queue->startupDriveHealth(); };
+    services.sheets = &sheets;
+    // The NVMe card, the disk map, the System Data window and the cloud sync inspector.
     services.fetchNVMeHealth = [this] { return nvmeHealth().fetchNVMeHealth(); };
     services.showDiskMap = [this] { showDiskMap(); };
     services.showSystemDataXRay = [this] { showSystemDataXRay(); };
     services.makeSyncInspector = [this, sheets = services.sheets] { return makeSyncInspector(sheets); };
+    return services;
 }
 
 void StorageAssembly::addTools(CleanerTabServices& services)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -7,14 +9,19 @@ class QWidget;
 
 namespace quorvel {
 
+class DBusClient;
+class DiskAlertController;
 class FileRevealer;
+class LinuxMachineReaders;
 class ICloudSyncResuscitatorEngine;
 class KeptWindowController;
 class NVMeHealthEngine;
 class PopoverDismissGuard;
 class DiskMapEngine;
 class SheetPresenter;
+class StorageActionQueue;
 class SystemCleanerEngine;
+class USBThunderboltInspectorEngine;
 class SystemDataXRayEngine;
 struct CleanerTabServices;
 struct DisksTabServices;
@@ -32,6 +39,9 @@ public:
         PopoverDismissGuard* dismissGuard = nullptr; // held while a window or a question is up
         std::function<FileRevealer*()> revealer;     // the file manager, once the screens' root has one
         std::function<SystemCleanerEngine&()> systemCleaner;
+        DBusClient* dbus = nullptr;                // UDisks and UPower
+        DiskAlertController* diskAlerts = nullptr; // the disk-space alert the disks screen sets
+        const LinuxMachineReaders* readers = nullptr; // the machine's files, below the configured root
     };
 
     explicit StorageAssembly(Dependencies dependencies);
@@ -39,8 +49,13 @@ public:
     StorageAssembly(const StorageAssembly&) = delete;
     StorageAssembly& operator=(const StorageAssembly&) = delete;
 
-    // What the disks screen embeds and links to.
-    void addTools(DisksTabServices& services);
+    // The disks screen's services: the buses' inspector, the ejects and
+    // drive-health reads, and the tools it embeds and links to; its sheets
+    // go through `sheets`.
+    DisksTabServices disksTab(SheetPresenter& sheets);
+    // The disks screen's ejects and drive-health reads off the main thread,
+    // made on first use and shared with the quick toggles' "eject all".
+    StorageActionQueue& actions();
     // The storage windows the cleaner tab links to.
     void addTools(CleanerTabServices& services);
 
@@ -58,6 +73,8 @@ private:
     void reveal(const QString& path) const;
 
     Dependencies m_deps;
+    std::unique_ptr<USBThunderboltInspectorEngine> m_busInspector;
+    std::unique_ptr<StorageActionQueue> m_actions;
     std::unique_ptr<NVMeHealthEngine> m_nvmeHealth;
     std::unique_ptr<DiskMapEngine> m_diskMap;
     std::unique_ptr<SystemDataXRayEngine> m_systemData;

@@ -16,6 +16,7 @@
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Platform/CloudRecordStore.h"
+#include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
 #include "QuorvelKit/Platform/Linux/DBus/HostnameSource.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxInterfaceAddressSource.h"
@@ -292,7 +293,7 @@ RemoteCommandExecutor::Engines SyncAssembly::remoteCommandEngines()
     engines.isMicMuted = [control] { return control->micMute()->isMuted(); };
     engines.setMicMuted = [control](bool muted) { control->micMute()->setMuted(muted, false); };
     engines.unmutableMicNames = [control] { return control->micMute()->unmutableDeviceNames(); };
-    engines.purgeRAM = [purge = RAMPurgeController(std::make_shared<ProcMemorySource>())] { return purge.run(); };
+    engines.purgeRAM = [purge = RAMPurgeController(m_kit.readers->memory())] { return purge.run(); };
     engines.sleepDisplay = [control] { return control->media()->sleepDisplayNow(); };
     engines.sleepSystem = [control] { return control->media()->sleepSystemNow(); };
     engines.awaitScreenLocked = [locker = m_screenLocker.get()] {

@@ -22,6 +22,7 @@
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
+#include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LogindScreenLocker.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxDesktopSwitches.h"
@@ -93,14 +94,20 @@ TogglesAssembly::TogglesAssembly(Parts parts)
                           : DesktopActionOutcome::failed(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not lock screen")));
         });
     };
-    s.freeMemory = [] { return RAMPurgeController(std::make_shared<ProcMemorySource>()).run(); };
+    // The header's purge and its figures, one controller for both.
+    s.freeMemory = [popover = m_parts.popoverServices] {
+        return popover->purgeInactiveMemory().then([](const std::optional<RAMPurgeController::Result>& result) {
+            return result.value_or(RAMPurgeController::Result::failed);
+        });
+    };
+    s.availableMemoryNow = [popover = m_parts.popoverServices] { return popover->availableMemoryNow(); };
     // The shortcut actions' capture flows: each closes the popover first and
     // waits a moment for it to go.
-    if (ShortcutActionHandlers* flows = m_parts.flows) {
-        s.captureScreenshot = [flows] { flows->takeScreenshot(CaptureMode::interactiveSelection); };
-        s.extractText = [flows] { flows->extractText(); };
-        s.openScreenshotStudio = [flows] { flows->openScreenshotStudio(); };
-    }
+    ShortcutActionHandlers* flows = m_parts.flows;
+    Q_ASSERT(flows);
+    s.captureScreenshot = [flows] { flows->takeScreenshot(CaptureMode::interactiveSelection); };
+    s.extractText = [flows] { flows->extractText(); };
+    s.openScreenshotStudio = [flows] { flows->openScreenshotStudio(); };
     s.makePresentationSheet = m_parts.makePresentationSheet;
     s.toggleClipboardVault = m_parts.toggleClipboardVault;
     s.isCameraMirrorShown = m_parts.isCameraMirrorShown;
@@ -133,11 +140,11 @@ TogglesAssembly::TogglesAssembly(Parts parts)
     // screen's queue and only when it is a removable one; the list is read
     // off the main thread.
     auto queue = m_parts.storageActions;
-    s.ejectRemovableDrives = [queue] {
+    s.ejectRemovableDrives = [queue, volumes = kit.readers->externalVolumes()] {
         StorageActionQueue* actions = &queue();
-        return QtConcurrent::run([actions] {
+        return QtConcurrent::run([actions, volumes] {
             QList<DriveEjectResult> results;
-            for (const QString& mountPoint : LinuxExternalVolumeSource(QStringLiteral("/")).writableExternalVolumes())
+            for (const QString& mountPoint : volumes->writableExternalVolumes())
                 results.append({volumeName(mountPoint), actions->eject(mountPoint, EjectScope::removableOnly).result()});
             return results;
         });
@@ -146,10 +153,7 @@ TogglesAssembly::TogglesAssembly(Parts parts)
     PopoverServices* popover = m_parts.popoverServices;
     s.activateKeyboardLock = [popover]() -> std::optional<QString> {
         using Result = PopoverServices::KeyboardLockResult;
-        const std::optional<Result> result = popover->activateKeyboardLock();
-        if (!result)
-            return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard cleaning mode is not available yet"));
-        switch (*result) {
+        switch (popover->activateKeyboardLock().value_or(Result::unavailable)) {
         case Result::started:
             return std::nullopt;
         case Result::permissionDenied:

@@ -4,6 +4,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/UserNotifier.h"
+#include "QuorvelKit/Stores/DataPlanPreferences.h"
 
 #include <QPromise>
 #include <QUuid>
@@ -81,6 +82,16 @@ QFuture<bool> DataPlanNotifier::requestAuthorizationIfNeeded()
         finish(false);
     });
     return answer->future();
+}
+
+bool DataPlanNotifier::isWatching(const DataPlanPreferences& preferences)
+{
+    return preferences.warnAt80Percent || preferences.warnAt100Percent;
+}
+
+void DataPlanNotifier::evaluate(const DataPlanPreferences& preferences, Date cycleStart, double usedFraction)
+{
+    evaluate(cycleStart, preferences.warnAt80Percent, preferences.warnAt100Percent, usedFraction);
 }
 
 void DataPlanNotifier::evaluate(Date cycleStart, bool warnAt80, bool warnAt100, double usedFraction)

@@ -14,6 +14,7 @@
 namespace quorvel {
 
 class Settings;
+struct DataPlanPreferences;
 class UserNotifier;
 
 // Tells the user once per billing cycle that the cycle's cellular use reached
@@ -52,6 +53,10 @@ public:
     // 80 % one likewise at 0.8. A new cycle start clears what was posted. A
     // fraction that is not a number passes neither threshold.
     void evaluate(Date cycleStart, bool warnAt80, bool warnAt100, double usedFraction);
+    // The same under the user's switches in `preferences`.
+    void evaluate(const DataPlanPreferences& preferences, Date cycleStart, double usedFraction);
+    // Whether either notice is switched on in `preferences`.
+    static bool isWatching(const DataPlanPreferences& preferences);
 
     // Posts one notice at once, with the default sound and a new identifier.
     void post(const QString& title, const QString& body);

@@ -56,10 +56,10 @@ void DataPlanTabModel::usageChanged()
 void DataPlanTabModel::evaluatePlanAlerts()
 {
     const DataPlanPreferences& preferences = m_d.store.preferences();
-    if (!preferences.warnAt80Percent && !preferences.warnAt100Percent)
+    if (!DataPlanNotifier::isWatching(preferences))
         return;
     const DataPlanTabFigures now = figures();
-    m_d.notifier.evaluate(now.cycleStart, preferences.warnAt80Percent, preferences.warnAt100Percent, now.usedFraction);
+    m_d.notifier.evaluate(preferences, now.cycleStart, now.usedFraction);
 }
 
 void DataPlanTabModel::reportPermissionDenied()

@@ -8,7 +8,6 @@
 #include "Quorvel/Shell/StatusItem.h"
 #include "Quorvel/Shell/TrayIconPainter.h"
 
-#include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
@@ -26,7 +25,6 @@ namespace {
 
 constexpr const char* closePopoverNotification = "Quorvel.ClosePopover";
 constexpr const char* popOutPopoverNotification = "Quorvel.PopOutPopover";
-constexpr const char* keepAwakeNeedsChangedNotification = "Quorvel.KeepAwakeTelemetryNeedsChanged";
 constexpr const char* toggleMicMuteNotification = "Quorvel.ToggleMicMute";
 
 // The tooltip when no title is shown.
@@ -77,9 +75,10 @@ StatusItemController::StatusItemController(Dependencies dependencies, QObject* p
         emit popoverShownChanged(true);
         QTimer::singleShot(0, this, [this] { m_deps.notifications->post(QStringLiteral("Quorvel.OpenCameraMicGuard")); });
     });
-    for (const char* name : {MenuBarPreferences::changedNotification, keepAwakeNeedsChangedNotification,
-                             AlertRulesController::telemetryNeedsChangedNotification})
-        center.observe(QLatin1String(name), this, [this](const QVariantMap&) { refreshMenuBarDisplay(); });
+    center.observe(QLatin1String(MenuBarPreferences::changedNotification), this,
+                   [this](const QVariantMap&) { refreshMenuBarDisplay(); });
+    for (const QString& name : m_deps.dutiesNeedsChanged)
+        center.observe(name, this, [this](const QVariantMap&) { updateCadence(); });
     connect(m_deps.preferences, &MenuBarPreferences::selectedChanged, this, &StatusItemController::refreshContextMenu);
 
     if (!m_deps.statusItem)
@@ -240,9 +239,7 @@ void StatusItemController::dashboardWindowClosed()
 
 bool StatusItemController::hasBackgroundNeed() const
 {
-    return !m_deps.preferences->selected().isEmpty()
-        || (m_deps.keepAwakeNeedsTelemetry && m_deps.keepAwakeNeedsTelemetry())
-        || (m_deps.alertRulesNeedTelemetry && m_deps.alertRulesNeedTelemetry());
+    return !m_deps.preferences->selected().isEmpty() || (m_deps.dutiesNeedTelemetry && m_deps.dutiesNeedTelemetry());
 }
 
 void StatusItemController::updateCadence()
@@ -260,7 +257,8 @@ void StatusItemController::updateCadence()
 void StatusItemController::restartTitleUpdates()
 {
     m_titleTask.reset();
-    if (!hasBackgroundNeed())
+    // Only a shown title needs the feed: the background duties have their own.
+    if (m_deps.preferences->selected().isEmpty())
         return;
     // The engine hands a new subscriber its latest snapshot at once, so the
     // title is redrawn without waiting for the next pass.
@@ -269,10 +267,6 @@ void StatusItemController::restartTitleUpdates()
 
 void StatusItemController::handleSnapshot(const TelemetrySnapshot& snapshot)
 {
-    if (m_deps.evaluateAlertRules)
-        m_deps.evaluateAlertRules(snapshot);
-    if (m_deps.evaluateKeepAwake)
-        m_deps.evaluateKeepAwake(snapshot, m_deps.clock());
     // The title keeps its last text while the popover shows the live figures.
     if (isPopoverShown())
         return;

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -82,11 +83,13 @@ public:
         Settings* settings = nullptr;
         // The title task's snapshot feed; the handle ends it.
         std::function<TelemetrySubscription(QObject* context, SnapshotHandler)> subscribe;
-        // Off-screen consumers of every snapshot. Missing ones need nothing.
-        std::function<bool()> alertRulesNeedTelemetry;
-        SnapshotHandler evaluateAlertRules;
-        std::function<bool()> keepAwakeNeedsTelemetry;
-        std::function<void(const TelemetrySnapshot&, Date now)> evaluateKeepAwake;
+        // Whether a background duty (alert rules, keep-awake, the data
+        // plan's notices) needs snapshots with the windows hidden: sampling
+        // then goes on at the background cadence. The duties are fed by the
+        // engine itself, not by this controller; the need is asked again
+        // whenever one of `dutiesNeedsChanged` is posted. None: no duty.
+        std::function<bool()> dutiesNeedTelemetry;
+        QStringList dutiesNeedsChanged;
         // Runs when the program should end (the window closed on a desktop without a tray).
         std::function<void()> quit;
         std::function<Date()> clock; // default: the wall clock

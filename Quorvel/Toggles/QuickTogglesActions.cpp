@@ -9,6 +9,7 @@
 #include "Quorvel/Toggles/QuickToggleButtons.h"
 #include "Quorvel/Toggles/QuickTogglesFigures.h"
 
+#include "QuorvelKit/Care/RAMPurgeReport.h"
 #include "QuorvelKit/Cleaner/CleanerError.h"
 #include "QuorvelKit/Control/DualAudioShareEngine.h"
 #include "QuorvelKit/Control/KeepAwakeController.h"
@@ -143,10 +144,6 @@ void QuickTogglesTabView::toggleHiddenFiles()
 
 void QuickTogglesTabView::lockScreen()
 {
-    if (!m_services.lockScreen) {
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Locking the screen is not available yet")), true);
-        return;
-    }
     if (m_locking)
         return;
     m_locking = true;
@@ -193,40 +190,34 @@ void QuickTogglesTabView::toggleMicMute()
 
 void QuickTogglesTabView::freeMemory()
 {
-    if (!m_services.freeMemory) {
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Freeing memory is not available yet")), true);
-        return;
-    }
     // One purge at a time: a second one would claim memory the first still holds.
     if (m_purging)
         return;
     m_purging = true;
     m_freeMemory->setEnabled(false);
-    whenFinished(m_services.freeMemory(), this, [this](const QFuture<RAMPurgeController::Result>& done) {
-        m_purging = false;
-        m_freeMemory->setEnabled(true);
-        const std::optional<RAMPurgeController::Result> result = resultOf(done, nullptr);
-        if (result == RAMPurgeController::Result::succeeded)
-            showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Inactive RAM released")));
-        else
-            showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not free memory")), true);
+    // The same report as the header's purge: the figures before and after,
+    // and a release claimed only when memory available rose.
+    const auto available = [](const QFuture<std::optional<quint64>>& read) {
+        return read.resultCount() > 0 ? read.result() : std::nullopt;
+    };
+    whenFinished(m_services.availableMemoryNow(), this, [this, available](const QFuture<std::optional<quint64>>& before) {
+        const std::optional<quint64> availableBefore = available(before);
+        whenFinished(m_services.freeMemory(), this, [this, available, availableBefore](const QFuture<RAMPurgeController::Result>& done) {
+            const std::optional<RAMPurgeController::Result> result = resultOf(done, nullptr);
+            whenFinished(m_services.availableMemoryNow(), this,
+                         [this, available, availableBefore, result](const QFuture<std::optional<quint64>>& after) {
+                             m_purging = false;
+                             m_freeMemory->setEnabled(true);
+                             const RAMPurgeReport report = RAMPurgeReport::describe(result, availableBefore, available(after));
+                             showFeedback(report.toast, report.kind == RAMPurgeReport::Kind::failed);
+                         });
+        });
     });
-}
-
-bool QuickTogglesTabView::runOrSayMissing(const std::function<void()>& action, const char* missing)
-{
-    if (!action) {
-        showFeedback(kit::tr(missing), true);
-        return false;
-    }
-    action();
-    return true;
 }
 
 void QuickTogglesTabView::captureScreenshot()
 {
-    if (!runOrSayMissing(m_services.captureScreenshot, QT_TRANSLATE_NOOP("Quorvel", "Screenshots are not available yet")))
-        return;
+    m_services.captureScreenshot();
     showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Taking Screenshot…")));
 }
 
@@ -250,24 +241,18 @@ void QuickTogglesTabView::toggleKeepAwake()
 
 void QuickTogglesTabView::extractText()
 {
-    if (!runOrSayMissing(m_services.extractText, QT_TRANSLATE_NOOP("Quorvel", "Text recognition is not available yet")))
-        return;
+    m_services.extractText();
     showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Extracting Text…")));
 }
 
 void QuickTogglesTabView::openScreenshotStudio()
 {
-    if (!runOrSayMissing(m_services.openScreenshotStudio, QT_TRANSLATE_NOOP("Quorvel", "Screenshot Studio is not available yet")))
-        return;
+    m_services.openScreenshotStudio();
     showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Opening Screenshot Studio…")));
 }
 
 void QuickTogglesTabView::pinFromClipboard()
 {
-    if (!m_services.pinFromClipboard) {
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pinning is not available yet")), true);
-        return;
-    }
     if (m_services.pinFromClipboard())
         showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pinned from Clipboard!")));
     else
@@ -286,25 +271,19 @@ void QuickTogglesTabView::closeAllPins()
 
 void QuickTogglesTabView::toggleCameraMirror()
 {
-    if (!runOrSayMissing(m_services.toggleCameraMirror, QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror is not available yet")))
-        return;
+    m_services.toggleCameraMirror();
     renderPins();
 }
 
 void QuickTogglesTabView::toggleClipboardVault()
 {
-    if (!runOrSayMissing(m_services.toggleClipboardVault, QT_TRANSLATE_NOOP("Quorvel", "The clipboard vault is not available yet")))
-        return;
+    m_services.toggleClipboardVault();
 }
 
 // ---- card 5: desktop and system ------------------------------------------------------------
 
 void QuickTogglesTabView::activateKeyboardCleanMode()
 {
-    if (!m_services.activateKeyboardLock) {
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard cleaning mode is not available yet")), true);
-        return;
-    }
     if (const std::optional<QString> why = m_services.activateKeyboardLock())
         showFeedback(*why, true);
     else
@@ -335,10 +314,6 @@ void QuickTogglesTabView::measureTrash()
 
 void QuickTogglesTabView::emptyTrash()
 {
-    if (!m_services.measureTrash || !m_services.emptyTrash) {
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Emptying the Trash is not available yet")), true);
-        return;
-    }
     if (m_trash == TrashState::measuring || m_trash == TrashState::emptying)
         return;
     // Measured again right before the question, so it names what is there now.
@@ -467,7 +442,7 @@ void QuickTogglesTabView::toggleCameraMicGuard()
 
 void QuickTogglesTabView::presentSheet(const std::function<QWidget*(std::function<void()>)>& make, const QString& missing)
 {
-    if (!make || !m_services.sheets) {
+    if (!make) {
         showFeedback(missing, true);
         return;
     }

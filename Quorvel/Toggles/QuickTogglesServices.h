@@ -48,10 +48,12 @@ struct QuickToggleSwitch {
 };
 
 // What the quick-toggles panel draws on, handed in by whoever builds it (the
-// application's assembly, a test). The first group is required and must
-// outlive the panel. Every other member may be missing: a missing engine or
-// flow means it is not on this computer yet, and its control says so when
-// used (or, for a desktop switch, is not shown).
+// application's assembly, a test). What the tiles run is required and must
+// outlive the panel (the panel checks it when it is made): the first group,
+// the lock, the purge, the capture flows, the pins, the mirror, the clipboard
+// vault, the keyboard lock and the Trash. A desktop switch that is missing is
+// not shown; the microphone, presentation mode, the guard, their sheets, the
+// recording menu and the keep-awake menu say what they lack.
 struct QuickTogglesServices {
     Settings* settings = nullptr;
     FeatureVisibilityStore* visibility = nullptr;
@@ -76,8 +78,11 @@ struct QuickTogglesServices {
 
     // Locks the session; answers once the screen locker took it, or why not.
     std::function<QFuture<DesktopActionOutcome>()> lockScreen;
-    // Frees memory; answers the purge's result.
+    // Required: frees memory; answers the purge's result.
     std::function<QFuture<RAMPurgeController::Result>()> freeMemory;
+    // Required: memory available now (none when it cannot be read), read before and
+    // after the purge: the tile says both and claims a release only when it rose.
+    std::function<QFuture<std::optional<quint64>>()> availableMemoryNow;
     // The capture flows: each closes the popover and captures after a moment.
     std::function<void()> captureScreenshot;
     std::function<void()> extractText;

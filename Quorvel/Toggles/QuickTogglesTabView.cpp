@@ -66,7 +66,13 @@ SymbolView* rowSymbol(QWidget* parent)
 QuickTogglesTabView::QuickTogglesTabView(QuickTogglesServices services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services))
 {
-    Q_ASSERT(m_services.settings && m_services.visibility && m_services.notifications && m_services.keepAwake);
+    // What the tiles run is required: a missing service is a wiring fault of
+    // the program, found here when the panel is made, never shown to a user.
+    Q_ASSERT(m_services.settings && m_services.visibility && m_services.notifications && m_services.keepAwake
+             && m_services.lockScreen && m_services.freeMemory && m_services.availableMemoryNow
+             && m_services.captureScreenshot && m_services.extractText && m_services.openScreenshotStudio
+             && m_services.pinFromClipboard && m_services.toggleCameraMirror && m_services.toggleClipboardVault
+             && m_services.activateKeyboardLock && m_services.measureTrash && m_services.emptyTrash);
     setObjectName(QStringLiteral("quickTogglesTab"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     m_column = new QVBoxLayout(this);

@@ -100,7 +100,6 @@ public:
     void refreshSystemStates();
     void showFeedback(const QString& message, bool isFailure = false);
     // Runs `action`; without one, says `missing` (an English key) as a failure.
-    bool runOrSayMissing(const std::function<void()>& action, const char* missing);
     void lockScreen();
     void toggleMicMute();
     void freeMemory();

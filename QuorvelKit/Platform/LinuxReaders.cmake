@@ -33,6 +33,8 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/ModemManagerCarrier.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/LinuxRunningApplicationSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/LinuxRunningApplicationSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxMachineReaders.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxMachineReaders.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxTelemetrySources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxTelemetrySources.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LogindLifecycleEventSource.cpp

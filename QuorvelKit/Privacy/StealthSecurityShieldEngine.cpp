@@ -52,8 +52,7 @@ StealthSecurityShieldEngine::StealthSecurityShieldEngine(Dependencies dependenci
     : QObject(parent), m_deps(std::move(dependencies)), m_queue(std::make_shared<Queue>())
 {
     Settings& settings = m_deps.settings;
-    if (settings.hasStoredValue(QString::fromLatin1(autoGuardKey)))
-        m_isAutoGuardEnabled = settings.boolValue(QString::fromLatin1(autoGuardKey));
+    m_isAutoGuardEnabled = isAutoGuardEnabledIn(settings);
     if (const auto mode = settings.string(QString::fromLatin1(checkModeKey)))
         m_checkMode = fromRaw<ShieldCheckMode>(*mode).value_or(ShieldCheckMode::onNetworkChange);
     const QStringList trusted = settings.stringList(QString::fromLatin1(trustedSSIDsKey));
@@ -85,6 +84,12 @@ StealthSecurityShieldEngine::~StealthSecurityShieldEngine()
 StealthSecurityShieldEngine& StealthSecurityShieldEngine::shared()
 {
     return SharedInstance<StealthSecurityShieldEngine>::get("StealthSecurityShieldEngine::shared()");
+}
+
+bool StealthSecurityShieldEngine::isAutoGuardEnabledIn(const Settings& settings)
+{
+    const QString key = QString::fromLatin1(autoGuardKey);
+    return !settings.hasStoredValue(key) || settings.boolValue(key);
 }
 
 void StealthSecurityShieldEngine::setAutoGuardEnabled(bool enabled)

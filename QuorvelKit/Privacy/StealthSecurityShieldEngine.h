@@ -74,6 +74,10 @@ public:
 
     // The instance the program's assembly installed.
     static StealthSecurityShieldEngine& shared();
+    // The auto-guard switch as stored (on until the user turns it off): the
+    // program makes the engine at launch while it is on, so networks are
+    // watched whether or not a screen shows the shield.
+    static bool isAutoGuardEnabledIn(const Settings& settings);
 
     bool isShieldActive() const { return m_isShieldActive; }
     const std::optional<QString>& manualDisengagedSSID() const { return m_manualDisengagedSSID; }

@@ -1,6 +1,7 @@
 // Keep-awake in the running application: the launch sequence makes it over
-// logind (here a fake one on a private system bus), the tray hub feeds it the
-// engine's snapshots, and the termination steps let its hold go.
+// logind (here a fake one on a private system bus), it holds a feed of the
+// engine's snapshots of its own while a trigger needs them (no window, no
+// tray title), and the termination steps let its hold go.
 #include "tests/App/ProgramRun.h"
 #include "tests/support/FakeLogind.h"
 #include "tests/support/PrivateBus.h"
@@ -60,7 +61,7 @@ int keepAwakeHoldIndex(const test::FakeLogin1& login)
     return -1;
 }
 
-TEST(ProgramKeepAwake, TheHubFeedsKeepAwakeAndQuittingLetsItsHoldGo)
+TEST(ProgramKeepAwake, KeepAwakeIsFedFromLaunchAndQuittingLetsItsHoldGo)
 {
     test::PrivateBus bus;
     if (bus.address().isEmpty())
@@ -73,7 +74,7 @@ TEST(ProgramKeepAwake, TheHubFeedsKeepAwakeAndQuittingLetsItsHoldGo)
                                         QDBusConnection::ExportAllSlots));
 
     // The processor trigger at its lowest threshold is the one way keep-awake
-    // can start here, and it reads only snapshots: a hold means the hub fed it.
+    // can start here, and it reads only snapshots: a hold means it was fed.
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     {

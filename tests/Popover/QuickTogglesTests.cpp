@@ -246,6 +246,7 @@ public:
         s.micMute = mic.get();
         s.lockScreen = [this] { return lock.start(); };
         s.freeMemory = [this] { return purge.start(); };
+        s.availableMemoryNow = [this] { return QtFuture::makeReadyFuture(std::optional<quint64>(available.takeFirst())); };
         s.pinFromClipboard = [this] {
             if (clipboardPinnable)
                 ++pins;
@@ -269,6 +270,12 @@ public:
         s.currentWiFiName = [this] { return wifiName; };
         s.showPanel = [this] { ++panelShown; };
         s.makeCameraMicGuardSheet = makeGuardSheet;
+        s.captureScreenshot = [this] { flowsRun.append(QStringLiteral("screenshot")); };
+        s.extractText = [this] { flowsRun.append(QStringLiteral("text")); };
+        s.openScreenshotStudio = [this] { flowsRun.append(QStringLiteral("studio")); };
+        s.toggleCameraMirror = [this] { flowsRun.append(QStringLiteral("mirror")); };
+        s.toggleClipboardVault = [this] { flowsRun.append(QStringLiteral("vault")); };
+        s.activateKeyboardLock = [] { return std::optional<QString>(); };
         return s;
     }
 
@@ -335,6 +342,8 @@ public:
     ScriptedSwitch desktopIcons{true, {}, {}};
     Pending<DesktopActionOutcome> lock;
     Pending<RAMPurgeController::Result> purge;
+    // Memory available as read before and after each purge, in turn.
+    QList<quint64> available;
     Pending<JunkCategory> measure;
     Pending<quint64> empty;
     Pending<QList<DriveEjectResult>> eject;
@@ -347,6 +356,8 @@ public:
     std::optional<QString> wifiName;
     int panelShown = 0;
     std::function<QWidget*(std::function<void()>)> makeGuardSheet;
+    // The flows the panel ran, in order.
+    QStringList flowsRun;
     QList<Timer> timers;
     int now = 0;
     std::unique_ptr<QuickTogglesTabView> view;
@@ -365,9 +376,8 @@ TEST(QuickTogglesPanel, CaptureCardAndItsCellsFollowTheModulesAndThePins)
     rig.settle();
     ASSERT_NE(view.captureCard(), nullptr);
     EXPECT_EQ(view.captureCells(), QStringList{QStringLiteral("Clipboard Vault")});
-    // The vault is not here: its cell says so.
     view.cell(QStringLiteral("cell-vault"))->click();
-    EXPECT_EQ(view.feedback(), QStringLiteral("The clipboard vault is not available yet"));
+    EXPECT_EQ(rig.flowsRun, QStringList{QStringLiteral("vault")});
 
     rig.visibility.setShowScreenshotStudio(true);
     rig.visibility.setShowScreenRecorder(true);
@@ -565,17 +575,34 @@ TEST(QuickTogglesPanel, EjectsPurgesAndLocksRunOneAtATimeAndNameTheirOutcome)
     rig.settle();
     EXPECT_EQ(view.feedback(), QStringLiteral("Could not eject \"USB\": in use"));
 
+    // Each purge says what was measured before and after, and claims a
+    // release only when memory available rose.
+    const quint64 gib = quint64(1024) * 1024 * 1024;
+    rig.available = {3 * gib, 4 * gib, 4 * gib, 4 * gib, quint64(3.88 * gib), quint64(3.75 * gib)};
     view.freeMemoryTile()->click();
+    rig.settle();
     EXPECT_FALSE(view.freeMemoryTile()->isEnabled());
     view.freeMemory();
     EXPECT_EQ(rig.purge.calls, 1);
     rig.purge.finish(RAMPurgeController::Result::failed);
     rig.settle();
     EXPECT_EQ(view.feedback(), QStringLiteral("Could not free memory"));
+    const struct {
+        const char* toast;
+    } purges[] = {{"No memory was released: 4 GiB available"}, {"No memory was released: 3.75 GiB available"}};
+    for (const auto& p : purges) {
+        view.freeMemoryTile()->click();
+        rig.settle();
+        rig.purge.finish(RAMPurgeController::Result::succeeded);
+        rig.settle();
+        EXPECT_EQ(view.feedback(), QString::fromUtf8(p.toast));
+    }
+    rig.available = {3 * gib, 4 * gib};
     view.freeMemoryTile()->click();
+    rig.settle();
     rig.purge.finish(RAMPurgeController::Result::succeeded);
     rig.settle();
-    EXPECT_EQ(view.feedback(), QStringLiteral("Inactive RAM released"));
+    EXPECT_EQ(view.feedback(), QStringLiteral("Released 1 GiB: 4 GiB of memory available now"));
 
     view.lockTile()->click();
     rig.lock.finish(DesktopActionOutcome::failed(QStringLiteral("Could not lock screen")));
@@ -583,7 +610,9 @@ TEST(QuickTogglesPanel, EjectsPurgesAndLocksRunOneAtATimeAndNameTheirOutcome)
     EXPECT_EQ(view.feedback(), QStringLiteral("Could not lock screen"));
 
     // A panel that goes while a purge runs drops its answer.
+    rig.available = {gib, gib};
     view.freeMemoryTile()->click();
+    rig.settle();
     rig.view.reset();
     rig.purge.finish(RAMPurgeController::Result::succeeded);
     rig.settle();

@@ -94,10 +94,9 @@ protected:
         d.subscribe = [this](QObject* context, StatusItemController::SnapshotHandler handler) {
             return engine->subscribe(context, std::move(handler));
         };
-        d.alertRulesNeedTelemetry = [this] { return alertRulesNeed; };
-        d.evaluateAlertRules = [this](const TelemetrySnapshot&) { ++alertEvaluations; };
-        d.keepAwakeNeedsTelemetry = [this] { return keepAwakeNeed; };
-        d.evaluateKeepAwake = [this](const TelemetrySnapshot&, Date) { ++keepAwakeEvaluations; };
+        d.dutiesNeedTelemetry = [this] { return alertRulesNeed || keepAwakeNeed; };
+        d.dutiesNeedsChanged = {QString::fromLatin1(AlertRulesController::telemetryNeedsChangedNotification),
+                                QStringLiteral("Quorvel.KeepAwakeTelemetryNeedsChanged")};
         d.quit = [this] { ++quits; };
         d.overflow = overflow;
         d.bluetooth = bluetooth;
@@ -149,8 +148,6 @@ protected:
     PopoverDismissGuard dismissGuard;
     bool alertRulesNeed = false;
     bool keepAwakeNeed = false;
-    int alertEvaluations = 0;
-    int keepAwakeEvaluations = 0;
     int quits = 0;
     bool trayHostUp = true; // whether a new status item can be made
     int itemsMade = 0;
@@ -183,8 +180,9 @@ TEST_F(StatusItemControllerTest, CadenceFollowsWhatIsVisibleAndWhatNeedsData)
         {"nothing needs data", false, false, false, false, C::suspended, false},
         {"popover shown", false, false, false, true, C::foreground, false},
         {"a metric in the tray", true, false, false, false, C::background, true},
-        {"keep-awake", false, true, false, false, C::background, true},
-        {"alert rules", false, false, true, false, C::background, true},
+        // The duties are fed by the engine themselves: the hub only keeps sampling for them.
+        {"keep-awake", false, true, false, false, C::background, false},
+        {"alert rules", false, false, true, false, C::background, false},
         {"popover over a background need", true, false, true, true, C::foreground, true},
     };
     for (const Case& c : cases) {
@@ -212,10 +210,8 @@ TEST_F(StatusItemControllerTest, NeedsChangedElsewhereAreFollowedOnTheirAnnounce
     alertRulesNeed = true;
     center.post(QString::fromLatin1(AlertRulesController::telemetryNeedsChangedNotification));
     EXPECT_EQ(hub.cadence(), C::background);
-    ASSERT_TRUE(hub.isTitleTaskRunning());
+    EXPECT_FALSE(hub.isTitleTaskRunning()) << "the duty has a feed of its own";
     pass(50);
-    EXPECT_GE(alertEvaluations, 1);
-    EXPECT_GE(keepAwakeEvaluations, 1) << "every snapshot reaches both, shown title or not";
     EXPECT_EQ(tray->toolTip(), QStringLiteral("Quorvel")) << "without a metric only the icon shows";
 
     alertRulesNeed = false;

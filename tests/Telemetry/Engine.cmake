@@ -4,6 +4,7 @@ quorvel_add_test(telemetry_engine_tests
   ${CMAKE_CURRENT_LIST_DIR}/FixtureTree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FixtureTree.h
   ${CMAKE_CURRENT_LIST_DIR}/LifecycleObserverTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LinuxMachineReadersTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinuxTelemetrySourcesTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogindLifecycleEventSourceTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyProviderTests.cpp
