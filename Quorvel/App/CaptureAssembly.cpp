@@ -5,7 +5,7 @@
 #include "Quorvel/Capture/RecordingRecovery.h"
 #include "Quorvel/Capture/ScreenRecorderHostController.h"
 #include "Quorvel/Capture/ScreenRecordingAreaSelectionWindow.h"
-#include "Quorvel/Capture/ScreenRecordingEditorView.h"
+#include "Quorvel/Capture/ScreenRecordingEditorWindowController.h"
 #include "Quorvel/Capture/ScreenRecordingOverlayWindow.h"
 #include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 #include "Quorvel/Capture/StudioActions.h"

@@ -100,6 +100,12 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RecordingPreviewSurface.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorWindowController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorWindowController.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingOverlayWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingOverlayWindow.h
 )
+# On its own, so adding it moved no other source between unity batches.
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorWindowController.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -4,7 +4,6 @@
 #include "QuorvelKit/Platform/MoviePreviewPlayer.h"
 
 #include <QDateTime>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -179,23 +178,6 @@ private:
     QLabel* m_exportLabel = nullptr;
     bool m_exporting = false;
     std::shared_ptr<std::atomic_bool> m_cancelExport;
-};
-
-// The editor's one window: each recording opened replaces the one shown;
-// closing it lets it go, and the next recording opens a new one. Main thread.
-class ScreenRecordingEditorWindowController final {
-public:
-    explicit ScreenRecordingEditorWindowController(ScreenRecordingEditorView::Dependencies dependencies);
-    ~ScreenRecordingEditorWindowController();
-
-    void show(const QString& file);
-    QWidget* window() const { return m_window; }
-    ScreenRecordingEditorView* view() const { return m_view; }
-
-private:
-    ScreenRecordingEditorView::Dependencies m_deps;
-    QPointer<QWidget> m_window;
-    QPointer<ScreenRecordingEditorView> m_view;
 };
 
 } // namespace quorvel

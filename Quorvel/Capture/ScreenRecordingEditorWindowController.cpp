@@ -1,0 +1,53 @@
+#include "Quorvel/Capture/ScreenRecordingEditorWindowController.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QScreen>
+#include <QVBoxLayout>
+
+Q_DECLARE_LOGGING_CATEGORY(lcRecordingEditor)
+
+namespace quorvel {
+
+ScreenRecordingEditorWindowController::ScreenRecordingEditorWindowController(
+    ScreenRecordingEditorView::Dependencies dependencies)
+    : m_deps(std::move(dependencies))
+{
+}
+
+ScreenRecordingEditorWindowController::~ScreenRecordingEditorWindowController()
+{
+    delete m_window.data();
+}
+
+void ScreenRecordingEditorWindowController::show(const QString& file)
+{
+    if (!m_window) {
+        auto* window = new QWidget(nullptr, Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose); // with its view and pictures; the next recording makes it again
+        window->setObjectName(QStringLiteral("recordingEditorWindow"));
+        window->setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel — Screen & Audio Recording Editor")));
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        window->resize(720, 520);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            window->move(screen->availableGeometry().center() - QPoint(360, 260));
+        m_window = window;
+    }
+    // A new recording replaces the one shown; the window keeps its place and size.
+    delete m_view.data();
+    QPointer<QWidget> window = m_window;
+    m_view = new ScreenRecordingEditorView(m_deps, file, [window] {
+        if (window)
+            window->close();
+    }, m_window);
+    m_window->layout()->addWidget(m_view);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    qCDebug(lcRecordingEditor) << "recording editor shown:" << file;
+}
+
+} // namespace quorvel
