@@ -7034,10 +7034,6 @@ Inhalt:
         <translation>Inaktiver RAM freigegeben</translation>
     </message>
     <message>
-        <source>Screenshots are not available yet</source>
-        <translation>Bildschirmfotos sind noch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>Taking Screenshot…</source>
         <translation>Bildschirmfoto wird aufgenommen …</translation>
     </message>
@@ -7054,16 +7050,8 @@ Inhalt:
         <translation>Wachhalten konnte nicht starten</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>Texterkennung ist noch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>Text wird erkannt …</translation>
-    </message>
-    <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>Das Bildschirmfoto-Studio ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Opening Screenshot Studio…</source>

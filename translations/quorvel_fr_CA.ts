@@ -6982,10 +6982,6 @@ Contenu :
         <translation>RAM inactive libérée</translation>
     </message>
     <message>
-        <source>Screenshots are not available yet</source>
-        <translation>Les captures d’écran ne sont pas encore disponibles</translation>
-    </message>
-    <message>
         <source>Taking Screenshot…</source>
         <translation>Capture en cours…</translation>
     </message>
@@ -7002,16 +6998,8 @@ Contenu :
         <translation>Impossible de démarrer Rester éveillé</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>La reconnaissance de texte n’est pas encore disponible</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>Extraction du texte…</translation>
-    </message>
-    <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>Le studio de captures n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Opening Screenshot Studio…</source>

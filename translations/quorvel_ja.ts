@@ -6986,10 +6986,6 @@ Payload:
         <translation>非アクティブなメモリを解放しました</translation>
     </message>
     <message>
-        <source>Screenshots are not available yet</source>
-        <translation>スクリーンショットはまだ利用できません</translation>
-    </message>
-    <message>
         <source>Taking Screenshot…</source>
         <translation>スクリーンショットを撮影中…</translation>
     </message>
@@ -7006,16 +7002,8 @@ Payload:
         <translation>スリープ防止を開始できませんでした</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>テキスト認識はまだ利用できません</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>テキストを抽出中…</translation>
-    </message>
-    <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>スクリーンショットスタジオはまだ利用できません</translation>
     </message>
     <message>
         <source>Opening Screenshot Studio…</source>

@@ -6986,10 +6986,6 @@ Inhoud:
         <translation>Inactief RAM vrijgegeven</translation>
     </message>
     <message>
-        <source>Screenshots are not available yet</source>
-        <translation>Schermafbeeldingen zijn nog niet beschikbaar</translation>
-    </message>
-    <message>
         <source>Taking Screenshot…</source>
         <translation>Schermafbeelding maken…</translation>
     </message>
@@ -7006,16 +7002,8 @@ Inhoud:
         <translation>Wakker blijven kon niet starten</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>Tekstherkenning is nog niet beschikbaar</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>Tekst herkennen…</translation>
-    </message>
-    <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>Schermafbeeldingsstudio is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Opening Screenshot Studio…</source>

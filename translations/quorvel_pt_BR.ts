@@ -6982,10 +6982,6 @@ Conteúdo:
         <translation>RAM inativa liberada</translation>
     </message>
     <message>
-        <source>Screenshots are not available yet</source>
-        <translation>As capturas de tela ainda não estão disponíveis</translation>
-    </message>
-    <message>
         <source>Taking Screenshot…</source>
         <translation>Capturando a tela…</translation>
     </message>
@@ -7002,16 +6998,8 @@ Conteúdo:
         <translation>Não foi possível iniciar o Manter acordado</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>O reconhecimento de texto ainda não está disponível</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>Extraindo o texto…</translation>
-    </message>
-    <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>O Estúdio de capturas ainda não está disponível</translation>
     </message>
     <message>
         <source>Opening Screenshot Studio…</source>

@@ -6986,10 +6986,6 @@ Payload:
         <translation>Etkin olmayan RAM boşaltıldı</translation>
     </message>
     <message>
-        <source>Screenshots are not available yet</source>
-        <translation>Ekran görüntüleri henüz kullanılamıyor</translation>
-    </message>
-    <message>
         <source>Taking Screenshot…</source>
         <translation>Ekran Görüntüsü Alınıyor…</translation>
     </message>
@@ -7006,16 +7002,8 @@ Payload:
         <translation>Uyanık Tutma başlatılamadı</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>Metin tanıma henüz kullanılamıyor</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>Metin Çıkarılıyor…</translation>
-    </message>
-    <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>Ekran Görüntüsü Stüdyosu henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Opening Screenshot Studio…</source>

@@ -6986,10 +6986,6 @@ Payload:
         <translation>Неактивну RAM звільнено</translation>
     </message>
     <message>
-        <source>Screenshots are not available yet</source>
-        <translation>Знімки екрана поки що недоступні</translation>
-    </message>
-    <message>
         <source>Taking Screenshot…</source>
         <translation>Створення знімка екрана…</translation>
     </message>
@@ -7006,16 +7002,8 @@ Payload:
         <translation>Не вдалося запустити режим без сну</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>Розпізнавання тексту поки що недоступне</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>Розпізнавання тексту…</translation>
-    </message>
-    <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>Студія знімків поки що недоступна</translation>
     </message>
     <message>
         <source>Opening Screenshot Studio…</source>

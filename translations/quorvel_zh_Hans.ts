@@ -6982,10 +6982,6 @@ Payload:
         <translation>非活动内存已释放</translation>
     </message>
     <message>
-        <source>Screenshots are not available yet</source>
-        <translation>截图尚不可用</translation>
-    </message>
-    <message>
         <source>Taking Screenshot…</source>
         <translation>正在截图…</translation>
     </message>
@@ -7002,16 +6998,8 @@ Payload:
         <translation>无法启动保持唤醒</translation>
     </message>
     <message>
-        <source>Text recognition is not available yet</source>
-        <translation>文字识别尚不可用</translation>
-    </message>
-    <message>
         <source>Extracting Text…</source>
         <translation>正在提取文字…</translation>
-    </message>
-    <message>
-        <source>Screenshot Studio is not available yet</source>
-        <translation>截图工作室尚不可用</translation>
     </message>
     <message>
         <source>Opening Screenshot Studio…</source>

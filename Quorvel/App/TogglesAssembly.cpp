@@ -6,7 +6,6 @@
 #include "Quorvel/App/KitGraph.h"
 #include "Quorvel/Mirror/CameraMicGuardSheet.h"
 #include "Quorvel/Popover/PopoverServices.h"
-#include "Quorvel/Shortcuts/ShortcutActionHandlers.h"
 #include "Quorvel/Toggles/EmptyTrashConfirmation.h"
 #include "Quorvel/Toggles/RecordingMenu.h"
 
@@ -94,13 +93,9 @@ TogglesAssembly::TogglesAssembly(Parts parts)
         });
     };
     s.freeMemory = [] { return RAMPurgeController(std::make_shared<ProcMemorySource>()).run(); };
-    // The shortcut actions' capture flows: each closes the popover first and
-    // waits a moment for it to go.
-    if (ShortcutActionHandlers* flows = m_parts.flows) {
-        s.captureScreenshot = [flows] { flows->takeScreenshot(CaptureMode::interactiveSelection); };
-        s.extractText = [flows] { flows->extractText(); };
-        s.openScreenshotStudio = [flows] { flows->openScreenshotStudio(); };
-    }
+    // The capture flows the tray menu and the hot keys run too: each closes
+    // the popover first and waits a moment for it to go.
+    s.capture = &m_parts.capture->flows();
     s.makePresentationSheet = m_parts.makePresentationSheet;
     s.toggleClipboardVault = m_parts.toggleClipboardVault;
     s.isCameraMirrorShown = m_parts.isCameraMirrorShown;

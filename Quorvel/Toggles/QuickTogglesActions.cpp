@@ -6,6 +6,7 @@
 
 #include "Quorvel/Dashboard/CardLabel.h"
 #include "Quorvel/Dashboard/SheetPresenter.h"
+#include "Quorvel/Shortcuts/CaptureFlows.h"
 #include "Quorvel/Toggles/QuickToggleButtons.h"
 #include "Quorvel/Toggles/QuickTogglesFigures.h"
 
@@ -225,8 +226,7 @@ bool QuickTogglesTabView::runOrSayMissing(const std::function<void()>& action, c
 
 void QuickTogglesTabView::captureScreenshot()
 {
-    if (!runOrSayMissing(m_services.captureScreenshot, QT_TRANSLATE_NOOP("Quorvel", "Screenshots are not available yet")))
-        return;
+    m_services.capture->takeScreenshot(CaptureMode::interactiveSelection);
     showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Taking Screenshot…")));
 }
 
@@ -250,15 +250,13 @@ void QuickTogglesTabView::toggleKeepAwake()
 
 void QuickTogglesTabView::extractText()
 {
-    if (!runOrSayMissing(m_services.extractText, QT_TRANSLATE_NOOP("Quorvel", "Text recognition is not available yet")))
-        return;
+    m_services.capture->extractText();
     showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Extracting Text…")));
 }
 
 void QuickTogglesTabView::openScreenshotStudio()
 {
-    if (!runOrSayMissing(m_services.openScreenshotStudio, QT_TRANSLATE_NOOP("Quorvel", "Screenshot Studio is not available yet")))
-        return;
+    m_services.capture->captureAreaAndEdit();
     showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Opening Screenshot Studio…")));
 }
 

@@ -66,7 +66,8 @@ SymbolView* rowSymbol(QWidget* parent)
 QuickTogglesTabView::QuickTogglesTabView(QuickTogglesServices services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services))
 {
-    Q_ASSERT(m_services.settings && m_services.visibility && m_services.notifications && m_services.keepAwake);
+    Q_ASSERT(m_services.settings && m_services.visibility && m_services.notifications && m_services.keepAwake
+             && m_services.capture);
     setObjectName(QStringLiteral("quickTogglesTab"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     m_column = new QVBoxLayout(this);

@@ -32,6 +32,7 @@
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/FakeAudioBackend.h"
+#include "tests/support/RecordingCaptureFlows.h"
 #include "tests/support/RecordingDesktopControl.h"
 #include "tests/support/Screenshots.h"
 
@@ -264,6 +265,7 @@ public:
         };
         s.ejectRemovableDrives = [this] { return eject.start(); };
         s.startAreaRecording = [this] { ++areaRecordings; };
+        s.capture = &captureFlows;
         s.showRecordingControls = [this](std::optional<quint32> display) { controlsShownOn.append(display); };
         s.meetingRecording = meeting.get();
         s.currentWiFiName = [this] { return wifiName; };
@@ -343,6 +345,7 @@ public:
     bool clipboardPinnable = true;
     int pins = 0;
     int areaRecordings = 0;
+    test::RecordingCaptureFlows captureFlows;
     QList<std::optional<quint32>> controlsShownOn;
     std::optional<QString> wifiName;
     int panelShown = 0;
@@ -389,6 +392,16 @@ TEST(QuickTogglesPanel, CaptureCardAndItsCellsFollowTheModulesAndThePins)
     view.cell(QStringLiteral("cell-pin"))->click();
     EXPECT_EQ(view.feedback(), QStringLiteral("No image, text, or color on clipboard"));
     EXPECT_TRUE(view.feedbackIsFailure());
+
+    // The capture tile and cells run the capture flows, the same the tray menu and the hot keys run.
+    view.findChild<QAbstractButton*>(QStringLiteral("tile-capture"))->click();
+    EXPECT_EQ(view.feedback(), QStringLiteral("Taking Screenshot…"));
+    view.cell(QStringLiteral("cell-extractText"))->click();
+    EXPECT_EQ(view.feedback(), QStringLiteral("Extracting Text…"));
+    view.cell(QStringLiteral("cell-studio"))->click();
+    EXPECT_EQ(view.feedback(), QStringLiteral("Opening Screenshot Studio…"));
+    EXPECT_EQ(rig.captureFlows.started,
+              (QStringList{QStringLiteral("screenshot area"), QStringLiteral("text"), QStringLiteral("studio")}));
 
     // The card's subtitle and glow follow the recorder; completed counts as idle.
     EXPECT_EQ(view.captureCard()->glow(), BentoGlowAccent::amber);
