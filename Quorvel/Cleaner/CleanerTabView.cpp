@@ -126,11 +126,7 @@ CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : Q
     c->addStretch(1);
 
     connect(m_state, &CleanerTabState::shellChanged, this, [this] { refreshShell(); });
-    for (auto signal : {&CleanerTabState::junkChanged, &CleanerTabState::orphansChanged, &CleanerTabState::tweaksChanged,
-                        &CleanerTabState::permissionsChanged, &CleanerTabState::toolGuardChanged,
-                        &CleanerTabState::maintenanceChanged, &CleanerTabState::uninstallerFeedbackChanged,
-                        &CleanerTabState::sectionStatusChanged, &CleanerTabState::developerCachesChanged,
-                        &CleanerTabState::homebrewChanged})
+    for (auto signal : {&CleanerTabState::uninstallerFeedbackChanged, &CleanerTabState::sectionStatusChanged})
         connect(m_state, signal, this, [this] { refreshStatistics(); });
     refreshShell();
 }

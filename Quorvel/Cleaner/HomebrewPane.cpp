@@ -46,13 +46,13 @@ HomebrewPane::HomebrewPane(CleanerTabState& state, QWidget* parent) : QWidget(pa
 {
     setObjectName(QStringLiteral("homebrewPane"));
     m_slot = column(this, 10);
-    connect(&m_state, &CleanerTabState::homebrewChanged, this, [this] { refresh(); });
+    connect(&m_state.homebrew(), &HomebrewPaneState::changed, this, [this] { refresh(); });
     refresh(true);
 }
 
 void HomebrewPane::refresh(bool force)
 {
-    const HomebrewPaneFigures f = HomebrewPaneFigures::make(m_state.homebrew());
+    const HomebrewPaneFigures f = HomebrewPaneFigures::make(m_state.homebrew().data());
     if (!force && f == m_figures)
         return;
     m_figures = f;
@@ -75,7 +75,7 @@ void HomebrewPane::refresh(bool force)
     auto* check = smallButton(QStringLiteral("checkBrew"),
                               f.checkBusy ? QStringLiteral("arrow.triangle.2.circlepath") : QStringLiteral("arrow.clockwise"),
                               f.checkText, StorageHue::primary, 0.08, f.checkEnabled);
-    connect(check, &QAbstractButton::clicked, this, [this] { m_state.scanHomebrew(); });
+    connect(check, &QAbstractButton::clicked, this, [this] { m_state.homebrew().scanHomebrew(); });
     header->addWidget(check, 0, Qt::AlignVCenter);
     c->addLayout(header);
 
@@ -84,14 +84,14 @@ void HomebrewPane::refresh(bool force)
         if (f.showsUpgradeAll) {
             auto* all = smallButton(QStringLiteral("upgradeAll"), QStringLiteral("arrow.up.circle.fill"), f.upgradeAllText,
                                     StorageHue::orange, 1.0, f.actionsEnabled);
-            connect(all, &QAbstractButton::clicked, this, [this] { m_state.upgradeAllBrewPackages(); });
+            connect(all, &QAbstractButton::clicked, this, [this] { m_state.homebrew().upgradeAllBrewPackages(); });
             actions->addWidget(all, 1);
         }
         if (f.showsAutoremove) {
             auto* autoremove = smallButton(QStringLiteral("autoremove"), QStringLiteral("leaf.fill"), f.autoremoveText,
                                            StorageHue::green, 0.15, f.actionsEnabled);
             // Asks first: after this click is done.
-            connect(autoremove, &QAbstractButton::clicked, this, [this] { m_state.requestAutoremoveBrewOrphans(); },
+            connect(autoremove, &QAbstractButton::clicked, this, [this] { m_state.homebrew().requestAutoremoveBrewOrphans(); },
                     Qt::QueuedConnection);
             actions->addWidget(autoremove, 1);
         }
@@ -101,7 +101,7 @@ void HomebrewPane::refresh(bool force)
     if (!f.rows.isEmpty()) {
         auto* list = new QWidget;
         auto* rows = column(list, 4);
-        const QList<HomebrewOutdatedPackage> packages = m_state.homebrew().brewSnapshot->outdatedPackages;
+        const QList<HomebrewOutdatedPackage> packages = m_state.homebrew().data().brewSnapshot->outdatedPackages;
         for (qsizetype i = 0; i < f.rows.size(); ++i) {
             const BrewRowFigures& figures = f.rows[i];
             auto* plate = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.04, std::nullopt, 0, 7});
@@ -124,7 +124,7 @@ void HomebrewPane::refresh(bool force)
                 auto* update = smallButton(QStringLiteral("update"), QString(), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Update")),
                                            StorageHue::primary, 0.08, figures.updateEnabled);
                 const HomebrewOutdatedPackage package = packages.value(i);
-                connect(update, &QAbstractButton::clicked, this, [this, package] { m_state.upgradeBrewPackage(package); });
+                connect(update, &QAbstractButton::clicked, this, [this, package] { m_state.homebrew().upgradeBrewPackage(package); });
                 r->addWidget(update, 0, Qt::AlignVCenter);
             }
             plate->setLayout(r);

@@ -20,15 +20,15 @@ MaintenancePane::MaintenancePane(CleanerTabState& state, QWidget* parent) : QWid
 {
     setObjectName(QStringLiteral("maintenancePane"));
     m_slot = column(this, 6);
-    connect(&m_state, &CleanerTabState::maintenanceChanged, this, [this] { refresh(); });
+    connect(&m_state.maintenance(), &MaintenancePaneState::changed, this, [this] { refresh(); });
     refresh(true);
 }
 
 void MaintenancePane::refresh(bool force)
 {
-    if (!force && m_shown == m_state.maintenance())
+    if (!force && m_shown == m_state.maintenance().data())
         return;
-    m_shown = m_state.maintenance();
+    m_shown = m_state.maintenance().data();
     clearLayout(m_slot);
     m_slot->addWidget(makeHeader());
     m_slot->addSpacing(4);
@@ -101,7 +101,7 @@ QWidget* MaintenancePane::makeRow(MaintenanceTaskKind kind)
         label->addWidget(new StorageText(runText, CardStyle::caption(QFont::DemiBold), StorageHue::white));
         run->setLayout(label);
         run->setEnabled(!data.runningMaintenanceTask.has_value());
-        connect(run, &QAbstractButton::clicked, this, [this, kind] { m_state.runMaintenanceTask(kind); }, Qt::QueuedConnection);
+        connect(run, &QAbstractButton::clicked, this, [this, kind] { m_state.maintenance().runMaintenanceTask(kind); }, Qt::QueuedConnection);
         line->addWidget(run, 0, Qt::AlignVCenter);
     }
     c->addLayout(line);

@@ -30,7 +30,7 @@ XcodeGuardPane::XcodeGuardPane(CleanerTabState& state, QWidget* parent) : QWidge
 {
     setObjectName(QStringLiteral("xcodeGuardPane"));
     m_slot = column(this, 10);
-    connect(&m_state, &CleanerTabState::toolGuardChanged, this, [this] { refresh(); });
+    connect(&m_state.toolGuard(), &XcodeGuardPaneState::changed, this, [this] { refresh(); });
     refresh(true);
 }
 
@@ -41,7 +41,7 @@ QString XcodeGuardPane::memoryText(quint64 bytes)
 
 void XcodeGuardPane::refresh(bool force)
 {
-    const CleanerGuardData& data = m_state.toolGuard();
+    const CleanerGuardData& data = m_state.toolGuard().data();
     // The feedback line is the tab's; the pane redraws for the rest.
     CleanerGuardData drawn = data;
     drawn.xcodeFeedbackMessage.reset();
@@ -93,7 +93,7 @@ QWidget* XcodeGuardPane::makeSummary()
                            scanning ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scanning\u2026"))
                                     : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Refresh")),
                            false, StorageHue::blue, !scanning, scanning);
-    connect(refresh, &QAbstractButton::clicked, this, [this] { m_state.refreshXcodeGuard(); }, Qt::QueuedConnection);
+    connect(refresh, &QAbstractButton::clicked, this, [this] { m_state.toolGuard().refreshXcodeGuard(); }, Qt::QueuedConnection);
     c->addWidget(refresh);
     return card;
 }
@@ -153,7 +153,7 @@ QWidget* XcodeGuardPane::makeProcesses()
                               process.isStopped ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Resume"))
                                                 : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Freeze")),
                               false, StorageHue::cyan, true, false);
-        connect(freeze, &QAbstractButton::clicked, this, [this, process] { m_state.toggleFreeze(process); }, Qt::QueuedConnection);
+        connect(freeze, &QAbstractButton::clicked, this, [this, process] { m_state.toolGuard().toggleFreeze(process); }, Qt::QueuedConnection);
         // Which row a press landed on, for a reader of the log.
         connect(freeze, &QAbstractButton::pressed, this, [process] {
             qCDebug(lcCleanerTab).noquote() << QStringLiteral("pressed the %1 button of pid %2")
@@ -164,7 +164,7 @@ QWidget* XcodeGuardPane::makeProcesses()
         auto* end = button(QStringLiteral("endTool"), QStringLiteral("xmark.circle.fill"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "End")),
                            true, StorageHue::red, true, false);
         // Asks first: after this click is done.
-        connect(end, &QAbstractButton::clicked, this, [this, process] { m_state.requestTerminateToolProcess(process); },
+        connect(end, &QAbstractButton::clicked, this, [this, process] { m_state.toolGuard().requestTerminateToolProcess(process); },
                 Qt::QueuedConnection);
         connect(end, &QAbstractButton::pressed, this, [process] {
             qCDebug(lcCleanerTab).noquote() << QStringLiteral("pressed the end button of pid %1").arg(process.pid);
