@@ -7,24 +7,16 @@
 #include "Quorvel/Cleaner/UninstallerState.h"
 
 #include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
-#include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
-#include "QuorvelKit/Platform/CleanerPaths.h"
 
-#include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
-#include "QuorvelKit/Foundation/WhenFinished.h"
-#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 
 #include <type_traits>
 
 Q_LOGGING_CATEGORY(lcCleanerTab, "quorvel.app.cleaner")
-
 
 namespace quorvel {
 namespace {

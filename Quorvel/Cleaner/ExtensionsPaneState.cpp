@@ -4,12 +4,7 @@
 #include "Quorvel/Cleaner/CleanerQuestions.h"
 
 #include "QuorvelKit/Foundation/Error.h"
-#include "QuorvelKit/Foundation/Format.h"
-#include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
-#include "QuorvelKit/Platform/CleanerPaths.h"
-#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/HomebrewPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/HomebrewPaneState.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -42,17 +43,17 @@ QAbstractButton* smallButton(const QString& objectName, const QString& symbol, c
 
 } // namespace
 
-HomebrewPane::HomebrewPane(CleanerTabState& state, QWidget* parent) : QWidget(parent), m_state(state)
+HomebrewPane::HomebrewPane(HomebrewPaneState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("homebrewPane"));
     m_slot = column(this, 10);
-    connect(&m_state.homebrew(), &HomebrewPaneState::changed, this, [this] { refresh(); });
+    connect(&m_state, &HomebrewPaneState::changed, this, [this] { refresh(); });
     refresh(true);
 }
 
 void HomebrewPane::refresh(bool force)
 {
-    const HomebrewPaneFigures f = HomebrewPaneFigures::make(m_state.homebrew().data());
+    const HomebrewPaneFigures f = HomebrewPaneFigures::make(m_state.data());
     if (!force && f == m_figures)
         return;
     m_figures = f;
@@ -75,7 +76,7 @@ void HomebrewPane::refresh(bool force)
     auto* check = smallButton(QStringLiteral("checkBrew"),
                               f.checkBusy ? QStringLiteral("arrow.triangle.2.circlepath") : QStringLiteral("arrow.clockwise"),
                               f.checkText, StorageHue::primary, 0.08, f.checkEnabled);
-    connect(check, &QAbstractButton::clicked, this, [this] { m_state.homebrew().scanHomebrew(); });
+    connect(check, &QAbstractButton::clicked, this, [this] { m_state.scanHomebrew(); });
     header->addWidget(check, 0, Qt::AlignVCenter);
     c->addLayout(header);
 
@@ -84,14 +85,14 @@ void HomebrewPane::refresh(bool force)
         if (f.showsUpgradeAll) {
             auto* all = smallButton(QStringLiteral("upgradeAll"), QStringLiteral("arrow.up.circle.fill"), f.upgradeAllText,
                                     StorageHue::orange, 1.0, f.actionsEnabled);
-            connect(all, &QAbstractButton::clicked, this, [this] { m_state.homebrew().upgradeAllBrewPackages(); });
+            connect(all, &QAbstractButton::clicked, this, [this] { m_state.upgradeAllBrewPackages(); });
             actions->addWidget(all, 1);
         }
         if (f.showsAutoremove) {
             auto* autoremove = smallButton(QStringLiteral("autoremove"), QStringLiteral("leaf.fill"), f.autoremoveText,
                                            StorageHue::green, 0.15, f.actionsEnabled);
             // Asks first: after this click is done.
-            connect(autoremove, &QAbstractButton::clicked, this, [this] { m_state.homebrew().requestAutoremoveBrewOrphans(); },
+            connect(autoremove, &QAbstractButton::clicked, this, [this] { m_state.requestAutoremoveBrewOrphans(); },
                     Qt::QueuedConnection);
             actions->addWidget(autoremove, 1);
         }
@@ -101,7 +102,7 @@ void HomebrewPane::refresh(bool force)
     if (!f.rows.isEmpty()) {
         auto* list = new QWidget;
         auto* rows = column(list, 4);
-        const QList<HomebrewOutdatedPackage> packages = m_state.homebrew().data().brewSnapshot->outdatedPackages;
+        const QList<HomebrewOutdatedPackage> packages = m_state.data().brewSnapshot->outdatedPackages;
         for (qsizetype i = 0; i < f.rows.size(); ++i) {
             const BrewRowFigures& figures = f.rows[i];
             auto* plate = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.04, std::nullopt, 0, 7});
@@ -124,7 +125,7 @@ void HomebrewPane::refresh(bool force)
                 auto* update = smallButton(QStringLiteral("update"), QString(), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Update")),
                                            StorageHue::primary, 0.08, figures.updateEnabled);
                 const HomebrewOutdatedPackage package = packages.value(i);
-                connect(update, &QAbstractButton::clicked, this, [this, package] { m_state.homebrew().upgradeBrewPackage(package); });
+                connect(update, &QAbstractButton::clicked, this, [this, package] { m_state.upgradeBrewPackage(package); });
                 r->addWidget(update, 0, Qt::AlignVCenter);
             }
             plate->setLayout(r);

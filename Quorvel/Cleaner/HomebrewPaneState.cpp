@@ -3,13 +3,8 @@
 #include "Quorvel/Cleaner/CleanerAnswer.h"
 #include "Quorvel/Cleaner/CleanerQuestions.h"
 
-#include "QuorvelKit/Foundation/Error.h"
-#include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
-#include "QuorvelKit/Platform/CleanerPaths.h"
-#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -20,7 +15,6 @@ namespace quorvel {
 
 using cleanerAnswer::Answer;
 using cleanerAnswer::take;
-using cleanerAnswer::unknownFailure;
 
 HomebrewPaneState::HomebrewPaneState(const CleanerTabServices& services, std::function<bool(const CleanerQuestion&)> ask,
                                      QObject* parent)

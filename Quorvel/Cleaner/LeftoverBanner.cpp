@@ -1,7 +1,7 @@
 #include "Quorvel/Cleaner/LeftoverBanner.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
-#include "Quorvel/Cleaner/CleanerTabState.h"
+#include "Quorvel/Cleaner/OrphanHunterPaneState.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
@@ -18,7 +18,7 @@ namespace quorvel {
 
 using namespace cleanerParts;
 
-LeftoverBanner::LeftoverBanner(TrashSentinelMonitor& sentinel, CleanerTabState& state, QWidget* parent)
+LeftoverBanner::LeftoverBanner(TrashSentinelMonitor& sentinel, OrphanHunterPaneState& state, QWidget* parent)
     : QWidget(parent), m_sentinel(sentinel), m_state(state)
 {
     setObjectName(QStringLiteral("leftoverBanner"));
@@ -58,7 +58,7 @@ void LeftoverBanner::refresh()
     cleanRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean")), CardStyle::caption(QFont::Bold),
                                         StorageHue::white));
     clean->setLayout(cleanRow);
-    connect(clean, &QAbstractButton::clicked, this, [this] { m_state.orphans().cleanDetectedLeftover(); }, Qt::QueuedConnection);
+    connect(clean, &QAbstractButton::clicked, this, [this] { m_state.cleanDetectedLeftover(); }, Qt::QueuedConnection);
     r->addWidget(clean, 0, Qt::AlignVCenter);
     auto* dismiss = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0, std::nullopt, 0, -1});
     dismiss->setObjectName(QStringLiteral("bannerDismiss"));
@@ -66,7 +66,7 @@ void LeftoverBanner::refresh()
     auto* dismissRow = row(0, QMargins(2, 2, 2, 2));
     dismissRow->addWidget(new StorageSymbol(QStringLiteral("xmark.circle.fill"), 12, StorageHue::secondary));
     dismiss->setLayout(dismissRow);
-    connect(dismiss, &QAbstractButton::clicked, this, [this] { m_state.orphans().dismissDetectedLeftover(); }, Qt::QueuedConnection);
+    connect(dismiss, &QAbstractButton::clicked, this, [this] { m_state.dismissDetectedLeftover(); }, Qt::QueuedConnection);
     r->addWidget(dismiss, 0, Qt::AlignVCenter);
     plate->setLayout(r);
     outer->addWidget(plate);

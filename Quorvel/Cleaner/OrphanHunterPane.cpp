@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/OrphanHunterPaneState.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -21,17 +22,17 @@ constexpr int orphanListMaximumHeight = 220;
 constexpr int belowTextMaximumWidth = 380;
 }
 
-OrphanHunterPane::OrphanHunterPane(CleanerTabState& state, QWidget* parent) : QWidget(parent), m_state(state)
+OrphanHunterPane::OrphanHunterPane(OrphanHunterPaneState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("orphanPane"));
     m_slot = column(this, 10);
-    connect(&m_state.orphans(), &OrphanHunterPaneState::changed, this, [this] { refresh(); });
+    connect(&m_state, &OrphanHunterPaneState::changed, this, [this] { refresh(); });
     refresh(true);
 }
 
 void OrphanHunterPane::refresh(bool force)
 {
-    const OrphanPaneFigures figures = OrphanPaneFigures::make(m_state.orphans().data(), m_state.orphans().selectedOrphanBytes());
+    const OrphanPaneFigures figures = OrphanPaneFigures::make(m_state.data(), m_state.selectedOrphanBytes());
     if (!force && figures == m_figures)
         return;
     m_figures = figures;
@@ -53,12 +54,12 @@ QWidget* OrphanHunterPane::makeHeader()
     auto* buttons = row(8);
     auto* scan = button(QStringLiteral("scanOrphans"), QStringLiteral("magnifyingglass"), f.scanText, false,
                         StorageHue::indigo, f.buttonsEnabled, f.scanBusy);
-    connect(scan, &QAbstractButton::clicked, this, [this] { m_state.orphans().scanOrphans(); });
+    connect(scan, &QAbstractButton::clicked, this, [this] { m_state.scanOrphans(); });
     buttons->addWidget(scan, 1);
     if (f.showsClean) {
         auto* clean = button(QStringLiteral("cleanOrphans"), QStringLiteral("trash.fill"), f.cleanText, true,
                              StorageHue::indigo, f.buttonsEnabled, f.cleanBusy);
-        connect(clean, &QAbstractButton::clicked, this, [this] { m_state.orphans().cleanSelectedOrphans(); }, Qt::QueuedConnection);
+        connect(clean, &QAbstractButton::clicked, this, [this] { m_state.cleanSelectedOrphans(); }, Qt::QueuedConnection);
         buttons->addWidget(clean, 1);
     }
     c->addLayout(buttons);
@@ -123,7 +124,7 @@ QWidget* OrphanHunterPane::makeBelow()
         button->setLayout(r);
         const QString id = group.id;
         // Ticking a browser's leftovers asks first: after this click is done.
-        connect(button, &QAbstractButton::clicked, this, [this, id] { m_state.orphans().toggleOrphanGroup(id); }, Qt::QueuedConnection);
+        connect(button, &QAbstractButton::clicked, this, [this, id] { m_state.toggleOrphanGroup(id); }, Qt::QueuedConnection);
         rows->addWidget(button);
     }
     // Height the list is given beyond its rows goes below them, not into them.

@@ -3,7 +3,6 @@
 #include "Quorvel/Cleaner/CleanerAnswer.h"
 #include "Quorvel/Cleaner/CleanerQuestions.h"
 
-#include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
@@ -21,7 +20,6 @@ namespace quorvel {
 
 using cleanerAnswer::Answer;
 using cleanerAnswer::take;
-using cleanerAnswer::unknownFailure;
 
 OrphanHunterPaneState::OrphanHunterPaneState(const CleanerTabServices& services, std::function<bool(const CleanerQuestion&)> ask,
                                              QObject* parent)

@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/SystemJunkPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SystemJunkPaneState.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -15,7 +16,7 @@ namespace quorvel {
 
 using namespace cleanerParts;
 
-SystemJunkPane::SystemJunkPane(CleanerTabState& state, QWidget* parent) : QWidget(parent), m_state(state)
+SystemJunkPane::SystemJunkPane(SystemJunkPaneState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("systemJunkPane"));
     auto* c = column(this, 10);
@@ -26,8 +27,8 @@ SystemJunkPane::SystemJunkPane(CleanerTabState& state, QWidget* parent) : QWidge
     c->addLayout(m_listSlot);
     c->addLayout(m_tunerSlot);
     c->addStretch(1);
-    connect(&m_state.junk(), &SystemJunkPaneState::changed, this, [this] { refresh(); });
-    connect(&m_state.junk(), &SystemJunkPaneState::browsersChanged, this, [this] { refreshTuner(); });
+    connect(&m_state, &SystemJunkPaneState::changed, this, [this] { refresh(); });
+    connect(&m_state, &SystemJunkPaneState::browsersChanged, this, [this] { refreshTuner(); });
     refresh(true);
     refreshTuner(true);
 }
@@ -36,12 +37,12 @@ void SystemJunkPane::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // The browsers are looked for each time the card comes on screen.
-    m_state.junk().detectBrowsers();
+    m_state.detectBrowsers();
 }
 
 void SystemJunkPane::refresh(bool force)
 {
-    const JunkPaneFigures figures = JunkPaneFigures::make(m_state.junk().data(), m_state.junk().selectedJunkBytes());
+    const JunkPaneFigures figures = JunkPaneFigures::make(m_state.data(), m_state.selectedJunkBytes());
     if (!force && figures == m_figures)
         return;
     m_figures = figures;
@@ -92,7 +93,7 @@ void SystemJunkPane::refresh(bool force)
         r->addWidget(size, 0, Qt::AlignVCenter);
         button->setLayout(r);
         const QString id = rowFigures.id;
-        connect(button, &QAbstractButton::clicked, this, [this, id] { m_state.junk().toggleJunkCategory(id); });
+        connect(button, &QAbstractButton::clicked, this, [this, id] { m_state.toggleJunkCategory(id); });
         rows->addWidget(button);
     }
     m_listSlot->addWidget(list);
@@ -108,13 +109,13 @@ QWidget* SystemJunkPane::makeHeader()
     auto* buttons = row(8);
     auto* scan = button(QStringLiteral("scanJunk"), QStringLiteral("magnifyingglass"), f.scanText, false, StorageHue::mint,
                         f.buttonsEnabled, f.scanBusy);
-    connect(scan, &QAbstractButton::clicked, this, [this] { m_state.junk().scanJunk(); });
+    connect(scan, &QAbstractButton::clicked, this, [this] { m_state.scanJunk(); });
     buttons->addWidget(scan, 1);
     if (f.showsClean) {
         auto* clean = button(QStringLiteral("cleanJunk"), QStringLiteral("trash.fill"), f.cleanText, true, StorageHue::mint,
                              f.buttonsEnabled, f.cleanBusy);
         // Asks first: the question names what goes and from where.
-        connect(clean, &QAbstractButton::clicked, this, [this] { m_state.junk().requestJunkClean(); }, Qt::QueuedConnection);
+        connect(clean, &QAbstractButton::clicked, this, [this] { m_state.requestJunkClean(); }, Qt::QueuedConnection);
         buttons->addWidget(clean, 1);
     }
     c->addLayout(buttons);
@@ -129,7 +130,7 @@ QWidget* SystemJunkPane::makeHeader()
 
 void SystemJunkPane::refreshTuner(bool force)
 {
-    const TunerCardFigures figures = TunerCardFigures::make(m_state.junk().browsers());
+    const TunerCardFigures figures = TunerCardFigures::make(m_state.browsers());
     if (!force && figures == m_tuner)
         return;
     m_tuner = figures;
@@ -201,7 +202,7 @@ QWidget* SystemJunkPane::makeTuner()
         label->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open Settings")), paneFont(9.5, QFont::Bold), StorageHue::cyan));
         open->setLayout(label);
         const BrowserTargetApp target = browser.browser;
-        connect(open, &QAbstractButton::clicked, this, [this, target] { m_state.junk().openBrowserSettings(target); });
+        connect(open, &QAbstractButton::clicked, this, [this, target] { m_state.openBrowserSettings(target); });
         r->addWidget(open, 0, Qt::AlignVCenter);
         plate->setLayout(r);
         c->addWidget(plate);

@@ -2,6 +2,7 @@
 
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/SectionInfoButton.h"
+#include "Quorvel/Cleaner/XcodeGuardPaneState.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/Format.h"
@@ -26,11 +27,11 @@ namespace {
 constexpr int guardListMaximumHeight = 130;
 }
 
-XcodeGuardPane::XcodeGuardPane(CleanerTabState& state, QWidget* parent) : QWidget(parent), m_state(state)
+XcodeGuardPane::XcodeGuardPane(XcodeGuardPaneState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("xcodeGuardPane"));
     m_slot = column(this, 10);
-    connect(&m_state.toolGuard(), &XcodeGuardPaneState::changed, this, [this] { refresh(); });
+    connect(&m_state, &XcodeGuardPaneState::changed, this, [this] { refresh(); });
     refresh(true);
 }
 
@@ -41,7 +42,7 @@ QString XcodeGuardPane::memoryText(quint64 bytes)
 
 void XcodeGuardPane::refresh(bool force)
 {
-    const CleanerGuardData& data = m_state.toolGuard().data();
+    const CleanerGuardData& data = m_state.data();
     // The feedback line is the tab's; the pane redraws for the rest.
     CleanerGuardData drawn = data;
     drawn.xcodeFeedbackMessage.reset();
@@ -93,7 +94,7 @@ QWidget* XcodeGuardPane::makeSummary()
                            scanning ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scanning\u2026"))
                                     : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Refresh")),
                            false, StorageHue::blue, !scanning, scanning);
-    connect(refresh, &QAbstractButton::clicked, this, [this] { m_state.toolGuard().refreshXcodeGuard(); }, Qt::QueuedConnection);
+    connect(refresh, &QAbstractButton::clicked, this, [this] { m_state.refreshXcodeGuard(); }, Qt::QueuedConnection);
     c->addWidget(refresh);
     return card;
 }
@@ -153,7 +154,7 @@ QWidget* XcodeGuardPane::makeProcesses()
                               process.isStopped ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Resume"))
                                                 : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Freeze")),
                               false, StorageHue::cyan, true, false);
-        connect(freeze, &QAbstractButton::clicked, this, [this, process] { m_state.toolGuard().toggleFreeze(process); }, Qt::QueuedConnection);
+        connect(freeze, &QAbstractButton::clicked, this, [this, process] { m_state.toggleFreeze(process); }, Qt::QueuedConnection);
         // Which row a press landed on, for a reader of the log.
         connect(freeze, &QAbstractButton::pressed, this, [process] {
             qCDebug(lcCleanerTab).noquote() << QStringLiteral("pressed the %1 button of pid %2")
@@ -164,7 +165,7 @@ QWidget* XcodeGuardPane::makeProcesses()
         auto* end = button(QStringLiteral("endTool"), QStringLiteral("xmark.circle.fill"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "End")),
                            true, StorageHue::red, true, false);
         // Asks first: after this click is done.
-        connect(end, &QAbstractButton::clicked, this, [this, process] { m_state.toolGuard().requestTerminateToolProcess(process); },
+        connect(end, &QAbstractButton::clicked, this, [this, process] { m_state.requestTerminateToolProcess(process); },
                 Qt::QueuedConnection);
         connect(end, &QAbstractButton::pressed, this, [process] {
             qCDebug(lcCleanerTab).noquote() << QStringLiteral("pressed the end button of pid %1").arg(process.pid);

@@ -191,7 +191,7 @@ TEST(CleanerTabView, ContactSheetOfThePanes)
     for (const Screen& screen : screens) {
         CleanerTabFixture f;
         CleanerTabState state(f.services());
-        QWidget* pane = screen.orphans ? static_cast<QWidget*>(new OrphanHunterPane(state)) : new SystemJunkPane(state);
+        QWidget* pane = screen.orphans ? static_cast<QWidget*>(new OrphanHunterPane(state.orphans())) : new SystemJunkPane(state.junk());
         ViewShot shot(pane, {480, 900}, ColorScheme::dark);
         screen.drive(f, state);
         for (int i = 0; i < 5; ++i)
@@ -269,7 +269,7 @@ TEST(CleanerTabView, GuardPaneBadgesRowsAndItsContactSheet)
     for (const Screen& screen : screens) {
         CleanerTabFixture f;
         CleanerTabState state(f.services());
-        auto* pane = new XcodeGuardPane(state);
+        auto* pane = new XcodeGuardPane(state.toolGuard());
         ViewShot shot(pane, {480, 520}, ColorScheme::dark);
         if (screen.found) {
             state.toolGuard().refreshXcodeGuard();

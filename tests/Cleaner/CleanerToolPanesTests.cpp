@@ -78,7 +78,7 @@ TEST(MaintenancePane, ARunShowsItsSpinnerDisablesEveryRunAndKeepsEarlierOutcomes
 {
     CleanerTabFixture f;
     CleanerTabState state(f.services());
-    auto* pane = new MaintenancePane(state);
+    auto* pane = new MaintenancePane(state.maintenance());
     // The header row ends with the section's info button.
     ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
     EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::maintenance);
@@ -181,7 +181,7 @@ TEST(MaintenancePane, ContactSheet)
     for (const Screen& screen : screens) {
         CleanerTabFixture f;
         CleanerTabState state(f.services());
-        auto* pane = new MaintenancePane(state);
+        auto* pane = new MaintenancePane(state.maintenance());
         ViewShot shot(pane, {480, 820}, ColorScheme::dark);
         screen.drive(f, state);
         settle();

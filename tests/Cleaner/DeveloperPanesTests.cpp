@@ -379,7 +379,7 @@ TEST(HomebrewPane, FromItsStateAndItsContactSheet)
     for (const Screen& screen : screens) {
         CleanerTabFixture f;
         CleanerTabState state(f.services());
-        auto* pane = new HomebrewPane(state);
+        auto* pane = new HomebrewPane(state.homebrew());
         ViewShot shot(pane, {480, 300}, ColorScheme::dark);
         if (screen.data.brewSnapshot) {
             state.homebrew().scanHomebrew();
