@@ -468,8 +468,7 @@ void AppAssembly::finishLaunching()
     // the shortcuts controller, whose binding of the mute's identifier
     // replaces the feature's. Before the hub, whose menu and popover toggle
     // the mute through the feature, show the combinations and run the same flows.
-    m_shortcuts->make({[this] { return m_capture->headsUp(); }, [this] { m_screens->toggleClipboardVault(); },
-                       [this] { m_capture->toggleRecording(); }});
+    m_shortcuts->make({[this] { return m_capture->headsUp(); }, [this] { m_screens->toggleClipboardVault(); }});
     m_screens->useShortcuts({m_shortcuts->micMute(), m_shortcuts->shortcuts(), m_shortcuts->flows(),
                              m_shortcuts->keyboardLock()});
     m_screens->useDesktopControl(m_privacy->desktopControl());

@@ -3,6 +3,7 @@
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/Capture/PinnedScreenshotManager.h"
 #include "Quorvel/Capture/RecordingRecovery.h"
+#include "Quorvel/Capture/ScreenCaptureFlows.h"
 #include "Quorvel/Capture/ScreenRecorderHostController.h"
 #include "Quorvel/Capture/ScreenRecordingAreaSelectionWindow.h"
 #include "Quorvel/Capture/ScreenRecordingEditorWindowController.h"
@@ -81,6 +82,7 @@ CaptureAssembly::CaptureAssembly(const KitGraph& kit, const ControlAssembly& con
     : m_kit(kit), m_control(control),
       m_mediaModule(std::make_unique<MediaModuleLoader>(MediaModuleLoader::standardCandidates()))
 {
+    makeFlows();
 }
 
 CaptureAssembly::~CaptureAssembly()
@@ -96,6 +98,54 @@ CaptureAssembly::~CaptureAssembly()
 HeadsUpPresenter* CaptureAssembly::headsUp() const
 {
     return m_screenshotHUD.get();
+}
+
+CaptureFlows& CaptureAssembly::flows()
+{
+    return *m_flows;
+}
+
+void CaptureAssembly::makeFlows()
+{
+    // The parts are made later in the launch: each call looks them up, and
+    // one that is not there yet does nothing.
+    ScreenCaptureFlows::Services flows;
+    flows.notifications = &NotificationCenter::shared();
+    flows.headsUp = [this] { return headsUp(); };
+    flows.capture = [this](CaptureMode mode, bool copy, std::function<void(ScreenshotService::Result)> done) {
+        if (m_screenshots)
+            m_screenshots->capture(mode, copy, std::move(done));
+    };
+    flows.lastCompression = [this]() -> std::optional<MediaCompressionResult> {
+        return m_screenshots ? m_screenshots->lastCompressionResult() : std::nullopt;
+    };
+    flows.folderName = [this](const QString& folder) {
+        return m_screenshots ? m_screenshots->displayName(folder) : folder;
+    };
+    flows.reveal = [this](const QString& file, std::function<void(const QString&)> failed) {
+        if (m_screenshots)
+            m_screenshots->reveal(file, std::move(failed));
+    };
+    flows.recognizeText = [this](std::function<void()> onCaptureFinished, std::function<void(OCREngine::TextCapture)> done) {
+        if (m_ocr)
+            m_ocr->captureAndExtractText(std::move(onCaptureFinished), std::move(done));
+    };
+    flows.openInStudio = [this](const QString& file) {
+        return m_studio && m_studio->show(file) != ScreenshotEditorWindowController::OpenResult::notAPicture;
+    };
+    flows.pinFromClipboard = [this] { return m_pins && m_pins->pinFromClipboard() != nullptr; };
+    flows.pinFile = [this](const QString& file) {
+        const std::optional<QImage> picture =
+            m_pins ? PinnedScreenshotManager::readLocalPicture(file, m_stillImageCodecs.get()) : std::nullopt;
+        return picture && m_pins->pin(*picture) != nullptr;
+    };
+    flows.toggleRecording = [this] { toggleRecording(); };
+    flows.recordingUnderWay = [this]() -> std::optional<bool> {
+        if (!m_recorderHost)
+            return std::nullopt;
+        return ScreenRecorderHostController::isUnderWay(m_screenRecorder->state());
+    };
+    m_flows = std::make_unique<ScreenCaptureFlows>(std::move(flows));
 }
 
 void CaptureAssembly::makeScreenshots()

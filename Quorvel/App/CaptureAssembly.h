@@ -12,6 +12,7 @@ namespace quorvel {
 class AltKeyMonitor;
 class BarcodeDetector;
 class BootTimeClock;
+class CaptureFlows;
 class CaptureTool;
 class ColorSampler;
 class ColorSchemeSource;
@@ -34,6 +35,7 @@ class RecorderClock;
 class RecordingRecovery;
 class ScreenRecorderEngine;
 class ScreenRecorderHostController;
+class ScreenCaptureFlows;
 class ScreenRecordingAreaSelectionWindowController;
 class ScreenRecordingEditorWindowController;
 class ScreenRecordingOverlayWindowController;
@@ -79,8 +81,11 @@ public:
 
     // Empty before makeScreenshots().
     FreedesktopFileRevealer* fileRevealer() const { return m_fileRevealer.get(); }
-    // None before makeScreenshots(). The flows over them (the screenshot,
-    // text and Studio captures with their cards) are the shortcut actions'.
+    // The capture flows the tray menu, the quick toggles and the hot keys
+    // start, made with the assembly; each call looks up the parts below, so
+    // one made later in the launch is used once it is there.
+    CaptureFlows& flows();
+    // None before makeScreenshots().
     ScreenshotService* screenshots() const { return m_screenshots.get(); }
     OCREngine* ocr() const { return m_ocr.get(); }
     HeadsUpPresenter* headsUp() const;
@@ -108,6 +113,7 @@ private:
     void makePins();
     // Shows the card that says a capture failed and why.
     void showCaptureFailure(const QString& why);
+    void makeFlows();
 
     const KitGraph& m_kit;
     const ControlAssembly& m_control;
@@ -150,6 +156,8 @@ private:
     std::unique_ptr<ScreenshotEditorWindowController> m_studio;
     std::unique_ptr<AltKeyMonitor> m_altKeys;
     std::unique_ptr<PinnedScreenshotManager> m_pins;
+    // Last, so it goes first: its calls reach every part above.
+    std::unique_ptr<ScreenCaptureFlows> m_flows;
 };
 
 } // namespace quorvel

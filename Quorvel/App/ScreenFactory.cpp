@@ -518,7 +518,6 @@ QWidget* ScreenFactory::makeTogglesTab()
         parts.junkCleaner = [this]() -> SystemCleanerEngine& { return m_cleaner->systemCleaner(); };
         parts.storageActions = [this]() -> StorageActionQueue& { return m_storage->actions(); };
         parts.desktopControl = m_desktopControl;
-        parts.flows = m_flows;
         parts.makePresentationSheet = [this](std::function<void()> close) { return makePresentationSheet(std::move(close)); };
         parts.toggleClipboardVault = [this] {
             if (m_clipboardVault)
@@ -616,21 +615,11 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.updater = m_updater.get();
     hub.services = m_popoverServices.get();
     hub.shortcuts = m_shortcuts;
-    // The tray's entries run the shortcut actions' flows.
-    if (ShortcutActionHandlers* flows = m_flows) {
-        hub.takeScreenshot = [flows](CaptureMode mode) { flows->takeScreenshot(mode); };
-        hub.captureAreaAndEdit = [flows] { flows->openScreenshotStudio(); };
-        hub.extractText = [flows] { flows->extractText(); };
-        if (flows->handles(HotKeyAction::lockScreen))
-            hub.lockScreen = [flows] { flows->lockScreen(); };
-    }
+    // The tray's capture entries run the capture flows, the lock the shortcut action's.
+    hub.capture = &m_capture.flows();
+    if (ShortcutActionHandlers* flows = m_flows; flows && flows->handles(HotKeyAction::lockScreen))
+        hub.lockScreen = [flows] { flows->lockScreen(); };
     hub.showsScreenshotStudio = [] { return FeatureVisibilityStore::shared().showScreenshotStudio(); };
-    hub.toggleRecording = [capture = &m_capture] { capture->toggleRecording(); };
-    hub.recordingUnderWay = [capture = &m_capture]() -> std::optional<bool> {
-        if (!capture->recorderHost())
-            return std::nullopt;
-        return ScreenRecorderHostController::isUnderWay(capture->screenRecorder()->state());
-    };
     hub.showSpeedTest = [this] { showSpeedTest(); };
     hub.showCameraMirror = [this](std::optional<QPoint> anchor) { mirror().window().show(anchor); };
     hub.selectGuardPanel = [this] { m_panelSelection->setSelection(QuorvelPanel::toggles); };

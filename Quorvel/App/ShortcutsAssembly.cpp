@@ -2,8 +2,6 @@
 
 #include "Quorvel/App/CaptureAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
-#include "Quorvel/Capture/PinnedScreenshotManager.h"
-#include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 #include "Quorvel/Shortcuts/GlobalHotKeyManager.h"
 #include "Quorvel/Shortcuts/GlobalShortcutsController.h"
 #include "Quorvel/Shortcuts/HotKeyRecorderField.h"
@@ -89,61 +87,23 @@ void ShortcutsAssembly::make(Actions actions)
     lock.screenSaver = m_screenSaver.get();
     m_keyboardLock = std::make_unique<KeyboardLockController>(std::move(lock));
 
-    // The flows every action, tray entry and quick toggle runs. The capture
-    // part's services are made later in the launch: they are looked up each time.
+    // The shortcut actions; the capture ones run the capture part's flows,
+    // the same the tray entries and quick toggles run.
     m_locker = std::make_unique<LogindScreenLocker>(*m_kit.dbus, QCoreApplication::applicationPid());
-    CaptureAssembly* capture = &m_capture;
     ShortcutActionHandlers::Services flows;
-    flows.notifications = &NotificationCenter::shared();
     flows.headsUp = actions.headsUp;
-    flows.capture = [capture](CaptureMode mode, bool copy, std::function<void(ScreenshotService::Result)> done) {
-        if (ScreenshotService* screenshots = capture->screenshots())
-            screenshots->capture(mode, copy, std::move(done));
-    };
-    flows.lastCompression = [capture]() -> std::optional<MediaCompressionResult> {
-        ScreenshotService* screenshots = capture->screenshots();
-        return screenshots ? screenshots->lastCompressionResult() : std::nullopt;
-    };
-    flows.folderName = [capture](const QString& folder) {
-        ScreenshotService* screenshots = capture->screenshots();
-        return screenshots ? screenshots->displayName(folder) : folder;
-    };
-    flows.reveal = [capture](const QString& file, std::function<void(const QString&)> failed) {
-        if (ScreenshotService* screenshots = capture->screenshots())
-            screenshots->reveal(file, std::move(failed));
-    };
-    flows.recognizeText = [capture](std::function<void()> onCaptureFinished,
-                                    std::function<void(OCREngine::TextCapture)> done) {
-        if (OCREngine* ocr = capture->ocr())
-            ocr->captureAndExtractText(std::move(onCaptureFinished), std::move(done));
-    };
-    flows.openInStudio = [capture](const QString& file) {
-        ScreenshotEditorWindowController* studio = capture->screenshotStudio();
-        return studio && studio->show(file) != ScreenshotEditorWindowController::OpenResult::notAPicture;
-    };
-    // The pins, looked up at each use (made later in the launch).
-    flows.pinFromClipboard = [capture] { return capture->pins() && capture->pins()->pinFromClipboard() != nullptr; };
-    flows.pinFile = [capture](const QString& file) {
-        PinnedScreenshotManager* pins = capture->pins();
-        const std::optional<QImage> picture =
-            pins ? PinnedScreenshotManager::readLocalPicture(file, capture->stillImageCodecs()) : std::nullopt;
-        return picture && pins->pin(*picture) != nullptr;
-    };
     flows.isGuardArmed = [] { return CameraMicGuardEngine::shared().isArmed(); };
     flows.setGuardArmed = [](bool armed) { CameraMicGuardEngine::shared().setArmed(armed); };
     flows.togglePresentation = [] { PresentationPrivacyEngine::shared().togglePresentationMode(); };
     flows.locker = m_locker.get();
     flows.toggleClipboardVault = actions.toggleClipboardVault;
-    m_flows = std::make_unique<ShortcutActionHandlers>(std::move(flows));
+    m_flows = std::make_unique<ShortcutActionHandlers>(m_capture.flows(), std::move(flows));
 
     GlobalShortcutsController::Dependencies shortcuts;
     shortcuts.settings = m_kit.settings;
     shortcuts.hotKeys = m_hotKeys.get();
     shortcuts.micMute = m_micMute.get();
     shortcuts.headsUp = actions.headsUp;
-    // A recording of the whole display starts, or the one under way stops.
-    if (actions.recordScreen)
-        shortcuts.handlers.insert(HotKeyAction::recordScreen, actions.recordScreen);
     m_shortcuts = std::make_unique<GlobalShortcutsController>(std::move(shortcuts));
     m_shortcutsInstalled.emplace(*m_shortcuts);
     m_flows->install(*m_shortcuts);

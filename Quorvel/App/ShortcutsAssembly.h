@@ -27,7 +27,8 @@ class XcbKeyboardGrabber;
 // registry over them, the microphone mute feature with its badge (over the
 // control engines' mute), the keyboard cleaning lock (so it listens for
 // "ActivateKeyboardCleanMode" before any screen can post it), the flows the
-// actions run (the capture part's screenshots, text reading and Studio, the
+// actions run (the capture part's flows for screenshots, text reading, the
+// Studio, pins and the recording of the whole display; the
 // guard, presentation mode, the session's lock, the clipboard vault, window
 // snapping through the control engines' snap engine) and then
 // the shortcuts controller, in that order, so the controller's binding of
@@ -42,8 +43,6 @@ public:
         std::function<HeadsUpPresenter*()> headsUp;
         // Shows the clipboard vault, or hides it while it shows.
         std::function<void()> toggleClipboardVault;
-        // Starts a recording of the whole display or stops the one under way.
-        std::function<void()> recordScreen;
     };
 
     ShortcutsAssembly(const KitGraph& kit, const ControlAssembly& control, CaptureAssembly& capture);

@@ -6,7 +6,6 @@
 #include "Quorvel/App/KitGraph.h"
 #include "Quorvel/Mirror/CameraMicGuardSheet.h"
 #include "Quorvel/Popover/PopoverServices.h"
-#include "Quorvel/Shortcuts/ShortcutActionHandlers.h"
 #include "Quorvel/Toggles/EmptyTrashConfirmation.h"
 #include "Quorvel/Toggles/RecordingMenu.h"
 
@@ -101,13 +100,9 @@ TogglesAssembly::TogglesAssembly(Parts parts)
         });
     };
     s.availableMemoryNow = [popover = m_parts.popoverServices] { return popover->availableMemoryNow(); };
-    // The shortcut actions' capture flows: each closes the popover first and
-    // waits a moment for it to go.
-    ShortcutActionHandlers* flows = m_parts.flows;
-    Q_ASSERT(flows);
-    s.captureScreenshot = [flows] { flows->takeScreenshot(CaptureMode::interactiveSelection); };
-    s.extractText = [flows] { flows->extractText(); };
-    s.openScreenshotStudio = [flows] { flows->openScreenshotStudio(); };
+    // The capture flows the tray menu and the hot keys run too: each closes
+    // the popover first and waits a moment for it to go.
+    s.capture = &m_parts.capture->flows();
     s.makePresentationSheet = m_parts.makePresentationSheet;
     s.toggleClipboardVault = m_parts.toggleClipboardVault;
     s.isCameraMirrorShown = m_parts.isCameraMirrorShown;

@@ -12,7 +12,6 @@ class CaptureAssembly;
 class ControlAssembly;
 class DesktopControl;
 class DesktopSwitch;
-class ShortcutActionHandlers;
 class LogindScreenLocker;
 class MeetingRecordingSwitches;
 class PopoverServices;
@@ -43,8 +42,6 @@ public:
         std::function<StorageActionQueue&()> storageActions;
         // The desktop's icon setting (presentation mode's control); none: no such switch.
         DesktopControl* desktopControl = nullptr;
-        // The shortcut actions' flows, which the capture buttons run; none before launch.
-        ShortcutActionHandlers* flows = nullptr;
         // The presentation privacy sheet; `close` dismisses it.
         std::function<QWidget*(std::function<void()> close)> makePresentationSheet;
         // The clipboard vault's window toggle; none until the vault is made.

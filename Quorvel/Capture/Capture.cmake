@@ -105,3 +105,15 @@ target_sources(QuorvelAppCapture PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingOverlayWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingOverlayWindow.h
 )
+
+# The capture flows the tray menu, the quick toggles and the hot keys start
+# (screenshots, the Studio, text reading, pins, recording the display).
+target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenCaptureFlows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenCaptureFlows.h
+)
+# On their own, so adding them moved no other source between unity batches.
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenCaptureFlows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorWindowController.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

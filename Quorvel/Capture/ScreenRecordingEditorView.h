@@ -4,7 +4,6 @@
 #include "QuorvelKit/Platform/MoviePreviewPlayer.h"
 
 #include <QDateTime>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 # The cleaner's screens: the cleaner tab's shell and state, its questions and
-# its panes. Each screen adds its files here.
+# its panes, each section's pane over a state of its own. Each screen adds its files here.
 target_sources(QuorvelAppCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPane.h
@@ -14,7 +14,6 @@ target_sources(QuorvelAppCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CleanerQuestions.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerSection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerSection.h
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerTabDeveloperActions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabState.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabView.cpp
@@ -49,4 +48,26 @@ target_sources(QuorvelAppCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SystemJunkPane.h
   ${CMAKE_CURRENT_LIST_DIR}/XcodeGuardPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/XcodeGuardPane.h
+)
+
+# Each section's state, behind the tab's shell state that picks the section.
+target_sources(QuorvelAppCleaner PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DevCleanPaneState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevCleanPaneState.h
+  ${CMAKE_CURRENT_LIST_DIR}/ExtensionsPaneState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExtensionsPaneState.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomebrewPaneState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HomebrewPaneState.h
+  ${CMAKE_CURRENT_LIST_DIR}/MaintenancePaneState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MaintenancePaneState.h
+  ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPaneState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPaneState.h
+  ${CMAKE_CURRENT_LIST_DIR}/PermissionsAuditPaneState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PermissionsAuditPaneState.h
+  ${CMAKE_CURRENT_LIST_DIR}/SystemJunkPaneState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemJunkPaneState.h
+  ${CMAKE_CURRENT_LIST_DIR}/TweaksPaneState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TweaksPaneState.h
+  ${CMAKE_CURRENT_LIST_DIR}/XcodeGuardPaneState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/XcodeGuardPaneState.h
 )

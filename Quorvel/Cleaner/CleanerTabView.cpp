@@ -102,7 +102,7 @@ CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : Q
     c->addLayout(m_categorySlot);
     c->addLayout(m_gridSlot);
     if (TrashSentinelMonitor* sentinel = m_state->services().trashSentinel)
-        c->addWidget(new LeftoverBanner(*sentinel, *m_state));
+        c->addWidget(new LeftoverBanner(*sentinel, m_state->orphans()));
     c->addLayout(m_sectionCardSlot);
     c->addLayout(m_paneSlot);
     auto* links = new QVBoxLayout;
@@ -126,11 +126,7 @@ CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : Q
     c->addStretch(1);
 
     connect(m_state, &CleanerTabState::shellChanged, this, [this] { refreshShell(); });
-    for (auto signal : {&CleanerTabState::junkChanged, &CleanerTabState::orphansChanged, &CleanerTabState::tweaksChanged,
-                        &CleanerTabState::permissionsChanged, &CleanerTabState::toolGuardChanged,
-                        &CleanerTabState::maintenanceChanged, &CleanerTabState::uninstallerFeedbackChanged,
-                        &CleanerTabState::sectionStatusChanged, &CleanerTabState::developerCachesChanged,
-                        &CleanerTabState::homebrewChanged})
+    for (auto signal : {&CleanerTabState::uninstallerFeedbackChanged, &CleanerTabState::sectionStatusChanged})
         connect(m_state, signal, this, [this] { refreshStatistics(); });
     refreshShell();
 }
@@ -231,11 +227,11 @@ void CleanerTabView::refreshStatistics()
 QWidget* CleanerTabView::makePane(CleanerSection section)
 {
     if (section == CleanerSection::systemJunk && m_state->hasEngine(section))
-        return new SystemJunkPane(*m_state);
+        return new SystemJunkPane(m_state->junk());
     if (section == CleanerSection::orphanHunter && m_state->hasEngine(section))
-        return new OrphanHunterPane(*m_state);
+        return new OrphanHunterPane(m_state->orphans());
     if (section == CleanerSection::xcodeGuard && m_state->hasEngine(section))
-        return new XcodeGuardPane(*m_state);
+        return new XcodeGuardPane(m_state->toolGuard());
     if (section == CleanerSection::startup && m_state->hasEngine(section))
         return new StartupPane(*m_state->startup());
     if (section == CleanerSection::shredder && m_state->hasEngine(section))
@@ -245,9 +241,9 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
     if (section == CleanerSection::devClean && m_state->hasEngine(section))
         return new DevCleanPane(*m_state);
     if (section == CleanerSection::homebrew && m_state->hasEngine(section))
-        return new HomebrewPane(*m_state);
+        return new HomebrewPane(m_state->homebrew());
     if (section == CleanerSection::maintenance && m_state->hasEngine(section))
-        return new MaintenancePane(*m_state);
+        return new MaintenancePane(m_state->maintenance());
     if (section == CleanerSection::extensions && m_state->hasEngine(section))
         return new ExtensionsPane(*m_state);
     if (section == CleanerSection::tweaks && m_state->hasEngine(section))

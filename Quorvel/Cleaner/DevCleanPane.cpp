@@ -36,13 +36,13 @@ DevCleanPane::DevCleanPane(CleanerTabState& state, QWidget* parent) : QWidget(pa
 {
     setObjectName(QStringLiteral("devCleanPane"));
     m_slot = column(this, 10);
-    connect(&m_state, &CleanerTabState::developerCachesChanged, this, [this] { refresh(); });
+    connect(&m_state.developerCaches(), &DevCleanPaneState::changed, this, [this] { refresh(); });
     refresh(true);
 }
 
 void DevCleanPane::refresh(bool force)
 {
-    const DevCleanPaneFigures figures = DevCleanPaneFigures::make(m_state.developerCaches(), m_state.selectedDevBytes());
+    const DevCleanPaneFigures figures = DevCleanPaneFigures::make(m_state.developerCaches().data(), m_state.developerCaches().selectedDevBytes());
     if (!force && figures == m_figures)
         return;
     m_figures = figures;
@@ -63,13 +63,13 @@ QWidget* DevCleanPane::makeHeader()
     auto* buttons = row(8);
     auto* scan = button(QStringLiteral("scanDev"), QStringLiteral("magnifyingglass"), f.scanText, false, StorageHue::cyan,
                         f.buttonsEnabled, f.scanBusy);
-    connect(scan, &QAbstractButton::clicked, this, [this] { m_state.scanDeveloperCaches(); });
+    connect(scan, &QAbstractButton::clicked, this, [this] { m_state.developerCaches().scanDeveloperCaches(); });
     buttons->addWidget(scan, 1);
     if (f.showsClean) {
         auto* clean = button(QStringLiteral("cleanDev"), QStringLiteral("trash.fill"), f.cleanText, true, StorageHue::cyan,
                              f.buttonsEnabled, f.cleanBusy);
         // Asks first: after this click is done.
-        connect(clean, &QAbstractButton::clicked, this, [this] { m_state.requestDevClean(); }, Qt::QueuedConnection);
+        connect(clean, &QAbstractButton::clicked, this, [this] { m_state.developerCaches().requestDevClean(); }, Qt::QueuedConnection);
         buttons->addWidget(clean, 1);
     }
     c->addLayout(buttons);
@@ -109,7 +109,7 @@ QWidget* DevCleanPane::makeList()
         r->addWidget(size, 0, Qt::AlignVCenter);
         button->setLayout(r);
         const QString id = category.id;
-        connect(button, &QAbstractButton::clicked, this, [this, id] { m_state.toggleDevCategory(id); });
+        connect(button, &QAbstractButton::clicked, this, [this, id] { m_state.developerCaches().toggleDevCategory(id); });
         rows->addWidget(button);
     }
     // Six fixed categories: the list is not a scroll area inside the

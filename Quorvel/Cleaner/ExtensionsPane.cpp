@@ -22,15 +22,15 @@ ExtensionsPane::ExtensionsPane(CleanerTabState& state, QWidget* parent) : QWidge
 {
     setObjectName(QStringLiteral("extensionsPane"));
     m_slot = column(this, 10);
-    connect(&m_state, &CleanerTabState::extensionsChanged, this, [this] { refresh(); });
+    connect(&m_state.extensions(), &ExtensionsPaneState::changed, this, [this] { refresh(); });
     refresh(true);
 }
 
 void ExtensionsPane::refresh(bool force)
 {
-    if (!force && m_shown == m_state.extensions())
+    if (!force && m_shown == m_state.extensions().data())
         return;
-    m_shown = m_state.extensions();
+    m_shown = m_state.extensions().data();
     clearLayout(m_slot);
     m_slot->addWidget(makeHeader());
     if (m_shown->removalFailure) {
@@ -79,7 +79,7 @@ QWidget* ExtensionsPane::makeHeader()
                         scanning ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scanning\u2026"))
                                  : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan Plugins")),
                         false, StorageHue::purple, !scanning, scanning);
-    connect(scan, &QAbstractButton::clicked, this, [this] { m_state.scanExtensions(); }, Qt::QueuedConnection);
+    connect(scan, &QAbstractButton::clicked, this, [this] { m_state.extensions().scanExtensions(); }, Qt::QueuedConnection);
     c->addWidget(scan);
     return card;
 }
@@ -148,7 +148,7 @@ QWidget* ExtensionsPane::makeList()
             t->addWidget(new StorageSymbol(QStringLiteral("trash"), 10, StorageHue::red));
             trash->setLayout(t);
             // Asks first: after this click is done.
-            connect(trash, &QAbstractButton::clicked, this, [this, entry] { m_state.requestExtensionRemoval(entry); },
+            connect(trash, &QAbstractButton::clicked, this, [this, entry] { m_state.extensions().requestExtensionRemoval(entry); },
                     Qt::QueuedConnection);
             r->addWidget(trash, 0, Qt::AlignVCenter);
         }

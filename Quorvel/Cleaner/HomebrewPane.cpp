@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/HomebrewPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/HomebrewPaneState.h"
 #include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -42,17 +43,17 @@ QAbstractButton* smallButton(const QString& objectName, const QString& symbol, c
 
 } // namespace
 
-HomebrewPane::HomebrewPane(CleanerTabState& state, QWidget* parent) : QWidget(parent), m_state(state)
+HomebrewPane::HomebrewPane(HomebrewPaneState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("homebrewPane"));
     m_slot = column(this, 10);
-    connect(&m_state, &CleanerTabState::homebrewChanged, this, [this] { refresh(); });
+    connect(&m_state, &HomebrewPaneState::changed, this, [this] { refresh(); });
     refresh(true);
 }
 
 void HomebrewPane::refresh(bool force)
 {
-    const HomebrewPaneFigures f = HomebrewPaneFigures::make(m_state.homebrew());
+    const HomebrewPaneFigures f = HomebrewPaneFigures::make(m_state.data());
     if (!force && f == m_figures)
         return;
     m_figures = f;
@@ -101,7 +102,7 @@ void HomebrewPane::refresh(bool force)
     if (!f.rows.isEmpty()) {
         auto* list = new QWidget;
         auto* rows = column(list, 4);
-        const QList<HomebrewOutdatedPackage> packages = m_state.homebrew().brewSnapshot->outdatedPackages;
+        const QList<HomebrewOutdatedPackage> packages = m_state.data().brewSnapshot->outdatedPackages;
         for (qsizetype i = 0; i < f.rows.size(); ++i) {
             const BrewRowFigures& figures = f.rows[i];
             auto* plate = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.04, std::nullopt, 0, 7});

@@ -17,12 +17,12 @@ namespace quorvel {
 class HomebrewPane : public QWidget {
     Q_OBJECT
 public:
-    explicit HomebrewPane(CleanerTabState& state, QWidget* parent = nullptr);
+    explicit HomebrewPane(HomebrewPaneState& state, QWidget* parent = nullptr);
 
 private:
     void refresh(bool force = false);
 
-    CleanerTabState& m_state;
+    HomebrewPaneState& m_state;
     QVBoxLayout* m_slot = nullptr;
     HomebrewPaneFigures m_figures;
 };

@@ -1,7 +1,7 @@
 #include "Quorvel/Cleaner/LeftoverBanner.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
-#include "Quorvel/Cleaner/CleanerTabState.h"
+#include "Quorvel/Cleaner/OrphanHunterPaneState.h"
 #include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
@@ -18,7 +18,7 @@ namespace quorvel {
 
 using namespace cleanerParts;
 
-LeftoverBanner::LeftoverBanner(TrashSentinelMonitor& sentinel, CleanerTabState& state, QWidget* parent)
+LeftoverBanner::LeftoverBanner(TrashSentinelMonitor& sentinel, OrphanHunterPaneState& state, QWidget* parent)
     : QWidget(parent), m_sentinel(sentinel), m_state(state)
 {
     setObjectName(QStringLiteral("leftoverBanner"));

@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-class CleanerTabState;
+class OrphanHunterPaneState;
 class TrashSentinelMonitor;
 
 // The banner the cleaner tab shows while the Trash's sentinel holds the
@@ -14,13 +14,13 @@ class TrashSentinelMonitor;
 class LeftoverBanner : public QWidget {
     Q_OBJECT
 public:
-    LeftoverBanner(TrashSentinelMonitor& sentinel, CleanerTabState& state, QWidget* parent = nullptr);
+    LeftoverBanner(TrashSentinelMonitor& sentinel, OrphanHunterPaneState& state, QWidget* parent = nullptr);
 
 private:
     void refresh();
 
     TrashSentinelMonitor& m_sentinel;
-    CleanerTabState& m_state;
+    OrphanHunterPaneState& m_state;
 };
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/MaintenancePane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/MaintenancePaneState.h"
 #include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Parts/CardStyle.h"
 
@@ -16,19 +17,19 @@ namespace quorvel {
 
 using namespace cleanerParts;
 
-MaintenancePane::MaintenancePane(CleanerTabState& state, QWidget* parent) : QWidget(parent), m_state(state)
+MaintenancePane::MaintenancePane(MaintenancePaneState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("maintenancePane"));
     m_slot = column(this, 6);
-    connect(&m_state, &CleanerTabState::maintenanceChanged, this, [this] { refresh(); });
+    connect(&m_state, &MaintenancePaneState::changed, this, [this] { refresh(); });
     refresh(true);
 }
 
 void MaintenancePane::refresh(bool force)
 {
-    if (!force && m_shown == m_state.maintenance())
+    if (!force && m_shown == m_state.data())
         return;
-    m_shown = m_state.maintenance();
+    m_shown = m_state.data();
     clearLayout(m_slot);
     m_slot->addWidget(makeHeader());
     m_slot->addSpacing(4);

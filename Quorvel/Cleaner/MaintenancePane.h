@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Cleaner/CleanerTabState.h"
+#include "Quorvel/Cleaner/MaintenancePaneState.h"
 
 #include <QWidget>
 
@@ -18,14 +18,14 @@ namespace quorvel {
 class MaintenancePane : public QWidget {
     Q_OBJECT
 public:
-    explicit MaintenancePane(CleanerTabState& state, QWidget* parent = nullptr);
+    explicit MaintenancePane(MaintenancePaneState& state, QWidget* parent = nullptr);
 
 private:
     void refresh(bool force = false);
     QWidget* makeHeader();
     QWidget* makeRow(MaintenanceTaskKind kind);
 
-    CleanerTabState& m_state;
+    MaintenancePaneState& m_state;
     QVBoxLayout* m_slot = nullptr;
     std::optional<CleanerMaintenanceData> m_shown;
 };

@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/OrphanHunterPaneState.h"
 #include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -21,17 +22,17 @@ constexpr int orphanListMaximumHeight = 220;
 constexpr int belowTextMaximumWidth = 380;
 }
 
-OrphanHunterPane::OrphanHunterPane(CleanerTabState& state, QWidget* parent) : QWidget(parent), m_state(state)
+OrphanHunterPane::OrphanHunterPane(OrphanHunterPaneState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("orphanPane"));
     m_slot = column(this, 10);
-    connect(&m_state, &CleanerTabState::orphansChanged, this, [this] { refresh(); });
+    connect(&m_state, &OrphanHunterPaneState::changed, this, [this] { refresh(); });
     refresh(true);
 }
 
 void OrphanHunterPane::refresh(bool force)
 {
-    const OrphanPaneFigures figures = OrphanPaneFigures::make(m_state.orphans(), m_state.selectedOrphanBytes());
+    const OrphanPaneFigures figures = OrphanPaneFigures::make(m_state.data(), m_state.selectedOrphanBytes());
     if (!force && figures == m_figures)
         return;
     m_figures = figures;

@@ -8,7 +8,7 @@ class QVBoxLayout;
 
 namespace quorvel {
 
-class CleanerTabState;
+class OrphanHunterPaneState;
 
 // The leftovers section: a header card with the ring of what is ticked, the
 // Scan and Clean Leftovers buttons, then the groups to tick (browsers' and
@@ -18,7 +18,7 @@ class CleanerTabState;
 class OrphanHunterPane : public QWidget {
     Q_OBJECT
 public:
-    explicit OrphanHunterPane(CleanerTabState& state, QWidget* parent = nullptr);
+    explicit OrphanHunterPane(OrphanHunterPaneState& state, QWidget* parent = nullptr);
 
     const OrphanPaneFigures& figures() const { return m_figures; }
 
@@ -27,7 +27,7 @@ private:
     QWidget* makeHeader();
     QWidget* makeBelow();
 
-    CleanerTabState& m_state;
+    OrphanHunterPaneState& m_state;
     QVBoxLayout* m_slot = nullptr;
     OrphanPaneFigures m_figures;
 };

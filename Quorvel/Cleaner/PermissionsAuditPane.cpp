@@ -35,14 +35,14 @@ PermissionsAuditPane::PermissionsAuditPane(CleanerTabState& state, QWidget* pare
 {
     setObjectName(QStringLiteral("permissionsAuditPane"));
     m_slot = column(this, 10);
-    connect(&m_state, &CleanerTabState::permissionsChanged, this, [this] { refresh(); });
+    connect(&m_state.permissions(), &PermissionsAuditPaneState::changed, this, [this] { refresh(); });
     refresh(true);
 }
 
 void PermissionsAuditPane::refresh(bool force)
 {
     // The pending question and the revoke's busy flag change nothing drawn.
-    CleanerPermissionsData drawn = m_state.permissions();
+    CleanerPermissionsData drawn = m_state.permissions().data();
     drawn.pendingRevokeAudit.reset();
     drawn.pendingRevokeService.reset();
     drawn.isRevokingPermission = false;
@@ -129,15 +129,15 @@ QWidget* PermissionsAuditPane::makeHeader()
         showAll->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Also list installed apps that hold none of these permissions, not "
                                                                  "just ones that do.")));
         connect(showAll, &QAbstractButton::clicked, this, [this] {
-            m_state.setShowAllAppsInPermissionsAudit(!m_state.permissions().showAllAppsInPermissionsAudit);
-            m_state.refreshPermissionsAudit();
+            m_state.permissions().setShowAllAppsInPermissionsAudit(!m_state.permissions().data().showAllAppsInPermissionsAudit);
+            m_state.permissions().refreshPermissionsAudit();
         }, Qt::QueuedConnection);
         buttons->addWidget(showAll, 1);
         auto* rescan = button(QStringLiteral("rescanPermissions"), QStringLiteral("arrow.clockwise"),
                               scanning ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scanning\u2026"))
                                        : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rescan")),
                               false, StorageHue::brown, !scanning, scanning);
-        connect(rescan, &QAbstractButton::clicked, this, [this] { m_state.refreshPermissionsAudit(); }, Qt::QueuedConnection);
+        connect(rescan, &QAbstractButton::clicked, this, [this] { m_state.permissions().refreshPermissionsAudit(); }, Qt::QueuedConnection);
         buttons->addWidget(rescan, 1);
         c->addLayout(buttons);
     }
@@ -170,7 +170,7 @@ QWidget* PermissionsAuditPane::makeNotice()
                                      CardStyle::caption2(QFont::DemiBold), StorageHue::blue));
         o->addStretch(1);
         open->setLayout(o);
-        connect(open, &QAbstractButton::clicked, this, [this] { m_state.openPermissionSettings(); }, Qt::QueuedConnection);
+        connect(open, &QAbstractButton::clicked, this, [this] { m_state.permissions().openPermissionSettings(); }, Qt::QueuedConnection);
         texts->addWidget(open);
     }
     r->addLayout(texts, 1);
@@ -253,7 +253,7 @@ QWidget* PermissionsAuditPane::makeChip(const AppPermissionAudit& audit, Permiss
         c->addWidget(new StorageSymbol(chipSymbol(service), 10, StorageHue::white), 0, Qt::AlignCenter);
         chip->setLayout(c);
         // Asks first: after this click is done.
-        connect(chip, &QAbstractButton::clicked, this, [this, audit, service] { m_state.requestRevoke(audit, service); },
+        connect(chip, &QAbstractButton::clicked, this, [this, audit, service] { m_state.permissions().requestRevoke(audit, service); },
                 Qt::QueuedConnection);
         return chip;
     }

@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/SystemJunkPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SystemJunkPaneState.h"
 #include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -15,7 +16,7 @@ namespace quorvel {
 
 using namespace cleanerParts;
 
-SystemJunkPane::SystemJunkPane(CleanerTabState& state, QWidget* parent) : QWidget(parent), m_state(state)
+SystemJunkPane::SystemJunkPane(SystemJunkPaneState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("systemJunkPane"));
     auto* c = column(this, 10);
@@ -26,8 +27,8 @@ SystemJunkPane::SystemJunkPane(CleanerTabState& state, QWidget* parent) : QWidge
     c->addLayout(m_listSlot);
     c->addLayout(m_tunerSlot);
     c->addStretch(1);
-    connect(&m_state, &CleanerTabState::junkChanged, this, [this] { refresh(); });
-    connect(&m_state, &CleanerTabState::browsersChanged, this, [this] { refreshTuner(); });
+    connect(&m_state, &SystemJunkPaneState::changed, this, [this] { refresh(); });
+    connect(&m_state, &SystemJunkPaneState::browsersChanged, this, [this] { refreshTuner(); });
     refresh(true);
     refreshTuner(true);
 }
@@ -41,7 +42,7 @@ void SystemJunkPane::showEvent(QShowEvent* event)
 
 void SystemJunkPane::refresh(bool force)
 {
-    const JunkPaneFigures figures = JunkPaneFigures::make(m_state.junk(), m_state.selectedJunkBytes());
+    const JunkPaneFigures figures = JunkPaneFigures::make(m_state.data(), m_state.selectedJunkBytes());
     if (!force && figures == m_figures)
         return;
     m_figures = figures;

@@ -10,7 +10,7 @@ class QVBoxLayout;
 namespace quorvel {
 
 class CleanerRing;
-class CleanerTabState;
+class SystemJunkPaneState;
 
 // The system junk section: a header card with the ring of what is ticked,
 // the Scan and Clean Junk buttons, the refusal of the last clean in orange,
@@ -19,7 +19,7 @@ class CleanerTabState;
 class SystemJunkPane : public QWidget {
     Q_OBJECT
 public:
-    explicit SystemJunkPane(CleanerTabState& state, QWidget* parent = nullptr);
+    explicit SystemJunkPane(SystemJunkPaneState& state, QWidget* parent = nullptr);
 
     const JunkPaneFigures& figures() const { return m_figures; }
     const TunerCardFigures& tunerFigures() const { return m_tuner; }
@@ -33,7 +33,7 @@ private:
     QWidget* makeHeader();
     QWidget* makeTuner();
 
-    CleanerTabState& m_state;
+    SystemJunkPaneState& m_state;
     QVBoxLayout* m_headerSlot = nullptr;
     QVBoxLayout* m_listSlot = nullptr;
     QVBoxLayout* m_tunerSlot = nullptr;

@@ -19,15 +19,15 @@ TweaksPane::TweaksPane(CleanerTabState& state, QWidget* parent) : QWidget(parent
 {
     setObjectName(QStringLiteral("tweaksPane"));
     m_slot = column(this, 10);
-    connect(&m_state, &CleanerTabState::tweaksChanged, this, [this] { refresh(); });
+    connect(&m_state.tweaks(), &TweaksPaneState::changed, this, [this] { refresh(); });
     refresh(true);
 }
 
 void TweaksPane::refresh(bool force)
 {
-    if (!force && m_shown == m_state.tweaks())
+    if (!force && m_shown == m_state.tweaks().data())
         return;
-    m_shown = m_state.tweaks();
+    m_shown = m_state.tweaks().data();
     clearLayout(m_slot);
 
     auto* card = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12});

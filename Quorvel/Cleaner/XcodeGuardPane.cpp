@@ -2,6 +2,7 @@
 
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/SectionInfoButton.h"
+#include "Quorvel/Cleaner/XcodeGuardPaneState.h"
 #include "Quorvel/Parts/CardStyle.h"
 
 #include "QuorvelKit/Foundation/Format.h"
@@ -26,11 +27,11 @@ namespace {
 constexpr int guardListMaximumHeight = 130;
 }
 
-XcodeGuardPane::XcodeGuardPane(CleanerTabState& state, QWidget* parent) : QWidget(parent), m_state(state)
+XcodeGuardPane::XcodeGuardPane(XcodeGuardPaneState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("xcodeGuardPane"));
     m_slot = column(this, 10);
-    connect(&m_state, &CleanerTabState::toolGuardChanged, this, [this] { refresh(); });
+    connect(&m_state, &XcodeGuardPaneState::changed, this, [this] { refresh(); });
     refresh(true);
 }
 
@@ -41,7 +42,7 @@ QString XcodeGuardPane::memoryText(quint64 bytes)
 
 void XcodeGuardPane::refresh(bool force)
 {
-    const CleanerGuardData& data = m_state.toolGuard();
+    const CleanerGuardData& data = m_state.data();
     // The feedback line is the tab's; the pane redraws for the rest.
     CleanerGuardData drawn = data;
     drawn.xcodeFeedbackMessage.reset();

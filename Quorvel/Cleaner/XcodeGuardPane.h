@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Cleaner/CleanerTabState.h"
+#include "Quorvel/Cleaner/XcodeGuardPaneState.h"
 
 #include <QWidget>
 
@@ -17,7 +17,7 @@ namespace quorvel {
 class XcodeGuardPane : public QWidget {
     Q_OBJECT
 public:
-    explicit XcodeGuardPane(CleanerTabState& state, QWidget* parent = nullptr);
+    explicit XcodeGuardPane(XcodeGuardPaneState& state, QWidget* parent = nullptr);
 
     // The memory text of a row: "—" when the size could not be read.
     static QString memoryText(quint64 bytes);
@@ -27,7 +27,7 @@ private:
     QWidget* makeSummary();
     QWidget* makeProcesses();
 
-    CleanerTabState& m_state;
+    XcodeGuardPaneState& m_state;
     QVBoxLayout* m_slot = nullptr;
     std::optional<CleanerGuardData> m_shown;
 };

@@ -55,11 +55,10 @@ OverviewCardFigures OverviewCards::processor(const std::optional<CPUSample>& cpu
     if (info.logicalCores > 0)
         f.subtitle = kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n Cores"), info.logicalCores);
 
-    // No sample, or an idle share that is not a number, compares false: blue.
-    const double raw = cpu ? 100.0 - cpu->idle : std::nan("");
-    f.glow = raw > 80 ? BentoGlowAccent::crimson : raw > 40 ? BentoGlowAccent::amber : BentoGlowAccent::blue;
-
+    // No sample, or an idle share that is not a number, gives 0: blue.
     const double busy = cpu ? cpu->busy() : 0.0;
+    f.glow = busy > 80 ? BentoGlowAccent::crimson : busy > 40 ? BentoGlowAccent::amber : BentoGlowAccent::blue;
+
     // An idle share that is not a number gives no busy share to show.
     // Rounded as the processor card rounds it, so both read the same share.
     const QString busyText = cpu && !std::isfinite(cpu->idle) ? unavailable() : Format::percent(busy, 0);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Quorvel/Popover/TelemetryStore.h"
+#include "Quorvel/Shortcuts/CaptureFlows.h"
 
 #include "QuorvelKit/Foundation/Date.h"
-#include "QuorvelKit/Platform/CaptureTool.h"
 #include "QuorvelKit/Telemetry/Cadence.h"
 #include "QuorvelKit/Telemetry/TelemetrySubscription.h"
 
@@ -104,23 +104,13 @@ public:
         PopoverServices* services = nullptr;
         // The combinations the entries of six shortcut actions show; none: no shortcut texts.
         GlobalShortcutsController* shortcuts = nullptr;
-        // Takes a screenshot of an area, a window or the whole screen; none
-        // leaves the entry disabled.
-        std::function<void(CaptureMode)> takeScreenshot;
-        // Takes a screenshot of an area and opens it in the Screenshot
-        // Studio; none leaves the Take Screenshot submenu without that entry.
-        std::function<void()> captureAreaAndEdit;
+        // The capture flows the screenshot, text and recording entries run
+        // (the same the quick toggles and the hot keys run); none leaves
+        // those entries disabled.
+        CaptureFlows* capture = nullptr;
         // Whether the user shows the Screenshot Studio (its entry follows,
         // each time the menu opens); none: shown.
         std::function<bool()> showsScreenshotStudio;
-        // Reads the text of a screen area the user drags onto the clipboard;
-        // none leaves the entry disabled.
-        std::function<void()> extractText;
-        // Starts a recording of the whole display, or stops the one under way.
-        std::function<void()> toggleRecording;
-        // Whether a recording is under way (the entry then reads "Stop
-        // Recording"); none, or no answer, leaves the entry disabled.
-        std::function<std::optional<bool>()> recordingUnderWay;
         // Locks the session and tells how it went; none leaves the entry disabled.
         std::function<void()> lockScreen;
         // Opens the speed test window, or brings the open one forward; none

@@ -136,7 +136,7 @@ void StatusItemController::buildContextMenu()
             box.exec();
         };
 
-    if (m_deps.takeScreenshot) {
+    if (CaptureFlows* capture = m_deps.capture) {
         QMenu* shots = m_menu.addMenu(menuIcon("camera.viewfinder"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot")));
         shots->setObjectName(QStringLiteral("takeScreenshot"));
         shots->menuAction()->setObjectName(QStringLiteral("takeScreenshot"));
@@ -151,22 +151,21 @@ void StatusItemController::buildContextMenu()
         };
         for (const auto& shot : shotModes)
             connect(addItem(shots, shot.name, shot.title, nullptr), &QAction::triggered, this,
-                    [this, mode = shot.mode] { m_deps.takeScreenshot(mode); });
-        if (m_deps.captureAreaAndEdit)
-            connect(addItem(shots, captureAndEditItem, QT_TRANSLATE_NOOP("Quorvel", "Capture Area and Edit…"), nullptr),
-                    &QAction::triggered, this, [this] { m_deps.captureAreaAndEdit(); });
+                    [capture, mode = shot.mode] { capture->takeScreenshot(mode); });
+        connect(addItem(shots, captureAndEditItem, QT_TRANSLATE_NOOP("Quorvel", "Capture Area and Edit…"), nullptr),
+                &QAction::triggered, this, [capture] { capture->captureAreaAndEdit(); });
     } else {
         addUnavailable(&m_menu, "takeScreenshot", QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot"), "camera.viewfinder");
     }
-    if (m_deps.extractText)
+    if (CaptureFlows* capture = m_deps.capture)
         connect(addItem(&m_menu, "extractText", QT_TRANSLATE_NOOP("Quorvel", "Extract Text (OCR)"), "text.viewfinder"),
-                &QAction::triggered, this, [this] { m_deps.extractText(); });
+                &QAction::triggered, this, [capture] { capture->extractText(); });
     else
         addUnavailable(&m_menu, "extractText", QT_TRANSLATE_NOOP("Quorvel", "Extract Text (OCR)"), "text.viewfinder");
     connect(addItem(&m_menu, recordItem, QT_TRANSLATE_NOOP("Quorvel", "Record Screen"), "record.circle"),
             &QAction::triggered, this, [this] {
-                if (m_deps.toggleRecording)
-                    m_deps.toggleRecording();
+                if (m_deps.capture)
+                    m_deps.capture->toggleRecording();
             });
     m_menu.addSeparator();
     if (m_deps.lockScreen)
@@ -301,8 +300,7 @@ void StatusItemController::refreshContextMenu()
     }
 
     if (QAction* record = menuAction(recordItem)) {
-        const std::optional<bool> underWay =
-            m_deps.recordingUnderWay && m_deps.toggleRecording ? m_deps.recordingUnderWay() : std::nullopt;
+        const std::optional<bool> underWay = m_deps.capture ? m_deps.capture->recordingUnderWay() : std::nullopt;
         record->setEnabled(underWay.has_value());
         record->setText(underWay.value_or(false) ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Stop Recording"))
                                                  : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Record Screen")));

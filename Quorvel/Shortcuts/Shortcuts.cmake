@@ -1,8 +1,10 @@
 # System-wide shortcuts: the registry of bound combinations, the nineteen
 # actions with their stored combinations, the recorder field, and the
-# microphone mute feature with its badge; what each action runs; keyboard
+# microphone mute feature with its badge; what each action runs (the capture
+# flows every way in calls, declared here below the shell); keyboard
 # cleaning mode with its overlay.
 target_sources(QuorvelAppShortcuts PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CaptureFlows.h
   ${CMAKE_CURRENT_LIST_DIR}/GlobalHotKeyManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GlobalHotKeyManager.h
   ${CMAKE_CURRENT_LIST_DIR}/GlobalShortcutsController.cpp

@@ -146,8 +146,7 @@ ProcessorCardFigures ProcessorCardFigures::make(const SystemTabInputs& inputs, b
 
     f.cpu = group(QT_TRANSLATE_NOOP("Quorvel", "CPU"), StorageHue::blue, inputs.cpuHistory);
     if (s.cpu) {
-        const double idle = std::isfinite(s.cpu->idle) ? s.cpu->idle : 100;
-        const double load = std::clamp(100 - idle, 0.0, 100.0);
+        const double load = s.cpu->busy();
         f.cpu.valueText = Format::percent(load, 0);
         f.cpu.fraction = load / 100;
     }

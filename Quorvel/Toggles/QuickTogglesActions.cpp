@@ -6,6 +6,7 @@
 
 #include "Quorvel/Parts/CardLabel.h"
 #include "Quorvel/Parts/SheetPresenter.h"
+#include "Quorvel/Shortcuts/CaptureFlows.h"
 #include "Quorvel/Toggles/QuickToggleButtons.h"
 #include "Quorvel/Toggles/QuickTogglesFigures.h"
 
@@ -217,7 +218,7 @@ void QuickTogglesTabView::freeMemory()
 
 void QuickTogglesTabView::captureScreenshot()
 {
-    m_services.captureScreenshot();
+    m_services.capture->takeScreenshot(CaptureMode::interactiveSelection);
     showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Taking Screenshot…")));
 }
 
@@ -241,13 +242,13 @@ void QuickTogglesTabView::toggleKeepAwake()
 
 void QuickTogglesTabView::extractText()
 {
-    m_services.extractText();
+    m_services.capture->extractText();
     showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Extracting Text…")));
 }
 
 void QuickTogglesTabView::openScreenshotStudio()
 {
-    m_services.openScreenshotStudio();
+    m_services.capture->captureAreaAndEdit();
     showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Opening Screenshot Studio…")));
 }
 

@@ -18,6 +18,7 @@ class QWidget;
 namespace quorvel {
 
 class CameraMicGuardEngine;
+class CaptureFlows;
 class DualAudioShareEngine;
 class FeatureVisibilityStore;
 class KeepAwakeController;
@@ -83,10 +84,9 @@ struct QuickTogglesServices {
     // Required: memory available now (none when it cannot be read), read before and
     // after the purge: the tile says both and claims a release only when it rose.
     std::function<QFuture<std::optional<quint64>>()> availableMemoryNow;
-    // The capture flows: each closes the popover and captures after a moment.
-    std::function<void()> captureScreenshot;
-    std::function<void()> extractText;
-    std::function<void()> openScreenshotStudio;
+    // The capture flows (the tray menu's and the hot keys' too): each closes
+    // the popover and captures after a moment. Required.
+    CaptureFlows* capture = nullptr;
     // The pinned pictures: pins what the clipboard holds (false when it holds
     // nothing pinnable), how many pins are open, and closing them all.
     std::function<bool()> pinFromClipboard;

@@ -70,7 +70,7 @@ QuickTogglesTabView::QuickTogglesTabView(QuickTogglesServices services, QWidget*
     // the program, found here when the panel is made, never shown to a user.
     Q_ASSERT(m_services.settings && m_services.visibility && m_services.notifications && m_services.keepAwake
              && m_services.lockScreen && m_services.freeMemory && m_services.availableMemoryNow
-             && m_services.captureScreenshot && m_services.extractText && m_services.openScreenshotStudio
+             && m_services.capture
              && m_services.pinFromClipboard && m_services.toggleCameraMirror && m_services.toggleClipboardVault
              && m_services.activateKeyboardLock && m_services.measureTrash && m_services.emptyTrash);
     setObjectName(QStringLiteral("quickTogglesTab"));

@@ -539,7 +539,7 @@ void KeepAwakeController::evaluate(const TelemetrySnapshot& snapshot, Date now)
         return;
 
     const std::optional<double> cpuPercent =
-        snapshot.cpu ? std::optional<double>(std::clamp(100 - snapshot.cpu->idle, 0.0, 100.0)) : std::nullopt;
+        snapshot.cpu ? std::optional<double>(snapshot.cpu->busy()) : std::nullopt;
     const std::optional<double> downloadMBps =
         snapshot.network ? std::optional<double>(snapshot.network->downloadBytesPerSecond / 1000000) : std::nullopt;
     evaluateTriggers(cpuPercent, downloadMBps, now);

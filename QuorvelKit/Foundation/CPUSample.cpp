@@ -5,6 +5,11 @@
 
 namespace quorvel {
 
+// The one place a busy percent is derived from a sample: every class but
+// idle (user, system and nice), taken as 100 - idle so the figure holds where
+// the shares were rounded apart; 0 when idle is not a number. The Linux reader
+// folds I/O wait into idle (see CPUTicks): a processor waiting on a disk is
+// free to run other work.
 double CPUSample::busy() const
 {
     return clampedOrLow(100.0 - idle, 0.0, 100.0);

@@ -1,7 +1,6 @@
 #include "QuorvelKit/Telemetry/CPUProvider.h"
 
 #include "QuorvelKit/Foundation/CounterMath.h"
-#include "QuorvelKit/Foundation/Numeric.h"
 
 namespace quorvel {
 
@@ -19,6 +18,17 @@ CPUTicks deltas(const CPUTicks& current, const CPUTicks& previous)
 double total(const CPUTicks& d)
 {
     return double(d.user) + double(d.system) + double(d.idle) + double(d.nice);
+}
+
+// Each class's share of the ticks counted, in percent; `t` is total(d), not 0.
+CPUSample shares(const CPUTicks& d, double t)
+{
+    CPUSample sample;
+    sample.user = double(d.user) / t * 100.0;
+    sample.system = double(d.system) / t * 100.0;
+    sample.idle = double(d.idle) / t * 100.0;
+    sample.nice = double(d.nice) / t * 100.0;
+    return sample;
 }
 
 } // namespace
@@ -54,11 +64,7 @@ std::optional<CPUSample> CPUProvider::read()
     if (t == 0.0)
         return std::nullopt;
 
-    CPUSample sample;
-    sample.user = double(d.user) / t * 100.0;
-    sample.system = double(d.system) / t * 100.0;
-    sample.idle = double(d.idle) / t * 100.0;
-    sample.nice = double(d.nice) / t * 100.0;
+    CPUSample sample = shares(d, t);
     // Per-processor figures only when the same processors were there both times:
     // one taken offline (or brought back) changes the list.
     if (reading->perCore && previousPerCore && reading->perCore->size() == previousPerCore->size()
@@ -66,7 +72,7 @@ std::optional<CPUSample> CPUProvider::read()
         for (qsizetype i = 0; i < reading->perCore->size(); ++i) {
             const CPUTicks c = deltas(reading->perCore->at(i), previousPerCore->at(i));
             const double ct = total(c);
-            sample.perCore.append(ct == 0.0 ? 0.0 : clampedOrLow((ct - double(c.idle)) / ct * 100.0, 0.0, 100.0));
+            sample.perCore.append(ct == 0.0 ? 0.0 : shares(c, ct).busy());
         }
     }
     return sample;

@@ -1,13 +1,14 @@
 # Screenshots: the canvas renderer and its pixel kernels (with a contact sheet
 # of the drawn cases), the redactor over a fake text recogniser, the
 # Screenshot Studio's model, screens and actions offscreen (with a contact
-# sheet of its canvas), and the pinned pictures (with a contact sheet of
-# their cards and looks).
+# sheet of its canvas), the pinned pictures (with a contact sheet of
+# their cards and looks), and the capture flows over scripted services.
 quorvel_add_test(capture_canvas_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/CanvasRendererTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PinnedScreenshotTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenCaptureFlowsTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SensitiveDataRedactorTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotStudioStateTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotStudioViewTests.cpp

@@ -97,12 +97,12 @@ TEST(CleanerTabState, AFreshTabHoldsItsDefaults)
     EXPECT_EQ(state.shell(), CleanerShellData{});
     EXPECT_EQ(state.shell().activeSection, CleanerSection::systemJunk);
     EXPECT_TRUE(state.shell().lastSectionByCategory.isEmpty());
-    EXPECT_EQ(state.junk(), CleanerJunkData{});
-    EXPECT_EQ(state.orphans(), CleanerOrphanData{});
-    EXPECT_EQ(state.browsers(), CleanerBrowserData{});
-    EXPECT_EQ(state.tweaks().currentScreenshotFormat, ScreenshotFormat::png);
-    EXPECT_TRUE(state.permissions().hasFullDiskAccessForAudit);
-    EXPECT_EQ(state.permissions().revokedPermissionsCount, 0);
+    EXPECT_EQ(state.junk().data(), CleanerJunkData{});
+    EXPECT_EQ(state.orphans().data(), CleanerOrphanData{});
+    EXPECT_EQ(state.junk().browsers(), CleanerBrowserData{});
+    EXPECT_EQ(state.tweaks().data().currentScreenshotFormat, ScreenshotFormat::png);
+    EXPECT_TRUE(state.permissions().data().hasFullDiskAccessForAudit);
+    EXPECT_EQ(state.permissions().data().revokedPermissionsCount, 0);
     EXPECT_TRUE(state.other().hideSystemApps);
     EXPECT_EQ(state.statisticsText(), std::nullopt);
     // Nothing runs until a section is loaded.
@@ -153,10 +153,10 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
             for (const auto& p : f.unauditableReads)
                 if (!p->future().isFinished())
                     CleanerTabFixture::answer(p, QList<PermissionService>{});
-            return !state.junk().isScanningJunk && !state.orphans().isScanningOrphans
-                && !state.extensions().isScanningExtensions && !state.tweaks().isLoadingTweaks
-                && !state.permissions().isScanningPermissions && !state.toolGuard().isScanningXcode
-                && !state.developerCaches().isScanningDev && !state.homebrew().isScanningBrew;
+            return !state.junk().data().isScanningJunk && !state.orphans().data().isScanningOrphans
+                && !state.extensions().data().isScanningExtensions && !state.tweaks().data().isLoadingTweaks
+                && !state.permissions().data().isScanningPermissions && !state.toolGuard().data().isScanningXcode
+                && !state.developerCaches().data().isScanningDev && !state.homebrew().data().isScanningBrew;
         }));
         state.loadSection(section);
         EXPECT_EQ(calls(), scans ? second : 0) << rawValue(section).toStdString();
@@ -171,7 +171,7 @@ TEST(CleanerTabState, ASectionWithoutItsEngineStartsNothingAndSaysSo)
     CleanerTabState state(services);
     EXPECT_FALSE(state.hasEngine(CleanerSection::orphanHunter));
     state.pickSection(CleanerSection::orphanHunter);
-    EXPECT_FALSE(state.orphans().isScanningOrphans);
+    EXPECT_FALSE(state.orphans().data().isScanningOrphans);
     for (CleanerSection later : {CleanerSection::iCloudResuscitator})
         EXPECT_FALSE(state.hasEngine(later));
 }
@@ -182,7 +182,7 @@ TEST(CleanerTabState, EachCategoryRemembersItsSection)
     CleanerTabState state(f.services());
     state.pickSection(CleanerSection::orphanHunter);
     CleanerTabFixture::answer(f.orphanScans[0], OrphanScanResult{});
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().hasScannedOrphans; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().data().hasScannedOrphans; }));
     state.switchCategory(CleanerCategory::developer);
     EXPECT_EQ(state.shell().activeSection, CleanerSection::devClean);
     state.switchCategory(CleanerCategory::systemSecurity);
@@ -203,15 +203,15 @@ TEST(CleanerTabState, TheStatisticsLineFollowsTheActiveSection)
 {
     CleanerTabFixture f;
     CleanerTabState state(f.services());
-    state.scanJunk();
+    state.junk().scanJunk();
     CleanerTabFixture::answer(f.junkScans[0], QList<JunkCategory>{junkCategory("caches", 2048)});
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().hasScannedJunk; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().data().hasScannedJunk; }));
     EXPECT_EQ(state.statisticsText(), std::nullopt);
-    state.cleanSelectedJunk();
+    state.junk().cleanSelectedJunk();
     CleanerTabFixture::answer(f.junkCleans[0].second, quint64(2048));
     ASSERT_TRUE(waitUntil([&] { settle(); return f.junkScans.size() == 2; }));
     CleanerTabFixture::answer(f.junkScans[1], QList<JunkCategory>{});
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().isCleaningJunk; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().data().isCleaningJunk; }));
     EXPECT_EQ(state.statisticsText(), QStringLiteral("Cleaned: ") + Format::bytes(2048));
 
     // The orphan hunter's line is its own, and a section without one shows none.
@@ -223,7 +223,7 @@ TEST(CleanerTabState, TheStatisticsLineFollowsTheActiveSection)
     state.pickSection(CleanerSection::tweaks);
     EXPECT_EQ(state.statisticsText(), std::nullopt);
     CleanerTabFixture::answer(f.formatReads[0], ScreenshotFormat::png);
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().hasLoadedTweaks; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().data().hasLoadedTweaks; }));
     EXPECT_EQ(state.statisticsText(), QStringLiteral("0 Tweaks Enabled"));
     // A revoked count of 0 shows nothing.
     state.pickSection(CleanerSection::permissionsAudit);
@@ -252,13 +252,13 @@ TEST(CleanerTabState, ACleanThatRemovedNothingSaysSoInOrange)
             CleanerTabState state(f.services());
             state.pickSection(c.section);
             const auto cleaning = [&] {
-                return state.junk().isCleaningJunk || state.orphans().isCleaningOrphans || state.developerCaches().isCleaningDev;
+                return state.junk().data().isCleaningJunk || state.orphans().data().isCleaningOrphans || state.developerCaches().data().isCleaningDev;
             };
             switch (c.section) {
             case CleanerSection::systemJunk:
                 CleanerTabFixture::answer(f.junkScans[0], QList<JunkCategory>{junkCategory("user_caches", 2048)});
-                ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().hasScannedJunk; }));
-                state.requestJunkClean();
+                ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().data().hasScannedJunk; }));
+                state.junk().requestJunkClean();
                 ASSERT_EQ(f.junkCleans.size(), 1);
                 CleanerTabFixture::answer(f.junkCleans[0].second, freed);
                 ASSERT_TRUE(waitUntil([&] { settle(); return f.junkScans.size() == 2; }));
@@ -266,8 +266,8 @@ TEST(CleanerTabState, ACleanThatRemovedNothingSaysSoInOrange)
                 break;
             case CleanerSection::orphanHunter:
                 CleanerTabFixture::answer(f.orphanScans[0], OrphanScanResult{{orphanGroup("org.old.Tool", "Tool", 2048, true)}, true});
-                ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().hasScannedOrphans; }));
-                state.cleanSelectedOrphans();
+                ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().data().hasScannedOrphans; }));
+                state.orphans().cleanSelectedOrphans();
                 ASSERT_EQ(f.orphanCleans.size(), 1);
                 CleanerTabFixture::answer(f.orphanCleans[0].second, freed);
                 ASSERT_TRUE(waitUntil([&] { settle(); return f.orphanScans.size() == 2; }));
@@ -275,8 +275,8 @@ TEST(CleanerTabState, ACleanThatRemovedNothingSaysSoInOrange)
                 break;
             default:
                 CleanerTabFixture::answer(f.devScans[0], QList<DeveloperCleanCategory>{devCategory("npm", 2048)});
-                ASSERT_TRUE(waitUntil([&] { settle(); return state.developerCaches().hasScannedDev; }));
-                state.requestDevClean();
+                ASSERT_TRUE(waitUntil([&] { settle(); return state.developerCaches().data().hasScannedDev; }));
+                state.developerCaches().requestDevClean();
                 ASSERT_EQ(f.devCleans.size(), 1);
                 CleanerTabFixture::answer(f.devCleans[0].second, freed);
                 ASSERT_TRUE(waitUntil([&] { settle(); return f.devScans.size() == 2; }));
@@ -299,76 +299,76 @@ TEST(CleanerTabState, TheNewestScanDecidesTheListWhateverOrderAnswersComeIn)
 {
     CleanerTabFixture f;
     CleanerTabState state(f.services());
-    state.scanJunk();
-    state.scanJunk();
+    state.junk().scanJunk();
+    state.junk().scanJunk();
     ASSERT_EQ(f.junkScans.size(), 2);
     CleanerTabFixture::answer(f.junkScans[1], QList<JunkCategory>{junkCategory("newer", 10)});
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().isScanningJunk; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().data().isScanningJunk; }));
     CleanerTabFixture::answer(f.junkScans[0], QList<JunkCategory>{junkCategory("older", 20)});
     settle();
     ASSERT_TRUE(waitUntil([&] { settle(); return f.junkScans[0]->future().isFinished(); }));
     settle();
-    ASSERT_EQ(state.junk().categories.size(), 1);
-    EXPECT_EQ(state.junk().categories[0].id, QStringLiteral("newer"));
-    EXPECT_FALSE(state.junk().isScanningJunk);
+    ASSERT_EQ(state.junk().data().categories.size(), 1);
+    EXPECT_EQ(state.junk().data().categories[0].id, QStringLiteral("newer"));
+    EXPECT_FALSE(state.junk().data().isScanningJunk);
 
     // The same for leftovers: a scan that ends after a clean's rescan was asked for writes nothing.
-    state.scanOrphans();
+    state.orphans().scanOrphans();
     CleanerTabFixture::answer(f.orphanScans[0], OrphanScanResult{{orphanGroup("old.app", "Old", 500, true)}, true});
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().hasScannedOrphans; }));
-    state.scanOrphans(); // [1], answered late
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().data().hasScannedOrphans; }));
+    state.orphans().scanOrphans(); // [1], answered late
     f.defaultAnswer = true;
-    state.cleanSelectedOrphans();
+    state.orphans().cleanSelectedOrphans();
     ASSERT_EQ(f.orphanCleans.size(), 1);
     CleanerTabFixture::answer(f.orphanCleans[0].second, quint64(500));
     ASSERT_TRUE(waitUntil([&] { settle(); return f.orphanScans.size() == 3; }));
     CleanerTabFixture::answer(f.orphanScans[2], OrphanScanResult{});
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.orphans().isCleaningOrphans; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.orphans().data().isCleaningOrphans; }));
     CleanerTabFixture::answer(f.orphanScans[1], OrphanScanResult{{orphanGroup("old.app", "Old", 500)}, true});
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.orphans().isScanningOrphans; }));
-    EXPECT_TRUE(state.orphans().orphanGroups.isEmpty());
-    EXPECT_EQ(state.orphans().cleanedOrphanBytes, 500u);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.orphans().data().isScanningOrphans; }));
+    EXPECT_TRUE(state.orphans().data().orphanGroups.isEmpty());
+    EXPECT_EQ(state.orphans().data().cleanedOrphanBytes, 500u);
 }
 
 TEST(CleanerTabState, ARefusedCleanKeepsTheFiguresAndSaysWhy)
 {
     CleanerTabFixture f;
     CleanerTabState state(f.services());
-    state.scanJunk();
+    state.junk().scanJunk();
     const QList<JunkCategory> found{junkCategory("user_caches", 4096), junkCategory("trash", 100)};
     CleanerTabFixture::answer(f.junkScans[0], found);
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().hasScannedJunk; }));
-    state.cleanSelectedJunk();
-    EXPECT_TRUE(state.junk().isCleaningJunk);
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().data().hasScannedJunk; }));
+    state.junk().cleanSelectedJunk();
+    EXPECT_TRUE(state.junk().data().isCleaningJunk);
     const CleanerError refusal(CleanerError::Reason::runningAsRoot);
     CleanerTabFixture::fail(f.junkCleans[0].second, std::make_exception_ptr(refusal));
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().isCleaningJunk; }));
-    EXPECT_EQ(state.junk().categories, found);
-    EXPECT_EQ(state.junk().junkError, refusal.description());
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().data().isCleaningJunk; }));
+    EXPECT_EQ(state.junk().data().categories, found);
+    EXPECT_EQ(state.junk().data().junkError, refusal.description());
     EXPECT_EQ(f.junkScans.size(), 1) << "no rescan after a refusal";
-    EXPECT_EQ(state.junk().cleanedJunkBytes, std::nullopt);
+    EXPECT_EQ(state.junk().data().cleanedJunkBytes, std::nullopt);
 
     // A failed scan clears its flag too; the next good scan clears the error.
-    state.scanJunk();
+    state.junk().scanJunk();
     CleanerTabFixture::fail(f.junkScans[1], std::make_exception_ptr(std::runtime_error("gone")));
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().isScanningJunk; }));
-    EXPECT_EQ(state.junk().categories, found);
-    state.scanJunk();
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().data().isScanningJunk; }));
+    EXPECT_EQ(state.junk().data().categories, found);
+    state.junk().scanJunk();
     CleanerTabFixture::answer(f.junkScans[2], found);
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().isScanningJunk; }));
-    EXPECT_EQ(state.junk().junkError, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().data().isScanningJunk; }));
+    EXPECT_EQ(state.junk().data().junkError, std::nullopt);
 }
 
 TEST(CleanerTabState, AnAnswerForATabThatIsGoneIsDropped)
 {
     CleanerTabFixture f;
     auto state = std::make_unique<CleanerTabState>(f.services());
-    state->scanJunk();
+    state->junk().scanJunk();
     CleanerTabFixture::answer(f.junkScans[0], QList<JunkCategory>{junkCategory("user_caches", 4096)});
-    ASSERT_TRUE(waitUntil([&] { settle(); return state->junk().hasScannedJunk; }));
-    state->cleanSelectedJunk();
-    state->scanOrphans();
-    state->detectBrowsers();
+    ASSERT_TRUE(waitUntil([&] { settle(); return state->junk().data().hasScannedJunk; }));
+    state->junk().cleanSelectedJunk();
+    state->orphans().scanOrphans();
+    state->junk().detectBrowsers();
     // The window closes mid-clean; the engines answer afterwards.
     state.reset();
     CleanerTabFixture::answer(f.junkCleans[0].second, quint64(4096));
@@ -382,14 +382,14 @@ TEST(CleanerTabState, CleanJunkAsksFirstNamingWhatGoes)
 {
     CleanerTabFixture f;
     CleanerTabState state(f.services());
-    state.scanJunk();
+    state.junk().scanJunk();
     CleanerTabFixture::answer(f.junkScans[0], QList<JunkCategory>{junkCategory("user_caches", 3 * 1024 * 1024),
                                                                  junkCategory("trash", 1024 * 1024),
                                                                  junkCategory("temporary_files", 5, false),
                                                                  junkCategory("app_logs", 0, true, false)});
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().hasScannedJunk; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().data().hasScannedJunk; }));
     f.answers = {false};
-    state.requestJunkClean();
+    state.junk().requestJunkClean();
     ASSERT_EQ(f.questions.size(), 1);
     const CleanerQuestion& question = f.questions[0];
     EXPECT_TRUE(question.message.contains(QStringLiteral("• USER_CACHES: ") + Format::bytes(3 * 1024 * 1024)));
@@ -402,9 +402,9 @@ TEST(CleanerTabState, CleanJunkAsksFirstNamingWhatGoes)
     EXPECT_TRUE(f.junkCleans.isEmpty()) << "Cancel cleans nothing";
 
     // Without the Trash ticked the question does not speak of it.
-    state.toggleJunkCategory(QStringLiteral("trash"));
+    state.junk().toggleJunkCategory(QStringLiteral("trash"));
     f.answers = {true};
-    state.requestJunkClean();
+    state.junk().requestJunkClean();
     EXPECT_FALSE(f.questions[1].message.contains(QLatin1String("Trash")));
     ASSERT_EQ(f.junkCleans.size(), 1);
     EXPECT_EQ(f.junkCleans[0].first, (QSet<QString>{QStringLiteral("user_caches"), QStringLiteral("app_logs")}));
@@ -414,48 +414,48 @@ TEST(CleanerTabState, BrowserLeftoversWarnBeforeTheyAreTouched)
 {
     CleanerTabFixture f;
     CleanerTabState state(f.services());
-    state.scanOrphans();
+    state.orphans().scanOrphans();
     CleanerTabFixture::answer(f.orphanScans[0], OrphanScanResult{{orphanGroup("com.google.Chrome", "Google Chrome", 9000),
                                                                   orphanGroup("org.old.Tool", "Tool", 700)},
                                                                  true});
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().hasScannedOrphans; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().data().hasScannedOrphans; }));
     // Ticking the browser's group warns at once, with nothing to run; it stays ticked.
-    state.toggleOrphanGroup(QStringLiteral("com.google.Chrome"));
+    state.orphans().toggleOrphanGroup(QStringLiteral("com.google.Chrome"));
     ASSERT_EQ(f.questions.size(), 1);
     EXPECT_EQ(f.questions[0], cleanerQuestions::browserDataWarning());
-    EXPECT_TRUE(state.orphans().orphanGroups[0].isSelected);
-    EXPECT_FALSE(state.shell().showsBrowserDataWarning);
+    EXPECT_TRUE(state.orphans().data().orphanGroups[0].isSelected);
+    EXPECT_FALSE(state.orphans().data().showsBrowserDataWarning);
     // Unticking and ticking an ordinary group ask nothing.
-    state.toggleOrphanGroup(QStringLiteral("org.old.Tool"));
+    state.orphans().toggleOrphanGroup(QStringLiteral("org.old.Tool"));
     EXPECT_EQ(f.questions.size(), 1);
 
     // Cleaning warns again; Cancel leaves everything ticked and in place.
     f.answers = {false};
-    state.cleanSelectedOrphans();
+    state.orphans().cleanSelectedOrphans();
     EXPECT_EQ(f.questions.size(), 2);
     EXPECT_TRUE(f.orphanCleans.isEmpty());
-    EXPECT_TRUE(state.orphans().orphanGroups[0].isSelected);
-    EXPECT_FALSE(state.shell().hasPendingOrphanClean);
+    EXPECT_TRUE(state.orphans().data().orphanGroups[0].isSelected);
+    EXPECT_FALSE(state.orphans().data().hasPendingOrphanClean);
 
     // Proceeding, then the question naming each group, then the clean of both ticked groups.
     f.answers = {true, true};
-    state.cleanSelectedOrphans();
+    state.orphans().cleanSelectedOrphans();
     ASSERT_EQ(f.questions.size(), 4);
     EXPECT_TRUE(f.questions[3].message.contains(QStringLiteral("• Google Chrome: ") + Format::bytes(9000)));
     EXPECT_TRUE(f.questions[3].message.contains(QStringLiteral("• Tool: ") + Format::bytes(700)));
     EXPECT_TRUE(f.questions[3].message.contains(QLatin1String("moved to the Trash")));
     EXPECT_TRUE(f.questions[3].details.contains(QLatin1String("/home/u/.cache/com.google.Chrome")));
     ASSERT_EQ(f.orphanCleans.size(), 1);
-    EXPECT_EQ(f.orphanCleans[0].first, state.orphans().orphanGroups);
-    EXPECT_TRUE(state.orphans().isCleaningOrphans);
+    EXPECT_EQ(f.orphanCleans[0].first, state.orphans().data().orphanGroups);
+    EXPECT_TRUE(state.orphans().data().isCleaningOrphans);
 
     // Cancelling the naming question cleans nothing either.
     CleanerTabFixture::answer(f.orphanCleans[0].second, quint64(9700));
     ASSERT_TRUE(waitUntil([&] { settle(); return f.orphanScans.size() == 2; }));
     CleanerTabFixture::answer(f.orphanScans[1], OrphanScanResult{{orphanGroup("org.old.Tool", "Tool", 700, true)}, true});
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.orphans().isCleaningOrphans; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.orphans().data().isCleaningOrphans; }));
     f.answers = {false};
-    state.cleanSelectedOrphans();
+    state.orphans().cleanSelectedOrphans();
     EXPECT_EQ(f.orphanCleans.size(), 1);
 }
 
@@ -463,10 +463,10 @@ TEST(CleanerTabState, AnUnreadableCatalogueIsNotAnEmptyHome)
 {
     CleanerTabFixture f;
     CleanerTabState state(f.services());
-    state.scanOrphans();
+    state.orphans().scanOrphans();
     CleanerTabFixture::answer(f.orphanScans[0], OrphanScanResult{{}, false});
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().hasScannedOrphans; }));
-    EXPECT_TRUE(state.orphans().catalogueUnreadable);
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().data().hasScannedOrphans; }));
+    EXPECT_TRUE(state.orphans().data().catalogueUnreadable);
 }
 
 TEST(CleanerTabState, TweaksStoreWhatTheSettingReadsBack)
@@ -474,14 +474,14 @@ TEST(CleanerTabState, TweaksStoreWhatTheSettingReadsBack)
     CleanerTabFixture f;
     f.tweaks = {TweakDefinition{QStringLiteral("hidden-files"), TweakSection::finder, QStringLiteral("Show hidden files"), {}, {}, {}}};
     CleanerTabState state(f.services());
-    state.loadTweakStates();
+    state.tweaks().loadTweakStates();
     ASSERT_EQ(f.tweakReads.size(), 1);
     CleanerTabFixture::answer(f.tweakReads[0], false);
     ASSERT_TRUE(waitUntil([&] { settle(); return f.formatReads.size() == 1; }));
     CleanerTabFixture::answer(f.formatReads[0], ScreenshotFormat::jpg);
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().hasLoadedTweaks; }));
-    EXPECT_EQ(state.tweaks().tweakEnabledStates.value(QStringLiteral("hidden-files")), false);
-    EXPECT_EQ(state.tweaks().currentScreenshotFormat, ScreenshotFormat::jpg);
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().data().hasLoadedTweaks; }));
+    EXPECT_EQ(state.tweaks().data().tweakEnabledStates.value(QStringLiteral("hidden-files")), false);
+    EXPECT_EQ(state.tweaks().data().currentScreenshotFormat, ScreenshotFormat::jpg);
 
     struct Case {
         bool applied;
@@ -490,20 +490,20 @@ TEST(CleanerTabState, TweaksStoreWhatTheSettingReadsBack)
     };
     // Success stores the read-back state, failure keeps the earlier one.
     for (const Case& c : {Case{true, false, false}, Case{true, true, true}, Case{false, false, true}}) {
-        state.toggleTweak(f.tweaks[0], true);
-        EXPECT_EQ(state.tweaks().applyingTweakID, QStringLiteral("hidden-files"));
+        state.tweaks().toggleTweak(f.tweaks[0], true);
+        EXPECT_EQ(state.tweaks().data().applyingTweakID, QStringLiteral("hidden-files"));
         CleanerTabFixture::answer(f.tweakWrites.last(), c.applied);
         ASSERT_TRUE(waitUntil([&] { settle(); return f.tweakReads.size() == f.tweakWrites.size() + 1; }));
         CleanerTabFixture::answer(f.tweakReads.last(), c.readBack);
-        ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().applyingTweakID; }));
-        EXPECT_EQ(state.tweaks().tweakEnabledStates.value(QStringLiteral("hidden-files")), c.expected);
+        ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().data().applyingTweakID; }));
+        EXPECT_EQ(state.tweaks().data().tweakEnabledStates.value(QStringLiteral("hidden-files")), c.expected);
     }
     // A refused format goes back to the one shown before.
-    state.applyScreenshotFormat(ScreenshotFormat::pdf);
-    EXPECT_EQ(state.tweaks().currentScreenshotFormat, ScreenshotFormat::pdf);
+    state.tweaks().applyScreenshotFormat(ScreenshotFormat::pdf);
+    EXPECT_EQ(state.tweaks().data().currentScreenshotFormat, ScreenshotFormat::pdf);
     CleanerTabFixture::answer(f.formatWrites[0], false);
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().isApplyingScreenshotFormat; }));
-    EXPECT_EQ(state.tweaks().currentScreenshotFormat, ScreenshotFormat::jpg);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().data().isApplyingScreenshotFormat; }));
+    EXPECT_EQ(state.tweaks().data().currentScreenshotFormat, ScreenshotFormat::jpg);
 }
 
 TEST(CleanerTabState, RevokingAsksAndKeepsTheAppWhenAllAreShown)
@@ -514,44 +514,44 @@ TEST(CleanerTabState, RevokingAsksAndKeepsTheAppWhenAllAreShown)
         CleanerTabFixture::answer(all ? f.allAppScans[scan] : f.permissionScans[scan], audits);
         ASSERT_TRUE(waitUntil([&] { settle(); return f.unauditableReads.size() > 0 && !f.unauditableReads.last()->future().isFinished(); }));
         CleanerTabFixture::answer(f.unauditableReads.last(), QList<PermissionService>{});
-        ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().isScanningPermissions; }));
+        ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().data().isScanningPermissions; }));
     };
-    state.refreshPermissionsAudit();
+    state.permissions().refreshPermissionsAudit();
     audit(0, {permissionAudit("org.gnome.Cheese", {PermissionService::camera}), permissionAudit("org.x.Maps", {PermissionService::location})}, false);
-    ASSERT_EQ(state.permissions().permissionAudits.size(), 2);
+    ASSERT_EQ(state.permissions().data().permissionAudits.size(), 2);
 
     // Both the application and the service are needed for the question.
-    state.requestRevoke(state.permissions().permissionAudits[0], std::nullopt);
-    state.requestRevoke(std::nullopt, PermissionService::camera);
+    state.permissions().requestRevoke(state.permissions().data().permissionAudits[0], std::nullopt);
+    state.permissions().requestRevoke(std::nullopt, PermissionService::camera);
     EXPECT_TRUE(f.questions.isEmpty());
     f.answers = {false};
-    state.requestRevoke(state.permissions().permissionAudits[0], PermissionService::camera);
+    state.permissions().requestRevoke(state.permissions().data().permissionAudits[0], PermissionService::camera);
     ASSERT_EQ(f.questions.size(), 1);
     EXPECT_EQ(f.questions[0].title, QStringLiteral("Revoke Camera for Cheese?"));
     EXPECT_TRUE(f.revokes.isEmpty());
-    EXPECT_EQ(state.permissions().pendingRevokeAudit, std::nullopt);
+    EXPECT_EQ(state.permissions().data().pendingRevokeAudit, std::nullopt);
 
     // The last permission of an app removes it from the list...
     f.answers = {true};
-    state.requestRevoke(state.permissions().permissionAudits[0], PermissionService::camera);
+    state.permissions().requestRevoke(state.permissions().data().permissionAudits[0], PermissionService::camera);
     ASSERT_EQ(f.revokes.size(), 1);
     CleanerTabFixture::answer(f.revokes[0].second, true);
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().isRevokingPermission; }));
-    EXPECT_EQ(state.permissions().permissionAudits.size(), 1);
-    EXPECT_EQ(state.permissions().revokedPermissionsCount, 1);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().data().isRevokingPermission; }));
+    EXPECT_EQ(state.permissions().data().permissionAudits.size(), 1);
+    EXPECT_EQ(state.permissions().data().revokedPermissionsCount, 1);
     // ...unless every application is shown. A failed revoke changes nothing.
-    state.setShowAllAppsInPermissionsAudit(true);
-    state.refreshPermissionsAudit();
+    state.permissions().setShowAllAppsInPermissionsAudit(true);
+    state.permissions().refreshPermissionsAudit();
     audit(0, {permissionAudit("org.x.Maps", {PermissionService::location})}, true);
-    state.revokePermission(state.permissions().permissionAudits[0], PermissionService::location);
+    state.permissions().revokePermission(state.permissions().data().permissionAudits[0], PermissionService::location);
     CleanerTabFixture::answer(f.revokes[1].second, false);
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().isRevokingPermission; }));
-    EXPECT_EQ(state.permissions().permissionAudits[0].grantedServices, QList<PermissionService>{PermissionService::location});
-    state.revokePermission(state.permissions().permissionAudits[0], PermissionService::location);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().data().isRevokingPermission; }));
+    EXPECT_EQ(state.permissions().data().permissionAudits[0].grantedServices, QList<PermissionService>{PermissionService::location});
+    state.permissions().revokePermission(state.permissions().data().permissionAudits[0], PermissionService::location);
     CleanerTabFixture::answer(f.revokes[2].second, true);
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().isRevokingPermission; }));
-    ASSERT_EQ(state.permissions().permissionAudits.size(), 1);
-    EXPECT_TRUE(state.permissions().permissionAudits[0].grantedServices.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().data().isRevokingPermission; }));
+    ASSERT_EQ(state.permissions().data().permissionAudits.size(), 1);
+    EXPECT_TRUE(state.permissions().data().permissionAudits[0].grantedServices.isEmpty());
     EXPECT_EQ(state.statisticsText(), std::nullopt) << "the junk section is active";
     state.pickSection(CleanerSection::permissionsAudit);
     EXPECT_EQ(state.statisticsText(), QStringLiteral("Revoked: 2"));
@@ -562,40 +562,40 @@ TEST(CleanerTabState, EdgesOfTheSystemCleaningActions)
     CleanerTabFixture f;
     CleanerTabState state(f.services());
     // A clean with nothing ticked still goes to the engine, with no ids, and rescans.
-    state.scanJunk();
+    state.junk().scanJunk();
     CleanerTabFixture::answer(f.junkScans[0], QList<JunkCategory>{junkCategory("user_caches", 4096, false)});
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().hasScannedJunk; }));
-    state.cleanSelectedJunk();
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().data().hasScannedJunk; }));
+    state.junk().cleanSelectedJunk();
     ASSERT_EQ(f.junkCleans.size(), 1);
     EXPECT_TRUE(f.junkCleans[0].first.isEmpty());
     CleanerTabFixture::answer(f.junkCleans[0].second, quint64(0));
     ASSERT_TRUE(waitUntil([&] { settle(); return f.junkScans.size() == 2; }));
     // The rescan's ticks replace the user's.
     CleanerTabFixture::answer(f.junkScans[1], QList<JunkCategory>{junkCategory("user_caches", 4096, true)});
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().isCleaningJunk; }));
-    EXPECT_EQ(state.junk().cleanedJunkBytes, quint64(0));
-    EXPECT_TRUE(state.junk().categories[0].isSelected);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().data().isCleaningJunk; }));
+    EXPECT_EQ(state.junk().data().cleanedJunkBytes, quint64(0));
+    EXPECT_TRUE(state.junk().data().categories[0].isSelected);
 
     // An audit without access empties the list and still counts as done.
-    state.refreshPermissionsAudit();
+    state.permissions().refreshPermissionsAudit();
     CleanerTabFixture::answer(f.permissionScans[0], QList<AppPermissionAudit>{permissionAudit("org.gnome.Cheese", {PermissionService::camera})});
     ASSERT_TRUE(waitUntil([&] { settle(); return !f.unauditableReads.isEmpty(); }));
     CleanerTabFixture::answer(f.unauditableReads[0], QList<PermissionService>{PermissionService::accessibility});
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().isScanningPermissions; }));
-    const AppPermissionAudit cheese = state.permissions().permissionAudits.value(0);
-    state.revokePermission(cheese, PermissionService::camera); // answered after the list changed
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().data().isScanningPermissions; }));
+    const AppPermissionAudit cheese = state.permissions().data().permissionAudits.value(0);
+    state.permissions().revokePermission(cheese, PermissionService::camera); // answered after the list changed
     f.fullDiskAccess = false;
-    state.refreshPermissionsAudit();
+    state.permissions().refreshPermissionsAudit();
     EXPECT_EQ(f.permissionScans.size(), 1) << "no scan without access";
-    EXPECT_TRUE(state.permissions().permissionAudits.isEmpty());
-    EXPECT_TRUE(state.permissions().unauditablePermissionServices.isEmpty());
-    EXPECT_FALSE(state.permissions().hasFullDiskAccessForAudit);
-    EXPECT_TRUE(state.permissions().hasScannedPermissions);
-    EXPECT_FALSE(state.permissions().isScanningPermissions);
+    EXPECT_TRUE(state.permissions().data().permissionAudits.isEmpty());
+    EXPECT_TRUE(state.permissions().data().unauditablePermissionServices.isEmpty());
+    EXPECT_FALSE(state.permissions().data().hasFullDiskAccessForAudit);
+    EXPECT_TRUE(state.permissions().data().hasScannedPermissions);
+    EXPECT_FALSE(state.permissions().data().isScanningPermissions);
     // A revoke that succeeds for an application no longer listed only ends its flag.
     CleanerTabFixture::answer(f.revokes[0].second, true);
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().isRevokingPermission; }));
-    EXPECT_EQ(state.permissions().revokedPermissionsCount, 0);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().data().isRevokingPermission; }));
+    EXPECT_EQ(state.permissions().data().revokedPermissionsCount, 0);
 }
 
 TEST(CleanerQuestions, TextsOfTheQuestions)
@@ -630,22 +630,22 @@ TEST(CleanerTabState, ASettingsPageThatDoesNotOpenSaysSo)
     int opened = 0;
     services.openPermissionSettings = [&opened] { return ++opened > 1; };
     CleanerTabState state(services);
-    state.openPermissionSettings();
-    ASSERT_TRUE(state.permissions().settingsFailure.has_value());
-    state.openPermissionSettings();
-    EXPECT_EQ(state.permissions().settingsFailure, std::nullopt);
+    state.permissions().openPermissionSettings();
+    ASSERT_TRUE(state.permissions().data().settingsFailure.has_value());
+    state.permissions().openPermissionSettings();
+    EXPECT_EQ(state.permissions().data().settingsFailure, std::nullopt);
 
-    state.openBrowserSettings(BrowserTargetApp::brave);
+    state.junk().openBrowserSettings(BrowserTargetApp::brave);
     ASSERT_EQ(f.settingsOpens.size(), 1);
     EXPECT_EQ(f.settingsOpens[0].first, BrowserTargetApp::brave);
     CleanerTabFixture::answer(f.settingsOpens[0].second, false);
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.browsers().openFailure.has_value(); }));
-    EXPECT_EQ(*state.browsers().openFailure, QStringLiteral("The settings page of Brave Browser could not be opened."));
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().browsers().openFailure.has_value(); }));
+    EXPECT_EQ(*state.junk().browsers().openFailure, QStringLiteral("The settings page of Brave Browser could not be opened."));
     // A detection that finds no browser says so; one that finds some lists them in its order.
-    state.detectBrowsers();
+    state.junk().detectBrowsers();
     CleanerTabFixture::answer(f.browserDetections[0], QList<InstalledBrowserInfo>{});
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.browsers().hasDetected; }));
-    EXPECT_EQ(TunerCardFigures::make(state.browsers()).emptyText, QStringLiteral("No supported browser found"));
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().browsers().hasDetected; }));
+    EXPECT_EQ(TunerCardFigures::make(state.junk().browsers()).emptyText, QStringLiteral("No supported browser found"));
 }
 
 TEST(CleanerTabOverEngines, LeftoversOfAFakeHomeGoOnlyAfterTheQuestionAndTweaksReadBack)
@@ -688,25 +688,25 @@ TEST(CleanerTabOverEngines, LeftoversOfAFakeHomeGoOnlyAfterTheQuestionAndTweaksR
     CleanerTabState state(services);
 
     state.pickSection(CleanerSection::orphanHunter);
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().hasScannedOrphans; }));
-    ASSERT_EQ(state.orphans().orphanGroups.size(), 1);
-    const OrphanLeftoverGroup group = state.orphans().orphanGroups[0];
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().data().hasScannedOrphans; }));
+    ASSERT_EQ(state.orphans().data().orphanGroups.size(), 1);
+    const OrphanLeftoverGroup group = state.orphans().data().orphanGroups[0];
     EXPECT_EQ(group.id, QStringLiteral("net.leftover.GoneEditor"));
-    EXPECT_FALSE(state.orphans().catalogueUnreadable);
-    state.toggleOrphanGroup(group.id);
+    EXPECT_FALSE(state.orphans().data().catalogueUnreadable);
+    state.orphans().toggleOrphanGroup(group.id);
     EXPECT_TRUE(f.questions.isEmpty()) << "no browser's leftovers: no warning";
     f.answers = {false};
-    state.cleanSelectedOrphans();
+    state.orphans().cleanSelectedOrphans();
     ASSERT_EQ(f.questions.size(), 1);
     EXPECT_TRUE(f.questions[0].details.contains(QLatin1String("~/.var/app/net.leftover.GoneEditor")))
         << f.questions[0].details.toStdString();
     EXPECT_TRUE(trashed.isEmpty());
     f.answers = {true};
-    state.cleanSelectedOrphans();
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().cleanedOrphanBytes.has_value() && !state.orphans().isCleaningOrphans; }));
+    state.orphans().cleanSelectedOrphans();
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().data().cleanedOrphanBytes.has_value() && !state.orphans().data().isCleaningOrphans; }));
     EXPECT_EQ(trashed, QStringList{fake.path(QStringLiteral(".var/app/net.leftover.GoneEditor"))});
-    EXPECT_GT(*state.orphans().cleanedOrphanBytes, 0u);
-    EXPECT_TRUE(state.orphans().orphanGroups.isEmpty());
+    EXPECT_GT(*state.orphans().data().cleanedOrphanBytes, 0u);
+    EXPECT_TRUE(state.orphans().data().orphanGroups.isEmpty());
     EXPECT_TRUE(QFile::exists(fake.path(QStringLiteral(".var/app/net.leftover.FirefoxSync/data/sync.json"))));
     EXPECT_TRUE(QFile::exists(fake.path(QStringLiteral(".var/app/com.example.Kept/data/keep.txt"))));
     EXPECT_EQ(fake.victimFingerprint(), victim);
@@ -714,12 +714,12 @@ TEST(CleanerTabOverEngines, LeftoversOfAFakeHomeGoOnlyAfterTheQuestionAndTweaksR
     // This desktop has no hidden settings: loading marks them loaded with none
     // on, and a format the engine refuses goes back to the one it reads.
     state.pickSection(CleanerSection::tweaks);
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().hasLoadedTweaks; }));
-    EXPECT_TRUE(state.tweaks().tweakEnabledStates.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().data().hasLoadedTweaks; }));
+    EXPECT_TRUE(state.tweaks().data().tweakEnabledStates.isEmpty());
     EXPECT_EQ(state.statisticsText(), QStringLiteral("0 Tweaks Enabled"));
-    state.applyScreenshotFormat(ScreenshotFormat::jpg);
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().isApplyingScreenshotFormat; }));
-    EXPECT_EQ(state.tweaks().currentScreenshotFormat, ScreenshotFormat::png);
+    state.tweaks().applyScreenshotFormat(ScreenshotFormat::jpg);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().data().isApplyingScreenshotFormat; }));
+    EXPECT_EQ(state.tweaks().data().currentScreenshotFormat, ScreenshotFormat::png);
 }
 
 TEST(CleanerTabState, TheGuardFreezesResumesAndEndsOnlyAfterItsQuestion)
@@ -728,13 +728,13 @@ TEST(CleanerTabState, TheGuardFreezesResumesAndEndsOnlyAfterItsQuestion)
     CleanerTabState state(f.services());
     state.pickSection(CleanerSection::xcodeGuard);
     ASSERT_EQ(f.toolScans.size(), 1);
-    EXPECT_TRUE(state.toolGuard().isScanningXcode);
+    EXPECT_TRUE(state.toolGuard().data().isScanningXcode);
     const XcodeToolProcess clangd = toolProcess(41, "clangd", 1'500'000'000);
     const XcodeToolProcess frozen = toolProcess(42, "clang-17", 2000, true);
     CleanerTabFixture::answer(f.toolScans[0], QList<XcodeToolProcess>{clangd, frozen});
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.toolGuard().hasScannedXcode; }));
-    EXPECT_FALSE(state.toolGuard().isScanningXcode);
-    EXPECT_EQ(state.toolGuard().xcodeProcesses.size(), 2);
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.toolGuard().data().hasScannedXcode; }));
+    EXPECT_FALSE(state.toolGuard().data().isScanningXcode);
+    EXPECT_EQ(state.toolGuard().data().xcodeProcesses.size(), 2);
 
     struct Case {
         const char* label;
@@ -751,7 +751,7 @@ TEST(CleanerTabState, TheGuardFreezesResumesAndEndsOnlyAfterItsQuestion)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const qsizetype scans = f.toolScans.size();
-        state.toggleFreeze(c.process);
+        state.toolGuard().toggleFreeze(c.process);
         ASSERT_FALSE(f.toolSignals.isEmpty());
         EXPECT_EQ(std::get<0>(f.toolSignals.last()), c.process.pid);
         EXPECT_EQ(std::get<1>(f.toolSignals.last()), c.resume);
@@ -759,18 +759,18 @@ TEST(CleanerTabState, TheGuardFreezesResumesAndEndsOnlyAfterItsQuestion)
         // The list is read again whatever the answer; the feedback comes with it.
         ASSERT_TRUE(waitUntil([&] { settle(); return f.toolScans.size() == scans + 1; }));
         CleanerTabFixture::answer(f.toolScans.last(), QList<XcodeToolProcess>{clangd});
-        ASSERT_TRUE(waitUntil([&] { settle(); return state.toolGuard().xcodeFeedbackMessage.has_value(); }));
-        EXPECT_EQ(*state.toolGuard().xcodeFeedbackMessage, QLatin1String(c.feedback));
-        EXPECT_EQ(state.statisticsText(), state.toolGuard().xcodeFeedbackMessage);
-        state.refreshXcodeGuard(); // clears the feedback
-        EXPECT_FALSE(state.toolGuard().xcodeFeedbackMessage);
+        ASSERT_TRUE(waitUntil([&] { settle(); return state.toolGuard().data().xcodeFeedbackMessage.has_value(); }));
+        EXPECT_EQ(*state.toolGuard().data().xcodeFeedbackMessage, QLatin1String(c.feedback));
+        EXPECT_EQ(state.statisticsText(), state.toolGuard().data().xcodeFeedbackMessage);
+        state.toolGuard().refreshXcodeGuard(); // clears the feedback
+        EXPECT_FALSE(state.toolGuard().data().xcodeFeedbackMessage);
         CleanerTabFixture::answer(f.toolScans.last(), QList<XcodeToolProcess>{clangd});
-        ASSERT_TRUE(waitUntil([&] { settle(); return !state.toolGuard().isScanningXcode; }));
+        ASSERT_TRUE(waitUntil([&] { settle(); return !state.toolGuard().data().isScanningXcode; }));
     }
 
     // End asks first, naming the process, its pid and what is lost; Cancel ends nothing.
     f.answers = {false};
-    state.requestTerminateToolProcess(clangd);
+    state.toolGuard().requestTerminateToolProcess(clangd);
     ASSERT_EQ(f.questions.size(), 1);
     EXPECT_EQ(f.questions[0].title, QLatin1String("End clangd (pid 41)?"));
     EXPECT_TRUE(f.questions[0].message.contains(QLatin1String("not saved is lost")));
@@ -779,19 +779,19 @@ TEST(CleanerTabState, TheGuardFreezesResumesAndEndsOnlyAfterItsQuestion)
 
     for (const bool ended : {true, false}) {
         f.answers = {true};
-        state.requestTerminateToolProcess(clangd);
+        state.toolGuard().requestTerminateToolProcess(clangd);
         ASSERT_FALSE(f.toolTerminations.isEmpty());
         EXPECT_EQ(f.toolTerminations.last().first, 41);
         CleanerTabFixture::answer(f.toolTerminations.last().second, ended);
         const qsizetype scans = f.toolScans.size();
         ASSERT_TRUE(waitUntil([&] { settle(); return f.toolScans.size() == scans + 1; }));
         CleanerTabFixture::answer(f.toolScans.last(), ended ? QList<XcodeToolProcess>{} : QList<XcodeToolProcess>{clangd});
-        ASSERT_TRUE(waitUntil([&] { settle(); return state.toolGuard().xcodeFeedbackMessage.has_value(); }));
-        EXPECT_EQ(*state.toolGuard().xcodeFeedbackMessage,
+        ASSERT_TRUE(waitUntil([&] { settle(); return state.toolGuard().data().xcodeFeedbackMessage.has_value(); }));
+        EXPECT_EQ(*state.toolGuard().data().xcodeFeedbackMessage,
                   ended ? QLatin1String("Terminated clangd (pid 41)") : QLatin1String("Failed to terminate clangd"));
-        EXPECT_EQ(state.toolGuard().xcodeProcesses.size(), ended ? 0 : 1);
-        state.refreshXcodeGuard();
+        EXPECT_EQ(state.toolGuard().data().xcodeProcesses.size(), ended ? 0 : 1);
+        state.toolGuard().refreshXcodeGuard();
         CleanerTabFixture::answer(f.toolScans.last(), QList<XcodeToolProcess>{clangd});
-        ASSERT_TRUE(waitUntil([&] { settle(); return !state.toolGuard().isScanningXcode; }));
+        ASSERT_TRUE(waitUntil([&] { settle(); return !state.toolGuard().data().isScanningXcode; }));
     }
 }

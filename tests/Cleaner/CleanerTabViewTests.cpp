@@ -110,7 +110,7 @@ TEST(CleanerTabView, ShowingTheTabScansTheJunkOnceAndClicksMoveBetweenSections)
     ASSERT_TRUE(waitUntil([&] { settlePanes(); return qobject_cast<OrphanHunterPane*>(tab->pane()) != nullptr; }));
     EXPECT_EQ(f.orphanScans.size(), 1);
     CleanerTabFixture::answer(f.orphanScans[0], OrphanScanResult{});
-    ASSERT_TRUE(waitUntil([&] { settlePanes(); return tab->state().orphans().hasScannedOrphans; }));
+    ASSERT_TRUE(waitUntil([&] { settlePanes(); return tab->state().orphans().data().hasScannedOrphans; }));
     child<QAbstractButton>(tab, QStringLiteral("category-developer"))->click();
     ASSERT_TRUE(waitUntil([&] { settlePanes(); return tab->state().shell().activeSection == CleanerSection::devClean; }));
     EXPECT_NE(child<QWidget>(tab, QStringLiteral("devCleanPane")), nullptr);
@@ -139,7 +139,7 @@ TEST(CleanerTabView, ContactSheetOfThePanes)
     };
     const auto scanned = [](QList<JunkCategory> categories) {
         return [categories](CleanerTabFixture& f, CleanerTabState& s) {
-            s.scanJunk();
+            s.junk().scanJunk();
             CleanerTabFixture::answer(f.junkScans.last(), categories);
         };
     };
@@ -149,14 +149,14 @@ TEST(CleanerTabView, ContactSheetOfThePanes)
     const InstalledBrowserInfo brave(BrowserTargetApp::brave, QStringLiteral("brave-browser.desktop"), false, false);
     const Screen screens[] = {
         {"junk: never scanned", false, [](CleanerTabFixture&, CleanerTabState&) {}},
-        {"junk: scanning", false, [](CleanerTabFixture&, CleanerTabState& s) { s.scanJunk(); }},
+        {"junk: scanning", false, [](CleanerTabFixture&, CleanerTabState& s) { s.junk().scanJunk(); }},
         {"junk: 500,000,000 vs 500,000,001 bytes", false, scanned(found)},
         {"junk: clean refused", false,
          [found](CleanerTabFixture& f, CleanerTabState& s) {
-             s.scanJunk();
+             s.junk().scanJunk();
              CleanerTabFixture::answer(f.junkScans[0], found);
-             waitUntil([&] { settlePanes(); return s.junk().hasScannedJunk; });
-             s.cleanSelectedJunk();
+             waitUntil([&] { settlePanes(); return s.junk().data().hasScannedJunk; });
+             s.junk().cleanSelectedJunk();
              CleanerTabFixture::fail(f.junkCleans[0].second,
                                      std::make_exception_ptr(CleanerError(CleanerError::Reason::runningAsRoot)));
          }},
@@ -170,19 +170,19 @@ TEST(CleanerTabView, ContactSheetOfThePanes)
         {"orphans: never scanned", true, [](CleanerTabFixture&, CleanerTabState&) {}},
         {"orphans: a sensitive row", true,
          [](CleanerTabFixture& f, CleanerTabState& s) {
-             s.scanOrphans();
+             s.orphans().scanOrphans();
              CleanerTabFixture::answer(f.orphanScans[0], OrphanScanResult{{orphanGroup("com.google.Chrome", "Google Chrome", 90000000, true),
                                                                           orphanGroup("org.old.Tool", "Tool", 7000)},
                                                                          true});
          }},
         {"orphans: nothing found", true,
          [](CleanerTabFixture& f, CleanerTabState& s) {
-             s.scanOrphans();
+             s.orphans().scanOrphans();
              CleanerTabFixture::answer(f.orphanScans[0], OrphanScanResult{});
          }},
         {"orphans: unreadable catalogue", true,
          [](CleanerTabFixture& f, CleanerTabState& s) {
-             s.scanOrphans();
+             s.orphans().scanOrphans();
              CleanerTabFixture::answer(f.orphanScans[0], OrphanScanResult{{}, false});
          }},
     };
@@ -191,7 +191,7 @@ TEST(CleanerTabView, ContactSheetOfThePanes)
     for (const Screen& screen : screens) {
         CleanerTabFixture f;
         CleanerTabState state(f.services());
-        QWidget* pane = screen.orphans ? static_cast<QWidget*>(new OrphanHunterPane(state)) : new SystemJunkPane(state);
+        QWidget* pane = screen.orphans ? static_cast<QWidget*>(new OrphanHunterPane(state.orphans())) : new SystemJunkPane(state.junk());
         ViewShot shot(pane, {480, 900}, ColorScheme::dark);
         screen.drive(f, state);
         for (int i = 0; i < 5; ++i)
@@ -216,7 +216,7 @@ TEST(CleanerTabView, ContactSheetOfThePanes)
     auto* tab = new CleanerTabView(f.services());
     ViewShot shot(tab, {520, 1100}, ColorScheme::dark);
     CleanerTabFixture::answer(f.junkScans[0], found);
-    waitUntil([&] { settlePanes(); return tab->state().junk().hasScannedJunk; });
+    waitUntil([&] { settlePanes(); return tab->state().junk().data().hasScannedJunk; });
     ContactSheet whole;
     whole.add(QStringLiteral("cleaner tab"), shot.grab());
     EXPECT_FALSE(whole.save(QStringLiteral("cleaner-tab-offscreen.png")).isEmpty());
@@ -269,12 +269,12 @@ TEST(CleanerTabView, GuardPaneBadgesRowsAndItsContactSheet)
     for (const Screen& screen : screens) {
         CleanerTabFixture f;
         CleanerTabState state(f.services());
-        auto* pane = new XcodeGuardPane(state);
+        auto* pane = new XcodeGuardPane(state.toolGuard());
         ViewShot shot(pane, {480, 520}, ColorScheme::dark);
         if (screen.found) {
-            state.refreshXcodeGuard();
+            state.toolGuard().refreshXcodeGuard();
             CleanerTabFixture::answer(f.toolScans[0], *screen.found);
-            ASSERT_TRUE(waitUntil([&] { settlePanes(); return state.toolGuard().hasScannedXcode; }));
+            ASSERT_TRUE(waitUntil([&] { settlePanes(); return state.toolGuard().data().hasScannedXcode; }));
         }
         for (int i = 0; i < 3; ++i)
             settlePanes();

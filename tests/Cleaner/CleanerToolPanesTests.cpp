@@ -78,7 +78,7 @@ TEST(MaintenancePane, ARunShowsItsSpinnerDisablesEveryRunAndKeepsEarlierOutcomes
 {
     CleanerTabFixture f;
     CleanerTabState state(f.services());
-    auto* pane = new MaintenancePane(state);
+    auto* pane = new MaintenancePane(state.maintenance());
     // The header row ends with the section's info button.
     ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
     EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::maintenance);
@@ -105,10 +105,10 @@ TEST(MaintenancePane, ARunShowsItsSpinnerDisablesEveryRunAndKeepsEarlierOutcomes
     EXPECT_EQ(f.maintenanceRuns[0].first, MaintenanceTaskKind::purgeFontCaches);
     CleanerTabFixture::answer(f.maintenanceRuns[0].second,
                               outcome(MaintenanceTaskKind::purgeFontCaches, false, "fc-cache failed with exit status 1."));
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.maintenance().runningMaintenanceTask; }));
-    state.runMaintenanceTask(MaintenanceTaskKind::flushDNSCache);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.maintenance().data().runningMaintenanceTask; }));
+    state.maintenance().runMaintenanceTask(MaintenanceTaskKind::flushDNSCache);
     settle();
-    EXPECT_EQ(state.maintenance().runningMaintenanceTask, MaintenanceTaskKind::flushDNSCache);
+    EXPECT_EQ(state.maintenance().data().runningMaintenanceTask, MaintenanceTaskKind::flushDNSCache);
     EXPECT_NE(taskRow(pane, MaintenanceTaskKind::flushDNSCache)->findChild<QWidget*>(QStringLiteral("taskRunning")), nullptr);
     ASSERT_EQ(runButtons().size(), 3);
     for (QAbstractButton* run : runButtons())
@@ -119,16 +119,16 @@ TEST(MaintenancePane, ARunShowsItsSpinnerDisablesEveryRunAndKeepsEarlierOutcomes
 
     // A refusal is a failure the status line counts among the outcomes only.
     CleanerTabFixture::answer(f.maintenanceRuns[1].second, outcome(MaintenanceTaskKind::flushDNSCache, false, "Not authorized"));
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.maintenance().runningMaintenanceTask; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.maintenance().data().runningMaintenanceTask; }));
     EXPECT_EQ(state.statisticsText(), std::nullopt) << "the maintenance section is not the active one";
     state.pickSection(CleanerSection::maintenance);
     EXPECT_EQ(state.statisticsText(), QStringLiteral("Completed: 0/2 tasks"));
 
     // A new run of the font caches replaces its outcome.
-    state.runMaintenanceTask(MaintenanceTaskKind::purgeFontCaches);
+    state.maintenance().runMaintenanceTask(MaintenanceTaskKind::purgeFontCaches);
     CleanerTabFixture::answer(f.maintenanceRuns[2].second,
                               outcome(MaintenanceTaskKind::purgeFontCaches, true, "Font caches erased and rebuilt."));
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.maintenance().runningMaintenanceTask; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.maintenance().data().runningMaintenanceTask; }));
     fonts = taskRow(pane, MaintenanceTaskKind::purgeFontCaches);
     EXPECT_NE(fonts->findChild<QWidget*>(QStringLiteral("outcomeDone")), nullptr);
     EXPECT_EQ(state.statisticsText(), QStringLiteral("Completed: 1/2 tasks"));
@@ -141,10 +141,10 @@ TEST(MaintenancePane, AWorkThatEndsWithoutAnOutcomeStillEndsTheRun)
 {
     CleanerTabFixture f;
     CleanerTabState state(f.services());
-    state.runMaintenanceTask(MaintenanceTaskKind::rebuildLaunchServices);
+    state.maintenance().runMaintenanceTask(MaintenanceTaskKind::rebuildLaunchServices);
     CleanerTabFixture::fail(f.maintenanceRuns[0].second, std::make_exception_ptr(std::runtime_error("gone")));
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.maintenance().runningMaintenanceTask; }));
-    const MaintenanceTaskOutcome stored = state.maintenance().maintenanceOutcomes.value(MaintenanceTaskKind::rebuildLaunchServices);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.maintenance().data().runningMaintenanceTask; }));
+    const MaintenanceTaskOutcome stored = state.maintenance().data().maintenanceOutcomes.value(MaintenanceTaskKind::rebuildLaunchServices);
     EXPECT_FALSE(stored.succeeded);
     EXPECT_FALSE(stored.message.isEmpty());
 }
@@ -157,7 +157,7 @@ TEST(MaintenancePane, ContactSheet)
     };
     const Screen screens[] = {
         {"idle", [](CleanerTabFixture&, CleanerTabState&) {}},
-        {"running", [](CleanerTabFixture&, CleanerTabState& s) { s.runMaintenanceTask(MaintenanceTaskKind::purgeFontCaches); }},
+        {"running", [](CleanerTabFixture&, CleanerTabState& s) { s.maintenance().runMaintenanceTask(MaintenanceTaskKind::purgeFontCaches); }},
         {"outcomes",
          [](CleanerTabFixture& f, CleanerTabState& s) {
              const std::pair<MaintenanceTaskKind, MaintenanceTaskOutcome> runs[] = {
@@ -171,9 +171,9 @@ TEST(MaintenancePane, ContactSheet)
                  {MaintenanceTaskKind::flushDNSCache, outcome(MaintenanceTaskKind::flushDNSCache, false, "Not authorized")},
              };
              for (const auto& [kind, result] : runs) {
-                 s.runMaintenanceTask(kind);
+                 s.maintenance().runMaintenanceTask(kind);
                  CleanerTabFixture::answer(f.maintenanceRuns.last().second, result);
-                 waitUntil([&] { settle(); return !s.maintenance().runningMaintenanceTask; });
+                 waitUntil([&] { settle(); return !s.maintenance().data().runningMaintenanceTask; });
              }
          }},
     };
@@ -181,7 +181,7 @@ TEST(MaintenancePane, ContactSheet)
     for (const Screen& screen : screens) {
         CleanerTabFixture f;
         CleanerTabState state(f.services());
-        auto* pane = new MaintenancePane(state);
+        auto* pane = new MaintenancePane(state.maintenance());
         ViewShot shot(pane, {480, 820}, ColorScheme::dark);
         screen.drive(f, state);
         settle();
@@ -249,7 +249,7 @@ TEST(ExtensionsPane, TheRealScannerOnAFixtureHomeTrashesOnlyAfterTheQuestion)
     EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::extensions);
     ViewShot shot(pane, {480, 600}, ColorScheme::dark);
     state.loadSection(CleanerSection::extensions);
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.extensions().hasScannedExtensions; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.extensions().data().hasScannedExtensions; }));
 
     const QString bundle = home.path(QStringLiteral(".lv2/a.lv2"));
     const QString solo = home.path(QStringLiteral(".clap/Solo.clap"));
@@ -291,11 +291,11 @@ TEST(ExtensionsPane, TheRealScannerOnAFixtureHomeTrashesOnlyAfterTheQuestion)
     EXPECT_EQ(child<QWidget>(pane, QStringLiteral("removalFailure")), nullptr);
 
     // The system's plug-in, asked for anyway, is refused with the scanner's reason and stays listed.
-    const SystemExtensionEntry system_ = *std::find_if(state.extensions().extensionsList.begin(), state.extensions().extensionsList.end(),
+    const SystemExtensionEntry system_ = *std::find_if(state.extensions().data().extensionsList.begin(), state.extensions().data().extensionsList.end(),
                                                        [&](const SystemExtensionEntry& e) { return e.id == linked; });
-    state.requestExtensionRemoval(system_);
+    state.extensions().requestExtensionRemoval(system_);
     EXPECT_EQ(f.questions.size(), 2) << "no question for the system's plug-in";
-    state.removeExtension(system_);
+    state.extensions().removeExtension(system_);
     ASSERT_TRUE(waitUntil([&] { settle(); return child<StorageText>(pane, QStringLiteral("removalFailure")) != nullptr; }));
     EXPECT_EQ(child<StorageText>(pane, QStringLiteral("removalFailure"))->text(),
               SystemExtensionsError(SystemExtensionsError::systemProvidedCode).description());
@@ -336,9 +336,9 @@ TEST(ExtensionsPane, ContactSheet)
         auto* pane = new ExtensionsPane(state);
         ViewShot shot(pane, {480, 560}, ColorScheme::dark);
         if (screen.found) {
-            state.scanExtensions();
+            state.extensions().scanExtensions();
             CleanerTabFixture::answer(f.extensionScans[0], *screen.found);
-            ASSERT_TRUE(waitUntil([&] { settle(); return state.extensions().hasScannedExtensions; }));
+            ASSERT_TRUE(waitUntil([&] { settle(); return state.extensions().data().hasScannedExtensions; }));
             EXPECT_EQ(child<StorageText>(pane, QStringLiteral("extensionsHeadline"))->text(),
                       QStringLiteral("%1 Plug-ins").arg(screen.found->size()));
             EXPECT_EQ(child<QWidget>(pane, QStringLiteral("noExtensions")) != nullptr, screen.found->isEmpty());
@@ -373,7 +373,7 @@ TEST(TweaksPane, ADesktopWithoutTweaksSaysWhyAndOffersNoSwitch)
 
     ASSERT_EQ(f.formatReads.size(), 1);
     CleanerTabFixture::answer(f.formatReads[0], ScreenshotFormat::png);
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().hasLoadedTweaks; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().data().hasLoadedTweaks; }));
     settle();
     auto* reason = child<StorageText>(pane, QStringLiteral("tweaksUnavailableReason"));
     ASSERT_NE(reason, nullptr);
@@ -470,7 +470,7 @@ TEST(PermissionsAuditPane, ARevokeConfirmedInThePaneDropsTheGrantFromTheStore)
     ViewShot shot(pane, {480, 400}, ColorScheme::dark);
     state.pickSection(CleanerSection::permissionsAudit);
     EXPECT_NE(child<QWidget>(pane, QStringLiteral("auditSpinner")), nullptr) << "a spinner before the first check";
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.permissions().hasScannedPermissions && !state.permissions().isScanningPermissions; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.permissions().data().hasScannedPermissions && !state.permissions().data().isScanningPermissions; }));
     settle();
     auto* camera = child<QAbstractButton>(pane, QStringLiteral("grantedChip-camera"));
     ASSERT_NE(camera, nullptr);
@@ -487,7 +487,7 @@ TEST(PermissionsAuditPane, ARevokeConfirmedInThePaneDropsTheGrantFromTheStore)
     // Revoke drops it from the store; the row keeps the microphone only.
     f.answers = {true};
     child<QAbstractButton>(pane, QStringLiteral("grantedChip-camera"))->click();
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.permissions().revokedPermissionsCount == 1; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.permissions().data().revokedPermissionsCount == 1; }));
     EXPECT_FALSE(store->holds(QStringLiteral("devices"), QStringLiteral("camera"), QStringLiteral("org.gnome.Cheese")));
     EXPECT_TRUE(store->holds(QStringLiteral("devices"), QStringLiteral("microphone"), QStringLiteral("org.gnome.Cheese")));
     settle();
@@ -534,13 +534,13 @@ TEST(PermissionsAuditPane, ContactSheet)
         CleanerTabState state(services);
         auto* pane = new PermissionsAuditPane(state);
         ViewShot shot(pane, {480, 460}, ColorScheme::dark);
-        state.setShowAllAppsInPermissionsAudit(screen.showAll);
-        state.refreshPermissionsAudit();
+        state.permissions().setShowAllAppsInPermissionsAudit(screen.showAll);
+        state.permissions().refreshPermissionsAudit();
         if (screen.found) {
             CleanerTabFixture::answer(screen.showAll ? f.allAppScans[0] : f.permissionScans[0], *screen.found);
             ASSERT_TRUE(waitUntil([&] { settle(); return !f.unauditableReads.isEmpty(); }));
             CleanerTabFixture::answer(f.unauditableReads[0], screen.unauditable);
-            ASSERT_TRUE(waitUntil([&] { settle(); return state.permissions().hasScannedPermissions; }));
+            ASSERT_TRUE(waitUntil([&] { settle(); return state.permissions().data().hasScannedPermissions; }));
             settle();
             const auto headline = child<StorageText>(pane, QStringLiteral("auditHeadline"))->text();
             EXPECT_EQ(headline, QString::fromLatin1(screen.showAll ? "%1 apps scanned" : "%1 apps with access").arg(screen.found->size()));
@@ -561,12 +561,12 @@ TEST(PermissionsAuditPane, ContactSheet)
         CleanerTabState state(f.services());
         auto* pane = new PermissionsAuditPane(state);
         ViewShot shot(pane, {480, 300}, ColorScheme::dark);
-        state.setShowAllAppsInPermissionsAudit(true);
-        state.refreshPermissionsAudit();
+        state.permissions().setShowAllAppsInPermissionsAudit(true);
+        state.permissions().refreshPermissionsAudit();
         CleanerTabFixture::answer(f.allAppScans[0], QList<AppPermissionAudit>{installed});
         ASSERT_TRUE(waitUntil([&] { settle(); return !f.unauditableReads.isEmpty(); }));
         CleanerTabFixture::answer(f.unauditableReads[0], QList<PermissionService>{PermissionService::screenRecording});
-        ASSERT_TRUE(waitUntil([&] { settle(); return state.permissions().hasScannedPermissions; }));
+        ASSERT_TRUE(waitUntil([&] { settle(); return state.permissions().data().hasScannedPermissions; }));
         settle();
         auto* unchecked = child<QWidget>(pane, QStringLiteral("uncheckedChip-screenRecording"));
         ASSERT_NE(unchecked, nullptr);

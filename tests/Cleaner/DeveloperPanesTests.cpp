@@ -60,17 +60,17 @@ TEST(DevCleanActions, CleaningAsksNamingTheCachesAndOnlyThenCleansAndRescans)
     state.pickSection(CleanerSection::devClean);
     state.pickSection(CleanerSection::devClean);
     ASSERT_EQ(f.devScans.size(), 1) << "the section scans once";
-    EXPECT_TRUE(state.developerCaches().isScanningDev);
+    EXPECT_TRUE(state.developerCaches().data().isScanningDev);
     CleanerTabFixture::answer(f.devScans[0], foundDevCaches());
-    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return state.developerCaches().hasScannedDev; }));
-    EXPECT_EQ(state.selectedDevBytes(), 3000u);
+    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return state.developerCaches().data().hasScannedDev; }));
+    EXPECT_EQ(state.developerCaches().selectedDevBytes(), 3000u);
     // Ticking the unselected Homebrew cache adds it; a category this computer lacks stays unticked.
-    state.toggleDevCategory(QStringLiteral("homebrew_cache"));
-    state.toggleDevCategory(QStringLiteral("xcode_derived_data"));
-    EXPECT_EQ(state.selectedDevBytes(), 3500u);
+    state.developerCaches().toggleDevCategory(QStringLiteral("homebrew_cache"));
+    state.developerCaches().toggleDevCategory(QStringLiteral("xcode_derived_data"));
+    EXPECT_EQ(state.developerCaches().selectedDevBytes(), 3500u);
 
     // Cancel cleans nothing.
-    state.requestDevClean();
+    state.developerCaches().requestDevClean();
     ASSERT_EQ(f.questions.size(), 1);
     const CleanerQuestion& question = f.questions[0];
     EXPECT_EQ(question.title, QStringLiteral("Clean Dev Caches?"));
@@ -84,20 +84,20 @@ TEST(DevCleanActions, CleaningAsksNamingTheCachesAndOnlyThenCleansAndRescans)
     EXPECT_TRUE(f.devCleans.isEmpty());
 
     // Clean: the ticked ids, then a rescan; a scan started before it that ends late is dropped.
-    state.scanDeveloperCaches();
-    state.requestDevClean();
+    state.developerCaches().scanDeveloperCaches();
+    state.developerCaches().requestDevClean();
     ASSERT_EQ(f.devCleans.size(), 1);
     EXPECT_EQ(f.devCleans[0].first, (QSet<QString>{QStringLiteral("homebrew_cache"), QStringLiteral("package_managers_cache")}));
-    EXPECT_TRUE(state.developerCaches().isCleaningDev);
+    EXPECT_TRUE(state.developerCaches().data().isCleaningDev);
     CleanerTabFixture::answer(f.devCleans[0].second, quint64(3500));
     ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return f.devScans.size() == 3; }));
     CleanerTabFixture::answer(f.devScans[2], QList<DeveloperCleanCategory>{devCategory("package_managers_cache", 0)});
-    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return !state.developerCaches().isCleaningDev; }));
+    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return !state.developerCaches().data().isCleaningDev; }));
     CleanerTabFixture::answer(f.devScans[1], foundDevCaches());
     settleDevPanes();
-    EXPECT_EQ(state.developerCaches().devCategories, QList<DeveloperCleanCategory>{devCategory("package_managers_cache", 0)});
-    EXPECT_FALSE(state.developerCaches().isScanningDev);
-    EXPECT_EQ(state.developerCaches().cleanedDevBytes, std::optional<quint64>(3500));
+    EXPECT_EQ(state.developerCaches().data().devCategories, QList<DeveloperCleanCategory>{devCategory("package_managers_cache", 0)});
+    EXPECT_FALSE(state.developerCaches().data().isScanningDev);
+    EXPECT_EQ(state.developerCaches().data().cleanedDevBytes, std::optional<quint64>(3500));
     EXPECT_EQ(state.statisticsText(), QStringLiteral("Cleaned: ") + Format::bytes(3500));
 }
 
@@ -105,17 +105,17 @@ TEST(DevCleanActions, AFailedCleanKeepsTheListAndSaysWhy)
 {
     CleanerTabFixture f;
     CleanerTabState state(f.services());
-    state.scanDeveloperCaches();
+    state.developerCaches().scanDeveloperCaches();
     CleanerTabFixture::answer(f.devScans[0], foundDevCaches());
-    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return state.developerCaches().hasScannedDev; }));
-    state.cleanSelectedDevCaches();
+    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return state.developerCaches().data().hasScannedDev; }));
+    state.developerCaches().cleanSelectedDevCaches();
     CleanerTabFixture::fail(f.devCleans[0].second, std::make_exception_ptr(CleanerError(CleanerError::Reason::runningAsRoot)));
-    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return !state.developerCaches().isCleaningDev; }));
-    EXPECT_EQ(state.developerCaches().devCategories, foundDevCaches());
+    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return !state.developerCaches().data().isCleaningDev; }));
+    EXPECT_EQ(state.developerCaches().data().devCategories, foundDevCaches());
     EXPECT_EQ(f.devScans.size(), 1) << "no rescan after a refusal";
-    EXPECT_FALSE(state.developerCaches().cleanedDevBytes.has_value());
-    ASSERT_TRUE(state.developerCaches().devError.has_value());
-    EXPECT_FALSE(state.developerCaches().devError->isEmpty());
+    EXPECT_FALSE(state.developerCaches().data().cleanedDevBytes.has_value());
+    ASSERT_TRUE(state.developerCaches().data().devError.has_value());
+    EXPECT_FALSE(state.developerCaches().data().devError->isEmpty());
 }
 
 TEST(DevCleanPaneFigures, FromItsState)
@@ -160,13 +160,13 @@ TEST(DevCleanPane, RowsTickShortcutsLeadOnAndItsContactSheet)
     };
     const auto scanned = [](QList<DeveloperCleanCategory> categories) {
         return [categories](CleanerTabFixture& f, CleanerTabState& s) {
-            s.scanDeveloperCaches();
+            s.developerCaches().scanDeveloperCaches();
             CleanerTabFixture::answer(f.devScans.last(), categories);
         };
     };
     const Screen screens[] = {
         {"dev caches: never scanned", [](CleanerTabFixture&, CleanerTabState&) {}},
-        {"dev caches: scanning", [](CleanerTabFixture&, CleanerTabState& s) { s.scanDeveloperCaches(); }},
+        {"dev caches: scanning", [](CleanerTabFixture&, CleanerTabState& s) { s.developerCaches().scanDeveloperCaches(); }},
         {"dev caches: 0 selected", scanned({devCategory("xcode_derived_data", 0, false, false), devCategory("homebrew_cache", 4096, false)})},
         {"dev caches: half ring", scanned({devCategory("xcode_derived_data", 0, false, false), devCategory("package_managers_cache", 5'000'000'000)})},
         {"dev caches: found", scanned(foundDevCaches())},
@@ -178,7 +178,7 @@ TEST(DevCleanPane, RowsTickShortcutsLeadOnAndItsContactSheet)
         auto* pane = new DevCleanPane(state);
         ViewShot shot(pane, {480, 560}, ColorScheme::dark);
         screen.drive(f, state);
-        ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return f.devScans.isEmpty() || state.developerCaches().hasScannedDev || state.developerCaches().isScanningDev; }));
+        ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return f.devScans.isEmpty() || state.developerCaches().data().hasScannedDev || state.developerCaches().data().isScanningDev; }));
         settleDevPanes();
         sheet.add(QString::fromLatin1(screen.name), shot.grab());
     }
@@ -190,12 +190,12 @@ TEST(DevCleanPane, RowsTickShortcutsLeadOnAndItsContactSheet)
     auto* pane = new DevCleanPane(state);
     ViewShot shot(pane, {480, 560}, ColorScheme::dark);
     scanned(foundDevCaches())(f, state);
-    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return state.developerCaches().hasScannedDev; }));
+    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return state.developerCaches().data().hasScannedDev; }));
     EXPECT_EQ(devChild<QWidget>(pane, QStringLiteral("devRow-xcode_derived_data"))->isEnabled(), false);
     ASSERT_EQ(devChild<QAbstractButton>(pane, QStringLiteral("cleanDev")) != nullptr, true);
     devChild<QAbstractButton>(pane, QStringLiteral("devRow-package_managers_cache"))->click();
     settleDevPanes();
-    EXPECT_EQ(state.selectedDevBytes(), 0u);
+    EXPECT_EQ(state.developerCaches().selectedDevBytes(), 0u);
     EXPECT_EQ(devChild<QAbstractButton>(pane, QStringLiteral("cleanDev")), nullptr) << "nothing ticked: no Clean";
     EXPECT_EQ(devChild<StorageText>(pane, QStringLiteral("headline"))->text(), Format::bytes(0));
 
@@ -203,7 +203,7 @@ TEST(DevCleanPane, RowsTickShortcutsLeadOnAndItsContactSheet)
     ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return state.shell().activeSection == CleanerSection::xcodeGuard; }));
     ASSERT_EQ(f.toolScans.size(), 1);
     CleanerTabFixture::answer(f.toolScans[0], QList<XcodeToolProcess>{});
-    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return state.toolGuard().hasScannedXcode; }));
+    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return state.toolGuard().data().hasScannedXcode; }));
     state.pickSection(CleanerSection::devClean);
     devChild<QAbstractButton>(pane, QStringLiteral("toGuard"))->click();
     ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return state.shell().activeSection == CleanerSection::xcodeGuard; }));
@@ -221,13 +221,13 @@ TEST(HomebrewActions, TheSectionLooksOnceAndTheNewestLookIsShown)
     state.pickSection(CleanerSection::homebrew);
     ASSERT_EQ(f.brewScans.size(), 1) << "no second look while the first runs";
     // Check again; the first look ends last and is dropped.
-    state.scanHomebrew();
+    state.homebrew().scanHomebrew();
     CleanerTabFixture::answer(f.brewScans[1], brewSnapshot({brewPackage("git")}));
-    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return !state.homebrew().isScanningBrew; }));
+    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return !state.homebrew().data().isScanningBrew; }));
     CleanerTabFixture::answer(f.brewScans[0], brewSnapshot({}, {QStringLiteral("libyaml")}));
     settleDevPanes();
-    ASSERT_TRUE(state.homebrew().brewSnapshot.has_value());
-    EXPECT_EQ(state.homebrew().brewSnapshot->outdatedPackages, QList<HomebrewOutdatedPackage>{brewPackage("git")});
+    ASSERT_TRUE(state.homebrew().data().brewSnapshot.has_value());
+    EXPECT_EQ(state.homebrew().data().brewSnapshot->outdatedPackages, QList<HomebrewOutdatedPackage>{brewPackage("git")});
     state.pickSection(CleanerSection::homebrew);
     EXPECT_EQ(f.brewScans.size(), 2) << "a section already looked at is only shown";
 }
@@ -248,37 +248,37 @@ TEST(HomebrewActions, EachOutcomeReadsAsItWentAndTheListIsReadAgain)
     for (const auto& c : cases) {
         CleanerTabFixture f;
         CleanerTabState state(f.services());
-        state.upgradeBrewPackage(git);
-        EXPECT_TRUE(state.homebrew().isRunningBrewAction);
-        EXPECT_EQ(state.homebrew().upgradingBrewPackageID, QStringLiteral("Formula:git"));
+        state.homebrew().upgradeBrewPackage(git);
+        EXPECT_TRUE(state.homebrew().data().isRunningBrewAction);
+        EXPECT_EQ(state.homebrew().data().upgradingBrewPackageID, QStringLiteral("Formula:git"));
         ASSERT_EQ(f.brewUpgrades.size(), 1);
         CleanerTabFixture::answer(f.brewUpgrades[0].second, c.outcome);
         ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return f.brewScans.size() == 1; })) << c.text;
         CleanerTabFixture::answer(f.brewScans[0], brewSnapshot({}));
-        ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return !state.homebrew().isRunningBrewAction; }));
-        EXPECT_EQ(state.homebrew().brewFeedbackMessage, QString::fromUtf8(c.text));
-        EXPECT_EQ(state.homebrew().brewFeedbackTone, c.tone) << c.text;
-        EXPECT_FALSE(state.homebrew().upgradingBrewPackageID.has_value());
-        EXPECT_EQ(state.homebrew().brewSnapshot, brewSnapshot({}));
+        ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return !state.homebrew().data().isRunningBrewAction; }));
+        EXPECT_EQ(state.homebrew().data().brewFeedbackMessage, QString::fromUtf8(c.text));
+        EXPECT_EQ(state.homebrew().data().brewFeedbackTone, c.tone) << c.text;
+        EXPECT_FALSE(state.homebrew().data().upgradingBrewPackageID.has_value());
+        EXPECT_EQ(state.homebrew().data().brewSnapshot, brewSnapshot({}));
     }
 
     // Upgrade All leaves the row spinner alone and clears the old feedback at once.
     CleanerTabFixture f;
     CleanerTabState state(f.services());
-    state.upgradeAllBrewPackages();
-    EXPECT_FALSE(state.homebrew().upgradingBrewPackageID.has_value());
+    state.homebrew().upgradeAllBrewPackages();
+    EXPECT_FALSE(state.homebrew().data().upgradingBrewPackageID.has_value());
     CleanerTabFixture::answer(f.brewUpgradeAlls[0], HomebrewActionOutcome::failed);
     ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return f.brewScans.size() == 1; }));
     CleanerTabFixture::answer(f.brewScans[0], brewSnapshot({git}));
-    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return !state.homebrew().isRunningBrewAction; }));
-    EXPECT_EQ(state.homebrew().brewFeedbackMessage, QStringLiteral("Some packages failed to upgrade."));
+    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return !state.homebrew().data().isRunningBrewAction; }));
+    EXPECT_EQ(state.homebrew().data().brewFeedbackMessage, QStringLiteral("Some packages failed to upgrade."));
     EXPECT_EQ(state.statisticsText(), std::nullopt) << "the line is the Homebrew section's, which is not shown";
     state.pickSection(CleanerSection::homebrew);
     EXPECT_EQ(f.brewScans.size(), 1) << "the section was looked at already";
     EXPECT_EQ(state.statisticsText(), QStringLiteral("Some packages failed to upgrade."));
     EXPECT_TRUE(state.statisticsIsWarning()) << "a failure is not shown in green";
-    state.upgradeAllBrewPackages();
-    EXPECT_FALSE(state.homebrew().brewFeedbackMessage.has_value());
+    state.homebrew().upgradeAllBrewPackages();
+    EXPECT_FALSE(state.homebrew().data().brewFeedbackMessage.has_value());
 }
 
 TEST(HomebrewActions, OrphansGoOnlyAfterTheQuestionAndOnlyTheOnesShown)
@@ -286,25 +286,25 @@ TEST(HomebrewActions, OrphansGoOnlyAfterTheQuestionAndOnlyTheOnesShown)
     CleanerTabFixture f;
     f.answers = {false, true};
     CleanerTabState state(f.services());
-    state.scanHomebrew();
+    state.homebrew().scanHomebrew();
     const QStringList shown{QStringLiteral("gettext"), QStringLiteral("libyaml")};
     CleanerTabFixture::answer(f.brewScans[0], brewSnapshot({}, shown));
-    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return state.homebrew().brewSnapshot.has_value(); }));
-    state.requestAutoremoveBrewOrphans();
+    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return state.homebrew().data().brewSnapshot.has_value(); }));
+    state.homebrew().requestAutoremoveBrewOrphans();
     ASSERT_EQ(f.questions.size(), 1);
     EXPECT_TRUE(f.questions[0].message.contains(QStringLiteral("• gettext\n• libyaml")));
     EXPECT_TRUE(f.brewAutoremoves.isEmpty());
-    state.requestAutoremoveBrewOrphans();
+    state.homebrew().requestAutoremoveBrewOrphans();
     ASSERT_EQ(f.brewAutoremoves.size(), 1);
     EXPECT_EQ(f.brewAutoremoves[0].first, shown);
     // The list changed meanwhile: nothing went, it says so and shows the new one.
     CleanerTabFixture::answer(f.brewAutoremoves[0].second, HomebrewActionOutcome::orphansChanged);
     ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return f.brewScans.size() == 2; }));
     CleanerTabFixture::answer(f.brewScans[1], brewSnapshot({}, {QStringLiteral("gettext")}));
-    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return !state.homebrew().isRunningBrewAction; }));
-    EXPECT_EQ(state.homebrew().brewFeedbackTone, BrewFeedbackTone::warning);
-    EXPECT_TRUE(state.homebrew().brewFeedbackMessage->contains(QLatin1String("nothing was removed")));
-    EXPECT_EQ(state.homebrew().brewSnapshot->orphanFormulae, QStringList{QStringLiteral("gettext")});
+    ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return !state.homebrew().data().isRunningBrewAction; }));
+    EXPECT_EQ(state.homebrew().data().brewFeedbackTone, BrewFeedbackTone::warning);
+    EXPECT_TRUE(state.homebrew().data().brewFeedbackMessage->contains(QLatin1String("nothing was removed")));
+    EXPECT_EQ(state.homebrew().data().brewSnapshot->orphanFormulae, QStringList{QStringLiteral("gettext")});
 }
 
 TEST(HomebrewPane, FromItsStateAndItsContactSheet)
@@ -379,28 +379,28 @@ TEST(HomebrewPane, FromItsStateAndItsContactSheet)
     for (const Screen& screen : screens) {
         CleanerTabFixture f;
         CleanerTabState state(f.services());
-        auto* pane = new HomebrewPane(state);
+        auto* pane = new HomebrewPane(state.homebrew());
         ViewShot shot(pane, {480, 300}, ColorScheme::dark);
         if (screen.data.brewSnapshot) {
-            state.scanHomebrew();
+            state.homebrew().scanHomebrew();
             CleanerTabFixture::answer(f.brewScans[0], *screen.data.brewSnapshot);
-            ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return state.homebrew().brewSnapshot.has_value(); }));
+            ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return state.homebrew().data().brewSnapshot.has_value(); }));
         }
         if (screen.data.isScanningBrew)
-            state.scanHomebrew();
+            state.homebrew().scanHomebrew();
         if (screen.data.upgradingBrewPackageID)
-            state.upgradeBrewPackage(screen.data.brewSnapshot->outdatedPackages[1]);
+            state.homebrew().upgradeBrewPackage(screen.data.brewSnapshot->outdatedPackages[1]);
         if (screen.data.brewFeedbackMessage) {
-            state.upgradeAllBrewPackages();
+            state.homebrew().upgradeAllBrewPackages();
             CleanerTabFixture::answer(f.brewUpgradeAlls[0], screen.data.brewFeedbackTone == BrewFeedbackTone::pending
                                                                 ? HomebrewActionOutcome::stillRunning
                                                                 : HomebrewActionOutcome::failed);
             ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return f.brewScans.size() == 2; }));
             CleanerTabFixture::answer(f.brewScans[1], *screen.data.brewSnapshot);
-            ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return !state.homebrew().isRunningBrewAction; }));
+            ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return !state.homebrew().data().isRunningBrewAction; }));
         }
         settleDevPanes();
-        EXPECT_EQ(HomebrewPaneFigures::make(state.homebrew()).subtitle, screen.subtitle) << screen.name;
+        EXPECT_EQ(HomebrewPaneFigures::make(state.homebrew().data()).subtitle, screen.subtitle) << screen.name;
         EXPECT_EQ(devChild<StorageText>(pane, QStringLiteral("brewSubtitle"))->text(), screen.subtitle) << screen.name;
         sheet.add(QString::fromLatin1(screen.name), shot.grab());
     }

@@ -120,7 +120,7 @@ TEST_F(BannerFixture, ShowsTheFindingAndCleansOnlyAfterTheQuestion)
     ASSERT_TRUE(waitUntil([&] { settleBanner(); return banner->isHidden(); }));
     EXPECT_FALSE(QFileInfo::exists(fake.path(QStringLiteral(".cache/Sketcher"))));
     EXPECT_TRUE(QFileInfo::exists(moved + QStringLiteral("/2/Sketcher/tiles.db")));
-    EXPECT_EQ(tab->state().orphans().cleanedOrphanBytes, quint64(1536 * 1024 + 4096));
+    EXPECT_EQ(tab->state().orphans().data().cleanedOrphanBytes, quint64(1536 * 1024 + 4096));
 }
 
 TEST_F(BannerFixture, TheCrossDismissesTheFindingAndLeavesTheItems)

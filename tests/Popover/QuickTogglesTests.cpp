@@ -32,6 +32,7 @@
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/FakeAudioBackend.h"
+#include "tests/support/RecordingCaptureFlows.h"
 #include "tests/support/RecordingDesktopControl.h"
 #include "tests/support/Screenshots.h"
 
@@ -265,14 +266,12 @@ public:
         };
         s.ejectRemovableDrives = [this] { return eject.start(); };
         s.startAreaRecording = [this] { ++areaRecordings; };
+        s.capture = &captureFlows;
         s.showRecordingControls = [this](std::optional<quint32> display) { controlsShownOn.append(display); };
         s.meetingRecording = meeting.get();
         s.currentWiFiName = [this] { return wifiName; };
         s.showPanel = [this] { ++panelShown; };
         s.makeCameraMicGuardSheet = makeGuardSheet;
-        s.captureScreenshot = [this] { flowsRun.append(QStringLiteral("screenshot")); };
-        s.extractText = [this] { flowsRun.append(QStringLiteral("text")); };
-        s.openScreenshotStudio = [this] { flowsRun.append(QStringLiteral("studio")); };
         s.toggleCameraMirror = [this] { flowsRun.append(QStringLiteral("mirror")); };
         s.toggleClipboardVault = [this] { flowsRun.append(QStringLiteral("vault")); };
         s.activateKeyboardLock = [] { return std::optional<QString>(); };
@@ -352,6 +351,7 @@ public:
     bool clipboardPinnable = true;
     int pins = 0;
     int areaRecordings = 0;
+    test::RecordingCaptureFlows captureFlows;
     QList<std::optional<quint32>> controlsShownOn;
     std::optional<QString> wifiName;
     int panelShown = 0;
@@ -399,6 +399,16 @@ TEST(QuickTogglesPanel, CaptureCardAndItsCellsFollowTheModulesAndThePins)
     view.cell(QStringLiteral("cell-pin"))->click();
     EXPECT_EQ(view.feedback(), QStringLiteral("No image, text, or color on clipboard"));
     EXPECT_TRUE(view.feedbackIsFailure());
+
+    // The capture tile and cells run the capture flows, the same the tray menu and the hot keys run.
+    view.findChild<QAbstractButton*>(QStringLiteral("tile-capture"))->click();
+    EXPECT_EQ(view.feedback(), QStringLiteral("Taking Screenshot…"));
+    view.cell(QStringLiteral("cell-extractText"))->click();
+    EXPECT_EQ(view.feedback(), QStringLiteral("Extracting Text…"));
+    view.cell(QStringLiteral("cell-studio"))->click();
+    EXPECT_EQ(view.feedback(), QStringLiteral("Opening Screenshot Studio…"));
+    EXPECT_EQ(rig.captureFlows.started,
+              (QStringList{QStringLiteral("screenshot area"), QStringLiteral("text"), QStringLiteral("studio")}));
 
     // The card's subtitle and glow follow the recorder; completed counts as idle.
     EXPECT_EQ(view.captureCard()->glow(), BentoGlowAccent::amber);

@@ -14,6 +14,7 @@
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "tests/Shell/HubFakes.h"
 #include "tests/Telemetry/EngineTestSupport.h"
+#include "tests/support/RecordingCaptureFlows.h"
 #include "tests/support/Readability.h"
 
 #include <QAction>
@@ -111,11 +112,8 @@ protected:
             ++itemsMade;
             return item;
         };
-        d.takeScreenshot = takeScreenshot;
-        d.captureAreaAndEdit = captureAreaAndEdit;
+        d.capture = capture;
         d.showsScreenshotStudio = showsScreenshotStudio;
-        d.toggleRecording = toggleRecording;
-        d.recordingUnderWay = recordingUnderWay;
         d.showCameraMirror = showCameraMirror;
         d.selectGuardPanel = selectGuardPanel;
         controller = std::make_unique<StatusItemController>(std::move(d));
@@ -158,11 +156,9 @@ protected:
     UpdaterController* updater = nullptr;
     PopoverServices* services = nullptr;
     QStringList alerts;
-    std::function<void(CaptureMode)> takeScreenshot;
-    std::function<void()> captureAreaAndEdit;
+    // The capture flows the menu's entries run; none: those entries are disabled.
+    CaptureFlows* capture = nullptr;
     std::function<bool()> showsScreenshotStudio;
-    std::function<void()> toggleRecording;
-    std::function<std::optional<bool>()> recordingUnderWay;
     std::function<void(std::optional<QPoint>)> showCameraMirror;
     std::function<void()> selectGuardPanel;
     std::unique_ptr<StatusItemController> controller;
@@ -435,10 +431,10 @@ QAction* entry(QMenu& menu, const char* name)
     return menu.findChild<QAction*>(QLatin1String(name));
 }
 
-TEST_F(StatusItemControllerTest, TakeScreenshotOffersAnAreaAWindowAndTheWholeScreen)
+TEST_F(StatusItemControllerTest, CaptureEntriesRunTheCaptureFlows)
 {
-    QList<CaptureMode> taken;
-    takeScreenshot = [&taken](CaptureMode mode) { taken.append(mode); };
+    test::RecordingCaptureFlows flows;
+    capture = &flows;
     StatusItemController& hub = make();
     QMenu& menu = hub.contextMenu();
     emit menu.aboutToShow();
@@ -446,19 +442,21 @@ TEST_F(StatusItemControllerTest, TakeScreenshotOffersAnAreaAWindowAndTheWholeScr
     ASSERT_NE(shots, nullptr);
     EXPECT_TRUE(shots->isEnabled());
     ASSERT_NE(shots->menu(), nullptr);
-    for (const char* name : {"captureArea", "captureWindow", "captureFullScreen"}) {
+    for (const char* name : {"captureArea", "captureWindow", "captureFullScreen", "captureAreaAndEdit"}) {
         QAction* kind = shots->menu()->findChild<QAction*>(QLatin1String(name));
         ASSERT_NE(kind, nullptr) << name;
         kind->trigger();
     }
-    EXPECT_EQ(taken, (QList<CaptureMode>{CaptureMode::interactiveSelection, CaptureMode::window, CaptureMode::fullScreen}));
+    entry(menu, "extractText")->trigger();
+    EXPECT_EQ(flows.started, (QStringList{QStringLiteral("screenshot area"), QStringLiteral("screenshot window"),
+                                          QStringLiteral("screenshot full screen"), QStringLiteral("studio"),
+                                          QStringLiteral("text")}));
 }
 
 TEST_F(StatusItemControllerTest, CaptureAreaAndEditFollowsTheStudiosSwitch)
 {
-    takeScreenshot = [](CaptureMode) {};
-    int edits = 0;
-    captureAreaAndEdit = [&edits] { ++edits; };
+    test::RecordingCaptureFlows flows;
+    capture = &flows;
     bool studioShown = true;
     showsScreenshotStudio = [&studioShown] { return studioShown; };
     StatusItemController& hub = make();
@@ -471,7 +469,7 @@ TEST_F(StatusItemControllerTest, CaptureAreaAndEditFollowsTheStudiosSwitch)
     EXPECT_EQ(shots->actions().indexOf(edit), 3) << "the fourth entry";
     EXPECT_TRUE(edit->isVisible());
     edit->trigger();
-    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(flows.started, QStringList{QStringLiteral("studio")});
     studioShown = false;
     emit menu.aboutToShow();
     EXPECT_FALSE(edit->isVisible());
@@ -479,26 +477,24 @@ TEST_F(StatusItemControllerTest, CaptureAreaAndEditFollowsTheStudiosSwitch)
 
 TEST_F(StatusItemControllerTest, RecordScreenReadsTheRecordersStateAndToggles)
 {
-    int toggles = 0;
-    toggleRecording = [&toggles] { ++toggles; };
-    std::optional<bool> underWay; // no recorder yet
-    recordingUnderWay = [&underWay] { return underWay; };
+    test::RecordingCaptureFlows flows; // no recorder yet
+    capture = &flows;
     StatusItemController& hub = make();
     QMenu& menu = hub.contextMenu();
     emit menu.aboutToShow();
     QAction* record = entry(menu, "recordScreen");
     EXPECT_FALSE(record->isEnabled());
-    underWay = false;
+    flows.underWay = false;
     hub.refreshContextMenu();
     EXPECT_TRUE(record->isEnabled());
     EXPECT_EQ(record->text(), QStringLiteral("Record Screen"));
     record->trigger();
-    EXPECT_EQ(toggles, 1);
-    underWay = true;
+    EXPECT_EQ(flows.started, QStringList{QStringLiteral("recording")});
+    flows.underWay = true;
     hub.refreshContextMenu();
     EXPECT_EQ(record->text(), QStringLiteral("Stop Recording"));
     record->trigger();
-    EXPECT_EQ(toggles, 2);
+    EXPECT_EQ(flows.started.size(), 2);
 }
 
 TEST_F(StatusItemControllerTest, ContextMenuFollowsTheEnginesAndRunsTheirActions)

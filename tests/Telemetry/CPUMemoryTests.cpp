@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 
 using namespace quorvel;
@@ -88,6 +89,54 @@ TEST(CPUProvider, LoadBetweenTwoReads)
     cpu.reset();
     source->next = reading({200, 90, 950, 20}, {}, {});
     EXPECT_FALSE(cpu.read().has_value());
+}
+
+TEST(CPUSample, BusyCountsEveryClassButIdle)
+{
+    // Two /proc/stat totals ("user nice system idle iowait irq softirq steal"),
+    // read through the Linux reader and the provider, then the busy share.
+    struct Case {
+        const char* what;
+        const char* before;
+        const char* after;
+        double busy;
+    };
+    const Case cases[] = {
+        {"user and system", "cpu 0 0 0 0 0 0 0 0\n", "cpu 30 0 20 50 0 0 0 0\n", 50.0},
+        {"nice is busy", "cpu 0 0 0 0 0 0 0 0\n", "cpu 0 40 0 60 0 0 0 0\n", 40.0},
+        {"irq, softirq and steal are busy", "cpu 0 0 0 0 0 0 0 0\n", "cpu 0 0 0 70 0 10 10 10\n", 30.0},
+        {"I/O wait counts with idle", "cpu 0 0 0 0 0 0 0 0\n", "cpu 10 0 10 40 40 0 0 0\n", 20.0},
+        {"all idle", "cpu 5 5 5 5 5 0 0 0\n", "cpu 5 5 5 105 5 0 0 0\n", 0.0},
+        {"never idle", "cpu 5 5 5 5 5 0 0 0\n", "cpu 55 30 30 5 5 0 0 0\n", 100.0},
+        {"only I/O wait", "cpu 0 0 0 0 0 0 0 0\n", "cpu 0 0 0 0 100 0 0 0\n", 0.0},
+    };
+    for (const Case& c : cases) {
+        auto source = std::make_shared<ScriptedTicks>();
+        CPUProvider cpu(source);
+        source->next = ProcStat::parse(c.before)->ticks;
+        cpu.read();
+        source->next = ProcStat::parse(c.after)->ticks;
+        const auto sample = cpu.read();
+        ASSERT_TRUE(sample.has_value()) << c.what;
+        EXPECT_NEAR(sample->busy(), c.busy, 1e-9) << c.what;
+        EXPECT_NEAR(sample->user + sample->system + sample->nice, c.busy, 1e-9) << c.what;
+    }
+
+    // Shares that do not add up (rounded, or a figure out of range) still give
+    // a busy share inside 0...100; an idle share that is not a number gives 0.
+    struct Shares {
+        CPUSample sample;
+        double busy;
+    };
+    const Shares shares[] = {
+        {{.user = 10, .system = 5, .idle = 85, .nice = 0}, 15.0},
+        {{.user = 0, .system = 0, .idle = 0, .nice = 25}, 100.0},
+        {{.idle = 120}, 0.0},
+        {{.idle = -5}, 100.0},
+        {{.user = 50, .idle = std::nan("")}, 0.0},
+    };
+    for (const Shares& s : shares)
+        EXPECT_DOUBLE_EQ(s.sample.busy(), s.busy) << s.sample.idle;
 }
 
 TEST(CPUProvider, PerCoreFiguresNeedTheSameProcessorsBothTimes)
