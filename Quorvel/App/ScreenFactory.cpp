@@ -587,7 +587,9 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
                                   feed.memoryHistory(), feed.networkHistory(),
                                   feed.batteryHistory()};
         };
-        auto* overview = new OverviewTabView(m_overview->services(*m_dashboard), inputs(), openDetail);
+        OverviewServices services = m_overview->services(*m_dashboard);
+        services.devices = m_sync.deviceList();
+        auto* overview = new OverviewTabView(services, inputs(), openDetail);
         const auto follow = [overview, inputs] { overview->setInputs(inputs()); };
         QObject::connect(&feed, &TelemetryStore::snapshotChanged, overview, follow);
         QObject::connect(&feed, &TelemetryStore::historyChanged, overview, follow);
