@@ -80,6 +80,7 @@
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopNotificationSettings.h"
 #include "QuorvelKit/Platform/Linux/Desktop/FreedesktopFileRevealer.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/SystemdUserServiceRestarter.h"
 #include "QuorvelKit/Platform/Linux/X11/LinuxDisplayDescriptions.h"
 #include "QuorvelKit/Platform/Linux/Storage/LinuxDriveHealthSource.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxICMPPing.h"
@@ -565,6 +566,8 @@ std::unique_ptr<OverviewContext> ScreenFactory::makeOverviewContext()
         return app->icon;
     };
     overview.connectionName = [this] { return currentNetworkName(m_kit); };
+    if (m_kit.dbus)
+        overview.userServices = std::make_shared<SystemdUserServiceRestarter>(*m_kit.dbus);
     return std::make_unique<OverviewContext>(*m_kit.settings, ProcessManager::shared(), std::move(overview));
 }
 

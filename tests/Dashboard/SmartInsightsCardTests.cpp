@@ -101,6 +101,65 @@ TEST(SmartInsightsCard, EachInsightGetsTheLineAndButtonsItsProcessAllows)
         const SystemInsight insight = insightOf(QStringLiteral("x"), InsightSeverity::warning, c.target, c.actions);
         EXPECT_EQ(SmartInsightsCard::plan(insight, c.frozen, c.canPurge), c.expected) << c.what;
     }
+
+    // A busy sync client: a restart where a service manager is, asked first.
+    const SystemInsight sync = insightOf(QStringLiteral("icloud-sync-stall"), InsightSeverity::warning, insightProcess("syncthing"),
+                                         {InsightAction::resuscitateICloud});
+    EXPECT_EQ(SmartInsightsCard::plan(sync, false, true, true).buttons, QList<Button>{Button::restartSync});
+    EXPECT_EQ(SmartInsightsCard::plan(sync, false, true, true, true).buttons,
+              (QList<Button>{Button::confirmRestart, Button::cancelRestart}));
+    EXPECT_EQ(SmartInsightsCard::plan(sync, false, true, false).buttons, QList<Button>{});
+}
+
+// The restart asks first; only "Restart Now" restarts, and the line says how
+// it went, a client outside the user's services included.
+TEST(SmartInsightsCard, RestartingASyncClientAsksFirstAndSaysHowItWent)
+{
+    FakeInsightActions actions;
+    SmartInsightsCard card(actions, nullptr, 60'000);
+    card.resize(480, 300);
+    card.show();
+    card.setInsights({insightOf(QStringLiteral("icloud-sync-stall"), InsightSeverity::warning, insightProcess("syncthing"),
+                                {InsightAction::resuscitateICloud})});
+    QAbstractButton* restart = insightButton(card, Button::restartSync);
+    ASSERT_TRUE(restart);
+    EXPECT_EQ(restart->text(), QStringLiteral("Restart Sync"));
+    restart->click();
+    EXPECT_TRUE(actions.calls.isEmpty()) << "nothing runs before the answer";
+    EXPECT_FALSE(insightButton(card, Button::restartSync));
+    ASSERT_TRUE(insightButton(card, Button::cancelRestart));
+    insightButton(card, Button::cancelRestart)->click();
+    EXPECT_TRUE(actions.calls.isEmpty());
+    ASSERT_TRUE(insightButton(card, Button::restartSync));
+
+    struct Case {
+        SyncClientRestart result;
+        const char* line;
+    };
+    const Case cases[] = {
+        {SyncClientRestart::restarted, "Restarted syncthing"},
+        {SyncClientRestart::noService, "syncthing does not run as a user service"},
+        {SyncClientRestart::refused, "Could not restart syncthing"},
+    };
+    for (const Case& c : cases) {
+        actions.calls.clear();
+        actions.restartResult = c.result;
+        insightButton(card, Button::restartSync)->click();
+        ASSERT_TRUE(insightButton(card, Button::confirmRestart));
+        insightButton(card, Button::confirmRestart)->click();
+        ASSERT_TRUE(test::waitUntil([&] { return !feedbackTexts(card).isEmpty() && feedbackTexts(card).first() == QLatin1String(c.line); },
+                                    60000))
+            << c.line;
+        EXPECT_EQ(actions.calls, QStringList{QStringLiteral("restart 4242")});
+        EXPECT_TRUE(insightButton(card, Button::restartSync)) << "the question is gone";
+    }
+
+    // No service manager: no restart is offered.
+    actions.restartAvailable = false;
+    card.setInsights({});
+    card.setInsights({insightOf(QStringLiteral("icloud-sync-stall"), InsightSeverity::warning, insightProcess("syncthing"),
+                                {InsightAction::resuscitateICloud})});
+    EXPECT_FALSE(insightButton(card, Button::restartSync));
 }
 
 TEST(SmartInsightsCard, AnEmptyListShowsTheAllWellHeadlineAndOneInsightNoExpandControl)
