@@ -7754,10 +7754,6 @@ Payload:
         <translation>Linux&apos;ta kullanılamıyor</translation>
     </message>
     <message>
-        <source>Hidden settings tweaks are not available on this system.</source>
-        <translation>Gizli ayar ince ayarları bu sistemde kullanılamıyor.</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Dosyalar</translation>
     </message>
@@ -11308,6 +11304,78 @@ Payload:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>Hiç bellek serbest bırakılmadı: %@ kullanılabilir</translation>
+    </message>
+    <message>
+        <source>Screenshot File Format</source>
+        <translation>Ekran görüntüsü dosya biçimi</translation>
+    </message>
+    <message>
+        <source>The format Quorvel saves its screenshots in.</source>
+        <translation>Quorvel&apos;in ekran görüntülerini kaydettiği biçim.</translation>
+    </message>
+    <message>
+        <source>Restart Sync</source>
+        <translation>Eşitlemeyi yeniden başlat</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Şimdi yeniden başlat</translation>
+    </message>
+    <message>
+        <source>Restarted %@</source>
+        <translation>%@ yeniden başlatıldı</translation>
+    </message>
+    <message>
+        <source>%@ does not run as a user service</source>
+        <translation>%@ bir kullanıcı hizmeti olarak çalışmıyor</translation>
+    </message>
+    <message>
+        <source>Could not restart %@</source>
+        <translation>%@ yeniden başlatılamadı</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>Gizli dosyaları göster</translation>
+    </message>
+    <message>
+        <source>Reveals dotfiles in every file manager window and file chooser.</source>
+        <translation>Nokta ile başlayan dosyaları her dosya yöneticisi penceresinde ve dosya seçicide gösterir.</translation>
+    </message>
+    <message>
+        <source>Full Path in Location Bar</source>
+        <translation>Konum çubuğunda tam yol</translation>
+    </message>
+    <message>
+        <source>Shows the complete path of the current folder as text in the file manager&apos;s location bar.</source>
+        <translation>Geçerli klasörün tam yolunu dosya yöneticisinin konum çubuğunda metin olarak gösterir.</translation>
+    </message>
+    <message>
+        <source>Remove Autohide Delay</source>
+        <translation>Otomatik gizleme gecikmesini kaldır</translation>
+    </message>
+    <message>
+        <source>Makes the dock appear at once when your pointer reaches the screen edge.</source>
+        <translation>İşaretçi ekran kenarına ulaştığında rıhtımın hemen görünmesini sağlar.</translation>
+    </message>
+    <message>
+        <source>Speed Up Dock Animation</source>
+        <translation>Rıhtım animasyonunu hızlandır</translation>
+    </message>
+    <message>
+        <source>Shortens the dock&apos;s show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <translation>Rıhtımın gösterme ve gizleme animasyonunu 0,2 sn&apos;den çevik 0,1 sn&apos;ye kısaltır.</translation>
+    </message>
+    <message>
+        <source>Disable Window Borders</source>
+        <translation>Pencere kenarlıklarını kapat</translation>
+    </message>
+    <message>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot&apos;s window captures.</source>
+        <translation>GNOME Ekran Görüntüsü&apos;nün pencere çekimlerinde pencere çerçevesini ve gölgesini dışarıda bırakır.</translation>
+    </message>
+    <message>
+        <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
+        <translation>Bu masaüstünde bu ince ayarların değiştirdiği ayarların hiçbiri yok: bunlar GNOME&apos;a ve onun üzerine kurulu masaüstlerine aittir.</translation>
     </message>
 </context>
 </TS>

@@ -7750,10 +7750,6 @@ Payload:
         <translation>Linux 上不可用</translation>
     </message>
     <message>
-        <source>Hidden settings tweaks are not available on this system.</source>
-        <translation>此系统上无法使用隐藏设置调整。</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>文件</translation>
     </message>
@@ -11308,6 +11304,78 @@ Payload:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>未释放任何内存：可用 %@</translation>
+    </message>
+    <message>
+        <source>Screenshot File Format</source>
+        <translation>截图文件格式</translation>
+    </message>
+    <message>
+        <source>The format Quorvel saves its screenshots in.</source>
+        <translation>Quorvel 保存截图所用的格式。</translation>
+    </message>
+    <message>
+        <source>Restart Sync</source>
+        <translation>重启同步</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>立即重启</translation>
+    </message>
+    <message>
+        <source>Restarted %@</source>
+        <translation>已重启 %@</translation>
+    </message>
+    <message>
+        <source>%@ does not run as a user service</source>
+        <translation>%@ 未作为用户服务运行</translation>
+    </message>
+    <message>
+        <source>Could not restart %@</source>
+        <translation>无法重启 %@</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>显示隐藏文件</translation>
+    </message>
+    <message>
+        <source>Reveals dotfiles in every file manager window and file chooser.</source>
+        <translation>在每个文件管理器窗口和文件选择器中显示以点开头的文件。</translation>
+    </message>
+    <message>
+        <source>Full Path in Location Bar</source>
+        <translation>位置栏中显示完整路径</translation>
+    </message>
+    <message>
+        <source>Shows the complete path of the current folder as text in the file manager&apos;s location bar.</source>
+        <translation>在文件管理器的位置栏中以文本显示当前文件夹的完整路径。</translation>
+    </message>
+    <message>
+        <source>Remove Autohide Delay</source>
+        <translation>取消自动隐藏延迟</translation>
+    </message>
+    <message>
+        <source>Makes the dock appear at once when your pointer reaches the screen edge.</source>
+        <translation>指针到达屏幕边缘时立即显示程序坞。</translation>
+    </message>
+    <message>
+        <source>Speed Up Dock Animation</source>
+        <translation>加快程序坞动画</translation>
+    </message>
+    <message>
+        <source>Shortens the dock&apos;s show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <translation>将程序坞的显示和隐藏动画从 0.2 秒缩短为轻快的 0.1 秒。</translation>
+    </message>
+    <message>
+        <source>Disable Window Borders</source>
+        <translation>停用窗口边框</translation>
+    </message>
+    <message>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot&apos;s window captures.</source>
+        <translation>在 GNOME 截图的窗口截图中去掉窗口边框及其阴影。</translation>
+    </message>
+    <message>
+        <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
+        <translation>此桌面没有这些调整所更改的任何设置：它们属于 GNOME 及基于它的桌面。</translation>
     </message>
 </context>
 </TS>
