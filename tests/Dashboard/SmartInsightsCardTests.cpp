@@ -6,6 +6,7 @@
 
 #include "QuorvelKit/Care/InsightsEngine.h"
 
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 #include "tests/Views/ContactSheet.h"
 
@@ -119,13 +120,20 @@ TEST(SmartInsightsCard, RestartingASyncClientAsksFirstAndSaysHowItWent)
     SmartInsightsCard card(actions, nullptr, 60'000);
     card.resize(480, 300);
     card.show();
-    card.setInsights({insightOf(QStringLiteral("icloud-sync-stall"), InsightSeverity::warning, insightProcess("syncthing"),
-                                {InsightAction::resuscitateICloud})});
+    SystemInsight sync = insightOf(QStringLiteral("icloud-sync-stall"), InsightSeverity::warning, insightProcess("syncthing"),
+                                   {InsightAction::resuscitateICloud});
+    sync.title = QStringLiteral("File Sync Busy / Stuck");
+    sync.message = QStringLiteral("'syncthing' is using 38% of all processors syncing files.");
+    sync.plainExplanation = QStringLiteral("A stuck upload queue can drain battery and heat up your computer. Restarting the sync "
+                                           "client clears the backlog safely.");
+    card.setInsights({sync});
     QAbstractButton* restart = insightButton(card, Button::restartSync);
     ASSERT_TRUE(restart);
     EXPECT_EQ(restart->text(), QStringLiteral("Restart Sync"));
+    test::saveScreenshot(&card, QStringLiteral("insights-sync-restart"));
     restart->click();
     EXPECT_TRUE(actions.calls.isEmpty()) << "nothing runs before the answer";
+    test::saveScreenshot(&card, QStringLiteral("insights-sync-restart-question"));
     EXPECT_FALSE(insightButton(card, Button::restartSync));
     ASSERT_TRUE(insightButton(card, Button::cancelRestart));
     insightButton(card, Button::cancelRestart)->click();
