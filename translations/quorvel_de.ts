@@ -11432,5 +11432,77 @@ Inhalt:
         <source>Deduv Odaze Ready</source>
         <translation>Deduv Odaze bereit</translation>
     </message>
-    </context>
+    <message>
+        <source>Screenshot File Format</source>
+        <translation>Dateiformat für Bildschirmfotos</translation>
+    </message>
+    <message>
+        <source>The format Quorvel saves its screenshots in.</source>
+        <translation>Das Format, in dem Quorvel seine Bildschirmfotos speichert.</translation>
+    </message>
+    <message>
+        <source>Restart Sync</source>
+        <translation>Sync neu starten</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>Restarted %@</source>
+        <translation>%@ neu gestartet</translation>
+    </message>
+    <message>
+        <source>%@ does not run as a user service</source>
+        <translation>%@ läuft nicht als Benutzerdienst</translation>
+    </message>
+    <message>
+        <source>Could not restart %@</source>
+        <translation>%@ konnte nicht neu gestartet werden</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>Versteckte Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>Reveals dotfiles in every file manager window and file chooser.</source>
+        <translation>Zeigt Punktdateien in jedem Dateimanager-Fenster und jedem Dateiauswahldialog.</translation>
+    </message>
+    <message>
+        <source>Full Path in Location Bar</source>
+        <translation>Vollständiger Pfad in der Adressleiste</translation>
+    </message>
+    <message>
+        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <translation>Zeigt den vollständigen Pfad des aktuellen Ordners als Text in der Adressleiste des Dateimanagers.</translation>
+    </message>
+    <message>
+        <source>Remove Autohide Delay</source>
+        <translation>Verzögerung beim Einblenden entfernen</translation>
+    </message>
+    <message>
+        <source>Makes the dock appear at once when your pointer reaches the screen edge.</source>
+        <translation>Lässt das Dock sofort erscheinen, wenn der Zeiger den Bildschirmrand erreicht.</translation>
+    </message>
+    <message>
+        <source>Speed Up Dock Animation</source>
+        <translation>Dock-Animation beschleunigen</translation>
+    </message>
+    <message>
+        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <translation>Verkürzt die Ein- und Ausblendanimation des Docks von 0,2 s auf flotte 0,1 s.</translation>
+    </message>
+    <message>
+        <source>Disable Window Borders</source>
+        <translation>Fensterrahmen weglassen</translation>
+    </message>
+    <message>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <translation>Lässt den Fensterrahmen und seinen Schatten bei Fensteraufnahmen von GNOME Bildschirmfoto weg.</translation>
+    </message>
+    <message>
+        <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
+        <translation>Diese Arbeitsumgebung hat keine der Einstellungen, die diese Anpassungen ändern: Sie gehören zu GNOME und den darauf aufbauenden Arbeitsumgebungen.</translation>
+    </message>
+</context>
 </TS>

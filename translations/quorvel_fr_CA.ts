@@ -11432,5 +11432,77 @@ Contenu :
         <source>Deduv Odaze Ready</source>
         <translation>Deduv Odaze prêt</translation>
     </message>
-    </context>
+    <message>
+        <source>Screenshot File Format</source>
+        <translation>Format des captures d’écran</translation>
+    </message>
+    <message>
+        <source>The format Quorvel saves its screenshots in.</source>
+        <translation>Le format dans lequel Quorvel enregistre ses captures d’écran.</translation>
+    </message>
+    <message>
+        <source>Restart Sync</source>
+        <translation>Redémarrer la synchronisation</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Redémarrer maintenant</translation>
+    </message>
+    <message>
+        <source>Restarted %@</source>
+        <translation>%@ redémarré</translation>
+    </message>
+    <message>
+        <source>%@ does not run as a user service</source>
+        <translation>%@ ne tourne pas comme service utilisateur</translation>
+    </message>
+    <message>
+        <source>Could not restart %@</source>
+        <translation>Impossible de redémarrer %@</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>Afficher les fichiers cachés</translation>
+    </message>
+    <message>
+        <source>Reveals dotfiles in every file manager window and file chooser.</source>
+        <translation>Affiche les fichiers commençant par un point dans chaque fenêtre du gestionnaire de fichiers et chaque sélecteur de fichiers.</translation>
+    </message>
+    <message>
+        <source>Full Path in Location Bar</source>
+        <translation>Chemin complet dans la barre d’adresse</translation>
+    </message>
+    <message>
+        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <translation>Affiche le chemin complet du dossier actuel sous forme de texte dans la barre d’adresse du gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <source>Remove Autohide Delay</source>
+        <translation>Supprimer le délai de masquage automatique</translation>
+    </message>
+    <message>
+        <source>Makes the dock appear at once when your pointer reaches the screen edge.</source>
+        <translation>Fait apparaître le dock immédiatement quand le pointeur atteint le bord de l’écran.</translation>
+    </message>
+    <message>
+        <source>Speed Up Dock Animation</source>
+        <translation>Accélérer l’animation du dock</translation>
+    </message>
+    <message>
+        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <translation>Raccourcit l’animation d’affichage et de masquage du dock de 0,2 s à 0,1 s.</translation>
+    </message>
+    <message>
+        <source>Disable Window Borders</source>
+        <translation>Désactiver les bordures de fenêtre</translation>
+    </message>
+    <message>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <translation>Retire le cadre de la fenêtre et son ombre des captures de fenêtre de Capture d’écran GNOME.</translation>
+    </message>
+    <message>
+        <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
+        <translation>Ce bureau n’a aucun des réglages que ces ajustements modifient : ils appartiennent à GNOME et aux bureaux qui en dérivent.</translation>
+    </message>
+</context>
 </TS>

@@ -11364,5 +11364,77 @@ Payload:
         <source>Deduv Odaze Ready</source>
         <translation>Deduv Odaze の準備完了</translation>
     </message>
-    </context>
+    <message>
+        <source>Screenshot File Format</source>
+        <translation>スクリーンショットのファイル形式</translation>
+    </message>
+    <message>
+        <source>The format Quorvel saves its screenshots in.</source>
+        <translation>Quorvel がスクリーンショットを保存する形式です。</translation>
+    </message>
+    <message>
+        <source>Restart Sync</source>
+        <translation>同期を再起動</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>今すぐ再起動</translation>
+    </message>
+    <message>
+        <source>Restarted %@</source>
+        <translation>%@ を再起動しました</translation>
+    </message>
+    <message>
+        <source>%@ does not run as a user service</source>
+        <translation>%@ はユーザーサービスとして動作していません</translation>
+    </message>
+    <message>
+        <source>Could not restart %@</source>
+        <translation>%@ を再起動できませんでした</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>隠しファイルを表示</translation>
+    </message>
+    <message>
+        <source>Reveals dotfiles in every file manager window and file chooser.</source>
+        <translation>すべてのファイルマネージャーのウインドウとファイル選択ダイアログでドットファイルを表示します。</translation>
+    </message>
+    <message>
+        <source>Full Path in Location Bar</source>
+        <translation>場所バーにフルパス</translation>
+    </message>
+    <message>
+        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <translation>ファイルマネージャーの場所バーに現在のフォルダーのフルパスをテキストで表示します。</translation>
+    </message>
+    <message>
+        <source>Remove Autohide Delay</source>
+        <translation>自動非表示の遅延をなくす</translation>
+    </message>
+    <message>
+        <source>Makes the dock appear at once when your pointer reaches the screen edge.</source>
+        <translation>ポインターが画面の端に届くとすぐにドックを表示します。</translation>
+    </message>
+    <message>
+        <source>Speed Up Dock Animation</source>
+        <translation>ドックのアニメーションを速く</translation>
+    </message>
+    <message>
+        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <translation>ドックの表示・非表示アニメーションを 0.2 秒から 0.1 秒に短縮します。</translation>
+    </message>
+    <message>
+        <source>Disable Window Borders</source>
+        <translation>ウインドウの枠をなくす</translation>
+    </message>
+    <message>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <translation>GNOME スクリーンショットのウインドウ撮影からウインドウの枠と影を除きます。</translation>
+    </message>
+    <message>
+        <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
+        <translation>このデスクトップには、これらの調整が変更する設定がありません。これらは GNOME とそれを基にしたデスクトップのものです。</translation>
+    </message>
+</context>
 </TS>

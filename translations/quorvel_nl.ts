@@ -11432,5 +11432,77 @@ Inhoud:
         <source>Deduv Odaze Ready</source>
         <translation>Deduv Odaze gereed</translation>
     </message>
-    </context>
+    <message>
+        <source>Screenshot File Format</source>
+        <translation>Bestandsformaat voor schermafbeeldingen</translation>
+    </message>
+    <message>
+        <source>The format Quorvel saves its screenshots in.</source>
+        <translation>Het formaat waarin Quorvel zijn schermafbeeldingen opslaat.</translation>
+    </message>
+    <message>
+        <source>Restart Sync</source>
+        <translation>Sync herstarten</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Nu herstarten</translation>
+    </message>
+    <message>
+        <source>Restarted %@</source>
+        <translation>%@ herstart</translation>
+    </message>
+    <message>
+        <source>%@ does not run as a user service</source>
+        <translation>%@ draait niet als gebruikersdienst</translation>
+    </message>
+    <message>
+        <source>Could not restart %@</source>
+        <translation>Kan %@ niet herstarten</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>Verborgen bestanden tonen</translation>
+    </message>
+    <message>
+        <source>Reveals dotfiles in every file manager window and file chooser.</source>
+        <translation>Toont puntbestanden in elk bestandsbeheervenster en elke bestandskiezer.</translation>
+    </message>
+    <message>
+        <source>Full Path in Location Bar</source>
+        <translation>Volledig pad in locatiebalk</translation>
+    </message>
+    <message>
+        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <translation>Toont het volledige pad van de huidige map als tekst in de locatiebalk van het bestandsbeheer.</translation>
+    </message>
+    <message>
+        <source>Remove Autohide Delay</source>
+        <translation>Vertraging bij automatisch verbergen weghalen</translation>
+    </message>
+    <message>
+        <source>Makes the dock appear at once when your pointer reaches the screen edge.</source>
+        <translation>Laat het dock meteen verschijnen als de aanwijzer de schermrand raakt.</translation>
+    </message>
+    <message>
+        <source>Speed Up Dock Animation</source>
+        <translation>Dock-animatie versnellen</translation>
+    </message>
+    <message>
+        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <translation>Verkort de toon- en verberganimatie van het dock van 0,2 s naar een vlotte 0,1 s.</translation>
+    </message>
+    <message>
+        <source>Disable Window Borders</source>
+        <translation>Vensterranden uitschakelen</translation>
+    </message>
+    <message>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <translation>Laat het vensterkader en de schaduw weg uit vensteropnamen van GNOME Schermafdruk.</translation>
+    </message>
+    <message>
+        <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
+        <translation>Deze werkomgeving heeft geen van de instellingen die deze aanpassingen wijzigen: ze horen bij GNOME en de werkomgevingen die erop gebouwd zijn.</translation>
+    </message>
+</context>
 </TS>

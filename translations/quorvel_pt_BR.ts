@@ -11432,5 +11432,77 @@ Conteúdo:
         <source>Deduv Odaze Ready</source>
         <translation>Deduv Odaze pronto</translation>
     </message>
-    </context>
+    <message>
+        <source>Screenshot File Format</source>
+        <translation>Formato de arquivo das capturas de tela</translation>
+    </message>
+    <message>
+        <source>The format Quorvel saves its screenshots in.</source>
+        <translation>O formato em que o Quorvel salva suas capturas de tela.</translation>
+    </message>
+    <message>
+        <source>Restart Sync</source>
+        <translation>Reiniciar sincronização</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Reiniciar agora</translation>
+    </message>
+    <message>
+        <source>Restarted %@</source>
+        <translation>%@ reiniciado</translation>
+    </message>
+    <message>
+        <source>%@ does not run as a user service</source>
+        <translation>%@ não é executado como serviço do usuário</translation>
+    </message>
+    <message>
+        <source>Could not restart %@</source>
+        <translation>Não foi possível reiniciar %@</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>Mostrar arquivos ocultos</translation>
+    </message>
+    <message>
+        <source>Reveals dotfiles in every file manager window and file chooser.</source>
+        <translation>Mostra arquivos iniciados por ponto em todas as janelas do gerenciador de arquivos e seletores de arquivo.</translation>
+    </message>
+    <message>
+        <source>Full Path in Location Bar</source>
+        <translation>Caminho completo na barra de local</translation>
+    </message>
+    <message>
+        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <translation>Mostra o caminho completo da pasta atual como texto na barra de local do gerenciador de arquivos.</translation>
+    </message>
+    <message>
+        <source>Remove Autohide Delay</source>
+        <translation>Remover atraso de ocultação automática</translation>
+    </message>
+    <message>
+        <source>Makes the dock appear at once when your pointer reaches the screen edge.</source>
+        <translation>Faz o dock aparecer na hora quando o ponteiro chega à borda da tela.</translation>
+    </message>
+    <message>
+        <source>Speed Up Dock Animation</source>
+        <translation>Acelerar animação do dock</translation>
+    </message>
+    <message>
+        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <translation>Encurta a animação de mostrar e ocultar do dock de 0,2 s para ágeis 0,1 s.</translation>
+    </message>
+    <message>
+        <source>Disable Window Borders</source>
+        <translation>Desativar bordas de janela</translation>
+    </message>
+    <message>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <translation>Deixa a moldura da janela e sua sombra de fora das capturas de janela do Capturas de tela do GNOME.</translation>
+    </message>
+    <message>
+        <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
+        <translation>Este ambiente não tem nenhuma das configurações que esses ajustes alteram: elas pertencem ao GNOME e aos ambientes baseados nele.</translation>
+    </message>
+</context>
 </TS>

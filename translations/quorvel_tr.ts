@@ -11364,5 +11364,77 @@ Payload:
         <source>Deduv Odaze Ready</source>
         <translation>Deduv Odaze Hazır</translation>
     </message>
-    </context>
+    <message>
+        <source>Screenshot File Format</source>
+        <translation>Ekran görüntüsü dosya biçimi</translation>
+    </message>
+    <message>
+        <source>The format Quorvel saves its screenshots in.</source>
+        <translation>Quorvel'in ekran görüntülerini kaydettiği biçim.</translation>
+    </message>
+    <message>
+        <source>Restart Sync</source>
+        <translation>Eşitlemeyi yeniden başlat</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Şimdi yeniden başlat</translation>
+    </message>
+    <message>
+        <source>Restarted %@</source>
+        <translation>%@ yeniden başlatıldı</translation>
+    </message>
+    <message>
+        <source>%@ does not run as a user service</source>
+        <translation>%@ bir kullanıcı hizmeti olarak çalışmıyor</translation>
+    </message>
+    <message>
+        <source>Could not restart %@</source>
+        <translation>%@ yeniden başlatılamadı</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>Gizli dosyaları göster</translation>
+    </message>
+    <message>
+        <source>Reveals dotfiles in every file manager window and file chooser.</source>
+        <translation>Nokta ile başlayan dosyaları her dosya yöneticisi penceresinde ve dosya seçicide gösterir.</translation>
+    </message>
+    <message>
+        <source>Full Path in Location Bar</source>
+        <translation>Konum çubuğunda tam yol</translation>
+    </message>
+    <message>
+        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <translation>Geçerli klasörün tam yolunu dosya yöneticisinin konum çubuğunda metin olarak gösterir.</translation>
+    </message>
+    <message>
+        <source>Remove Autohide Delay</source>
+        <translation>Otomatik gizleme gecikmesini kaldır</translation>
+    </message>
+    <message>
+        <source>Makes the dock appear at once when your pointer reaches the screen edge.</source>
+        <translation>İşaretçi ekran kenarına ulaştığında rıhtımın hemen görünmesini sağlar.</translation>
+    </message>
+    <message>
+        <source>Speed Up Dock Animation</source>
+        <translation>Rıhtım animasyonunu hızlandır</translation>
+    </message>
+    <message>
+        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <translation>Rıhtımın gösterme ve gizleme animasyonunu 0,2 sn'den çevik 0,1 sn'ye kısaltır.</translation>
+    </message>
+    <message>
+        <source>Disable Window Borders</source>
+        <translation>Pencere kenarlıklarını kapat</translation>
+    </message>
+    <message>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <translation>GNOME Ekran Görüntüsü'nün pencere çekimlerinde pencere çerçevesini ve gölgesini dışarıda bırakır.</translation>
+    </message>
+    <message>
+        <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
+        <translation>Bu masaüstünde bu ince ayarların değiştirdiği ayarların hiçbiri yok: bunlar GNOME'a ve onun üzerine kurulu masaüstlerine aittir.</translation>
+    </message>
+</context>
 </TS>

@@ -11500,5 +11500,77 @@ Payload:
         <source>Deduv Odaze Ready</source>
         <translation>Deduv Odaze готовий</translation>
     </message>
-    </context>
+    <message>
+        <source>Screenshot File Format</source>
+        <translation>Формат файлів знімків екрана</translation>
+    </message>
+    <message>
+        <source>The format Quorvel saves its screenshots in.</source>
+        <translation>Формат, у якому Quorvel зберігає свої знімки екрана.</translation>
+    </message>
+    <message>
+        <source>Restart Sync</source>
+        <translation>Перезапустити синхронізацію</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Перезапустити зараз</translation>
+    </message>
+    <message>
+        <source>Restarted %@</source>
+        <translation>%@ перезапущено</translation>
+    </message>
+    <message>
+        <source>%@ does not run as a user service</source>
+        <translation>%@ не працює як служба користувача</translation>
+    </message>
+    <message>
+        <source>Could not restart %@</source>
+        <translation>Не вдалося перезапустити %@</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>Показувати приховані файли</translation>
+    </message>
+    <message>
+        <source>Reveals dotfiles in every file manager window and file chooser.</source>
+        <translation>Показує файли, що починаються з крапки, у кожному вікні файлового менеджера та діалозі вибору файлів.</translation>
+    </message>
+    <message>
+        <source>Full Path in Location Bar</source>
+        <translation>Повний шлях у рядку адреси</translation>
+    </message>
+    <message>
+        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <translation>Показує повний шлях поточної теки текстом у рядку адреси файлового менеджера.</translation>
+    </message>
+    <message>
+        <source>Remove Autohide Delay</source>
+        <translation>Прибрати затримку автоприховування</translation>
+    </message>
+    <message>
+        <source>Makes the dock appear at once when your pointer reaches the screen edge.</source>
+        <translation>Док з'являється одразу, щойно вказівник торкається краю екрана.</translation>
+    </message>
+    <message>
+        <source>Speed Up Dock Animation</source>
+        <translation>Пришвидшити анімацію дока</translation>
+    </message>
+    <message>
+        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <translation>Скорочує анімацію показу й приховування дока з 0,2 с до жвавих 0,1 с.</translation>
+    </message>
+    <message>
+        <source>Disable Window Borders</source>
+        <translation>Вимкнути рамки вікон</translation>
+    </message>
+    <message>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <translation>Прибирає рамку вікна та її тінь зі знімків вікон у «Знімку екрана» GNOME.</translation>
+    </message>
+    <message>
+        <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
+        <translation>У цьому середовищі немає жодного з параметрів, які змінюють ці налаштування: вони належать GNOME та середовищам на його основі.</translation>
+    </message>
+</context>
 </TS>

@@ -11364,5 +11364,77 @@ Payload:
         <source>Deduv Odaze Ready</source>
         <translation>Deduv Odaze 已就绪</translation>
     </message>
-    </context>
+    <message>
+        <source>Screenshot File Format</source>
+        <translation>截图文件格式</translation>
+    </message>
+    <message>
+        <source>The format Quorvel saves its screenshots in.</source>
+        <translation>Quorvel 保存截图所用的格式。</translation>
+    </message>
+    <message>
+        <source>Restart Sync</source>
+        <translation>重启同步</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>立即重启</translation>
+    </message>
+    <message>
+        <source>Restarted %@</source>
+        <translation>已重启 %@</translation>
+    </message>
+    <message>
+        <source>%@ does not run as a user service</source>
+        <translation>%@ 未作为用户服务运行</translation>
+    </message>
+    <message>
+        <source>Could not restart %@</source>
+        <translation>无法重启 %@</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>显示隐藏文件</translation>
+    </message>
+    <message>
+        <source>Reveals dotfiles in every file manager window and file chooser.</source>
+        <translation>在每个文件管理器窗口和文件选择器中显示以点开头的文件。</translation>
+    </message>
+    <message>
+        <source>Full Path in Location Bar</source>
+        <translation>位置栏中显示完整路径</translation>
+    </message>
+    <message>
+        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <translation>在文件管理器的位置栏中以文本显示当前文件夹的完整路径。</translation>
+    </message>
+    <message>
+        <source>Remove Autohide Delay</source>
+        <translation>取消自动隐藏延迟</translation>
+    </message>
+    <message>
+        <source>Makes the dock appear at once when your pointer reaches the screen edge.</source>
+        <translation>指针到达屏幕边缘时立即显示程序坞。</translation>
+    </message>
+    <message>
+        <source>Speed Up Dock Animation</source>
+        <translation>加快程序坞动画</translation>
+    </message>
+    <message>
+        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <translation>将程序坞的显示和隐藏动画从 0.2 秒缩短为轻快的 0.1 秒。</translation>
+    </message>
+    <message>
+        <source>Disable Window Borders</source>
+        <translation>停用窗口边框</translation>
+    </message>
+    <message>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <translation>在 GNOME 截图的窗口截图中去掉窗口边框及其阴影。</translation>
+    </message>
+    <message>
+        <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
+        <translation>此桌面没有这些调整所更改的任何设置：它们属于 GNOME 及基于它的桌面。</translation>
+    </message>
+</context>
 </TS>

@@ -11364,5 +11364,77 @@ Payload:
         <source>Deduv Odaze Ready</source>
         <translation>Deduv Odaze 已就緒</translation>
     </message>
-    </context>
+    <message>
+        <source>Screenshot File Format</source>
+        <translation>截圖檔案格式</translation>
+    </message>
+    <message>
+        <source>The format Quorvel saves its screenshots in.</source>
+        <translation>Quorvel 儲存截圖所用的格式。</translation>
+    </message>
+    <message>
+        <source>Restart Sync</source>
+        <translation>重新啟動同步</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>立即重新啟動</translation>
+    </message>
+    <message>
+        <source>Restarted %@</source>
+        <translation>已重新啟動 %@</translation>
+    </message>
+    <message>
+        <source>%@ does not run as a user service</source>
+        <translation>%@ 未以使用者服務執行</translation>
+    </message>
+    <message>
+        <source>Could not restart %@</source>
+        <translation>無法重新啟動 %@</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>顯示隱藏檔案</translation>
+    </message>
+    <message>
+        <source>Reveals dotfiles in every file manager window and file chooser.</source>
+        <translation>在每個檔案管理員視窗和檔案選擇器中顯示以點開頭的檔案。</translation>
+    </message>
+    <message>
+        <source>Full Path in Location Bar</source>
+        <translation>位置列中顯示完整路徑</translation>
+    </message>
+    <message>
+        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <translation>在檔案管理員的位置列中以文字顯示目前資料夾的完整路徑。</translation>
+    </message>
+    <message>
+        <source>Remove Autohide Delay</source>
+        <translation>移除自動隱藏延遲</translation>
+    </message>
+    <message>
+        <source>Makes the dock appear at once when your pointer reaches the screen edge.</source>
+        <translation>指標到達螢幕邊緣時立即顯示 Dock。</translation>
+    </message>
+    <message>
+        <source>Speed Up Dock Animation</source>
+        <translation>加快 Dock 動畫</translation>
+    </message>
+    <message>
+        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <translation>將 Dock 的顯示與隱藏動畫從 0.2 秒縮短為俐落的 0.1 秒。</translation>
+    </message>
+    <message>
+        <source>Disable Window Borders</source>
+        <translation>停用視窗邊框</translation>
+    </message>
+    <message>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <translation>在 GNOME 截圖的視窗擷取中去除視窗邊框及其陰影。</translation>
+    </message>
+    <message>
+        <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
+        <translation>此桌面沒有這些調整所變更的任何設定：它們屬於 GNOME 及以其為基礎的桌面。</translation>
+    </message>
+</context>
 </TS>

@@ -341,6 +341,7 @@ void AppAssembly::makeParts()
         if (m_lan)
             m_lan->setPaused(paused);
     };
+    privacy.headsUp = [this]() -> HeadsUpPresenter* { return m_capture ? m_capture->headsUp() : nullptr; };
     m_privacy = std::make_unique<PrivacyAssembly>(m_kit, *m_control, std::move(privacy));
     m_sync = std::make_unique<SyncAssembly>(m_kit, *m_control, *m_privacy, *m_lan);
     m_capture = std::make_unique<CaptureAssembly>(m_kit, *m_control);

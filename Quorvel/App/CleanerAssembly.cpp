@@ -63,6 +63,8 @@
 #include "QuorvelKit/Platform/Linux/Storage/LinuxStorageMediumSource.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Platform/Linux/Desktop/GSettingsKeys.h"
+#include "QuorvelKit/Capture/ScreenshotService.h"
 #include "QuorvelKit/Platform/UserNotifier.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbApplicationQuitter.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbWindowOwnerSource.h"
@@ -218,8 +220,13 @@ SystemMaintenanceEngine& CleanerAssembly::maintenance()
 
 HiddenTweaksEngine& CleanerAssembly::tweaks()
 {
-    if (!m_tweaks)
-        m_tweaks = std::make_unique<HiddenTweaksEngine>(std::make_shared<SystemToolRunner>());
+    if (!m_tweaks) {
+        m_settingKeys = std::make_unique<GSettingsKeys>();
+        // The format tweak sets the format our own screenshots are saved in.
+        m_tweaks = std::make_unique<HiddenTweaksEngine>(
+            *m_settingKeys, Settings::shared(),
+            HiddenTweaksEngine::ScreenshotFormatSetting{QString::fromLatin1(ScreenshotService::fileFormatKey), &ScreenshotService::canSaveIn});
+    }
     return *m_tweaks;
 }
 
@@ -501,12 +508,12 @@ CleanerTabServices CleanerAssembly::tabServices()
     s.upgradeBrewPackage = [this](const HomebrewOutdatedPackage& package) { return homebrew().upgradePackage(package); };
     s.upgradeAllBrewPackages = [this] { return homebrew().upgradeAll(); };
     s.autoremoveBrewOrphans = [this](const QStringList& shown) { return homebrew().autoremoveOrphans(shown); };
-    s.tweaksUnavailable = []() -> std::optional<QString> {
-        if (HiddenTweaksEngine::isAvailable())
+    s.tweaksUnavailable = [this]() -> std::optional<QString> {
+        if (!tweaks().availableTweaks().isEmpty())
             return std::nullopt;
         return HiddenTweaksEngine::unavailableReason();
     };
-    s.allTweaks = [] { return HiddenTweaksEngine::allTweaks(); };
+    s.allTweaks = [this] { return tweaks().availableTweaks(); };
     s.isTweakEnabled = [this](const TweakDefinition& tweak) { return tweaks().isEnabled(tweak); };
     s.setTweakEnabled = [this](bool enabled, const TweakDefinition& tweak) { return tweaks().setEnabled(enabled, tweak); };
     s.screenshotFormat = [this] { return tweaks().screenshotFormat(); };

@@ -19,6 +19,7 @@ class DuplicateFinderEngine;
 class DuplicateFinderWindowController;
 class FileRevealer;
 class HomebrewPackageManagerEngine;
+class GSettingsKeys;
 class HiddenTweaksEngine;
 class MediaModuleLoader;
 class OrphanHunterEngine;
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<BrowserPerformanceHub> m_browserHub;
     std::unique_ptr<SystemExtensionsScanner> m_extensions;
     std::unique_ptr<SystemMaintenanceEngine> m_maintenance;
+    std::unique_ptr<GSettingsKeys> m_settingKeys;
     std::unique_ptr<HiddenTweaksEngine> m_tweaks;
     std::unique_ptr<XcodeGuardEngine> m_toolGuard;
     CleanerDesktop m_desktop;

@@ -2,6 +2,7 @@
 
 #include "Quorvel/App/ControlAssembly.h"
 
+#include "QuorvelKit/Capture/HeadsUpActivationCard.h"
 #include "QuorvelKit/Platform/InstalledAppEntry.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
@@ -148,8 +149,10 @@ void PrivacyAssembly::makeEngines()
     Settings& settings = *m_kit.settings;
     m_activity = std::make_unique<LinuxDeviceActivitySource>(m_kit.readers->dev(), m_kit.readers->proc(),
                                                              *m_control.audio());
-    // The activation card is a desktop notification whose click opens the guard.
-    m_card = std::make_unique<FreedesktopActivationCard>(QDBusConnection::sessionBus());
+    // The activation card is a desktop notification whose click opens the
+    // guard; where no notification server answers, our own heads-up card.
+    m_ownCard = std::make_unique<HeadsUpActivationCard>(m_hooks.headsUp);
+    m_card = std::make_unique<FreedesktopActivationCard>(QDBusConnection::sessionBus(), *m_ownCard);
     CameraMicGuardEngine::Dependencies guard{settings,
                                              *m_activity,
                                              NotificationCenter::shared(),

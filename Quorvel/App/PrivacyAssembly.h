@@ -19,6 +19,8 @@ class ControlAssembly;
 class FrontmostApplicationControl;
 class FirewallControl;
 class FreedesktopActivationCard;
+class HeadsUpActivationCard;
+class HeadsUpPresenter;
 class LinuxDesktopControl;
 class LinuxDeviceActivitySource;
 class PortalFlatpakPermissions;
@@ -44,6 +46,9 @@ public:
             publishSecurityAlert;
         // Pauses the LAN remote channel while the shield is up.
         std::function<void(bool paused)> pauseLanChannel;
+        // The program's heads-up window (made after the engines), where the
+        // guard's card shows when the desktop shows no notifications.
+        std::function<HeadsUpPresenter*()> headsUp;
     };
 
     PrivacyAssembly(const KitGraph& kit, const ControlAssembly& control, Hooks hooks);
@@ -89,6 +94,7 @@ private:
     std::optional<Installed<StealthSecurityShieldEngine>> m_networkShieldMaker;
 
     std::unique_ptr<LinuxDeviceActivitySource> m_activity;
+    std::unique_ptr<HeadsUpActivationCard> m_ownCard;
     std::unique_ptr<FreedesktopActivationCard> m_card;
     std::unique_ptr<CameraMicGuardEngine> m_guard;
     std::unique_ptr<LinuxDesktopControl> m_desktop;

@@ -76,6 +76,7 @@
 #include "QuorvelKit/Platform/Linux/DBus/DBusBluetoothBatteryWatch.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/DBus/SystemdUserServiceRestarter.h"
 #include "QuorvelKit/Platform/Linux/Desktop/TrayHostWatcher.h"
 #include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcMemorySource.h"
@@ -331,6 +332,8 @@ std::unique_ptr<OverviewContext> ScreenFactory::makeOverviewContext()
         return app->icon;
     };
     overview.connectionName = [this] { return currentNetworkName(m_kit); };
+    if (m_kit.dbus)
+        overview.userServices = std::make_shared<SystemdUserServiceRestarter>(*m_kit.dbus);
     return std::make_unique<OverviewContext>(*m_kit.settings, ProcessManager::shared(), std::move(overview));
 }
 
@@ -353,7 +356,9 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
                                   feed.memoryHistory(), feed.networkHistory(),
                                   feed.batteryHistory()};
         };
-        auto* overview = new OverviewTabView(m_overview->services(*m_dashboard), inputs(), openDetail);
+        OverviewServices services = m_overview->services(*m_dashboard);
+        services.devices = m_sync.deviceList();
+        auto* overview = new OverviewTabView(services, inputs(), openDetail);
         const auto follow = [overview, inputs] { overview->setInputs(inputs()); };
         QObject::connect(&feed, &TelemetryStore::snapshotChanged, overview, follow);
         QObject::connect(&feed, &TelemetryStore::historyChanged, overview, follow);

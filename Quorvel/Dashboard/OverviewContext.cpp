@@ -13,7 +13,7 @@ OverviewContext::OverviewContext(Settings& settings, ProcessManager& processes, 
                                                                        std::move(dependencies.recordSession),
                                                                        dependencies.connectionName,
                                                                        {}})
-    , m_insightActions(processes, std::move(dependencies.purgeMemory))
+    , m_insightActions(processes, std::move(dependencies.purgeMemory), std::move(dependencies.userServices))
     , m_icons(std::move(dependencies.iconNames))
     , m_connectionName(std::move(dependencies.connectionName))
 {

@@ -13,6 +13,7 @@ class DashboardContext;
 class NetworkSpeedTestStore;
 class ProcessManager;
 class Settings;
+class UserServiceRestarter;
 
 // What every overview of the application shares, built once by the
 // application's assembly: the speed-test history with the quick test that
@@ -26,6 +27,8 @@ public:
         InstantSpeedTest::RecordSession recordSession;
         ApplicationIcons::IconNameLookup iconNames;
         std::function<QString()> connectionName;
+        // The user's service manager, which restarts a busy sync client; none: no restart.
+        std::shared_ptr<UserServiceRestarter> userServices;
     };
 
     OverviewContext(Settings& settings, ProcessManager& processes, Dependencies dependencies);

@@ -14,6 +14,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include "QuorvelWidgets/Views/BentoCardLook.h"
+#include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
@@ -180,6 +181,15 @@ OverviewTabView::OverviewTabView(const OverviewServices& services, OverviewInput
         [icons = m_services.icons](const QString& id) { return icons ? icons->icon(id) : QIcon(); },
         opens(OverviewDetailPanel::system));
     column->addWidget(m_topApps);
+
+    // The devices' batteries, this computer among them, from the same list the
+    // devices screen shows; the card follows the list as it changes.
+    MultiDeviceBatteryView::Options devices;
+    devices.hostBattery = m_inputs.snapshot.battery;
+    devices.action = opens(OverviewDetailPanel::devices);
+    m_devices = new MultiDeviceBatteryView(m_services.devices, std::move(devices));
+    m_devices->setMinimumWidth(10);
+    column->addWidget(m_devices);
 
     // The network card names the newest speed test's ping and takes its
     // colour from the card's theme.

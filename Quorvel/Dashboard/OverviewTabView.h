@@ -19,9 +19,11 @@ namespace quorvel {
 
 class ApplicationIcons;
 class CardPreferencesStore;
+class DeviceListSource;
 class InsightActions;
 class InstantSpeedTest;
 class MetricHistoryStore;
+class MultiDeviceBatteryView;
 class OverviewGaugeCard;
 class OverviewNetworkCard;
 class OverviewTopAppsCard;
@@ -40,6 +42,9 @@ struct OverviewServices {
     const ApplicationIcons* icons = nullptr;
     // The name of the connection in use ("Home Wi-Fi", "Ethernet").
     std::function<QString()> connectionName;
+    // The user's devices the battery grid lists; none: the grid lists the
+    // devices file alone, or nothing.
+    DeviceListSource* devices = nullptr;
 };
 
 // The newest readings the overview shows.
@@ -87,8 +92,9 @@ private:
 // The popover's overview: one column of the smart insights, a row of
 // shortcut chips to the six detail screens (symbols alone when their titles
 // do not fit the row), a two-column grid of six live
-// cards (processor, memory, storage, battery, network, graphics and heat), and
-// the busiest applications while there are any. New readings update the cards
+// cards (processor, memory, storage, battery, network, graphics and heat),
+// the busiest applications while there are any, and the battery grid of the
+// user's devices (which opens the devices screen). New readings update the cards
 // in place. A click on a card or chip reports its detail screen; the graphics
 // card has none.
 class OverviewTabView : public QWidget {
@@ -109,6 +115,8 @@ public:
     OverviewNetworkCard* networkCard() const { return m_network; }
     // Shown only while there are busiest applications.
     OverviewTopAppsCard* topAppsCard() const { return m_topApps; }
+    // Last in the column, whatever the device list holds.
+    MultiDeviceBatteryView* devicesCard() const { return m_devices; }
 
 protected:
     bool event(QEvent* event) override;
@@ -134,6 +142,7 @@ private:
     OverviewNetworkCard* m_network = nullptr;
     OverviewGaugeCard* m_thermals = nullptr;
     OverviewTopAppsCard* m_topApps = nullptr;
+    MultiDeviceBatteryView* m_devices = nullptr;
 };
 
 } // namespace quorvel

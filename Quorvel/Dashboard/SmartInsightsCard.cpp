@@ -236,11 +236,20 @@ SystemInsight SmartInsightsCard::primaryInsight(const QList<SystemInsight>& insi
     return all;
 }
 
-InsightBlockPlan SmartInsightsCard::plan(const SystemInsight& insight, bool frozen, bool canPurgeMemory)
+InsightBlockPlan SmartInsightsCard::plan(const SystemInsight& insight, bool frozen, bool canPurgeMemory, bool canRestartSync,
+                                         bool confirmingRestart)
 {
     using Button = InsightBlockPlan::Button;
     InsightBlockPlan result;
     const QList<InsightAction>& actions = insight.availableActions;
+    const auto restartButtons = [&] {
+        if (!canRestartSync)
+            return;
+        if (confirmingRestart)
+            result.buttons << Button::confirmRestart << Button::cancelRestart;
+        else
+            result.buttons.append(Button::restartSync);
+    };
     if (insight.targetProcess) {
         const AggregatedProcessInfo& process = *insight.targetProcess;
         const bool critical = process.safetyLevel == ProcessSafetyLevel::systemCritical;
@@ -259,6 +268,8 @@ InsightBlockPlan SmartInsightsCard::plan(const SystemInsight& insight, bool froz
             result.buttons.append(Button::freeze);
         if (actions.contains(InsightAction::terminate))
             result.buttons.append(Button::quit);
+        if (actions.contains(InsightAction::resuscitateICloud))
+            restartButtons();
         return result;
     }
     for (InsightAction action : actions) {
@@ -270,10 +281,12 @@ InsightBlockPlan SmartInsightsCard::plan(const SystemInsight& insight, bool froz
         case InsightAction::resumeAll:
             result.buttons.append(Button::resumeAll);
             break;
+        case InsightAction::resuscitateICloud:
+            restartButtons();
+            break;
         case InsightAction::freeze:
         case InsightAction::resume:
         case InsightAction::terminate:
-        case InsightAction::resuscitateICloud:
             break;
         }
     }
@@ -288,6 +301,9 @@ QString SmartInsightsCard::buttonTitle(InsightBlockPlan::Button button)
     case InsightBlockPlan::Button::quit: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quit"));
     case InsightBlockPlan::Button::freeMemory: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Free Memory"));
     case InsightBlockPlan::Button::resumeAll: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Resume All"));
+    case InsightBlockPlan::Button::restartSync: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Restart Sync"));
+    case InsightBlockPlan::Button::confirmRestart: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Restart Now"));
+    case InsightBlockPlan::Button::cancelRestart: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
     }
     return {};
 }
@@ -422,7 +438,8 @@ QWidget* SmartInsightsCard::makeBlock(const SystemInsight& insight, bool primary
     column->addLayout(line);
 
     const bool frozen = insight.targetProcess && m_actions.isFrozen(insight.targetProcess->mainPid);
-    const InsightBlockPlan plan = SmartInsightsCard::plan(insight, frozen, m_actions.canPurgeMemory());
+    const InsightBlockPlan plan = SmartInsightsCard::plan(insight, frozen, m_actions.canPurgeMemory(), m_actions.canRestartSyncClient(),
+                                                          m_confirmingRestart == insight.id);
     if (plan.processLine) {
         const AggregatedProcessInfo& process = *insight.targetProcess;
         // White on the dark canvas, ink on the light one.
@@ -499,6 +516,9 @@ QWidget* SmartInsightsCard::makeButtons(const SystemInsight& insight, const Insi
         case Button::quit: look.symbol = QStringLiteral("xmark.circle.fill"); fill = colors.red; break;
         case Button::freeMemory: look.symbol = QStringLiteral("trash.circle"); fill = colors.orange; break;
         case Button::resumeAll: look.symbol = QStringLiteral("play.circle.fill"); fill = colors.cyan; break;
+        case Button::restartSync: look.symbol = QStringLiteral("arrow.clockwise"); fill = colors.blue; break;
+        case Button::confirmRestart: look.symbol = QStringLiteral("arrow.clockwise"); fill = colors.orange; break;
+        case Button::cancelRestart: look.symbol = QStringLiteral("xmark"); fill = colors.secondary; break;
         }
         look.fill = withOpacity(fill, 0.85);
         auto* capsule = new InsightCapsule(buttonTitle(button), look, true);
@@ -534,6 +554,35 @@ void SmartInsightsCard::press(const SystemInsight& insight, InsightBlockPlan::Bu
         break;
     case Button::resumeAll:
         showFeedback(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Resumed %n applications"), m_actions.resumeAll()));
+        break;
+    case Button::restartSync:
+        // Asked first: the client's syncing stops while it restarts.
+        m_confirmingRestart = insight.id;
+        rebuild();
+        break;
+    case Button::cancelRestart:
+        m_confirmingRestart.reset();
+        rebuild();
+        break;
+    case Button::confirmRestart:
+        m_confirmingRestart.reset();
+        rebuild();
+        if (!insight.targetProcess)
+            break;
+        whenFinished(m_actions.restartSyncClient(*insight.targetProcess), this, [this, name](const QFuture<SyncClientRestart>& done) {
+            const SyncClientRestart result = !done.isCanceled() && done.resultCount() > 0 ? done.result() : SyncClientRestart::refused;
+            switch (result) {
+            case SyncClientRestart::restarted:
+                showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Restarted %@"), {name}));
+                break;
+            case SyncClientRestart::noService:
+                showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ does not run as a user service"), {name}));
+                break;
+            case SyncClientRestart::refused:
+                showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not restart %@"), {name}));
+                break;
+            }
+        });
         break;
     case Button::freeMemory:
         whenFinished(m_actions.purgeMemory(), this, [this](const QFuture<std::optional<RAMPurgeController::Result>>& done) {

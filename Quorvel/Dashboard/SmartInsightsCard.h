@@ -22,7 +22,7 @@ class InsightActions;
 // whether its process is held frozen, and what can run here.
 struct InsightBlockPlan {
     enum class Status { none, frozen, systemLocked };
-    enum class Button { resume, freeze, quit, freeMemory, resumeAll };
+    enum class Button { resume, freeze, quit, freeMemory, resumeAll, restartSync, confirmRestart, cancelRestart };
 
     bool processLine = false;     // the target process's line (else the action line, when it has buttons)
     bool ownerBadge = false;      // the owner's name beside the process's
@@ -42,8 +42,11 @@ struct InsightBlockPlan {
 // insights it shows the all-well card that claims nothing of the heat
 // ("System Stable"): nothing was measured yet.
 //
-// Main thread only. Restarting a cloud sync daemon has no counterpart on this
-// system: that remedy gets no button.
+// A busy sync client's finding offers to restart the client's service, and
+// asks first: its button turns into "Restart Now" and "Cancel" on the same
+// line, and only "Restart Now" restarts it.
+//
+// Main thread only.
 class SmartInsightsCard : public QWidget {
     Q_OBJECT
 public:
@@ -60,7 +63,10 @@ public:
 
     // The first insight, or the all-well placeholder stamped `now`.
     static SystemInsight primaryInsight(const QList<SystemInsight>& insights, Date now);
-    static InsightBlockPlan plan(const SystemInsight& insight, bool frozen, bool canPurgeMemory);
+    // `confirmingRestart`: the user asked to restart this finding's sync client
+    // and has not answered the question yet.
+    static InsightBlockPlan plan(const SystemInsight& insight, bool frozen, bool canPurgeMemory, bool canRestartSync = false,
+                                 bool confirmingRestart = false);
     static QString buttonTitle(InsightBlockPlan::Button button);
 
 protected:
@@ -84,6 +90,8 @@ private:
     ColorScheme m_scheme = ColorScheme::dark;
     std::optional<QString> m_feedback;
     quint64 m_feedbackSerial = 0;
+    // The finding whose sync client restart waits for the user's answer.
+    std::optional<QString> m_confirmingRestart;
     QVBoxLayout* m_column = nullptr;
     QPointer<QWidget> m_content;
 };

@@ -10,6 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QBuffer>
 #include <QLocale>
 #include <QPointer>
@@ -208,12 +213,71 @@ void ScreenshotService::capture(Mode mode, bool copyToClipboard, std::function<v
     });
 }
 
+bool ScreenshotService::canSaveIn(const QString& format)
+{
+    if (format == QLatin1String("png") || format == QLatin1String("pdf"))
+        return true;
+    if (format != QLatin1String("jpg") && format != QLatin1String("tiff"))
+        return false;
+    return QImageWriter::supportedImageFormats().contains(format.toLatin1());
+}
+
+QString ScreenshotService::savedIn(const QString& png, const QString& format)
+{
+    if (format == QLatin1String("png") || !canSaveIn(format))
+        return png;
+    const QFileInfo info(png);
+    const QString target = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('.') + format;
+    const QImage image(png);
+    if (image.isNull() || QFileInfo::exists(target))
+        return png;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return png;
+    bool written = false;
+    if (format == QLatin1String("pdf")) {
+        // One page the size of the picture, at the screen's resolution.
+        QPdfWriter pdf(&out);
+        pdf.setResolution(96);
+        pdf.setPageMargins(QMarginsF());
+        pdf.setPageSize(QPageSize(QSizeF(image.width() * 72.0 / 96.0, image.height() * 72.0 / 96.0), QPageSize::Point));
+        QPainter painter;
+        if (painter.begin(&pdf)) {
+            painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
+            written = painter.end();
+        }
+    } else {
+        // JPEG has no transparency: over white.
+        QImage flat = image;
+        if (format == QLatin1String("jpg") && image.hasAlphaChannel()) {
+            flat = QImage(image.size(), QImage::Format_RGB32);
+            flat.fill(Qt::white);
+            QPainter(&flat).drawImage(0, 0, image);
+        }
+        written = flat.save(&out, format == QLatin1String("jpg") ? "JPG" : "TIFF", format == QLatin1String("jpg") ? 92 : -1);
+    }
+    if (!written || !out.commit())
+        return png;
+    QFile::remove(png);
+    return target;
+}
+
 void ScreenshotService::captured(const QString& png, bool copyToClipboard, const std::function<void(Result)>& done)
 {
     m_lastCompressionResult.reset();
     const MediaCompressionPreferences preferences = m_deps.preferences();
     if (!preferences.compressScreenshotsAutomatically) {
-        finish(png, copyToClipboard, done);
+        const QString format = m_deps.settings.string(QString::fromLatin1(fileFormatKey)).value_or(QStringLiteral("png"));
+        if (format == QLatin1String("png") || !canSaveIn(format)) {
+            finish(png, copyToClipboard, done);
+            return;
+        }
+        // Encoding a whole screen takes a moment: a worker does it.
+        QPointer<ScreenshotService> self(this);
+        QtConcurrent::run([png, format] { return savedIn(png, format); }).then(this, [self, copyToClipboard, done](const QString& file) {
+            if (self)
+                self->finish(file, copyToClipboard, done);
+        });
         return;
     }
     ImageCompressionFormat format = preferences.imageFormat;

@@ -36,6 +36,10 @@ public:
     using Mode = CaptureMode;
 
     static constexpr const char* saveLocationKey = "quorvel.screenshot.saveLocation";
+    // The file format screenshots are saved in: "png" (also when missing or
+    // unknown), "jpg", "pdf" or "tiff". Automatic compression, when on, picks
+    // its own format instead.
+    static constexpr const char* fileFormatKey = "quorvel.screenshot.fileFormat";
     static constexpr double compressionTimeoutSeconds = 20;
     static constexpr double trashTimeoutSeconds = 8;
 
@@ -100,6 +104,13 @@ public:
     // (N from 2 to 999), then "`baseName` UUID.png", exclusively; the path of
     // the created empty file, or none when the folder refuses it.
     static std::optional<QString> reserveUniqueFile(const QString& folder, const QString& baseName);
+    // Whether screenshots can be saved in `format` ("png", "jpg", "pdf", "tiff") here.
+    static bool canSaveIn(const QString& format);
+    // The PNG capture saved again in `format` beside it (same name, the
+    // format's extension), the PNG then removed; the PNG itself for "png",
+    // for a format this machine cannot write, or when the new file cannot be
+    // written (a file of that name is never replaced).
+    static QString savedIn(const QString& png, const QString& format);
 
 private:
     struct Encoded {

@@ -10,6 +10,8 @@ pkg_check_modules(QUORVEL_CAPTURE_XCB REQUIRED IMPORTED_TARGET xcb xcb-shm xcb-x
 target_link_libraries(QuorvelKitCapture PUBLIC Qt6::Gui)
 target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_CAPTURE_XCB)
 target_sources(QuorvelKitCapture PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HeadsUpActivationCard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadsUpActivationCard.h
   ${CMAKE_CURRENT_LIST_DIR}/HeadsUpPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotService.h

@@ -55,13 +55,12 @@ bool isFileIndexer(const AggregatedProcessInfo& process)
         || name.startsWith(QLatin1String("baloo_file"));
 }
 
-// File-sync clients that keep a folder in step with a server.
+// The file-sync client that carries the sync folder between the user's
+// machines: Syncthing, which runs as the user's own service and so can be
+// restarted from the card. Clients nothing here can restart get no card.
 bool isSyncClient(const AggregatedProcessInfo& process)
 {
-    static const char* const clients[] = {"nextcloud", "owncloud", "dropbox", "megasync", "insync", "onedrive"};
-    const QString name = process.name.toLower();
-    return std::any_of(std::begin(clients), std::end(clients),
-                       [&name](const char* client) { return name.startsWith(QLatin1String(client)); });
+    return process.name.toLower().startsWith(QLatin1String("syncthing"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-# The cloud-drive inspector and the hidden settings tweaks, which have
-# nothing to act on here.
+# The cloud-drive inspector, which has nothing to act on here, and the hidden
+# settings tweaks over the desktop's settings keys.
 target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HiddenTweaksEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HiddenTweaksEngine.h

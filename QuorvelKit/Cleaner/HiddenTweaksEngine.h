@@ -8,12 +8,14 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace quorvel {
 
-class ToolRunner;
+class DesktopSettingKeys;
+class Settings;
 
 enum class TweakSection { finder, dock, screenshots };
 
@@ -29,8 +31,9 @@ struct EnumTraits<TweakSection> {
 QString localizedTitle(TweakSection section);
 QString icon(TweakSection section);
 
-// One setting a tweak writes: where, of which kind, and the texts for on and
-// off (no off text: switching off deletes the setting).
+// One setting a tweak writes: the schema (`domain`) and key, the kind of
+// value, and the values for on and off in GVariant's text form (no off
+// value: switching off gives the key back to the desktop's default).
 struct TweakKeyValue {
     enum class ValueKind { boolValue, floatValue, stringValue };
 
@@ -78,25 +81,40 @@ struct EnumTraits<ScreenshotFormat> {
 // "PNG", "JPG"...
 QString label(ScreenshotFormat format);
 
-// Hidden settings of the file manager, the dock and screenshots. Those
-// settings belong to preference stores this system does not have, so here
-// the catalogue is empty, every tweak reads as off, every switch answers
-// failure, the screenshot format reads as PNG, and no tool is ever run: no
-// preference writer, and no killall, which would end every process of that
-// name the user has.
+// Hidden settings of the file manager, the dock and screenshots, as the
+// settings keys of GNOME and the desktops built on it (the GTK file choosers,
+// the file manager, the dock of Ubuntu and Dash to Dock, GNOME Screenshot).
+// A tweak is listed only where the desktop has at least one of its keys; it
+// reads as on while every key it has holds its value, switching it on writes
+// them, and switching it off writes the off value or gives the key back to
+// the desktop's default, so every change can be taken back from the pane.
+// Nothing is restarted: these programs follow their settings as they change.
+// Only this user's settings are read and written.
 //
-// A serialized engine: its operations run one at a time on its executor.
+// The screenshot format is the program's own setting: the format its
+// screenshots are saved in. A format this machine cannot write is refused.
+//
+// A serialized engine: the keys are read and written one at a time on its
+// executor.
 class HiddenTweaksEngine {
 public:
-    explicit HiddenTweaksEngine(std::shared_ptr<ToolRunner> tools);
+    // Where the program keeps its screenshot format, and which raw formats
+    // ("png", "jpg", "pdf", "tiff") it can save in.
+    struct ScreenshotFormatSetting {
+        QString key;
+        std::function<bool(const QString& format)> canSave;
+    };
+
+    HiddenTweaksEngine(DesktopSettingKeys& keys, Settings& settings, ScreenshotFormatSetting screenshots);
     ~HiddenTweaksEngine();
     HiddenTweaksEngine(const HiddenTweaksEngine&) = delete;
     HiddenTweaksEngine& operator=(const HiddenTweaksEngine&) = delete;
 
-    // The tweaks this computer has: none.
+    // Every tweak known, in the pane's order.
     static const QList<TweakDefinition>& allTweaks();
-    static bool isAvailable() { return false; }
-    // What the screen says instead of the list.
+    // Those of `allTweaks` this desktop has a key of.
+    QList<TweakDefinition> availableTweaks() const;
+    // What the pane says when the desktop has none.
     static QString unavailableReason();
 
     QFuture<bool> isEnabled(const TweakDefinition& tweak);
@@ -105,8 +123,9 @@ public:
     QFuture<bool> setScreenshotFormat(ScreenshotFormat format);
 
 private:
-    // The tools a tweak would run; none runs on this system.
-    std::shared_ptr<ToolRunner> m_tools;
+    DesktopSettingKeys& m_keys;
+    Settings& m_settings;
+    ScreenshotFormatSetting m_screenshots;
     // Declared last: destroyed first, finishing queued work while the rest lives.
     std::unique_ptr<SerialExecutor> m_executor;
 };

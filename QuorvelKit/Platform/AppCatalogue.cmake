@@ -11,6 +11,8 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DpkgDatabase.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/LinuxApplicationCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/LinuxApplicationCatalogue.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/RecentlyUsedApplications.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/RecentlyUsedApplications.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LinuxPackageRemover.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LinuxPackageRemover.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/XcbApplicationQuitter.cpp

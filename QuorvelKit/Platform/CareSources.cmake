@@ -19,9 +19,12 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
 )
 target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProcessorTemperatureSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/UserServiceRestarter.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowResponsivenessSource.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/SystemdUserServiceRestarter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/SystemdUserServiceRestarter.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/HwmonProcessorTemperature.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/HwmonProcessorTemperature.h
 )

@@ -373,6 +373,63 @@ TEST(ScreenshotService, AutomaticReEncode)
     }
 }
 
+// The chosen file format: the capture saved again in it under the same name
+// and the PNG removed; PNG, a format this machine cannot write, an unknown
+// text or a file already there keep the PNG. Automatic compression, when on,
+// picks its own format.
+TEST(ScreenshotService, SavesInTheChosenFileFormat)
+{
+    struct Case {
+        const char* format; // none: never chosen
+        const char* suffix;
+        QByteArray head;
+    };
+    const bool tiff = ScreenshotService::canSaveIn(QStringLiteral("tiff"));
+    const Case cases[] = {
+        {nullptr, "png", "\x89PNG"},
+        {"png", "png", "\x89PNG"},
+        {"jpg", "jpg", "\xff\xd8\xff"},
+        {"pdf", "pdf", "%PDF"},
+        {"tiff", tiff ? "tiff" : "png", tiff ? "II*" : "\x89PNG"},
+        {"bmp", "png", "\x89PNG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format ? c.format : "never chosen");
+        ServiceRig rig;
+        rig.make("Pictures/Screenshots");
+        if (c.format)
+            rig.settings.setValue(QString::fromLatin1(ScreenshotService::fileFormatKey), QString::fromLatin1(c.format));
+        const auto result = rig.capture(true);
+        ASSERT_TRUE(result.file);
+        EXPECT_EQ(QFileInfo(*result.file).fileName(), QStringLiteral("Quorvel Screenshot 2025-03-07 at 14.05.09.") + QLatin1String(c.suffix));
+        QFile file(*result.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith(c.head));
+        EXPECT_EQ(QDir(rig.path("Pictures/Screenshots")).entryList(QDir::Files).size(), 1) << "the PNG goes";
+        EXPECT_EQ(rig.clipboard.writes.size(), 1);
+    }
+
+    // A file of the new name is never replaced: the PNG stays the result.
+    ServiceRig taken;
+    taken.make("Pictures/Screenshots");
+    taken.settings.setValue(QString::fromLatin1(ScreenshotService::fileFormatKey), QStringLiteral("jpg"));
+    test::writeFile(taken.path("Pictures/Screenshots/Quorvel Screenshot 2025-03-07 at 14.05.09.jpg"), "mine");
+    const auto kept = taken.capture();
+    ASSERT_TRUE(kept.file);
+    EXPECT_TRUE(kept.file->endsWith(QLatin1String(".png")));
+    EXPECT_EQ(test::readFile(taken.path("Pictures/Screenshots/Quorvel Screenshot 2025-03-07 at 14.05.09.jpg")), "mine");
+
+    // Compression on: its own format, the chosen one aside.
+    ServiceRig compressed;
+    compressed.make("Pictures/Screenshots");
+    compressed.settings.setValue(QString::fromLatin1(ScreenshotService::fileFormatKey), QStringLiteral("pdf"));
+    compressed.preferences.compressScreenshotsAutomatically = true;
+    const auto small = compressed.capture();
+    ASSERT_TRUE(small.file);
+    EXPECT_EQ(compressed.recompressor.calls.size(), 1);
+    EXPECT_TRUE(compressed.recompressor.calls.first().path.endsWith(QLatin1String(".png")));
+}
+
 TEST(ScreenshotService, RevealGoesToTheFileManagerAndSaysSoWhenNoneAnswers)
 {
     ServiceRig rig;

@@ -221,12 +221,13 @@ TEST(InsightsEngine, BackgroundDaemonsFromTwentyFivePercent)
         {"baloo_file_extractor", 30.0, "spotlight-indexing"},
         {"mds_stores", 90.0, nullptr},
         {"cloudd", 90.0, nullptr},
-        {"Nextcloud", 25.0, "icloud-sync-stall"},
-        {"owncloud", 30.0, "icloud-sync-stall"},
-        {"dropbox", 30.0, "icloud-sync-stall"},
-        {"megasync", 30.0, "icloud-sync-stall"},
-        {"insync", 30.0, "icloud-sync-stall"},
-        {"onedrive", 30.0, "icloud-sync-stall"},
+        {"syncthing", 24.9, nullptr},
+        {"syncthing", 25.0, "icloud-sync-stall"},
+        {"Syncthing", 30.0, "icloud-sync-stall"},
+        // Clients the card cannot restart get no card.
+        {"nextcloud", 30.0, nullptr},
+        {"dropbox", 30.0, nullptr},
+        {"onedrive", 30.0, nullptr},
         {"birdsync", 90.0, nullptr},
     };
     for (const Case& c : cases) {
@@ -245,14 +246,14 @@ TEST(InsightsEngine, BackgroundDaemonsFromTwentyFivePercent)
     }
 
     InsightInputs in;
-    in.processes = {insightProcess(41, "baloo_file", 25.7), insightProcess(42, "nextcloud", 33.3)};
+    in.processes = {insightProcess(41, "baloo_file", 25.7), insightProcess(42, "syncthing", 33.3)};
     const auto cards = evaluateInsights(in);
     ASSERT_EQ(insightIds(cards), QStringList({"spotlight-indexing", "icloud-sync-stall"}));
     EXPECT_EQ(cards[0].title, "File Indexing Active");
     EXPECT_EQ(cards[0].message, "'baloo_file' is indexing files in the background (25% of all processors).");
     EXPECT_EQ(cards[0].targetProcess->mainPid, 41);
     EXPECT_EQ(cards[1].title, "File Sync Busy / Stuck");
-    EXPECT_EQ(cards[1].message, "'nextcloud' is using 33% of all processors syncing files.");
+    EXPECT_EQ(cards[1].message, "'syncthing' is using 33% of all processors syncing files.");
     // The client to restart travels with the card.
     EXPECT_EQ(cards[1].targetProcess->mainPid, 42);
     EXPECT_EQ(cards[1].availableActions, QList<InsightAction>{InsightAction::resuscitateICloud});
@@ -448,7 +449,7 @@ TEST(InsightsEngine, TextsNameThisComputerAndItsSystem)
     busy.isUnresponsive = true;
     busy.bundleIdentifier = QStringLiteral("org.example.Render");
     const QList<AggregatedProcessInfo> processes{busy, insightProcess(8, "tracker-miner-fs-3", 30.0),
-                                                 insightProcess(9, "dropbox", 30.0)};
+                                                 insightProcess(9, "syncthing", 30.0)};
     const ThermalSample hot = thermalState(ThermalState::critical, 95.0);
     BatterySample battery;
     battery.state = PowerState::discharging;

@@ -5,6 +5,7 @@
 #include "QuorvelKit/Platform/AppFileFacts.h"
 #include "QuorvelKit/Platform/InstalledAppEntry.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DpkgDatabase.h"
+#include "QuorvelKit/Platform/Linux/Desktop/RecentlyUsedApplications.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "tests/Cleaner/AppCatalogueFixture.h"
 #include "tests/support/TestSupport.h"
@@ -136,6 +137,62 @@ TEST_F(AppCatalogueFixture, AnUnreadablePackageDatabaseFailsTheCatalogue)
     const auto catalogue = read();
     ASSERT_TRUE(catalogue);
     EXPECT_TRUE(catalogue->packageNames.isEmpty());
+}
+
+// The last use comes from the desktop's recently-used list: by the program's
+// name in the command, the desktop-file id, or the application's name (an
+// AppImage's); the newest line wins; without a line it stays unknown.
+TEST_F(AppCatalogueFixture, LastUseFromTheRecentlyUsedList)
+{
+    auto roots = machine.roots();
+    roots.recentlyUsedFile = test::dataPath(QStringLiteral("Cleaner/recently-used/recently-used.xbel"));
+    const auto catalogue = LinuxApplicationCatalogue(roots, fs).read();
+    ASSERT_TRUE(catalogue);
+    const auto lastUse = [&](const char* name) {
+        const InstalledAppEntry* entry = catalogueEntryNamed(catalogue->applications, QLatin1String(name));
+        return entry ? entry->lastUsedDate : std::nullopt;
+    };
+    const auto at = [](const char* iso) { return Date::fromDateTime(QDateTime::fromString(QLatin1String(iso), Qt::ISODateWithMs)); };
+    EXPECT_EQ(lastUse("Editor"), at("2026-12-24T18:00:00.500Z")) << "the newer of its two lines, by its program";
+    EXPECT_EQ(lastUse("Notes"), at("2026-12-20T10:15:30.123Z")) << "by the Flatpak's id";
+    EXPECT_EQ(lastUse("Viewer"), Date::fromUnixSeconds(1766570400)) << "an AppImage by its name, an old line's timestamp";
+    for (const char* unknown : {"Paint", "Core", "Handmade"})
+        EXPECT_FALSE(lastUse(unknown)) << unknown;
+
+    // No list: every last use is unknown.
+    roots.recentlyUsedFile = machine.home.path(QStringLiteral(".local/share/recently-used.xbel"));
+    const auto withoutList = LinuxApplicationCatalogue(roots, fs).read();
+    ASSERT_TRUE(withoutList);
+    for (const InstalledAppEntry& entry : withoutList->applications)
+        EXPECT_FALSE(entry.lastUsedDate) << entry.name.toStdString();
+}
+
+TEST(RecentlyUsedApplications, NewestLineByNameOrProgramAndWhatABrokenFileKeeps)
+{
+    const QByteArray good = test::readFile(test::dataPath(QStringLiteral("Cleaner/recently-used/recently-used.xbel")));
+    const RecentlyUsedApplications list = RecentlyUsedApplications::parse(good);
+    const Date latest = Date::fromDateTime(QDateTime::fromString(QStringLiteral("2026-12-24T18:00:00.500Z"), Qt::ISODateWithMs));
+    struct Case {
+        QStringList names;
+        std::optional<Date> use;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("EDITOR")}, latest},                          // case does not matter
+        {{QStringLiteral("Text Tool")}, latest},                       // the line's name
+        {{QStringLiteral("missing"), QStringLiteral("editor")}, latest}, // any of the names
+        {{QStringLiteral("paint")}, std::nullopt},                     // a line without a time
+        {{QString()}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(list.lastUse(c.names), c.use) << c.names.join(QLatin1Char(',')).toStdString();
+
+    // Cut inside the second bookmark: the first one's lines stay.
+    const RecentlyUsedApplications cut = RecentlyUsedApplications::parse(good.left(good.indexOf("report.odt")));
+    EXPECT_EQ(cut.lastUse({QStringLiteral("editor")}),
+              Date::fromDateTime(QDateTime::fromString(QStringLiteral("2026-12-01T09:00:00Z"), Qt::ISODate)));
+    EXPECT_TRUE(RecentlyUsedApplications::parse("not xml at all").isEmpty());
+    EXPECT_TRUE(RecentlyUsedApplications::read(QStringLiteral("/nonexistent/recently-used.xbel")).isEmpty());
 }
 
 TEST(DpkgStatus, KeepsOnlyInstalledPackages)

@@ -3,6 +3,8 @@
 // actions over futures completed by hand (answers out of order, refusals,
 // a tab gone before its answer).
 #include "tests/Cleaner/CleanerTabFixture.h"
+#include "QuorvelKit/Platform/DesktopSettingKeys.h"
+#include "QuorvelKit/Platform/Settings.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -28,6 +30,15 @@ using namespace quorvel;
 using namespace quorvel::test;
 
 namespace {
+
+// A desktop that has none of the settings keys asked for.
+class NoSettingKeys final : public DesktopSettingKeys {
+public:
+    bool hasKey(const QString&, const QString&) override { return false; }
+    std::optional<bool> holds(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    bool write(const QString&, const QString&, const QString&) override { return false; }
+    bool reset(const QString&, const QString&) override { return false; }
+};
 
 void settle()
 {
@@ -673,14 +684,18 @@ TEST(CleanerTabOverEngines, LeftoversOfAFakeHomeGoOnlyAfterTheQuestionAndTweaksR
         QFile::rename(path, fake.root() + QStringLiteral("/trash/") + QString::number(trashed.size()));
     };
     OrphanHunterEngine orphans(std::move(orphanParts));
-    HiddenTweaksEngine tweaks(std::make_shared<SystemToolRunner>());
+    // A desktop without any of the tweaks' settings, which cannot save JPEG.
+    NoSettingKeys noKeys;
+    Settings tweakSettings(fake.root() + QStringLiteral("/quorvel.conf"));
+    HiddenTweaksEngine tweaks(noKeys, tweakSettings,
+                              {QStringLiteral("quorvel.screenshot.fileFormat"), [](const QString& format) { return format != QLatin1String("jpg"); }});
 
     CleanerTabFixture f;
     CleanerTabServices services = f.services();
     services.homeFolder = fake.home();
     services.scanOrphans = [&orphans] { return orphans.scan(); };
     services.cleanOrphans = [&orphans](const QList<OrphanLeftoverGroup>& groups) { return orphans.cleanOrphans(groups); };
-    services.allTweaks = [] { return HiddenTweaksEngine::allTweaks(); };
+    services.allTweaks = [&tweaks] { return tweaks.availableTweaks(); };
     services.isTweakEnabled = [&tweaks](const TweakDefinition& tweak) { return tweaks.isEnabled(tweak); };
     services.setTweakEnabled = [&tweaks](bool on, const TweakDefinition& tweak) { return tweaks.setEnabled(on, tweak); };
     services.screenshotFormat = [&tweaks] { return tweaks.screenshotFormat(); };

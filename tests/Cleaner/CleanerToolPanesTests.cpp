@@ -3,6 +3,7 @@
 #include "tests/Cleaner/CleanerTabFixture.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/Readability.h"
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Cleaner/SectionInfoButton.h"
@@ -11,6 +12,8 @@
 #include "Quorvel/Cleaner/MaintenancePane.h"
 #include "Quorvel/Cleaner/PermissionsAuditPane.h"
 #include "Quorvel/Cleaner/TweaksPane.h"
+#include "Quorvel/Parts/SegmentedPicker.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 #include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
@@ -352,38 +355,116 @@ TEST(ExtensionsPane, ContactSheet)
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-plugins-panes.png")).isEmpty());
 }
 
-TEST(TweaksPane, ADesktopWithoutTweaksSaysWhyAndOffersNoSwitch)
+// Three blocks for the desktop's tweaks (Files, Dock, Screenshots with the
+// format row); a switch calls the action and shows the stored state until it
+// is read back, a row being applied shows a spinner, and a desktop without
+// tweaks says why above the screenshots block and its format picker.
+TEST(TweaksPane, BlocksPerSectionSwitchesAndTheFormatPicker)
+{
+    CleanerTabFixture f;
+    const auto tweak = [](const char* id, TweakSection section, const char* title, const char* subtitle) {
+        return TweakDefinition{QLatin1String(id), section, QLatin1String(title), QLatin1String(subtitle), {}, {}};
+    };
+    f.tweaks = {tweak("finder.showHiddenFiles", TweakSection::finder, "Show Hidden Files",
+                      "Reveals dotfiles in every file manager window and file chooser."),
+                tweak("dock.noAutohideDelay", TweakSection::dock, "Remove Autohide Delay",
+                      "Makes the dock appear at once when your pointer reaches the screen edge."),
+                tweak("dock.fastAnimation", TweakSection::dock, "Speed Up Dock Animation",
+                      "Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.")};
+    CleanerTabServices services = f.services();
+    CleanerTabState state(services);
+    auto* pane = new TweaksPane(state);
+    ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
+    ViewShot shot(pane, {480, 520}, ColorScheme::dark);
+    ContactSheet sheet;
+
+    state.pickSection(CleanerSection::tweaks);
+    settle();
+    EXPECT_NE(child<QWidget>(pane, QStringLiteral("tweaksLoading")), nullptr);
+    EXPECT_TRUE(pane->findChildren<SwitchToggle*>().isEmpty()) << "nothing to switch while reading";
+    EXPECT_EQ(child<QWidget>(pane, QStringLiteral("screenshotFormatPicker")), nullptr);
+    sheet.add(QStringLiteral("tweaks: reading"), shot.grab());
+    for (bool on : {true, false, false}) {
+        ASSERT_TRUE(waitUntil([&] { settle(); return !f.tweakReads.isEmpty(); }));
+        CleanerTabFixture::answer(f.tweakReads.takeFirst(), on);
+    }
+    ASSERT_TRUE(waitUntil([&] { settle(); return !f.formatReads.isEmpty(); }));
+    CleanerTabFixture::answer(f.formatReads.takeFirst(), ScreenshotFormat::jpg);
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().hasLoadedTweaks; }));
+    settle();
+
+    EXPECT_NE(child<QWidget>(pane, QStringLiteral("tweaksBlock-Finder")), nullptr);
+    EXPECT_NE(child<QWidget>(pane, QStringLiteral("tweaksBlock-Dock")), nullptr);
+    EXPECT_NE(child<QWidget>(pane, QStringLiteral("tweaksBlock-Screenshots")), nullptr);
+    EXPECT_EQ(child<QWidget>(pane, QStringLiteral("tweaksUnavailable")), nullptr);
+    QList<SwitchToggle*> switches = pane->findChildren<SwitchToggle*>();
+    ASSERT_EQ(switches.size(), 3);
+    EXPECT_TRUE(switches[0]->isChecked());
+    EXPECT_FALSE(switches[1]->isChecked());
+    auto* picker = child<SegmentedPicker>(pane, QStringLiteral("screenshotFormatPicker"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->options(), (QStringList{"PNG", "JPG", "PDF", "TIFF"}));
+    EXPECT_EQ(picker->selectedIndex(), 1);
+    // The long subtitles wrap instead of being cut.
+    for (StorageText* text : pane->findChildren<StorageText*>(QStringLiteral("tweakSubtitle")))
+        EXPECT_TRUE(text->wordWrap());
+    EXPECT_EQ(state.statisticsText(), QStringLiteral("1 Tweak Enabled"));
+    sheet.add(QStringLiteral("tweaks: loaded"), shot.grab());
+    test::saveScreenshot(shot.grab(), QStringLiteral("cleaner-tweaks-pane"));
+
+    // Switching the dock's delay on: a spinner in its row alone until read back.
+    switches[1]->click();
+    settle();
+    EXPECT_NE(child<QWidget>(pane, QStringLiteral("tweakApplying")), nullptr);
+    EXPECT_EQ(pane->findChildren<SwitchToggle*>().size(), 2);
+    sheet.add(QStringLiteral("tweaks: applying"), shot.grab());
+    ASSERT_EQ(f.tweakWrites.size(), 1);
+    CleanerTabFixture::answer(f.tweakWrites.takeFirst(), true);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !f.tweakReads.isEmpty(); }));
+    CleanerTabFixture::answer(f.tweakReads.takeFirst(), true);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().applyingTweakID; }));
+    settle();
+    switches = pane->findChildren<SwitchToggle*>();
+    ASSERT_EQ(switches.size(), 3);
+    EXPECT_TRUE(switches[1]->isChecked());
+
+    // Choosing PDF: the picker gives way to a spinner until the change is stored.
+    child<SegmentedPicker>(pane, QStringLiteral("screenshotFormatPicker"))->picked(2);
+    settle();
+    EXPECT_NE(child<QWidget>(pane, QStringLiteral("screenshotFormatApplying")), nullptr);
+    ASSERT_EQ(f.formatWrites.size(), 1);
+    CleanerTabFixture::answer(f.formatWrites.takeFirst(), true);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().isApplyingScreenshotFormat; }));
+    settle();
+    EXPECT_EQ(child<SegmentedPicker>(pane, QStringLiteral("screenshotFormatPicker"))->selectedIndex(), 2);
+    EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-tweaks-panes.png")).isEmpty());
+}
+
+TEST(TweaksPane, ADesktopWithoutTweaksSaysWhyAndKeepsTheFormatPicker)
 {
     CleanerTabFixture f;
     CleanerTabServices services = f.services();
     services.tweaksUnavailable = []() -> std::optional<QString> { return HiddenTweaksEngine::unavailableReason(); };
     CleanerTabState state(services);
     auto* pane = new TweaksPane(state);
-    // The header row ends with the section's info button.
-    ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
-    EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::tweaks);
-    ViewShot shot(pane, {480, 300}, ColorScheme::dark);
-    ContactSheet sheet;
-
+    ViewShot shot(pane, {480, 360}, ColorScheme::dark);
     state.pickSection(CleanerSection::tweaks);
-    settle();
-    EXPECT_NE(child<QWidget>(pane, QStringLiteral("tweaksLoading")), nullptr);
-    EXPECT_EQ(child<QWidget>(pane, QStringLiteral("tweaksUnavailable")), nullptr);
-    sheet.add(QStringLiteral("tweaks: reading"), shot.grab());
-
-    ASSERT_EQ(f.formatReads.size(), 1);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !f.formatReads.isEmpty(); }));
     CleanerTabFixture::answer(f.formatReads[0], ScreenshotFormat::png);
     ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().data().hasLoadedTweaks; }));
     settle();
     auto* reason = child<StorageText>(pane, QStringLiteral("tweaksUnavailableReason"));
     ASSERT_NE(reason, nullptr);
     EXPECT_EQ(reason->text(), HiddenTweaksEngine::unavailableReason());
-    for (QAbstractButton* button : pane->findChildren<QAbstractButton*>())
-        EXPECT_NE(qobject_cast<SectionInfoButton*>(button), nullptr) << "no switch and no format picker, only the info button";
+    EXPECT_TRUE(pane->findChildren<SwitchToggle*>().isEmpty());
+    EXPECT_EQ(child<QWidget>(pane, QStringLiteral("tweaksBlock-Finder")), nullptr);
+    EXPECT_EQ(child<QWidget>(pane, QStringLiteral("tweaksBlock-Dock")), nullptr);
+    EXPECT_NE(child<QWidget>(pane, QStringLiteral("tweaksBlock-Screenshots")), nullptr);
+    ASSERT_NE(child<SegmentedPicker>(pane, QStringLiteral("screenshotFormatPicker")), nullptr);
+    EXPECT_EQ(child<SegmentedPicker>(pane, QStringLiteral("screenshotFormatPicker"))->selectedIndex(), 0);
     // Nothing is counted where nothing can be switched.
     EXPECT_EQ(state.statisticsText(), std::nullopt);
-    sheet.add(QStringLiteral("tweaks: unavailable"), shot.grab());
-    EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-tweaks-panes.png")).isEmpty());
+    test::saveScreenshot(shot.grab(), QStringLiteral("cleaner-tweaks-pane-none"));
 }
 
 // The desktop's permission store as the audit reads it: tables of resource

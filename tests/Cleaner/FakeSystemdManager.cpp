@@ -81,4 +81,28 @@ void FakeSystemdManager::Reload()
     take(QStringLiteral("Reload"), {});
 }
 
+QDBusObjectPath FakeSystemdManager::GetUnitByPID(uint pid)
+{
+    const auto unit = unitOfPid.constFind(pid);
+    if (unit == unitOfPid.constEnd()) {
+        sendErrorReply(QStringLiteral("org.freedesktop.systemd1.NoUnitForPID"), QStringLiteral("PID %1 does not belong to any loaded unit.").arg(pid));
+        return {};
+    }
+    // Letters and digits stay; every other byte becomes _ and two hex digits.
+    QString label;
+    for (const char c : unit->toUtf8()) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            label.append(QLatin1Char(c));
+        else
+            label.append(QStringLiteral("_%1").arg(uint(uchar(c)), 2, 16, QLatin1Char('0')));
+    }
+    return QDBusObjectPath(QStringLiteral("/org/freedesktop/systemd1/unit/") + label);
+}
+
+QDBusObjectPath FakeSystemdManager::RestartUnit(const QString& name, const QString& mode)
+{
+    take(QStringLiteral("RestartUnit"), {name, mode});
+    return QDBusObjectPath(QStringLiteral("/org/freedesktop/systemd1/job/3"));
+}
+
 } // namespace quorvel::test

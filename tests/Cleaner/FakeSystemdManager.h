@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusObjectPath>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -23,7 +24,8 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, FakeUnitFileRow& 
 
 // systemd's manager as the startup cleaner uses it, registered on `bus` as
 // org.freedesktop.systemd1 at /org/freedesktop/systemd1. It lists
-// `unitFiles` and records every other call as "Method arg,arg" in `calls`;
+// `unitFiles`, names the unit of a process from `unitOfPid` (its path
+// escaped as systemd escapes it), and records every other call as "Method arg,arg" in `calls`;
 // a method named in `failing` answers an error instead.
 class FakeSystemdManager : public QObject, protected QDBusContext {
     Q_OBJECT
@@ -36,6 +38,8 @@ public:
     QStringList listedPatterns;
     QStringList calls;
     QSet<QString> failing;
+    // The unit each process runs in, for GetUnitByPID.
+    QHash<uint, QString> unitOfPid;
 
 public Q_SLOTS:
     QList<quorvel::test::FakeUnitFileRow> ListUnitFilesByPatterns(const QStringList& states, const QStringList& patterns);
@@ -44,6 +48,8 @@ public Q_SLOTS:
     QDBusObjectPath StartUnit(const QString& name, const QString& mode);
     QDBusObjectPath StopUnit(const QString& name, const QString& mode);
     void Reload();
+    QDBusObjectPath GetUnitByPID(uint pid);
+    QDBusObjectPath RestartUnit(const QString& name, const QString& mode);
 
 private:
     // Records the call; false (with an error sent) when it is to fail.

@@ -1,6 +1,7 @@
 # The startup items over a fake systemd manager on a private bus, the add-ons,
-# the contact cleaner over an in-memory address book, and the hidden tweaks and
-# cloud-drive inspector that have nothing to act on here.
+# the contact cleaner over an in-memory address book, the hidden tweaks over
+# test settings schemas kept in memory, and the cloud-drive inspector that has
+# nothing to act on here.
 quorvel_add_test(cleaner_startup_tests
   ${CMAKE_CURRENT_LIST_DIR}/StartupItemsTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FakeSystemdManager.cpp

@@ -24,6 +24,8 @@ public:
     int resumedCount = 0;
     bool purgeAvailable = true;
     std::optional<RAMPurgeController::Result> purgeResult = RAMPurgeController::Result::succeeded;
+    bool restartAvailable = true;
+    SyncClientRestart restartResult = SyncClientRestart::restarted;
     QStringList calls;
 
     bool isFrozen(qint32 pid) override { return frozen.contains(pid); }
@@ -40,6 +42,12 @@ public:
     {
         calls.append(QStringLiteral("purge"));
         return QtFuture::makeReadyFuture(purgeResult);
+    }
+    bool canRestartSyncClient() const override { return restartAvailable; }
+    QFuture<SyncClientRestart> restartSyncClient(const AggregatedProcessInfo& p) override
+    {
+        calls.append(QStringLiteral("restart ") + QString::number(p.mainPid));
+        return QtFuture::makeReadyFuture(restartResult);
     }
 
 private:

@@ -3,6 +3,7 @@
 // applications' icons, and a contact sheet of the whole tab for three machines.
 #include "tests/Dashboard/DashboardFixtures.h"
 #include "tests/Dashboard/OverviewFixture.h"
+#include "tests/support/FakeDeviceListSource.h"
 #include "tests/support/LeftInEnglish.h"
 #include "tests/support/DrawnTexts.h"
 
@@ -15,6 +16,7 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
+#include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -209,6 +211,73 @@ TEST(OverviewTabView, CardsInTheScrollingPanelAreaGetAtLeastTheirHeight)
     panel.resize(500, 520);
     panel.show();
     checkCards(&panel, "metric cards");
+}
+
+// The devices' battery grid closes the column: right under the metric grid
+// without busy applications, under the busiest applications with them; it
+// lists the device list's devices, follows the list as it changes, stays
+// with an empty grid counting 0 without any, and opens the devices screen.
+TEST(OverviewTabView, DevicesGridClosesTheColumnAndFollowsTheDeviceList)
+{
+    OverviewFixture f;
+    FakeDeviceListSource devices;
+    EcosystemDeviceItem self;
+    self.id = QStringLiteral("this");
+    self.name = QStringLiteral("ThinkPad X1");
+    self.iconName = QStringLiteral("laptopcomputer");
+    self.batteryPercentage = 76;
+    self.isCharging = true;
+    self.connectionType = QStringLiteral("This Device");
+    EcosystemDeviceItem phone;
+    phone.id = QStringLiteral("phone");
+    phone.name = QStringLiteral("Pixel 8");
+    phone.iconName = QStringLiteral("iphone");
+    phone.batteryPercentage = 18;
+    phone.connectionType = QStringLiteral("Sync Folder");
+    devices.devices = {self, phone};
+    OverviewServices services = f.services();
+    services.devices = &devices;
+    QList<OverviewDetailPanel> opened;
+    fillHistory(f.dashboard.history);
+    auto* view = new OverviewTabView(services, overviewInputsOf(laptopSnapshot(), f.dashboard.history),
+                                     [&opened](OverviewDetailPanel panel) { opened.append(panel); });
+    const int width = 500;
+    ViewShot shot(view, {width, view->heightForWidth(width)}, ColorScheme::dark);
+    const QImage img = shot.grab();
+    MultiDeviceBatteryView* grid = view->devicesCard();
+    ASSERT_TRUE(grid);
+    ASSERT_TRUE(grid->isVisibleTo(view));
+    EXPECT_EQ(grid->deviceSlots().size(), 2);
+    EXPECT_TRUE(grid->deviceSlots().first().isLocal);
+    EXPECT_EQ(grid->subtitle(), QStringLiteral("2 Devices Connected"));
+    EXPECT_EQ(grid->hostBattery(), laptopSnapshot().battery);
+    // No busy applications: 12 points under the last row of the metric grid.
+    EXPECT_FALSE(view->topAppsCard()->isVisibleTo(view));
+    const QWidget* lastCard = view->gridCards().last();
+    EXPECT_EQ(grid->geometry().top() - lastCard->geometry().bottom() - 1, 12);
+    EXPECT_GE(grid->height(), grid->heightForWidth(grid->width()));
+    saveScreenshot(img, QStringLiteral("overview-tab-devices-grid"));
+
+    clickCard(grid);
+    EXPECT_EQ(opened, QList<OverviewDetailPanel>{OverviewDetailPanel::devices});
+
+    devices.devices.removeLast();
+    devices.change();
+    EXPECT_EQ(grid->subtitle(), QStringLiteral("1 Device Connected"));
+    devices.devices.clear();
+    devices.change();
+    EXPECT_TRUE(grid->deviceSlots().isEmpty());
+    EXPECT_EQ(grid->subtitle(), QStringLiteral("0 Devices Connected"));
+    EXPECT_TRUE(grid->isVisibleTo(view));
+
+    // With busy applications the grid follows their card.
+    TelemetrySnapshot busy = laptopSnapshot();
+    busy.detailedProcesses = {overviewApp(7, "Firefox", QStringLiteral("firefox"), 12, 31.5, 1'400'000'000)};
+    view->setInputs(overviewInputsOf(busy, f.dashboard.history));
+    view->resize(width, view->heightForWidth(width));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->topAppsCard()->isVisibleTo(view));
+    EXPECT_GT(grid->geometry().top(), view->topAppsCard()->geometry().bottom());
 }
 
 TEST(ApplicationIcons, EntriesIconByThemeNameOrFileOnceForEachApplication)

@@ -6,6 +6,7 @@
 
 #include "QuorvelKit/Care/InsightsEngine.h"
 
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 #include "tests/Views/ContactSheet.h"
 
@@ -101,6 +102,72 @@ TEST(SmartInsightsCard, EachInsightGetsTheLineAndButtonsItsProcessAllows)
         const SystemInsight insight = insightOf(QStringLiteral("x"), InsightSeverity::warning, c.target, c.actions);
         EXPECT_EQ(SmartInsightsCard::plan(insight, c.frozen, c.canPurge), c.expected) << c.what;
     }
+
+    // A busy sync client: a restart where a service manager is, asked first.
+    const SystemInsight sync = insightOf(QStringLiteral("icloud-sync-stall"), InsightSeverity::warning, insightProcess("syncthing"),
+                                         {InsightAction::resuscitateICloud});
+    EXPECT_EQ(SmartInsightsCard::plan(sync, false, true, true).buttons, QList<Button>{Button::restartSync});
+    EXPECT_EQ(SmartInsightsCard::plan(sync, false, true, true, true).buttons,
+              (QList<Button>{Button::confirmRestart, Button::cancelRestart}));
+    EXPECT_EQ(SmartInsightsCard::plan(sync, false, true, false).buttons, QList<Button>{});
+}
+
+// The restart asks first; only "Restart Now" restarts, and the line says how
+// it went, a client outside the user's services included.
+TEST(SmartInsightsCard, RestartingASyncClientAsksFirstAndSaysHowItWent)
+{
+    FakeInsightActions actions;
+    SmartInsightsCard card(actions, nullptr, 60'000);
+    card.resize(480, 300);
+    card.show();
+    SystemInsight sync = insightOf(QStringLiteral("icloud-sync-stall"), InsightSeverity::warning, insightProcess("syncthing"),
+                                   {InsightAction::resuscitateICloud});
+    sync.title = QStringLiteral("File Sync Busy / Stuck");
+    sync.message = QStringLiteral("'syncthing' is using 38% of all processors syncing files.");
+    sync.plainExplanation = QStringLiteral("A stuck upload queue can drain battery and heat up your computer. Restarting the sync "
+                                           "client clears the backlog safely.");
+    card.setInsights({sync});
+    QAbstractButton* restart = insightButton(card, Button::restartSync);
+    ASSERT_TRUE(restart);
+    EXPECT_EQ(restart->text(), QStringLiteral("Restart Sync"));
+    test::saveScreenshot(&card, QStringLiteral("insights-sync-restart"));
+    restart->click();
+    EXPECT_TRUE(actions.calls.isEmpty()) << "nothing runs before the answer";
+    test::saveScreenshot(&card, QStringLiteral("insights-sync-restart-question"));
+    EXPECT_FALSE(insightButton(card, Button::restartSync));
+    ASSERT_TRUE(insightButton(card, Button::cancelRestart));
+    insightButton(card, Button::cancelRestart)->click();
+    EXPECT_TRUE(actions.calls.isEmpty());
+    ASSERT_TRUE(insightButton(card, Button::restartSync));
+
+    struct Case {
+        SyncClientRestart result;
+        const char* line;
+    };
+    const Case cases[] = {
+        {SyncClientRestart::restarted, "Restarted syncthing"},
+        {SyncClientRestart::noService, "syncthing does not run as a user service"},
+        {SyncClientRestart::refused, "Could not restart syncthing"},
+    };
+    for (const Case& c : cases) {
+        actions.calls.clear();
+        actions.restartResult = c.result;
+        insightButton(card, Button::restartSync)->click();
+        ASSERT_TRUE(insightButton(card, Button::confirmRestart));
+        insightButton(card, Button::confirmRestart)->click();
+        ASSERT_TRUE(test::waitUntil([&] { return !feedbackTexts(card).isEmpty() && feedbackTexts(card).first() == QLatin1String(c.line); },
+                                    60000))
+            << c.line;
+        EXPECT_EQ(actions.calls, QStringList{QStringLiteral("restart 4242")});
+        EXPECT_TRUE(insightButton(card, Button::restartSync)) << "the question is gone";
+    }
+
+    // No service manager: no restart is offered.
+    actions.restartAvailable = false;
+    card.setInsights({});
+    card.setInsights({insightOf(QStringLiteral("icloud-sync-stall"), InsightSeverity::warning, insightProcess("syncthing"),
+                                {InsightAction::resuscitateICloud})});
+    EXPECT_FALSE(insightButton(card, Button::restartSync));
 }
 
 TEST(SmartInsightsCard, AnEmptyListShowsTheAllWellHeadlineAndOneInsightNoExpandControl)

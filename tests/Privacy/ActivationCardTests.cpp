@@ -1,12 +1,16 @@
+#include "QuorvelKit/Capture/HeadsUpActivationCard.h"
 #include "QuorvelKit/Platform/Linux/Desktop/FreedesktopActivationCard.h"
+#include "QuorvelWidgets/Views/ScreenshotHUD.h"
 
 #include "tests/support/PrivateBus.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +45,18 @@ public Q_SLOTS:
     void CloseNotification(uint id) { closed.append(id); }
 };
 
+// Records what would have gone to the program's own window.
+class FallbackCard final : public ActivationCard {
+public:
+    QStringList titles;
+    int dismissals = 0;
+    void show(const QString& title, const QString&, const QString&, const QColor&, double, std::function<void()>) override
+    {
+        titles.append(title);
+    }
+    void dismiss() override { ++dismissals; }
+};
+
 TEST(FreedesktopActivationCard, AClickOnTheNotificationRunsTheTapAction)
 {
     test::PrivateBus bus;
@@ -52,7 +68,8 @@ TEST(FreedesktopActivationCard, AClickOnTheNotificationRunsTheTapAction)
     ASSERT_TRUE(serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
                                          QDBusConnection::ExportAllSlots));
     {
-        FreedesktopActivationCard card(QDBusConnection::connectToBus(bus.address(), QStringLiteral("card-client")));
+        FallbackCard own;
+        FreedesktopActivationCard card(QDBusConnection::connectToBus(bus.address(), QStringLiteral("card-client")), own);
         int taps = 0;
         card.show(QStringLiteral("Camera Activated"), QStringLiteral("Triggered by <b>Cheese</b>"),
                   QStringLiteral("camera.fill"), Qt::red, 5, [&taps] { ++taps; });
@@ -95,9 +112,51 @@ TEST(FreedesktopActivationCard, AClickOnTheNotificationRunsTheTapAction)
         invoke(second);
         QCoreApplication::processEvents();
         EXPECT_EQ(taps, 1);
+        EXPECT_TRUE(own.titles.isEmpty()) << "a server showed every card";
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("card-client"));
     QDBusConnection::disconnectFromBus(QStringLiteral("card-server"));
+}
+
+// With no notification server on the bus the card shows in our own heads-up
+// window, with its texts and its tap action; dismissing removes it.
+TEST(FreedesktopActivationCard, WithoutANotificationServerTheCardShowsInOurOwnWindow)
+{
+    test::PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    {
+        ScreenshotHUD hud([] { return QPoint(200, 200); });
+        HeadsUpActivationCard own([&hud]() -> HeadsUpPresenter* { return &hud; });
+        FreedesktopActivationCard card(QDBusConnection::connectToBus(bus.address(), QStringLiteral("card-alone")), own);
+        int taps = 0;
+        card.show(QStringLiteral("Camera Activated"), QStringLiteral("Triggered by Cheese"), QStringLiteral("camera.fill"),
+                  Qt::red, 5, [&taps] { ++taps; });
+        ASSERT_TRUE(test::waitUntil([&] { return hud.visibleCard() != nullptr; }));
+        ScreenshotHUDCard* shown = hud.visibleCard();
+        EXPECT_EQ(shown->shownSubtitle(), QStringLiteral("Triggered by Cheese"));
+        test::saveScreenshot(shown, QStringLiteral("guard-activation-card-own-window"));
+        QTest::mouseClick(shown, Qt::LeftButton, {}, shown->rect().center());
+        EXPECT_EQ(taps, 1);
+
+        card.show(QStringLiteral("Microphone Activated"), QStringLiteral("Could not identify which app is using it"),
+                  QStringLiteral("mic.fill"), Qt::red, 5, [&taps] { ++taps; });
+        ASSERT_TRUE(test::waitUntil([&] { return hud.visibleCard() != nullptr; }));
+        card.dismiss();
+        EXPECT_TRUE(test::waitUntil([&] { return hud.visibleCard() == nullptr; }));
+        // A card dismissed or replaced before the bus said there is no server never shows.
+        FallbackCard recorded;
+        FreedesktopActivationCard second(QDBusConnection::connectToBus(bus.address(), QStringLiteral("card-alone")), recorded);
+        second.show(QStringLiteral("Camera Activated"), QString(), QStringLiteral("camera.fill"), Qt::red, 5, {});
+        second.dismiss();
+        second.show(QStringLiteral("Camera Activated again"), QString(), QStringLiteral("camera.fill"), Qt::red, 5, {});
+        second.show(QStringLiteral("Microphone Activated"), QString(), QStringLiteral("mic.fill"), Qt::red, 5, {});
+        ASSERT_TRUE(test::waitUntil([&] { return !recorded.titles.isEmpty(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(recorded.titles, QStringList{QStringLiteral("Microphone Activated")});
+        EXPECT_EQ(taps, 1);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("card-alone"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/FakeDeviceListSource.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,25 +23,6 @@ using namespace quorvel;
 using namespace quorvel::test;
 
 namespace {
-
-// A device list source whose answers the test sets; counts how often the
-// devices file's payload is asked for.
-class FakeDeviceListSource final : public DeviceListSource {
-public:
-    QList<EcosystemDeviceItem> devices;
-    bool bluetoothCached = false;
-    std::optional<SharedDevicesSnapshot::Payload> payload;
-    mutable int payloadReads = 0;
-
-    QList<EcosystemDeviceItem> allEcosystemDevices() const override { return devices; }
-    bool hasCachedBluetoothDevices() const override { return bluetoothCached; }
-    std::optional<SharedDevicesSnapshot::Payload> sharedDevicesSnapshot() const override
-    {
-        ++payloadReads;
-        return payload;
-    }
-    void change() { emit devicesChanged(); }
-};
 
 SharedDeviceBattery shared(const QString& id, qint64 percentage, bool charging = false, bool local = false)
 {

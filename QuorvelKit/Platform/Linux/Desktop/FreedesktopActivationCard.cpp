@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quorvel {
 namespace {
@@ -36,8 +37,8 @@ QString themeIconFor(const QString& systemImage)
 
 } // namespace
 
-FreedesktopActivationCard::FreedesktopActivationCard(QDBusConnection bus, QObject* parent)
-    : QObject(parent), m_bus(std::move(bus))
+FreedesktopActivationCard::FreedesktopActivationCard(QDBusConnection bus, ActivationCard& fallback, QObject* parent)
+    : QObject(parent), m_bus(std::move(bus)), m_fallback(fallback)
 {
     m_bus.connect(cardNotificationsService, cardNotificationsPath, cardNotificationsInterface, QStringLiteral("ActionInvoked"),
                   this, SLOT(onActionInvoked(uint, QString)));
@@ -65,8 +66,12 @@ void FreedesktopActivationCard::onCapabilities(const QStringList& capabilities)
 }
 
 void FreedesktopActivationCard::show(const QString& title, const QString& subtitle, const QString& systemImage,
-                                     const QColor&, double durationSeconds, std::function<void()> onTap)
+                                     const QColor& tint, double durationSeconds, std::function<void()> onTap)
 {
+    if (m_fallbackShown) {
+        m_fallback.dismiss();
+        m_fallbackShown = false;
+    }
     const quint64 generation = ++m_generation;
     const uint replaces = m_shownId.value_or(0);
     m_shownId.reset();
@@ -82,11 +87,19 @@ void FreedesktopActivationCard::show(const QString& title, const QString& subtit
     notify << QStringLiteral("Quorvel") << replaces << themeIconFor(systemImage) << title << body
            << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << hints << expireMs;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify, callTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, generation](QDBusPendingCallWatcher* call) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, generation, title, subtitle, systemImage, tint, durationSeconds](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         const QDBusPendingReply<uint> reply = *call;
-        if (reply.isError())
+        if (reply.isError()) {
+            // No server took it: the card shows in our own window, unless it
+            // was dismissed or replaced meanwhile.
+            if (generation == m_generation) {
+                m_fallbackShown = true;
+                m_fallback.show(title, subtitle, systemImage, tint, durationSeconds, std::exchange(m_onTap, nullptr));
+            }
             return;
+        }
         if (generation != m_generation) {
             // Dismissed or replaced before the server answered.
             close(reply.value());
@@ -100,6 +113,10 @@ void FreedesktopActivationCard::dismiss()
 {
     ++m_generation;
     m_onTap = nullptr;
+    if (m_fallbackShown) {
+        m_fallback.dismiss();
+        m_fallbackShown = false;
+    }
     if (m_shownId)
         close(*m_shownId);
     m_shownId.reset();

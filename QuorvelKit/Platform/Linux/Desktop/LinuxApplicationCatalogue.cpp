@@ -9,6 +9,7 @@
 #include "QuorvelKit/Platform/DesktopEntry.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DpkgDatabase.h"
+#include "QuorvelKit/Platform/Linux/Desktop/RecentlyUsedApplications.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +76,15 @@ std::optional<Date> modifiedDate(const QString& path)
         return std::nullopt;
     const QDateTime birth = info.birthTime();
     return Date::fromDateTime(birth.isValid() ? birth : info.lastModified());
+}
+
+// The names a program may go by in the recently-used list.
+QStringList usageNames(const QString& name, const QString& id, const QString& program)
+{
+    QStringList names{name, id, id.section(QLatin1Char('.'), -1)};
+    if (!program.isEmpty())
+        names.append(QFileInfo(program).fileName());
+    return names;
 }
 
 QString firstReleaseVersion(const QString& filesFolder, const QString& id)
@@ -210,6 +220,7 @@ LinuxApplicationCatalogue::Roots LinuxApplicationCatalogue::standardRoots(const 
     roots.snapDesktopFolder = QStringLiteral("/var/lib/snapd/desktop");
     roots.snapsFolder = QStringLiteral("/var/lib/snapd/snaps");
     roots.appImageFolder = home + QStringLiteral("/Applications");
+    roots.recentlyUsedFile = RecentlyUsedApplications::standardFile(home);
     roots.locale = kit::locale();
     return roots;
 }
@@ -263,6 +274,12 @@ std::optional<ApplicationCatalogue> LinuxApplicationCatalogue::readCounting(cons
         dataFolders.append(m_roots.snapDesktopFolder);
 
     QStringList appImages = appImagesIn(m_roots.appImageFolder);
+    const RecentlyUsedApplications recent = RecentlyUsedApplications::read(m_roots.recentlyUsedFile);
+    const auto lastUse = [&recent](InstalledAppEntry& entry, const QString& id, const QString& program) {
+        entry.lastUsedDate = recent.lastUse(usageNames(entry.name, id, program));
+        if (!InstalledAppEntry::isUsableDate(entry.lastUsedDate))
+            entry.lastUsedDate.reset();
+    };
     const DesktopApplicationIndex index = DesktopApplicationIndex::load(dataFolders, m_roots.searchPath, m_roots.locale);
     auto measure = [&](const QString& trusted, const QString& path, InstalledAppEntry& entry) {
         const ItemSize size = AppFileFacts::measure(*m_fs, trusted, path);
@@ -354,6 +371,8 @@ std::optional<ApplicationCatalogue> LinuxApplicationCatalogue::readCounting(cons
             }
         }
         entry.id = entry.bundlePath();
+        // A shared launcher's name (flatpak, env) says nothing of this application.
+        lastUse(entry, application.id, isSharedLauncher(executable) ? QString() : executable);
         entry.isSystemApp = entry.isSystemApp || isSystemApplication(entry.bundleIdentifier, entry.bundlePath());
         if (!InstalledAppEntry::isUsableDate(entry.installDate))
             entry.installDate.reset();
@@ -375,6 +394,7 @@ std::optional<ApplicationCatalogue> LinuxApplicationCatalogue::readCounting(cons
         entry.installDate = modifiedDate(file);
         if (!InstalledAppEntry::isUsableDate(entry.installDate))
             entry.installDate.reset();
+        lastUse(entry, QString(), file);
         entry.architecture = AppFileFacts::architectureOfProgram(file);
         append(catalogue, entry);
     }

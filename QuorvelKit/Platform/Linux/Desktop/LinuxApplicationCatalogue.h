@@ -21,6 +21,14 @@ namespace quorvel {
 // key (the version of the entry format). The architecture is read from the
 // program's ELF header. Folder links are never followed while measuring, and
 // ~/Applications is listed, not walked.
+//
+// The last use is the newest time the desktop's recently-used list gives
+// for the application: GTK and KDE programs note there each file they open,
+// and it is matched by the application's name, its desktop-file id, the id's
+// last part or its program's file name. Access times are no record of use
+// here: every menu reads every desktop entry, and this catalogue itself reads
+// each program's header, so either file's access time would tell of the last
+// scan. Without a line in the list the last use is unknown.
 class LinuxApplicationCatalogue final : public ApplicationCatalogueSource {
 public:
     struct FlatpakInstallation {
@@ -38,6 +46,7 @@ public:
         QString snapDesktopFolder; // /var/lib/snapd/desktop (its applications/ holds the entries)
         QString snapsFolder;       // /var/lib/snapd/snaps
         QString appImageFolder;    // ~/Applications
+        QString recentlyUsedFile;  // the desktop's recently-used list (recently-used.xbel)
         QLocale locale;
     };
 
