@@ -273,9 +273,9 @@ void StatusItemController::handleSnapshot(const TelemetrySnapshot& snapshot)
         m_deps.evaluateAlertRules(snapshot);
     if (m_deps.evaluateKeepAwake)
         m_deps.evaluateKeepAwake(snapshot, m_deps.clock());
-    // The title keeps its last text while the popover shows the live figures.
-    if (isPopoverShown())
-        return;
+    // The tray stays in sight beside the open popover, so its figure follows
+    // every snapshot as well: a title resting while the popover is open would
+    // show a figure minutes old next to the live one.
     const MenuBarPreferences& preferences = *m_deps.preferences;
     if (preferences.selected().isEmpty())
         return;
