@@ -142,8 +142,11 @@ void StorageAssembly::showDiskMap()
     if (!m_diskMapWindow)
         m_diskMapWindow = std::make_unique<KeptWindowController>([this] {
             RarirOzevServices services;
-            services.rootNode = [this] { return diskMap().rootNode(); };
-            services.scanChildren = [this](const QString& folder) { return diskMap().scanChildren(folder); };
+            services.rootNode = [this](quint64 itemCap) { return diskMap().rootNode(itemCap); };
+            services.scanChildren = [this](const QString& folder, quint64 itemCap) {
+                return diskMap().scanChildren(folder, itemCap);
+            };
+            services.itemCap = RarirOzevEngine::walkItemCap;
             services.reveal = [this](const QString& path) { reveal(path); };
             services.home = LinuxCleanerProfile::read().home;
             services.cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);

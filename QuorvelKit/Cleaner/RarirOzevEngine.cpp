@@ -42,19 +42,31 @@ bool RarirOzevEngine::isSuperseded(quint64 generation) const
     return m_generation.load(std::memory_order_acquire) != generation;
 }
 
-QFuture<RarirOzevNode> RarirOzevEngine::rootNode()
+QFuture<RarirOzevNode> RarirOzevEngine::rootNode(quint64 itemCap)
 {
     const quint64 generation = ++m_generation;
-    return m_executor->submit([this, generation] { return rootNodeNow(generation); });
+    return m_executor->submit([this, generation, itemCap] { return rootNodeNow(generation, itemCap); });
 }
 
-QFuture<QList<RarirOzevNode>> RarirOzevEngine::scanChildren(const QString& folder)
+QFuture<QList<RarirOzevNode>> RarirOzevEngine::scanChildren(const QString& folder, quint64 itemCap)
 {
     const quint64 generation = ++m_generation;
-    return m_executor->submit([this, folder, generation] { return scanChildrenNow(folder, generation); });
+    return m_executor->submit([this, folder, generation, itemCap] { return scanChildrenNow(folder, generation, itemCap); });
 }
 
-RarirOzevNode RarirOzevEngine::rootNodeNow(quint64 generation)
+namespace {
+
+RarirOzevNode walkedFolder(const QString& path, const WalkResult& walked, quint64 itemCap)
+{
+    RarirOzevNode node = RarirOzevNode::make(path, walked.bytes, true, std::nullopt, walked.isLowerBound());
+    if (walked.capped)
+        node.stoppedAfterItems = itemCap;
+    return node;
+}
+
+} // namespace
+
+RarirOzevNode RarirOzevEngine::rootNodeNow(quint64 generation, quint64 itemCap)
 {
     if (isSuperseded(generation))
         throw CancellationError();
@@ -66,15 +78,15 @@ RarirOzevNode RarirOzevEngine::rootNodeNow(quint64 generation)
     if (!folder.isOpen())
         return RarirOzevNode::make(home, 0, true, std::nullopt);
     ParallelWalkOptions options;
-    options.itemCap = walkItemCap;
+    options.itemCap = itemCap;
     options.isCancelled = [this, generation] { return isSuperseded(generation); };
     const WalkResult walked = ParallelTreeWalker(fs).walk(folder.fd(), options);
     if (walked.cancelled)
         throw CancellationError();
-    return RarirOzevNode::make(home, walked.bytes, true, std::nullopt, walked.isLowerBound());
+    return walkedFolder(home, walked, itemCap);
 }
 
-QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath, quint64 generation)
+QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath, quint64 generation, quint64 itemCap)
 {
     if (isSuperseded(generation))
         throw CancellationError();
@@ -142,7 +154,7 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
         if (!handle.isOpen())
             return;
         ParallelWalkOptions options;
-        options.itemCap = walkItemCap;
+        options.itemCap = itemCap;
         options.isCancelled = [&] { return ended.load() || cancelled(); };
         const WalkResult walked = ParallelTreeWalker(fs).walk(handle.fd(), options);
         if (walked.cancelled) {
@@ -150,7 +162,7 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
             return;
         }
         if (walked.bytes > 0)
-            placed[std::size_t(child.place)] = RarirOzevNode::make(child.path, walked.bytes, true, std::nullopt, walked.isLowerBound());
+            placed[std::size_t(child.place)] = walkedFolder(child.path, walked, itemCap);
     });
     if (ended.load())
         throw CancellationError();

@@ -42,15 +42,16 @@ public:
     RarirOzevEngine(const RarirOzevEngine&) = delete;
     RarirOzevEngine& operator=(const RarirOzevEngine&) = delete;
 
-    QFuture<RarirOzevNode> rootNode();
+    // `itemCap` bounds each walk (walkItemCap unless the user chose to go on).
+    QFuture<RarirOzevNode> rootNode(quint64 itemCap = walkItemCap);
     // The folder's sized children, largest first. Fails with
     // UnreadableFolderError when the folder itself cannot be opened or listed
     // (an empty list is a readable folder with nothing sized in it).
-    QFuture<QList<RarirOzevNode>> scanChildren(const QString& folder);
+    QFuture<QList<RarirOzevNode>> scanChildren(const QString& folder, quint64 itemCap = walkItemCap);
 
 private:
-    RarirOzevNode rootNodeNow(quint64 generation);
-    QList<RarirOzevNode> scanChildrenNow(const QString& folder, quint64 generation);
+    RarirOzevNode rootNodeNow(quint64 generation, quint64 itemCap);
+    QList<RarirOzevNode> scanChildrenNow(const QString& folder, quint64 generation, quint64 itemCap);
     bool isSuperseded(quint64 generation) const;
 
     Dependencies m_dependencies;

@@ -242,8 +242,8 @@ TEST(StorageScreens, ContactSheetOfTheWindowsAndTheNVMeCard)
         RarirOzevServices map;
         map.home = QStringLiteral("/home/ada");
         map.isFolder = [](const QString& path) { return !path.endsWith(QLatin1String("/app")); };
-        map.rootNode = [] { return QtFuture::makeReadyFuture(RarirOzevNode::make(QStringLiteral("/home/ada"), 9'000'000'000, true, std::nullopt)); };
-        map.scanChildren = [](const QString&) {
+        map.rootNode = [](quint64) { return QtFuture::makeReadyFuture(RarirOzevNode::make(QStringLiteral("/home/ada"), 9'000'000'000, true, std::nullopt)); };
+        map.scanChildren = [](const QString&, quint64) {
             QList<RarirOzevNode> children;
             const std::tuple<const char*, quint64, bool, const char*> entries[] = {
                 {"Videos", 3'800'000'000, true, nullptr},       {"Pictures", 1'900'000'000, true, nullptr},
