@@ -385,7 +385,7 @@ TEST(ConnectedDevicesTab, ThisComputerWithoutABatterySaysSoAndShowsNoLevel)
             ASSERT_TRUE(desktop);
             EXPECT_EQ(desktop->batteryText(), QStringLiteral("No battery"));
             EXPECT_FALSE(desktop->showsBolt());
-            EXPECT_EQ(desktop->item().details, QStringLiteral("AC Mains Power"));
+            EXPECT_TRUE(desktop->item().details.isEmpty()) << "no power-supply device says it is on mains";
             // The mouse without a level keeps its dash: only this computer is known to have none.
             EXPECT_EQ(cardOf(*tab, "mouse")->batteryText(), QStringLiteral("—"));
             if (!reading)
