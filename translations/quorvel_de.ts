@@ -3602,10 +3602,6 @@ Inhalt:
         <translation>Nur lokale Mitteilungen – nichts über deine Nutzung verlässt diesen Computer.</translation>
     </message>
     <message>
-        <source>%@ GB</source>
-        <translation>%@ GB</translation>
-    </message>
-    <message>
         <source>You may exceed your plan today at this rate.</source>
         <translation>Bei diesem Tempo überschreitest du dein Volumen womöglich heute.</translation>
     </message>
@@ -4234,10 +4230,6 @@ Inhalt:
         <translation>Zeitraum</translation>
     </message>
     <message>
-        <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
-        <translation>NUTZUNG NACH NETZWERK (SSID &amp; MOBILFUNK)</translation>
-    </message>
-    <message>
         <source>RECENT SPEED TESTS</source>
         <translation>LETZTE GESCHWINDIGKEITSTESTS</translation>
     </message>
@@ -4432,10 +4424,6 @@ Inhalt:
     <message>
         <source>Add</source>
         <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Public Wi-Fi Stealth Shield</source>
-        <translation>Tarnschild für öffentliche WLANs</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
@@ -10887,10 +10875,6 @@ Inhalt:
         </translation>
     </message>
     <message>
-        <source>Live Sync</source>
-        <translation>Live-Abgleich</translation>
-    </message>
-    <message>
         <source>USB Tethered</source>
         <translation>Per USB verbunden</translation>
     </message>
@@ -11376,6 +11360,38 @@ Inhalt:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>Es wurde kein Speicher freigegeben: %@ verfügbar</translation>
+    </message>
+    <message>
+        <source>Nice</source>
+        <translation>Nice (niedrige Priorität)</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>E/A-Wartezeit</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ GiB</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>Tarnschild für öffentliche Netzwerke</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>NUTZUNG NACH NETZWERK</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@: mindestens %@, nach %@ Objekten angehalten</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>Stromquelle nicht gemeldet</translation>
     </message>
 </context>
 </TS>

@@ -3346,10 +3346,6 @@ Contenu :
         <translation>Notifications locales uniquement — rien sur votre utilisation ne quitte cet ordinateur.</translation>
     </message>
     <message>
-        <source>%@ GB</source>
-        <translation>%@ Go</translation>
-    </message>
-    <message>
         <source>You may exceed your plan today at this rate.</source>
         <translation>À ce rythme, vous pourriez dépasser votre forfait aujourd’hui.</translation>
     </message>
@@ -3978,10 +3974,6 @@ Contenu :
         <translation>Période</translation>
     </message>
     <message>
-        <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
-        <translation>UTILISATION PAR RÉSEAU (SSID ET CELLULAIRE)</translation>
-    </message>
-    <message>
         <source>RECENT SPEED TESTS</source>
         <translation>TESTS DE DÉBIT RÉCENTS</translation>
     </message>
@@ -4176,10 +4168,6 @@ Contenu :
     <message>
         <source>Add</source>
         <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Public Wi-Fi Stealth Shield</source>
-        <translation>Bouclier furtif pour Wi-Fi public</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
@@ -10887,10 +10875,6 @@ Contenu :
         </translation>
     </message>
     <message>
-        <source>Live Sync</source>
-        <translation>Synchro en direct</translation>
-    </message>
-    <message>
         <source>USB Tethered</source>
         <translation>Relié en USB</translation>
     </message>
@@ -11376,6 +11360,38 @@ Contenu :
     <message>
         <source>No memory was released: %@ available</source>
         <translation>Aucune mémoire n’a été libérée : %@ disponible</translation>
+    </message>
+    <message>
+        <source>Nice</source>
+        <translation>Nice (priorité basse)</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>Attente E/S</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ Gio</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>Bouclier furtif pour réseaux publics</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>UTILISATION PAR RÉSEAU</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@ : au moins %@, arrêté après %@ éléments</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>Source d’alimentation non indiquée</translation>
     </message>
 </context>
 </TS>

@@ -3346,10 +3346,6 @@ Payload:
         <translation>ローカル通知のみ — 使用状況に関する情報がこのコンピューターの外に出ることはありません。</translation>
     </message>
     <message>
-        <source>%@ GB</source>
-        <translation>%@ GB</translation>
-    </message>
-    <message>
         <source>You may exceed your plan today at this rate.</source>
         <translation>このペースでは、今日プランの上限を超える可能性があります。</translation>
     </message>
@@ -3978,10 +3974,6 @@ Payload:
         <translation>期間</translation>
     </message>
     <message>
-        <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
-        <translation>ネットワーク別の使用量 (SSID とモバイル通信)</translation>
-    </message>
-    <message>
         <source>RECENT SPEED TESTS</source>
         <translation>最近の速度テスト</translation>
     </message>
@@ -4176,10 +4168,6 @@ Payload:
     <message>
         <source>Add</source>
         <translation>追加</translation>
-    </message>
-    <message>
-        <source>Public Wi-Fi Stealth Shield</source>
-        <translation>公衆 Wi-Fi ステルスシールド</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
@@ -10820,10 +10808,6 @@ Payload:
         </translation>
     </message>
     <message>
-        <source>Live Sync</source>
-        <translation>ライブ同期</translation>
-    </message>
-    <message>
         <source>USB Tethered</source>
         <translation>USB テザリング</translation>
     </message>
@@ -11308,6 +11292,38 @@ Payload:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>メモリは解放されませんでした: 利用可能 %@</translation>
+    </message>
+    <message>
+        <source>Nice</source>
+        <translation>Nice（低優先度）</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>I/O 待ち</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ GiB</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>公共ネットワーク用ステルスシールド</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>ネットワーク別の使用量</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@：少なくとも %@（%@ 項目で停止）</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>電源の種類は報告されていません</translation>
     </message>
 </context>
 </TS>

@@ -3346,10 +3346,6 @@ Inhoud:
         <translation>Alleen lokale meldingen — niets over uw gebruik verlaat deze computer.</translation>
     </message>
     <message>
-        <source>%@ GB</source>
-        <translation>%@ GB</translation>
-    </message>
-    <message>
         <source>You may exceed your plan today at this rate.</source>
         <translation>In dit tempo overschrijdt u vandaag mogelijk uw bundel.</translation>
     </message>
@@ -3978,10 +3974,6 @@ Inhoud:
         <translation>Bereik</translation>
     </message>
     <message>
-        <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
-        <translation>GEBRUIK PER NETWERK (SSID EN MOBIEL)</translation>
-    </message>
-    <message>
         <source>RECENT SPEED TESTS</source>
         <translation>RECENTE SNELHEIDSTESTS</translation>
     </message>
@@ -4176,10 +4168,6 @@ Inhoud:
     <message>
         <source>Add</source>
         <translation>Toevoegen</translation>
-    </message>
-    <message>
-        <source>Public Wi-Fi Stealth Shield</source>
-        <translation>Stealth-schild voor openbaar wifi</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
@@ -10887,10 +10875,6 @@ Inhoud:
         </translation>
     </message>
     <message>
-        <source>Live Sync</source>
-        <translation>Live synchronisatie</translation>
-    </message>
-    <message>
         <source>USB Tethered</source>
         <translation>Via USB verbonden</translation>
     </message>
@@ -11376,6 +11360,38 @@ Inhoud:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>Er is geen geheugen vrijgemaakt: %@ beschikbaar</translation>
+    </message>
+    <message>
+        <source>Nice</source>
+        <translation>Nice (lage prioriteit)</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>I/O-wachttijd</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ GiB</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>Stealthschild voor openbare netwerken</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>GEBRUIK PER NETWERK</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@: minstens %@, gestopt na %@ items</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>Stroombron niet gemeld</translation>
     </message>
 </context>
 </TS>

@@ -3346,10 +3346,6 @@ Conteúdo:
         <translation>Somente notificações locais — nada sobre o seu uso sai deste computador.</translation>
     </message>
     <message>
-        <source>%@ GB</source>
-        <translation>%@ GB</translation>
-    </message>
-    <message>
         <source>You may exceed your plan today at this rate.</source>
         <translation>Neste ritmo, você pode ultrapassar seu plano hoje.</translation>
     </message>
@@ -3978,10 +3974,6 @@ Conteúdo:
         <translation>Período</translation>
     </message>
     <message>
-        <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
-        <translation>USO POR REDE (SSID E CELULAR)</translation>
-    </message>
-    <message>
         <source>RECENT SPEED TESTS</source>
         <translation>TESTES DE VELOCIDADE RECENTES</translation>
     </message>
@@ -4176,10 +4168,6 @@ Conteúdo:
     <message>
         <source>Add</source>
         <translation>Adicionar</translation>
-    </message>
-    <message>
-        <source>Public Wi-Fi Stealth Shield</source>
-        <translation>Escudo furtivo para Wi-Fi público</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
@@ -10887,10 +10875,6 @@ Conteúdo:
         </translation>
     </message>
     <message>
-        <source>Live Sync</source>
-        <translation>Sincronização ao vivo</translation>
-    </message>
-    <message>
         <source>USB Tethered</source>
         <translation>Conectado por USB</translation>
     </message>
@@ -11376,6 +11360,38 @@ Conteúdo:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>Nenhuma memória foi liberada: %@ disponível</translation>
+    </message>
+    <message>
+        <source>Nice</source>
+        <translation>Nice (baixa prioridade)</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>Espera de E/S</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ GiB</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>Escudo furtivo para redes públicas</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>USO POR REDE</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@: pelo menos %@, parou após %@ itens</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>Fonte de energia não informada</translation>
     </message>
 </context>
 </TS>

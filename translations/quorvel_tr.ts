@@ -3346,10 +3346,6 @@ Payload:
         <translation>Yalnızca yerel bildirimler — kullanımınızla ilgili hiçbir şey bu bilgisayarın dışına çıkmaz.</translation>
     </message>
     <message>
-        <source>%@ GB</source>
-        <translation>%@ GB</translation>
-    </message>
-    <message>
         <source>You may exceed your plan today at this rate.</source>
         <translation>Bu hızla bugün paketinizi aşabilirsiniz.</translation>
     </message>
@@ -3978,10 +3974,6 @@ Payload:
         <translation>Aralık</translation>
     </message>
     <message>
-        <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
-        <translation>AĞA GÖRE KULLANIM (SSID VE HÜCRESEL)</translation>
-    </message>
-    <message>
         <source>RECENT SPEED TESTS</source>
         <translation>SON HIZ TESTLERİ</translation>
     </message>
@@ -4176,10 +4168,6 @@ Payload:
     <message>
         <source>Add</source>
         <translation>Ekle</translation>
-    </message>
-    <message>
-        <source>Public Wi-Fi Stealth Shield</source>
-        <translation>Genel Wi-Fi Görünmezlik Kalkanı</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
@@ -10820,10 +10808,6 @@ Payload:
         </translation>
     </message>
     <message>
-        <source>Live Sync</source>
-        <translation>Canlı Eşitleme</translation>
-    </message>
-    <message>
         <source>USB Tethered</source>
         <translation>USB ile Bağlı</translation>
     </message>
@@ -11308,6 +11292,38 @@ Payload:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>Hiç bellek serbest bırakılmadı: %@ kullanılabilir</translation>
+    </message>
+    <message>
+        <source>Nice</source>
+        <translation>Nice (düşük öncelik)</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>G/Ç bekleme</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ GiB</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>Genel Ağ Gizlilik Kalkanı</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>AĞA GÖRE KULLANIM</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@: en az %@, %@ öğeden sonra durdu</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>Devam Et</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>Güç kaynağı bildirilmiyor</translation>
     </message>
 </context>
 </TS>

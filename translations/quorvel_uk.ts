@@ -3346,10 +3346,6 @@ Payload:
         <translation>Лише локальні сповіщення — дані про ваше використання не залишають цей комп’ютер.</translation>
     </message>
     <message>
-        <source>%@ GB</source>
-        <translation>%@ ГБ</translation>
-    </message>
-    <message>
         <source>You may exceed your plan today at this rate.</source>
         <translation>За такого темпу ви можете перевищити тариф уже сьогодні.</translation>
     </message>
@@ -3978,10 +3974,6 @@ Payload:
         <translation>Період</translation>
     </message>
     <message>
-        <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
-        <translation>ВИКОРИСТАННЯ ЗА МЕРЕЖАМИ (SSID І МОБІЛЬНІ)</translation>
-    </message>
-    <message>
         <source>RECENT SPEED TESTS</source>
         <translation>ОСТАННІ ПЕРЕВІРКИ ШВИДКОСТІ</translation>
     </message>
@@ -4176,10 +4168,6 @@ Payload:
     <message>
         <source>Add</source>
         <translation>Додати</translation>
-    </message>
-    <message>
-        <source>Public Wi-Fi Stealth Shield</source>
-        <translation>Щит невидимості в публічних Wi-Fi</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
@@ -10954,10 +10942,6 @@ Payload:
         </translation>
     </message>
     <message>
-        <source>Live Sync</source>
-        <translation>Живе синхронізування</translation>
-    </message>
-    <message>
         <source>USB Tethered</source>
         <translation>Під’єднано через USB</translation>
     </message>
@@ -11444,6 +11428,38 @@ Payload:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>Пам’ять не звільнено: доступно %@</translation>
+    </message>
+    <message>
+        <source>Nice</source>
+        <translation>Nice (низький пріоритет)</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>Очікування вводу-виводу</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ ГіБ</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>Невидимий щит для публічних мереж</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>ВИКОРИСТАННЯ ЗА МЕРЕЖАМИ</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@: щонайменше %@, зупинено після %@ елементів</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>Продовжити</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>Джерело живлення не повідомляється</translation>
     </message>
 </context>
 </TS>

@@ -3346,10 +3346,6 @@ Payload:
         <translation>仅本地通知——有关您用量的任何信息都不会离开此电脑。</translation>
     </message>
     <message>
-        <source>%@ GB</source>
-        <translation>%@ GB</translation>
-    </message>
-    <message>
         <source>You may exceed your plan today at this rate.</source>
         <translation>按此速度，您今天可能会超出套餐。</translation>
     </message>
@@ -3978,10 +3974,6 @@ Payload:
         <translation>时间范围</translation>
     </message>
     <message>
-        <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
-        <translation>按网络划分的用量（SSID 和蜂窝网络）</translation>
-    </message>
-    <message>
         <source>RECENT SPEED TESTS</source>
         <translation>最近的测速</translation>
     </message>
@@ -4176,10 +4168,6 @@ Payload:
     <message>
         <source>Add</source>
         <translation>添加</translation>
-    </message>
-    <message>
-        <source>Public Wi-Fi Stealth Shield</source>
-        <translation>公共 Wi-Fi 隐身护盾</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
@@ -10820,10 +10808,6 @@ Payload:
         </translation>
     </message>
     <message>
-        <source>Live Sync</source>
-        <translation>实时同步</translation>
-    </message>
-    <message>
         <source>USB Tethered</source>
         <translation>USB 连接</translation>
     </message>
@@ -11308,6 +11292,38 @@ Payload:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>未释放任何内存：可用 %@</translation>
+    </message>
+    <message>
+        <source>Nice</source>
+        <translation>Nice（低优先级）</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>I/O 等待</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ GiB</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>公共网络隐身防护</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>按网络统计的用量</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@：至少 %@，在 %@ 个项目后停止</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>未报告电源</translation>
     </message>
 </context>
 </TS>

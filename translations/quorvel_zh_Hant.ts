@@ -3346,10 +3346,6 @@ Payload:
         <translation>僅本機通知——有關您用量的任何資訊都不會離開此電腦。</translation>
     </message>
     <message>
-        <source>%@ GB</source>
-        <translation>%@ GB</translation>
-    </message>
-    <message>
         <source>You may exceed your plan today at this rate.</source>
         <translation>按此速度，您今天可能會超出方案。</translation>
     </message>
@@ -3978,10 +3974,6 @@ Payload:
         <translation>時間範圍</translation>
     </message>
     <message>
-        <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
-        <translation>按網路劃分的用量（SSID 和行動網路）</translation>
-    </message>
-    <message>
         <source>RECENT SPEED TESTS</source>
         <translation>最近的測速</translation>
     </message>
@@ -4176,10 +4168,6 @@ Payload:
     <message>
         <source>Add</source>
         <translation>新增</translation>
-    </message>
-    <message>
-        <source>Public Wi-Fi Stealth Shield</source>
-        <translation>公共 Wi-Fi 隱身護盾</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
@@ -10820,10 +10808,6 @@ Payload:
         </translation>
     </message>
     <message>
-        <source>Live Sync</source>
-        <translation>即時同步</translation>
-    </message>
-    <message>
         <source>USB Tethered</source>
         <translation>USB 連線</translation>
     </message>
@@ -11308,6 +11292,38 @@ Payload:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>未釋放任何記憶體：可用 %@</translation>
+    </message>
+    <message>
+        <source>Nice</source>
+        <translation>Nice（低優先權）</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>I/O 等待</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ GiB</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>公共網路隱身防護</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>依網路統計的用量</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@：至少 %@，在 %@ 個項目後停止</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>未回報電源</translation>
     </message>
 </context>
 </TS>
