@@ -11393,5 +11393,9 @@ Inhalt:
         <source>Power source not reported</source>
         <translation>Stromquelle nicht gemeldet</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>Nach %@ Objekten in einem Ordner angehalten: größere Dateien können fehlen</translation>
+    </message>
 </context>
 </TS>

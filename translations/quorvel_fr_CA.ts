@@ -11393,5 +11393,9 @@ Contenu :
         <source>Power source not reported</source>
         <translation>Source d’alimentation non indiquée</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>Arrêté après %@ éléments dans un dossier : des fichiers plus gros peuvent manquer</translation>
+    </message>
 </context>
 </TS>

@@ -11325,5 +11325,9 @@ Payload:
         <source>Power source not reported</source>
         <translation>電源の種類は報告されていません</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>フォルダー内の %@ 項目で停止しました：より大きなファイルが漏れている可能性があります</translation>
+    </message>
 </context>
 </TS>

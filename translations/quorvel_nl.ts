@@ -11393,5 +11393,9 @@ Inhoud:
         <source>Power source not reported</source>
         <translation>Stroombron niet gemeld</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>Gestopt na %@ items in een map: grotere bestanden kunnen ontbreken</translation>
+    </message>
 </context>
 </TS>

@@ -11393,5 +11393,9 @@ Conteúdo:
         <source>Power source not reported</source>
         <translation>Fonte de energia não informada</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>Parou após %@ itens em uma pasta: arquivos maiores podem estar faltando</translation>
+    </message>
 </context>
 </TS>

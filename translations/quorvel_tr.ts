@@ -11325,5 +11325,9 @@ Payload:
         <source>Power source not reported</source>
         <translation>Güç kaynağı bildirilmiyor</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>Bir klasörde %@ öğeden sonra durdu: daha büyük dosyalar eksik olabilir</translation>
+    </message>
 </context>
 </TS>

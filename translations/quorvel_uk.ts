@@ -11461,5 +11461,9 @@ Payload:
         <source>Power source not reported</source>
         <translation>Джерело живлення не повідомляється</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>Зупинено після %@ елементів у теці: більші файли можуть бути пропущені</translation>
+    </message>
 </context>
 </TS>

@@ -11325,5 +11325,9 @@ Payload:
         <source>Power source not reported</source>
         <translation>未报告电源</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>在一个文件夹中检查 %@ 个项目后停止：可能遗漏更大的文件</translation>
+    </message>
 </context>
 </TS>

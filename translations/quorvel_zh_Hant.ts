@@ -11325,5 +11325,9 @@ Payload:
         <source>Power source not reported</source>
         <translation>未回報電源</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>在一個資料夾中檢查 %@ 個項目後停止：可能遺漏更大的檔案</translation>
+    </message>
 </context>
 </TS>

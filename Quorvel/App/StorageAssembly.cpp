@@ -164,10 +164,11 @@ void StorageAssembly::showLargestFiles()
     if (!m_largeFilesWindow)
         m_largeFilesWindow = std::make_unique<KeptWindowController>([this] {
             LargeFilesServices services;
-            services.scan = [this] {
-                return m_deps.systemCleaner().scanLargestFiles(SystemCleanerEngine::largeFilesMinimumBytes,
-                                                               SystemCleanerEngine::largeFilesLimit);
+            services.scan = [this](quint64 itemCap) {
+                return m_deps.systemCleaner().scanLargestFilesWithin(SystemCleanerEngine::largeFilesMinimumBytes,
+                                                                     SystemCleanerEngine::largeFilesLimit, itemCap);
             };
+            services.itemCap = SystemCleanerEngine::largeFileItemCap;
             services.moveToTrash = [this](const QString& path) { return m_deps.systemCleaner().moveToTrash(path); };
             services.exists = [](const QString& path) {
                 const QFileInfo info(path);

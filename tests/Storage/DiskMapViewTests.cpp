@@ -436,6 +436,7 @@ TEST_F(DiskMapHeldWalk, AWalkStoppedAtItsCapSaysSoAndGoesOn)
     EXPECT_TRUE(stopped.endsWith(QStringLiteral(", stopped after 5 items"))) << stopped.toStdString();
     auto* goOn = view.findChild<QAbstractButton*>(QStringLiteral("goOnButton"));
     ASSERT_TRUE(goOn && goOn->isVisibleTo(&view));
+    EXPECT_FALSE(saveScreenshot(&view, QStringLiteral("disk-map-stopped-walk")).isEmpty());
 
     goOn->click();
     ASSERT_TRUE(waitUntil([&] { return view.model().listing() == RarirOzevListing::loaded && !view.model().isLoading(); }));

@@ -227,7 +227,7 @@ TEST(StorageScreens, ContactSheetOfTheWindowsAndTheNVMeCard)
                                           entry("Downloads/debian-12.5.0-amd64-DVD-1.iso", 3'900'000'000, true),
                                           entry("Documents/models/whisper-large.pt", 310'000'000, false),
                                           entry("Music/live.flac", 64'000'000, false)};
-        files.scan = [found] { return readyFuture(found); };
+        files.scan = [found](quint64) { return readyFuture(LargeFileScan{found, std::nullopt}); };
         files.home = fake.home();
         auto* large = new LargeFilesView(files);
         ViewShot largeShot(new KeptWindowCanvas(large), {LargeFilesView::defaultWidth, LargeFilesView::defaultHeight}, scheme);
