@@ -11504,5 +11504,41 @@ Inhalt:
         <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
         <translation>Diese Arbeitsumgebung hat keine der Einstellungen, die diese Anpassungen ändern: Sie gehören zu GNOME und den darauf aufbauenden Arbeitsumgebungen.</translation>
     </message>
+<message>
+        <source>Nice</source>
+        <translation>Nice (niedrige Priorität)</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>E/A-Wartezeit</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ GiB</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>Tarnschild für öffentliche Netzwerke</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>NUTZUNG NACH NETZWERK</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@: mindestens %@, nach %@ Objekten angehalten</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>Stromquelle nicht gemeldet</translation>
+    </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>Nach %@ Objekten in einem Ordner angehalten: größere Dateien können fehlen</translation>
+    </message>
 </context>
 </TS>

@@ -11504,5 +11504,41 @@ Contenu :
         <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
         <translation>Ce bureau n’a aucun des réglages que ces ajustements modifient : ils appartiennent à GNOME et aux bureaux qui en dérivent.</translation>
     </message>
+<message>
+        <source>Nice</source>
+        <translation>Nice (priorité basse)</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>Attente E/S</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ Gio</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>Bouclier furtif pour réseaux publics</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>UTILISATION PAR RÉSEAU</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@ : au moins %@, arrêté après %@ éléments</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>Source d’alimentation non indiquée</translation>
+    </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>Arrêté après %@ éléments dans un dossier : des fichiers plus gros peuvent manquer</translation>
+    </message>
 </context>
 </TS>

@@ -11436,5 +11436,41 @@ Payload:
         <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
         <translation>このデスクトップには、これらの調整が変更する設定がありません。これらは GNOME とそれを基にしたデスクトップのものです。</translation>
     </message>
+<message>
+        <source>Nice</source>
+        <translation>Nice（低優先度）</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>I/O 待ち</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ GiB</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>公共ネットワーク用ステルスシールド</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>ネットワーク別の使用量</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@：少なくとも %@（%@ 項目で停止）</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>電源の種類は報告されていません</translation>
+    </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>フォルダー内の %@ 項目で停止しました：より大きなファイルが漏れている可能性があります</translation>
+    </message>
 </context>
 </TS>

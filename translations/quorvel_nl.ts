@@ -11504,5 +11504,41 @@ Inhoud:
         <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
         <translation>Deze werkomgeving heeft geen van de instellingen die deze aanpassingen wijzigen: ze horen bij GNOME en de werkomgevingen die erop gebouwd zijn.</translation>
     </message>
+<message>
+        <source>Nice</source>
+        <translation>Nice (lage prioriteit)</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>I/O-wachttijd</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ GiB</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>Stealthschild voor openbare netwerken</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>GEBRUIK PER NETWERK</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@: minstens %@, gestopt na %@ items</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>Stroombron niet gemeld</translation>
+    </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>Gestopt na %@ items in een map: grotere bestanden kunnen ontbreken</translation>
+    </message>
 </context>
 </TS>

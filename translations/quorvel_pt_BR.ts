@@ -11504,5 +11504,41 @@ Conteúdo:
         <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
         <translation>Este ambiente não tem nenhuma das configurações que esses ajustes alteram: elas pertencem ao GNOME e aos ambientes baseados nele.</translation>
     </message>
+<message>
+        <source>Nice</source>
+        <translation>Nice (baixa prioridade)</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>Espera de E/S</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ GiB</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>Escudo furtivo para redes públicas</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>USO POR REDE</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@: pelo menos %@, parou após %@ itens</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>Fonte de energia não informada</translation>
+    </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>Parou após %@ itens em uma pasta: arquivos maiores podem estar faltando</translation>
+    </message>
 </context>
 </TS>

@@ -11436,5 +11436,41 @@ Payload:
         <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
         <translation>Bu masaüstünde bu ince ayarların değiştirdiği ayarların hiçbiri yok: bunlar GNOME'a ve onun üzerine kurulu masaüstlerine aittir.</translation>
     </message>
+<message>
+        <source>Nice</source>
+        <translation>Nice (düşük öncelik)</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>G/Ç bekleme</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ GiB</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>Genel Ağ Gizlilik Kalkanı</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>AĞA GÖRE KULLANIM</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@: en az %@, %@ öğeden sonra durdu</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>Devam Et</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>Güç kaynağı bildirilmiyor</translation>
+    </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>Bir klasörde %@ öğeden sonra durdu: daha büyük dosyalar eksik olabilir</translation>
+    </message>
 </context>
 </TS>

@@ -11572,5 +11572,41 @@ Payload:
         <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
         <translation>У цьому середовищі немає жодного з параметрів, які змінюють ці налаштування: вони належать GNOME та середовищам на його основі.</translation>
     </message>
+<message>
+        <source>Nice</source>
+        <translation>Nice (низький пріоритет)</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>Очікування вводу-виводу</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ ГіБ</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>Невидимий щит для публічних мереж</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>ВИКОРИСТАННЯ ЗА МЕРЕЖАМИ</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@: щонайменше %@, зупинено після %@ елементів</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>Продовжити</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>Джерело живлення не повідомляється</translation>
+    </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>Зупинено після %@ елементів у теці: більші файли можуть бути пропущені</translation>
+    </message>
 </context>
 </TS>

@@ -11436,5 +11436,41 @@ Payload:
         <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
         <translation>此桌面没有这些调整所更改的任何设置：它们属于 GNOME 及基于它的桌面。</translation>
     </message>
+<message>
+        <source>Nice</source>
+        <translation>Nice（低优先级）</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>I/O 等待</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ GiB</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>公共网络隐身防护</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>按网络统计的用量</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@：至少 %@，在 %@ 个项目后停止</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>未报告电源</translation>
+    </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>在一个文件夹中检查 %@ 个项目后停止：可能遗漏更大的文件</translation>
+    </message>
 </context>
 </TS>

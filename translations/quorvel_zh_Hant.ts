@@ -11436,5 +11436,41 @@ Payload:
         <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
         <translation>此桌面沒有這些調整所變更的任何設定：它們屬於 GNOME 及以其為基礎的桌面。</translation>
     </message>
+<message>
+        <source>Nice</source>
+        <translation>Nice（低優先權）</translation>
+    </message>
+    <message>
+        <source>I/O Wait</source>
+        <translation>I/O 等待</translation>
+    </message>
+    <message>
+        <source>%@ GiB</source>
+        <translation>%@ GiB</translation>
+    </message>
+    <message>
+        <source>Public Network Stealth Shield</source>
+        <translation>公共網路隱身防護</translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK</source>
+        <translation>依網路統計的用量</translation>
+    </message>
+    <message>
+        <source>%@: at least %@, stopped after %@ items</source>
+        <translation>%@：至少 %@，在 %@ 個項目後停止</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Power source not reported</source>
+        <translation>未回報電源</translation>
+    </message>
+    <message>
+        <source>Stopped after %@ items in a folder: larger files may be missing</source>
+        <translation>在一個資料夾中檢查 %@ 個項目後停止：可能遺漏更大的檔案</translation>
+    </message>
 </context>
 </TS>

@@ -172,8 +172,11 @@ void StorageAssembly::showDiskMap()
     if (!m_diskMapWindow)
         m_diskMapWindow = std::make_unique<KeptWindowController>([this] {
             DiskMapServices services;
-            services.rootNode = [this] { return diskMap().rootNode(); };
-            services.scanChildren = [this](const QString& folder) { return diskMap().scanChildren(folder); };
+            services.rootNode = [this](quint64 itemCap) { return diskMap().rootNode(itemCap); };
+            services.scanChildren = [this](const QString& folder, quint64 itemCap) {
+                return diskMap().scanChildren(folder, itemCap);
+            };
+            services.itemCap = DiskMapEngine::walkItemCap;
             services.reveal = [this](const QString& path) { reveal(path); };
             services.home = LinuxCleanerProfile::read().home;
             services.cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
@@ -191,10 +194,11 @@ void StorageAssembly::showLargestFiles()
     if (!m_largeFilesWindow)
         m_largeFilesWindow = std::make_unique<KeptWindowController>([this] {
             LargeFilesServices services;
-            services.scan = [this] {
-                return m_deps.systemCleaner().scanLargestFiles(SystemCleanerEngine::largeFilesMinimumBytes,
-                                                               SystemCleanerEngine::largeFilesLimit);
+            services.scan = [this](quint64 itemCap) {
+                return m_deps.systemCleaner().scanLargestFilesWithin(SystemCleanerEngine::largeFilesMinimumBytes,
+                                                                     SystemCleanerEngine::largeFilesLimit, itemCap);
             };
+            services.itemCap = SystemCleanerEngine::largeFileItemCap;
             services.moveToTrash = [this](const QString& path) { return m_deps.systemCleaner().moveToTrash(path); };
             services.exists = [](const QString& path) {
                 const QFileInfo info(path);

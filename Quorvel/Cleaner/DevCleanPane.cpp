@@ -112,7 +112,7 @@ QWidget* DevCleanPane::makeList()
         connect(button, &QAbstractButton::clicked, this, [this, id] { m_state.developerCaches().toggleDevCategory(id); });
         rows->addWidget(button);
     }
-    // Six fixed categories: the list is not a scroll area inside the
+    // A few fixed categories: the list is not a scroll area inside the
     // popover's own scrolling content.
     list->setObjectName(QStringLiteral("devList"));
     return list;

@@ -28,6 +28,10 @@ DevCleanPaneFigures DevCleanPaneFigures::make(const CleanerDevData& dev, quint64
     f.cleanText = f.cleanBusy ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cleaning…")) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean Dev Caches"));
     f.buttonsEnabled = !dev.isScanningDev && !dev.isCleaningDev;
     for (const DeveloperCleanCategory& category : dev.devCategories) {
+        // A category this computer cannot have (Xcode's, the simulators') is
+        // not offered at all; the README lists them.
+        if (!category.isAvailable)
+            continue;
         DevRowFigures row;
         row.id = category.id;
         row.title = category.title;

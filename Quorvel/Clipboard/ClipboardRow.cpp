@@ -127,8 +127,8 @@ ClipboardRow::ClipboardRow(const ClipboardItem& item, const Options& options, QW
     m_title->setText(titleText().section(QLatin1Char('\n'), 0, 0).simplified());
     texts->addWidget(m_title);
     QStringList meta;
-    if (item.sourceAppName)
-        meta << *item.sourceAppName;
+    // An entry whose program could not be told says so.
+    meta << (item.sourceAppName ? *item.sourceAppName : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unknown")));
     meta << options.relativeTime;
     auto* metaLabel = new QLabel(meta.join(QStringLiteral("  •  ")), this);
     metaLabel->setObjectName(QStringLiteral("rowMeta"));

@@ -35,7 +35,9 @@ CPUCard::Figures CPUCard::figures(const CPUSample& s, const CardPreferences& pre
     f.header.barCount = barCount(preferences.timelineDensity);
     f.systemValue = CardFigureText::percent(s.system, 1);
     f.systemFraction = clampedOrLow(s.system / 100.0, 0.0, 1.0);
-    f.idleValue = CardFigureText::percent(s.idle, 1);
+    f.niceValue = CardFigureText::percent(s.nice, 1);
+    f.ioWaitValue = CardFigureText::percent(s.ioWait, 1);
+    f.idleValue = CardFigureText::percent(s.idle - s.ioWait, 1);
     f.perCore = s.perCore;
     return f;
 }
@@ -46,11 +48,15 @@ CPUCard::CPUCard(std::optional<CPUSample> sample, const DashboardServices& servi
     const CardPreferences& p = preferences();
     m_header = new MetricGraphHeader(p.graphStyle.value_or(GraphStyle::bar));
     m_system = new MetricBar(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "System")), QString(), 0, CardTint::named(CardTint::Role::red));
+    m_nice = new MetricRow(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Nice")), QString());
+    m_ioWait = new MetricRow(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "I/O Wait")), QString());
     m_idle = new MetricRow(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Idle")), QString());
     m_cores = new CoreStrip({});
     m_sparkline = new CardSparkline({}, barCount(p.timelineDensity), std::nullopt, CardTint::primaryOf(p.colorTheme));
     bodyLayout()->addWidget(m_header);
     bodyLayout()->addWidget(m_system);
+    bodyLayout()->addWidget(m_nice);
+    bodyLayout()->addWidget(m_ioWait);
     bodyLayout()->addWidget(m_idle);
     bodyLayout()->addWidget(m_cores);
     bodyLayout()->addWidget(m_sparkline);
@@ -68,6 +74,8 @@ void CPUCard::renderBody()
     m_card->setHeadline(f.headline);
     m_header->setFigures(f.header);
     m_system->setValues(m_system->label(), f.systemValue, f.systemFraction, CardTint::named(CardTint::Role::red));
+    m_nice->setValue(f.niceValue);
+    m_ioWait->setValue(f.ioWaitValue);
     m_idle->setValue(f.idleValue);
     m_cores->setValues(f.perCore);
     m_cores->setVisible(!f.perCore.isEmpty());

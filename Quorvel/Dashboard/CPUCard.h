@@ -12,7 +12,8 @@ class MetricBar;
 class MetricRow;
 
 // The processor card: the busy share as headline and graph header (the user
-// share in the bar style), the system share as a red bar, the idle share, the
+// share in the bar style), the system share as a red bar, the shares of work
+// at a lowered priority (nice), of waiting for a device and of idle, the
 // per-core loads and the history sparkline.
 class CPUCard : public GatedMetricCard<CPUSample> {
     Q_OBJECT
@@ -23,7 +24,9 @@ public:
         GraphHeaderFigures header;
         QString systemValue;
         double systemFraction = 0;
-        QString idleValue;
+        QString niceValue;
+        QString ioWaitValue;
+        QString idleValue; // idle without the I/O wait, so the parts make 100 %
         QList<double> perCore;
 
         bool operator==(const Figures&) const = default;
@@ -41,6 +44,8 @@ private:
 
     MetricGraphHeader* m_header = nullptr;
     MetricBar* m_system = nullptr;
+    MetricRow* m_nice = nullptr;
+    MetricRow* m_ioWait = nullptr;
     MetricRow* m_idle = nullptr;
     CoreStrip* m_cores = nullptr;
 };

@@ -67,10 +67,14 @@ OverviewCardFigures OverviewCards::processor(const std::optional<CPUSample>& cpu
         : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unknown processor"));
     f.gauge = overviewGauge(MetricKind::cpu, busy / 100.0, QT_TRANSLATE_NOOP("Quorvel", "CPU"), busyText, brand,
                             SystemColors::forScheme(scheme).orange, history);
+    // The parts make the whole: work at a lowered priority (nice) is busy time
+    // as well, and waiting for a disk is shown apart from the rest of idle.
     if (cpu) {
         f.rows = {{QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "User")), overviewPercent(cpu->user)},
+                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Nice")), overviewPercent(cpu->nice)},
                   {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "System")), overviewPercent(cpu->system)},
-                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Idle")), overviewPercent(cpu->idle)}};
+                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "I/O Wait")), overviewPercent(cpu->ioWait)},
+                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Idle")), overviewPercent(cpu->idle - cpu->ioWait)}};
     }
     return f;
 }

@@ -310,7 +310,7 @@ QString DataPlanSettingsView::planSizeText(double planSizeGB, const QLocale& loc
 {
     const double tenths = std::round(planSizeGB * 10.0) / 10.0;
     const bool whole = std::isfinite(tenths) && tenths == std::round(tenths);
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ GB"), {locale.toString(tenths, 'f', whole ? 0 : 1)});
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ GiB"), {locale.toString(tenths, 'f', whole ? 0 : 1)});
 }
 
 double DataPlanSettingsView::steppedPlanSize(double planSizeGB, int direction)

@@ -233,7 +233,26 @@ ConnectedDevicesTabView::ConnectedDevicesTabView(Dependencies deps, QWidget* par
 
     if (m_deps.source)
         connect(m_deps.source, &DevicesTabSource::changed, this, &ConnectedDevicesTabView::rebuildDevices);
+    m_times = new QTimer(this);
+    m_times->setInterval(timesIntervalMs);
+    connect(m_times, &QTimer::timeout, this, &ConnectedDevicesTabView::refreshTimes);
     rebuildDevices();
+}
+
+void ConnectedDevicesTabView::refreshTimes()
+{
+    rebuildDevices();
+}
+
+bool ConnectedDevicesTabView::refreshesTimes() const
+{
+    return m_times->isActive();
+}
+
+void ConnectedDevicesTabView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_times->stop();
 }
 
 ConnectedDevicesTabView::~ConnectedDevicesTabView() = default;
@@ -248,6 +267,7 @@ QString ConnectedDevicesTabView::intervalText() const
 void ConnectedDevicesTabView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    m_times->start();
     if (!event->spontaneous() && m_deps.source)
         m_deps.source->loadFromKVS();
 }

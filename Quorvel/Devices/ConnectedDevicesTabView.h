@@ -17,6 +17,8 @@ class QLabel;
 class QVBoxLayout;
 class QVariantAnimation;
 
+class QTimer;
+
 namespace quorvel {
 
 class DevicesTabSource;
@@ -73,9 +75,15 @@ public:
     QLabel* syncReason() const;
     // The note shown after a tap on a synced device whose details cannot open yet.
     QLabel* unavailableNote() const { return m_unavailable; }
+    // Rebuilds the rows from the source, so their "Updated 3m ago" texts
+    // move on: every timesIntervalMs while the tab is shown.
+    void refreshTimes();
+    static constexpr int timesIntervalMs = 30000;
+    bool refreshesTimes() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void rebuildDevices();
@@ -84,6 +92,7 @@ private:
     void updateSyncState();
 
     Dependencies m_deps;
+    QTimer* m_times = nullptr;
     EcosystemDeviceCategory m_category = EcosystemDeviceCategory::all;
     bool m_scanning = false;
     int m_scanGeneration = 0;

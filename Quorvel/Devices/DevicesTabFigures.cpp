@@ -43,7 +43,8 @@ QString connectionTitle(const QString& connectionType)
         const char* shown;
     } titles[] = {
         {EcosystemDeviceList::localConnectionType, QT_TRANSLATE_NOOP("Quorvel", "This Device")},
-        {EcosystemDeviceList::syncedConnectionType, QT_TRANSLATE_NOOP("Quorvel", "Live Sync")},
+        // Figures travel at start and then at the chosen interval: no live link.
+        {EcosystemDeviceList::syncedConnectionType, QT_TRANSLATE_NOOP("Quorvel", "Synced")},
         {EcosystemDeviceList::usbConnectionType, QT_TRANSLATE_NOOP("Quorvel", "USB Tethered")},
         {"Live BLE Connection", QT_TRANSLATE_NOOP("Quorvel", "Live Bluetooth LE")},
         {"Connected Bluetooth", QT_TRANSLATE_NOOP("Quorvel", "Connected Bluetooth")},

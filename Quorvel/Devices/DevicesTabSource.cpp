@@ -1,5 +1,6 @@
 #include "Quorvel/Devices/DevicesTabSource.h"
 
+#include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Sync/CrossDeviceSyncManager.h"
 #include "QuorvelKit/Sync/SyncStatus.h"
 
@@ -12,6 +13,11 @@ SyncManagerDevicesTabSource::SyncManagerDevicesTabSource(CrossDeviceSyncManager&
     connect(&m_manager, &CrossDeviceSyncManager::ecosystemDevicesChanged, this, &DevicesTabSource::changed);
     connect(&m_manager, &CrossDeviceSyncManager::remoteDevicesChanged, this, &DevicesTabSource::changed);
     connect(&m_status, &SyncStatus::changed, this, &DevicesTabSource::changed);
+    // The interval chosen in the settings is the one the row names at once.
+    connect(&m_settings, &Settings::valueChanged, this, [this](const QString& key) {
+        if (key == QLatin1String(CrossDeviceSyncPreference::intervalKey))
+            emit changed();
+    });
 }
 
 SyncState SyncManagerDevicesTabSource::syncState() const

@@ -91,11 +91,16 @@ RemoteDeviceFigures RemoteDeviceFigures::make(const RemoteDeviceInfo& d, Date no
         disk.placeholder = notShared;
     } else {
         const quint64 total = *d.diskTotalBytes;
-        const quint64 used = *d.diskFreeBytes > total ? 0 : total - *d.diskFreeBytes;
-        disk.headline = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ free"), {Format::bytes(*d.diskFreeBytes)});
+        const quint64 free = *d.diskFreeBytes;
+        // The device's own used figure, as its screens show it; a copy that
+        // publishes none leaves only total less free.
+        const quint64 used = d.diskUsedBytes ? std::min(*d.diskUsedBytes, total) : free > total ? 0 : total - free;
+        // Share of used and free, as df's Use% (the reserve counts in neither).
+        const double shown = double(used) + double(std::min(free, total));
+        disk.headline = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ free"), {Format::bytes(free)});
         disk.bar = RemoteMetricBarFigures{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Used")),
                                           Format::bytes(used) + QStringLiteral(" / ") + Format::bytes(total),
-                                          clamped(double(used) / double(total))};
+                                          shown > 0 ? clamped(double(used) / shown) : 0.0};
     }
     f.cards.append(disk);
 

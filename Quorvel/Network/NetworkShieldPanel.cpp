@@ -198,7 +198,7 @@ void NetworkShieldPanel::refresh(bool force)
     }
 
     BentoCardOptions options;
-    options.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Public Wi-Fi Stealth Shield"));
+    options.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Public Network Stealth Shield"));
     options.icon = QStringLiteral("shield.fill");
     options.subtitle = s.subtitle;
     options.glow = s.glow;

@@ -275,7 +275,7 @@ void NetworkUsageSheet::rebuild()
         auto* header = new QHBoxLayout;
         header->setSpacing(6);
         header->addWidget(new StorageSymbol(QStringLiteral("chart.bar.xaxis"), 12, StorageHue::blue));
-        header->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "USAGE BY NETWORK (SSID & CELLULAR)")),
+        header->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "USAGE BY NETWORK")),
                                           headerFont(), StorageHue::secondary));
         header->addStretch(1);
         section->addLayout(header);

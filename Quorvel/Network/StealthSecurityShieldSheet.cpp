@@ -175,7 +175,7 @@ void StealthSecurityShieldSheet::refresh()
                         0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
-    titles->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Public Wi-Fi Stealth Shield")),
+    titles->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Public Network Stealth Shield")),
                                       QuorvelFont::system(13, QFont::Bold), StorageHue::primary));
     auto* state = new StorageText(f.busy ? f.statusTitle
                                          : (f.protectedNow ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Stealth Mode Active • Device Invisible"))

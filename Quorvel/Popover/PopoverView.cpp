@@ -114,17 +114,9 @@ PopoverView::PopoverView(Dependencies dependencies, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    HeaderBar::Actions actions;
-    actions.showToast = [this](const QString& message) { showToast(message); };
-    actions.showBrightnessSheet = [this] { showBrightnessSheet(); };
-    actions.showPresentationSheet = [this] { showPresentationSheet(); };
-    m_header = new HeaderBar(m_deps.store->systemInfo(), *m_deps.services, *m_deps.notifications, m_deps.isDetached,
-                             std::move(actions), this);
+    makeHeaderAndTabs();
     column->addWidget(m_header);
-    m_banner = new UpdateBanner(*m_deps.services, this);
     column->addWidget(m_banner);
-    m_tabBar = new QuorvelTabBar(*m_deps.selection, this);
-    m_tabBar->setOnReselectOverview([this] { returnToOverview(); });
     column->addWidget(m_tabBar);
     column->addWidget(new Divider(ink::secondary(), 0.3, QSizePolicy::Preferred, this));
 
@@ -174,6 +166,61 @@ PopoverView::PopoverView(Dependencies dependencies, QWidget* parent)
 PopoverView::~PopoverView()
 {
     m_deps.store->stop();
+}
+
+void PopoverView::makeHeaderAndTabs()
+{
+    HeaderBar::Actions actions;
+    actions.showToast = [this](const QString& message) { showToast(message); };
+    actions.showBrightnessSheet = [this] { showBrightnessSheet(); };
+    actions.showPresentationSheet = [this] { showPresentationSheet(); };
+    m_header = new HeaderBar(m_deps.store->systemInfo(), *m_deps.services, *m_deps.notifications, m_deps.isDetached,
+                             std::move(actions), this);
+    m_banner = new UpdateBanner(*m_deps.services, this);
+    m_tabBar = new QuorvelTabBar(*m_deps.selection, this);
+    m_tabBar->setOnReselectOverview([this] { returnToOverview(); });
+}
+
+void PopoverView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Every widget hears of the new language at once; the texts are made
+    // again once that round is over.
+    if (event->type() == QEvent::LanguageChange && !m_retranslatePending) {
+        m_retranslatePending = true;
+        QMetaObject::invokeMethod(this, &PopoverView::retranslate, Qt::QueuedConnection);
+    }
+}
+
+void PopoverView::retranslate()
+{
+    m_retranslatePending = false;
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    QWidget* oldHeader = m_header;
+    QWidget* oldBanner = m_banner;
+    QWidget* oldTabs = m_tabBar;
+    makeHeaderAndTabs();
+    for (const auto& [before, after] : {std::pair<QWidget*, QWidget*>{oldHeader, m_header}, {oldBanner, m_banner},
+                                        {oldTabs, m_tabBar}}) {
+        delete column->replaceWidget(before, after);
+        before->hide();
+        before->deleteLater();
+    }
+    m_tabBar->setPanels(m_panels);
+    // The pages are built anew: the one in view at once.
+    for (QPointer<QWidget>* page : {&m_overview, &m_toggles, &m_cleaner, &m_detailColumn}) {
+        if (*page) {
+            (*page)->hide();
+            (*page)->deleteLater();
+        }
+        *page = nullptr;
+    }
+    m_currentPage = nullptr;
+    if (m_activeDetail)
+        openDetail(*m_activeDetail);
+    else
+        selectionChanged();
+    qCDebug(lcPopover) << "popover retranslated";
 }
 
 QList<QuorvelPanel> PopoverView::visiblePanels() const

@@ -104,8 +104,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Builds the header, the tab bar and the panels again in the language now
+    // chosen: the panel (and detail) in view comes back at once, the others
+    // when next shown.
+    void retranslate();
+    void makeHeaderAndTabs();
     void panelsChanged();
     void logPanels() const;
     void selectionChanged();
@@ -128,6 +134,7 @@ private:
     QPointer<QWidget> m_currentPage;
     std::optional<OverviewDetailPanel> m_activeDetail;
     QList<QuorvelPanel> m_panels;
+    bool m_retranslatePending = false;
     PopoverToast* m_toast = nullptr;
     QPointer<QWidget> m_brightnessSheet;
     QPointer<QWidget> m_presentationSheet;

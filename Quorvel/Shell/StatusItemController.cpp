@@ -267,9 +267,9 @@ void StatusItemController::restartTitleUpdates()
 
 void StatusItemController::handleSnapshot(const TelemetrySnapshot& snapshot)
 {
-    // The title keeps its last text while the popover shows the live figures.
-    if (isPopoverShown())
-        return;
+    // The tray stays in sight beside the open popover, so its figure follows
+    // every snapshot as well: a title resting while the popover is open would
+    // show a figure minutes old next to the live one.
     const MenuBarPreferences& preferences = *m_deps.preferences;
     if (preferences.selected().isEmpty())
         return;

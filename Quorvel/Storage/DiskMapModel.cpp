@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <limits>
 
 Q_DECLARE_LOGGING_CATEGORY(lcStorageWindows)
 
@@ -34,7 +35,10 @@ Outcome outcomeOf(QFuture<T> future)
 
 } // namespace
 
-DiskMapModel::DiskMapModel(DiskMapServices services, QObject* parent) : QObject(parent), m_services(std::move(services)) {}
+DiskMapModel::DiskMapModel(DiskMapServices services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)), m_itemCap(m_services.itemCap)
+{
+}
 
 QList<DiskMapShortcut> DiskMapModel::shortcutTable(const DiskMapServices& folders)
 {
@@ -90,24 +94,63 @@ QString DiskMapModel::progressText() const
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scanning %@…"), {name});
 }
 
+QString DiskMapModel::totalText() const
+{
+    const DiskMapCrumb& last = m_breadcrumb.last();
+    if (last.measured)
+        return last.node.sizeText();
+    quint64 sum = 0;
+    bool lowerBound = false;
+    for (const DiskMapNode& child : m_children) {
+        sum += child.sizeBytes;
+        lowerBound = lowerBound || child.isSizeLowerBound;
+    }
+    return (lowerBound ? QStringLiteral("≥ ") : QString()) + Format::bytes(sum);
+}
+
 QString DiskMapModel::footerText() const
 {
     if (m_breadcrumb.isEmpty() || m_listing != DiskMapListing::loaded)
         return {};
-    const DiskMapCrumb& last = m_breadcrumb.last();
-    QString total;
-    if (last.measured) {
-        total = last.node.sizeText();
-    } else {
-        quint64 sum = 0;
-        bool lowerBound = false;
-        for (const DiskMapNode& child : m_children) {
-            sum += child.sizeBytes;
-            lowerBound = lowerBound || child.isSizeLowerBound;
-        }
-        total = (lowerBound ? QStringLiteral("≥ ") : QString()) + Format::bytes(sum);
+    return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n items · %@ total"), m_children.size(), {totalText()});
+}
+
+const DiskMapNode* DiskMapModel::stoppedNode() const
+{
+    if (m_breadcrumb.isEmpty() || m_listing != DiskMapListing::loaded)
+        return nullptr;
+    if (m_breadcrumb.last().measured && m_breadcrumb.last().node.stoppedAfterItems)
+        return &m_breadcrumb.last().node;
+    // The entries come largest first: the largest one cut short is named.
+    for (const DiskMapNode& child : m_children)
+        if (child.stoppedAfterItems)
+            return &child;
+    return nullptr;
+}
+
+QString DiskMapModel::stoppedText() const
+{
+    const DiskMapNode* node = stoppedNode();
+    if (!node)
+        return {};
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@: at least %@, stopped after %@ items"),
+                   {node->name, Format::bytes(node->sizeBytes), kit::locale().toString(qulonglong(*node->stoppedAfterItems))});
+}
+
+void DiskMapModel::goOn()
+{
+    if (!stoppedNode() || m_isLoading)
+        return;
+    m_itemCap = m_itemCap > std::numeric_limits<quint64>::max() / 10 ? m_itemCap : m_itemCap * 10;
+    qCDebug(lcStorageWindows) << "disk map goes on: walks stop after" << m_itemCap << "items";
+    if (m_breadcrumb.size() == 1 && m_breadcrumb.first().measured) {
+        loadRoot(); // the home folder's own size is walked again as well
+        return;
     }
-    return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n items · %@ total"), m_children.size(), {total});
+    // The folder shown is measured again through its entries.
+    if (m_breadcrumb.last().node.stoppedAfterItems)
+        m_breadcrumb.last().measured = false;
+    loadChildren(m_breadcrumb.last().node);
 }
 
 DiskMapNode DiskMapModel::homeNode() const
@@ -129,7 +172,7 @@ void DiskMapModel::loadRoot()
         scanInto(m_breadcrumb.first().node.id, generation);
         return;
     }
-    whenFinished(m_services.rootNode(), this, [this, generation](QFuture<DiskMapNode> future) {
+    whenFinished(m_services.rootNode(m_itemCap), this, [this, generation](QFuture<DiskMapNode> future) {
         if (generation != m_loadGeneration)
             return;
         const Outcome outcome = outcomeOf(future);
@@ -162,7 +205,7 @@ void DiskMapModel::scanInto(const QString& folder, qint64 generation)
         emit changed();
         return;
     }
-    whenFinished(m_services.scanChildren(folder), this, [this, folder, generation](QFuture<QList<DiskMapNode>> future) {
+    whenFinished(m_services.scanChildren(folder, m_itemCap), this, [this, folder, generation](QFuture<QList<DiskMapNode>> future) {
         // A stale load ends silently; so does one the engine ended for the newer one.
         if (generation != m_loadGeneration)
             return;
@@ -192,6 +235,7 @@ void DiskMapModel::drillDown(const DiskMapNode& folder)
         return;
     m_breadcrumb.append(DiskMapCrumb{folder, true});
     logCrumbs();
+    m_itemCap = m_services.itemCap;
     loadChildren(folder);
 }
 
@@ -202,6 +246,7 @@ void DiskMapModel::navigate(qsizetype crumbIndex)
         return;
     m_breadcrumb.resize(crumbIndex + 1);
     logCrumbs();
+    m_itemCap = m_services.itemCap;
     loadChildren(m_breadcrumb.last().node);
 }
 
@@ -212,6 +257,7 @@ void DiskMapModel::openShortcut(const DiskMapShortcut& shortcut)
     // Whatever the depth, the shortcut opens as the second crumb.
     m_breadcrumb = {first, DiskMapCrumb{node, false}};
     logCrumbs();
+    m_itemCap = m_services.itemCap;
     loadChildren(node);
 }
 

@@ -14,11 +14,14 @@ namespace quorvel {
 // What the disk map calls.
 struct DiskMapServices {
     // The home folder with its measured size; never fails but by a newer request.
-    std::function<QFuture<DiskMapNode>()> rootNode;
+    // Each walk stops after `itemCap` items.
+    std::function<QFuture<DiskMapNode>(quint64 itemCap)> rootNode;
     // A folder's sized entries, largest first. Fails with CancellationError
     // when a newer request ended its walk, with UnreadableFolderError when the
     // folder cannot be listed.
-    std::function<QFuture<QList<DiskMapNode>>(const QString& folder)> scanChildren;
+    std::function<QFuture<QList<DiskMapNode>>(const QString& folder, quint64 itemCap)> scanChildren;
+    // How many items a walk looks at before it stops, until the user goes on.
+    quint64 itemCap = 20000;
     std::function<void(const QString& path)> reveal;
     // Whether a folder is there (the shortcuts to missing folders are not
     // offered); empty: asked of the file system.
@@ -84,6 +87,12 @@ public:
     QString progressText() const;
     // "<n> items · <size> total"; empty while nothing is listed.
     QString footerText() const;
+    // When a walk of the folder shown (or of one of its entries, the largest
+    // such one named) stopped at its item cap: "<name>: at least <size>,
+    // stopped after <cap> items", and goOn() walks the folder again with ten
+    // times the cap. Empty otherwise.
+    QString stoppedText() const;
+    void goOn();
 
     void loadRoot();
     void drillDown(const DiskMapNode& folder);
@@ -98,6 +107,9 @@ signals:
 
 private:
     void loadChildren(const DiskMapNode& folder);
+    // The total the footer names: the crumb's measured size, else the entries' sum.
+    QString totalText() const;
+    const DiskMapNode* stoppedNode() const;
     void scanInto(const QString& folder, qint64 generation);
     DiskMapNode homeNode() const;
     void logCrumbs() const;
@@ -110,6 +122,9 @@ private:
     DiskMapListing m_listing = DiskMapListing::none;
     qint64 m_loadGeneration = 0;
     bool m_showTopTenList = false;
+    // The cap of the folder shown: the services' until the user goes on, and
+    // again the services' in the next folder opened.
+    quint64 m_itemCap = 0;
 };
 
 } // namespace quorvel

@@ -146,6 +146,19 @@ DiskMapView::DiskMapView(DiskMapServices services, QWidget* parent) : QWidget(pa
     m_footer = new StorageText(QString(), CardStyle::caption(QFont::Medium), StorageHue::secondary);
     m_footer->setObjectName(QStringLiteral("footer"));
     footerRow->addWidget(m_footer);
+    // A walk cut at its cap says so, and can go on.
+    m_stopped = new StorageText(QString(), CardStyle::caption(QFont::Medium), StorageHue::orange);
+    m_stopped->setObjectName(QStringLiteral("stoppedText"));
+    footerRow->addWidget(m_stopped);
+    m_goOn = new StoragePlateButton(StoragePlateLook{StorageHue::orange, 0.15, std::nullopt, 0, 6});
+    m_goOn->setObjectName(QStringLiteral("goOnButton"));
+    auto* goOnRow = storageRow(0, QMargins(10, 3, 10, 3));
+    goOnRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Go On")), CardStyle::caption(QFont::DemiBold),
+                                       StorageHue::orange));
+    m_goOn->setLayout(goOnRow);
+    m_goOn->setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Go On")));
+    connect(m_goOn, &QAbstractButton::clicked, this, [this] { m_model->goOn(); });
+    footerRow->addWidget(m_goOn);
     footerRow->addStretch(1);
     auto* close = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.1, std::nullopt, 0, 6});
     close->setObjectName(QStringLiteral("closeButton"));
@@ -206,6 +219,10 @@ void DiskMapView::refresh()
     m_treemap->setChildren(model.children());
     m_topTen->setChildren(model.children());
     m_footer->setText(model.footerText());
+    const QString stopped = model.stoppedText();
+    m_stopped->setText(stopped);
+    m_stopped->setVisible(!stopped.isEmpty());
+    m_goOn->setVisible(!stopped.isEmpty());
 }
 
 void DiskMapView::refreshShortcuts()

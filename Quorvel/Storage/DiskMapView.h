@@ -61,6 +61,8 @@ private:
     DiskMapTreemap* m_treemap = nullptr;
     DiskMapTopTenList* m_topTen = nullptr;
     StorageText* m_footer = nullptr;
+    StorageText* m_stopped = nullptr;
+    StoragePlateButton* m_goOn = nullptr;
 };
 
 } // namespace quorvel

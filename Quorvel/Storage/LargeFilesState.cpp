@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <limits>
+
 Q_DECLARE_LOGGING_CATEGORY(lcStorageWindows)
 
 namespace quorvel {
@@ -50,7 +52,10 @@ std::optional<QString> failureOf(QFuture<T> future, bool* timedOut = nullptr)
 
 } // namespace
 
-LargeFilesState::LargeFilesState(LargeFilesServices services, QObject* parent) : QObject(parent), m_services(std::move(services)) {}
+LargeFilesState::LargeFilesState(LargeFilesServices services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)), m_itemCap(m_services.itemCap)
+{
+}
 
 LargeFilesState::~LargeFilesState() = default;
 
@@ -116,6 +121,23 @@ void LargeFilesState::setSearchQuery(const QString& query)
     setData(data);
 }
 
+void LargeFilesState::goOn()
+{
+    if (!m_data.stoppedAfterItems || m_data.isScanning)
+        return;
+    m_itemCap = m_itemCap > std::numeric_limits<quint64>::max() / 10 ? m_itemCap : m_itemCap * 10;
+    qCDebug(lcStorageWindows) << "largest files go on: walks stop after" << m_itemCap << "items";
+    rescan();
+}
+
+QString LargeFilesState::stoppedText() const
+{
+    if (!m_data.stoppedAfterItems || m_data.isScanning)
+        return {};
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Stopped after %@ items in a folder: larger files may be missing"),
+                   {kit::locale().toString(qulonglong(*m_data.stoppedAfterItems))});
+}
+
 void LargeFilesState::rescan()
 {
     if (m_data.isScanning || !m_services.scan)
@@ -126,7 +148,7 @@ void LargeFilesState::rescan()
     setData(data);
     const quint64 scan = ++m_newestScan;
     qCDebug(lcStorageWindows) << "largest files scan started";
-    whenFinished(m_services.scan(), this, [this, scan](QFuture<QList<LargeFileEntry>> future) {
+    whenFinished(m_services.scan(m_itemCap), this, [this, scan](QFuture<LargeFileScan> future) {
         if (scan != m_newestScan)
             return;
         const std::optional<QString> failure = failureOf(future);
@@ -136,7 +158,8 @@ void LargeFilesState::rescan()
         if (failure) {
             next.errorMessage = failure;
         } else {
-            next.entries = future.result();
+            next.entries = future.result().files;
+            next.stoppedAfterItems = future.result().stoppedAfterItems;
             // A rescan shows the files as they are now.
             next.stillMoving.clear();
             qDeleteAll(m_watches);

@@ -3,6 +3,7 @@
 #include "Quorvel/DiskParts/CleanerTabServices.h"
 
 #include "QuorvelKit/Cleaner/LargeFileEntry.h"
+#include "QuorvelKit/Cleaner/LargeFileScan.h"
 
 #include <QFuture>
 #include <QHash>
@@ -22,7 +23,10 @@ namespace quorvel {
 struct LargeFilesServices {
     // The cleaner's scan of the user's folders: files of 50 MiB and more,
     // largest first, 60 at most. Fails with the cleaner's error.
-    std::function<QFuture<QList<LargeFileEntry>>()> scan;
+    // Each folder's walk stops after `itemCap` items.
+    std::function<QFuture<LargeFileScan>(quint64 itemCap)> scan;
+    // The cap of a scan until the user asks to go on.
+    quint64 itemCap = 30000;
     // Moves one listed file to the Trash. Fails with the cleaner's error, the
     // Trash's, or TrashTimedOutError when the move overran its deadline (it
     // then goes on by itself).
@@ -44,6 +48,8 @@ struct LargeFilesData {
     bool isScanning = false;
     bool hasScanned = false;
     std::optional<QString> errorMessage; // the last failed scan or move
+    // The cap that stopped a folder's walk in the last scan: larger files may be missing.
+    std::optional<quint64> stoppedAfterItems;
     bool onlyDisposable = false;
     QString searchQuery;
     QSet<QString> moving;      // sent to the Trash, no answer yet
@@ -80,6 +86,10 @@ public:
     void setSearchQuery(const QString& query);
     // Scans again; nothing while a scan runs.
     void rescan();
+    // After a scan a cap stopped: scans again with ten times the cap.
+    void goOn();
+    // "Stopped after <cap> items in a folder: larger files may be missing", or empty.
+    QString stoppedText() const;
     void reveal(const LargeFileEntry& entry);
     // Asks, then moves the file to the Trash.
     void requestTrash(const LargeFileEntry& entry);
@@ -97,6 +107,7 @@ private:
     LargeFilesServices m_services;
     LargeFilesData m_data;
     quint64 m_newestScan = 0;
+    quint64 m_itemCap = 0;
     QHash<QString, QTimer*> m_watches; // the moves past their deadline
 };
 

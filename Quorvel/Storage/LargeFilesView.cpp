@@ -144,6 +144,20 @@ LargeFilesView::LargeFilesView(LargeFilesServices services, QWidget* parent) : Q
     m_footer = new StorageText(QString(), CardStyle::caption(), StorageHue::secondary);
     m_footer->setObjectName(QStringLiteral("footer"));
     footerRow->addWidget(m_footer);
+    // A folder's walk cut at its cap says so, and can go on.
+    m_stopped = new StorageText(QString(), CardStyle::caption(QFont::Medium), StorageHue::orange);
+    m_stopped->setObjectName(QStringLiteral("stoppedText"));
+    m_stopped->setWordWrap(true);
+    footerRow->addWidget(m_stopped, 3);
+    m_goOn = new StoragePlateButton(StoragePlateLook{StorageHue::orange, 0.15, std::nullopt, 0, 6});
+    m_goOn->setObjectName(QStringLiteral("goOnButton"));
+    auto* goOnRow = storageRow(0, QMargins(10, 3, 10, 3));
+    goOnRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Go On")), CardStyle::caption(QFont::DemiBold),
+                                       StorageHue::orange));
+    m_goOn->setLayout(goOnRow);
+    m_goOn->setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Go On")));
+    connect(m_goOn, &QAbstractButton::clicked, this, [this] { m_state->goOn(); });
+    footerRow->addWidget(m_goOn);
     footerRow->addStretch(1);
     auto* close = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.1, std::nullopt, 0, 6});
     close->setObjectName(QStringLiteral("closeButton"));
@@ -223,6 +237,10 @@ void LargeFilesView::refresh()
     for (const LargeFileEntry& entry : shown)
         total += entry.sizeBytes;
     m_footer->setText(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "%n files · %@"), shown.size(), {Format::bytes(total)}));
+    const QString stopped = m_state->stoppedText();
+    m_stopped->setText(stopped);
+    m_stopped->setVisible(!stopped.isEmpty());
+    m_goOn->setVisible(!stopped.isEmpty());
 }
 
 void LargeFilesView::fillList()

@@ -54,6 +54,8 @@ private:
     StorageText* m_emptyTitle = nullptr;
     StorageText* m_emptyError = nullptr;
     StorageText* m_footer = nullptr;
+    StorageText* m_stopped = nullptr;
+    StoragePlateButton* m_goOn = nullptr;
     // What the list shows now, so a change that leaves it alone keeps its rows.
     std::optional<std::tuple<QList<LargeFileEntry>, QSet<QString>, QSet<QString>, std::optional<QString>>> m_shown;
     std::optional<bool> m_shownScanning;

@@ -73,9 +73,9 @@ bool SystemDataXRayState::canReclaim() const
         && m_services.reclaim;
 }
 
-void SystemDataXRayState::scanIfNeeded()
+void SystemDataXRayState::scanOnAppearance()
 {
-    if (!m_data.hasScanned && !m_data.isScanning)
+    if (!m_data.isScanning && !m_data.isReclaiming)
         startScan();
 }
 

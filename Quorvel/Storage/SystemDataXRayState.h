@@ -69,8 +69,10 @@ public:
 
     // Scans again, clearing the last reclaim's outcome.
     void startScan();
-    // The first scan, when none has completed yet.
-    void scanIfNeeded();
+    // Each time the window comes on screen: a scan, unless one is under way,
+    // so the figures shown are never those of an earlier opening. The list
+    // already shown stays while the rescan button shows the progress.
+    void scanOnAppearance();
     void setSearchQuery(const QString& query);
     void toggleExpanded(SystemDataCategoryID id);
     void toggleCategory(SystemDataCategoryID id);

@@ -247,7 +247,7 @@ SystemDataXRayView::SystemDataXRayView(SystemDataXRayServices services, QWidget*
 void SystemDataXRayView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_state->scanIfNeeded();
+    m_state->scanOnAppearance();
 }
 
 QString SystemDataXRayView::form() const

@@ -19,7 +19,7 @@ class StorageText;
 // what is ready to reclaim or the last reclaim's outcome with its errors, the
 // distribution bar and its legend), a search over every item, and one card
 // per category with its items, each ticked to be reclaimed. A category this
-// computer does not have is greyed, saying so. Scans when first shown.
+// computer does not have is greyed, saying so. Scans each time it is shown.
 // Main thread.
 class SystemDataXRayView : public QWidget {
     Q_OBJECT

@@ -295,30 +295,9 @@ void ProcessListSection::setFigures(const ProcessListFigures& figures)
         }
     }
     m_held.reset();
-    // Under the pointer the rows keep their places: their figures change and
-    // ended programs go, new ones come last; the reading's order comes back
-    // when the pointer leaves, so a row does not move away from a click.
-    ProcessListFigures shown = figures;
-    if (m_built && underMouse()) {
-        QList<ProcessRowFigures> kept;
-        QList<ProcessRowFigures> added;
-        for (const ProcessRowFigures& f : std::as_const(shown.rows)) {
-            if (!m_rows.contains(f.process.mainPid))
-                added.append(f);
-        }
-        for (const ProcessRowFigures& old : std::as_const(m_figures.rows)) {
-            for (const ProcessRowFigures& f : std::as_const(shown.rows)) {
-                if (f.process.mainPid == old.process.mainPid) {
-                    kept.append(f);
-                    break;
-                }
-            }
-        }
-        shown.rows = kept + added;
-        m_latest = figures;
-    } else {
-        m_latest.reset();
-    }
+    // The rows follow the reading's order, busiest first, at every reading:
+    // only a held button keeps them in place (above).
+    const ProcessListFigures& shown = figures;
     if (m_built && shown == m_figures)
         return;
     const bool headerChanged = !m_built || shown.expanded != m_figures.expanded || shown.countBadge != m_figures.countBadge;
@@ -362,16 +341,6 @@ void ProcessListSection::setFigures(const ProcessListFigures& figures)
         row->show(); // at once: see SystemTabView's slots
     }
     m_rows = kept;
-}
-
-void ProcessListSection::leaveEvent(QEvent* event)
-{
-    QWidget::leaveEvent(event);
-    if (m_latest && !m_held) {
-        const ProcessListFigures latest = std::move(*m_latest);
-        m_latest.reset();
-        setFigures(latest);
-    }
 }
 
 void ProcessListSection::applyHeld()

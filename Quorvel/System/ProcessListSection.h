@@ -95,9 +95,6 @@ signals:
     void toggleRequested();
     void actionRequested(ProcessAction action, const AggregatedProcessInfo& process);
 
-protected:
-    void leaveEvent(QEvent* event) override;
-
 private:
     void request(ProcessAction action, const AggregatedProcessInfo& process);
     void refreshHeader();
@@ -109,8 +106,6 @@ private:
     // Figures that came while a row's button was held: the rows keep their
     // places under the pointer until it is let go.
     std::optional<ProcessListFigures> m_held;
-    // The latest reading in its own order while the pointer holds the rows in place.
-    std::optional<ProcessListFigures> m_latest;
     bool m_built = false;
     QAbstractButton* m_header = nullptr;
     StorageSymbol* m_chevron = nullptr;

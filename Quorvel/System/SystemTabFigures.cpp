@@ -3,6 +3,7 @@
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -219,7 +220,10 @@ ProcessRowFigures ProcessRowFigures::make(const AggregatedProcessInfo& process, 
     f.memoryText = Format::bytes(memory);
     f.memoryBold = memory > 1'000'000'000ULL;
     f.memoryOrange = memory > 2'000'000'000ULL;
-    if (process.totalCpuPercentage >= 1) {
+    // A stopped process uses no processor: its row says 0, not its last share.
+    if (frozen) {
+        f.cpuText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@% CPU"), {QString::asprintf("%.1f", 0.0)});
+    } else if (process.totalCpuPercentage >= 1) {
         f.cpuText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@% CPU"), {QString::asprintf("%.1f", process.totalCpuPercentage)});
         f.cpuOrange = process.totalCpuPercentage > 15;
     }
@@ -232,7 +236,7 @@ ProcessListFigures ProcessListFigures::make(const SystemTabInputs& inputs, bool 
 {
     ProcessListFigures f;
     f.expanded = expanded;
-    const QList<AggregatedProcessInfo> processes = displayedProcesses(inputs.snapshot);
+    const QList<AggregatedProcessInfo> processes = displayedProcesses(inputs.snapshot, frozen);
     if (!processes.isEmpty())
         f.countBadge = QString::number(processes.size());
     if (!inputs.hasSnapshot)
@@ -247,15 +251,31 @@ ProcessListFigures ProcessListFigures::make(const SystemTabInputs& inputs, bool 
     return f;
 }
 
-QList<AggregatedProcessInfo> displayedProcesses(const TelemetrySnapshot& snapshot)
+QList<AggregatedProcessInfo> displayedProcesses(const TelemetrySnapshot& snapshot, const QSet<qint32>& frozen)
 {
-    if (!snapshot.detailedProcesses.isEmpty())
-        return snapshot.detailedProcesses;
+    QList<AggregatedProcessInfo> all = snapshot.detailedProcesses;
+    if (all.isEmpty())
+        for (const ProcessEnergyInfo& p : snapshot.topProcesses)
+            all.append(AggregatedProcessInfo(p.id, p.name, std::nullopt, p.bundleIdentifier, std::nullopt, p.id, {}, 1,
+                                             p.cpuPercentage, p.residentMemoryBytes, false, false, ProcessSafetyLevel::safe,
+                                             p.startTime));
     QList<AggregatedProcessInfo> list;
-    for (const ProcessEnergyInfo& p : snapshot.topProcesses)
-        list.append(AggregatedProcessInfo(p.id, p.name, std::nullopt, p.bundleIdentifier, std::nullopt, p.id, {}, 1,
-                                          p.cpuPercentage, p.residentMemoryBytes, false, false, ProcessSafetyLevel::safe,
-                                          p.startTime));
+    for (AggregatedProcessInfo& p : all) {
+        if (p.totalResidentMemoryBytes == 0)
+            continue;
+        if (p.isFrozen || frozen.contains(p.mainPid))
+            p.totalCpuPercentage = 0;
+        else if (!(p.totalCpuPercentage >= significantSharePercent))
+            continue;
+        list.append(std::move(p));
+    }
+    // Shares within 0.05 points count as equal and go by memory, as the sampler ranks them.
+    std::stable_sort(list.begin(), list.end(), [](const AggregatedProcessInfo& a, const AggregatedProcessInfo& b) {
+        const double difference = a.totalCpuPercentage - b.totalCpuPercentage;
+        if (std::abs(difference) > 0.05)
+            return difference > 0;
+        return a.totalResidentMemoryBytes > b.totalResidentMemoryBytes;
+    });
     return list;
 }
 

@@ -146,9 +146,17 @@ struct ProcessListFigures {
                                    const QMap<qint32, QString>& notes);
 };
 
-// The applications the list shows: the detailed list, else the busiest
-// processes as single-process applications, in their order.
-QList<AggregatedProcessInfo> displayedProcesses(const TelemetrySnapshot& snapshot);
+// Below this processor share an application is not "using significant
+// energy" (the share a row starts to show).
+inline constexpr double significantSharePercent = 1.0;
+
+// The applications the list shows, busiest first: of the detailed list (else
+// the busiest processes as single-process applications) those at
+// significantSharePercent or more, and every frozen one (named in `frozen` by
+// main pid, or frozen in the reading) at a share of 0, since a stopped process
+// uses no processor and must stay reachable to be resumed. Kernel threads
+// (and zombies) hold no memory of their own and are never listed.
+QList<AggregatedProcessInfo> displayedProcesses(const TelemetrySnapshot& snapshot, const QSet<qint32>& frozen);
 
 // Whole percent of a charge fraction, halves away from zero; none when it is not a number.
 std::optional<int> chargePercent(double level);

@@ -381,7 +381,7 @@ void SystemTabView::refreshProcesses()
     for (const AggregatedProcessInfo& p : m_services.processes.frozenProcesses())
         frozen.insert(p.mainPid);
     // Notes of applications that left the list go with them.
-    const QList<AggregatedProcessInfo> shown = displayedProcesses(m_inputs.snapshot);
+    const QList<AggregatedProcessInfo> shown = displayedProcesses(m_inputs.snapshot, frozen);
     for (auto it = m_notes.begin(); it != m_notes.end();) {
         const qint32 pid = it.key();
         const bool listed = std::any_of(shown.cbegin(), shown.cend(), [pid](const auto& p) { return p.mainPid == pid; });

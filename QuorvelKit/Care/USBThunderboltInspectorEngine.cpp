@@ -217,7 +217,10 @@ PowerDeliverySummary USBThunderboltInspectorEngine::powerFrom(const std::optiona
 {
     PowerDeliverySummary power;
     if (!reading) {
+        // A machine that runs with no supply device to read is on some
+        // external power, but which one (and whether mains) is not known.
         power.isExternalConnected = true;
+        power.isReported = false;
         return power;
     }
     power.isExternalConnected = reading->isExternalPowerConnected;

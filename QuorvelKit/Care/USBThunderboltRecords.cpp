@@ -66,6 +66,8 @@ bool USBLinkSpeedTier::isSlowForStorage() const
 
 QString PowerDeliverySummary::headlineText() const
 {
+    if (!isReported)
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Power source not reported"));
     if (isExternalConnected) {
         if (adapterWatts && *adapterWatts > 0)
             return QString::number(*adapterWatts) + QStringLiteral("W ")

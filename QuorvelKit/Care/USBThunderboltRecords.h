@@ -64,10 +64,14 @@ struct PowerDeliverySummary {
     std::optional<QString> adapterName;
     // The battery's present current times its voltage, signed like the current.
     std::optional<double> liveSystemPowerWatts;
+    // False when this machine has no power-supply device to read (a desktop
+    // without one in /sys/class/power_supply): nothing is known of its power.
+    bool isReported = true;
 
     bool operator==(const PowerDeliverySummary&) const = default;
 
-    // "96W USB-C PD", "External power connected", "On Battery (7.4W draw)", "On Battery".
+    // "96W USB-C PD", "External power connected", "On Battery (7.4W draw)",
+    // "On Battery", or "Power source not reported".
     QString headlineText() const;
     // "20.0V • 4.70A • Live 23.1W"; absent when there is nothing to say.
     std::optional<QString> detailText() const;

@@ -42,19 +42,31 @@ bool DiskMapEngine::isSuperseded(quint64 generation) const
     return m_generation.load(std::memory_order_acquire) != generation;
 }
 
-QFuture<DiskMapNode> DiskMapEngine::rootNode()
+QFuture<DiskMapNode> DiskMapEngine::rootNode(quint64 itemCap)
 {
     const quint64 generation = ++m_generation;
-    return m_executor->submit([this, generation] { return rootNodeNow(generation); });
+    return m_executor->submit([this, generation, itemCap] { return rootNodeNow(generation, itemCap); });
 }
 
-QFuture<QList<DiskMapNode>> DiskMapEngine::scanChildren(const QString& folder)
+QFuture<QList<DiskMapNode>> DiskMapEngine::scanChildren(const QString& folder, quint64 itemCap)
 {
     const quint64 generation = ++m_generation;
-    return m_executor->submit([this, folder, generation] { return scanChildrenNow(folder, generation); });
+    return m_executor->submit([this, folder, generation, itemCap] { return scanChildrenNow(folder, generation, itemCap); });
 }
 
-DiskMapNode DiskMapEngine::rootNodeNow(quint64 generation)
+namespace {
+
+DiskMapNode walkedFolder(const QString& path, const WalkResult& walked, quint64 itemCap)
+{
+    DiskMapNode node = DiskMapNode::make(path, walked.bytes, true, std::nullopt, walked.isLowerBound());
+    if (walked.capped)
+        node.stoppedAfterItems = itemCap;
+    return node;
+}
+
+} // namespace
+
+DiskMapNode DiskMapEngine::rootNodeNow(quint64 generation, quint64 itemCap)
 {
     if (isSuperseded(generation))
         throw CancellationError();
@@ -66,15 +78,15 @@ DiskMapNode DiskMapEngine::rootNodeNow(quint64 generation)
     if (!folder.isOpen())
         return DiskMapNode::make(home, 0, true, std::nullopt);
     ParallelWalkOptions options;
-    options.itemCap = walkItemCap;
+    options.itemCap = itemCap;
     options.isCancelled = [this, generation] { return isSuperseded(generation); };
     const WalkResult walked = ParallelTreeWalker(fs).walk(folder.fd(), options);
     if (walked.cancelled)
         throw CancellationError();
-    return DiskMapNode::make(home, walked.bytes, true, std::nullopt, walked.isLowerBound());
+    return walkedFolder(home, walked, itemCap);
 }
 
-QList<DiskMapNode> DiskMapEngine::scanChildrenNow(const QString& folderPath, quint64 generation)
+QList<DiskMapNode> DiskMapEngine::scanChildrenNow(const QString& folderPath, quint64 generation, quint64 itemCap)
 {
     if (isSuperseded(generation))
         throw CancellationError();
@@ -142,7 +154,7 @@ QList<DiskMapNode> DiskMapEngine::scanChildrenNow(const QString& folderPath, qui
         if (!handle.isOpen())
             return;
         ParallelWalkOptions options;
-        options.itemCap = walkItemCap;
+        options.itemCap = itemCap;
         options.isCancelled = [&] { return ended.load() || cancelled(); };
         const WalkResult walked = ParallelTreeWalker(fs).walk(handle.fd(), options);
         if (walked.cancelled) {
@@ -150,7 +162,7 @@ QList<DiskMapNode> DiskMapEngine::scanChildrenNow(const QString& folderPath, qui
             return;
         }
         if (walked.bytes > 0)
-            placed[std::size_t(child.place)] = DiskMapNode::make(child.path, walked.bytes, true, std::nullopt, walked.isLowerBound());
+            placed[std::size_t(child.place)] = walkedFolder(child.path, walked, itemCap);
     });
     if (ended.load())
         throw CancellationError();

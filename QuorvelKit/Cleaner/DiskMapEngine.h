@@ -42,15 +42,16 @@ public:
     DiskMapEngine(const DiskMapEngine&) = delete;
     DiskMapEngine& operator=(const DiskMapEngine&) = delete;
 
-    QFuture<DiskMapNode> rootNode();
+    // `itemCap` bounds each walk (walkItemCap unless the user chose to go on).
+    QFuture<DiskMapNode> rootNode(quint64 itemCap = walkItemCap);
     // The folder's sized children, largest first. Fails with
     // UnreadableFolderError when the folder itself cannot be opened or listed
     // (an empty list is a readable folder with nothing sized in it).
-    QFuture<QList<DiskMapNode>> scanChildren(const QString& folder);
+    QFuture<QList<DiskMapNode>> scanChildren(const QString& folder, quint64 itemCap = walkItemCap);
 
 private:
-    DiskMapNode rootNodeNow(quint64 generation);
-    QList<DiskMapNode> scanChildrenNow(const QString& folder, quint64 generation);
+    DiskMapNode rootNodeNow(quint64 generation, quint64 itemCap);
+    QList<DiskMapNode> scanChildrenNow(const QString& folder, quint64 generation, quint64 itemCap);
     bool isSuperseded(quint64 generation) const;
 
     Dependencies m_dependencies;

@@ -18,6 +18,9 @@ struct DiskMapNode {
     // The walk stopped at its item cap (or could not read everything):
     // the real size is at least `sizeBytes`.
     bool isSizeLowerBound = false;
+    // The item cap that ended the walk, when it did: the screen says so in
+    // words and offers to go on.
+    std::optional<quint64> stoppedAfterItems;
 
     bool operator==(const DiskMapNode&) const = default;
 

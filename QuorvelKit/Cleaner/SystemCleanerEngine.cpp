@@ -263,7 +263,14 @@ QFuture<QList<JunkCategory>> SystemCleanerEngine::scanJunk()
 
 QFuture<QList<LargeFileEntry>> SystemCleanerEngine::scanLargestFiles(quint64 minimumSizeBytes, qint64 limit)
 {
-    return m_executor->submit([this, minimumSizeBytes, limit] { return scanLargestFilesNow(minimumSizeBytes, limit); });
+    return m_executor->submit(
+        [this, minimumSizeBytes, limit] { return scanLargestFilesNow(minimumSizeBytes, limit, largeFileItemCap).files; });
+}
+
+QFuture<LargeFileScan> SystemCleanerEngine::scanLargestFilesWithin(quint64 minimumSizeBytes, qint64 limit, quint64 itemCap)
+{
+    return m_executor->submit(
+        [this, minimumSizeBytes, limit, itemCap] { return scanLargestFilesNow(minimumSizeBytes, limit, itemCap); });
 }
 
 QFuture<JunkCategory> SystemCleanerEngine::scanTrash()
@@ -326,10 +333,11 @@ QList<JunkCategory> SystemCleanerEngine::scanJunkNow()
             trash, temporary};
 }
 
-QList<LargeFileEntry> SystemCleanerEngine::scanLargestFilesNow(quint64 minimumSizeBytes, qint64 limit)
+LargeFileScan SystemCleanerEngine::scanLargestFilesNow(quint64 minimumSizeBytes, qint64 limit, quint64 itemCap)
 {
     if (limit <= 0)
         return {};
+    LargeFileScan scan;
     FsOps& fs = *m_dependencies.fs;
     const CleanerSafetyPolicy policy(usableProfile(m_dependencies.profile, fs), fs);
     QList<LargeFileEntry> entries;
@@ -339,7 +347,7 @@ QList<LargeFileEntry> SystemCleanerEngine::scanLargestFilesNow(quint64 minimumSi
         if (!folder.isOpen())
             continue;
         WalkOptions options;
-        options.itemCap = largeFileItemCap;
+        options.itemCap = itemCap;
         options.wantsPaths = true;
         options.onFile = [&](const WalkedFile& file) {
             const quint64 size = static_cast<quint64>(std::max<off_t>(file.status.st_size, 0));
@@ -354,13 +362,15 @@ QList<LargeFileEntry> SystemCleanerEngine::scanLargestFilesNow(quint64 minimumSi
                 && now.secondsSince(*entry.modifiedAt) > disposableAgeSeconds;
             entries.append(entry);
         };
-        FileTreeWalker(fs).walk(folder.fd(), options);
+        if (FileTreeWalker(fs).walk(folder.fd(), options).capped)
+            scan.stoppedAfterItems = itemCap;
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const LargeFileEntry& a, const LargeFileEntry& b) { return a.sizeBytes > b.sizeBytes; });
     if (entries.size() > limit)
         entries.resize(limit);
-    return entries;
+    scan.files = std::move(entries);
+    return scan;
 }
 
 quint64 SystemCleanerEngine::cleanCategoriesNow(const QSet<QString>& ids, const std::atomic<bool>* stop)

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Cleaner/JunkCategory.h"
 #include "QuorvelKit/Cleaner/LargeFileEntry.h"
+#include "QuorvelKit/Cleaner/LargeFileScan.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Platform/CleanerProfile.h"
@@ -86,6 +87,8 @@ public:
     // Regular files of at least `minimumSizeBytes`, largest first, at most
     // `limit`. Fails with CleanerError without a usable home.
     QFuture<QList<LargeFileEntry>> scanLargestFiles(quint64 minimumSizeBytes, qint64 limit);
+    // The same, each folder walked to `itemCap` items, saying when a walk stopped there.
+    QFuture<LargeFileScan> scanLargestFilesWithin(quint64 minimumSizeBytes, qint64 limit, quint64 itemCap);
     // Moves a file found by scanLargestFiles() to the Trash. Fails with
     // CleanerError when running as root, without a usable home, when the path is not inside the
     // large-file folders or is no longer a regular file reached through real
@@ -107,7 +110,7 @@ public:
 
 private:
     QList<JunkCategory> scanJunkNow();
-    QList<LargeFileEntry> scanLargestFilesNow(quint64 minimumSizeBytes, qint64 limit);
+    LargeFileScan scanLargestFilesNow(quint64 minimumSizeBytes, qint64 limit, quint64 itemCap);
     JunkCategory scanTrashNow(const CleanerSafetyPolicy& policy);
     quint64 cleanCategoriesNow(const QSet<QString>& ids, const std::atomic<bool>* stop);
 

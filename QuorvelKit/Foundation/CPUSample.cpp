@@ -18,6 +18,7 @@ double CPUSample::busy() const
 bool CPUSample::operator==(const CPUSample& other) const
 {
     return user == other.user && system == other.system && idle == other.idle && nice == other.nice
+           && ioWait == other.ioWait
            && elementwiseEqual(perCore, other.perCore);
 }
 

@@ -14,6 +14,9 @@ struct CPUSample {
     // Busy percent of each logical processor in the host's order; empty when no
     // per-processor figures could be compared.
     QList<double> perCore;
+    // The part of `idle` spent waiting for a disk or other device (so user,
+    // system, nice and idle still make the whole).
+    double ioWait = 0.0;
 
     // Field by field with IEEE rules, perCore included (see elementwiseEqual).
     bool operator==(const CPUSample& other) const;

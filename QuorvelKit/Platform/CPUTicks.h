@@ -10,12 +10,14 @@ namespace quorvel {
 // Cumulative processor ticks in the four classes the load figures use.
 // On Linux (see ProcStat): user = user (guest time included by the kernel);
 // system = system + irq + softirq + steal; idle = idle + iowait;
-// nice = nice (guest_nice included).
+// nice = nice (guest_nice included); ioWait = iowait, the part of idle spent
+// waiting for a disk or other device.
 struct CPUTicks {
     quint64 user = 0;
     quint64 system = 0;
     quint64 idle = 0;
     quint64 nice = 0;
+    quint64 ioWait = 0; // counted in idle too
 
     bool operator==(const CPUTicks&) const = default;
 };

@@ -36,6 +36,9 @@ public:
     // what the user came from when the front is empty at the moment it is
     // asked (a tray click can take the focus before it is read).
     virtual std::optional<FrontmostApplication> lastForeignApplication() { return std::nullopt; }
+    // The application that owns the clipboard now (whose copy it holds), told
+    // from the owner window's process; absent where the desktop cannot say.
+    virtual std::optional<FrontmostApplication> clipboardOwner() { return std::nullopt; }
     // Asks the window manager to raise and focus the application's window.
     virtual bool activate(const FrontmostApplication& application) = 0;
     // Presses and releases Ctrl+V in the focused window.

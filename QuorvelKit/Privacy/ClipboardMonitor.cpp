@@ -256,10 +256,27 @@ void ClipboardMonitor::poll()
     captureClipboard();
 }
 
+std::optional<FrontmostApplication> ClipboardMonitor::copiedBy(std::optional<FrontmostApplication> owner)
+{
+    // The program that copied is the clipboard's owner, not the window that
+    // has the focus; where the owner cannot be told, the entry says nothing.
+    if (!owner || owner->pid <= 0)
+        return std::nullopt;
+    // This program's own copies (a screenshot put on the clipboard) are its own.
+    if (owner->pid == QCoreApplication::applicationPid()) {
+        owner->localizedName = QStringLiteral("Quorvel");
+        owner->bundleIdentifier = QStringLiteral("quorvel");
+    }
+    return owner;
+}
+
 void ClipboardMonitor::captureClipboard()
 {
-    const std::optional<FrontmostApplication> source = m_deps.frontmost.frontmostApplication();
-    const std::optional<QString> bundleID = source ? source->bundleIdentifier : std::nullopt;
+    const std::optional<FrontmostApplication> source = copiedBy(m_deps.frontmost.clipboardOwner());
+    // A program the user asked to ignore is left out whether it owns the copy
+    // or, when the owner cannot be told, has the focus.
+    const std::optional<FrontmostApplication> guarded = source ? source : m_deps.frontmost.frontmostApplication();
+    const std::optional<QString> bundleID = guarded ? guarded->bundleIdentifier : std::nullopt;
     if (isAppIgnored(bundleID))
         return;
     ClipboardContent content = m_deps.clipboard.read();

@@ -120,6 +120,9 @@ private:
     // Builds the item on the monitor's thread, stamps it and saves it there,
     // in capture order.
     void store(std::function<std::optional<ClipboardItem>()> build, const std::optional<FrontmostApplication>& source);
+    // Whom an entry is credited to: the clipboard's owner (this program named
+    // as itself), none when the owner is not known.
+    static std::optional<FrontmostApplication> copiedBy(std::optional<FrontmostApplication> owner);
 
     Dependencies m_deps;
     qint64 m_changeCount = 0;

@@ -290,6 +290,7 @@ RemoteDeviceInfo CrossDeviceSyncManager::makeLocalSummary(const TelemetrySnapsho
     if (snapshot.disk) {
         info.diskFreeBytes = snapshot.disk->free;
         info.diskTotalBytes = snapshot.disk->total;
+        info.diskUsedBytes = snapshot.disk->used();
     }
     if (snapshot.network) {
         info.networkDownloadBytesPerSecond = snapshot.network->downloadBytesPerSecond;

@@ -159,7 +159,9 @@ EcosystemDeviceItem localItem(const QString& name, const QString& model, const s
     // none and which no charge alert or widget takes for a charge.
     item.batteryPercentage = -1;
     item.isCharging = false;
-    item.details = QStringLiteral("AC Mains Power");
+    // Nothing on this machine tells what powers it; the battery text says
+    // there is none.
+    item.details.clear();
     if (const std::optional<BatterySample> installed = installedBattery(battery)) {
         const int percent = installed->percentage();
         item.batteryPercentage = percent;

@@ -18,6 +18,7 @@ QJsonObject RemoteDeviceInfo::toJson() const
         .put("ramUsageFraction", ramUsageFraction)
         .put("diskFreeBytes", diskFreeBytes)
         .put("diskTotalBytes", diskTotalBytes)
+        .put("diskUsedBytes", diskUsedBytes)
         .put("memoryActiveBytes", memoryActiveBytes)
         .put("memoryWiredBytes", memoryWiredBytes)
         .put("networkDownloadBytesPerSecond", networkDownloadBytesPerSecond)
@@ -56,6 +57,7 @@ RemoteDeviceInfo RemoteDeviceInfo::fromJson(const QJsonValue& value, const QStri
     info.ramUsageFraction = r.optional<double>("ramUsageFraction");
     info.diskFreeBytes = r.optional<quint64>("diskFreeBytes");
     info.diskTotalBytes = r.optional<quint64>("diskTotalBytes");
+    info.diskUsedBytes = r.optional<quint64>("diskUsedBytes");
     info.memoryActiveBytes = r.optional<quint64>("memoryActiveBytes");
     info.memoryWiredBytes = r.optional<quint64>("memoryWiredBytes");
     info.networkDownloadBytesPerSecond = r.optional<double>("networkDownloadBytesPerSecond");

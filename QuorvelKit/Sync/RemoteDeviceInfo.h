@@ -29,6 +29,10 @@ struct RemoteDeviceInfo {
     std::optional<double> ramUsageFraction; // 0...1
     std::optional<quint64> diskFreeBytes;
     std::optional<quint64> diskTotalBytes;
+    // What the device's own screens call used (df's "Used": the superuser's
+    // reserve is neither used nor free); absent from older copies, which
+    // published only free and total.
+    std::optional<quint64> diskUsedBytes;
     std::optional<quint64> memoryActiveBytes;
     std::optional<quint64> memoryWiredBytes;
     std::optional<double> networkDownloadBytesPerSecond;

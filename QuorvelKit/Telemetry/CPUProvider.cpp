@@ -2,6 +2,8 @@
 
 #include "QuorvelKit/Foundation/CounterMath.h"
 
+#include <algorithm>
+
 namespace quorvel {
 
 namespace {
@@ -11,10 +13,11 @@ using counters::delta;
 CPUTicks deltas(const CPUTicks& current, const CPUTicks& previous)
 {
     return {delta(current.user, previous.user), delta(current.system, previous.system),
-            delta(current.idle, previous.idle), delta(current.nice, previous.nice)};
+            delta(current.idle, previous.idle), delta(current.nice, previous.nice), delta(current.ioWait, previous.ioWait)};
 }
 
-// The four deltas summed in floating point: four 64-bit counts cannot overflow it.
+// The four deltas summed in floating point: four 64-bit counts cannot overflow
+// it. I/O wait is a part of idle, not a fifth class.
 double total(const CPUTicks& d)
 {
     return double(d.user) + double(d.system) + double(d.idle) + double(d.nice);
@@ -28,6 +31,7 @@ CPUSample shares(const CPUTicks& d, double t)
     sample.system = double(d.system) / t * 100.0;
     sample.idle = double(d.idle) / t * 100.0;
     sample.nice = double(d.nice) / t * 100.0;
+    sample.ioWait = std::min(double(d.ioWait), double(d.idle)) / t * 100.0;
     return sample;
 }
 

@@ -2,6 +2,8 @@
 
 #include "QuorvelWidgets/Host/WidgetWorker.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
@@ -98,9 +100,20 @@ void WidgetTimelineScheduler::runDue()
     const Date now = m_deps.clock();
     // Collected first: starting a build may finish it at once (a synchronous worker).
     QList<QUuid> due;
+    QSet<QString> kinds;
     for (auto it = m_instances.cbegin(); it != m_instances.cend(); ++it) {
         const std::optional<Date> at = dueAt(*it);
-        if (at && *at <= now)
+        if (at && *at <= now) {
+            due.append(it.key());
+            kinds.insert(it->kind);
+        }
+    }
+    // Widgets of one kind are built together, so those on screen show one
+    // reading (a live sample handed to all of them) rather than readings of
+    // as many moments; each still waits out its own refresh gap.
+    for (auto it = m_instances.cbegin(); it != m_instances.cend(); ++it) {
+        if (kinds.contains(it->kind) && !it->building && !due.contains(it.key())
+            && it->lastStart.addingSeconds(minimumRefreshGap) <= now)
             due.append(it.key());
     }
     for (const QUuid& id : due) {

@@ -20,7 +20,8 @@ class WidgetWorker;
 // Keeps each placed widget's entry current. A widget shows its provider's
 // placeholder at once; its timeline (one entry) is then built on the worker
 // and shown, and rebuilt once the timeline's reload date passes or a reload
-// is asked for its kind.
+// is asked for its kind. Whenever one widget is built, the other widgets of
+// its kind are built with it, so they show one moment's figures.
 //
 // Rules that keep reload requests from spinning the machine: at most one
 // timeline is built per widget at a time, a widget's builds start at least

@@ -82,9 +82,26 @@ double memoryTotalGigabytes(const TelemetrySnapshot& s)
     return s.memory ? static_cast<double>(s.memory->total) / bytesPerGigabyte : 0;
 }
 
-double memoryFreeGigabytes(const TelemetrySnapshot& s)
+double memoryAvailableGigabytes(const TelemetrySnapshot& s)
 {
-    return s.memory ? static_cast<double>(s.memory->free) / bytesPerGigabyte : 0;
+    if (!s.memory)
+        return 0;
+    const quint64 used = std::min(s.memory->used(), s.memory->total);
+    return static_cast<double>(s.memory->total - used) / bytesPerGigabyte;
+}
+
+std::optional<ValueRange> historyDomain(MetricKind kind)
+{
+    switch (kind) {
+    case MetricKind::cpu:
+    case MetricKind::memory:
+    case MetricKind::disk:
+        return ValueRange{0, 100};
+    case MetricKind::network:
+    case MetricKind::battery:
+        break;
+    }
+    return std::nullopt;
 }
 
 double diskUsedGigabytes(const TelemetrySnapshot& s)
@@ -142,7 +159,7 @@ QString statusText(MetricKind kind, const TelemetrySnapshot& snapshot)
         return kit::tr(loadFraction(kind, snapshot) > 0.7 ? QT_TRANSLATE_NOOP("Quorvel", "High Processing Load")
                                                           : QT_TRANSLATE_NOOP("Quorvel", "System Running Smoothly"));
     case MetricKind::memory:
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ GiB Available"), {oneDecimal(memoryFreeGigabytes(snapshot))});
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ GiB Available"), {oneDecimal(memoryAvailableGigabytes(snapshot))});
     case MetricKind::disk:
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ GiB Free"), {oneDecimal(diskFreeGigabytes(snapshot))});
     case MetricKind::network:

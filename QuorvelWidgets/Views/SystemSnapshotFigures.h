@@ -3,6 +3,8 @@
 #include "QuorvelKit/Foundation/MetricKind.h"
 #include "QuorvelKit/Foundation/TelemetrySnapshot.h"
 
+#include "QuorvelWidgets/Views/SparklineGeometry.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -30,13 +32,21 @@ QString symbol(MetricKind kind);
 // network and battery.
 double loadFraction(MetricKind kind, const TelemetrySnapshot& snapshot);
 
-// Used and total memory, and used and free disk space, in gigabytes; 0 without the sample.
+// Used, total and available memory, and used and free disk space, in
+// gigabytes; 0 without the sample. Used memory is the one figure of the
+// whole program (total less what the kernel reports available, as `free`
+// has it); available is the rest of the total.
 double memoryUsedGigabytes(const TelemetrySnapshot& snapshot);
 double memoryTotalGigabytes(const TelemetrySnapshot& snapshot);
-double memoryFreeGigabytes(const TelemetrySnapshot& snapshot);
+double memoryAvailableGigabytes(const TelemetrySnapshot& snapshot);
 double diskUsedGigabytes(const TelemetrySnapshot& snapshot);
 double diskTotalGigabytes(const TelemetrySnapshot& snapshot);
 double diskFreeGigabytes(const TelemetrySnapshot& snapshot);
+
+// The range a metric's history is drawn against: 0 to 100 for the shares
+// (processor, memory, disk), so a steady 37 % fills 37 % of each bar; none
+// (the window's own range) for the others.
+std::optional<ValueRange> historyDomain(MetricKind kind);
 
 // "42.5%": the load fraction as a percentage with one decimal.
 QString loadPercentText(double fraction);

@@ -22,9 +22,10 @@ using namespace widgetpaint;
 using Design = QuorvelFont::Design;
 namespace sf = systemfigures;
 
-void drawTrend(QPainter& p, const QRectF& rect, const QList<HistoryPoint>& points, int barCount, const QColor& tint)
+void drawTrend(QPainter& p, const QRectF& rect, const QList<HistoryPoint>& points, int barCount, const QColor& tint,
+               std::optional<ValueRange> domain = std::nullopt)
 {
-    const Sparkline spark(points, barCount, std::nullopt, tint, SparkStyle::bars, {}, inks().hues.green);
+    const Sparkline spark(points, barCount, domain, tint, SparkStyle::bars, {}, inks().hues.green);
     p.save();
     p.translate(rect.topLeft());
     spark.paintStrip(p, rect.size());
@@ -61,7 +62,7 @@ void paintSnapshotSmall(QPainter& p, const QRectF& bounds, const SystemSnapshotE
     const double trendHeight = history ? 18 : 4;
     const QRectF trendRect(content.left(), content.bottom() - trendHeight, content.width(), trendHeight);
     if (history)
-        drawTrend(p, trendRect, e.historyPoints, 12, accent);
+        drawTrend(p, trendRect, e.historyPoints, 12, accent, sf::historyDomain(e.kind));
     else
         capsuleBar(p, trendRect, withOpacity(inks().primary, 0.08), accent, fraction, 4);
 
@@ -134,7 +135,7 @@ void paintSnapshotMedium(QPainter& p, const QRectF& bounds, const SystemSnapshot
     y += titleHeight + 8;
 
     if (history) {
-        drawTrend(p, QRectF(left, y, width, trendHeight), e.historyPoints, 20, accent);
+        drawTrend(p, QRectF(left, y, width, trendHeight), e.historyPoints, 20, accent, sf::historyDomain(e.kind));
     } else {
         statRow(p, QRectF(left, y, width, rowHeight), QT_TRANSLATE_NOOP("Quorvel", "Peak"), sf::peakText());
         statRow(p, QRectF(left, y + rowHeight + 6, width, rowHeight), QT_TRANSLATE_NOOP("Quorvel", "Average"),

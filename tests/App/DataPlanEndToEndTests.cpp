@@ -175,13 +175,13 @@ TEST(DataPlanEndToEnd, TheScreenSetsThePlanAndAMeteredSpeedTestAsksFirst)
             << "the gear opened nothing: " << session.log().toStdString();
     }
 
-    // The sheet; its plan size row ("20 GB") with the stepper at its end.
+    // The sheet; its plan size row ("20 GiB") with the stepper at its end.
     std::optional<Word> size;
     QString sheetShot;
     ASSERT_TRUE(test::waitUntil([&] {
         sheetShot = settledShot(QStringLiteral("data-plan-sheet.png"));
         const QList<Word> words = test::readWords(sheetShot);
-        size = test::findWholeWord(words, QStringLiteral("GB"));
+        size = test::findWholeWord(words, QStringLiteral("GiB"));
         return size && test::findWholeWord(words, QStringLiteral("Billing")).has_value();
     }, readDeadlineMs)) << "the settings sheet never showed: " << session.log().toStdString();
     {

@@ -202,10 +202,12 @@ TEST(USBThunderboltInspector, PowerSummaryTexts)
     EXPECT_EQ(USBThunderboltInspectorEngine::powerFrom(zeroWatts).headlineText(),
               QStringLiteral("External power connected"));
 
-    // A machine without a battery runs on external power.
+    // A machine with no power-supply device runs on some external power, but
+    // nothing tells which: the card says so instead of claiming a connection.
     const PowerDeliverySummary desktop = USBThunderboltInspectorEngine::powerFrom(std::nullopt);
     EXPECT_TRUE(desktop.isExternalConnected);
-    EXPECT_EQ(desktop.headlineText(), QStringLiteral("External power connected"));
+    EXPECT_FALSE(desktop.isReported);
+    EXPECT_EQ(desktop.headlineText(), QStringLiteral("Power source not reported"));
 
     USBThunderboltInspectorEngine engine({nullptr, std::make_shared<ScriptedBattery>(charging), {}});
     auto scan = engine.scan();

@@ -140,11 +140,12 @@ TEST(DevCleanPaneFigures, FromItsState)
         EXPECT_EQ(f.showsClean, ring.showsClean) << ring.selected;
         EXPECT_EQ(f.headline, Format::bytes(ring.selected));
     }
+    // Xcode's category, which Linux cannot have, is not offered.
     const DevCleanPaneFigures found = DevCleanPaneFigures::make(dev, 3000);
-    EXPECT_FALSE(found.rows[0].available);
-    EXPECT_FALSE(found.rows[0].selected);
-    EXPECT_EQ(found.rows[0].detail, QStringLiteral("Not available on this computer"));
-    EXPECT_TRUE(found.rows[2].available);
+    ASSERT_EQ(found.rows.size(), 2);
+    EXPECT_EQ(found.rows[0].id, QStringLiteral("homebrew_cache"));
+    EXPECT_EQ(found.rows[1].id, QStringLiteral("package_managers_cache"));
+    EXPECT_TRUE(found.rows[1].available);
     dev.isScanningDev = true;
     const DevCleanPaneFigures scanning = DevCleanPaneFigures::make(dev, 3000);
     EXPECT_EQ(scanning.ring, (CleanerRingFigures{0.75, true}));
@@ -191,7 +192,7 @@ TEST(DevCleanPane, RowsTickShortcutsLeadOnAndItsContactSheet)
     ViewShot shot(pane, {480, 560}, ColorScheme::dark);
     scanned(foundDevCaches())(f, state);
     ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return state.developerCaches().data().hasScannedDev; }));
-    EXPECT_EQ(devChild<QWidget>(pane, QStringLiteral("devRow-xcode_derived_data"))->isEnabled(), false);
+    EXPECT_EQ(pane->findChild<QWidget*>(QStringLiteral("devRow-xcode_derived_data")), nullptr) << "not offered";
     ASSERT_EQ(devChild<QAbstractButton>(pane, QStringLiteral("cleanDev")) != nullptr, true);
     devChild<QAbstractButton>(pane, QStringLiteral("devRow-package_managers_cache"))->click();
     settleDevPanes();

@@ -68,7 +68,7 @@ TEST(OverviewCards, ProcessorGlowWarmsWithLoadAndShowsRowsOnlyWithASample)
         const OverviewCardFigures f = OverviewCards::processor(s, eightCores(QStringLiteral("AMD Ryzen 7")), {}, ColorScheme::dark);
         EXPECT_EQ(f.gauge.valueFormatted, QString::fromUtf8(c.value)) << c.idle;
         EXPECT_EQ(f.glow, c.glow) << c.idle;
-        EXPECT_EQ(labelsOf(f), (QStringList{"User", "System", "Idle"}));
+        EXPECT_EQ(labelsOf(f), (QStringList{"User", "Nice", "System", "I/O Wait", "Idle"}));
     }
     const OverviewCardFigures none = OverviewCards::processor(std::nullopt, eightCores(std::nullopt), {}, ColorScheme::dark);
     EXPECT_EQ(none.gauge.valueFormatted, QStringLiteral("0%"));

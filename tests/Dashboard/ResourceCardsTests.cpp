@@ -9,6 +9,7 @@
 #include "Quorvel/Dashboard/MemoryCard.h"
 #include "Quorvel/Parts/MetricCard.h"
 #include "Quorvel/Parts/MetricUnavailable.h"
+#include "Quorvel/Dashboard/OverviewCardFigures.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -58,6 +59,27 @@ TEST(CPUCard, FiguresKeepTheBusyShareWithinTheGauge)
     CardPreferences unset = p;
     unset.graphStyle.reset();
     EXPECT_EQ(CPUCard::figures(cpuSample(1, 1, 98), unset, {}).header.style, GraphStyle::bar);
+}
+
+// With a build running at nice 10 and a disk being read, the card's parts add
+// up to the whole, as top's us, ni, sy, wa and id do.
+TEST(CPUCard, NiceAndIOWaitAreShownSoThePartsMakeTheWhole)
+{
+    CPUSample s = cpuSample(9, 18, 41);
+    s.nice = 32;
+    s.ioWait = 6;
+    const CPUCard::Figures f = CPUCard::figures(s, CardPreferences::defaults(MetricKind::cpu), {});
+    EXPECT_EQ(f.headline, QStringLiteral("59%"));
+    EXPECT_EQ(f.header.barValue, QStringLiteral("9.0%"));
+    EXPECT_EQ(f.systemValue, QStringLiteral("18.0%"));
+    EXPECT_EQ(f.niceValue, QStringLiteral("32.0%"));
+    EXPECT_EQ(f.ioWaitValue, QStringLiteral("6.0%"));
+    EXPECT_EQ(f.idleValue, QStringLiteral("35.0%"));
+    const OverviewCardFigures o = OverviewCards::processor(s, SystemInfo{}, {}, ColorScheme::dark);
+    QStringList rows;
+    for (const auto& row : o.rows)
+        rows.append(row.label + QLatin1Char('=') + row.value);
+    EXPECT_EQ(rows, (QStringList{"User=9%", "Nice=32%", "System=18%", "I/O Wait=6%", "Idle=35%"}));
 }
 
 TEST(MemoryAndDiskCards, BarTintsFollowPressureAndFullness)

@@ -150,7 +150,7 @@ TEST(DataPlanSettingsView, TheStepperKeepsThePlanWithinOneAndFiveHundred)
     SheetFixture f;
     for (double edge : {1.0, 500.0}) {
         const auto sheet = f.make(planWith(std::nullopt, edge));
-        EXPECT_EQ(sheet->planSizeLabel()->text(), edge == 1 ? QStringLiteral("1 GB") : QStringLiteral("500 GB"));
+        EXPECT_EQ(sheet->planSizeLabel()->text(), edge == 1 ? QStringLiteral("1 GiB") : QStringLiteral("500 GiB"));
         EXPECT_EQ(sheet->planSizeStepper()->minusButton()->isEnabled(), edge > 1);
         EXPECT_EQ(sheet->planSizeStepper()->plusButton()->isEnabled(), edge < 500);
         sheet->planSizeStepper()->minusButton()->click();
@@ -168,8 +168,8 @@ TEST(DataPlanSettingsView, ThePlanSizeReadsWithNoOrOneFractionDigitInTheLocale)
         const char* english;
         const char* german;
     };
-    const Case cases[] = {{20, "20 GB", "20 GB"},         {20.5, "20.5 GB", "20,5 GB"}, {20.04, "20 GB", "20 GB"},
-                          {20.96, "21 GB", "21 GB"},      {1.25, "1.3 GB", "1,3 GB"},   {1500, "1,500 GB", "1.500 GB"}};
+    const Case cases[] = {{20, "20 GiB", "20 GiB"},         {20.5, "20.5 GiB", "20,5 GiB"}, {20.04, "20 GiB", "20 GiB"},
+                          {20.96, "21 GiB", "21 GiB"},      {1.25, "1.3 GiB", "1,3 GiB"},   {1500, "1,500 GiB", "1.500 GiB"}};
     for (const Case& c : cases) {
         EXPECT_EQ(DataPlanSettingsView::planSizeText(c.size, english), QString::fromLatin1(c.english)) << c.size;
         EXPECT_EQ(DataPlanSettingsView::planSizeText(c.size, german), QString::fromLatin1(c.german)) << c.size;

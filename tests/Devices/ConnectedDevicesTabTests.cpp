@@ -148,7 +148,7 @@ TEST(DevicesTabFigures, ColourBadgeAndClockRules)
     for (const auto& b : badges)
         EXPECT_EQ(DevicesTabFigures::badgeHue(b.connection), b.hue) << b.connection.toStdString();
     // A computer synced through the folder reads in this system's words, still green.
-    EXPECT_EQ(DevicesTabFigures::connectionTitle(QString::fromLatin1(EcosystemDeviceList::syncedConnectionType)), "Live Sync");
+    EXPECT_EQ(DevicesTabFigures::connectionTitle(QString::fromLatin1(EcosystemDeviceList::syncedConnectionType)), "Synced");
     EXPECT_EQ(DevicesTabFigures::badgeHue(QString::fromLatin1(EcosystemDeviceList::syncedConnectionType)), F::green);
     EXPECT_EQ(DevicesTabFigures::connectionTitle("Bluetooth"), "Bluetooth");
 
@@ -385,7 +385,7 @@ TEST(ConnectedDevicesTab, ThisComputerWithoutABatterySaysSoAndShowsNoLevel)
             ASSERT_TRUE(desktop);
             EXPECT_EQ(desktop->batteryText(), QStringLiteral("No battery"));
             EXPECT_FALSE(desktop->showsBolt());
-            EXPECT_EQ(desktop->item().details, QStringLiteral("AC Mains Power"));
+            EXPECT_TRUE(desktop->item().details.isEmpty()) << "no power-supply device says it is on mains";
             // The mouse without a level keeps its dash: only this computer is known to have none.
             EXPECT_EQ(cardOf(*tab, "mouse")->batteryText(), QStringLiteral("—"));
             if (!reading)
@@ -501,4 +501,24 @@ TEST(ConnectedDevicesTab, NoTextIsLeftInEnglishInAnyLanguage)
         return tab;
     };
     EXPECT_EQ(test::untranslatedAnywhere(devices, english), QStringList());
+}
+
+// "Updated 4 min ago" moves on while the tab stays open: the rows are read
+// again from the source (whose times are taken when asked) on a timer that
+// runs only while the tab is shown.
+TEST(ConnectedDevicesTab, RelativeTimesMoveOnWhileShown)
+{
+    std::unique_ptr<FakeDevicesSource> source(householdSource());
+    ConnectedDevicesTabView tab({source.get(), {}, {}, {}, {}});
+    EXPECT_FALSE(tab.refreshesTimes());
+    tab.show();
+    EXPECT_TRUE(tab.refreshesTimes());
+    EXPECT_LE(ConnectedDevicesTabView::timesIntervalMs, 60000) << "a minute's step is seen within the minute";
+    ASSERT_TRUE(cardOf(tab, "phone-1"));
+    EXPECT_EQ(cardOf(tab, "phone-1")->item().details, QStringLiteral("Updated 4 min ago"));
+    source->devices[1].details = QStringLiteral("Updated 5 min ago"); // the source's clock moved; no change signalled
+    tab.refreshTimes();
+    EXPECT_EQ(cardOf(tab, "phone-1")->item().details, QStringLiteral("Updated 5 min ago"));
+    tab.hide();
+    EXPECT_FALSE(tab.refreshesTimes());
 }

@@ -130,6 +130,14 @@ TEST(RemoteDeviceCards, WhatEachCardShows)
              EXPECT_EQ(card(g, MetricKind::disk).bar->fraction, 0.0);
              EXPECT_TRUE(card(g, MetricKind::disk).bar->value.startsWith(Format::bytes(0)));
          }},
+        // Its own card said 34 GiB used where this sheet said total less free:
+        // the published used figure is the one shown, the reserve in neither.
+        {"a disk whose used figure is published", [](RemoteDeviceInfo& d) {
+             d.diskTotalBytes = 252ull << 30; d.diskFreeBytes = 205ull << 30; d.diskUsedBytes = 34ull << 30; },
+         [](const RemoteDeviceFigures& g) {
+             EXPECT_EQ(card(g, MetricKind::disk).bar->value, Format::bytes(34ull << 30) + QStringLiteral(" / ") + Format::bytes(252ull << 30));
+             EXPECT_DOUBLE_EQ(card(g, MetricKind::disk).bar->fraction, 34.0 / (34.0 + 205.0));
+         }},
         {"a disk of no size", [](RemoteDeviceInfo& d) { d.diskTotalBytes = 0; },
          [&](const RemoteDeviceFigures& g) { EXPECT_EQ(card(g, MetricKind::disk).placeholder, notShared); }},
         {"a full battery charging", [](RemoteDeviceInfo& d) { d.batteryPercentage = 100; d.isCharging = true; },

@@ -524,5 +524,32 @@ TEST_F(PopoverViewTest, ReadableInBothThemes)
     }
 }
 
+// The language switched while the popover is open: its header, tabs and the
+// detail in view are made again in the new language at once, no relaunch.
+TEST_F(PopoverViewTest, SwitchingTheLanguageRetranslatesTheOpenPopover)
+{
+    PopoverView& view = make();
+    view.show();
+    view.openDetail(OverviewDetailPanel::disk);
+    view.settleAnimations();
+    const QSet<QString> english = test::shownTexts(&view);
+    ASSERT_TRUE(english.contains(QStringLiteral("Overview")));
+    {
+        const test::InterfaceLanguage german(QStringLiteral("de"));
+        const QString overview = german.translation("Overview");
+        ASSERT_FALSE(overview.isEmpty());
+        ASSERT_NE(overview, QStringLiteral("Overview"));
+        // The tab bar and the detail's back button both.
+        ASSERT_TRUE(test::waitUntil([&] {
+            const QSet<QString> shown = test::shownTexts(&view);
+            return shown.contains(overview) && !shown.contains(QStringLiteral("Overview"));
+        })) << "the open popover stayed in English";
+        EXPECT_EQ(view.activeOverviewDetail(), OverviewDetailPanel::disk) << "the detail in view stays";
+        EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("detailColumn")));
+    }
+    // Back in English when the catalogue goes.
+    ASSERT_TRUE(test::waitUntil([&] { return test::shownTexts(&view).contains(QStringLiteral("Overview")); }));
+}
+
 } // namespace
 } // namespace quorvel

@@ -44,6 +44,7 @@ struct MonitorFixture {
     MonitorFixture()
     {
         frontmost.front = monitorApp("org.gnome.TextEditor", "Text Editor");
+        frontmost.owner = frontmost.front;
         notifications.observe(QString::fromLatin1(ClipboardMonitor::updatedNotification), &notifications,
                               [this](const QVariantMap&) { ++posted; });
         monitor = make();
@@ -122,7 +123,7 @@ TEST(ClipboardMonitor, RefusesIgnoredProgramsSecretsAndBlankText)
     f.clipboard.copyText(QStringLiteral("from an ignored program"));
     f.monitor->poll();
 
-    f.frontmost.front = monitorApp("org.gnome.Terminal", "Terminal");
+    f.frontmost.owner = monitorApp("org.gnome.Terminal", "Terminal");
     f.clipboard.copyText(QStringLiteral("token ghp_0123456789abcdefghijABCDEFGHIJ012345"));
     f.monitor->poll();
     f.clipboard.copyText(QStringLiteral("hunter2"),
@@ -130,11 +131,18 @@ TEST(ClipboardMonitor, RefusesIgnoredProgramsSecretsAndBlankText)
     f.monitor->poll();
     f.clipboard.copyText(QStringLiteral("  \n\t \n"));
     f.monitor->poll();
-    f.frontmost.front = monitorApp("org.keepassxc.KeePassXC", "KeePassXC");
+    f.frontmost.owner = monitorApp("org.keepassxc.KeePassXC", "KeePassXC");
     f.clipboard.copyText(QStringLiteral("plain words"));
     f.monitor->poll();
 
-    f.frontmost.front.reset(); // no window in front: no source
+    // An owner that cannot be told: the entry names nobody (the row says
+    // "Unknown"), and the program in front is still checked against the
+    // ignore list.
+    f.frontmost.owner.reset();
+    f.frontmost.front = monitorApp("org.gnome.TextEditor", "Text Editor");
+    f.clipboard.copyText(QStringLiteral("copied by whom"));
+    f.monitor->poll();
+    f.frontmost.front.reset();
     f.clipboard.copyText(QStringLiteral("the next copy"));
     f.pollAndSettle(1);
     const auto items = f.items();
@@ -142,6 +150,31 @@ TEST(ClipboardMonitor, RefusesIgnoredProgramsSecretsAndBlankText)
     EXPECT_EQ(items[0].plainText, QStringLiteral("the next copy"));
     EXPECT_EQ(items[0].sourceAppName, std::nullopt);
     EXPECT_EQ(f.posted, 1);
+}
+
+// The focused window is not who copied: a copy made by a program in the
+// background is credited to it, and this program's own copies (a screenshot
+// it put on the clipboard) to Quorvel.
+TEST(ClipboardMonitor, CreditsTheClipboardsOwnerNotTheFocusedWindow)
+{
+    MonitorFixture f;
+    f.monitor->startMonitoring();
+    f.frontmost.front = monitorApp("xterm", "XTerm");
+    FrontmostApplication editor = monitorApp("org.gimp.GIMP", "GNU Image Manipulation Program");
+    editor.pid = 5151;
+    f.frontmost.owner = editor;
+    f.clipboard.copyText(QStringLiteral("copied in the background"));
+    f.pollAndSettle(1);
+    FrontmostApplication self = monitorApp("feh", "Feh"); // as the desktop would name this process
+    self.pid = static_cast<qint32>(QCoreApplication::applicationPid());
+    f.frontmost.owner = self;
+    f.clipboard.copyText(QStringLiteral("a screenshot of ours"));
+    f.pollAndSettle(2);
+    const auto items = f.items();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[1].sourceAppName, QStringLiteral("GNU Image Manipulation Program"));
+    EXPECT_EQ(items[1].sourceAppBundleID, QStringLiteral("org.gimp.GIMP"));
+    EXPECT_EQ(items[0].sourceAppName, QStringLiteral("Quorvel"));
 }
 
 TEST(ClipboardMonitor, SkipsItsOwnWriteOnly)

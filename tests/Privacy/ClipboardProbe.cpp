@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -40,6 +41,11 @@ int main(int argc, char** argv)
     QTimer::singleShot(60 * 1000, &app, [] { QCoreApplication::exit(3); });
 
     if (args[1] == QLatin1String("copy")) {
+        // A program with a window, as copiers are: the window says its process.
+        QWindow window;
+        window.setTitle(QStringLiteral("clipboard probe"));
+        window.resize(40, 40);
+        window.show();
         QGuiApplication::clipboard()->setText(args[2], QClipboard::Clipboard);
         say("copied");
         return app.exec();

@@ -144,6 +144,11 @@ TEST(ClipboardX11, TheRunningMonitorStoresAnotherProgramsCopy)
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0].plainText, QStringLiteral("copied in another program"));
     EXPECT_EQ(items[0].type, ClipboardItemType::text);
+    // Credited to the program that owns the clipboard (nothing has the focus
+    // on this bare server), by the process its window names.
+    ASSERT_TRUE(items[0].sourceAppName.has_value()) << "the owner's process was not told";
+    EXPECT_TRUE(items[0].sourceAppName->contains(QLatin1String("probe"), Qt::CaseInsensitive))
+        << items[0].sourceAppName->toStdString();
 }
 
 } // namespace

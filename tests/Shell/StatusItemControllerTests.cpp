@@ -220,7 +220,7 @@ TEST_F(StatusItemControllerTest, NeedsChangedElsewhereAreFollowedOnTheirAnnounce
     EXPECT_FALSE(hub.isTitleTaskRunning());
 }
 
-TEST_F(StatusItemControllerTest, TitleShowsAtOnceChangesOnlyWithItsTextAndRestsWhileThePopoverIsOpen)
+TEST_F(StatusItemControllerTest, TitleShowsAtOnceChangesOnlyWithItsTextAndFollowsTheLoadWithThePopoverOpen)
 {
     preferences.setSelected({});
     make();
@@ -241,13 +241,17 @@ TEST_F(StatusItemControllerTest, TitleShowsAtOnceChangesOnlyWithItsTextAndRestsW
     test::settle(*engine);
     EXPECT_EQ(tray->toolTips.size(), tips) << "same text: the tray is left alone";
 
+    // With the popover open the tray's figure follows the load, pass by pass.
     tray->click();
-    pass(40);
-    EXPECT_EQ(tray->toolTip(), QStringLiteral("CPU  30%")) << "the popover shows the live figures";
+    ASSERT_TRUE(controller->isPopoverShown());
+    for (const int idle : {40, 10, 20, 35}) {
+        pass(idle);
+        EXPECT_EQ(tray->toolTip(), QStringLiteral("CPU  %1%").arg(100 - idle)) << "popover open, idle " << idle;
+    }
+    EXPECT_GT(tray->iconsSet, iconsWithValue) << "one metric: its value is drawn into the icon";
     tray->click();
     pass(45);
     EXPECT_EQ(tray->toolTip(), QStringLiteral("CPU  55%"));
-    EXPECT_GT(tray->iconsSet, iconsWithValue) << "one metric: its value is drawn into the icon";
 
     controller->showIconOnly();
     EXPECT_EQ(tray->toolTip(), QStringLiteral("Quorvel")) << "icon only clears the title at once";

@@ -162,8 +162,8 @@ struct DiskMapWindowTest : ::testing::Test {
     DiskMapServices services()
     {
         DiskMapServices s;
-        s.rootNode = [this] { return roots.next(); };
-        s.scanChildren = [this](const QString& folder) {
+        s.rootNode = [this](quint64) { return roots.next(); };
+        s.scanChildren = [this](const QString& folder, quint64) {
             listed.append(folder);
             return listings.next();
         };
@@ -354,8 +354,8 @@ struct DiskMapHeldWalk : ::testing::Test {
     DiskMapServices services()
     {
         DiskMapServices s;
-        s.rootNode = [this] { return engine.rootNode(); };
-        s.scanChildren = [this](const QString& folder) { return engine.scanChildren(folder); };
+        s.rootNode = [this](quint64 cap) { return engine.rootNode(cap); };
+        s.scanChildren = [this](const QString& folder, quint64 cap) { return engine.scanChildren(folder, cap); };
         s.home = fake.home();
         return s;
     }
@@ -416,4 +416,36 @@ TEST_F(DiskMapHeldWalk, ACrumbClickedWhileAFolderLoadsShowsOnlyTheCrumbsFolder)
     EXPECT_EQ(view.model().breadcrumb().size(), 1);
     EXPECT_NE(view.page(), QStringLiteral("unreadable")) << "the walk the engine ended is no failure";
     EXPECT_EQ(view.footerText(), homeTotal);
+}
+
+// A walk cut at its item cap says so in words, not only with "≥", and the
+// user can have it go on until the sizes are whole.
+TEST_F(DiskMapHeldWalk, AWalkStoppedAtItsCapSaysSoAndGoesOn)
+{
+    for (int i = 0; i < 12; ++i)
+        fake.write(QStringLiteral("Projects/src/file%1.cpp").arg(i), QByteArray(1000, 'c'));
+    DiskMapServices s = services();
+    s.itemCap = 5;
+    DiskMapView view(s);
+    view.resize(720, 560);
+    view.show();
+    ASSERT_TRUE(waitUntil([&] { return view.model().listing() == DiskMapListing::loaded; }));
+    const QString stopped = shownText(&view, QStringLiteral("stoppedText"));
+    // The home folder's own walk stopped, after what it met first.
+    EXPECT_TRUE(stopped.startsWith(QStringLiteral("home: at least "))) << stopped.toStdString();
+    EXPECT_TRUE(stopped.endsWith(QStringLiteral(", stopped after 5 items"))) << stopped.toStdString();
+    auto* goOn = view.findChild<QAbstractButton*>(QStringLiteral("goOnButton"));
+    ASSERT_TRUE(goOn && goOn->isVisibleTo(&view));
+    EXPECT_FALSE(saveScreenshot(&view, QStringLiteral("disk-map-stopped-walk")).isEmpty());
+
+    goOn->click();
+    ASSERT_TRUE(waitUntil([&] { return view.model().listing() == DiskMapListing::loaded && !view.model().isLoading(); }));
+    EXPECT_TRUE(view.model().stoppedText().isEmpty()) << "50 items reach every file";
+    EXPECT_FALSE(goOn->isVisibleTo(&view));
+    EXPECT_EQ(view.footerText(), QStringLiteral("2 items · %1 total").arg(Format::bytes(8200 + 12000)));
+
+    // The next folder opened starts again at the first cap.
+    view.model().drillDown(view.model().children().at(0));
+    ASSERT_TRUE(waitUntil([&] { return view.model().listing() == DiskMapListing::loaded && !view.model().isLoading(); }));
+    EXPECT_EQ(view.model().stoppedText(), QStringLiteral("src: at least %1, stopped after 5 items").arg(Format::bytes(5000)));
 }

@@ -160,9 +160,10 @@ protected:
     LargeFilesServices services()
     {
         LargeFilesServices s;
-        s.scan = [this] {
+        s.scan = [this](quint64 itemCap) {
             ++scans;
-            return cleaner->scanLargestFiles(SystemCleanerEngine::largeFilesMinimumBytes, SystemCleanerEngine::largeFilesLimit);
+            return cleaner->scanLargestFilesWithin(SystemCleanerEngine::largeFilesMinimumBytes,
+                                                   SystemCleanerEngine::largeFilesLimit, itemCap);
         };
         s.moveToTrash = [this](const QString& path) { return cleaner->moveToTrash(path); };
         s.exists = [](const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); };
@@ -246,6 +247,32 @@ TEST_F(LargeFilesWindowTest, ListsTheLargestFirstWithTheirSymbolsAndSizes)
     rows(view).last()->findChild<QAbstractButton*>(QStringLiteral("revealButton"))->click();
     EXPECT_EQ(revealed, QStringList{fake.path(QStringLiteral("Documents/models/model.PT"))});
     saveScreenshot(&view, QStringLiteral("largest-files-list"));
+}
+
+// A folder's walk cut at its cap says so (the list may lack larger files),
+// and Go On scans again until nothing is cut.
+TEST_F(LargeFilesWindowTest, AScanStoppedAtItsCapSaysSoAndGoesOn)
+{
+    for (int i = 0; i < 12; ++i)
+        sparse(QStringLiteral("Documents/small%1.bin").arg(i), 1000);
+    sparse(QStringLiteral("Documents/zz/late.iso"), 600'000'000);
+    LargeFilesServices s = services();
+    s.itemCap = 4;
+    LargeFilesView view(s);
+    view.resize(580, 520);
+    view.show();
+    ASSERT_TRUE(waitUntil([&] { return view.state().data().hasScanned && !view.state().data().isScanning; }));
+    EXPECT_EQ(shownText(&view, QStringLiteral("stoppedText")),
+              QStringLiteral("Stopped after 4 items in a folder: larger files may be missing"));
+    auto* goOn = view.findChild<QAbstractButton*>(QStringLiteral("goOnButton"));
+    ASSERT_TRUE(goOn && goOn->isVisibleTo(&view));
+    EXPECT_FALSE(saveScreenshot(&view, QStringLiteral("largest-files-stopped-walk")).isEmpty());
+    goOn->click(); // 40 items
+    ASSERT_TRUE(waitUntil([&] { return scans == 2 && !view.state().data().isScanning; }));
+    EXPECT_TRUE(view.state().stoppedText().isEmpty());
+    EXPECT_FALSE(goOn->isVisibleTo(&view));
+    ASSERT_EQ(view.state().data().entries.size(), 1);
+    EXPECT_EQ(view.state().data().entries[0].name(), QStringLiteral("late.iso"));
 }
 
 TEST_F(LargeFilesWindowTest, TheKeptWindowIsMadeOnceAndComesBackAsItWas)

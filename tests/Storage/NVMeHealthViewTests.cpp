@@ -227,7 +227,7 @@ TEST(StorageScreens, ContactSheetOfTheWindowsAndTheNVMeCard)
                                           entry("Downloads/debian-12.5.0-amd64-DVD-1.iso", 3'900'000'000, true),
                                           entry("Documents/models/whisper-large.pt", 310'000'000, false),
                                           entry("Music/live.flac", 64'000'000, false)};
-        files.scan = [found] { return readyFuture(found); };
+        files.scan = [found](quint64) { return readyFuture(LargeFileScan{found, std::nullopt}); };
         files.home = fake.home();
         auto* large = new LargeFilesView(files);
         ViewShot largeShot(new KeptWindowCanvas(large), {LargeFilesView::defaultWidth, LargeFilesView::defaultHeight}, scheme);
@@ -242,8 +242,8 @@ TEST(StorageScreens, ContactSheetOfTheWindowsAndTheNVMeCard)
         DiskMapServices map;
         map.home = QStringLiteral("/home/ada");
         map.isFolder = [](const QString& path) { return !path.endsWith(QLatin1String("/app")); };
-        map.rootNode = [] { return QtFuture::makeReadyFuture(DiskMapNode::make(QStringLiteral("/home/ada"), 9'000'000'000, true, std::nullopt)); };
-        map.scanChildren = [](const QString&) {
+        map.rootNode = [](quint64) { return QtFuture::makeReadyFuture(DiskMapNode::make(QStringLiteral("/home/ada"), 9'000'000'000, true, std::nullopt)); };
+        map.scanChildren = [](const QString&, quint64) {
             QList<DiskMapNode> children;
             const std::tuple<const char*, quint64, bool, const char*> entries[] = {
                 {"Videos", 3'800'000'000, true, nullptr},       {"Pictures", 1'900'000'000, true, nullptr},

@@ -395,7 +395,7 @@ TEST_F(SystemDataWindowTest, WithoutCachesTheCardSaysSoAndTheKeptWindowComesBack
     EXPECT_FALSE(view->findChild<QAbstractButton*>(QStringLiteral("reclaimButton"))->isEnabled());
     EXPECT_TRUE(shownNamed(view, QStringLiteral("distributionBar")).isEmpty()) << "no bar for a total of 0";
 
-    // A search text and a collapsed card stay across closing and showing again; no second scan.
+    // A search text and a collapsed card stay across closing and showing again.
     auto* search = view->findChild<QLineEdit*>(QStringLiteral("systemDataSearch"));
     QTest::keyClicks(search, QStringLiteral("npm"));
     click(caches, "chevron");
@@ -404,10 +404,20 @@ TEST_F(SystemDataWindowTest, WithoutCachesTheCardSaysSoAndTheKeptWindowComesBack
     QTest::keyClick(search, Qt::Key_Escape);
     EXPECT_FALSE(controller.window()->isVisible());
     EXPECT_FALSE(guard.isBlocked());
+
+    // Caches made while the window was closed are in the figures of the next
+    // opening: it scans again, the old list staying while Rescan shows the progress.
+    fill();
     controller.show();
     EXPECT_EQ(made, 1);
-    EXPECT_EQ(scans, 1);
+    EXPECT_EQ(scans, 2);
+    EXPECT_TRUE(view->state().data().isScanning);
+    EXPECT_EQ(view->form(), QStringLiteral("report"));
+    EXPECT_EQ(view->findChild<QAbstractButton*>(QStringLiteral("rescanButton"))->isEnabled(), false);
+    ASSERT_TRUE(waitForReport(*view));
+    EXPECT_GT(systemDataXRay::identifiedTotalBytes(view->state().data().categories), 500000u);
     EXPECT_EQ(search->text(), QStringLiteral("npm"));
+    EXPECT_FALSE(view->state().data().expandedCategoryIDs.contains(SystemDataCategoryID::developerCaches));
     EXPECT_TRUE(guard.isBlocked());
     view->findChild<QAbstractButton*>(QStringLiteral("closeButton"))->click();
     EXPECT_FALSE(controller.window()->isVisible());

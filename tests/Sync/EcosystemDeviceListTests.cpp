@@ -115,7 +115,7 @@ TEST(EcosystemDeviceList, ThisComputerAndSyncedDevices)
         const EcosystemDeviceItem mains = list::localItem("Desk", "ThinkPad", none, listNow);
         EXPECT_EQ(mains.batteryPercentage, -1);
         EXPECT_FALSE(mains.isCharging);
-        EXPECT_EQ(mains.details, QStringLiteral("AC Mains Power"));
+        EXPECT_TRUE(mains.details.isEmpty()) << "nothing says what powers it";
         EXPECT_EQ(mains.iconName, QStringLiteral("desktopcomputer"));
     }
     BatterySample battery;

@@ -26,7 +26,7 @@ const QByteArray minimalSummary =
 const QByteArray fullSummary =
     R"({"id":"3F2504E0-4F89-11D3-9A0C-0305E82C3301","name":"Desk","deviceType":"mac","model":"ThinkPad",)"
     R"("osVersion":"Debian 12","batteryPercentage":57,"isCharging":true,"cpuLoad":12.5,"ramUsageFraction":0.5,)"
-    R"("diskFreeBytes":1000,"diskTotalBytes":2000,"memoryActiveBytes":3,"memoryWiredBytes":4,)"
+    R"("diskFreeBytes":1000,"diskTotalBytes":2000,"diskUsedBytes":900,"memoryActiveBytes":3,"memoryWiredBytes":4,)"
     R"("networkDownloadBytesPerSecond":10.5,"networkUploadBytesPerSecond":2,"networkTodayBytes":5,)"
     R"("networkYesterdayBytes":6,"networkLast7DaysBytes":7,"networkLast30DaysBytes":8,"isTetheredUSB":false,)"
     R"("isKeepAwakeActive":true,"outputVolume":0.25,"isOutputMuted":false,"isMicMuted":true,)"

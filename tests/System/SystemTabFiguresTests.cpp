@@ -240,6 +240,44 @@ TEST(SystemTabFigures, ApplicationRows)
     EXPECT_TRUE(ProcessRowFigures::make(shell, false, std::nullopt).protectedProcess);
 }
 
+// What top shows busiest first, the list shows so: only programs at 1 % or
+// more, kernel threads never, and a frozen program at 0 % (still listed, to be
+// resumed), whatever order the reading came in.
+TEST(SystemTabFigures, TheListIsTheBusyProgramsBusiestFirstWithFrozenOnesAtZero)
+{
+    SystemTabInputs in = busyLaptop();
+    AggregatedProcessInfo kworker = fixtureApp(90, "kworker/u16:3", 4.0, 0);
+    AggregatedProcessInfo stopped = fixtureApp(91, "ffmpeg", 55.0, 80'000'000ull);
+    stopped.isFrozen = true;
+    in.snapshot.detailedProcesses = {
+        fixtureApp(80, "sleep", 0.0, 1'000'000ull),     fixtureApp(81, "bash", 0.99, 6'000'000ull),
+        kworker,                                       fixtureApp(82, "cc1plus", 97.5, 300'000'000ull),
+        fixtureApp(83, "ld", 12.0, 100'000'000ull),    fixtureApp(84, "vim", 1.0, 20'000'000ull),
+        fixtureApp(85, "make", 12.03, 200'000'000ull), stopped,
+        fixtureApp(86, "yes", 40.0, 1'000'000ull),
+    };
+    const ProcessListFigures list = ProcessListFigures::make(in, true, {86}, {});
+    QList<qint32> order;
+    for (const ProcessRowFigures& row : list.rows)
+        order.append(row.process.mainPid);
+    // 85 and 83 differ by 0.03 points, the two frozen ones not at all: the
+    // larger one in memory first.
+    EXPECT_EQ(order, (QList<qint32>{82, 85, 83, 84, 91, 86}));
+    EXPECT_EQ(list.countBadge, QStringLiteral("6"));
+    EXPECT_EQ(list.rows[5].cpuText, QStringLiteral("0.0% CPU")) << "frozen by the manager";
+    EXPECT_TRUE(list.rows[5].frozen);
+    EXPECT_EQ(list.rows[4].process.totalCpuPercentage, 0.0) << "stopped in the reading";
+
+    // The fallback list goes through the same rule.
+    in.snapshot.detailedProcesses.clear();
+    in.snapshot.topProcesses = {ProcessEnergyInfo(5, QStringLiteral("kthreadd"), 0, 0, std::nullopt, 1),
+                                ProcessEnergyInfo(11, QStringLiteral("make"), 3, 100, std::nullopt, 5),
+                                ProcessEnergyInfo(12, QStringLiteral("cc1plus"), 60, 200, std::nullopt, 6)};
+    const ProcessListFigures fallback = ProcessListFigures::make(in, true, {}, {});
+    ASSERT_EQ(fallback.rows.size(), 2);
+    EXPECT_EQ(fallback.rows[0].process.mainPid, 12);
+}
+
 TEST(SystemTabFigures, TheListFallsBackToTheBusiestProcessesAndSaysWhenEmpty)
 {
     SystemTabInputs in = busyLaptop();
@@ -258,8 +296,8 @@ TEST(SystemTabFigures, TheListFallsBackToTheBusiestProcessesAndSaysWhenEmpty)
     }
     // The start time travels with the row, so an action reaches only that process.
     EXPECT_EQ(list.rows[0].process.startTime, 5u);
-    EXPECT_TRUE(list.rows[1].frozen);
-    EXPECT_EQ(list.rows[2].note, QStringLiteral("Could not quit ld"));
+    EXPECT_TRUE(list.rows[2].frozen) << "frozen, at 0 %, last";
+    EXPECT_EQ(list.rows[1].note, QStringLiteral("Could not quit ld"));
 
     in.snapshot.topProcesses.clear();
     list = ProcessListFigures::make(in, false, {}, {});

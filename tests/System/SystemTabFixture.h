@@ -75,7 +75,7 @@ inline SystemTabInputs busyLaptop()
         fixtureApp(4100, "firefox-esr", 42.5, 2'600'000'000ull, 9, QStringLiteral("Firefox")),
         fixtureApp(4300, "code", 15.2, 1'200'000'000ull, 4, QStringLiteral("Code")),
         fixtureApp(4500, "thunderbird", 3.1, 640'000'000ull),
-        fixtureApp(4600, "gnome-shell", 0.5, 410'000'000ull),
+        fixtureApp(4600, "gnome-shell", 1.5, 410'000'000ull),
     };
     s.detailedProcesses[3].safetyLevel = ProcessSafetyLevel::systemCritical;
     in.cpuHistory = fixtureLine(30, 50);

@@ -222,6 +222,7 @@ TEST(SystemTabView, RowMenus)
 
     // A protected row has the lock and no buttons.
     SystemRig rig;
+    shell.totalCpuPercentage = 4; // busy enough to be listed
     SystemTabView view(rig.services(), listing({shell}));
     ProcessRow* row = rowOf(view, 41);
     EXPECT_FALSE(row->freezeButton());
@@ -266,27 +267,24 @@ TEST(SystemTabView, SectionsFollowReadingsAndKeepTheirControls)
     QTest::mousePress(freeze.data(), Qt::LeftButton);
     ASSERT_TRUE(freeze->isDown());
     SystemTabInputs resorted = busier;
-    std::swap(resorted.snapshot.detailedProcesses[0], resorted.snapshot.detailedProcesses[2]);
+    resorted.snapshot.detailedProcesses[2].totalCpuPercentage = 90; // thunderbird now the busiest
     view.setInputs(resorted);
     EXPECT_EQ(firstPid(), 4100);
     QTest::mouseRelease(freeze.data(), Qt::LeftButton, {}, QPoint(-20, -20));
     EXPECT_TRUE(waitUntil([&] { return firstPid() == 4500; }));
 
-    // Under the pointer the rows keep their places while their figures change;
-    // the reading's order comes back when the pointer leaves.
+    // Under the pointer too the rows follow the reading, busiest first, and
+    // change their figures.
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(view.processList(), &enter);
     view.processList()->setAttribute(Qt::WA_UnderMouse, true);
     SystemTabInputs swapped = resorted;
-    std::swap(swapped.snapshot.detailedProcesses[0], swapped.snapshot.detailedProcesses[2]);
+    swapped.snapshot.detailedProcesses[2].totalCpuPercentage = 3.1;
     swapped.snapshot.detailedProcesses[0].totalCpuPercentage = 77;
     view.setInputs(swapped);
-    EXPECT_EQ(firstPid(), 4500);
+    EXPECT_EQ(firstPid(), 4100);
     EXPECT_EQ(rowOf(view, 4100)->findChild<QLabel*>(QStringLiteral("processCpu"))->text(), QStringLiteral("77.0% CPU"));
     view.processList()->setAttribute(Qt::WA_UnderMouse, false);
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(view.processList(), &leave);
-    EXPECT_EQ(firstPid(), 4100);
 
     // The per-core switch shows the grid and says how to hide it.
     coreSwitch->click();

@@ -25,7 +25,7 @@ TEST(ProcStat, MapsTheKernelColumnsOntoTheFourClasses)
                                       "intr 1 2 3\nbtime 1718002800\n");
     ASSERT_TRUE(stat.has_value());
     // Guest time is already inside user and nice, so it is not added again.
-    EXPECT_EQ(stat->ticks.total, (CPUTicks{100, 30 + 6 + 7 + 8, 400 + 50, 20}));
+    EXPECT_EQ(stat->ticks.total, (CPUTicks{100, 30 + 6 + 7 + 8, 400 + 50, 20, 50}));
     ASSERT_TRUE(stat->ticks.perCore.has_value());
     EXPECT_EQ(stat->ticks.perCore->size(), 2);
     EXPECT_EQ(stat->ticks.coreIds, QList<int>({0, 3}));
@@ -74,6 +74,7 @@ TEST(CPUProvider, LoadBetweenTwoReads)
     EXPECT_DOUBLE_EQ(sample->idle, 45.0);
     EXPECT_DOUBLE_EQ(sample->nice, 10.0);
     EXPECT_DOUBLE_EQ(sample->user + sample->system + sample->idle + sample->nice, 100.0);
+    EXPECT_DOUBLE_EQ(sample->ioWait, 0.0);
     ASSERT_EQ(sample->perCore.size(), 2);
     EXPECT_DOUBLE_EQ(sample->perCore[0], 87.5);          // 70 busy of 80 ticks
     EXPECT_DOUBLE_EQ(sample->perCore[1], 30.0 / 110.0 * 100.0);
@@ -137,6 +138,19 @@ TEST(CPUSample, BusyCountsEveryClassButIdle)
     };
     for (const Shares& s : shares)
         EXPECT_DOUBLE_EQ(s.sample.busy(), s.busy) << s.sample.idle;
+
+// Time waiting for a disk is a part of idle, measured over the same ticks.
+TEST(CPUProvider, IOWaitIsThePartOfIdleSpentWaiting)
+{
+    auto source = std::make_shared<ScriptedTicks>();
+    CPUProvider cpu(source);
+    source->next = reading({100, 50, 800, 10, 40}, {}, {});
+    EXPECT_FALSE(cpu.read().has_value());
+    source->next = reading({160, 80, 890, 30, 55}, {}, {});
+    const auto sample = cpu.read();
+    ASSERT_TRUE(sample.has_value());
+    EXPECT_DOUBLE_EQ(sample->idle, 45.0);
+    EXPECT_DOUBLE_EQ(sample->ioWait, 7.5);
 }
 
 TEST(CPUProvider, PerCoreFiguresNeedTheSameProcessorsBothTimes)

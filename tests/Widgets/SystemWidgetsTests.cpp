@@ -303,6 +303,23 @@ TEST(SystemSnapshotFigures, LoadFractions)
     }
 }
 
+// A disk steady at 37 % draws bars 37 % high, not full ones: the shares are
+// drawn against 0 to 100, the network's rates against their own range.
+TEST(SystemSnapshotFigures, ShareHistoriesAreDrawnAgainstTheWholeScale)
+{
+    QList<HistoryPoint> steady;
+    for (int i = 0; i < 12; ++i)
+        steady.append(HistoryPoint{Date(1000 + i), 37.0});
+    const QList<QRectF> bars = sparkline::bars(sparkline::window(steady, 12), 12, sf::historyDomain(MetricKind::disk),
+                                               QSizeF(120, 100));
+    ASSERT_EQ(bars.size(), 12);
+    for (const QRectF& bar : bars)
+        EXPECT_NEAR(bar.height(), 37.0, 0.5);
+    for (const MetricKind kind : {MetricKind::cpu, MetricKind::memory, MetricKind::disk})
+        EXPECT_EQ(sf::historyDomain(kind), (ValueRange{0, 100}));
+    EXPECT_FALSE(sf::historyDomain(MetricKind::network).has_value());
+}
+
 TEST(SystemSnapshotFigures, CardTexts)
 {
     const struct {
@@ -313,8 +330,10 @@ TEST(SystemSnapshotFigures, CardTexts)
     } cases[] = {
         {"memory without a sample", MetricKind::memory, TelemetrySnapshot::empty(), "0.0%", "0.0 / 0.0 GiB",
          "0.0 GiB Available"},
+        // Available is what is not used (free's "available"), the page cache
+        // included, not the free pages alone.
         {"memory", MetricKind::memory, withMemory(32 * GiB, 3 * GiB, 9 * GiB, 2 * GiB, 11 * GiB), "43.8%",
-         "14.0 / 32.0 GiB", "11.0 GiB Available"},
+         "14.0 / 32.0 GiB", "18.0 GiB Available"},
         // The disk reads as df's Use%: whole percent, rounded up.
         {"disk 500 GiB, 120 free", MetricKind::disk, withDisk(500 * GiB, 120 * GiB), "76%", "380.0 / 500.0 GiB",
          "120.0 GiB Free"},

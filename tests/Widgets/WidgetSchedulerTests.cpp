@@ -164,6 +164,37 @@ TEST_F(WidgetScheduler, FoldsAReloadStormIntoOneBuildAtLeastFiveSecondsApart)
     EXPECT_EQ(worker.pending(), 0);
 }
 
+// Three processor widgets placed a few minutes apart would each show the
+// reading of their own moment: the first one due takes the others along, so
+// from then on they are built (and sample) together.
+TEST_F(WidgetScheduler, WidgetsOfOneKindAreBuiltTogether)
+{
+    const QUuid c = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    scheduler.add(a, QStringLiteral("BatteryWidget"), {});
+    worker.finish(); // built at 1000, due at 1300
+    advance(100);
+    scheduler.add(b, QStringLiteral("BatteryWidget"), {});
+    ASSERT_EQ(worker.pending(), 2) << "placing one builds the others of its kind with it";
+    worker.finish();
+    worker.finish();
+    advance(3);
+    scheduler.add(c, QStringLiteral("BatteryWidget"), {});
+    ASSERT_EQ(worker.pending(), 1) << "the others were built less than five seconds ago";
+    worker.finish();
+    scheduler.add(other, QStringLiteral("DataPlanWidget"), {});
+    worker.finish();
+    EXPECT_NE(scheduler.reloadDate(c), scheduler.reloadDate(a));
+
+    advance(298); // a and b are due; c comes along, the data plan does not
+    ASSERT_EQ(worker.pending(), 3);
+    while (worker.pending())
+        worker.finish();
+    EXPECT_EQ(scheduler.reloadDate(a), scheduler.reloadDate(b));
+    EXPECT_EQ(scheduler.reloadDate(a), scheduler.reloadDate(c));
+    EXPECT_EQ(plan.samples, 1);
+}
+
 TEST_F(WidgetScheduler, DropsResultsForRemovedOrReconfiguredWidgets)
 {
     QSignalSpy changed(&scheduler, &WidgetTimelineScheduler::entryChanged);

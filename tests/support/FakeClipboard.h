@@ -56,6 +56,8 @@ class FakeFrontmostApplicationControl final : public FrontmostApplicationControl
 public:
     std::optional<QString> unavailable;
     std::optional<FrontmostApplication> front;
+    // The program that owns the clipboard (made the last copy).
+    std::optional<FrontmostApplication> owner;
     // The last window of another program seen in front.
     std::optional<FrontmostApplication> lastForeign;
     QList<FrontmostApplication> activations;
@@ -66,6 +68,7 @@ public:
     std::optional<QString> unavailableReason() override { return unavailable; }
     std::optional<FrontmostApplication> frontmostApplication() override { return front; }
     std::optional<FrontmostApplication> lastForeignApplication() override { return lastForeign; }
+    std::optional<FrontmostApplication> clipboardOwner() override { return owner; }
     bool activate(const FrontmostApplication& application) override
     {
         activations.append(application);

@@ -27,6 +27,7 @@ std::optional<CPUTicks> parseTicks(const QList<QByteArrayView>& fields)
     t.nice = v[1];
     t.system = saturatingAdd(saturatingAdd(v[2], v[5]), saturatingAdd(v[6], v[7]));
     t.idle = saturatingAdd(v[3], v[4]);
+    t.ioWait = v[4];
     return t;
 }
 

@@ -86,6 +86,8 @@ void XcbFrontmostApplicationControl::internNames()
     const qint64 deadline = m_display.replyDeadline();
     m_activeWindowAtom = m_display.internAtom("_NET_ACTIVE_WINDOW", deadline);
     m_pidAtom = m_display.internAtom("_NET_WM_PID", deadline);
+    m_clipboardAtom = m_display.internAtom("CLIPBOARD", deadline);
+    m_clientListAtom = m_display.internAtom("_NET_CLIENT_LIST", deadline);
 }
 
 std::optional<QString> XcbFrontmostApplicationControl::unavailableReason()
@@ -170,6 +172,70 @@ std::optional<FrontmostApplication> XcbFrontmostApplicationControl::frontmostApp
             m_display.drop();
         return std::nullopt;
     }
+    return describe(window);
+}
+
+std::optional<FrontmostApplication> XcbFrontmostApplicationControl::clipboardOwner()
+{
+    if (!connect() || m_clipboardAtom == XCB_ATOM_NONE)
+        return std::nullopt;
+    xcb_connection_t* connection = m_display.get();
+    const qint64 deadline = m_display.replyDeadline();
+    const XcbDisplayConnection::Reply<xcb_get_selection_owner_reply_t> owner(static_cast<xcb_get_selection_owner_reply_t*>(
+        m_display.replyBefore(xcb_get_selection_owner(connection, m_clipboardAtom).sequence, deadline)));
+    if (!owner || owner->owner == XCB_WINDOW_NONE) {
+        if (m_display.failed())
+            m_display.drop();
+        return std::nullopt;
+    }
+    std::optional<FrontmostApplication> application = describe(owner->owner);
+    if (!application || application->pid > 0)
+        return application;
+    // The selection is often served by a hidden window that carries no
+    // _NET_WM_PID. The server gives each client one range of ids, so a window
+    // of the same client that does say its process names the owner.
+    const std::uint32_t mask = xcb_get_setup(connection)->resource_id_mask;
+    const std::uint32_t client = owner->owner & ~mask;
+    // The window manager's client list (its windows sit in frames), then the
+    // root's own children (no window manager).
+    QList<xcb_window_t> candidates;
+    const XcbDisplayConnection::Reply<xcb_get_property_reply_t> clients(static_cast<xcb_get_property_reply_t*>(
+        m_display.replyBefore(xcb_get_property(connection, 0, m_display.root(), m_clientListAtom, XCB_ATOM_WINDOW, 0, 4096).sequence,
+                              deadline)));
+    if (m_clientListAtom != XCB_ATOM_NONE && clients && clients->format == 32) {
+        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(clients.get()));
+        for (int i = 0; i < xcb_get_property_value_length(clients.get()) / 4; ++i)
+            candidates.append(ids[i]);
+    }
+    const XcbDisplayConnection::Reply<xcb_query_tree_reply_t> tree(static_cast<xcb_query_tree_reply_t*>(
+        m_display.replyBefore(xcb_query_tree(connection, m_display.root()).sequence, deadline)));
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+            candidates.append(children[i]);
+    }
+    for (const xcb_window_t candidate : std::as_const(candidates)) {
+        if ((candidate & ~mask) != client || candidate == owner->owner)
+            continue;
+        if (std::optional<FrontmostApplication> sibling = describe(candidate); sibling && sibling->pid > 0) {
+            sibling->window = owner->owner;
+            return sibling;
+        }
+    }
+    if (m_display.failed())
+        m_display.drop();
+    return application;
+}
+
+std::optional<FrontmostApplication> XcbFrontmostApplicationControl::describe(std::uint32_t window)
+{
+    xcb_connection_t* connection = m_display.get();
+    const qint64 deadline = m_display.replyDeadline();
+    using PropertyReply = XcbDisplayConnection::Reply<xcb_get_property_reply_t>;
+    const auto propertyReply = [&](xcb_get_property_cookie_t cookie) {
+        return PropertyReply(
+            static_cast<xcb_get_property_reply_t*>(m_display.replyBefore(cookie.sequence, deadline)));
+    };
     const auto pidCookie = xcb_get_property(connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1);
     const auto classCookie = xcb_get_property(connection, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256);
     PropertyReply pid = propertyReply(pidCookie);

@@ -31,6 +31,9 @@ public:
     std::optional<QString> unavailableReason() override;
     std::optional<FrontmostApplication> frontmostApplication() override;
     std::optional<FrontmostApplication> lastForeignApplication() override;
+    // The CLIPBOARD selection's owner window and its _NET_WM_PID (toolkits set
+    // it on the hidden window that serves the selection too).
+    std::optional<FrontmostApplication> clipboardOwner() override;
     // From now on, remembers each window that comes to the front and belongs
     // to another process than `ownPid`, following the root window's
     // _NET_ACTIVE_WINDOW changes on the event loop.
@@ -39,6 +42,8 @@ public:
     bool postPasteKeystroke() override;
 
 private:
+    // The window's process (_NET_WM_PID) and names; absent when the server failed.
+    std::optional<FrontmostApplication> describe(std::uint32_t window);
     bool connect();
     // Watches the root window's property changes on a fresh connection.
     void watchActiveWindow();
@@ -53,6 +58,8 @@ private:
     XcbDisplayConnection m_display;
     std::uint32_t m_activeWindowAtom = 0;
     std::uint32_t m_pidAtom = 0;
+    std::uint32_t m_clipboardAtom = 0;
+    std::uint32_t m_clientListAtom = 0;
     bool m_hasXTest = false;
     std::uint8_t m_controlKeycode = 0;
     std::uint8_t m_vKeycode = 0;
