@@ -54,7 +54,6 @@ OnboardingAssembly::OnboardingAssembly(const KitGraph& kit, ScreenFactory& scree
     m_probe = std::make_shared<LinuxPermissionProbe>(std::move(probe));
 
     OnboardingWindowController::Dependencies window;
-    window.dismissGuard = &screens.dismissGuard();
     window.notifications = &NotificationCenter::shared();
     window.wizard = [this, settings = kit.settings] {
         OnboardingWizardView::Dependencies wizard;

@@ -690,7 +690,7 @@ void ScreenFactory::showBatteryHistory()
         return askBeforeActing(parent, title, text, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete")));
     };
     auto* window = new BatteryHistoryWindow(new BatteryHistoryViewer(std::move(model), std::move(viewer)),
-                                            DesktopColorScheme::shared(), m_dismissGuard);
+                                            DesktopColorScheme::shared());
     m_historyWindow = window;
     window->showClearOf(popover, closePopover);
 }

@@ -132,7 +132,7 @@ void StorageAssembly::showSystemDataXRay()
                                    kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System Data (Other Storage) X-Ray & Deep Reclaimer")),
                                    QSize(SystemDataXRayView::defaultWidth, SystemDataXRayView::defaultHeight),
                                    QSize(SystemDataXRayView::minimumWidth, SystemDataXRayView::minimumHeight)},
-                                  new SystemDataXRayView(std::move(services)), &DesktopColorScheme::shared(), m_deps.dismissGuard);
+                                  new SystemDataXRayView(std::move(services)), &DesktopColorScheme::shared());
         });
     m_systemDataWindow->show();
 }
@@ -151,7 +151,7 @@ void StorageAssembly::showDiskMap()
             return new KeptWindow({QStringLiteral("diskMapWindow"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rarir Ozev")),
                                    QSize(RarirOzevView::defaultWidth, RarirOzevView::defaultHeight),
                                    QSize(RarirOzevView::minimumWidth, RarirOzevView::minimumHeight)},
-                                  new RarirOzevView(std::move(services)), &DesktopColorScheme::shared(), m_deps.dismissGuard);
+                                  new RarirOzevView(std::move(services)), &DesktopColorScheme::shared());
         });
     m_diskMapWindow->show();
 }
@@ -180,7 +180,7 @@ void StorageAssembly::showLargestFiles()
             return new KeptWindow({QStringLiteral("largeFilesWindow"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Largest Files on Disk")),
                                    QSize(LargeFilesView::defaultWidth, LargeFilesView::defaultHeight),
                                    QSize(LargeFilesView::minimumWidth, LargeFilesView::minimumHeight)},
-                                  new LargeFilesView(std::move(services)), &DesktopColorScheme::shared(), m_deps.dismissGuard);
+                                  new LargeFilesView(std::move(services)), &DesktopColorScheme::shared());
         });
     m_largeFilesWindow->show();
 }

@@ -2,8 +2,8 @@
 // step, back, Return as the primary button), what ending it writes and in
 // which order, that closing it writes nothing; the permission monitor over
 // a fake probe on a clock the test moves; how each permission row reads; the
-// workspace presets; the window (one at a time, the corner it steps aside to,
-// the popover's guard); and a contact sheet of every step.
+// workspace presets; the window (one at a time, the corner it steps aside to);
+// and a contact sheet of every step.
 #include "Quorvel/Dashboard/MotionPreference.h"
 #include "Quorvel/Dashboard/QuorvelMark.h"
 #include "Quorvel/Onboarding/OnboardingMotion.h"
@@ -18,7 +18,6 @@
 #include "tests/support/TestSupport.h"
 
 #include "QuorvelKit/Foundation/NotificationCenter.h"
-#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 
@@ -635,7 +634,6 @@ protected:
         : settings(folder.filePath(QStringLiteral("quorvel.conf"))), visibility(settings), motion(true)
     {
         OnboardingWindowController::Dependencies deps;
-        deps.dismissGuard = &guard;
         deps.notifications = &notifications;
         deps.wizard = [this] {
             OnboardingWizardView::Dependencies wizard;
@@ -654,13 +652,12 @@ protected:
     FeatureVisibilityStore visibility;
     MotionPreference motion;
     NotificationCenter notifications;
-    PopoverDismissGuard guard;
     ManualClock clock;
     FakeProbe probe;
     std::unique_ptr<OnboardingWindowController> controller;
 };
 
-TEST_F(OnboardingWindow, ShownTwiceItIsOneWindowThatKeepsThePopoverOpen)
+TEST_F(OnboardingWindow, ShownTwiceItIsOneWindow)
 {
     controller->show();
     QPointer<QWidget> first = controller->window();
@@ -675,7 +672,6 @@ TEST_F(OnboardingWindow, ShownTwiceItIsOneWindowThatKeepsThePopoverOpen)
     EXPECT_EQ(first->minimumSize(), first->maximumSize()) << "it cannot be resized";
     EXPECT_TRUE(first->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(first->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(guard.isBlocked()) << "the popover stays open while it is shown";
 
     // Closed by the user: nothing is written, and the next one starts over.
     QSignalSpy closed(controller.get(), &OnboardingWindowController::closed);
@@ -684,7 +680,6 @@ TEST_F(OnboardingWindow, ShownTwiceItIsOneWindowThatKeepsThePopoverOpen)
     ASSERT_TRUE(test::waitUntil([&] { return first.isNull(); }));
     EXPECT_EQ(closed.size(), 1);
     EXPECT_EQ(controller->window(), nullptr);
-    EXPECT_FALSE(guard.isBlocked());
     EXPECT_FALSE(visibility.hasCompletedOnboarding());
     controller->show();
     EXPECT_EQ(controller->windowsMade(), 2);

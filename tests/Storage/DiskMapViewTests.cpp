@@ -304,7 +304,7 @@ TEST_F(DiskMapWindowTest, TheKeptWindowComesBackWithItsFolderWithoutScanningAgai
         ++made;
         view = new RarirOzevView(services());
         return new KeptWindow({QStringLiteral("diskMapWindow"), QStringLiteral("Rarir Ozev"), QSize(720, 560), QSize(480, 360)}, view,
-                              nullptr, nullptr);
+                              nullptr);
     });
     controller.show();
     roots.answer(0, RarirOzevNode::make(home, 10, true, std::nullopt));
