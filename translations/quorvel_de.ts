@@ -4546,7 +4546,7 @@ Inhalt:
         <translation>Messwerte der Übersicht &amp; smarte Hinweise</translation>
     </message>
     <message>
-        <source>Battery Health &amp; %80 Charge Alerts</source>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
         <translation>Akkuzustand &amp; Hinweise bei 80 % Ladung</translation>
     </message>
     <message>
@@ -11376,6 +11376,10 @@ Inhalt:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>Es wurde kein Speicher freigegeben: %@ verfügbar</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>CPU, Arbeitsspeicher, Festplatte und Netzwerk live, ganz ohne Last im Hintergrund.</translation>
     </message>
 </context>
 </TS>

@@ -4290,7 +4290,7 @@ Contenu :
         <translation>Mesures de la vue d’ensemble et conseils intelligents</translation>
     </message>
     <message>
-        <source>Battery Health &amp; %80 Charge Alerts</source>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
         <translation>État de la batterie et alertes de charge à 80 %</translation>
     </message>
     <message>
@@ -11376,6 +11376,10 @@ Contenu :
     <message>
         <source>No memory was released: %@ available</source>
         <translation>Aucune mémoire n’a été libérée : %@ disponible</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>Processeur, mémoire, disque et réseau en direct, sans aucune consommation en arrière-plan.</translation>
     </message>
 </context>
 </TS>

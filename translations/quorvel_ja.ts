@@ -4290,7 +4290,7 @@ Payload:
         <translation>概要の計測とスマートインサイト</translation>
     </message>
     <message>
-        <source>Battery Health &amp; %80 Charge Alerts</source>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
         <translation>バッテリーの状態と 80% 充電の通知</translation>
     </message>
     <message>
@@ -11308,6 +11308,10 @@ Payload:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>メモリは解放されませんでした: 利用可能 %@</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>CPU、メモリ、ディスク、ネットワークをリアルタイムで表示。バックグラウンドの負荷はゼロです。</translation>
     </message>
 </context>
 </TS>

@@ -4290,8 +4290,8 @@ Inhoud:
         <translation>Overzichtsmetingen en slimme inzichten</translation>
     </message>
     <message>
-        <source>Battery Health &amp; %80 Charge Alerts</source>
-        <translation>Accuconditie en laadmeldingen bij %80</translation>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
+        <translation>Accuconditie en laadmeldingen bij 80%</translation>
     </message>
     <message>
         <source>System Cleaner &amp; Privacy Shields</source>
@@ -11376,6 +11376,10 @@ Inhoud:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>Er is geen geheugen vrijgemaakt: %@ beschikbaar</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>Live cijfers van CPU, RAM, schijf en netwerk, zonder belasting op de achtergrond.</translation>
     </message>
 </context>
 </TS>

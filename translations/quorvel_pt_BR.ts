@@ -4290,7 +4290,7 @@ Conteúdo:
         <translation>Telemetria geral e sugestões inteligentes</translation>
     </message>
     <message>
-        <source>Battery Health &amp; %80 Charge Alerts</source>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
         <translation>Saúde da bateria e alertas de carga em 80%</translation>
     </message>
     <message>
@@ -11376,6 +11376,10 @@ Conteúdo:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>Nenhuma memória foi liberada: %@ disponível</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>CPU, RAM, disco e rede ao vivo, sem nenhum consumo em segundo plano.</translation>
     </message>
 </context>
 </TS>

@@ -4290,7 +4290,7 @@ Payload:
         <translation>Genel Bakış Telemetrisi ve Akıllı Öneriler</translation>
     </message>
     <message>
-        <source>Battery Health &amp; %80 Charge Alerts</source>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
         <translation>Pil Sağlığı ve %80 Şarj Uyarıları</translation>
     </message>
     <message>
@@ -11308,6 +11308,10 @@ Payload:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>Hiç bellek serbest bırakılmadı: %@ kullanılabilir</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>Arka planda hiç yük bindirmeden canlı CPU, RAM, disk ve ağ değerleri.</translation>
     </message>
 </context>
 </TS>

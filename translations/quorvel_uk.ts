@@ -4290,8 +4290,8 @@ Payload:
         <translation>Телеметрія огляду й розумні поради</translation>
     </message>
     <message>
-        <source>Battery Health &amp; %80 Charge Alerts</source>
-        <translation>Стан акумулятора й сповіщення про заряд %80</translation>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
+        <translation>Стан акумулятора й сповіщення про заряд 80%</translation>
     </message>
     <message>
         <source>System Cleaner &amp; Privacy Shields</source>
@@ -11444,6 +11444,10 @@ Payload:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>Пам’ять не звільнено: доступно %@</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>Процесор, пам’ять, диск і мережа наживо без жодного навантаження у фоні.</translation>
     </message>
 </context>
 </TS>

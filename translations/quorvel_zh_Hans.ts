@@ -4290,8 +4290,8 @@ Payload:
         <translation>概览遥测与智能洞察</translation>
     </message>
     <message>
-        <source>Battery Health &amp; %80 Charge Alerts</source>
-        <translation>电池健康与 %80 充电提醒</translation>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
+        <translation>电池健康与 80% 充电提醒</translation>
     </message>
     <message>
         <source>System Cleaner &amp; Privacy Shields</source>
@@ -11308,6 +11308,10 @@ Payload:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>未释放任何内存：可用 %@</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>实时显示 CPU、内存、磁盘和网络数据，后台零消耗。</translation>
     </message>
 </context>
 </TS>

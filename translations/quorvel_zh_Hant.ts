@@ -4290,8 +4290,8 @@ Payload:
         <translation>概覽遙測與智慧洞察</translation>
     </message>
     <message>
-        <source>Battery Health &amp; %80 Charge Alerts</source>
-        <translation>電池健康與 %80 充電提醒</translation>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
+        <translation>電池健康與 80% 充電提醒</translation>
     </message>
     <message>
         <source>System Cleaner &amp; Privacy Shields</source>
@@ -11308,6 +11308,10 @@ Payload:
     <message>
         <source>No memory was released: %@ available</source>
         <translation>未釋放任何記憶體：可用 %@</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>即時顯示 CPU、記憶體、磁碟和網路數據，背景零消耗。</translation>
     </message>
 </context>
 </TS>

@@ -117,7 +117,7 @@ const PermissionFacts onOpenbox = factsOf(Camera::noDevice, Microphone::noSoundS
 // The wizard over settings of its own, a fake probe and a hand-moved clock.
 class Wizard {
 public:
-    explicit Wizard(bool reduceMotion = true, bool phonePaired = false)
+    explicit Wizard(bool reduceMotion = true, bool phonePaired = false, bool hasBattery = true)
         : settings(folder.filePath(QStringLiteral("quorvel.conf"))), visibility(settings), motion(reduceMotion)
     {
         OnboardingWizardView::Dependencies deps;
@@ -133,6 +133,9 @@ public:
         };
         deps.phonePaired = [phonePaired] { return phonePaired; };
         deps.onFinish = [this] { ++finished; };
+        deps.hasBattery = hasBattery;
+        deps.launchAtLogin = true;
+        deps.applyLaunchAtLogin = [this](bool on) { loginAnswers.append(on); };
         notifications.observe(QString::fromLatin1(OnboardingWizardView::opensSystemSettings), &notifications,
                               [this](const QVariantMap&) { events.append(QStringLiteral("notification")); });
         QObject::connect(&settings, &Settings::valueChanged, &settings, [this](const QString& key) { written.append(key); });
@@ -175,6 +178,7 @@ public:
     QStringList events;
     QStringList written;
     int finished = 0;
+    QList<bool> loginAnswers;
     std::unique_ptr<OnboardingWizardView> view;
 };
 
@@ -316,6 +320,70 @@ TEST(OnboardingWizard, EndingWritesTheSwitchesFirstAndTheFlagLast)
         for (const QString& key : moduleKeys())
             stored.append(w.settings.boolValue(key));
         EXPECT_EQ(stored, *c.modules);
+    }
+}
+
+TEST(OnboardingWizard, TheWelcomeStepAsksAboutLaunchAtLoginAndOnlyAnEndAppliesTheAnswer)
+{
+    const auto switchOff = [](Wizard& w) {
+        ASSERT_TRUE(w.view->launchAtLoginSwitch());
+        QAbstractButton* toggle = w.view->launchAtLoginSwitch();
+        ASSERT_TRUE(toggle);
+        EXPECT_TRUE(toggle->isChecked()) << "on by default";
+        Wizard::click(toggle);
+    };
+    const struct {
+        const char* name;
+        std::function<void(Wizard&)> steps;
+        QList<bool> applied;
+    } cases[] = {
+        {"skipped as it stands", [](Wizard& w) { Wizard::click(w.view->skipButton()); }, {true}},
+        {"switched off, then skipped",
+         [&](Wizard& w) {
+             switchOff(w);
+             Wizard::click(w.view->skipButton());
+         },
+         {false}},
+        {"switched off, to the end and back again, then finished",
+         [&](Wizard& w) {
+             switchOff(w);
+             w.next();
+             EXPECT_FALSE(w.view->launchAtLoginSwitch()->isVisible()) << "asked on the first step only";
+             w.back();
+             EXPECT_TRUE(w.view->launchAtLoginSwitch()->isVisible()) << "back on the first step, it is asked again";
+             EXPECT_FALSE(w.view->launchAtLoginSwitch()->isChecked()) << "the answer survives the way back";
+             w.next();
+             w.next();
+             w.next();
+         },
+         {false}},
+        {"finished as it stands",
+         [](Wizard& w) {
+             w.next();
+             w.next();
+             w.next();
+         },
+         {true}},
+        {"closed before the end", [](Wizard& w) { w.view.reset(); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wizard w;
+        c.steps(w);
+        EXPECT_EQ(w.loginAnswers, c.applied);
+    }
+}
+
+TEST(OnboardingWizard, TheWelcomeNamesBatteryHealthOnlyOnAComputerWithABattery)
+{
+    for (const bool battery : {true, false}) {
+        SCOPED_TRACE(battery ? "with a battery" : "without one");
+        Wizard w(true, false, battery);
+        QStringList texts;
+        for (const QLabel* label : w.view->page()->findChildren<QLabel*>())
+            texts.append(label->text());
+        EXPECT_EQ(texts.join(QLatin1Char(' ')).contains(QLatin1String("battery health"), Qt::CaseInsensitive), battery)
+            << texts.join(QLatin1String(" | ")).toStdString();
     }
 }
 
@@ -554,9 +622,9 @@ TEST(OnboardingWizard, TheWorkspaceShowsWhatEachPresetHolds)
     EXPECT_TRUE(page->card(OnboardingModulePreset::core)->isSelected());
     EXPECT_FALSE(page->card(OnboardingModulePreset::all)->isSelected());
     EXPECT_EQ(page->featureLines(),
-              (QStringList{"Overview Telemetry & Smart Insights", "Battery Health & %80 Charge Alerts",
+              (QStringList{"Overview Telemetry & Smart Insights", "Battery Health & 80% Charge Alerts",
                            "System Cleaner & Privacy Shields", "Extra Studio tools hidden for a clean popover"}))
-        << "the percent sign first, as written";
+        << "English puts the percent sign after the number";
     EXPECT_TRUE(OnboardingWorkspacePage::features(OnboardingModulePreset::core).last().dimmed);
     Wizard::click(page->card(OnboardingModulePreset::core));
     EXPECT_EQ(chosen.size(), 1) << "the chosen card again changes nothing";
