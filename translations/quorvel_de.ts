@@ -11540,5 +11540,13 @@ Inhalt:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>Nach %@ Objekten in einem Ordner angehalten: größere Dateien können fehlen</translation>
     </message>
+<message>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
+        <translation>Akkuzustand &amp; Hinweise bei 80 % Ladung</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>CPU, Arbeitsspeicher, Festplatte und Netzwerk live, ganz ohne Last im Hintergrund.</translation>
+    </message>
 </context>
 </TS>

@@ -11540,5 +11540,13 @@ Contenu :
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>Arrêté après %@ éléments dans un dossier : des fichiers plus gros peuvent manquer</translation>
     </message>
+<message>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
+        <translation>État de la batterie et alertes de charge à 80 %</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>Processeur, mémoire, disque et réseau en direct, sans aucune consommation en arrière-plan.</translation>
+    </message>
 </context>
 </TS>

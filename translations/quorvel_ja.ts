@@ -11472,5 +11472,13 @@ Payload:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>フォルダー内の %@ 項目で停止しました：より大きなファイルが漏れている可能性があります</translation>
     </message>
+<message>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
+        <translation>バッテリーの状態と 80% 充電の通知</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>CPU、メモリ、ディスク、ネットワークをリアルタイムで表示。バックグラウンドの負荷はゼロです。</translation>
+    </message>
 </context>
 </TS>

@@ -11540,5 +11540,13 @@ Inhoud:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>Gestopt na %@ items in een map: grotere bestanden kunnen ontbreken</translation>
     </message>
+<message>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
+        <translation>Accuconditie en laadmeldingen bij 80%</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>Live cijfers van CPU, RAM, schijf en netwerk, zonder belasting op de achtergrond.</translation>
+    </message>
 </context>
 </TS>

@@ -11540,5 +11540,13 @@ Conteúdo:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>Parou após %@ itens em uma pasta: arquivos maiores podem estar faltando</translation>
     </message>
+<message>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
+        <translation>Saúde da bateria e alertas de carga em 80%</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>CPU, RAM, disco e rede ao vivo, sem nenhum consumo em segundo plano.</translation>
+    </message>
 </context>
 </TS>

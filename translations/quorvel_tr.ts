@@ -11472,5 +11472,13 @@ Payload:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>Bir klasörde %@ öğeden sonra durdu: daha büyük dosyalar eksik olabilir</translation>
     </message>
+<message>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
+        <translation>Pil Sağlığı ve %80 Şarj Uyarıları</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>Arka planda hiç yük bindirmeden canlı CPU, RAM, disk ve ağ değerleri.</translation>
+    </message>
 </context>
 </TS>

@@ -11608,5 +11608,13 @@ Payload:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>Зупинено після %@ елементів у теці: більші файли можуть бути пропущені</translation>
     </message>
+<message>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
+        <translation>Стан акумулятора й сповіщення про заряд 80%</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>Процесор, пам’ять, диск і мережа наживо без жодного навантаження у фоні.</translation>
+    </message>
 </context>
 </TS>

@@ -11472,5 +11472,13 @@ Payload:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>在一个文件夹中检查 %@ 个项目后停止：可能遗漏更大的文件</translation>
     </message>
+<message>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
+        <translation>电池健康与 80% 充电提醒</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>实时显示 CPU、内存、磁盘和网络数据，后台零消耗。</translation>
+    </message>
 </context>
 </TS>

@@ -11472,5 +11472,13 @@ Payload:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>在一個資料夾中檢查 %@ 個項目後停止：可能遺漏更大的檔案</translation>
     </message>
+<message>
+        <source>Battery Health &amp; 80% Charge Alerts</source>
+        <translation>電池健康與 80% 充電提醒</translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk and network figures with zero background drain.</source>
+        <translation>即時顯示 CPU、記憶體、磁碟和網路數據，背景零消耗。</translation>
+    </message>
 </context>
 </TS>

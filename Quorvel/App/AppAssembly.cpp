@@ -438,7 +438,12 @@ void AppAssembly::finishLaunching()
     //
     // No other copy is looked for a second time: this one holds the
     // single-instance lock for as long as it runs, so none can have started.
-    LaunchAtLoginPreference::shared().setupDefaultIfNeeded();
+    // The first-run wizard asks whether to start at login: until it is
+    // finished or skipped, no autostart entry is written.
+    if (FeatureVisibilityStore::shared().hasCompletedOnboarding())
+        LaunchAtLoginPreference::shared().setupDefaultIfNeeded();
+    else
+        LaunchAtLoginPreference::shared().repairIfNeeded();
     // Applications a run that ended without its quit steps (a crash, a kill)
     // left frozen run again.
     if (const int resumed = ProcessManager::shared().resumeLeftFrozen())

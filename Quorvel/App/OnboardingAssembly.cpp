@@ -14,9 +14,11 @@
 #include "QuorvelKit/Platform/Linux/LinuxPermissionProbe.h"
 #include "QuorvelKit/Platform/Linux/Media/PulseAudioBackend.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalSetting.h"
+#include "QuorvelKit/Platform/Linux/Sysfs/PowerSupplyRegistry.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbWindowStates.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
+#include "QuorvelKit/Stores/LaunchAtLoginPreference.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -54,7 +56,6 @@ OnboardingAssembly::OnboardingAssembly(const KitGraph& kit, ScreenFactory& scree
     m_probe = std::make_shared<LinuxPermissionProbe>(std::move(probe));
 
     OnboardingWindowController::Dependencies window;
-    window.dismissGuard = &screens.dismissGuard();
     window.notifications = &NotificationCenter::shared();
     window.wizard = [this, settings = kit.settings] {
         OnboardingWizardView::Dependencies wizard;
@@ -70,6 +71,13 @@ OnboardingAssembly::OnboardingAssembly(const KitGraph& kit, ScreenFactory& scree
         wizard.hasPane = [panes = m_panes.get()](OnboardingSettingsPane pane) { return panes->isAvailable(paneOf(pane)); };
         wizard.openPane = [panes = m_panes.get()](OnboardingSettingsPane pane) { return panes->open(paneOf(pane)); };
         wizard.phonePaired = [settings] { return settings->boolValue(QString::fromLatin1(LanAssembly::pairedRequesterKey)); };
+        // The machine's own battery, straight from sysfs (no bus call).
+        wizard.hasBattery = PowerSupplyRegistry(QStringLiteral("/"), nullptr).read().has_value();
+        // On the first run, on as the first-start default is; asked again
+        // later, as it is now.
+        LaunchAtLoginPreference& login = LaunchAtLoginPreference::shared();
+        wizard.launchAtLogin = login.isFirstStartPending() || login.isEnabled();
+        wizard.applyLaunchAtLogin = [login = &login](bool on) { login->applyFirstRunChoice(on); };
         return wizard;
     };
     // On every workspace through the X server, over the connection Qt makes

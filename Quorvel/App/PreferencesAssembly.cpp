@@ -51,7 +51,6 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, Parts parts, AppLa
     services.settings = kit.settings;
     services.updater = &screens.updater();
     services.colorScheme = &DesktopColorScheme::shared();
-    services.dismissGuard = &screens.dismissGuard();
     // The package carries one version; it has no separate build number.
     services.shortVersion = QStringLiteral(QUORVEL_VERSION);
     // "mailto" links go to the program the desktop set up for them (xdg-email asks the same table).

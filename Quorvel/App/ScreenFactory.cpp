@@ -421,7 +421,7 @@ void ScreenFactory::showBatteryHistory()
     }
     auto viewer = m_powerPart->historyViewer([this] { return std::make_unique<TelemetryStore>(storeSources()); });
     auto* window = new BatteryHistoryWindow(new BatteryHistoryViewer(m_powerPart->makeHistoryModel(), std::move(viewer)),
-                                            DesktopColorScheme::shared(), m_dismissGuard);
+                                            DesktopColorScheme::shared());
     m_historyWindow = window;
     window->showClearOf(popover, closePopover);
 }

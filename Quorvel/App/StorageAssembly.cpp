@@ -162,7 +162,7 @@ void StorageAssembly::showSystemDataXRay()
                                    kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System Data (Other Storage) X-Ray & Deep Reclaimer")),
                                    QSize(SystemDataXRayView::defaultWidth, SystemDataXRayView::defaultHeight),
                                    QSize(SystemDataXRayView::minimumWidth, SystemDataXRayView::minimumHeight)},
-                                  new SystemDataXRayView(std::move(services)), &DesktopColorScheme::shared(), m_deps.dismissGuard);
+                                  new SystemDataXRayView(std::move(services)), &DesktopColorScheme::shared());
         });
     m_systemDataWindow->show();
 }
@@ -184,7 +184,7 @@ void StorageAssembly::showDiskMap()
             return new KeptWindow({QStringLiteral("diskMapWindow"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Disk Map")),
                                    QSize(DiskMapView::defaultWidth, DiskMapView::defaultHeight),
                                    QSize(DiskMapView::minimumWidth, DiskMapView::minimumHeight)},
-                                  new DiskMapView(std::move(services)), &DesktopColorScheme::shared(), m_deps.dismissGuard);
+                                  new DiskMapView(std::move(services)), &DesktopColorScheme::shared());
         });
     m_diskMapWindow->show();
 }
@@ -214,7 +214,7 @@ void StorageAssembly::showLargestFiles()
             return new KeptWindow({QStringLiteral("largeFilesWindow"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Largest Files on Disk")),
                                    QSize(LargeFilesView::defaultWidth, LargeFilesView::defaultHeight),
                                    QSize(LargeFilesView::minimumWidth, LargeFilesView::minimumHeight)},
-                                  new LargeFilesView(std::move(services)), &DesktopColorScheme::shared(), m_deps.dismissGuard);
+                                  new LargeFilesView(std::move(services)), &DesktopColorScheme::shared());
         });
     m_largeFilesWindow->show();
 }

@@ -36,7 +36,7 @@ struct DisksTabServices;
 class StorageAssembly {
 public:
     struct Dependencies {
-        PopoverDismissGuard* dismissGuard = nullptr; // held while a window or a question is up
+        PopoverDismissGuard* dismissGuard = nullptr; // held while a question is up
         std::function<FileRevealer*()> revealer;     // the file manager, once the screens' root has one
         std::function<SystemCleanerEngine&()> systemCleaner;
         DBusClient* dbus = nullptr;                // UDisks and UPower

@@ -32,12 +32,12 @@ Q_LOGGING_CATEGORY(lcStudioFiles, "quorvel.app.studio.files")
 
 namespace quorvel {
 
-// The Studio's window: closing it hides it. It holds the popover's guard
-// while it is shown (a minimised window is still shown) and says when it has
-// been put away.
+// The Studio's window: closing it hides it, and it says when it has been
+// put away (a minimised window is still shown). It holds no popover guard:
+// it takes the focus, and an open popover closes instead of covering it.
 class StudioWindow final : public QWidget {
 public:
-    explicit StudioWindow(PopoverDismissGuard& guard) : QWidget(nullptr, Qt::Window), m_guard(guard)
+    StudioWindow() : QWidget(nullptr, Qt::Window)
     {
         setObjectName(QStringLiteral("ScreenshotStudioWindow"));
         setAttribute(Qt::WA_DeleteOnClose, false);
@@ -45,12 +45,6 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
     }
-    ~StudioWindow() override
-    {
-        if (m_holding)
-            m_guard.release();
-    }
-
     std::function<void()> putAway;
     // Whether a close by the window's frame may go on.
     std::function<bool()> mayClose;
@@ -64,28 +58,12 @@ protected:
         }
         QWidget::closeEvent(event);
     }
-    void showEvent(QShowEvent* event) override
-    {
-        QWidget::showEvent(event);
-        if (!m_holding) {
-            m_holding = true;
-            m_guard.retain();
-        }
-    }
     void hideEvent(QHideEvent* event) override
     {
         QWidget::hideEvent(event);
-        if (event->spontaneous() || !m_holding)
-            return;
-        m_holding = false;
-        m_guard.release();
-        if (putAway)
+        if (!event->spontaneous() && putAway)
             putAway();
     }
-
-private:
-    PopoverDismissGuard& m_guard;
-    bool m_holding = false;
 };
 
 namespace {
@@ -221,7 +199,7 @@ void ScreenshotEditorWindowController::makeWindow()
 {
     if (m_window)
         return;
-    m_window = std::make_unique<StudioWindow>(m_deps.dismissGuard);
+    m_window = std::make_unique<StudioWindow>();
     m_window->putAway = [this] { dropTemporaryCopy(); };
     m_window->mayClose = [this] { return mayClose(); };
     m_window->setMinimumSize(minimumWindowSize);

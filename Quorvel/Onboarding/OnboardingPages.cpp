@@ -103,18 +103,26 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF mark(m_logo->mark()->mapTo(this, QPoint(0, 0)), QSizeF(markSide, markSide));
-        QPainterPath glowShape;
-        glowShape.addEllipse(QRectF(mark.center() - QPointF(55, 55), QSizeF(110, 110)));
-        const paint::ShadowImage glow =
-            paint::renderShadow(glowShape, withOpacity(QuorvelBrand::accent(), 0.35), 34, devicePixelRatioF());
-        p.drawImage(glow.origin, glow.image);
-        const paint::ShadowImage shadow = paint::renderRoundedRectShadow(
-            mark.size(), tileRadius(), QColor::fromRgbF(0, 0, 0, 0.4f), 18, devicePixelRatioF());
-        p.drawImage(shadow.origin + mark.topLeft() + QPointF(0, 10), shadow.image);
+        // Blurred once per pixel ratio: the breathing mark above repaints
+        // this part of the column at every frame, and a blur each time cost
+        // the better part of a core.
+        const double scale = devicePixelRatioF();
+        if (!m_glow || m_scale != scale) {
+            QPainterPath glowShape;
+            glowShape.addEllipse(QRectF(-55, -55, 110, 110));
+            m_glow = paint::renderShadow(glowShape, withOpacity(QuorvelBrand::accent(), 0.35), 34, scale);
+            m_shadow = paint::renderRoundedRectShadow(mark.size(), tileRadius(), QColor::fromRgbF(0, 0, 0, 0.4f), 18, scale);
+            m_scale = scale;
+        }
+        p.drawImage(m_glow->origin + mark.center(), m_glow->image);
+        p.drawImage(m_shadow->origin + mark.topLeft() + QPointF(0, 10), m_shadow->image);
     }
 
 private:
     QPointer<WelcomeLogo> m_logo;
+    std::optional<paint::ShadowImage> m_glow;
+    std::optional<paint::ShadowImage> m_shadow;
+    double m_scale = 0;
 };
 
 // One feature row of the welcome page: a tile, its title and detail, on a card.
@@ -196,7 +204,13 @@ QScrollArea* OnboardingPage::scrollArea(QWidget* content, QWidget* parent)
 
 // ---- OnboardingWelcomePage -----------------------------------------------------------------
 
-OnboardingWelcomePage::OnboardingWelcomePage(const MotionPreference& motion, QWidget* parent)
+const char* OnboardingWelcomePage::telemetryDetail(bool hasBattery)
+{
+    return hasBattery ? QT_TRANSLATE_NOOP("Quorvel", "Live CPU, RAM, disk, and true chemical battery health with zero background drain.")
+                      : QT_TRANSLATE_NOOP("Quorvel", "Live CPU, RAM, disk and network figures with zero background drain.");
+}
+
+OnboardingWelcomePage::OnboardingWelcomePage(const MotionPreference& motion, bool hasBattery, QWidget* parent)
     : OnboardingPage(motion, parent)
 {
     setObjectName(QStringLiteral("welcomePage"));
@@ -236,8 +250,8 @@ OnboardingWelcomePage::OnboardingWelcomePage(const MotionPreference& motion, QWi
         const char* detail;
     };
     const Feature features[] = {
-        {"bolt.batteryblock.fill", onboarding::hue(&SystemColors::green), QT_TRANSLATE_NOOP("Quorvel", "Real Hardware Telemetry"),
-         QT_TRANSLATE_NOOP("Quorvel", "Live CPU, RAM, disk, and true chemical battery health with zero background drain.")},
+        {hasBattery ? "bolt.batteryblock.fill" : "cpu", onboarding::hue(&SystemColors::green),
+         QT_TRANSLATE_NOOP("Quorvel", "Real Hardware Telemetry"), telemetryDetail(hasBattery)},
         {"sparkles", QuorvelBrand::accentLight(), QT_TRANSLATE_NOOP("Quorvel", "Trash-First Safe Cleaning"),
          QT_TRANSLATE_NOOP("Quorvel", "Files move to Trash so nothing is lost permanently unless you empty it.")},
         {"lock.shield.fill", onboarding::hue(&SystemColors::blue), QT_TRANSLATE_NOOP("Quorvel", "0% Telemetry, 100% On-Device"),
@@ -249,6 +263,7 @@ OnboardingWelcomePage::OnboardingWelcomePage(const MotionPreference& motion, QWi
     for (const Feature& f : features)
         rows->addWidget(block(featureRow(QString::fromLatin1(f.symbol), f.tint, f.title, f.detail), index++));
     stack->addLayout(rows);
+
 
     m_scroll = scrollArea(m_column, this);
     auto* page = column(this, 0);
@@ -475,7 +490,7 @@ QList<OnboardingWorkspacePage::Feature> OnboardingWorkspacePage::features(Onboar
         };
     return {
         {QT_TRANSLATE_NOOP("Quorvel", "Overview Telemetry & Smart Insights"), "checkmark.circle.fill", false},
-        {QT_TRANSLATE_NOOP("Quorvel", "Battery Health & %80 Charge Alerts"), "checkmark.circle.fill", false},
+        {QT_TRANSLATE_NOOP("Quorvel", "Battery Health & 80% Charge Alerts"), "checkmark.circle.fill", false},
         {QT_TRANSLATE_NOOP("Quorvel", "System Cleaner & Privacy Shields"), "checkmark.circle.fill", false},
         {QT_TRANSLATE_NOOP("Quorvel", "Extra Studio tools hidden for a clean popover"), "eye.slash", true},
     };
@@ -572,7 +587,7 @@ void OnboardingWorkspacePage::fillFeatures()
         const QColor symbolColor = f.dimmed ? white(0.55) : QuorvelBrand::accentLight();
         row->addWidget(new SymbolView(QString::fromLatin1(f.symbol), 14, ink::fixed(symbolColor), QSize(16, 16), line),
                        0, Qt::AlignVCenter);
-        // The text is shown as written: "%80" is no format.
+        // The text is shown as written: each catalogue puts the percent its own way ("80 %", "%80").
         row->addWidget(onboarding::label(kit::tr(f.text), onboarding::subheadline(), white(f.dimmed ? 0.55 : 1), true, line), 1);
         m_features->addWidget(line);
         line->show();

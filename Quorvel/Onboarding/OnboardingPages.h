@@ -65,10 +65,15 @@ private:
 
 // Step 0: the logo, the welcome title and three feature rows, centred when
 // they fit and scrolling when they do not.
+//
+// The telemetry row names battery health only on a computer with a battery.
 class OnboardingWelcomePage final : public OnboardingPage {
     Q_OBJECT
 public:
-    explicit OnboardingWelcomePage(const MotionPreference& motion, QWidget* parent = nullptr);
+    OnboardingWelcomePage(const MotionPreference& motion, bool hasBattery, QWidget* parent = nullptr);
+
+    // The telemetry row's detail, as the page words it for such a computer.
+    static const char* telemetryDetail(bool hasBattery);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -2,7 +2,6 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
-#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -19,25 +18,20 @@ namespace quorvel {
 
 namespace {
 
-// The onboarding window: it holds the popover's dismissal guard while it is
-// shown, and deletes itself (with its wizard) once closed.
+// The onboarding window: it deletes itself (with its wizard) once closed.
+// It holds no popover dismissal guard: it takes the focus, and an open
+// popover closes instead of covering it.
 class OnboardingWindow final : public QWidget {
 public:
     // Called once the window has accepted to close (it is deleted a moment later).
     std::function<void()> closing;
 
-    explicit OnboardingWindow(PopoverDismissGuard* guard)
+    OnboardingWindow()
         : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowCloseButtonHint)
-        , m_guard(guard)
     {
         setAttribute(Qt::WA_DeleteOnClose);
         setObjectName(QStringLiteral("onboardingWindow"));
-    }
-    ~OnboardingWindow() override
-    {
-        if (m_holding && m_guard)
-            m_guard->release();
     }
 
 protected:
@@ -47,27 +41,6 @@ protected:
         if (event->isAccepted() && closing)
             closing();
     }
-    void showEvent(QShowEvent* event) override
-    {
-        QWidget::showEvent(event);
-        if (!m_holding && m_guard) {
-            m_holding = true;
-            m_guard->retain();
-        }
-    }
-    void hideEvent(QHideEvent* event) override
-    {
-        QWidget::hideEvent(event);
-        // A minimized window is still open; only a real hide lets the popover go.
-        if (!event->spontaneous() && m_holding && m_guard) {
-            m_holding = false;
-            m_guard->release();
-        }
-    }
-
-private:
-    PopoverDismissGuard* m_guard;
-    bool m_holding = false;
 };
 
 } // namespace
@@ -93,7 +66,7 @@ QWidget* OnboardingWindowController::window() const
 
 void OnboardingWindowController::makeWindow()
 {
-    auto* window = new OnboardingWindow(m_deps.dismissGuard);
+    auto* window = new OnboardingWindow;
     OnboardingWizardView::Dependencies wizard = m_deps.wizard();
     // The wizard's end closes its window.
     wizard.onFinish = [window = QPointer<QWidget>(window)] {

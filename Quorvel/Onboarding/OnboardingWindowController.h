@@ -11,7 +11,6 @@
 namespace quorvel {
 
 class NotificationCenter;
-class PopoverDismissGuard;
 
 // The first-run window: made on demand around a new wizard, 560 × 620 and
 // fixed (it can be closed, neither resized nor minimized), above other
@@ -32,7 +31,6 @@ public:
     struct Dependencies {
         // The wizard's parts; its onFinish is the controller's (it closes the window).
         std::function<OnboardingWizardView::Dependencies()> wizard;
-        PopoverDismissGuard* dismissGuard = nullptr;
         NotificationCenter* notifications = nullptr;
         // Puts the window on every workspace; none where the window system has no such thing.
         std::function<void(QWidget*)> keepOnAllWorkspaces;

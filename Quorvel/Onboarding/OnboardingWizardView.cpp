@@ -2,6 +2,7 @@
 
 #include "Quorvel/Parts/MotionPreference.h"
 #include "Quorvel/Parts/QuorvelBrand.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 #include "Quorvel/Onboarding/OnboardingParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -9,8 +10,13 @@
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+
+#include <algorithm>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcOnboarding, "quorvel.app.onboarding")
 
@@ -54,6 +60,7 @@ OnboardingWizardView::OnboardingWizardView(Dependencies dependencies, QWidget* p
     : QWidget(parent)
     , m_deps(std::move(dependencies))
     , m_motion(*m_deps.motion)
+    , m_launchAtLogin(m_deps.applyLaunchAtLogin ? m_deps.launchAtLogin : std::nullopt)
     , m_monitor(new PermissionMonitor(m_deps.permissions, this))
     , m_slide(stepSpring(), 1)
 {
@@ -75,6 +82,29 @@ OnboardingWizardView::OnboardingWizardView(Dependencies dependencies, QWidget* p
     m_back->setObjectName(QStringLiteral("back"));
     m_primary = new OnboardingPrimaryButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Continue")), m_motion, m_footer);
     m_primary->setObjectName(QStringLiteral("primary"));
+    if (m_launchAtLogin) {
+        // Beside the primary button, where the back button stands on the later steps.
+        m_login = new QWidget(m_footer);
+        m_login->setObjectName(QStringLiteral("launchAtLoginRow"));
+        auto* row = new QHBoxLayout(m_login);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(10);
+        auto* toggle = new SwitchToggle(m_login);
+        toggle->setObjectName(QStringLiteral("launchAtLogin"));
+        toggle->setChecked(*m_launchAtLogin);
+        const QString title = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Launch at Login"));
+        toggle->setAccessibleName(title);
+        toggle->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Start Quorvel automatically in the tray when you log in.")));
+        auto* label = onboarding::label(title, onboarding::subheadline(QFont::DemiBold), onboarding::white(0.85), false, m_login);
+        label->setBuddy(toggle);
+        row->addWidget(toggle, 0, Qt::AlignVCenter);
+        row->addWidget(label, 0, Qt::AlignVCenter);
+        connect(toggle, &QAbstractButton::toggled, this, [this](bool on) {
+            m_launchAtLogin = on;
+            qCDebug(lcOnboarding) << "onboarding launch at login:" << on;
+        });
+        m_loginSwitch = toggle;
+    }
 
     connect(m_skip, &QAbstractButton::clicked, this, &OnboardingWizardView::skip);
     connect(m_back, &QAbstractButton::clicked, this, [this] { go(m_step - 1); });
@@ -108,7 +138,7 @@ OnboardingPage* OnboardingWizardView::makePage(int step)
 {
     OnboardingPage* page = nullptr;
     if (step == 0) {
-        page = new OnboardingWelcomePage(m_motion, m_stepArea);
+        page = new OnboardingWelcomePage(m_motion, m_deps.hasBattery, m_stepArea);
     } else if (step == 1) {
         auto* permissions = new OnboardingPermissionsPage(*m_monitor, m_deps.hasPane, m_motion, m_stepArea);
         connect(permissions, &OnboardingPermissionsPage::openPane, this, &OnboardingWizardView::openPane);
@@ -199,6 +229,8 @@ void OnboardingWizardView::updateChrome(bool animated)
 {
     m_progress->setStep(m_step);
     m_skip->setVisible(m_step == 0);
+    if (m_login)
+        m_login->setVisible(m_step == 0);
     m_back->setPresent(m_step > 0);
     m_primary->setText(m_step < lastStep ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Continue"))
                                          : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Start Using Quorvel")));
@@ -268,6 +300,8 @@ void OnboardingWizardView::end()
 {
     m_ended = true;
     m_monitor->stop();
+    if (m_launchAtLogin && m_deps.applyLaunchAtLogin)
+        m_deps.applyLaunchAtLogin(*m_launchAtLogin);
     emit ended();
     if (m_deps.onFinish)
         m_deps.onFinish();
@@ -312,6 +346,11 @@ void OnboardingWizardView::placeFrame()
     const QSize primary = m_primary->sizeHint();
     m_primary->setGeometry(w - edge - primary.width() + OnboardingPrimaryButton::glowSide,
                            footerPadding - OnboardingPrimaryButton::glowTop, primary.width(), primary.height());
+    if (m_login) {
+        const QSize login = m_login->sizeHint();
+        const int buttonMiddle = m_primary->y() + static_cast<int>(std::lround(m_primary->capsule().center().y()));
+        m_login->setGeometry(edge, buttonMiddle - login.height() / 2, std::min(login.width(), m_primary->x() - edge - 8), login.height());
+    }
     for (QWidget* page : {static_cast<QWidget*>(m_page.data()), static_cast<QWidget*>(m_leaving.data())})
         if (page)
             page->resize(m_stepArea->size());

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 
@@ -31,6 +32,10 @@ class ProgressCapsules;
 // Return presses too. Pages slide in the direction of travel and their blocks
 // reveal one after another; with reduced motion pages cross-fade and every
 // block shows at once.
+//
+// The first step's footer asks whether to start at login (on by default, a
+// switch beside Continue); Skip and "Start Using Quorvel" both apply that
+// answer.
 //
 // Ending it: "Skip" marks onboarding completed and leaves the module switches
 // as they are; "Start Using Quorvel" writes the chosen preset's module
@@ -60,6 +65,14 @@ public:
         std::function<bool(OnboardingSettingsPane)> openPane;
         // Whether a phone holds this computer's LAN pairing; none: never.
         std::function<bool()> phonePaired;
+        // Whether this computer has a battery of its own (the welcome page names battery health only then).
+        bool hasBattery = false;
+        // Whether the program starts at login, as the first step's switch
+        // shows it at first; none: the wizard does not ask.
+        std::optional<bool> launchAtLogin;
+        // Given the switch's state when the wizard is finished or skipped
+        // (never when it is closed otherwise).
+        std::function<void(bool on)> applyLaunchAtLogin;
         // Run when the wizard ends (absent allowed).
         std::function<void()> onFinish;
     };
@@ -74,6 +87,10 @@ public:
     QSet<OnboardingPermission> granted() const { return m_monitor->granted(); }
     PermissionMonitor& permissions() const { return *m_monitor; }
     bool hasEnded() const { return m_ended; }
+    // What the launch-at-login switch is set to now; none where the wizard does not ask.
+    std::optional<bool> launchAtLogin() const { return m_launchAtLogin; }
+    // The switch, in the footer of the first step; none where the wizard does not ask.
+    QAbstractButton* launchAtLoginSwitch() const { return m_loginSwitch; }
 
     // To another step, sliding its page in (the back and Continue buttons).
     void go(int step);
@@ -127,6 +144,7 @@ private:
     bool m_ended = false;
     bool m_shownOnce = false;
     OnboardingModulePreset m_preset = OnboardingModulePreset::all;
+    std::optional<bool> m_launchAtLogin;
     PermissionMonitor* m_monitor;
 
     QWidget* m_backdrop;
@@ -137,6 +155,8 @@ private:
     QWidget* m_footer;
     OnboardingBackButton* m_back;
     OnboardingPrimaryButton* m_primary;
+    QWidget* m_login = nullptr;
+    QAbstractButton* m_loginSwitch = nullptr;
 
     QPointer<OnboardingPage> m_page;
     QPointer<OnboardingPage> m_leaving;

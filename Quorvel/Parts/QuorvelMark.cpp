@@ -190,6 +190,17 @@ void QuorvelMark::showEvent(QShowEvent* event)
         resumeAll();
 }
 
+void QuorvelMark::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isVisible() || !isAnimating())
+        return;
+    if (isActiveWindow())
+        resumeAll();
+    else
+        pauseAll();
+}
+
 void QuorvelMark::hideEvent(QHideEvent* event)
 {
     pauseAll();

@@ -81,6 +81,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A window that goes behind another (it loses the focus) stops the
+    // breathing; in front again, it goes on where it was.
+    void changeEvent(QEvent* event) override;
 
 private:
     void startSequence();

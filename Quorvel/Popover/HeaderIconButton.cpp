@@ -1,8 +1,13 @@
 #include "Quorvel/Popover/HeaderIconButton.h"
 
+#include "Quorvel/Dashboard/CardStyle.h"
+
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/SystemColors.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace quorvel {
@@ -16,7 +21,7 @@ constexpr double glowRadius = 4;
 HeaderIconButton::HeaderIconButton(QWidget* parent) : QAbstractButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // One full turn a second, linearly, for as long as it spins.
     m_spin.setStartValue(0.0);
@@ -56,6 +61,23 @@ QSize HeaderIconButton::sizeHint() const
     return QSize(diameter + 2 * margin, diameter + 2 * margin);
 }
 
+bool HeaderIconButton::event(QEvent* event)
+{
+    // A symbol says nothing to a screen reader: the tooltip names the button.
+    if (event->type() == QEvent::ToolTipChange)
+        setAccessibleName(toolTip());
+    return QAbstractButton::event(event);
+}
+
+void HeaderIconButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 void HeaderIconButton::enterEvent(QEnterEvent* event)
 {
     m_hovered = true;
@@ -89,6 +111,10 @@ void HeaderIconButton::paintEvent(QPaintEvent*)
     p.fillPath(circle, fill);
     p.setPen(QPen(m_look.outline, 1));
     p.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
+    if (CardStyle::showsFocusRing(this)) {
+        p.setPen(QPen(ViewEnvironment::colors(this).accent, 2));
+        p.drawEllipse(disc.adjusted(1, 1, -1, -1));
+    }
 
     QColor ink = m_look.foreground;
     if (!isEnabled())

@@ -11,7 +11,9 @@ namespace quorvel {
 
 // A round 26-point header button: a symbol on a faint disc with a thin
 // outline, optionally glowing, optionally turning once a second (while work
-// runs). The whole disc takes clicks.
+// runs). The whole disc takes clicks. Tab reaches it (a click does not move
+// the focus), a ring shows it has the keyboard's focus, Space or Return
+// press it, and it goes by its tooltip's words for assistive technology.
 class HeaderIconButton final : public QAbstractButton {
     Q_OBJECT
 public:
@@ -38,6 +40,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

@@ -5,7 +5,6 @@
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,9 +15,8 @@
 
 namespace quorvel {
 
-BatteryHistoryWindow::BatteryHistoryWindow(BatteryHistoryViewer* viewer, ColorSchemeSource& scheme, PopoverDismissGuard& guard,
-                                           QWidget* parent)
-    : QDialog(parent), m_viewer(viewer), m_guard(guard)
+BatteryHistoryWindow::BatteryHistoryWindow(BatteryHistoryViewer* viewer, ColorSchemeSource& scheme, QWidget* parent)
+    : QDialog(parent), m_viewer(viewer)
 {
     setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Battery History")));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -85,31 +83,6 @@ void BatteryHistoryWindow::showClearOf(const std::optional<QRect>& avoid, const 
     show();
     raise();
     activateWindow();
-}
-
-BatteryHistoryWindow::~BatteryHistoryWindow()
-{
-    if (m_holding)
-        m_guard.release();
-}
-
-void BatteryHistoryWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_holding) {
-        m_holding = true;
-        m_guard.retain();
-    }
-}
-
-void BatteryHistoryWindow::hideEvent(QHideEvent* event)
-{
-    QDialog::hideEvent(event);
-    // A minimized window is still open; only a real hide lets the popover go.
-    if (!event->spontaneous() && m_holding) {
-        m_holding = false;
-        m_guard.release();
-    }
 }
 
 } // namespace quorvel

@@ -10,23 +10,21 @@ namespace quorvel {
 
 class BatteryHistoryViewer;
 class ColorSchemeSource;
-class PopoverDismissGuard;
 
 // The battery history in a window of its own (it is wider than the popover):
-// it keeps the popover open from the moment it shows until it closes, and it
-// deletes itself, with its viewer and model, once closed.
+// it deletes itself, with its viewer and model, once closed. It holds no
+// popover dismissal guard: it comes up in front with the focus, and the
+// popover it was opened from closes as it loses the focus.
 //
-// The popover stays above every other window, so the window opens beside it,
-// never under it: on the side of the screen with the most room, made smaller
-// down to its minimum size where it must. Where no side has that much room
-// the popover is asked to close instead.
+// The popover stays above every other window until then, so the window opens
+// beside it, never under it: on the side of the screen with the most room,
+// made smaller down to its minimum size where it must. Where no side has that
+// much room the popover is asked to close first.
 class BatteryHistoryWindow final : public QDialog {
     Q_OBJECT
 public:
     // The viewer is themed after `scheme` (the desktop's colour scheme).
-    BatteryHistoryWindow(BatteryHistoryViewer* viewer, ColorSchemeSource& scheme, PopoverDismissGuard& guard,
-                         QWidget* parent = nullptr);
-    ~BatteryHistoryWindow() override;
+    BatteryHistoryWindow(BatteryHistoryViewer* viewer, ColorSchemeSource& scheme, QWidget* parent = nullptr);
 
     BatteryHistoryViewer* viewer() const { return m_viewer; }
 
@@ -44,14 +42,8 @@ public:
     // there is no room beside it, `closeAvoided` is called first.
     void showClearOf(const std::optional<QRect>& avoid, const std::function<void()>& closeAvoided);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
 private:
     BatteryHistoryViewer* m_viewer;
-    PopoverDismissGuard& m_guard;
-    bool m_holding = false;
 };
 
 } // namespace quorvel

@@ -32,7 +32,6 @@ class LaunchAtLoginPreference;
 class MediaCompressionPreferencesStore;
 class MenuBarOverflowController;
 class MenuBarPreferences;
-class PopoverDismissGuard;
 class PresentationPrivacyEngine;
 class ScreenPreviewCapture;
 class ScreenshotService;
@@ -48,7 +47,6 @@ struct PreferencesServices {
     Settings* settings = nullptr;                // the debug identifier; required
     UpdaterController* updater = nullptr;        // none: the updates section only names the version
     ColorSchemeSource* colorScheme = nullptr;    // required
-    PopoverDismissGuard* dismissGuard = nullptr; // none: nothing to hold
     // The program's version and build number.
     std::optional<QString> shortVersion;
     std::optional<QString> buildVersion;

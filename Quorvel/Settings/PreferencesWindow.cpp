@@ -19,7 +19,6 @@
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -251,11 +250,7 @@ PreferencesWindow::PreferencesWindow(const PreferencesServices& services, QWidge
     showTab(m_tab);
 }
 
-PreferencesWindow::~PreferencesWindow()
-{
-    if (m_holdingGuard && m_services.dismissGuard)
-        m_services.dismissGuard->release();
-}
+PreferencesWindow::~PreferencesWindow() = default;
 
 void PreferencesWindow::buildSidebar()
 {
@@ -585,10 +580,6 @@ void PreferencesWindow::showEvent(QShowEvent* event)
         windowHandle()->installEventFilter(this);
         m_loggingPresses = true;
     }
-    if (!m_holdingGuard && m_services.dismissGuard) {
-        m_holdingGuard = true;
-        m_services.dismissGuard->retain();
-    }
     qCDebug(lcSettings) << "settings window shown";
 }
 
@@ -642,16 +633,6 @@ QString PreferencesWindow::pressedName(QPoint pos) const
             return widget->objectName();
     }
     return QStringLiteral("nothing");
-}
-
-void PreferencesWindow::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    // A minimized window is still open; only a real hide lets the popover go.
-    if (!event->spontaneous() && m_holdingGuard) {
-        m_holdingGuard = false;
-        m_services.dismissGuard->release();
-    }
 }
 
 void PreferencesWindow::changeEvent(QEvent* event)

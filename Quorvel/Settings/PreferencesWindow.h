@@ -92,7 +92,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -118,7 +117,6 @@ private:
     PreferencesSearchIndex m_index;
     PreferencesTab m_tab = PreferencesTab::general;
     std::optional<PreferencesSectionID> m_pendingTarget;
-    bool m_holdingGuard = false;
     bool m_retranslatePending = false;
     bool m_loggingPresses = false;
     // What the next painting completes, for the log, in the order announced.

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -66,6 +67,16 @@ protected:
         if (event->type() == QEvent::WindowDeactivate && isVisible() && m_lostActivation)
             m_lostActivation();
         return QWidget::event(event);
+    }
+
+    // Escape closes it, as it closes every popover of the program.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            hide();
+            return;
+        }
+        QWidget::keyPressEvent(event);
     }
 
 private:

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcStatusItem, "quorvel.app.statusitem")
@@ -176,7 +177,9 @@ void StatusItemController::closeOnDeactivation()
     // The tray host may take the focus for a click on the icon only after
     // that click has opened the popover: with the pointer still on the icon
     // the user has not gone elsewhere, and a click there closes it anyway.
-    if (m_deps.statusItem && m_deps.statusItem->isUnderPointer()) {
+    // A window of ours that took the focus (one the popover or the tray menu
+    // opened) is somewhere else: the popover closes rather than cover it.
+    if (m_deps.statusItem && m_deps.statusItem->isUnderPointer() && !QGuiApplication::focusWindow()) {
         qCDebug(lcStatusItem) << "the pointer is on the icon: the popover stays";
         // With the focus back, going elsewhere later closes it as usual.
         m_popover->reactivate();

@@ -44,9 +44,7 @@ void MicMuteFeature::showPreferences()
         m_preferencesWindow = new MicMutePreferencesWindow(m_shortcutField);
         qCDebug(lcMicMute) << "mic preferences made";
     }
-    m_preferencesWindow->show();
-    m_preferencesWindow->raise();
-    m_preferencesWindow->activateWindow();
+    static_cast<MicMutePreferencesWindow*>(m_preferencesWindow.data())->present();
 }
 
 void MicMuteFeature::toggle()

@@ -4,8 +4,13 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quorvel {
 
@@ -15,7 +20,7 @@ MicMutePreferencesWindow::MicMutePreferencesWindow(const std::function<QWidget*(
 {
     setObjectName(QStringLiteral("micMutePreferences"));
     setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone Mute")));
-    setFixedSize(width, height);
+    setFixedWidth(width);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(16);
@@ -41,6 +46,40 @@ MicMutePreferencesWindow::MicMutePreferencesWindow(const std::function<QWidget*(
         group->addWidget(shortcutField(this));
     column->addLayout(group);
     column->addStretch(1);
+    // As high as the wrapped texts need at this width, never less than the usual height.
+    setFixedHeight(std::max(height, column->totalHeightForWidth(width)));
+}
+
+QRect MicMutePreferencesWindow::keptInside(const QRect& frame, const QRect& available)
+{
+    QRect placed = frame;
+    if (placed.right() > available.right())
+        placed.moveRight(available.right());
+    if (placed.bottom() > available.bottom())
+        placed.moveBottom(available.bottom());
+    if (placed.left() < available.left())
+        placed.moveLeft(available.left());
+    if (placed.top() < available.top())
+        placed.moveTop(available.top());
+    return placed;
+}
+
+void MicMutePreferencesWindow::present()
+{
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        if (!m_placed)
+            frame.moveCenter(available.center());
+        m_placed = true;
+        move(keptInside(frame, available).topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 } // namespace quorvel

@@ -1,7 +1,5 @@
 #include "Quorvel/Storage/KeptWindow.h"
 
-#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
-
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -59,8 +57,8 @@ void KeptWindowCanvas::applyPalette()
 }
 
 
-KeptWindow::KeptWindow(const Look& look, QWidget* content, ColorSchemeSource* scheme, PopoverDismissGuard* guard)
-    : QWidget(nullptr, Qt::Window), m_content(content), m_guard(guard)
+KeptWindow::KeptWindow(const Look& look, QWidget* content, ColorSchemeSource* scheme)
+    : QWidget(nullptr, Qt::Window), m_content(content)
 {
     setObjectName(look.objectName);
     setWindowTitle(look.title);
@@ -81,10 +79,7 @@ KeptWindow::KeptWindow(const Look& look, QWidget* content, ColorSchemeSource* sc
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-KeptWindow::~KeptWindow()
-{
-    hold(false);
-}
+KeptWindow::~KeptWindow() = default;
 
 void KeptWindow::present()
 {
@@ -99,31 +94,12 @@ void KeptWindow::present()
     qCDebug(lcStorageWindows).noquote() << "storage window shown:" << objectName();
 }
 
-void KeptWindow::hold(bool on)
-{
-    if (!m_guard || on == m_holding)
-        return;
-    m_holding = on;
-    if (on)
-        m_guard->retain();
-    else
-        m_guard->release();
-}
-
-void KeptWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    hold(true);
-}
-
 void KeptWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // A minimized window is still open: only a real hide lets the popover go.
-    if (!event->spontaneous()) {
-        hold(false);
+    // A minimized window is still open: only a real hide is said.
+    if (!event->spontaneous())
         qCDebug(lcStorageWindows).noquote() << "storage window hidden:" << objectName();
-    }
 }
 
 KeptWindowController::~KeptWindowController()

@@ -9,15 +9,15 @@
 namespace quorvel {
 
 class ColorSchemeSource;
-class PopoverDismissGuard;
 
 // A storage tool's own window: a titled, resizable top-level window around
 // one content view, themed after the desktop's scheme (the standard widgets
 // in it get a palette of that scheme too). Closing it (its close button,
 // Escape, or the content's Close calling window()->close()) only hides it, so
 // it comes back with the same view in the same state, where it was and as
-// large as it was. While it is shown it holds the popover's dismissal guard,
-// so the tray popover it was opened from stays. Main thread only.
+// large as it was. It holds no popover dismissal guard: shown, it takes the
+// focus, and the tray popover it was opened from closes instead of covering
+// it. Main thread only.
 class KeptWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -28,9 +28,9 @@ public:
         QSize minimumSize;
     };
 
-    // Takes `content`; `scheme` and `guard` may be null (no theme follows the
-    // desktop, no guard is held) and otherwise outlive the window.
-    KeptWindow(const Look& look, QWidget* content, ColorSchemeSource* scheme, PopoverDismissGuard* guard);
+    // Takes `content`; `scheme` may be null (no theme follows the desktop)
+    // and otherwise outlives the window.
+    KeptWindow(const Look& look, QWidget* content, ColorSchemeSource* scheme);
     ~KeptWindow() override;
 
     QWidget* content() const { return m_content; }
@@ -39,15 +39,10 @@ public:
     void present();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void hold(bool on);
-
     QWidget* m_content;
-    PopoverDismissGuard* m_guard;
-    bool m_holding = false;
     bool m_placed = false;
 };
 

@@ -36,14 +36,29 @@ void LaunchAtLoginPreference::setEnabled(bool on)
 
 void LaunchAtLoginPreference::setupDefaultIfNeeded()
 {
-    if (!m_settings.contains(QLatin1String(configuredKey))) {
-        m_settings.setValue(QLatin1String(configuredKey), true);
-        setEnabled(true);
+    if (isFirstStartPending()) {
+        applyFirstRunChoice(true);
         return;
     }
-    // Repair only: a wish that is off never removes an item the user added.
+    repairIfNeeded();
+}
+
+void LaunchAtLoginPreference::repairIfNeeded()
+{
+    // A wish that is off never removes an item the user added.
     if (m_settings.boolValue(QLatin1String(enabledKey)) && !isEnabled())
         m_service.registerItem();
+}
+
+bool LaunchAtLoginPreference::isFirstStartPending() const
+{
+    return !m_settings.contains(QLatin1String(configuredKey));
+}
+
+void LaunchAtLoginPreference::applyFirstRunChoice(bool on)
+{
+    m_settings.setValue(QLatin1String(configuredKey), true);
+    setEnabled(on);
 }
 
 } // namespace quorvel

@@ -1,7 +1,9 @@
 # The settings window in the real program, from the tray menu and the popover's
-# gear, and the first-run window on fresh settings.
+# gear, and the first-run window on fresh settings; the windows the popover
+# opens come up in front of it.
 quorvel_add_test(app_settings_tests
   ${CMAKE_CURRENT_LIST_DIR}/OnboardingEndToEndTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopoverWindowsEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../support/PrivateSoundServer.h
 )

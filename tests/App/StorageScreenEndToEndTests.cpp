@@ -1,7 +1,8 @@
 // The real program under a tray host on a virtual display of its own, with a
 // fixture home, driven as a user drives it: the tray icon, the overview's
 // Storage entry, then on the disks screen the NVMe card (this machine's own
-// drive, or "Not Available") and the disk map's link. The disk map lists the
+// drive, or "Not Available") and the disk map's link. The disk map comes up
+// in front with the focus, the popover closed, and lists the
 // home's folders with the sizes `find` gives (regular files, hidden ones
 // left out), its Top 10 list shows them, and the link again brings the same
 // window forward. What a click hit is read from the program's log; words are
@@ -253,6 +254,9 @@ TEST(StorageScreenEndToEnd, TheDiskMapListsTheHomesFoldersAndTheNVMeCardShowsThi
     ASSERT_TRUE(test::waitUntil([&] {
         return (window = test::viewableWindow(session.display(), QStringLiteral("Disk Map"), [](QSize) { return true; })).has_value();
     }, actionDeadlineMs));
+    // It comes up in front with the focus; the popover closes rather than cover it.
+    EXPECT_TRUE(test::waitUntil([&] { return session.tray.inFrontWithFocus(window->id, why); }, actionDeadlineMs)) << why;
+    EXPECT_TRUE(test::waitUntil([&] { return !session.tray.popoverShown(); }, actionDeadlineMs)) << session.log().toStdString();
     // Centred on the screen it can cover the popover's link: moved aside, as a user drags it.
     session.tray.xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window->id, QStringLiteral("0"), QStringLiteral("60")});
     window = test::viewableWindow(session.display(), QStringLiteral("Disk Map"), [](QSize) { return true; });
@@ -340,6 +344,8 @@ TEST(SystemDataEndToEnd, OnlyTheTickedCacheIsReclaimedAfterTheQuestionAndTheClou
     const QString title = QStringLiteral("System Data (Other Storage) X-Ray & Deep Reclaimer");
     std::optional<test::XWindow> xray = session.window(title);
     ASSERT_TRUE(xray.has_value()) << "no System Data window";
+    EXPECT_TRUE(test::waitUntil([&] { return session.tray.inFrontWithFocus(xray->id, why); }, actionDeadlineMs)) << why;
+    EXPECT_TRUE(test::waitUntil([&] { return !session.tray.popoverShown(); }, actionDeadlineMs)) << session.log().toStdString();
     // Left of the popover, and tall enough for both caches' rows.
     session.tray.xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), xray->id, QStringLiteral("0"), QStringLiteral("30")});
     session.tray.xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), xray->id, QStringLiteral("720"), QStringLiteral("730")});

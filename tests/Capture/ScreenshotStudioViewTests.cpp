@@ -560,7 +560,6 @@ TEST_F(StudioWindowTest, OpensPicturesAndAsksBeforeEditsAreLost)
     EXPECT_EQ(controller().window()->windowTitle(), QStringLiteral("Quorvel — Screenshot Studio"));
     EXPECT_EQ(controller().window()->size(), ScreenshotEditorWindowController::windowSize);
     EXPECT_EQ(controller().window()->minimumSize(), ScreenshotEditorWindowController::minimumWindowSize);
-    EXPECT_TRUE(guard.isBlocked()) << "the popover stays while the Studio shows";
 
     // Without edits the next picture replaces the first without a question.
     const QString second = writePicture(QStringLiteral("second.png"), {200, 100});
@@ -592,7 +591,6 @@ TEST_F(StudioWindowTest, OpensPicturesAndAsksBeforeEditsAreLost)
     window->move(40, 30);
     fresh->opening().onClose();
     EXPECT_FALSE(controller().isVisible());
-    EXPECT_FALSE(guard.isBlocked());
     ASSERT_EQ(controller().show(second), ScreenshotEditorWindowController::OpenResult::opened);
     EXPECT_EQ(controller().window(), window);
     EXPECT_EQ(window->pos(), QPoint(40, 30));

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QApplication>
+#include <QWidget>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -90,6 +92,19 @@ TEST(QuorvelMark, DrawsItselfOnceThenBreathesOnlyWhileShownAndAllowed)
     mark.show();
     EXPECT_TRUE(mark.hasRunningAnimation());
     EXPECT_DOUBLE_EQ(mark.drawn(), 1);  // not drawn again
+
+    // Its window behind another: the breathing stops until it is in front again.
+    // (The offscreen platform activates nothing by itself: the application is told.)
+    QApplication::setActiveWindow(&mark);
+    ASSERT_TRUE(mark.isActiveWindow());
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_FALSE(mark.isActiveWindow());
+    EXPECT_FALSE(mark.hasRunningAnimation());
+    QApplication::setActiveWindow(&mark);
+    EXPECT_TRUE(mark.hasRunningAnimation());
+    other.hide();
 
     motion.setReduceMotion(true);
     EXPECT_FALSE(mark.hasRunningAnimation());

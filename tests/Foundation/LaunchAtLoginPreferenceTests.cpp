@@ -71,6 +71,27 @@ TEST_F(LaunchAtLogin, FirstStartTurnsItOnAndLaterStartsRepairIt)
     EXPECT_FALSE(settings.boolValue(enabledKey));
 }
 
+TEST_F(LaunchAtLogin, WhileTheWizardIsPendingNothingIsWrittenUntilItsAnswer)
+{
+    LaunchAtLoginPreference preference(autostart, settings);
+    EXPECT_TRUE(preference.isFirstStartPending());
+    preference.repairIfNeeded();
+    EXPECT_FALSE(QFile::exists(autostart.entryPath())) << "no entry before the wizard is answered";
+    EXPECT_TRUE(preference.isFirstStartPending());
+
+    // Answered off: the default is spent and no entry is written, now or at the next start.
+    preference.applyFirstRunChoice(false);
+    EXPECT_FALSE(preference.isFirstStartPending());
+    EXPECT_FALSE(QFile::exists(autostart.entryPath()));
+    preference.setupDefaultIfNeeded();
+    EXPECT_FALSE(preference.isEnabled());
+
+    // Answered on (a second wizard run from Settings): the entry is written.
+    preference.applyFirstRunChoice(true);
+    EXPECT_TRUE(preference.isEnabled());
+    EXPECT_TRUE(settings.boolValue(enabledKey));
+}
+
 TEST_F(LaunchAtLogin, DesktopSwitchesInTheEntryCount)
 {
     const struct { const char* entry; bool enabled; } cases[] = {

@@ -379,6 +379,33 @@ TEST_F(PopoverViewTest, EnginesNotHereYetSaySo)
     EXPECT_EQ(services.preferencesShown, 2);
 }
 
+TEST(HeaderIconButton, TabReachesItReturnAndSpacePressItAndItsTooltipNamesIt)
+{
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* first = new HeaderIconButton(&window);
+    auto* second = new HeaderIconButton(&window);
+    column->addWidget(first);
+    column->addWidget(second);
+    second->setToolTip(QStringLiteral("Purge Inactive RAM"));
+    EXPECT_EQ(second->accessibleName(), QStringLiteral("Purge Inactive RAM")) << "an icon-only button goes by its tooltip";
+    int presses = 0;
+    QObject::connect(second, &QAbstractButton::clicked, [&] { ++presses; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(test::waitUntil([&] { return window.isActiveWindow(); }));
+
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(second->hasFocus()) << "Tab goes from one header button to the next";
+    QTest::keyClick(second, Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] { return presses == 1; }));
+    QTest::keyClick(second, Qt::Key_Space);
+    EXPECT_EQ(presses, 2);
+    // A click does not take the focus away from where the keyboard left it.
+    EXPECT_EQ(first->focusPolicy() & Qt::ClickFocus, 0);
+}
+
 TEST_F(PopoverViewTest, UpdateBannerOnlyWhileAnUpdateWaits)
 {
     services.pendingVersion = QStringLiteral("2.1");

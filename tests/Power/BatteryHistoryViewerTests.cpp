@@ -29,7 +29,6 @@
 
 #include "QuorvelKit/Care/ChargeLimitController.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QAction>
@@ -206,18 +205,14 @@ TEST(BatteryHistoryViewer, AHistoryThatCannotBeReadIsNotTakenForAnEmptyOne)
     EXPECT_TRUE(shows(viewer->healthView(), QStringLiteral("No battery health recorded yet")));
 }
 
-TEST(BatteryHistoryWindow, KeepsThePopoverOpenUntilClosedAndStopsItsWorkWithIt)
+TEST(BatteryHistoryWindow, StopsItsWorkWhenClosed)
 {
     ViewerRig rig;
-    PopoverDismissGuard guard;
     ColorSchemeSource scheme(ColorScheme::dark);
-    QPointer<BatteryHistoryWindow> window = new BatteryHistoryWindow(rig.make(), scheme, guard);
-    EXPECT_FALSE(guard.isBlocked());
+    QPointer<BatteryHistoryWindow> window = new BatteryHistoryWindow(rig.make(), scheme);
     window->show();
-    EXPECT_TRUE(guard.isBlocked());
     ASSERT_TRUE(waitUntil([&] { return window->viewer()->isStartupDone(); }));
     window->viewer()->closeButton()->click();
-    EXPECT_FALSE(guard.isBlocked());
     ASSERT_TRUE(waitUntil([&] { return window.isNull(); })) << "a closed window deletes itself";
 }
 
@@ -368,12 +363,11 @@ TEST(BatteryHistoryWindow, PlacedBesideThePopoverWithTheMostRoom)
 
     // The window itself: shown clear of a popover, or the popover is closed.
     ViewerRig rig;
-    PopoverDismissGuard guard;
     ColorSchemeSource scheme(ColorScheme::dark);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     int closed = 0;
     {
-        BatteryHistoryWindow window(rig.make(), scheme, guard);
+        BatteryHistoryWindow window(rig.make(), scheme);
         const QRect popover(screen.topLeft(), QSize(100, 60));
         window.showClearOf(popover, [&] { ++closed; });
         EXPECT_TRUE(window.isVisible());
@@ -381,7 +375,7 @@ TEST(BatteryHistoryWindow, PlacedBesideThePopoverWithTheMostRoom)
         EXPECT_EQ(closed, 0);
     }
     {
-        BatteryHistoryWindow window(rig.make(), scheme, guard);
+        BatteryHistoryWindow window(rig.make(), scheme);
         window.showClearOf(QRect(screen.center() - QPoint(150, 150), QSize(300, 300)), [&] { ++closed; });
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(closed, 1) << "no room beside the popover: it is asked to close";
@@ -414,9 +408,8 @@ TEST(BatteryHistoryViewer, ARecordingThatAddsNothingSaysWhy)
 {
     ViewerRig rig;
     rig.history.recordFails = QStringLiteral("this computer reports no battery");
-    PopoverDismissGuard guard;
     ColorSchemeSource scheme(ColorScheme::dark);
-    BatteryHistoryWindow window(rig.make(), scheme, guard);
+    BatteryHistoryWindow window(rig.make(), scheme);
     BatteryHistoryViewer* viewer = window.viewer();
     window.resize(680, 600);
     window.show();

@@ -2,8 +2,8 @@
 // step, back, Return as the primary button), what ending it writes and in
 // which order, that closing it writes nothing; the permission monitor over
 // a fake probe on a clock the test moves; how each permission row reads; the
-// workspace presets; the window (one at a time, the corner it steps aside to,
-// the popover's guard); and a contact sheet of every step.
+// workspace presets; the window (one at a time, the corner it steps aside to);
+// and a contact sheet of every step.
 #include "Quorvel/Parts/MotionPreference.h"
 #include "Quorvel/Parts/QuorvelMark.h"
 #include "Quorvel/Onboarding/OnboardingMotion.h"
@@ -18,7 +18,6 @@
 #include "tests/support/TestSupport.h"
 
 #include "QuorvelKit/Foundation/NotificationCenter.h"
-#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 
@@ -118,7 +117,7 @@ const PermissionFacts onOpenbox = factsOf(Camera::noDevice, Microphone::noSoundS
 // The wizard over settings of its own, a fake probe and a hand-moved clock.
 class Wizard {
 public:
-    explicit Wizard(bool reduceMotion = true, bool phonePaired = false)
+    explicit Wizard(bool reduceMotion = true, bool phonePaired = false, bool hasBattery = true)
         : settings(folder.filePath(QStringLiteral("quorvel.conf"))), visibility(settings), motion(reduceMotion)
     {
         OnboardingWizardView::Dependencies deps;
@@ -134,6 +133,9 @@ public:
         };
         deps.phonePaired = [phonePaired] { return phonePaired; };
         deps.onFinish = [this] { ++finished; };
+        deps.hasBattery = hasBattery;
+        deps.launchAtLogin = true;
+        deps.applyLaunchAtLogin = [this](bool on) { loginAnswers.append(on); };
         notifications.observe(QString::fromLatin1(OnboardingWizardView::opensSystemSettings), &notifications,
                               [this](const QVariantMap&) { events.append(QStringLiteral("notification")); });
         QObject::connect(&settings, &Settings::valueChanged, &settings, [this](const QString& key) { written.append(key); });
@@ -176,6 +178,7 @@ public:
     QStringList events;
     QStringList written;
     int finished = 0;
+    QList<bool> loginAnswers;
     std::unique_ptr<OnboardingWizardView> view;
 };
 
@@ -317,6 +320,70 @@ TEST(OnboardingWizard, EndingWritesTheSwitchesFirstAndTheFlagLast)
         for (const QString& key : moduleKeys())
             stored.append(w.settings.boolValue(key));
         EXPECT_EQ(stored, *c.modules);
+    }
+}
+
+TEST(OnboardingWizard, TheWelcomeStepAsksAboutLaunchAtLoginAndOnlyAnEndAppliesTheAnswer)
+{
+    const auto switchOff = [](Wizard& w) {
+        ASSERT_TRUE(w.view->launchAtLoginSwitch());
+        QAbstractButton* toggle = w.view->launchAtLoginSwitch();
+        ASSERT_TRUE(toggle);
+        EXPECT_TRUE(toggle->isChecked()) << "on by default";
+        Wizard::click(toggle);
+    };
+    const struct {
+        const char* name;
+        std::function<void(Wizard&)> steps;
+        QList<bool> applied;
+    } cases[] = {
+        {"skipped as it stands", [](Wizard& w) { Wizard::click(w.view->skipButton()); }, {true}},
+        {"switched off, then skipped",
+         [&](Wizard& w) {
+             switchOff(w);
+             Wizard::click(w.view->skipButton());
+         },
+         {false}},
+        {"switched off, to the end and back again, then finished",
+         [&](Wizard& w) {
+             switchOff(w);
+             w.next();
+             EXPECT_FALSE(w.view->launchAtLoginSwitch()->isVisible()) << "asked on the first step only";
+             w.back();
+             EXPECT_TRUE(w.view->launchAtLoginSwitch()->isVisible()) << "back on the first step, it is asked again";
+             EXPECT_FALSE(w.view->launchAtLoginSwitch()->isChecked()) << "the answer survives the way back";
+             w.next();
+             w.next();
+             w.next();
+         },
+         {false}},
+        {"finished as it stands",
+         [](Wizard& w) {
+             w.next();
+             w.next();
+             w.next();
+         },
+         {true}},
+        {"closed before the end", [](Wizard& w) { w.view.reset(); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wizard w;
+        c.steps(w);
+        EXPECT_EQ(w.loginAnswers, c.applied);
+    }
+}
+
+TEST(OnboardingWizard, TheWelcomeNamesBatteryHealthOnlyOnAComputerWithABattery)
+{
+    for (const bool battery : {true, false}) {
+        SCOPED_TRACE(battery ? "with a battery" : "without one");
+        Wizard w(true, false, battery);
+        QStringList texts;
+        for (const QLabel* label : w.view->page()->findChildren<QLabel*>())
+            texts.append(label->text());
+        EXPECT_EQ(texts.join(QLatin1Char(' ')).contains(QLatin1String("battery health"), Qt::CaseInsensitive), battery)
+            << texts.join(QLatin1String(" | ")).toStdString();
     }
 }
 
@@ -555,9 +622,9 @@ TEST(OnboardingWizard, TheWorkspaceShowsWhatEachPresetHolds)
     EXPECT_TRUE(page->card(OnboardingModulePreset::core)->isSelected());
     EXPECT_FALSE(page->card(OnboardingModulePreset::all)->isSelected());
     EXPECT_EQ(page->featureLines(),
-              (QStringList{"Overview Telemetry & Smart Insights", "Battery Health & %80 Charge Alerts",
+              (QStringList{"Overview Telemetry & Smart Insights", "Battery Health & 80% Charge Alerts",
                            "System Cleaner & Privacy Shields", "Extra Studio tools hidden for a clean popover"}))
-        << "the percent sign first, as written";
+        << "English puts the percent sign after the number";
     EXPECT_TRUE(OnboardingWorkspacePage::features(OnboardingModulePreset::core).last().dimmed);
     Wizard::click(page->card(OnboardingModulePreset::core));
     EXPECT_EQ(chosen.size(), 1) << "the chosen card again changes nothing";
@@ -635,7 +702,6 @@ protected:
         : settings(folder.filePath(QStringLiteral("quorvel.conf"))), visibility(settings), motion(true)
     {
         OnboardingWindowController::Dependencies deps;
-        deps.dismissGuard = &guard;
         deps.notifications = &notifications;
         deps.wizard = [this] {
             OnboardingWizardView::Dependencies wizard;
@@ -654,13 +720,12 @@ protected:
     FeatureVisibilityStore visibility;
     MotionPreference motion;
     NotificationCenter notifications;
-    PopoverDismissGuard guard;
     ManualClock clock;
     FakeProbe probe;
     std::unique_ptr<OnboardingWindowController> controller;
 };
 
-TEST_F(OnboardingWindow, ShownTwiceItIsOneWindowThatKeepsThePopoverOpen)
+TEST_F(OnboardingWindow, ShownTwiceItIsOneWindow)
 {
     controller->show();
     QPointer<QWidget> first = controller->window();
@@ -675,7 +740,6 @@ TEST_F(OnboardingWindow, ShownTwiceItIsOneWindowThatKeepsThePopoverOpen)
     EXPECT_EQ(first->minimumSize(), first->maximumSize()) << "it cannot be resized";
     EXPECT_TRUE(first->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(first->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(guard.isBlocked()) << "the popover stays open while it is shown";
 
     // Closed by the user: nothing is written, and the next one starts over.
     QSignalSpy closed(controller.get(), &OnboardingWindowController::closed);
@@ -684,7 +748,6 @@ TEST_F(OnboardingWindow, ShownTwiceItIsOneWindowThatKeepsThePopoverOpen)
     ASSERT_TRUE(test::waitUntil([&] { return first.isNull(); }));
     EXPECT_EQ(closed.size(), 1);
     EXPECT_EQ(controller->window(), nullptr);
-    EXPECT_FALSE(guard.isBlocked());
     EXPECT_FALSE(visibility.hasCompletedOnboarding());
     controller->show();
     EXPECT_EQ(controller->windowsMade(), 2);

@@ -20,7 +20,6 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/LanguageBundle.h"
-#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QApplication>
@@ -96,7 +95,6 @@ protected:
     QTemporaryDir dir;
     Settings settings{dir.filePath(QStringLiteral("quorvel.conf"))};
     ColorSchemeSource scheme{ColorScheme::light};
-    PopoverDismissGuard guard;
     QNetworkAccessManager network;
     std::unique_ptr<UpdaterController> updater;
     QString clipboard;
@@ -118,7 +116,6 @@ protected:
         s.settings = &settings;
         s.updater = updater.get();
         s.colorScheme = &scheme;
-        s.dismissGuard = &guard;
         s.shortVersion = QStringLiteral("2.4");
         s.buildVersion = QStringLiteral("118");
         s.copyText = [this](const QString& text) {
@@ -150,7 +147,7 @@ protected:
     }
 };
 
-TEST_F(PreferencesWindowTest, ShowTwiceGivesOneWindowAndItKeepsItsTabAndSearchAcrossACloseAndHoldsTheGuard)
+TEST_F(PreferencesWindowTest, ShowTwiceGivesOneWindowAndItKeepsItsTabAndSearchAcrossAClose)
 {
     PreferencesWindowController controller(services());
     EXPECT_EQ(controller.window(), nullptr);
@@ -166,7 +163,6 @@ TEST_F(PreferencesWindowTest, ShowTwiceGivesOneWindowAndItKeepsItsTabAndSearchAc
     EXPECT_EQ(window->size(), PreferencesWindow::defaultSize);
     EXPECT_EQ(window->minimumSize(), PreferencesWindow::smallestSize);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Settings"));
-    EXPECT_EQ(guard.retainCount(), 1);
     EXPECT_EQ(window->selectedTab(), PreferencesTab::general);
     EXPECT_EQ(window->sidebar()->count(), 6);
     // A tab's form exists once it was shown.
@@ -177,7 +173,6 @@ TEST_F(PreferencesWindowTest, ShowTwiceGivesOneWindowAndItKeepsItsTabAndSearchAc
     window->setSearchText(QStringLiteral("bat"));
     EXPECT_TRUE(window->isShowingResults());
     window->close();
-    EXPECT_EQ(guard.retainCount(), 0);
     controller.show();
     EXPECT_EQ(controller.window(), window);
     EXPECT_TRUE(window->isVisible());
@@ -185,7 +180,6 @@ TEST_F(PreferencesWindowTest, ShowTwiceGivesOneWindowAndItKeepsItsTabAndSearchAc
     EXPECT_EQ(window->searchText(), QStringLiteral("bat"));
     EXPECT_TRUE(window->isShowingResults());
     EXPECT_EQ(window->detailTitle(), QStringLiteral("Alerts"));
-    EXPECT_EQ(guard.retainCount(), 1);
 }
 
 TEST_F(PreferencesWindowTest, AHitOnAnotherTabSwitchesClearsTheSearchAndScrollsItsSectionIntoView)

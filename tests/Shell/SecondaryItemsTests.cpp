@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace quorvel {
@@ -264,7 +266,7 @@ TEST_F(BluetoothItem, TitleFollowsTheDevicesAndTheirChangeSignals)
     ASSERT_TRUE(test::waitUntil([&] { return controller->title() == QStringLiteral(" 35%"); }));
 }
 
-TEST_F(BluetoothItem, ClickOpensTheListAndASecondClickClosesIt)
+TEST_F(BluetoothItem, ClickOpensTheListAndASecondClickOrEscapeClosesIt)
 {
     settings.setValue(QLatin1String(BluetoothStatusItemController::enabledKey), true);
     machine.devices = {peripheral("Magic Keyboard", 20), peripheral("mouse", 21), peripheral("Trackpad", 40),
@@ -295,6 +297,11 @@ TEST_F(BluetoothItem, ClickOpensTheListAndASecondClickClosesIt)
     items.first()->click();
     EXPECT_FALSE(controller->isPopoverShown());
     EXPECT_FALSE(list->isRefreshing()) << "hidden, the list reads nothing";
+
+    items.first()->click();
+    ASSERT_TRUE(test::waitUntil([&] { return controller->isPopoverShown(); }));
+    QTest::keyClick(controller->popoverWindow(), Qt::Key_Escape);
+    EXPECT_FALSE(controller->isPopoverShown());
 }
 
 TEST_F(BluetoothItem, PanelFollowsTheDesktopsSchemeAndItsTextIsReadable)

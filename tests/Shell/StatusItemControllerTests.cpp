@@ -16,9 +16,12 @@
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/support/RecordingCaptureFlows.h"
 #include "tests/support/Readability.h"
+#include "tests/support/TestSupport.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWidget>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
@@ -305,6 +308,22 @@ TEST_F(StatusItemControllerTest, ClicksGuardAndDeactivationOpenAndClose)
     tray->pointerOnIcon = false;
     popover->loseActivation();
     EXPECT_FALSE(popover->shown) << "the pointer gone elsewhere, going elsewhere closes";
+
+    // A window of ours took the focus (the tray menu's Settings, say), the
+    // pointer still on the icon: the popover closes rather than cover it.
+    // (The first click may be taken for the one that closed it.)
+    for (int i = 0; i < 2 && !popover->shown; ++i)
+        tray->click();
+    ASSERT_TRUE(popover->shown);
+    QWidget settingsWindow;
+    settingsWindow.show();
+    settingsWindow.activateWindow();
+    ASSERT_TRUE(test::waitUntil([&] { return QGuiApplication::focusWindow() == settingsWindow.windowHandle(); }));
+    tray->pointerOnIcon = true;
+    popover->loseActivation();
+    EXPECT_FALSE(popover->shown);
+    tray->pointerOnIcon = false;
+    settingsWindow.hide();
 
     center.post(QStringLiteral("Quorvel.ClosePopover"));
     EXPECT_FALSE(popover->shown);

@@ -483,7 +483,11 @@ TEST(MicMuteFeature, ThePreferencesWindowIsMadeOnceAndRecordsThroughTheShortcuts
     QWidget* window = rig.feature->preferencesWindow();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Microphone Mute"));
-    EXPECT_EQ(window->size(), QSize(320, 240));
+    EXPECT_EQ(window->width(), 320);
+    EXPECT_GE(window->height(), 240);
+    // Wholly on the screen, however high its texts make it.
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window->frameGeometry())) << "the window runs off the screen";
     auto* field = window->findChild<HotKeyRecorderField*>();
     ASSERT_TRUE(field);
     EXPECT_EQ(field->shownText(), QStringLiteral("Ctrl+Alt+M"));
@@ -506,6 +510,21 @@ TEST(MicMuteFeature, ThePreferencesWindowIsMadeOnceAndRecordsThroughTheShortcuts
     EXPECT_EQ(rig.feature->preferencesWindow(), window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(field->shownText(), QStringLiteral("Ctrl+Alt+Y"));
+}
+
+TEST(MicMutePreferencesWindow, IsKeptInsideTheScreensFreeArea)
+{
+    const QRect available(0, 28, 1440, 872);
+    const struct {
+        QRect frame;
+        QPoint expected;
+    } cases[] = {
+        {{100, 100, 320, 260}, {100, 100}},  // fits: stays
+        {{1300, 800, 320, 260}, {1120, 640}}, // past the bottom right: moved in
+        {{-40, 0, 320, 260}, {0, 28}},       // past the top left, under the panel
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MicMutePreferencesWindow::keptInside(c.frame, available).topLeft(), c.expected) << c.frame.x();
 }
 
 } // namespace

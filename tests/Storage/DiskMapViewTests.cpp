@@ -304,7 +304,7 @@ TEST_F(DiskMapWindowTest, TheKeptWindowComesBackWithItsFolderWithoutScanningAgai
         ++made;
         view = new DiskMapView(services());
         return new KeptWindow({QStringLiteral("diskMapWindow"), QStringLiteral("Disk Map"), QSize(720, 560), QSize(480, 360)}, view,
-                              nullptr, nullptr);
+                              nullptr);
     });
     controller.show();
     roots.answer(0, DiskMapNode::make(home, 10, true, std::nullopt));

@@ -13,7 +13,6 @@
 
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
 #include "QuorvelKit/Foundation/Format.h"
-#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Foundation/TrashTimedOutError.h"
 
 #include <QCheckBox>
@@ -109,7 +108,6 @@ class LargeFilesWindowTest : public ::testing::Test {
 protected:
     FakeHome fake;
     std::shared_ptr<ScriptedOpenFiles> openFiles = std::make_shared<ScriptedOpenFiles>();
-    PopoverDismissGuard guard;
     QList<CleanerQuestion> asked;
     bool confirm = true;
     int scans = 0;
@@ -284,7 +282,7 @@ TEST_F(LargeFilesWindowTest, TheKeptWindowIsMadeOnceAndComesBackAsItWas)
         ++made;
         view = new LargeFilesView(services());
         return new KeptWindow({QStringLiteral("largeFilesWindow"), QStringLiteral("Largest Files on Disk"), QSize(580, 520), QSize(480, 360)},
-                              view, nullptr, &guard);
+                              view, nullptr);
     });
     controller.show();
     KeptWindow* window = controller.window();
@@ -293,30 +291,26 @@ TEST_F(LargeFilesWindowTest, TheKeptWindowIsMadeOnceAndComesBackAsItWas)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Largest Files on Disk"));
     EXPECT_EQ(window->size(), QSize(580, 520));
     EXPECT_EQ(window->minimumSize(), QSize(480, 360));
-    EXPECT_TRUE(guard.isBlocked()) << "the popover stays while the window is up";
     ASSERT_TRUE(waitForList(*view));
     view->findChild<QCheckBox*>(QStringLiteral("onlyDisposable"))->setChecked(true);
 
-    // Escape closes (hides) it and lets the popover go, from the search field too.
+    // Escape closes (hides) it, from the search field too.
     auto* search = view->findChild<QLineEdit*>(QStringLiteral("largeFileSearch"));
     search->setFocus();
     QTest::keyClick(search, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(guard.isBlocked());
 
     controller.show();
     controller.show();
     EXPECT_EQ(made, 1);
     EXPECT_EQ(controller.window(), window);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(guard.retainCount(), 1);
     EXPECT_EQ(scans, 1) << "shown again, it keeps its list";
     EXPECT_TRUE(view->state().data().onlyDisposable);
 
     // The Close button does as Escape does.
     view->findChild<QAbstractButton*>(QStringLiteral("closeButton"))->click();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(guard.isBlocked());
 }
 
 TEST_F(LargeFilesWindowTest, EmptyStatesSayWhetherNothingIsThereOrTheFiltersHideIt)

@@ -16,7 +16,6 @@
 
 #include "QuorvelKit/Cleaner/SystemDataXRayEngine.h"
 #include "QuorvelKit/Foundation/Format.h"
-#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,7 +219,6 @@ namespace {
 class SystemDataWindowTest : public ::testing::Test {
 protected:
     FakeHome fake;
-    PopoverDismissGuard guard;
     QList<CleanerQuestion> asked;
     bool confirm = true;
     int reclaims = 0;
@@ -386,7 +384,7 @@ TEST_F(SystemDataWindowTest, WithoutCachesTheCardSaysSoAndTheKeptWindowComesBack
         };
         view = new SystemDataXRayView(s);
         return new KeptWindow({QStringLiteral("systemDataWindow"), QStringLiteral("System Data"), QSize(720, 600), QSize(580, 480)}, view,
-                              nullptr, &guard);
+                              nullptr);
     });
     controller.show();
     ASSERT_TRUE(waitForReport(*view));
@@ -403,7 +401,6 @@ TEST_F(SystemDataWindowTest, WithoutCachesTheCardSaysSoAndTheKeptWindowComesBack
     search->setFocus();
     QTest::keyClick(search, Qt::Key_Escape);
     EXPECT_FALSE(controller.window()->isVisible());
-    EXPECT_FALSE(guard.isBlocked());
 
     // Caches made while the window was closed are in the figures of the next
     // opening: it scans again, the old list staying while Rescan shows the progress.
@@ -418,7 +415,6 @@ TEST_F(SystemDataWindowTest, WithoutCachesTheCardSaysSoAndTheKeptWindowComesBack
     EXPECT_GT(systemDataXRay::identifiedTotalBytes(view->state().data().categories), 500000u);
     EXPECT_EQ(search->text(), QStringLiteral("npm"));
     EXPECT_FALSE(view->state().data().expandedCategoryIDs.contains(SystemDataCategoryID::developerCaches));
-    EXPECT_TRUE(guard.isBlocked());
     view->findChild<QAbstractButton*>(QStringLiteral("closeButton"))->click();
     EXPECT_FALSE(controller.window()->isVisible());
 }

@@ -344,6 +344,32 @@ public:
         return area;
     }
 
+    // Whether the window `id` is in front with the focus: the window manager
+    // gave it the focus and no viewable window stacked above it covers any of
+    // it (the popover, say). Else false, with what is wrong in `why`.
+    bool inFrontWithFocus(const QString& id, std::string& why)
+    {
+        const quint64 window = test::windowNumber(id);
+        if (const quint64 active = test::activeWindow(display()); active != window)
+            return (why = QStringLiteral("the focus is on 0x%1").arg(active, 0, 16).toStdString()), false;
+        const QList<quint64> order = test::stackingOrder(display());
+        const qsizetype at = order.indexOf(window);
+        if (at < 0)
+            return (why = "the window manager does not stack it"), false;
+        const QRect area = clientArea(id);
+        for (qsizetype i = at + 1; i < order.size(); ++i) {
+            const QString above = QStringLiteral("0x%1").arg(order[i], 0, 16);
+            if (test::isViewable(display(), above) && clientArea(above).intersects(area))
+                return (why = QStringLiteral("0x%1 is stacked above it and covers part of it").arg(order[i], 0, 16).toStdString()),
+                       false;
+        }
+        return true;
+    }
+    bool popoverShown()
+    {
+        return programWindow(display(), true).has_value();
+    }
+
     QRect frameOf(const QString& id)
     {
         QRect frame;

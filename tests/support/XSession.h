@@ -199,6 +199,30 @@ inline bool isViewable(const QString& display, const QString& id)
     return runXTool(display, QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).contains(QLatin1String("IsViewable"));
 }
 
+// A window id as xwininfo (hex) or xdotool (decimal) writes it, as a number.
+inline quint64 windowNumber(const QString& id)
+{
+    return id.trimmed().toULongLong(nullptr, 0);
+}
+
+// The windows the window manager manages, bottom to top, as it stacks them
+// (_NET_CLIENT_LIST_STACKING on the root).
+inline QList<quint64> stackingOrder(const QString& display)
+{
+    const QString line = runXTool(display, QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QList<quint64> order;
+    for (const QString& id : line.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        order.append(windowNumber(id));
+    return order;
+}
+
+// The window the window manager has given the focus (_NET_ACTIVE_WINDOW); 0 for none.
+inline quint64 activeWindow(const QString& display)
+{
+    const QString line = runXTool(display, QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    return windowNumber(line.section(QLatin1Char('#'), 1).section(QLatin1Char(','), 0, 0));
+}
+
 // A viewable window of that name whose size passes `fits`.
 template <typename Fits>
 std::optional<XWindow> viewableWindow(const QString& display, const QString& name, Fits fits)

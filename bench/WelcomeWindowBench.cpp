@@ -1,0 +1,129 @@
+// What the first-run window costs while it stands open in front: the real
+// program starts on a virtual display of its own (openbox and trayer, a
+// private session bus) with onboarding still to be done, so the welcome
+// window opens at launch; once it is viewable and has settled (its logo has
+// traced itself and breathes), the program's processor ticks (utime + stime,
+// all threads) are counted over a stretch. Then another window is put in
+// front of it and the count is taken again: the animation stops while the
+// window is behind. Not part of the test suite. Printed: each stretch's share
+// of one core and whether it meets the goal.
+//
+// Run it on a release build (the test build carries the sanitizers):
+//   bench/welcome-window                   builds build/release, then runs this
+//   build/release/bench/quorvel_welcome_window_bench
+// QUORVEL_BENCH_SECONDS sets each stretch (default 20), QUORVEL_BENCH_SETTLE_SECONDS
+// the wait after the window shows (default 4), QUORVEL_PROGRAM another build
+// of the program to measure.
+#include "tests/support/PrivateBus.h"
+#include "tests/support/XSession.h"
+#include "bench/ProcessTicks.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+using namespace quorvel::test;
+
+// The share of one core the open welcome window may cost at most, in front.
+constexpr double goalCorePercent = 5.0;
+
+template <typename Condition>
+bool waitFor(Condition done, int deadlineMs, int stepMs = 100)
+{
+    QDeadlineTimer deadline(deadlineMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(stepMs);
+    }
+    return true;
+}
+
+int settingSeconds(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+// The share of one core `pid` uses over `seconds`; negative when it ended.
+double corePercentOver(qint64 pid, int seconds)
+{
+    const qint64 before = processorTicks(pid);
+    QThread::sleep(seconds);
+    const qint64 after = processorTicks(pid);
+    if (before < 0 || after < 0)
+        return -1;
+    return 100.0 * double(after - before) / (double(::sysconf(_SC_CLK_TCK)) * seconds);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int seconds = settingSeconds("QUORVEL_BENCH_SECONDS", 20);
+    const int settleSeconds = settingSeconds("QUORVEL_BENCH_SETTLE_SECONDS", 4);
+    const QString program = qEnvironmentVariableIsSet("QUORVEL_PROGRAM") ? qEnvironmentVariable("QUORVEL_PROGRAM")
+                                                                         : QStringLiteral(QUORVEL_APP_PROGRAM);
+    if (const auto missing = missingTool({QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("trayer"),
+                                          QStringLiteral("xwininfo"), QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")})) {
+        std::fprintf(stderr, "%s is not installed (scripts/install-deps.sh)\n", qPrintable(*missing));
+        return 2;
+    }
+    VirtualDisplay display;
+    PrivateBus bus;
+    QTemporaryDir home;
+    if (display.name().isEmpty() || bus.address().isEmpty() || !home.isValid()) {
+        std::fprintf(stderr, "no virtual display, session bus or home folder\n");
+        return 2;
+    }
+    const QProcessEnvironment env = sessionEnvironment(home.path(), display.name(), bus.address());
+    withOnboardingToDo(home.path());
+    SessionProcess windowManager;
+    SessionProcess tray;
+    SessionProcess quorvel;
+    const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
+    startWindowManager(windowManager, env, windowManagerReady);
+    if (!waitFor([&] { return windowManagerIsReady(windowManagerReady); }, 60000)
+        || !tray.start(QStringLiteral("trayer"), trayerArguments(), env)) {
+        std::fprintf(stderr, "the tray host did not start\n");
+        return 2;
+    }
+    if (!quorvel.start(program, {}, env)) {
+        std::fprintf(stderr, "%s did not start\n", qPrintable(program));
+        return 2;
+    }
+    const QString title = QStringLiteral("Welcome to Quorvel");
+    std::optional<XWindow> welcome;
+    if (!waitFor([&] { return (welcome = viewableWindow(display.name(), title, [](QSize) { return true; })).has_value(); },
+                 90000)) {
+        std::fprintf(stderr, "the welcome window never showed\n");
+        return 2;
+    }
+    QThread::sleep(settleSeconds);
+    const qint64 pid = quorvel.processId();
+    const double inFront = corePercentOver(pid, seconds);
+
+    // Another window in front of it: the tray's panel, given the focus.
+    runXTool(display.name(), QStringLiteral("xdotool"),
+             {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^panel$"), QStringLiteral("windowactivate")});
+    QThread::sleep(settleSeconds);
+    const double behind = corePercentOver(pid, seconds);
+    if (inFront < 0 || behind < 0) {
+        std::fprintf(stderr, "the program ended while it was measured\n");
+        return 2;
+    }
+    std::printf("welcome window, %d s each\n", seconds);
+    std::printf("in front     %.1f %% of a core\n", inFront);
+    std::printf("behind       %.1f %% of a core (the focus on another window)\n", behind);
+    std::printf("goal         at most %.0f %% of a core in front: %s\n", goalCorePercent,
+                inFront <= goalCorePercent ? "met" : "NOT met");
+    return 0;
+}
