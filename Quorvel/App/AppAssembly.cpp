@@ -55,7 +55,6 @@
 #include "QuorvelKit/Platform/Linux/Network/Nl80211Client.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/OsRelease.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/PciDevices.h"
-#include "QuorvelKit/Platform/Linux/Proc/CodePages.h"
 #include "QuorvelKit/Platform/Linux/Proc/PidfdProcessControl.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalColorScheme.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcSelfUsage.h"
@@ -131,14 +130,6 @@ namespace {
 
 // Quitting waits this long at most for the suspension flush.
 constexpr int quitFlushDeadlineMs = 3000;
-
-// Start-up runs code the idle tray never runs again (the graph's
-// constructors, the first passes, the tray's first layout, Qt's set-up of
-// the widgets); once the first passes are done, the code pages it left
-// resident, the program's and those of the libraries no other process
-// shares, go back to the system and the idle program keeps only what it
-// touches again.
-constexpr int launchSettleMs = 10000;
 
 // The program's own processor share is measured over two seconds (the kernel
 // counts CPU time in 10 ms ticks, so the share is good to half a point), after
@@ -571,10 +562,6 @@ void AppAssembly::finishLaunching()
     for (const MissingStep& missing : missingLaunchSteps)
         qCDebug(appLog) << "launch step skipped:" << missing.step << "-" << missing.reason;
     qCDebug(appLog) << "launched";
-    QTimer::singleShot(launchSettleMs, &m_app, [] {
-        const std::size_t released = CodePages::releaseResident();
-        qCDebug(appLog) << released / 1024 << "KiB of start-up code handed back";
-    });
 }
 
 void AppAssembly::runTerminationSteps()
