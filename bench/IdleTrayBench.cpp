@@ -280,6 +280,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s is not installed (scripts/install-deps.sh)\n", qPrintable(*missing));
         return 2;
     }
+    // The program's file, just written by the linker, would count as dirty
+    // memory of the program until the kernel writes it back.
+    ::sync();
     VirtualDisplay display;
     PrivateBus bus;
     QTemporaryDir home;
@@ -343,11 +346,20 @@ int main(int argc, char** argv)
     const QStringList heavy = heavyLibraries(libraries);
 
     // The popover opened on the overview, as a click on the icon opens it.
-    const auto icon = [&] { return viewableWindow(display.name(), QStringLiteral("Quorvel"), iconFits); };
+    // The program's own icon is made before the clipboard's and the overflow
+    // chevron, so its window is the oldest of its small windows.
+    const auto icon = [&]() -> std::optional<XWindow> {
+        std::optional<XWindow> oldest;
+        for (const XWindow& w : xWindows(display.name()))
+            if (w.name == QLatin1String("Quorvel") && iconFits(w.frame.size()) && isViewable(display.name(), w.id)
+                && (!oldest || w.id.toULongLong(nullptr, 16) < oldest->id.toULongLong(nullptr, 16)))
+                oldest = w;
+        return oldest;
+    };
     const auto popoverOpen = [&] { return programWindow(display.name(), true).has_value(); };
     Stretch popover;
     if (clickUntil(display.name(), [&] { const auto i = icon(); return i ? i->frame.center() : QPoint(); }, popoverOpen,
-                   5000, 60000)) {
+                   20000, 120000)) {
         QThread::msleep(static_cast<unsigned long>(settleSeconds) * 1000);
         popover = measureStretch(pid, btop.processId(), seconds);
     }
@@ -360,7 +372,10 @@ int main(int argc, char** argv)
     if (popover.ticks >= 0)
         printStretch("popover", popover);
     else
-        std::printf("popover      did not open\n");
+        std::printf("popover      did not open (windows: %s)\n",
+                    qPrintable(runXTool(display.name(), QStringLiteral("xwininfo"),
+                                        {QStringLiteral("-root"), QStringLiteral("-tree")})
+                                   .simplified()));
     const double rssMB = static_cast<double>(kib(memory, "Rss")) * 1024.0 / 1e6;
     const double dirty = mib(kib(memory, "Private_Dirty"));
     std::printf("memory       rss %.1f MiB (%.1f MB)  pss %.1f MiB  private dirty %.1f MiB  private clean %.1f MiB  "
