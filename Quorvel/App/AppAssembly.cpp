@@ -56,7 +56,6 @@
 #include "QuorvelKit/Platform/Linux/Network/Nl80211Client.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/OsRelease.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/PciDevices.h"
-#include "QuorvelKit/Platform/Linux/Proc/CodePages.h"
 #include "QuorvelKit/Platform/Linux/Proc/PidfdProcessControl.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalColorScheme.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcSelfUsage.h"
@@ -123,13 +122,6 @@ namespace {
 // Quitting waits this long at most for the suspension flush.
 constexpr int quitFlushDeadlineMs = 3000;
 
-// Start-up runs code the idle tray never runs again (the graph's
-// constructors, the first passes, the tray's first layout, Qt's set-up of
-// the widgets); once the first passes are done, the code pages it left
-// resident, the program's and those of the libraries no other process
-// shares, go back to the system and the idle program keeps only what it
-// touches again.
-constexpr int launchSettleMs = 10000;
 
 // Steps of the start-up and termination sequences whose parts this program
 // does not have yet, each with why; named once here so the sequences below
@@ -516,10 +508,6 @@ void AppAssembly::finishLaunching()
     for (const MissingStep& missing : missingLaunchSteps)
         qCDebug(appLog) << "launch step skipped:" << missing.step << "-" << missing.reason;
     qCDebug(appLog) << "launched";
-    QTimer::singleShot(launchSettleMs, &m_app, [] {
-        const std::size_t released = CodePages::releaseResident();
-        qCDebug(appLog) << released / 1024 << "KiB of start-up code handed back";
-    });
 }
 
 void AppAssembly::runTerminationSteps()

@@ -165,6 +165,7 @@ void ControlAssembly::makeEngines()
     m_ddc = std::make_unique<LibddcutilBus>();
     // A monitor that is slow to answer holds up only this queue.
     m_ddcQueue = std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.display.ddc"), "ddc");
+    m_ddcQueue->endThreadWhenIdle();
     m_displays = std::make_unique<ExternalDisplayDDCController>(*m_screens, *m_ddc, *m_ddcQueue, *m_screens);
     ExternalDisplayDDCController* controller = m_displays.get();
     const auto screensChanged = [controller] { controller->refreshDisplays(); };

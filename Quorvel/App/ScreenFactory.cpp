@@ -99,7 +99,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
+#include <utility>
 
 namespace quorvel {
 namespace {
@@ -359,7 +363,17 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
         OverviewServices services = m_overview->services(*m_dashboard);
         services.devices = m_sync.deviceList();
         auto* overview = new OverviewTabView(services, inputs(), openDetail);
-        const auto follow = [overview, inputs] { overview->setInputs(inputs()); };
+        // A telemetry pass brings a snapshot and a line per metric: the cards
+        // take them together, once, when the pass has been handed over.
+        auto queued = std::make_shared<bool>(false);
+        const auto follow = [overview, inputs, queued] {
+            if (std::exchange(*queued, true))
+                return;
+            QTimer::singleShot(0, overview, [overview, inputs, queued] {
+                *queued = false;
+                overview->setInputs(inputs());
+            });
+        };
         QObject::connect(&feed, &TelemetryStore::snapshotChanged, overview, follow);
         QObject::connect(&feed, &TelemetryStore::historyChanged, overview, follow);
         return overview;

@@ -87,8 +87,14 @@ protected:
         p.drawPath(paint::roundedRect(track, radius));
         const QRectF fill(0, y, std::max(w * m_fraction, 6.0), m_barHeight);
         const QPainterPath fillPath = paint::roundedRect(fill, radius);
-        const paint::ShadowImage glow = paint::renderShadow(fillPath, withOpacity(m_colors.tint, 0.4), 4, devicePixelRatioF());
-        p.drawImage(glow.origin, glow.image);
+        // The blurred glow is made again only when the bar's length changed.
+        const double scale = devicePixelRatioF();
+        if (fill.size() != m_glowSize || scale != m_glowScale || m_glow.image.isNull()) {
+            m_glow = paint::renderShadow(fillPath.translated(0, -y), withOpacity(m_colors.tint, 0.4), 4, scale);
+            m_glowSize = fill.size();
+            m_glowScale = scale;
+        }
+        p.drawImage(m_glow.origin + QPointF(0, y), m_glow.image);
         QLinearGradient sweep(fill.topLeft(), fill.topRight());
         sweep.setStops(paint::evenStops(m_colors.gradient));
         p.setBrush(sweep);
@@ -105,6 +111,10 @@ private:
     QString m_value;
     QString m_title;
     BentoMetricGauge::Colors m_colors;
+    // The glow of the bar as last drawn, from its top edge, and what it was made for.
+    paint::ShadowImage m_glow;
+    QSizeF m_glowSize;
+    double m_glowScale = 0;
     double m_barHeight;
     QFont m_valueFont;
     QFont m_titleFont;

@@ -211,6 +211,12 @@ QList<QWidget*> OverviewTabView::gridCards() const
 void OverviewTabView::setInputs(OverviewInputs inputs)
 {
     m_inputs = std::move(inputs);
+    // Nothing is drawn for a closed popover or another tab: the cards take
+    // the newest readings when the overview shows again.
+    if (!isVisible()) {
+        m_stale = true;
+        return;
+    }
     refresh();
 }
 
@@ -222,6 +228,7 @@ void OverviewTabView::select(OverviewDetailPanel panel)
 
 void OverviewTabView::refresh()
 {
+    m_stale = false;
     const TelemetrySnapshot& s = m_inputs.snapshot;
     m_insights->setInsights(s.insights);
     m_processor->setFigures(OverviewCards::processor(s.cpu, m_inputs.systemInfo, m_inputs.cpuHistory, m_scheme));
@@ -272,6 +279,8 @@ bool OverviewTabView::event(QEvent* event)
     if ((type == ViewEnvironment::changeEventType() || type == QEvent::ParentChange || type == QEvent::Show)
         && ViewEnvironment::colorScheme(this) != m_scheme) {
         m_scheme = ViewEnvironment::colorScheme(this);
+        refresh();
+    } else if (type == QEvent::Show && m_stale) {
         refresh();
     }
     return QWidget::event(event);

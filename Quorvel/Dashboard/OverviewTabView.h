@@ -130,6 +130,8 @@ private:
 
     OverviewServices m_services;
     OverviewInputs m_inputs;
+    // Inputs came while hidden and are not on the cards yet.
+    bool m_stale = false;
     SelectDetail m_onSelectDetail;
     ColorScheme m_scheme = ColorScheme::dark;
     SmartInsightsCard* m_insights = nullptr;

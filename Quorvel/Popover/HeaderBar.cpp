@@ -49,10 +49,18 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath dot;
         dot.addEllipse(QRectF(4, 4, 8, 8));
-        const paint::ShadowImage glow = paint::renderShadow(dot, withOpacity(statusGreen, 0.8), 4, devicePixelRatioF());
-        p.drawImage(glow.origin, glow.image);
+        // The blurred glow is made once for each pixel ratio the dot is drawn at.
+        if (m_glow.image.isNull() || m_glowScale != devicePixelRatioF()) {
+            m_glowScale = devicePixelRatioF();
+            m_glow = paint::renderShadow(dot, withOpacity(statusGreen, 0.8), 4, m_glowScale);
+        }
+        p.drawImage(m_glow.origin, m_glow.image);
         p.fillPath(dot, statusGreen);
     }
+
+private:
+    paint::ShadowImage m_glow;
+    double m_glowScale = 0;
 };
 
 // One line of text that gives way first: it shrinks with an ellipsis when

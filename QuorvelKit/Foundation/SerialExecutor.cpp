@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMetaObject>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -57,24 +58,77 @@ SerialExecutor::SerialExecutor(const QString& label, const char* threadName, QTh
     m_context->moveToThread(m_thread);
 }
 
-void SerialExecutor::startOnce() const
+void SerialExecutor::runThreadLocked() const
 {
-    std::call_once(m_started, [this] {
+    // A thread told to end is let finish before it starts again: its loop
+    // ends after the handler that told it, and work posted meanwhile waits
+    // in the queue for the next loop.
+    if (m_ending) {
+        m_thread->wait();
+        m_ending = false;
+    }
+    if (!m_thread->isRunning()) {
         m_thread->start(m_priority);
-        m_running.store(true);
-    });
+    }
+}
+
+void SerialExecutor::endThreadWhenIdle(int idleMs)
+{
+    const std::lock_guard lock(m_lock);
+    m_idleMs = idleMs;
+    m_keepsThread = m_contextAsked;
 }
 
 QObject* SerialExecutor::context() const
 {
-    startOnce();
+    const std::lock_guard lock(m_lock);
+    m_contextAsked = true;
+    m_keepsThread = true;
+    runThreadLocked();
     return m_context;
+}
+
+void SerialExecutor::workDone()
+{
+    int idleMs = 0;
+    {
+        const std::lock_guard lock(m_lock);
+        if (--m_pending > 0 || m_keepsThread)
+            return;
+        idleMs = m_idleMs;
+    }
+    if (!m_idleWait) {
+        m_idleWait = new QTimer(m_context);
+        m_idleWait->setSingleShot(true);
+        QObject::connect(m_idleWait, &QTimer::timeout, m_context, [this] { endThreadIfIdle(); });
+    }
+    m_idleWait->start(idleMs);
+}
+
+void SerialExecutor::endThreadIfIdle()
+{
+    const std::lock_guard lock(m_lock);
+    if (m_pending > 0 || m_keepsThread || m_ending)
+        return;
+    m_ending = true;
+    m_thread->quit();
 }
 
 SerialExecutor::~SerialExecutor()
 {
-    if (!m_running.load()) {
-        // Never used: nothing was queued and no thread runs.
+    bool running = false;
+    {
+        // No idle end from here on; one under way is let finish.
+        const std::lock_guard lock(m_lock);
+        m_keepsThread = true;
+        if (m_ending) {
+            m_thread->wait();
+            m_ending = false;
+        }
+        running = m_thread->isRunning();
+    }
+    if (!running) {
+        // Never used, or its thread ended idle: nothing is queued and no thread runs.
         delete m_context;
         delete m_thread;
         return;
@@ -115,8 +169,15 @@ QByteArray SerialExecutor::threadNameFor(const QString& label)
 
 void SerialExecutor::post(std::function<void()> work)
 {
-    startOnce();
-    QMetaObject::invokeMethod(m_context, std::move(work), Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(m_lock);
+        ++m_pending;
+        runThreadLocked();
+    }
+    QMetaObject::invokeMethod(m_context, [this, work = std::move(work)] {
+        work();
+        workDone();
+    }, Qt::QueuedConnection);
 }
 
 } // namespace quorvel

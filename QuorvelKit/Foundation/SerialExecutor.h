@@ -7,7 +7,8 @@
 #include <QString>
 #include <QThread>
 
-#include <atomic>
+class QTimer;
+
 #include <functional>
 #include <mutex>
 #include <memory>
@@ -23,6 +24,12 @@ namespace quorvel {
 // context(): a queue that is never used costs no thread (its stack, its
 // event loop and its share of the allocator).
 //
+// A queue told to end its thread when idle (endThreadWhenIdle) lets the
+// thread go once no work came for a while, and starts it again with the
+// next work: a queue that works now and then holds no thread between. Only for queues whose work leaves nothing living on the thread
+// (no object, timer or socket made there): asking for context() keeps the
+// thread for good.
+//
 // Linux keeps at most 15 bytes of a thread's name (what top -H and
 // /proc/<pid>/task/<tid>/comm show), so the labels, which share their
 // "com.quorvel." start, would all look alike there. Each thread therefore also
@@ -30,6 +37,8 @@ namespace quorvel {
 class SerialExecutor {
 public:
     static constexpr qsizetype maxThreadNameBytes = 15;
+    // How long a queue that ends its idle thread waits for more work first.
+    static constexpr int idleThreadMs = 10000;
 
     // `priority` stands for the queue's quality of service (LowPriority for
     // "utility" work); by default the thread inherits the creator's.
@@ -39,6 +48,9 @@ public:
     ~SerialExecutor(); // finishes queued work, then joins the thread
     SerialExecutor(const SerialExecutor&) = delete;
     SerialExecutor& operator=(const SerialExecutor&) = delete;
+
+    // From now on the thread ends after `idleMs` without work (see above).
+    void endThreadWhenIdle(int idleMs = idleThreadMs);
 
     const QString& label() const { return m_label; }
     const QByteArray& threadName() const { return m_threadName; }
@@ -74,15 +86,27 @@ public:
     }
 
 private:
-    void startOnce() const;
+    // Both with m_lock held: the thread runs once this returns.
+    void runThreadLocked() const;
+    // On the thread, after each piece of work and when the idle wait ends.
+    void workDone();
+    void endThreadIfIdle();
 
     QString m_label;
     QByteArray m_threadName;
     QThread::Priority m_priority;
     QThread* m_thread = nullptr;
     QObject* m_context = nullptr;
-    mutable std::once_flag m_started;
-    mutable std::atomic_bool m_running{false};
+    // Made on the thread with the first work that leaves the queue empty.
+    QTimer* m_idleWait = nullptr;
+    mutable std::mutex m_lock;
+    // Guarded by m_lock: work posted and not yet done, whether the thread
+    // is kept for good, and whether it was told to end and may not have yet.
+    mutable int m_pending = 0;
+    mutable bool m_keepsThread = true;
+    mutable bool m_ending = false;
+    int m_idleMs = idleThreadMs;
+    mutable bool m_contextAsked = false;
 };
 
 } // namespace quorvel

@@ -35,6 +35,7 @@ FolderCloudKeyValueStore::FolderCloudKeyValueStore(CloudAccount& account, const 
     , m_options(std::move(options))
     , m_io(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.cloud.kv")))
 {
+    m_io->endThreadWhenIdle();
     Q_ASSERT(SyncFolder::isValidWriterID(m_writer));
     connect(&m_account, &CloudAccount::keyChanged, this, &FolderCloudKeyValueStore::onKeyChanged);
     m_seal = m_account.seal();

@@ -343,6 +343,7 @@ FolderCloudRecordStore::FolderCloudRecordStore(CloudAccount& account, const QStr
     , m_options(std::move(options))
     , m_io(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.cloud.records")))
 {
+    m_io->endThreadWhenIdle();
     connect(&m_account, &CloudAccount::keyChanged, this, &FolderCloudRecordStore::onKeyChanged);
     m_seal = m_account.seal();
     if (m_options.watchFolder) {

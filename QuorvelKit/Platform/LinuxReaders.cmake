@@ -55,8 +55,6 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/PowerSupplyRegistry.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/ProcMemorySource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/ProcMemorySource.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/CodePages.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/CodePages.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/FreedHeapPages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/FreedHeapPages.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/ProcDescriptorLinks.cpp

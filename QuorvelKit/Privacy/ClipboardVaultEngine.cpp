@@ -80,6 +80,8 @@ const char* const ClipboardVaultEngine::schema =
 ClipboardVaultEngine::ClipboardVaultEngine(const QString& databasePath, std::function<Date()> clock)
     : m_path(databasePath), m_clock(clock ? std::move(clock) : std::function<Date()>(&Date::now))
 {
+    // The database connection is not tied to a thread: the queue's may end between copies.
+    m_executor.endThreadWhenIdle();
     m_executor.submit([this] { openDatabase(); }).waitForFinished();
 }
 

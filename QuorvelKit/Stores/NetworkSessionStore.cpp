@@ -51,6 +51,7 @@ struct SessionStoreFile {
 NetworkSessionStore::NetworkSessionStore(const QString& filePath, Dependencies dependencies)
     : m_deps(std::move(dependencies)), m_file(filePath, QStringLiteral("network session file"))
 {
+    m_executor.endThreadWhenIdle();
     if (!m_deps.clock)
         m_deps.clock = [] { return Date::now(); };
     if (!m_deps.currentNetworkName)

@@ -41,6 +41,7 @@ std::optional<NetworkUsageDatabase::StoredRow> usageStoreDeviceRow(const Network
 NetworkUsageStore::NetworkUsageStore(const QString& databasePath, Dependencies dependencies)
     : m_deps(std::move(dependencies)), m_path(databasePath)
 {
+    m_executor.endThreadWhenIdle();
     if (!m_deps.clock)
         m_deps.clock = [] { return Date::now(); };
     if (!m_deps.identity)

@@ -47,6 +47,8 @@ PassRecorder::PassRecorder(Services services, MetricHistoryStore& metricHistory,
 {
     Q_ASSERT(m_sharedFiles);
     Q_ASSERT(m_clock);
+    // The shared files are written now and then: no thread waits between.
+    m_fileWriter->endThreadWhenIdle();
 }
 
 PassRecorder::~PassRecorder() = default;

@@ -50,6 +50,7 @@ struct DeviceCacheFile {
 PersistentDeviceCache::PersistentDeviceCache(const QString& filePath, Dependencies dependencies)
     : m_deps(std::move(dependencies)), m_file(filePath, QStringLiteral("device cache file"))
 {
+    m_executor.endThreadWhenIdle();
     if (!m_deps.clock)
         m_deps.clock = [] { return Date::now(); };
     m_executor.post([this] { load(); });

@@ -1,10 +1,12 @@
 #include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 
 using quorvel::SerialExecutor;
 
@@ -105,4 +107,48 @@ TEST(SerialExecutor, StartsItsThreadWithTheFirstWorkOrContext)
                               Qt::BlockingQueuedConnection);
     EXPECT_EQ(ranOn, context.context()->thread());
     EXPECT_NE(ranOn, QThread::currentThread());
+}
+
+TEST(SerialExecutor, AnIdleQueueEndsItsThreadAndStartsItAgainWithMoreWork)
+{
+    const auto hasThread = [] { return executorTestThreadNames().contains(QStringLiteral("idle-ends")); };
+    QList<int> order;
+    {
+        SerialExecutor executor(QStringLiteral("com.quorvel.test.idle"), "idle-ends");
+        executor.endThreadWhenIdle(20);
+        for (int round = 0; round < 3; ++round) {
+            // Work in order on the named thread, each round on a thread started again.
+            for (int i = 0; i < 20; ++i)
+                executor.post([&order, round, i] { order.append(round * 100 + i); });
+            const QString name = executor.submit([&] {
+                                                 EXPECT_TRUE(executor.isCurrent());
+                                                 return QThread::currentThread()->objectName();
+                                             })
+                                     .result();
+            EXPECT_EQ(name, QStringLiteral("com.quorvel.test.idle"));
+            ASSERT_TRUE(quorvel::test::waitUntil([&] { return !hasThread(); })) << "round " << round;
+        }
+        // Work posted as the thread ends still runs.
+        for (int i = 0; i < 200; ++i) {
+            executor.post([&order, i] { order.append(1000 + i); });
+            if (i % 50 == 0)
+                quorvel::test::waitUntil([&] { return !hasThread(); }, 200);
+        }
+        executor.submit([] {}).waitForFinished();
+    } // and the queue goes whether its thread runs or not
+    ASSERT_EQ(order.size(), 260);
+    for (int i = 0; i < 60; ++i)
+        EXPECT_EQ(order[i], (i / 20) * 100 + i % 20);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(order[60 + i], 1000 + i);
+    EXPECT_TRUE(quorvel::test::waitUntil([&] { return !hasThread(); }));
+
+    // A queue whose context was asked for keeps its thread (timers live there).
+    SerialExecutor kept(QStringLiteral("com.quorvel.test.kept"), "idle-kept");
+    kept.context();
+    kept.endThreadWhenIdle(1);
+    bool fired = false;
+    QTimer::singleShot(50, kept.context(), [&fired] { fired = true; });
+    ASSERT_TRUE(quorvel::test::waitUntil([&] { return fired; }));
+    EXPECT_TRUE(executorTestThreadNames().contains(QStringLiteral("idle-kept")));
 }

@@ -2,7 +2,6 @@
 
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Platform/Linux/Media/YuvPicture.h"
-#include "QuorvelKit/Platform/Linux/Proc/CodePages.h"
 #include "QuorvelKit/Platform/Linux/Proc/FreedHeapPages.h"
 
 #include <QAudioOutput>
@@ -180,14 +179,10 @@ QtMoviePreviewPlayer::~QtMoviePreviewPlayer()
     m_impl->player.stop();
     m_impl->player.setVideoSink(nullptr);
     m_impl.reset();
-    // The decoders' pictures were freed in blocks the C library would keep,
-    // and the decoders' code (the recording's encoder's before it) is not
-    // run again until the next movie: both go back to the system, once the
-    // rest of the pipeline, taken down after this, has gone too.
-    QTimer::singleShot(teardownSettleMs, QCoreApplication::instance(), [] {
-        FreedHeapPages::giveBack();
-        CodePages::releaseResident();
-    });
+    // The decoders' pictures were freed in blocks the C library would keep:
+    // they go back to the system once the rest of the pipeline, taken down
+    // after this, has gone too.
+    QTimer::singleShot(teardownSettleMs, QCoreApplication::instance(), [] { FreedHeapPages::giveBack(); });
 }
 
 void QtMoviePreviewPlayer::open(const QString& path)

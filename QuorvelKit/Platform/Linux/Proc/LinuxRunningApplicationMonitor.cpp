@@ -31,6 +31,7 @@ LinuxRunningApplicationMonitor::LinuxRunningApplicationMonitor(QString procRoot,
     : RunningApplicationMonitor(parent), m_procRoot(std::move(procRoot)), m_source(std::move(source)),
       m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.keepawake.apps"), QThread::LowPriority))
 {
+    m_executor->endThreadWhenIdle();
     m_timer.setInterval(interval);
     connect(&m_timer, &QTimer::timeout, this, &LinuxRunningApplicationMonitor::refresh);
     refresh();
