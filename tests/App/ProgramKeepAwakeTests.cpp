@@ -70,7 +70,7 @@ TEST(ProgramKeepAwake, TheHubFeedsKeepAwakeAndQuittingLetsItsHoldGo)
     test::FakeLogin1 login;
     ASSERT_TRUE(services.registerService(QStringLiteral("org.freedesktop.login1")));
     ASSERT_TRUE(services.registerObject(QStringLiteral("/org/freedesktop/login1"), &login,
-                                        QDBusConnection::ExportAllSlots));
+                                        QDBusConnection::ExportAdaptors));
 
     // The processor trigger at its lowest threshold is the one way keep-awake
     // can start here, and it reads only snapshots: a hold means the hub fed it.
