@@ -66,3 +66,6 @@ quorvel_dbus_proxy(QuorvelKitPlatformLinux ${CMAKE_CURRENT_LIST_DIR}/Linux/Deskt
   FileManager1Proxy)
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.UPower.PowerProfiles.xml PowerProfilesProxy)
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/net.hadess.PowerProfiles.xml HadessPowerProfilesProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.DBus.xml BusDaemonProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.UPower.xml UPowerProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.UPower.Device.xml UPowerDeviceProxy)

@@ -1,5 +1,4 @@
 // Battery provider: the sample and diagnostics of a power-supply reading, the registry and low-power mode.
-#include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LowPowerModeMonitor.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/PowerSupplyChangeWatch.h"
@@ -7,8 +6,10 @@
 #include "QuorvelKit/Telemetry/BatteryProvider.h"
 #include "tests/Telemetry/FixtureTree.h"
 #include "tests/support/FakePowerProfiles.h"
+#include "tests/support/FakeUPower.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ThreadedServices.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -247,11 +248,15 @@ TEST(PowerSupplyRegistry, DesktopHasNoBattery)
 
 TEST(PowerSupplyRegistry, TimesComeFromUPowerWhenItRuns)
 {
-    FakeDBusClient dbus;
-    const QString upower = QStringLiteral("org.freedesktop.UPower");
-    dbus.setProperties(DBusBus::system, upower, QStringLiteral("/org/freedesktop/UPower/devices/battery_BAT0"),
-                       QStringLiteral("org.freedesktop.UPower.Device"),
-                       {{"TimeToEmpty", qint64(0)}, {"TimeToFull", qint64(3570)}});
+    test::ThreadedServices services;
+    if (!services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    auto* battery = new test::FakeUPowerDevice;
+    battery->type = 2;
+    battery->timeToFull = 3570;
+    services.add(QStringLiteral("/org/freedesktop/UPower/devices/battery_BAT0"), battery);
+    services.own(QStringLiteral("org.freedesktop.UPower"));
+    LinuxDBusClient dbus(services.client);
     const QString root = test::machineRoot(QStringLiteral("laptop-charge"));
     const auto reading = BatteryProvider(std::make_shared<PowerSupplyRegistry>(root, &dbus)).read();
     ASSERT_TRUE(reading.has_value());
