@@ -6,3 +6,66 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LinuxDBusClient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LinuxDBusClient.h
 )
+
+# The desktop's and the system's services are spoken to through classes
+# generated at build time (qdbusxml2cpp) from the description of each
+# interface used, kept beside the backends that use it: a method name, an
+# argument or a reply type that disagrees with the description fails the build.
+# The tests' stand-ins implement the same descriptions (quorvel_dbus_adaptor).
+
+# quorvel_dbus_proxy(TARGET XML CLASS [INCLUDE header])
+#   The proxy CLASS for the interface described in XML, compiled into TARGET;
+#   its sources include it as "dbus/CLASS.h". INCLUDE names the header that
+#   declares the structured types the description's annotations name.
+function(quorvel_dbus_proxy target xml class)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "INCLUDE" "")
+  get_filename_component(xml ${xml} ABSOLUTE)
+  set_source_files_properties(${xml} PROPERTIES NO_NAMESPACE ON CLASSNAME ${class})
+  if(arg_INCLUDE)
+    set_source_files_properties(${xml} PROPERTIES INCLUDE ${arg_INCLUDE})
+  endif()
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/dbus)
+  qt_add_dbus_interface(generated ${xml} dbus/${class})
+  set_source_files_properties(${generated} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  target_sources(${target} PRIVATE ${generated})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+# quorvel_dbus_adaptor(TARGET XML CLASS PARENT PARENT_HEADER)
+#   The adaptor CLASS that serves the interface described in XML for an object
+#   of class PARENT (declared in PARENT_HEADER), compiled into TARGET: each
+#   method of the description calls PARENT's member of the same name and
+#   signature, so a stand-in that lacks one, or answers another way, fails to
+#   build; its sources include it as "dbus/CLASS.h".
+function(quorvel_dbus_adaptor target xml class parent parent_header)
+  get_filename_component(xml ${xml} ABSOLUTE)
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/dbus)
+  qt_add_dbus_adaptor(generated ${xml} ${parent_header} ${parent} dbus/${class} ${class})
+  set_source_files_properties(${generated} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  target_sources(${target} PRIVATE ${generated})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+set(quorvel_dbus ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus)
+target_sources(QuorvelKitPlatformLinux PRIVATE
+  ${quorvel_dbus}/LogindInhibitorEntry.cpp
+  ${quorvel_dbus}/LogindInhibitorEntry.h
+  ${quorvel_dbus}/ScreenSaverSignals.cpp
+  ${quorvel_dbus}/ScreenSaverSignals.h
+)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.DBus.Properties.xml DBusPropertiesProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.login1.Manager.xml Login1ManagerProxy
+  INCLUDE QuorvelKit/Platform/Linux/DBus/LogindInhibitorEntry.h)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.login1.Session.xml Login1SessionProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.login1.Session.Signals.xml
+  Login1SessionSignalsProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.ScreenSaver.xml ScreenSaverProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.gnome.ScreenSaver.xml GnomeScreenSaverProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.hostname1.xml Hostname1Proxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/org.freedesktop.FileManager1.xml
+  FileManager1Proxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.UPower.PowerProfiles.xml PowerProfilesProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/net.hadess.PowerProfiles.xml HadessPowerProfilesProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.DBus.xml BusDaemonProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.UPower.xml UPowerProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.UPower.Device.xml UPowerDeviceProxy)

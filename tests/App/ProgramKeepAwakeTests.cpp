@@ -71,7 +71,7 @@ TEST(ProgramKeepAwake, KeepAwakeIsFedFromLaunchAndQuittingLetsItsHoldGo)
     test::FakeLogin1 login;
     ASSERT_TRUE(services.registerService(QStringLiteral("org.freedesktop.login1")));
     ASSERT_TRUE(services.registerObject(QStringLiteral("/org/freedesktop/login1"), &login,
-                                        QDBusConnection::ExportAllSlots));
+                                        QDBusConnection::ExportAdaptors));
 
     // The processor trigger at its lowest threshold is the one way keep-awake
     // can start here, and it reads only snapshots: a hold means it was fed.

@@ -284,9 +284,9 @@ struct PrivateLogind {
         answering.start();
         services = QDBusConnection::connectToBus(bus.address(), connectionName);
         return services.registerService(QStringLiteral("org.freedesktop.login1"))
-            && services.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAllSlots)
+            && services.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAdaptors)
             && services.registerObject(test::FakeLogin1::sessionPath, &session,
-                                       QDBusConnection::ExportAllProperties | QDBusConnection::ExportAllSlots);
+                                       QDBusConnection::ExportAdaptors);
     }
     int lockCalls()
     {

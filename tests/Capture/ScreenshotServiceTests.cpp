@@ -3,15 +3,18 @@
 // cancelling and failing, and the automatic re-encode.
 #include "QuorvelKit/Capture/ScreenshotService.h"
 #include "QuorvelKit/Platform/FileRevealer.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Desktop/FreedesktopFileRevealer.h"
 #include "QuorvelKit/Platform/Linux/X11/QtClipboardSource.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include "tests/support/FakeClipboard.h"
-#include "tests/support/FakeDBusClient.h"
+#include "tests/support/FakeFileManager1.h"
+#include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
 #include <QClipboard>
+#include <QDBusConnection>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -461,13 +464,20 @@ TEST(FreedesktopFileRevealer, TheFileManagerThenTheFolderHandlerElseNothingShowe
         {"folder handler", false, true, true, 1},
         {"neither", false, false, false, 1},
     };
+    test::PrivateBus privateBus;
+    if (privateBus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    QDBusConnection desktop = QDBusConnection::connectToBus(privateBus.address(), QStringLiteral("fake-file-manager"));
+    LinuxDBusClient bus(QDBusConnection::connectToBus(privateBus.address(), QStringLiteral("revealer-client")));
+    test::FakeFileManager1 fileManager;
+    desktop.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &fileManager, QDBusConnection::ExportAdaptors);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        FakeDBusClient bus;
+        fileManager.shown.clear();
         if (row.managerAnswers)
-            bus.setMethod(DBusBus::session, QStringLiteral("org.freedesktop.FileManager1"),
-                          QStringLiteral("/org/freedesktop/FileManager1"), QStringLiteral("org.freedesktop.FileManager1"),
-                          QStringLiteral("ShowItems"), [](const QVariantList&) { return QVariantList{}; });
+            desktop.registerService(QStringLiteral("org.freedesktop.FileManager1"));
+        else
+            desktop.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
         QList<QUrl> opened;
         FreedesktopFileRevealer revealer(bus, [&](const QUrl& folder) {
             opened.append(folder);
@@ -477,10 +487,13 @@ TEST(FreedesktopFileRevealer, TheFileManagerThenTheFolderHandlerElseNothingShowe
         revealer.reveal(QStringLiteral("/tmp/shots/x.png"), [&](bool answer) { shown = answer; });
         ASSERT_TRUE(test::waitUntil([&] { return shown.has_value(); }));
         EXPECT_EQ(*shown, row.shown);
+        EXPECT_EQ(fileManager.shown, row.managerAnswers ? QStringList{"file:///tmp/shots/x.png"} : QStringList{});
         EXPECT_EQ(opened.size(), row.folderOpens);
         if (!opened.isEmpty())
             EXPECT_EQ(opened.first(), QUrl::fromLocalFile(QStringLiteral("/tmp/shots")));
     }
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-file-manager"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("revealer-client"));
 }
 
 TEST(ScreenshotService, TheDesktopClipboardOffersTheFileToFileManagers)

@@ -1,4 +1,5 @@
 #include "QuorvelKit/Control/MediaAndPowerController.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxPowerCommands.h"
 #include "QuorvelKit/Platform/Linux/Desktop/MprisMediaPlayers.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/SysfsBacklight.h"
@@ -6,6 +7,7 @@
 #include "tests/support/FakeAudioBackend.h"
 #include "tests/support/FakeDBusClient.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ThreadedLogind.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -26,21 +28,27 @@ const QString mprisPath = QStringLiteral("/org/mpris/MediaPlayer2");
 const QString playerIface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 
 // Media, power and backlight over the real Linux backends fed by a fake bus
-// and a sysfs tree; the sound server is a fake.
+// (the media players), logind on a private bus (power, backlight; its name
+// is taken only once startLogind() is called) and a sysfs tree; the sound
+// server is a fake.
 struct MediaRig {
     FakeAudioBackend audio;
     FakeDBusClient bus;
     QTemporaryDir sys;
+    test::ThreadedLogind logind;
+    LinuxDBusClient system{logind.client};
     MprisMediaPlayers players{bus};
-    LinuxPowerCommands power{bus, QByteArray()};
-    SysfsBacklight backlight{sys.path(), bus};
+    LinuxPowerCommands power{system, QByteArray()};
+    SysfsBacklight backlight{sys.path(), system};
     MediaAndPowerController controller{{&audio, &players, &power, &backlight}};
 
     MediaRig()
     {
         audio.setDevices(AudioDirection::output, {test::audioDevice(1, QStringLiteral("spk"), QStringLiteral("Speakers"), 0.4)});
         audio.setDefault(AudioDirection::output, QStringLiteral("spk"));
+        logind.services.unregisterService(login1);
     }
+    void startLogind() { logind.services.registerService(login1); }
     void addPlayer(const QString& service, const QString& status, const QString& identity, bool answers = true,
                    QVariantMap extra = {})
     {
@@ -165,20 +173,20 @@ TEST(MediaAndPowerCommands, APlayerThatDoesNotAnswerIsNoSuccess)
 TEST(MediaAndPowerCommands, SystemSleepAsksLogindAndDisplaySleepNeedsAnXDisplay)
 {
     MediaRig rig;
+    if (!rig.logind.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
     QFuture<bool> refused = rig.controller.sleepSystemNow();
     refused.waitForFinished();
     EXPECT_FALSE(refused.result()); // no logind on the bus
-    QVariantList asked;
-    rig.bus.setMethod(DBusBus::system, login1, QStringLiteral("/org/freedesktop/login1"),
-                      QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Suspend"),
-                      [&asked](const QVariantList& args) {
-                          asked = args;
-                          return std::optional<QVariantList>(QVariantList{});
-                      });
+    rig.startLogind();
     QFuture<bool> taken = rig.controller.sleepSystemNow();
     taken.waitForFinished();
     EXPECT_TRUE(taken.result());
-    EXPECT_EQ(asked, QVariantList{false}); // not interactive: polkit decides without asking
+    EXPECT_EQ(rig.logind.manager->suspendCalls, QList<bool>{false}); // not interactive: polkit decides without asking
+    rig.logind.manager->refuseSuspend = true; // polkit said no
+    QFuture<bool> denied = rig.controller.sleepSystemNow();
+    denied.waitForFinished();
+    EXPECT_FALSE(denied.result());
     QFuture<bool> display = rig.controller.sleepDisplayNow();
     display.waitForFinished();
     EXPECT_FALSE(display.result());
@@ -187,6 +195,8 @@ TEST(MediaAndPowerCommands, SystemSleepAsksLogindAndDisplaySleepNeedsAnXDisplay)
 TEST(MediaAndPowerCommands, BuiltInBrightnessFromSysfsWrittenThroughLogind)
 {
     MediaRig rig;
+    if (!rig.logind.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
     EXPECT_EQ(rig.controller.builtInDisplayID(), std::nullopt);
     EXPECT_EQ(rig.controller.readBuiltInBrightness(), std::nullopt);
     EXPECT_EQ(rig.controller.setBuiltInBrightness(0.5), std::nullopt);
@@ -199,18 +209,14 @@ TEST(MediaAndPowerCommands, BuiltInBrightnessFromSysfsWrittenThroughLogind)
 
     // Without logind the level is not set.
     EXPECT_EQ(rig.controller.setBuiltInBrightness(0.8), std::nullopt);
-    QVariantList asked;
-    rig.bus.setMethod(DBusBus::system, login1, QStringLiteral("/org/freedesktop/login1/session/auto"),
-                      QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("SetBrightness"),
-                      [&](const QVariantList& args) {
-                          asked = args;
-                          test::writeFile(rig.sys.path() + QStringLiteral("/class/backlight/acpi_video0/brightness"),
-                                          QByteArray::number(args.value(2).toUInt()));
-                          return std::optional<QVariantList>(QVariantList{});
-                      });
+    rig.logind.session->onBrightness = [&](const QString&, const QString&, uint brightness) {
+        test::writeFile(rig.sys.path() + QStringLiteral("/class/backlight/acpi_video0/brightness"),
+                        QByteArray::number(brightness));
+    };
+    rig.startLogind();
     // Zero is raised to the lowest visible level, and what the panel reads back is answered.
     EXPECT_EQ(rig.controller.setBuiltInBrightness(0), 0.1);
-    EXPECT_EQ(asked, (QVariantList{QStringLiteral("backlight"), QStringLiteral("acpi_video0"), 1u}));
+    EXPECT_EQ(rig.logind.session->brightnessCalls, QStringList{"backlight|acpi_video0|1"});
     EXPECT_EQ(rig.controller.setBuiltInBrightness(0.84), 0.8);
 }
 

@@ -1,16 +1,21 @@
 #include "QuorvelKit/Foundation/ProcessHelpers.h"
 #include "QuorvelKit/Platform/Linux/DBus/HostnameSource.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/LocalDeviceIdentity.h"
-#include "tests/support/FakeDBusClient.h"
+#include "tests/support/FakeHostname1.h"
+#include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
 #include <QFile>
+#include <QFuture>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <thread>
 
@@ -112,10 +117,25 @@ TEST(HostnameSource, DisplayNamePrefersThePrettyHostName)
         {"blank", QStringLiteral("   "), QSysInfo::machineHostName()},
         {"no hostnamed", std::nullopt, QSysInfo::machineHostName()},
     };
+    test::PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    QDBusConnection services = QDBusConnection::connectToBus(bus.address(), QStringLiteral("fake-hostnamed"));
+    LinuxDBusClient dbus(QDBusConnection::connectToBus(bus.address(), QStringLiteral("hostname-client")));
+    test::FakeHostname1 hostnamed;
+    services.registerObject(path, &hostnamed, QDBusConnection::ExportAdaptors);
     for (const auto& c : cases) {
-        FakeDBusClient dbus;
-        if (c.pretty)
-            dbus.setProperties(DBusBus::system, service, path, service, {{QStringLiteral("PrettyHostname"), *c.pretty}});
-        EXPECT_EQ(HostnameSource(dbus).displayName(), c.expected) << c.name;
+        if (c.pretty) {
+            hostnamed.prettyHostname = *c.pretty;
+            services.registerService(service);
+        } else {
+            services.unregisterService(service);
+        }
+        // hostnamed answers on this thread: ask from another.
+        QFuture<QString> name = QtConcurrent::run([&] { return HostnameSource(dbus).displayName(); });
+        ASSERT_TRUE(test::waitUntil([&] { return name.isFinished(); }));
+        EXPECT_EQ(name.result(), c.expected) << c.name;
     }
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-hostnamed"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("hostname-client"));
 }

@@ -1,7 +1,7 @@
-#include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LogindPowerAssertions.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "tests/support/FakeLogind.h"
+#include "tests/support/FakeScreenSaver.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,24 +19,6 @@
 
 namespace quorvel {
 namespace {
-
-class FakeScreenSaver : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
-public:
-    QStringList calls;
-    bool refuse = false;
-
-public Q_SLOTS:
-    uint Inhibit(const QString& application, const QString& reason)
-    {
-        calls.append(QStringLiteral("Inhibit ") + application + QLatin1Char('|') + reason);
-        if (refuse)
-            sendErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Failed"), QStringLiteral("no"));
-        return 77;
-    }
-    void UnInhibit(uint cookie) { calls.append(QStringLiteral("UnInhibit %1").arg(cookie)); }
-};
 
 // A private bus with logind and, when asked, a screen saver on it.
 class InhibitBus {
@@ -47,11 +30,11 @@ public:
         services = QDBusConnection::connectToBus(bus.address(), QStringLiteral("fake-services"));
         client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("quorvel-client"));
         services.registerService(QStringLiteral("org.freedesktop.login1"));
-        services.registerObject(QStringLiteral("/org/freedesktop/login1"), &login1, QDBusConnection::ExportAllSlots);
+        services.registerObject(QStringLiteral("/org/freedesktop/login1"), &login1, QDBusConnection::ExportAdaptors);
         if (withScreenSaver) {
             services.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
             services.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &screenSaver,
-                                    QDBusConnection::ExportAllSlots);
+                                    QDBusConnection::ExportAdaptors);
         }
     }
     ~InhibitBus()
@@ -65,7 +48,7 @@ public:
     QDBusConnection services{QString()};
     QDBusConnection client{QString()};
     test::FakeLogin1 login1;
-    FakeScreenSaver screenSaver;
+    test::FakeScreenSaver screenSaver;
 };
 
 // The services answer on this thread: run the blocking client call on another.
@@ -143,40 +126,46 @@ TEST(LogindPowerAssertions, FailsWithAReasonWhenAServiceRefuses)
 
 TEST(LogindPowerAssertions, NoLogindMeansNoHold)
 {
-    FakeDBusClient dbus; // nothing registered: like a container without logind
-    LogindPowerAssertions assertions(dbus, QStringLiteral("/nonexistent"));
+    // No bus at all, as in a container without logind, then a bus without it.
+    LinuxDBusClient nowhere(QDBusConnection(QStringLiteral("not-connected")));
+    LogindPowerAssertions none(nowhere, QStringLiteral("/nonexistent"));
+    EXPECT_FALSE(none.create({true, QStringLiteral("x")}).assertion);
+    EXPECT_FALSE(none.inhibitors());
+
+    test::PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    LinuxDBusClient empty(QDBusConnection::connectToBus(bus.address(), QStringLiteral("empty-bus-client")));
+    LogindPowerAssertions assertions(empty, QStringLiteral("/nonexistent"));
     const PowerAssertionResult result = assertions.create({true, QStringLiteral("x")});
     EXPECT_FALSE(result.assertion);
     EXPECT_FALSE(result.failure.isEmpty());
     EXPECT_FALSE(assertions.inhibitors());
+    QDBusConnection::disconnectFromBus(QStringLiteral("empty-bus-client"));
 }
 
 TEST(LogindPowerAssertions, ListsInhibitorsWithTheirProcessNames)
 {
     QTemporaryDir proc;
     test::writeFile(proc.filePath(QStringLiteral("42/comm")), "zoom\n");
-    FakeDBusClient dbus;
-    dbus.setMethod(DBusBus::system, QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                   QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors"),
-                   [](const QVariantList&) -> std::optional<QVariantList> {
-                       const QVariantList good{QStringLiteral("sleep:idle"), QStringLiteral("zoom"),
-                                               QStringLiteral("In a meeting"), QStringLiteral("block"), 1000u, 42u};
-                       const QVariantList noProcess{QStringLiteral("sleep"), QStringLiteral("x"), QStringLiteral("y"),
-                                                    QStringLiteral("delay"), 0u, 7u};
-                       const QVariantList shortEntry{QStringLiteral("sleep"), QStringLiteral("x")};
-                       // One reply argument holding the list: without QVariant(...) some compilers copy the inner list instead.
-                       return QVariantList{QVariant(QVariantList{good, noProcess, shortEntry})};
-                   });
+    InhibitBus services(false);
+    if (!services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    services.login1.inhibitors = {{QStringLiteral("sleep:idle"), QStringLiteral("zoom"), QStringLiteral("In a meeting"),
+                                   QStringLiteral("block"), 1000, 42},
+                                  {QStringLiteral("sleep"), QStringLiteral("x"), QStringLiteral("y"),
+                                   QStringLiteral("delay"), 0, 7}};
+    LinuxDBusClient dbus(services.client);
     LogindPowerAssertions assertions(dbus, proc.path());
-    const auto listed = assertions.inhibitors();
+    const auto listed = offThread([&] { return assertions.inhibitors(); });
     ASSERT_TRUE(listed);
-    ASSERT_EQ(listed->size(), 2) << "an entry of another shape is dropped";
+    ASSERT_EQ(listed->size(), 2);
     EXPECT_EQ(listed->at(0), (SleepInhibitor{"sleep:idle", "zoom", "In a meeting", "block", 1000, 42, "zoom"}));
     EXPECT_EQ(listed->at(1).processName, QString());
 }
 
 // The list as systemd's own tool prints it from our fake logind: the fake
-// speaks the real reply format, so the parser above reads what logind sends.
+// speaks the real reply format, so what the program reads is what logind sends.
 TEST(LogindPowerAssertions, TheFakeListAgreesWithSystemdInhibit)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("systemd-inhibit"));
@@ -222,5 +211,3 @@ TEST(LogindPowerAssertions, TheFakeListAgreesWithSystemdInhibit)
 
 } // namespace
 } // namespace quorvel
-
-#include "LogindPowerAssertionsTests.moc"

@@ -31,8 +31,8 @@ struct SessionBus {
         stranger = QDBusConnection::connectToBus(bus.address(), QStringLiteral("stranger-session"));
         client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("quorvel-session-client"));
         logind.registerService(QStringLiteral("org.freedesktop.login1"));
-        logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAllSlots);
-        logind.registerObject(lockSessionPath, &session, QDBusConnection::ExportAllProperties);
+        logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAdaptors);
+        logind.registerObject(lockSessionPath, &session, QDBusConnection::ExportAdaptors);
     }
     ~SessionBus()
     {

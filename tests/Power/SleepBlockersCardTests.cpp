@@ -16,8 +16,8 @@
 
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/FakeLogind.h"
-#include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ThreadedLogind.h"
 #include "tests/support/WheelInput.h"
 
 #include <QComboBox>
@@ -377,49 +377,9 @@ TEST(SleepBlockersCard, WatchedAppsComeFromTheMenuTheNameFieldAndAPickedDesktopF
     EXPECT_FALSE(keepAwake.isAppWatched(QStringLiteral("org.mozilla.firefox")));
 }
 
-namespace {
-
-// logind on a private bus, answering on a thread of its own so the card's
-// blocking calls from this thread get their replies.
-class LogindOnItsOwnThread {
-public:
-    LogindOnItsOwnThread()
-    {
-        if (bus.address().isEmpty())
-            return;
-        services = QDBusConnection::connectToBus(bus.address(), QStringLiteral("power-fake-logind"));
-        client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("power-card-client"));
-        login1 = new FakeLogin1;
-        thread.start();
-        login1->moveToThread(&thread);
-        services.registerService(QStringLiteral("org.freedesktop.login1"));
-        services.registerObject(QStringLiteral("/org/freedesktop/login1"), login1, QDBusConnection::ExportAllSlots);
-    }
-    ~LogindOnItsOwnThread()
-    {
-        if (login1) {
-            services.unregisterObject(QStringLiteral("/org/freedesktop/login1"));
-            QMetaObject::invokeMethod(login1, [this] { delete login1; }, Qt::BlockingQueuedConnection);
-        }
-        thread.quit();
-        thread.wait();
-        QDBusConnection::disconnectFromBus(QStringLiteral("power-fake-logind"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("power-card-client"));
-    }
-    bool isUp() const { return login1 && client.isConnected(); }
-
-    PrivateBus bus;
-    QDBusConnection services{QString()};
-    QDBusConnection client{QString()};
-    QThread thread;
-    FakeLogin1* login1 = nullptr;
-};
-
-} // namespace
-
 TEST(SleepBlockersCard, HoldsAndBlockersGoThroughLogind)
 {
-    LogindOnItsOwnThread logind;
+    ThreadedLogind logind;
     if (!logind.isUp())
         GTEST_SKIP() << "dbus-daemon is not available";
     KeepAwakeRig rig;
@@ -428,7 +388,7 @@ TEST(SleepBlockersCard, HoldsAndBlockersGoThroughLogind)
     KeepAwakeController::Dependencies d = rig.dependencies();
     d.assertions = &assertions;
     // What logind lists: a browser's video, a delay lock that is never listed, this program's hold.
-    logind.login1->inhibitors = {{QStringLiteral("idle"), QStringLiteral("Firefox"), QStringLiteral("Playing video"),
+    logind.manager->inhibitors = {{QStringLiteral("idle"), QStringLiteral("Firefox"), QStringLiteral("Playing video"),
                                   QStringLiteral("block"), 1000, 2211},
                                  {QStringLiteral("sleep"), QStringLiteral("NetworkManager"), QStringLiteral("sleep"),
                                   QStringLiteral("delay"), 0, 611},
@@ -442,12 +402,12 @@ TEST(SleepBlockersCard, HoldsAndBlockersGoThroughLogind)
 
     card.keepAwakeButton()->click();
     ASSERT_TRUE(keepAwake.isActive()) << card.toggleError().toStdString();
-    EXPECT_EQ(logind.login1->inhibitCalls, QStringList{"sleep:idle|Quorvel|Quorvel Keep Awake (System Only)|block"});
+    EXPECT_EQ(logind.manager->inhibitCalls, QStringList{"sleep:idle|Quorvel|Quorvel Keep Awake (System Only)|block"});
     EXPECT_EQ(card.shownBlockers(), (QStringList{"Firefox|Video Playback|pid 2211", "Quorvel|Keep Awake · System Only|pid 4000"}));
     card.keepAwakeButton()->click();
-    EXPECT_TRUE(waitUntil([&] { return logind.login1->released(0); })) << "the hold's descriptor is closed";
+    EXPECT_TRUE(waitUntil([&] { return logind.manager->released(0); })) << "the hold's descriptor is closed";
 
-    logind.login1->refuseInhibit = true;
+    logind.manager->refuseInhibit = true;
     card.keepAwakeButton()->click();
     EXPECT_FALSE(keepAwake.isActive());
     EXPECT_EQ(card.toggleError(),

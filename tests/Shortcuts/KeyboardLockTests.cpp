@@ -258,9 +258,9 @@ TEST(KeyboardLockController, LogindsSleepAndLockReleaseItOnAPrivateBus)
     test::FakeLogin1 manager;
     test::FakeLoginSession session;
     ASSERT_TRUE(logind.registerService(QStringLiteral("org.freedesktop.login1")));
-    logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAllSlots);
+    logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAdaptors);
     logind.registerObject(test::FakeLogin1::sessionPath, &session,
-                          QDBusConnection::ExportAllProperties | QDBusConnection::ExportAllSlots);
+                          QDBusConnection::ExportAdaptors);
     {
         FakeKeyboardGrabber grabber;
         LogindSessionEventSource events(client, 4242);

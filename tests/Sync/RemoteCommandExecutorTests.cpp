@@ -3,10 +3,12 @@
 #include "SyncManagerTestSupport.h"
 
 #include "../support/FakeCloudRecordStore.h"
-#include "../support/FakeDBusClient.h"
+#include "../support/FakeLogind.h"
+#include "../support/PrivateBus.h"
 #include "../support/TestSupport.h"
 
 #include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LogindScreenLocker.h"
 #include "QuorvelKit/Sync/LocalDisplayInfos.h"
 #include "QuorvelKit/Sync/RemoteCommandExecutor.h"
@@ -451,43 +453,42 @@ TEST(RemoteCommandExecutor, PreviewsTravelByChannel)
 
 TEST(LogindScreenLocker, LocksTheSessionAndWaitsForItsLockedHint)
 {
-    const QString login1 = QStringLiteral("org.freedesktop.login1");
-    const QString manager = QStringLiteral("/org/freedesktop/login1");
-    const QString managerInterface = QStringLiteral("org.freedesktop.login1.Manager");
-    const QString sessionInterface = QStringLiteral("org.freedesktop.login1.Session");
-    const QString session = QStringLiteral("/org/freedesktop/login1/session/_32");
     const auto await = [](QFuture<bool> future) {
         EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }, 60000));
         return future.isFinished() && future.resultCount() > 0 && future.result();
     };
 
-    FakeDBusClient bus;
+    test::PrivateBus privateBus;
+    if (privateBus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    QDBusConnection logind = QDBusConnection::connectToBus(privateBus.address(), QStringLiteral("locker-logind"));
+    test::FakeLogin1 manager;
+    test::FakeLoginSession session;
     // This program runs outside any session: logind's "auto" session is the user's.
-    bus.setMethod(DBusBus::system, login1, manager, managerInterface, QStringLiteral("GetSession"),
-                  [&](const QVariantList& arguments) -> std::optional<QVariantList> {
-                      if (arguments == QVariantList{QStringLiteral("auto")})
-                          return QVariantList{session};
-                      return std::nullopt;
-                  });
-    bus.setMethod(DBusBus::system, login1, session, sessionInterface, QStringLiteral("Lock"),
-                  [](const QVariantList&) { return std::optional<QVariantList>(QVariantList{}); });
-    bus.setProperties(DBusBus::system, login1, session, sessionInterface, {{QStringLiteral("LockedHint"), false}});
-    LogindScreenLocker locker(bus, 4242);
+    manager.callerInSession = false;
+    session.lockerAnswers = false;
+    logind.registerService(QStringLiteral("org.freedesktop.login1"));
+    logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAdaptors);
+    logind.registerObject(test::FakeLogin1::sessionPath, &session, QDBusConnection::ExportAdaptors);
+    LinuxDBusClient bus(QDBusConnection::connectToBus(privateBus.address(), QStringLiteral("locker-client")));
+    {
+        LogindScreenLocker locker(bus, 4242);
 
-    // A session that never reports the lock: false at the deadline.
-    EXPECT_FALSE(await(locker.waitUntilLocked(300)));
+        // A session that never reports the lock: false at the deadline.
+        EXPECT_FALSE(await(locker.waitUntilLocked(300)));
 
-    locker.lockSession();
-    ASSERT_TRUE(test::waitUntil([&] {
-        return bus.callLog().contains(login1 + QLatin1Char(' ') + session + QLatin1Char(' ') + sessionInterface
-                                      + QStringLiteral(".Lock"));
-    }));
-    bus.setProperties(DBusBus::system, login1, session, sessionInterface, {{QStringLiteral("LockedHint"), true}});
-    EXPECT_TRUE(await(locker.waitUntilLocked(5000)));
+        locker.lockSession();
+        ASSERT_TRUE(test::waitUntil([&] { return session.lockCalls == 1; }));
+        EXPECT_TRUE(manager.sessionLookups.contains(QStringLiteral("auto")));
+        session.locked = true;
+        EXPECT_TRUE(await(locker.waitUntilLocked(5000)));
+    }
 
     // Without logind nothing is locked and the wait ends false.
-    FakeDBusClient none;
+    LinuxDBusClient none(QDBusConnection(QStringLiteral("not-connected")));
     LogindScreenLocker nowhere(none, 4242);
     nowhere.lockSession();
     EXPECT_FALSE(await(nowhere.waitUntilLocked(5000)));
+    QDBusConnection::disconnectFromBus(QStringLiteral("locker-logind"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("locker-client"));
 }

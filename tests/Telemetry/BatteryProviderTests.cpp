@@ -1,13 +1,22 @@
 // Battery provider: the sample and diagnostics of a power-supply reading, the registry and low-power mode.
-#include "tests/support/FakeDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LowPowerModeMonitor.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/PowerSupplyChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/PowerSupplyRegistry.h"
 #include "QuorvelKit/Telemetry/BatteryProvider.h"
 #include "tests/Telemetry/FixtureTree.h"
+#include "tests/support/FakePowerProfiles.h"
+#include "tests/support/FakeUPower.h"
+#include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ThreadedServices.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFuture>
 #include <QSignalSpy>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTemporaryDir>
 #include <QFile>
 #include <QDir>
@@ -239,11 +248,15 @@ TEST(PowerSupplyRegistry, DesktopHasNoBattery)
 
 TEST(PowerSupplyRegistry, TimesComeFromUPowerWhenItRuns)
 {
-    FakeDBusClient dbus;
-    const QString upower = QStringLiteral("org.freedesktop.UPower");
-    dbus.setProperties(DBusBus::system, upower, QStringLiteral("/org/freedesktop/UPower/devices/battery_BAT0"),
-                       QStringLiteral("org.freedesktop.UPower.Device"),
-                       {{"TimeToEmpty", qint64(0)}, {"TimeToFull", qint64(3570)}});
+    test::ThreadedServices services;
+    if (!services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    auto* battery = new test::FakeUPowerDevice;
+    battery->type = 2;
+    battery->timeToFull = 3570;
+    services.add(QStringLiteral("/org/freedesktop/UPower/devices/battery_BAT0"), battery);
+    services.own(QStringLiteral("org.freedesktop.UPower"));
+    LinuxDBusClient dbus(services.client);
     const QString root = test::machineRoot(QStringLiteral("laptop-charge"));
     const auto reading = BatteryProvider(std::make_shared<PowerSupplyRegistry>(root, &dbus)).read();
     ASSERT_TRUE(reading.has_value());
@@ -252,29 +265,55 @@ TEST(PowerSupplyRegistry, TimesComeFromUPowerWhenItRuns)
 
 TEST(LowPowerModeMonitor, ReadsThePowerSaverProfile)
 {
-    FakeDBusClient dbus;
-    // No daemon answers: the mode is unknown, not off.
-    EXPECT_EQ(LowPowerModeMonitor::read(dbus), std::nullopt);
-    dbus.setProperties(DBusBus::system, QStringLiteral("net.hadess.PowerProfiles"), QStringLiteral("/net/hadess/PowerProfiles"),
-                       QStringLiteral("net.hadess.PowerProfiles"), {{"ActiveProfile", "power-saver"}});
-    EXPECT_EQ(LowPowerModeMonitor::read(dbus), true);
-    // The current bus name is asked first.
-    dbus.setProperties(DBusBus::system, QStringLiteral("org.freedesktop.UPower.PowerProfiles"),
-                       QStringLiteral("/org/freedesktop/UPower/PowerProfiles"),
-                       QStringLiteral("org.freedesktop.UPower.PowerProfiles"), {{"ActiveProfile", "balanced"}});
-    EXPECT_EQ(LowPowerModeMonitor::read(dbus), false);
+    test::PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    QDBusConnection daemons = QDBusConnection::connectToBus(bus.address(), QStringLiteral("fake-profile-daemons"));
+    LinuxDBusClient dbus(QDBusConnection::connectToBus(bus.address(), QStringLiteral("profile-client")));
+    test::FakePowerProfiles current(false);
+    test::FakePowerProfiles older(true);
+    daemons.registerObject(QStringLiteral("/org/freedesktop/UPower/PowerProfiles"), &current, QDBusConnection::ExportAdaptors);
+    daemons.registerObject(QStringLiteral("/net/hadess/PowerProfiles"), &older, QDBusConnection::ExportAdaptors);
+    // The daemons answer on this thread: read from another.
+    const auto read = [&] {
+        QFuture<std::optional<bool>> answer = QtConcurrent::run([&] { return LowPowerModeMonitor::read(dbus); });
+        EXPECT_TRUE(test::waitUntil([&] { return answer.isFinished(); }));
+        return answer.result();
+    };
 
-    LowPowerModeMonitor monitor(dbus, QDBusConnection(QStringLiteral("none")));
-    QSignalSpy changed(&monitor, &LowPowerModeMonitor::changed);
-    EXPECT_FALSE(monitor.isEnabled());
-    dbus.setProperties(DBusBus::system, QStringLiteral("org.freedesktop.UPower.PowerProfiles"),
-                       QStringLiteral("/org/freedesktop/UPower/PowerProfiles"),
-                       QStringLiteral("org.freedesktop.UPower.PowerProfiles"), {{"ActiveProfile", "power-saver"}});
-    monitor.refresh();
-    monitor.refresh();
-    EXPECT_TRUE(monitor.isEnabled());
-    ASSERT_EQ(changed.count(), 1);
+    // No daemon answers: the mode is unknown, not off.
+    EXPECT_EQ(read(), std::nullopt);
+    older.activeProfile = QStringLiteral("power-saver");
+    daemons.registerService(QStringLiteral("net.hadess.PowerProfiles"));
+    EXPECT_EQ(read(), true);
+    // The current bus name is asked first.
+    daemons.registerService(QStringLiteral("org.freedesktop.UPower.PowerProfiles"));
+    EXPECT_EQ(read(), false);
+
+    // A change the daemon announces is followed; one under another interface is not.
+    std::unique_ptr<LowPowerModeMonitor> monitor;
+    QFuture<void> made = QtConcurrent::run([&] {
+        monitor = std::make_unique<LowPowerModeMonitor>(dbus, dbus.connection(DBusBus::system));
+        monitor->moveToThread(QCoreApplication::instance()->thread());
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return made.isFinished(); }));
+    QSignalSpy changed(monitor.get(), &LowPowerModeMonitor::changed);
+    EXPECT_FALSE(monitor->isEnabled());
+    const auto announce = [&](const QString& interface, const QString& profile) {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/UPower/PowerProfiles"),
+                                                         QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                         QStringLiteral("PropertiesChanged"));
+        signal.setArguments({interface, QVariantMap{{QStringLiteral("ActiveProfile"), profile}}, QStringList{}});
+        daemons.send(signal);
+    };
+    announce(QStringLiteral("org.freedesktop.UPower.Other"), QStringLiteral("power-saver"));
+    announce(QStringLiteral("org.freedesktop.UPower.PowerProfiles"), QStringLiteral("power-saver"));
+    ASSERT_TRUE(test::waitUntil([&] { return changed.count() == 1; }));
+    EXPECT_TRUE(monitor->isEnabled());
     EXPECT_EQ(changed.at(0).at(0).toBool(), true);
+    monitor.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-profile-daemons"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("profile-client"));
 }
 
 // Below a fixture root the supplies' folders are watched: a reading replaced

@@ -1,11 +1,14 @@
 #include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/BlueZDevices.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/UPowerAccessoryBatteries.h"
 #include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
 #include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
 #include "QuorvelKit/Telemetry/SystemProfilerBluetoothReader.h"
 
+#include "tests/support/FakeUPower.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ThreadedServices.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +173,8 @@ TEST(BluetoothBatteryProvider, AudioDevicesAreConnectedOtherDevicesWithALevel)
     FakeDBusClient bus;
     bus.setObjectTree(DBusBus::system, blueZ, deskBlueZTree());
     BlueZDevices devices(bus);
-    UPowerAccessoryBatteries accessories(bus, QStringLiteral("/nonexistent"));
+    LinuxDBusClient noUPower(QDBusConnection(QStringLiteral("not-connected")));
+    UPowerAccessoryBatteries accessories(noUPower, QStringLiteral("/nonexistent"));
     const auto audio = BluetoothBatteryProvider(accessories, devices).readAudioDevices();
     // Not the earphones, not the keyboard (an input device), not the speaker
     // with a level beyond 100, not the unpaired neighbour.
@@ -182,28 +186,34 @@ TEST(BluetoothBatteryProvider, AudioDevicesAreConnectedOtherDevicesWithALevel)
 
 TEST(BluetoothBatteryProvider, InputDevicesFromUPowerWithLevelsInRange)
 {
-    FakeDBusClient bus;
-    const QString root = QStringLiteral("/org/freedesktop/UPower");
-    bus.setMethod(DBusBus::system, upower, root, upower, "EnumerateDevices", [](const QVariantList&) {
-        return std::optional<QVariantList>(QVariantList{QStringList{
-            "/org/freedesktop/UPower/devices/battery_BAT0", "/org/freedesktop/UPower/devices/keyboard_dev_1",
-            "/org/freedesktop/UPower/devices/mouse_hidpp_battery_0", "/org/freedesktop/UPower/devices/mouse_bad",
-            "/org/freedesktop/UPower/devices/touchpad_gone"}});
-    });
-    const QString device = QStringLiteral("org.freedesktop.UPower.Device");
-    bus.setProperties(DBusBus::system, upower, "/org/freedesktop/UPower/devices/battery_BAT0", device,
-                      {{"Type", 2u}, {"Percentage", 77.0}, {"Model", "5B10W13930"}});
-    bus.setProperties(DBusBus::system, upower, "/org/freedesktop/UPower/devices/keyboard_dev_1", device,
-                      {{"Type", 6u}, {"Percentage", 64.6}, {"Model", "MX Keys"},
-                       {"NativePath", "/org/bluez/hci0/dev_10_00_00_00_00_01"}});
-    bus.setProperties(DBusBus::system, upower, "/org/freedesktop/UPower/devices/mouse_hidpp_battery_0", device,
-                      {{"Type", 5u}, {"Percentage", 30.0}, {"Model", ""}, {"NativePath", "hidpp_battery_0"},
-                       {"Serial", "4082-a1-b2"}});
-    bus.setProperties(DBusBus::system, upower, "/org/freedesktop/UPower/devices/mouse_bad", device,
-                      {{"Type", 5u}, {"Percentage", 180.0}, {"Model", "Broken Mouse"}});
+    test::ThreadedServices services;
+    if (!services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    const QString devicesPath = QStringLiteral("/org/freedesktop/UPower/devices/");
+    const auto device = [&](const char* name, uint type, double percentage, const char* model, const char* nativePath = "",
+                            const char* serial = "") {
+        auto* d = new test::FakeUPowerDevice;
+        d->type = type;
+        d->percentage = percentage;
+        d->model = QString::fromUtf8(model);
+        d->nativePath = QString::fromUtf8(nativePath);
+        d->serial = QString::fromUtf8(serial);
+        services.add(devicesPath + QString::fromLatin1(name), d);
+    };
+    device("battery_BAT0", 2, 77.0, "5B10W13930");
+    device("keyboard_dev_1", 6, 64.6, "MX Keys", "/org/bluez/hci0/dev_10_00_00_00_00_01");
+    device("mouse_hidpp_battery_0", 5, 30.0, "", "hidpp_battery_0", "4082-a1-b2");
+    device("mouse_bad", 5, 180.0, "Broken Mouse");
+    auto* daemon = new test::FakeUPower;
+    for (const char* name : {"battery_BAT0", "keyboard_dev_1", "mouse_hidpp_battery_0", "mouse_bad", "touchpad_gone"})
+        daemon->devices.append(QDBusObjectPath(devicesPath + QString::fromLatin1(name)));
+    services.add(QStringLiteral("/org/freedesktop/UPower"), daemon);
+    services.own(upower);
 
+    FakeDBusClient bus;
     BlueZDevices devices(bus);
-    UPowerAccessoryBatteries accessories(bus, QStringLiteral("/nonexistent"));
+    LinuxDBusClient system(services.client);
+    UPowerAccessoryBatteries accessories(system, QStringLiteral("/nonexistent"));
     const auto found = BluetoothBatteryProvider(accessories, devices).readAll();
     ASSERT_EQ(found.size(), 2);
     EXPECT_EQ(found.at(0).id, QStringLiteral("10:00:00:00:00:01"));
@@ -218,7 +228,8 @@ TEST(BluetoothBatteryProvider, InputDevicesFromKernelPowerSuppliesWithoutUPower)
 {
     FakeDBusClient bus;
     BlueZDevices devices(bus);
-    UPowerAccessoryBatteries accessories(bus, dataPath(QStringLiteral("Telemetry/devices/hid")));
+    LinuxDBusClient noUPower(QDBusConnection(QStringLiteral("not-connected")));
+    UPowerAccessoryBatteries accessories(noUPower, dataPath(QStringLiteral("Telemetry/devices/hid")));
     const auto found = BluetoothBatteryProvider(accessories, devices).readAll();
     // hid-...-battery supplies only; one without a capacity and one beyond 100 are skipped.
     ASSERT_EQ(found.size(), 2);
@@ -234,7 +245,8 @@ TEST(BluetoothBatteryReaders, AnswerNothingWithoutAdapterOrServices)
     FakeDBusClient bus;
     QTemporaryDir emptyRoot;
     BlueZDevices devices(bus);
-    UPowerAccessoryBatteries accessories(bus, emptyRoot.path());
+    LinuxDBusClient noUPower(QDBusConnection(QStringLiteral("not-connected")));
+    UPowerAccessoryBatteries accessories(noUPower, emptyRoot.path());
     EXPECT_TRUE(AirPodsBatteryProvider(devices).readAll().isEmpty());
     BluetoothBatteryProvider provider(accessories, devices);
     EXPECT_TRUE(provider.readAll().isEmpty());

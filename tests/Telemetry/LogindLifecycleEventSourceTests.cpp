@@ -36,7 +36,7 @@ TEST(LogindLifecycleEventSource, TurnsSessionSignalsIntoEventsAndHoldsSleepUntil
     QDBusConnection client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("quorvel-client"));
     FakeLogin1 login1;
     ASSERT_TRUE(logind.registerService(QStringLiteral("org.freedesktop.login1")));
-    ASSERT_TRUE(logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &login1, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &login1, QDBusConnection::ExportAdaptors));
     ASSERT_TRUE(saver.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
 
     QList<LifecycleEvent> events;
@@ -109,7 +109,7 @@ TEST(LogindLifecycleEventSource, OutsideASessionFollowsTheUsersGraphicalSession)
     FakeLogin1 login1;
     login1.callerInSession = false;
     ASSERT_TRUE(logind.registerService(QStringLiteral("org.freedesktop.login1")));
-    ASSERT_TRUE(logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &login1, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &login1, QDBusConnection::ExportAdaptors));
     {
         QList<LifecycleEvent> events;
         LogindLifecycleEventSource source(client, client, 4242);
@@ -145,7 +145,7 @@ TEST(LogindLifecycleEventSource, SleepAndWakeOverTheBusChangeTheEnginesCadence)
     QDBusConnection client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("engine-client"));
     FakeLogin1 login1;
     ASSERT_TRUE(logind.registerService(QStringLiteral("org.freedesktop.login1")));
-    ASSERT_TRUE(logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &login1, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &login1, QDBusConnection::ExportAdaptors));
     {
         auto machine = std::make_shared<test::FakeMachine>();
         TelemetryEngine::Dependencies d;

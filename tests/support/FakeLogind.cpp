@@ -1,7 +1,9 @@
 #include "tests/support/FakeLogind.h"
 
+#include "dbus/Login1ManagerAdaptor.h"
+#include "dbus/Login1SessionAdaptor.h"
+
 #include <QDBusMessage>
-#include <QDBusMetaType>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,26 +13,10 @@ namespace quorvel::test {
 
 const QString FakeLogin1::sessionPath = QStringLiteral("/org/freedesktop/login1/session/_32");
 
-QDBusArgument& operator<<(QDBusArgument& argument, const FakeInhibitorEntry& entry)
-{
-    argument.beginStructure();
-    argument << entry.what << entry.who << entry.why << entry.mode << entry.uid << entry.pid;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, FakeInhibitorEntry& entry)
-{
-    argument.beginStructure();
-    argument >> entry.what >> entry.who >> entry.why >> entry.mode >> entry.uid >> entry.pid;
-    argument.endStructure();
-    return argument;
-}
-
 FakeLogin1::FakeLogin1()
 {
-    qDBusRegisterMetaType<FakeInhibitorEntry>();
-    qDBusRegisterMetaType<QList<FakeInhibitorEntry>>();
+    registerLogindInhibitorTypes();
+    new Login1ManagerAdaptor(this);
 }
 
 FakeLogin1::~FakeLogin1()
@@ -63,7 +49,7 @@ QDBusUnixFileDescriptor FakeLogin1::Inhibit(const QString& what, const QString& 
     return handed;
 }
 
-QList<FakeInhibitorEntry> FakeLogin1::ListInhibitors()
+LogindInhibitorList FakeLogin1::ListInhibitors()
 {
     return inhibitors;
 }
@@ -80,6 +66,25 @@ QDBusObjectPath FakeLogin1::GetSession(const QString& id)
 {
     sessionLookups.append(id);
     return QDBusObjectPath(sessionPath);
+}
+
+void FakeLogin1::Suspend(bool interactive)
+{
+    suspendCalls.append(interactive);
+    if (refuseSuspend)
+        sendErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("refused"));
+}
+
+FakeLoginSession::FakeLoginSession()
+{
+    new Login1SessionAdaptor(this);
+}
+
+void FakeLoginSession::SetBrightness(const QString& subsystem, const QString& name, uint brightness)
+{
+    brightnessCalls.append(QStringList{subsystem, name, QString::number(brightness)}.join(QLatin1Char('|')));
+    if (onBrightness)
+        onBrightness(subsystem, name, brightness);
 }
 
 void FakeLoginSession::announceLockedHint(const QDBusConnection& connection, bool hint)

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Platform/Linux/LinuxTelemetrySources.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LowPowerModeMonitor.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxNetworkCounterSource.h"
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"

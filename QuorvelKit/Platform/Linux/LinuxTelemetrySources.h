@@ -10,8 +10,8 @@
 
 namespace quorvel {
 
-class DBusClient;
 class InterfaceAddressSource;
+class LinuxDBusClient;
 
 // The telemetry readers of this machine, below one root folder ("/" on the
 // live machine, a fixture tree otherwise): the kernel's files below the
@@ -22,7 +22,7 @@ public:
     using ApplicationIndexSource = std::function<std::shared_ptr<const ApplicationIndex>()>;
 
     struct Services {
-        DBusClient* dbus = nullptr;                  // UPower, the disks' mounts, the power profile
+        LinuxDBusClient* dbus = nullptr;             // UPower, the disks' mounts, the power profile
         InterfaceAddressSource* addresses = nullptr; // the local address of the counted interfaces
         // Whether an interface is a cellular modem; none: none is.
         std::function<bool(const QString& interfaceName)> isCellular;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelKit/Platform/Linux/DBus/ScreenSaverSignals.h"
 #include "QuorvelKit/Platform/ScreenSaverSource.h"
 
 #include <QDBusConnection>
@@ -20,13 +21,8 @@ public:
     void start(Handler handler) override;
     void stop() override;
 
-private slots:
-    void onActiveChanged(bool active);
-
 private:
-    void subscribe(bool on);
-
-    QDBusConnection m_session;
+    ScreenSaverSignals m_signals;
     Handler m_handler;
     bool m_started = false;
 };

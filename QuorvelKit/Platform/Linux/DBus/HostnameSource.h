@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QString>
 
 #include <optional>
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // The computer's name as the desktop shows it: systemd-hostnamed's pretty host
 // name when it has one, else the network host name.
@@ -14,7 +15,7 @@ class HostnameSource {
 public:
     static constexpr int prettyNameTimeoutMs = 300;
 
-    explicit HostnameSource(DBusClient& dbus);
+    explicit HostnameSource(LinuxDBusClient& dbus);
 
     // The pretty host name (absent when hostnamed is missing, slow or has none).
     std::optional<QString> prettyHostname() const;
@@ -23,7 +24,7 @@ public:
     QString displayName() const;
 
 private:
-    DBusClient& m_dbus;
+    QDBusConnection m_system;
 };
 
 } // namespace quorvel

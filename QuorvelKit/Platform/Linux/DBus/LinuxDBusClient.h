@@ -36,11 +36,12 @@ public:
                                            const QString& interface, const QString& method,
                                            const QVariantList& arguments = {}, int timeoutMs = defaultTimeoutMs) override;
 
+    // The connection the typed service proxies are made on.
+    QDBusConnection connection(DBusBus bus) const;
+
 private:
     DBusCallResult send(DBusBus bus, const QString& service, const QString& path, const QString& interface,
                         const QString& method, const QVariantList& arguments, int timeoutMs, bool askAuthorization);
-
-    QDBusConnection connection(DBusBus bus) const;
 
     QDBusConnection m_system;
     QDBusConnection m_session;

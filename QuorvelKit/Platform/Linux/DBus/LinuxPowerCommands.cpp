@@ -1,6 +1,8 @@
 #include "QuorvelKit/Platform/Linux/DBus/LinuxPowerCommands.h"
 
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LogindCalls.h"
+#include "dbus/Login1ManagerProxy.h"
 
 #include <xcb/dpms.h>
 #include <xcb/xcb.h>
@@ -10,8 +12,8 @@
 
 namespace quorvel {
 
-LinuxPowerCommands::LinuxPowerCommands(DBusClient& bus, QByteArray display)
-    : m_bus(bus), m_display(std::move(display))
+LinuxPowerCommands::LinuxPowerCommands(LinuxDBusClient& bus, QByteArray display)
+    : m_system(bus.connection(DBusBus::system)), m_display(std::move(display))
 {
 }
 
@@ -40,11 +42,12 @@ bool LinuxPowerCommands::sleepDisplay()
 
 bool LinuxPowerCommands::suspend()
 {
-    return m_bus
-        .call(DBusBus::system, QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-              QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Suspend"), {QVariant(false)},
-              suspendTimeoutMs)
-        .has_value();
+    // Not interactive: polkit decides without asking. Made on the calling thread, which blocks on it.
+    Login1ManagerProxy manager(LogindCalls::service, LogindCalls::managerPath, m_system);
+    manager.setTimeout(suspendTimeoutMs);
+    QDBusPendingReply<> reply = manager.Suspend(false);
+    reply.waitForFinished();
+    return !reply.isError();
 }
 
 } // namespace quorvel

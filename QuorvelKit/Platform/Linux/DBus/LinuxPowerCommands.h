@@ -3,10 +3,11 @@
 #include "QuorvelKit/Platform/PowerCommands.h"
 
 #include <QByteArray>
+#include <QDBusConnection>
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // Display sleep through the X server's power management (DPMS; unavailable
 // without an X display), system sleep through logind's Suspend, which polkit
@@ -16,13 +17,13 @@ public:
     static constexpr int suspendTimeoutMs = 5000;
 
     // `display`: the X display to turn off; empty for none.
-    LinuxPowerCommands(DBusClient& bus, QByteArray display);
+    LinuxPowerCommands(LinuxDBusClient& bus, QByteArray display);
 
     bool sleepDisplay() override;
     bool suspend() override;
 
 private:
-    DBusClient& m_bus;
+    QDBusConnection m_system;
     QByteArray m_display;
 };
 

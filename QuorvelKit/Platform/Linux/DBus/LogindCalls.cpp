@@ -1,6 +1,8 @@
 #include "QuorvelKit/Platform/Linux/DBus/LogindCalls.h"
 
-#include <QDBusMessage>
+#include "dbus/Login1ManagerProxy.h"
+#include "dbus/Login1SessionProxy.h"
+
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -9,20 +11,21 @@ namespace quorvel {
 
 const QString LogindCalls::service = QStringLiteral("org.freedesktop.login1");
 const QString LogindCalls::managerPath = QStringLiteral("/org/freedesktop/login1");
-const QString LogindCalls::managerInterface = QStringLiteral("org.freedesktop.login1.Manager");
-const QString LogindCalls::sessionInterface = QStringLiteral("org.freedesktop.login1.Session");
-const QString LogindCalls::propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString LogindCalls::sessionInterface = QString::fromLatin1(Login1SessionProxy::staticInterfaceName());
 
-LogindCalls::LogindCalls(QDBusConnection system, QObject* context) : m_system(std::move(system)), m_context(context)
+LogindCalls::LogindCalls(QDBusConnection system, QObject* context)
+    : m_system(std::move(system)), m_context(context),
+      m_manager(std::make_unique<Login1ManagerProxy>(service, managerPath, m_system))
 {
+    registerLogindInhibitorTypes();
+    m_manager->setTimeout(callTimeoutMs);
 }
 
-void LogindCalls::call(const QString& path, const QString& interface, const QString& method,
-                       const QVariantList& arguments, std::function<void(const QDBusPendingCall&)> onReply)
+LogindCalls::~LogindCalls() = default;
+
+void LogindCalls::whenAnswered(const QDBusPendingCall& call, std::function<void(const QDBusPendingCall&)> onReply)
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-    message.setArguments(arguments);
-    auto* watcher = new QDBusPendingCallWatcher(m_system.asyncCall(message, callTimeoutMs), m_context);
+    auto* watcher = new QDBusPendingCallWatcher(call, m_context);
     const quint64 round = m_round;
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, m_context,
                      [this, watcher, round, onReply = std::move(onReply)] {
@@ -34,20 +37,19 @@ void LogindCalls::call(const QString& path, const QString& interface, const QStr
 
 void LogindCalls::findSession(qint64 processId, std::function<void(const QString& path)> found)
 {
-    callManager(QStringLiteral("GetSessionByPID"), {static_cast<quint32>(processId)},
-                [this, found](const QDBusPendingCall& pending) {
-                    const QDBusPendingReply<QDBusObjectPath> reply = pending;
-                    if (!reply.isError()) {
-                        found(reply.value().path());
-                        return;
-                    }
-                    callManager(QStringLiteral("GetSession"), {QStringLiteral("auto")},
-                                [found](const QDBusPendingCall& fallback) {
-                                    const QDBusPendingReply<QDBusObjectPath> answer = fallback;
-                                    if (!answer.isError())
-                                        found(answer.value().path());
-                                });
-                });
+    whenAnswered(m_manager->GetSessionByPID(static_cast<uint>(processId)),
+                 [this, found](const QDBusPendingCall& pending) {
+                     const QDBusPendingReply<QDBusObjectPath> reply = pending;
+                     if (!reply.isError()) {
+                         found(reply.value().path());
+                         return;
+                     }
+                     whenAnswered(m_manager->GetSession(QStringLiteral("auto")), [found](const QDBusPendingCall& fallback) {
+                         const QDBusPendingReply<QDBusObjectPath> answer = fallback;
+                         if (!answer.isError())
+                             found(answer.value().path());
+                     });
+                 });
 }
 
 } // namespace quorvel

@@ -4,37 +4,35 @@
 #include <QDBusPendingCall>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 
 #include <functional>
+#include <memory>
+
+class Login1ManagerProxy;
 
 namespace quorvel {
 
-// Asynchronous calls to logind on the system bus, each bounded by a deadline,
-// with replies handed on in rounds: newRound() (a source restarting or
-// stopping) drops every answer still due from the round before. Replies
-// arrive on the context object's thread and never after it is gone.
+// Asynchronous calls to logind on the system bus through its manager's
+// generated proxy, each bounded by a deadline, with replies handed on in
+// rounds: newRound() (a source restarting or stopping) drops every answer
+// still due from the round before. Replies arrive on the context object's
+// thread and never after it is gone.
 class LogindCalls {
 public:
     static constexpr int callTimeoutMs = 2000;
     static const QString service;
     static const QString managerPath;
-    static const QString managerInterface;
     static const QString sessionInterface;
-    static const QString propertiesInterface;
 
     LogindCalls(QDBusConnection system, QObject* context);
+    ~LogindCalls();
 
     const QDBusConnection& connection() const { return m_system; }
+    Login1ManagerProxy& manager() { return *m_manager; }
     void newRound() { ++m_round; }
 
-    void call(const QString& path, const QString& interface, const QString& method, const QVariantList& arguments,
-              std::function<void(const QDBusPendingCall&)> onReply);
-    void callManager(const QString& method, const QVariantList& arguments,
-                     std::function<void(const QDBusPendingCall&)> onReply)
-    {
-        call(managerPath, managerInterface, method, arguments, std::move(onReply));
-    }
+    // Hands `call`'s answer to `onReply`, unless a new round began meanwhile.
+    void whenAnswered(const QDBusPendingCall& call, std::function<void(const QDBusPendingCall&)> onReply);
 
     // The object path of the session `processId` runs in; for a process
     // outside any session (started by the user's service manager) logind's
@@ -45,6 +43,7 @@ public:
 private:
     QDBusConnection m_system;
     QObject* m_context;
+    std::unique_ptr<Login1ManagerProxy> m_manager;
     quint64 m_round = 0;
 };
 

@@ -1,26 +1,13 @@
 #include "QuorvelKit/Platform/Linux/DBus/LogindLifecycleEventSource.h"
 
+#include "dbus/DBusPropertiesProxy.h"
+#include "dbus/Login1ManagerProxy.h"
+
 #include <QDBusPendingReply>
 
 #include <unistd.h>
 
 namespace quorvel {
-
-namespace {
-
-// The screen savers that announce ActiveChanged: the freedesktop one and GNOME's.
-struct ScreenSaver {
-    const char* service;
-    const char* path;
-    const char* interface;
-};
-constexpr ScreenSaver screenSavers[] = {
-    {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"},
-    {"org.freedesktop.ScreenSaver", "/ScreenSaver", "org.freedesktop.ScreenSaver"},
-    {"org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"},
-};
-
-} // namespace
 
 LogindLifecycleEventSource::LogindLifecycleEventSource()
     : LogindLifecycleEventSource(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), ::getpid())
@@ -29,9 +16,13 @@ LogindLifecycleEventSource::LogindLifecycleEventSource()
 
 LogindLifecycleEventSource::LogindLifecycleEventSource(QDBusConnection systemBus, QDBusConnection sessionBus,
                                                        qint64 processId)
-    : m_system(systemBus), m_session(std::move(sessionBus)), m_logind(std::move(systemBus), this),
+    : m_system(systemBus), m_screenSaver(std::move(sessionBus)), m_logind(std::move(systemBus), this),
       m_processId(processId)
 {
+    connect(&m_screenSaver, &ScreenSaverSignals::activeChanged, this, [this](bool active) {
+        if (m_started)
+            deliver(active ? LifecycleEvent::screensDidSleep : LifecycleEvent::screensDidWake);
+    });
 }
 
 LogindLifecycleEventSource::~LogindLifecycleEventSource()
@@ -39,8 +30,8 @@ LogindLifecycleEventSource::~LogindLifecycleEventSource()
     stop();
 }
 
-// QtDBus subscribes to bus signals by slot signature only; naming the service
-// makes it drop signals sent by anyone but that name's owner.
+// The proxies subscribe to the services' signals from their names' owners
+// only, and drop the subscription when disconnected or gone.
 void LogindLifecycleEventSource::start(Handler handler)
 {
     if (m_started)
@@ -49,17 +40,12 @@ void LogindLifecycleEventSource::start(Handler handler)
     m_logind.newRound();
     m_handler = std::move(handler);
     if (m_system.isConnected()) {
-        m_system.connect(LogindCalls::service, LogindCalls::managerPath, LogindCalls::managerInterface,
-                         QStringLiteral("PrepareForSleep"), this, SLOT(onPrepareForSleep(bool)));
+        m_sleepConnection = connect(&m_logind.manager(), &Login1ManagerProxy::PrepareForSleep, this,
+                                    &LogindLifecycleEventSource::onPrepareForSleep);
         takeInhibitor();
         m_logind.findSession(m_processId, [this](const QString& path) { connectSession(path); });
     }
-    if (m_session.isConnected()) {
-        for (const ScreenSaver& saver : screenSavers)
-            m_session.connect(QString::fromLatin1(saver.service), QString::fromLatin1(saver.path),
-                              QString::fromLatin1(saver.interface), QStringLiteral("ActiveChanged"), this,
-                              SLOT(onScreenSaverActiveChanged(bool)));
-    }
+    m_screenSaver.follow(true);
 }
 
 void LogindLifecycleEventSource::stop()
@@ -69,41 +55,31 @@ void LogindLifecycleEventSource::stop()
     m_started = false;
     m_logind.newRound();
     m_handler = nullptr;
-    if (m_system.isConnected()) {
-        m_system.disconnect(LogindCalls::service, LogindCalls::managerPath, LogindCalls::managerInterface,
-                            QStringLiteral("PrepareForSleep"), this, SLOT(onPrepareForSleep(bool)));
-        if (!m_sessionPath.isEmpty())
-            m_system.disconnect(LogindCalls::service, m_sessionPath, LogindCalls::propertiesInterface,
-                                QStringLiteral("PropertiesChanged"), this,
-                                SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
-    }
-    if (m_session.isConnected()) {
-        for (const ScreenSaver& saver : screenSavers)
-            m_session.disconnect(QString::fromLatin1(saver.service), QString::fromLatin1(saver.path),
-                                 QString::fromLatin1(saver.interface), QStringLiteral("ActiveChanged"), this,
-                                 SLOT(onScreenSaverActiveChanged(bool)));
-    }
+    disconnect(m_sleepConnection);
+    m_sessionProperties.reset();
+    m_screenSaver.follow(false);
     m_sessionPath.clear();
     m_inhibitor = QDBusUnixFileDescriptor();
 }
 
 void LogindLifecycleEventSource::takeInhibitor()
 {
-    m_logind.callManager(QStringLiteral("Inhibit"),
-                         {QStringLiteral("sleep"), QStringLiteral("Quorvel"),
-                          QStringLiteral("Saving usage figures before sleep"), QStringLiteral("delay")},
-                         [this](const QDBusPendingCall& call) {
-                             const QDBusPendingReply<QDBusUnixFileDescriptor> reply = call;
-                             if (!reply.isError()) // no logind: sleep simply does not wait
-                                 m_inhibitor = reply.value();
-                         });
+    m_logind.whenAnswered(m_logind.manager().Inhibit(QStringLiteral("sleep"), QStringLiteral("Quorvel"),
+                                                     QStringLiteral("Saving usage figures before sleep"),
+                                                     QStringLiteral("delay")),
+                          [this](const QDBusPendingCall& call) {
+                              const QDBusPendingReply<QDBusUnixFileDescriptor> reply = call;
+                              if (!reply.isError()) // no logind: sleep simply does not wait
+                                  m_inhibitor = reply.value();
+                          });
 }
 
 void LogindLifecycleEventSource::connectSession(const QString& path)
 {
     m_sessionPath = path;
-    m_system.connect(LogindCalls::service, path, LogindCalls::propertiesInterface, QStringLiteral("PropertiesChanged"),
-                     this, SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
+    m_sessionProperties = std::make_unique<DBusPropertiesProxy>(LogindCalls::service, path, m_system);
+    connect(m_sessionProperties.get(), &DBusPropertiesProxy::PropertiesChanged, this,
+            [this](const QString& interface, const QVariantMap& changed) { onSessionPropertiesChanged(interface, changed); });
 }
 
 void LogindLifecycleEventSource::deliver(LifecycleEvent event, SleepHold hold)
@@ -127,14 +103,7 @@ void LogindLifecycleEventSource::onPrepareForSleep(bool sleeping)
     }
 }
 
-void LogindLifecycleEventSource::onScreenSaverActiveChanged(bool active)
-{
-    if (m_started)
-        deliver(active ? LifecycleEvent::screensDidSleep : LifecycleEvent::screensDidWake);
-}
-
-void LogindLifecycleEventSource::onSessionPropertiesChanged(const QString& interface, const QVariantMap& changed,
-                                                            const QStringList&)
+void LogindLifecycleEventSource::onSessionPropertiesChanged(const QString& interface, const QVariantMap& changed)
 {
     if (!m_started || interface != LogindCalls::sessionInterface)
         return;

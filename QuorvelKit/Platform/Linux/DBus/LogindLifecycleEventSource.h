@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Platform/LifecycleEventSource.h"
 #include "QuorvelKit/Platform/Linux/DBus/LogindCalls.h"
+#include "QuorvelKit/Platform/Linux/DBus/ScreenSaverSignals.h"
 
 #include <QDBusConnection>
 #include <QDBusPendingCall>
@@ -13,6 +14,9 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
+
+class DBusPropertiesProxy;
 
 namespace quorvel {
 
@@ -42,25 +46,23 @@ public:
 
     bool holdsSleepInhibitor() const { return m_inhibitor.isValid(); }
 
-private slots:
-    void onPrepareForSleep(bool sleeping);
-    void onScreenSaverActiveChanged(bool active);
-    void onSessionPropertiesChanged(const QString& interface, const QVariantMap& changed,
-                                    const QStringList& invalidated);
-
 private:
+    void onPrepareForSleep(bool sleeping);
+    void onSessionPropertiesChanged(const QString& interface, const QVariantMap& changed);
     void takeInhibitor();
     void connectSession(const QString& path);
     void deliver(LifecycleEvent event, SleepHold hold = {});
 
     QDBusConnection m_system;
-    QDBusConnection m_session;
+    ScreenSaverSignals m_screenSaver;
     LogindCalls m_logind; // answers of an earlier start() are dropped
     qint64 m_processId;
     Handler m_handler;
     bool m_started = false;
     QString m_sessionPath;
     QDBusUnixFileDescriptor m_inhibitor;
+    QMetaObject::Connection m_sleepConnection;
+    std::unique_ptr<DBusPropertiesProxy> m_sessionProperties;
 };
 
 } // namespace quorvel

@@ -1,10 +1,13 @@
 #include "QuorvelKit/Platform/Linux/DBus/LogindPowerAssertions.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LogindCalls.h"
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
+#include "dbus/Login1ManagerProxy.h"
+#include "dbus/ScreenSaverProxy.h"
 
+#include <QDBusError>
 #include <QDBusUnixFileDescriptor>
 
 #include <optional>
@@ -15,101 +18,85 @@ namespace {
 
 const QString screenSaverService = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString screenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
-const QString screenSaverInterface = QStringLiteral("org.freedesktop.ScreenSaver");
+
+// Proxies are made on the calling thread, which blocks on their answers.
+std::unique_ptr<ScreenSaverProxy> screenSaver(const QDBusConnection& session)
+{
+    auto proxy = std::make_unique<ScreenSaverProxy>(screenSaverService, screenSaverPath, session);
+    proxy->setTimeout(LogindPowerAssertions::callTimeoutMs);
+    return proxy;
+}
+
+std::unique_ptr<Login1ManagerProxy> manager(const QDBusConnection& system)
+{
+    auto proxy = std::make_unique<Login1ManagerProxy>(LogindCalls::service, LogindCalls::managerPath, system);
+    proxy->setTimeout(LogindPowerAssertions::callTimeoutMs);
+    return proxy;
+}
 
 // The hold: the inhibitor's descriptor, closed with the last copy, and the
 // screen saver's cookie, handed back on release.
 class LogindHold final : public PowerAssertion {
 public:
-    LogindHold(DBusClient& dbus, QDBusUnixFileDescriptor inhibitor, std::optional<quint32> cookie)
-        : m_dbus(dbus), m_inhibitor(std::move(inhibitor)), m_cookie(cookie)
+    LogindHold(QDBusConnection session, QDBusUnixFileDescriptor inhibitor, std::optional<quint32> cookie)
+        : m_session(std::move(session)), m_inhibitor(std::move(inhibitor)), m_cookie(cookie)
     {
     }
     ~LogindHold() override
     {
         if (m_cookie)
-            m_dbus.call(DBusBus::session, screenSaverService, screenSaverPath, screenSaverInterface,
-                        QStringLiteral("UnInhibit"), {*m_cookie}, LogindPowerAssertions::callTimeoutMs);
+            screenSaver(m_session)->UnInhibit(*m_cookie).waitForFinished();
     }
 
 private:
-    DBusClient& m_dbus;
+    QDBusConnection m_session;
     QDBusUnixFileDescriptor m_inhibitor;
     std::optional<quint32> m_cookie;
 };
 
 } // namespace
 
-LogindPowerAssertions::LogindPowerAssertions(DBusClient& dbus, QString procRoot)
+LogindPowerAssertions::LogindPowerAssertions(LinuxDBusClient& dbus, QString procRoot)
     : m_dbus(dbus), m_procRoot(std::move(procRoot))
 {
+    registerLogindInhibitorTypes();
 }
 
 PowerAssertionResult LogindPowerAssertions::create(const PowerAssertionRequest& request)
 {
-    const auto reply = m_dbus.call(DBusBus::system, LogindCalls::service, LogindCalls::managerPath,
-                                   LogindCalls::managerInterface, QStringLiteral("Inhibit"),
-                                   {QStringLiteral("sleep:idle"), QStringLiteral("Quorvel"), request.name,
-                                    QStringLiteral("block")},
-                                   callTimeoutMs);
-    if (!reply || reply->isEmpty() || !reply->first().canConvert<QDBusUnixFileDescriptor>())
+    QDBusPendingReply<QDBusUnixFileDescriptor> reply = manager(m_dbus.connection(DBusBus::system))
+                                                           ->Inhibit(QStringLiteral("sleep:idle"), QStringLiteral("Quorvel"),
+                                                                     request.name, QStringLiteral("block"));
+    reply.waitForFinished();
+    if (reply.isError() || !reply.value().isValid())
         return {nullptr, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "the login manager (logind) did not grant a hold"))};
-    QDBusUnixFileDescriptor inhibitor = reply->first().value<QDBusUnixFileDescriptor>();
-    if (!inhibitor.isValid())
-        return {nullptr, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "the login manager (logind) did not grant a hold"))};
+    QDBusUnixFileDescriptor inhibitor = reply.value();
 
     std::optional<quint32> cookie;
     if (request.preventsDisplaySleep) {
-        const auto answer = m_dbus.call(DBusBus::session, screenSaverService, screenSaverPath, screenSaverInterface,
-                                        QStringLiteral("Inhibit"), {QStringLiteral("Quorvel"), request.name},
-                                        callTimeoutMs);
-        if (answer && !answer->isEmpty()) {
-            bool ok = false;
-            const quint32 value = answer->first().toUInt(&ok);
-            if (ok)
-                cookie = value;
-        } else if (m_dbus.isServiceRegistered(DBusBus::session, screenSaverService, callTimeoutMs)) {
-            // The screen saver is there and refused: the display would still blank.
+        QDBusPendingReply<uint> answer =
+            screenSaver(m_dbus.connection(DBusBus::session))->Inhibit(QStringLiteral("Quorvel"), request.name);
+        answer.waitForFinished();
+        if (!answer.isError())
+            cookie = answer.value();
+        else if (answer.error().type() != QDBusError::ServiceUnknown && answer.error().type() != QDBusError::Disconnected)
+            // The screen saver is there and refused (or did not answer): the display would still blank.
             return {nullptr, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "the screen saver did not grant a hold"))};
-        }
     }
-    return {std::make_unique<LogindHold>(m_dbus, std::move(inhibitor), cookie), {}};
-}
-
-std::optional<SleepInhibitor> LogindPowerAssertions::parseInhibitor(const QVariant& entry)
-{
-    const QVariantList fields = entry.toList();
-    if (fields.size() != 6)
-        return std::nullopt;
-    for (int i = 0; i < 4; ++i)
-        if (fields[i].typeId() != QMetaType::QString)
-            return std::nullopt;
-    bool uidOk = false, pidOk = false;
-    SleepInhibitor inhibitor;
-    inhibitor.what = fields[0].toString();
-    inhibitor.who = fields[1].toString();
-    inhibitor.why = fields[2].toString();
-    inhibitor.mode = fields[3].toString();
-    inhibitor.uid = fields[4].toUInt(&uidOk);
-    inhibitor.pid = fields[5].toUInt(&pidOk);
-    if (!uidOk || !pidOk)
-        return std::nullopt;
-    return inhibitor;
+    return {std::make_unique<LogindHold>(m_dbus.connection(DBusBus::session), std::move(inhibitor), cookie), {}};
 }
 
 std::optional<QList<SleepInhibitor>> LogindPowerAssertions::inhibitors()
 {
-    const auto reply = m_dbus.call(DBusBus::system, LogindCalls::service, LogindCalls::managerPath,
-                                   LogindCalls::managerInterface, QStringLiteral("ListInhibitors"), {}, callTimeoutMs);
-    if (!reply || reply->isEmpty() || reply->first().typeId() != QMetaType::QVariantList)
+    QDBusPendingReply<LogindInhibitorList> reply = manager(m_dbus.connection(DBusBus::system))->ListInhibitors();
+    reply.waitForFinished();
+    if (reply.isError())
         return std::nullopt;
     QList<SleepInhibitor> out;
-    for (const QVariant& entry : reply->first().toList()) {
-        if (auto inhibitor = parseInhibitor(entry)) {
-            inhibitor->processName =
-                kernelfs::readText(m_procRoot + QStringLiteral("/%1/comm").arg(inhibitor->pid)).value_or(QString());
-            out.append(std::move(*inhibitor));
-        }
+    for (const LogindInhibitorEntry& entry : reply.value()) {
+        const QString processName =
+            kernelfs::readText(m_procRoot + QStringLiteral("/%1/comm").arg(entry.pid)).value_or(QString());
+        out.append({entry.what, entry.who, entry.why, entry.mode, entry.uid, entry.pid, processName});
     }
     return out;
 }

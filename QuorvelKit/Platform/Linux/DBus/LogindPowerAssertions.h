@@ -6,7 +6,7 @@
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // Keep-awake holds from the session's own services:
 // - the system: a logind inhibitor of "sleep:idle" in "block" mode, a file
@@ -21,18 +21,15 @@ class LogindPowerAssertions final : public PowerAssertions {
 public:
     static constexpr int callTimeoutMs = 1000;
 
-    // `dbus` must outlive this object and every hold it hands out.
-    LogindPowerAssertions(DBusClient& dbus, QString procRoot);
+    // `dbus` must outlive this object; the holds it hands out keep the
+    // connection they need themselves.
+    LogindPowerAssertions(LinuxDBusClient& dbus, QString procRoot);
 
     PowerAssertionResult create(const PowerAssertionRequest& request) override;
     std::optional<QList<SleepInhibitor>> inhibitors() override;
 
-    // One entry of a ListInhibitors reply (what, who, why, mode, uid, pid);
-    // absent when it does not have that shape.
-    static std::optional<SleepInhibitor> parseInhibitor(const QVariant& entry);
-
 private:
-    DBusClient& m_dbus;
+    LinuxDBusClient& m_dbus;
     QString m_procRoot;
 };
 

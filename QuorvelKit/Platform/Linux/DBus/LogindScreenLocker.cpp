@@ -1,7 +1,11 @@
 #include "QuorvelKit/Platform/Linux/DBus/LogindScreenLocker.h"
 
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LogindCalls.h"
+#include "dbus/Login1ManagerProxy.h"
+#include "dbus/Login1SessionProxy.h"
 
+#include <QDBusObjectPath>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -9,22 +13,29 @@
 namespace quorvel {
 namespace {
 
-const QString login1 = QStringLiteral("org.freedesktop.login1");
-const QString managerPath = QStringLiteral("/org/freedesktop/login1");
-const QString managerInterface = QStringLiteral("org.freedesktop.login1.Manager");
-const QString sessionInterface = QStringLiteral("org.freedesktop.login1.Session");
-
-QString firstPath(const std::optional<QVariantList>& reply)
+QString sessionObject(QDBusPendingReply<QDBusObjectPath> reply)
 {
-    if (!reply || reply->isEmpty())
+    reply.waitForFinished();
+    if (reply.isError())
         return {};
-    const QString path = reply->first().toString();
+    const QString path = reply.value().path();
     return path.startsWith(QLatin1String("/org/freedesktop/login1/session/")) ? path : QString();
+}
+
+// Proxies are made on the pool thread that blocks on their answers.
+std::unique_ptr<Login1SessionProxy> session(const QString& path, const QDBusConnection& system, int timeoutMs)
+{
+    auto proxy = std::make_unique<Login1SessionProxy>(LogindCalls::service, path, system);
+    proxy->setTimeout(timeoutMs);
+    return proxy;
 }
 
 } // namespace
 
-LogindScreenLocker::LogindScreenLocker(DBusClient& bus, qint64 processId) : m_bus(bus), m_processId(processId) {}
+LogindScreenLocker::LogindScreenLocker(LinuxDBusClient& bus, qint64 processId)
+    : m_system(bus.connection(DBusBus::system)), m_processId(processId)
+{
+}
 
 LogindScreenLocker::~LogindScreenLocker()
 {
@@ -40,45 +51,42 @@ void LogindScreenLocker::keep(const QFuture<void>& call)
     m_calls.append(call);
 }
 
-QString LogindScreenLocker::sessionPath(DBusClient& bus, qint64 processId)
+QString LogindScreenLocker::sessionPath(const QDBusConnection& system, qint64 processId)
 {
-    const QString own = firstPath(bus.call(DBusBus::system, login1, managerPath, managerInterface,
-                                           QStringLiteral("GetSessionByPID"), {static_cast<quint32>(processId)},
-                                           callTimeoutMs));
+    Login1ManagerProxy manager(LogindCalls::service, LogindCalls::managerPath, system);
+    manager.setTimeout(callTimeoutMs);
+    const QString own = sessionObject(manager.GetSessionByPID(static_cast<uint>(processId)));
     if (!own.isEmpty())
         return own;
     // Started outside any session (by the user's service manager): the user's graphical one.
-    return firstPath(bus.call(DBusBus::system, login1, managerPath, managerInterface, QStringLiteral("GetSession"),
-                              {QStringLiteral("auto")}, callTimeoutMs));
+    return sessionObject(manager.GetSession(QStringLiteral("auto")));
 }
 
 void LogindScreenLocker::lockSession()
 {
-    DBusClient* bus = &m_bus;
+    const QDBusConnection system = m_system;
     const qint64 pid = m_processId;
     // Nothing waits for the answer: waitUntilLocked() tells whether it worked.
-    keep(QtConcurrent::run([bus, pid] {
-        const QString path = sessionPath(*bus, pid);
+    keep(QtConcurrent::run([system, pid] {
+        const QString path = sessionPath(system, pid);
         if (!path.isEmpty())
-            bus->call(DBusBus::system, login1, path, sessionInterface, QStringLiteral("Lock"), {}, callTimeoutMs);
+            session(path, system, callTimeoutMs)->Lock().waitForFinished();
     }));
 }
 
 QFuture<bool> LogindScreenLocker::waitUntilLocked(int timeoutMs)
 {
-    DBusClient* bus = &m_bus;
+    const QDBusConnection system = m_system;
     const qint64 pid = m_processId;
-    QFuture<bool> wait = QtConcurrent::run([bus, pid, timeoutMs] {
+    QFuture<bool> wait = QtConcurrent::run([system, pid, timeoutMs] {
         const QDeadlineTimer deadline(timeoutMs);
-        const QString path = sessionPath(*bus, pid);
+        const QString path = sessionPath(system, pid);
         if (path.isEmpty())
             return false;
+        const auto proxy = session(path, system, callTimeoutMs);
         while (true) {
-            const int left = static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
-            const std::optional<QVariant> hint = bus->property(DBusBus::system, login1, path, sessionInterface,
-                                                               QStringLiteral("LockedHint"),
-                                                               std::min(left, callTimeoutMs));
-            if (hint && hint->toBool())
+            proxy->setTimeout(static_cast<int>(std::clamp<qint64>(deadline.remainingTime(), 1, callTimeoutMs)));
+            if (proxy->lockedHint())
                 return true;
             if (deadline.hasExpired())
                 return false;

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Platform/ScreenLocker.h"
 
+#include <QDBusConnection>
 #include <QFuture>
 #include <QList>
 #include <QMutex>
@@ -9,7 +10,7 @@
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // Locks this session through logind (Session.Lock, which the desktop's screen
 // locker answers) and reads the session's LockedHint to learn that it is
@@ -21,20 +22,20 @@ public:
     static constexpr int callTimeoutMs = 2000;
     static constexpr int pollIntervalMs = 100;
 
-    LogindScreenLocker(DBusClient& bus, qint64 processId);
-    // Waits for calls still running: they use the bus this locker was given.
+    LogindScreenLocker(LinuxDBusClient& bus, qint64 processId);
+    // Waits for calls still running.
     ~LogindScreenLocker() override;
 
     void lockSession() override;
     QFuture<bool> waitUntilLocked(int timeoutMs) override;
 
     // logind's object path of the session; empty when there is none (blocks).
-    static QString sessionPath(DBusClient& bus, qint64 processId);
+    static QString sessionPath(const QDBusConnection& system, qint64 processId);
 
 private:
     void keep(const QFuture<void>& call);
 
-    DBusClient& m_bus;
+    QDBusConnection m_system;
     qint64 m_processId;
     QMutex m_callsMutex;
     QList<QFuture<void>> m_calls;

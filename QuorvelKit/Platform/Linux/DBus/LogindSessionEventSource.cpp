@@ -1,5 +1,9 @@
 #include "QuorvelKit/Platform/Linux/DBus/LogindSessionEventSource.h"
 
+#include "dbus/DBusPropertiesProxy.h"
+#include "dbus/Login1ManagerProxy.h"
+#include "dbus/Login1SessionSignalsProxy.h"
+
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 
@@ -15,8 +19,8 @@ LogindSessionEventSource::~LogindSessionEventSource()
     stop();
 }
 
-// QtDBus subscribes to bus signals by slot signature; naming the service makes
-// it drop signals sent by anyone but that name's owner.
+// The proxies subscribe to logind's signals from the name's owner only, and
+// drop the subscription when disconnected or gone.
 void LogindSessionEventSource::start(Handler handler)
 {
     if (m_started)
@@ -26,8 +30,8 @@ void LogindSessionEventSource::start(Handler handler)
     m_handler = std::move(handler);
     if (!m_system.isConnected())
         return;
-    m_system.connect(LogindCalls::service, LogindCalls::managerPath, LogindCalls::managerInterface,
-                     QStringLiteral("PrepareForSleep"), this, SLOT(onPrepareForSleep(bool)));
+    m_sleepConnection = connect(&m_logind.manager(), &Login1ManagerProxy::PrepareForSleep, this,
+                                [this](bool sleeping) { deliver(sleeping ? SessionEvent::willSleep : SessionEvent::didWake); });
     m_logind.findSession(m_processId, [this](const QString& path) { connectSession(path); });
 }
 
@@ -38,38 +42,34 @@ void LogindSessionEventSource::stop()
     m_started = false;
     m_logind.newRound();
     m_handler = nullptr;
-    if (m_system.isConnected()) {
-        m_system.disconnect(LogindCalls::service, LogindCalls::managerPath, LogindCalls::managerInterface,
-                            QStringLiteral("PrepareForSleep"), this, SLOT(onPrepareForSleep(bool)));
-        if (!m_sessionPath.isEmpty()) {
-            m_system.disconnect(LogindCalls::service, m_sessionPath, LogindCalls::propertiesInterface,
-                                QStringLiteral("PropertiesChanged"), this,
-                                SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
-            m_system.disconnect(LogindCalls::service, m_sessionPath, LogindCalls::sessionInterface,
-                                QStringLiteral("Lock"), this, SLOT(onLock()));
-            m_system.disconnect(LogindCalls::service, m_sessionPath, LogindCalls::sessionInterface,
-                                QStringLiteral("Unlock"), this, SLOT(onUnlock()));
-        }
-    }
+    disconnect(m_sleepConnection);
+    m_sessionSignals.reset();
+    m_sessionProperties.reset();
     m_sessionPath.clear();
 }
 
 void LogindSessionEventSource::connectSession(const QString& path)
 {
     m_sessionPath = path;
-    m_system.connect(LogindCalls::service, path, LogindCalls::propertiesInterface, QStringLiteral("PropertiesChanged"),
-                     this, SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
-    m_system.connect(LogindCalls::service, path, LogindCalls::sessionInterface, QStringLiteral("Lock"), this,
-                     SLOT(onLock()));
-    m_system.connect(LogindCalls::service, path, LogindCalls::sessionInterface, QStringLiteral("Unlock"), this,
-                     SLOT(onUnlock()));
-    m_logind.call(path, LogindCalls::propertiesInterface, QStringLiteral("Get"),
-                  {LogindCalls::sessionInterface, QStringLiteral("LockedHint")},
-                  [this](const QDBusPendingCall& pending) {
-                      const QDBusPendingReply<QDBusVariant> reply = pending;
-                      if (!reply.isError())
-                          setLocked(reply.value().variant().toBool());
-                  });
+    m_sessionSignals = std::make_unique<Login1SessionSignalsProxy>(LogindCalls::service, path, m_system);
+    m_sessionProperties = std::make_unique<DBusPropertiesProxy>(LogindCalls::service, path, m_system);
+    m_sessionProperties->setTimeout(LogindCalls::callTimeoutMs);
+    connect(m_sessionProperties.get(), &DBusPropertiesProxy::PropertiesChanged, this,
+            [this](const QString& interface, const QVariantMap& changed) { onSessionPropertiesChanged(interface, changed); });
+    connect(m_sessionSignals.get(), &Login1SessionSignalsProxy::Lock, this, [this] {
+        if (m_started)
+            setLocked(true);
+    });
+    connect(m_sessionSignals.get(), &Login1SessionSignalsProxy::Unlock, this, [this] {
+        if (m_started)
+            setLocked(false);
+    });
+    m_logind.whenAnswered(m_sessionProperties->Get(LogindCalls::sessionInterface, QStringLiteral("LockedHint")),
+                          [this](const QDBusPendingCall& pending) {
+                              const QDBusPendingReply<QDBusVariant> reply = pending;
+                              if (!reply.isError())
+                                  setLocked(reply.value().variant().toBool());
+                          });
 }
 
 void LogindSessionEventSource::setLocked(bool locked)
@@ -86,25 +86,7 @@ void LogindSessionEventSource::deliver(SessionEvent event)
         m_handler(event);
 }
 
-void LogindSessionEventSource::onPrepareForSleep(bool sleeping)
-{
-    deliver(sleeping ? SessionEvent::willSleep : SessionEvent::didWake);
-}
-
-void LogindSessionEventSource::onLock()
-{
-    if (m_started)
-        setLocked(true);
-}
-
-void LogindSessionEventSource::onUnlock()
-{
-    if (m_started)
-        setLocked(false);
-}
-
-void LogindSessionEventSource::onSessionPropertiesChanged(const QString& interface, const QVariantMap& changed,
-                                                          const QStringList&)
+void LogindSessionEventSource::onSessionPropertiesChanged(const QString& interface, const QVariantMap& changed)
 {
     if (!m_started || interface != LogindCalls::sessionInterface)
         return;

@@ -9,6 +9,11 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <memory>
+
+class DBusPropertiesProxy;
+class Login1SessionSignalsProxy;
+
 namespace quorvel {
 
 // Sleep, wake, lock and unlock from logind on the system bus:
@@ -33,14 +38,8 @@ public:
     // The session whose lock state is followed; empty until it is known.
     const QString& sessionPath() const { return m_sessionPath; }
 
-private slots:
-    void onPrepareForSleep(bool sleeping);
-    void onLock();
-    void onUnlock();
-    void onSessionPropertiesChanged(const QString& interface, const QVariantMap& changed,
-                                    const QStringList& invalidated);
-
 private:
+    void onSessionPropertiesChanged(const QString& interface, const QVariantMap& changed);
     void connectSession(const QString& path);
     void setLocked(bool locked);
     void deliver(SessionEvent event);
@@ -52,6 +51,9 @@ private:
     bool m_started = false;
     bool m_locked = false;
     QString m_sessionPath;
+    QMetaObject::Connection m_sleepConnection;
+    std::unique_ptr<Login1SessionSignalsProxy> m_sessionSignals;
+    std::unique_ptr<DBusPropertiesProxy> m_sessionProperties;
 };
 
 } // namespace quorvel

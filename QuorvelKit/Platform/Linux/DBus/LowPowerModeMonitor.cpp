@@ -1,48 +1,54 @@
 #include "QuorvelKit/Platform/Linux/DBus/LowPowerModeMonitor.h"
 
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "dbus/DBusPropertiesProxy.h"
+#include "dbus/HadessPowerProfilesProxy.h"
+#include "dbus/PowerProfilesProxy.h"
 
 namespace quorvel {
 
 namespace {
 
-struct ProfileDaemon {
-    const char* service;
-    const char* path;
-    const char* interface;
-};
-
-// The current bus name first, then the one older daemons still use.
-constexpr ProfileDaemon daemons[] = {
-    {"org.freedesktop.UPower.PowerProfiles", "/org/freedesktop/UPower/PowerProfiles", "org.freedesktop.UPower.PowerProfiles"},
-    {"net.hadess.PowerProfiles", "/net/hadess/PowerProfiles", "net.hadess.PowerProfiles"},
-};
+const QString currentService = QStringLiteral("org.freedesktop.UPower.PowerProfiles");
+const QString currentPath = QStringLiteral("/org/freedesktop/UPower/PowerProfiles");
+const QString olderService = QStringLiteral("net.hadess.PowerProfiles");
+const QString olderPath = QStringLiteral("/net/hadess/PowerProfiles");
 
 constexpr const char* powerSaver = "power-saver";
 
+// A daemon always has an active profile: none read means none answered.
+template <typename Proxy>
+std::optional<bool> readProfile(const QString& service, const QString& path, const QDBusConnection& system)
+{
+    Proxy daemon(service, path, system);
+    daemon.setTimeout(LowPowerModeMonitor::readTimeoutMs);
+    const QString profile = daemon.activeProfile();
+    if (profile.isEmpty())
+        return std::nullopt;
+    return profile == QLatin1String(powerSaver);
+}
+
 } // namespace
 
-std::optional<bool> LowPowerModeMonitor::read(DBusClient& dbus)
+std::optional<bool> LowPowerModeMonitor::read(LinuxDBusClient& dbus)
 {
-    for (const ProfileDaemon& d : daemons) {
-        const auto profile = dbus.property(DBusBus::system, QLatin1String(d.service), QLatin1String(d.path),
-                                           QLatin1String(d.interface), QStringLiteral("ActiveProfile"));
-        if (profile)
-            return profile->toString() == QLatin1String(powerSaver);
-    }
-    return std::nullopt;
+    // The current bus name first, then the one older daemons still use.
+    const QDBusConnection system = dbus.connection(DBusBus::system);
+    if (const auto current = readProfile<PowerProfilesProxy>(currentService, currentPath, system))
+        return current;
+    return readProfile<HadessPowerProfilesProxy>(olderService, olderPath, system);
 }
 
-LowPowerModeMonitor::LowPowerModeMonitor(DBusClient& dbus, QDBusConnection bus, QObject* parent)
-    : QObject(parent), m_dbus(dbus)
+LowPowerModeMonitor::LowPowerModeMonitor(LinuxDBusClient& dbus, QDBusConnection bus, QObject* parent)
+    : QObject(parent), m_dbus(dbus), m_current(new DBusPropertiesProxy(currentService, currentPath, bus, this)),
+      m_older(new DBusPropertiesProxy(olderService, olderPath, bus, this))
 {
-    // QtDBus delivers bus signals to named slots only.
-    for (const ProfileDaemon& d : daemons)
-        bus.connect(QLatin1String(d.service), QLatin1String(d.path), QStringLiteral("org.freedesktop.DBus.Properties"),
-                    QStringLiteral("PropertiesChanged"), this,
-                    SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
+    for (DBusPropertiesProxy* daemon : {m_current, m_older})
+        connect(daemon, &DBusPropertiesProxy::PropertiesChanged, this, &LowPowerModeMonitor::onPropertiesChanged);
     m_enabled = read(m_dbus).value_or(false);
 }
+
+LowPowerModeMonitor::~LowPowerModeMonitor() = default;
 
 void LowPowerModeMonitor::refresh()
 {
@@ -54,10 +60,8 @@ void LowPowerModeMonitor::refresh()
 void LowPowerModeMonitor::onPropertiesChanged(const QString& interface, const QVariantMap& changedProperties,
                                               const QStringList& invalidated)
 {
-    bool ours = false;
-    for (const ProfileDaemon& d : daemons)
-        ours = ours || interface == QLatin1String(d.interface);
-    if (!ours)
+    if (interface != QLatin1String(PowerProfilesProxy::staticInterfaceName())
+        && interface != QLatin1String(HadessPowerProfilesProxy::staticInterfaceName()))
         return;
     const auto profile = changedProperties.constFind(QStringLiteral("ActiveProfile"));
     if (profile != changedProperties.cend()) {

@@ -10,9 +10,11 @@
 #include <atomic>
 #include <optional>
 
+class DBusPropertiesProxy;
+
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // The system's low-power mode: the power-saver profile of the power profiles
 // daemon (power-profiles-daemon or a compatible one, under its current or its
@@ -25,12 +27,15 @@ class DBusClient;
 class LowPowerModeMonitor : public QObject, public LowPowerModeSource {
     Q_OBJECT
 public:
-    // Reads the active profile now (blocking, with the bus client's deadline);
-    // none when no profile daemon answers.
-    static std::optional<bool> read(DBusClient& dbus);
+    static constexpr int readTimeoutMs = 500;
+
+    // Reads the active profile now (blocking, with a short deadline); none
+    // when no profile daemon answers.
+    static std::optional<bool> read(LinuxDBusClient& dbus);
 
     // Listens on `bus` (the system bus in production) for profile changes.
-    LowPowerModeMonitor(DBusClient& dbus, QDBusConnection bus, QObject* parent = nullptr);
+    LowPowerModeMonitor(LinuxDBusClient& dbus, QDBusConnection bus, QObject* parent = nullptr);
+    ~LowPowerModeMonitor() override;
 
     bool isEnabled() const override { return m_enabled.load(); }
     void watch(std::function<void()> changed) override;
@@ -39,13 +44,15 @@ public:
 signals:
     void changed(bool enabled);
 
-private slots:
+private:
     void onPropertiesChanged(const QString& interface, const QVariantMap& changedProperties,
                              const QStringList& invalidated);
 
-private:
-    DBusClient& m_dbus;
+    LinuxDBusClient& m_dbus;
     std::atomic<bool> m_enabled{false};
+    // Children, so they move with the monitor to the thread it is used on.
+    DBusPropertiesProxy* m_current;
+    DBusPropertiesProxy* m_older;
 };
 
 } // namespace quorvel

@@ -1,7 +1,9 @@
 #include "QuorvelKit/Platform/Linux/DBus/UPowerAccessoryBatteries.h"
 
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
+#include "dbus/UPowerDeviceProxy.h"
+#include "dbus/UPowerProxy.h"
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
@@ -13,7 +15,6 @@ namespace quorvel {
 namespace {
 
 const QString upowerService = QStringLiteral("org.freedesktop.UPower");
-const QString upowerDeviceInterface = QStringLiteral("org.freedesktop.UPower.Device");
 
 // UPower device types of input accessories: mouse, keyboard, tablet, gaming
 // input, pen, touchpad, remote control.
@@ -50,6 +51,11 @@ int hidBatteryRemaining(const QDeadlineTimer& deadline)
 
 } // namespace
 
+UPowerAccessoryBatteries::UPowerAccessoryBatteries(LinuxDBusClient& dbus, QString sysRoot, int timeoutMs)
+    : m_system(dbus.connection(DBusBus::system)), m_sysRoot(std::move(sysRoot)), m_timeoutMs(timeoutMs)
+{
+}
+
 QList<AccessoryBattery> UPowerAccessoryBatteries::inputDeviceBatteries()
 {
     if (auto fromUPower = readUPower())
@@ -57,32 +63,31 @@ QList<AccessoryBattery> UPowerAccessoryBatteries::inputDeviceBatteries()
     return readPowerSupplies();
 }
 
+// Proxies are made on the calling thread, which blocks on their answers, each
+// within what is left of the overall deadline.
 std::optional<QList<AccessoryBattery>> UPowerAccessoryBatteries::readUPower() const
 {
     const QDeadlineTimer deadline(m_timeoutMs);
-    const auto reply = m_dbus.call(DBusBus::system, upowerService, QStringLiteral("/org/freedesktop/UPower"),
-                                   upowerService, QStringLiteral("EnumerateDevices"), {}, m_timeoutMs);
-    if (!reply || reply->isEmpty())
+    UPowerProxy upower(upowerService, QStringLiteral("/org/freedesktop/UPower"), m_system);
+    upower.setTimeout(m_timeoutMs);
+    QDBusPendingReply<QList<QDBusObjectPath>> reply = upower.EnumerateDevices();
+    reply.waitForFinished();
+    if (reply.isError())
         return std::nullopt;
 
     QList<AccessoryBattery> result;
-    const QVariantList paths = reply->first().toList();
-    for (const QVariant& pathValue : paths) {
+    for (const QDBusObjectPath& path : reply.value()) {
         if (deadline.hasExpired())
             break;
-        const QString path = pathValue.toString();
-        const auto properties =
-            m_dbus.allProperties(DBusBus::system, upowerService, path, upowerDeviceInterface,
-                                 hidBatteryRemaining(deadline));
-        if (!properties || !hidBatteryIsInputType(properties->value(QStringLiteral("Type")).toUInt()))
+        UPowerDeviceProxy device(upowerService, path.path(), m_system);
+        device.setTimeout(hidBatteryRemaining(deadline));
+        // A device that is gone reads as type 0 (unknown), which is no accessory.
+        if (!hidBatteryIsInputType(device.type()))
             continue;
-        const QVariant percentValue = properties->value(QStringLiteral("Percentage"));
-        if (percentValue.typeId() != QMetaType::Double)
-            continue;
-        QString address = hidBatteryAddress(properties->value(QStringLiteral("NativePath")).toString());
+        QString address = hidBatteryAddress(device.nativePath());
         if (address.isEmpty())
-            address = hidBatteryAddress(properties->value(QStringLiteral("Serial")).toString());
-        result.append({properties->value(QStringLiteral("Model")).toString(), address, percentValue.toDouble()});
+            address = hidBatteryAddress(device.serial());
+        result.append({device.model(), address, device.percentage()});
     }
     return result;
 }

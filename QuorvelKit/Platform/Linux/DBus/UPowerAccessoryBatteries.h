@@ -2,11 +2,12 @@
 
 #include "QuorvelKit/Platform/AccessoryBatterySource.h"
 
+#include <QDBusConnection>
 #include <QString>
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // The input accessories' batteries from UPower (its mouse, keyboard, tablet,
 // gaming input, pen, touchpad and remote control devices), else, when UPower
@@ -17,10 +18,7 @@ class UPowerAccessoryBatteries final : public AccessoryBatterySource {
 public:
     static constexpr int defaultTimeoutMs = 1000;
 
-    UPowerAccessoryBatteries(DBusClient& dbus, QString sysRoot, int timeoutMs = defaultTimeoutMs)
-        : m_dbus(dbus), m_sysRoot(std::move(sysRoot)), m_timeoutMs(timeoutMs)
-    {
-    }
+    UPowerAccessoryBatteries(LinuxDBusClient& dbus, QString sysRoot, int timeoutMs = defaultTimeoutMs);
 
     QList<AccessoryBattery> inputDeviceBatteries() override;
 
@@ -28,7 +26,7 @@ private:
     std::optional<QList<AccessoryBattery>> readUPower() const;
     QList<AccessoryBattery> readPowerSupplies() const;
 
-    DBusClient& m_dbus;
+    QDBusConnection m_system;
     QString m_sysRoot;
     int m_timeoutMs;
 };

@@ -2,19 +2,21 @@
 
 #include "QuorvelKit/Platform/FileRevealer.h"
 
+#include <QDBusConnection>
 #include <QObject>
 
 #include <functional>
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // Asks the desktop's file manager over the session bus
 // (org.freedesktop.FileManager1.ShowItems) to show the file selected; when no
 // file manager answers, opens the file's folder with the desktop's default
 // handler (xdg-open); when that cannot start either, nothing showed the file
-// and the caller is told so. The bus call runs on a worker thread.
+// and the caller is told so. The bus call does not block: its answer, or its
+// deadline, comes back on this object's thread.
 class FreedesktopFileRevealer final : public QObject, public FileRevealer {
     Q_OBJECT
 public:
@@ -22,12 +24,13 @@ public:
 
     // `openFolder`: opens a folder URL when the file manager did not answer;
     // false when no handler could be started.
-    FreedesktopFileRevealer(DBusClient& bus, std::function<bool(const QUrl&)> openFolder, QObject* parent = nullptr);
+    FreedesktopFileRevealer(LinuxDBusClient& bus, std::function<bool(const QUrl&)> openFolder,
+                            QObject* parent = nullptr);
 
     void reveal(const QString& filePath, std::function<void(bool shown)> shown = {}) override;
 
 private:
-    DBusClient& m_bus;
+    QDBusConnection m_session;
     std::function<bool(const QUrl&)> m_openFolder;
 };
 

@@ -1,8 +1,10 @@
 #include "QuorvelKit/Platform/Linux/Sysfs/PowerSupplyRegistry.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
+#include "dbus/BusDaemonProxy.h"
+#include "dbus/UPowerDeviceProxy.h"
 
 #include <QMutexLocker>
 
@@ -38,7 +40,7 @@ qint64 microToMilli(qint64 micro)
 
 } // namespace
 
-PowerSupplyRegistry::PowerSupplyRegistry(QString root, DBusClient* dbus) : m_root(std::move(root)), m_dbus(dbus)
+PowerSupplyRegistry::PowerSupplyRegistry(QString root, LinuxDBusClient* dbus) : m_root(std::move(root)), m_dbus(dbus)
 {
 }
 
@@ -49,21 +51,28 @@ std::optional<std::pair<qint64, qint64>> PowerSupplyRegistry::upowerTimes(const 
     {
         QMutexLocker lock(&m_lock);
         if (!m_upowerChecked.isValid() || m_upowerChecked.elapsed() >= upowerRecheckMs) {
-            m_upowerPresent = m_dbus->isServiceRegistered(DBusBus::system, upower);
+            BusDaemonProxy bus(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                               m_dbus->connection(DBusBus::system));
+            bus.setTimeout(DBusClient::defaultTimeoutMs);
+            QDBusPendingReply<bool> owned = bus.NameHasOwner(upower);
+            owned.waitForFinished();
+            m_upowerPresent = !owned.isError() && owned.value();
             m_upowerChecked.start();
         }
         if (!m_upowerPresent)
             return std::nullopt;
     }
-    const QString device = QStringLiteral("/org/freedesktop/UPower/devices/battery_") + batteryName;
-    auto properties = m_dbus->allProperties(DBusBus::system, upower, device, QStringLiteral("org.freedesktop.UPower.Device"));
-    if (!properties)
-        properties = m_dbus->allProperties(DBusBus::system, upower, QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice"),
-                                           QStringLiteral("org.freedesktop.UPower.Device"));
-    if (!properties || !properties->contains(QStringLiteral("TimeToEmpty")))
-        return std::nullopt;
-    return std::pair{properties->value(QStringLiteral("TimeToEmpty")).toLongLong(),
-                     properties->value(QStringLiteral("TimeToFull")).toLongLong()};
+    // The battery's own device, else the summary UPower keeps for the panel. A
+    // device that is not there reads as type 0 (unknown); a battery is type 2.
+    constexpr uint batteryType = 2;
+    for (const QString& path : {QStringLiteral("/org/freedesktop/UPower/devices/battery_") + batteryName,
+                                QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice")}) {
+        UPowerDeviceProxy device(upower, path, m_dbus->connection(DBusBus::system));
+        device.setTimeout(DBusClient::defaultTimeoutMs);
+        if (device.type() == batteryType)
+            return std::pair{static_cast<qint64>(device.timeToEmpty()), static_cast<qint64>(device.timeToFull())};
+    }
+    return std::nullopt;
 }
 
 std::optional<PowerSupplyReading> PowerSupplyRegistry::read()

@@ -11,7 +11,7 @@
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // The machine's battery from /sys/class/power_supply:
 //
@@ -31,7 +31,7 @@ class DBusClient;
 class PowerSupplyRegistry final : public BatterySource {
 public:
     // `root` is "/" on the live machine; `dbus` may be null (no UPower).
-    PowerSupplyRegistry(QString root, DBusClient* dbus);
+    PowerSupplyRegistry(QString root, LinuxDBusClient* dbus);
 
 
     std::optional<PowerSupplyReading> read() override;
@@ -43,7 +43,7 @@ private:
     std::optional<std::pair<qint64, qint64>> upowerTimes(const QString& batteryName); // seconds to empty, to full
 
     QString m_root;
-    DBusClient* m_dbus;
+    LinuxDBusClient* m_dbus;
     QMutex m_lock;
     QElapsedTimer m_upowerChecked;
     bool m_upowerPresent = false;

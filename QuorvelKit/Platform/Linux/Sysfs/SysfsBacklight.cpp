@@ -1,6 +1,8 @@
 #include "QuorvelKit/Platform/Linux/Sysfs/SysfsBacklight.h"
 
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LogindCalls.h"
+#include "dbus/Login1SessionProxy.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +35,10 @@ QString readBacklightFile(const QString& path)
 
 } // namespace
 
-SysfsBacklight::SysfsBacklight(QString sysRoot, DBusClient& bus) : m_root(std::move(sysRoot)), m_bus(bus) {}
+SysfsBacklight::SysfsBacklight(QString sysRoot, LinuxDBusClient& bus)
+    : m_root(std::move(sysRoot)), m_system(bus.connection(DBusBus::system))
+{
+}
 
 std::optional<QString> SysfsBacklight::device()
 {
@@ -84,12 +89,12 @@ bool SysfsBacklight::setBrightness(double level)
     if (!max || *max <= 0)
         return false;
     const auto raw = static_cast<uint>(std::clamp<qint64>(std::llround(std::clamp(level, 0.0, 1.0) * *max), 0, *max));
-    return m_bus
-        .call(DBusBus::system, QStringLiteral("org.freedesktop.login1"),
-              QStringLiteral("/org/freedesktop/login1/session/auto"), QStringLiteral("org.freedesktop.login1.Session"),
-              QStringLiteral("SetBrightness"), {QStringLiteral("backlight"), *dev, QVariant::fromValue(raw)},
-              callTimeoutMs)
-        .has_value();
+    // The caller's own session, as logind names it; made on the calling thread, which blocks on it.
+    Login1SessionProxy session(LogindCalls::service, QStringLiteral("/org/freedesktop/login1/session/auto"), m_system);
+    session.setTimeout(callTimeoutMs);
+    QDBusPendingReply<> reply = session.SetBrightness(QStringLiteral("backlight"), *dev, raw);
+    reply.waitForFinished();
+    return !reply.isError();
 }
 
 } // namespace quorvel

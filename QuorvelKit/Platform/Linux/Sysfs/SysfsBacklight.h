@@ -2,9 +2,11 @@
 
 #include "QuorvelKit/Platform/BuiltInBacklight.h"
 
+#include <QDBusConnection>
+
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // The built-in panel's backlight: read from <root>/class/backlight (the
 // firmware's device first, then the platform's, then a raw one, each in name
@@ -14,7 +16,7 @@ public:
     static constexpr int callTimeoutMs = 2000;
 
     // `sysRoot`: "/sys", or a fixture tree.
-    SysfsBacklight(QString sysRoot, DBusClient& bus);
+    SysfsBacklight(QString sysRoot, LinuxDBusClient& bus);
 
     std::optional<QString> device() override;
     std::optional<double> brightness() override;
@@ -24,7 +26,7 @@ private:
     std::optional<qint64> readNumber(const QString& device, const QString& file) const;
 
     QString m_root;
-    DBusClient& m_bus;
+    QDBusConnection m_system;
 };
 
 } // namespace quorvel

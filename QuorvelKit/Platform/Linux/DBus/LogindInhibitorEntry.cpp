@@ -1,0 +1,33 @@
+#include "QuorvelKit/Platform/Linux/DBus/LogindInhibitorEntry.h"
+
+#include <QDBusMetaType>
+
+namespace quorvel {
+
+QDBusArgument& operator<<(QDBusArgument& argument, const LogindInhibitorEntry& entry)
+{
+    argument.beginStructure();
+    argument << entry.what << entry.who << entry.why << entry.mode << entry.uid << entry.pid;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, LogindInhibitorEntry& entry)
+{
+    argument.beginStructure();
+    argument >> entry.what >> entry.who >> entry.why >> entry.mode >> entry.uid >> entry.pid;
+    argument.endStructure();
+    return argument;
+}
+
+void registerLogindInhibitorTypes()
+{
+    static const bool registered = [] {
+        qDBusRegisterMetaType<LogindInhibitorEntry>();
+        qDBusRegisterMetaType<LogindInhibitorList>();
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace quorvel
