@@ -112,7 +112,7 @@
 #include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
 #include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"
 #include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
-#include "QuorvelKit/Telemetry/DeviceExportFolders.h"
+#include "QuorvelKit/Platform/DeviceExportFolders.h"
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
