@@ -18,7 +18,7 @@
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
 #include "QuorvelKit/Stores/PassRecorder.h"
-#include "QuorvelKit/Telemetry/DeviceExportFolders.h"
+#include "QuorvelKit/Platform/DeviceExportFolders.h"
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 #include "QuorvelKit/Telemetry/ScreenDetails.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"

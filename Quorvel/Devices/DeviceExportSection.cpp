@@ -12,7 +12,7 @@
 #include "QuorvelKit/Stores/DeviceReportExport.h"
 #include "QuorvelKit/Stores/HistoryCSVExporter.h"
 #include "QuorvelKit/Stores/NetworkUsageCSVExporter.h"
-#include "QuorvelKit/Telemetry/DeviceExportFolders.h"
+#include "QuorvelKit/Platform/DeviceExportFolders.h"
 #include "QuorvelKit/Telemetry/DeviceReportBuilder.h"
 
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
-#include "QuorvelKit/Telemetry/DeviceExportFolders.h"
+#include "QuorvelKit/Platform/DeviceExportFolders.h"
 
 #include "QuorvelKit/Foundation/FileUtil.h"
-#include "QuorvelKit/Telemetry/TelemetryLog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 namespace quorvel {
+
+Q_LOGGING_CATEGORY(lcExports, "quorvel.exports")
 
 namespace {
 
@@ -88,7 +90,7 @@ QStringList DeviceExportFolders::writeFiles(const QString& folder, const QList<F
             written.append(path);
             continue;
         }
-        qCWarning(lcTelemetry) << "an export file could not be written:" << path;
+        qCWarning(lcExports) << "an export file could not be written:" << path;
         if (stopAtFailure)
             return {};
     }
@@ -122,7 +124,7 @@ void DeviceExportFolders::removeRunFolder(const QString& root, const QString& fo
             ::close(fd);
         }
         if (::unlinkat(rootFd, name.constData(), AT_REMOVEDIR) != 0)
-            qCWarning(lcTelemetry) << "an export folder could not be removed:" << folder << std::strerror(errno);
+            qCWarning(lcExports) << "an export folder could not be removed:" << folder << std::strerror(errno);
     }
     ::close(rootFd);
 }

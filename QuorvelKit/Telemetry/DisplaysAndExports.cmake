@@ -1,8 +1,5 @@
-# The displays the system information lists and the private folders the
-# device report and history export are written to.
+# The displays the system information lists and the device report.
 target_sources(QuorvelKitTelemetry PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/DeviceExportFolders.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DeviceExportFolders.h
   ${CMAKE_CURRENT_LIST_DIR}/DeviceReportBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeviceReportBuilder.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenDetails.cpp
@@ -11,7 +8,6 @@ target_sources(QuorvelKitTelemetry PRIVATE
 # Outside the unity batches, so adding them leaves the batches of the other
 # kit sources as they were.
 set_source_files_properties(
-  ${CMAKE_CURRENT_LIST_DIR}/DeviceExportFolders.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeviceReportBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenDetails.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
+#include "QuorvelKit/Telemetry/TelemetryLog.h"
 
 #include <QMutexLocker>
 #include <QTimer>
@@ -77,8 +78,10 @@ void NetworkInterfaceTypeMonitor::readPath()
     // A failed read keeps the last known path: one D-Bus timeout must not make
     // a tethered phone count as Wi-Fi.
     const auto path = m_source->read();
-    if (!path)
+    if (!path) {
+        qCDebug(lcTelemetry) << "the network path did not read, the last known one stands";
         return;
+    }
     {
         QMutexLocker lock(&m_lock);
         if (m_path == path)
@@ -94,6 +97,7 @@ void NetworkInterfaceTypeMonitor::startWatch(const NetworkChangeWatchStarter& wa
     m_watch = new QObject(m_queue->context());
     NetworkChangeWatch* changes = watch(m_watch);
     if (!changes) {
+        qCInfo(lcTelemetry) << "network changes cannot be watched here, the path is read when asked";
         stopWatch();
         return;
     }

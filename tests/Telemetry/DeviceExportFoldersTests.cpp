@@ -1,4 +1,4 @@
-#include "QuorvelKit/Telemetry/DeviceExportFolders.h"
+#include "QuorvelKit/Platform/DeviceExportFolders.h"
 
 #include "tests/support/TestSupport.h"
 
