@@ -3,7 +3,7 @@
 #include "Quorvel/App/KitGraph.h"
 #include "Quorvel/Network/NetworkTabModel.h"
 #include "Quorvel/Network/NetworkUsageSheet.h"
-#include "Quorvel/Dashboard/InstantSpeedTest.h"
+#include "Quorvel/Parts/InstantSpeedTest.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Cleaner/CleanerTabServices.h"
+#include "Quorvel/DiskParts/CleanerTabServices.h"
 
 #include <QFuture>
 #include <QList>
