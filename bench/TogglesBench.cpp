@@ -17,6 +17,7 @@
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 #include "tests/Control/KeepAwakeFakes.h"
+#include "tests/support/RecordingCaptureFlows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,9 +124,8 @@ static void BM_QuickTogglesPanelShown(benchmark::State& state)
     services.lockScreen = [] { return QtFuture::makeReadyFuture(DesktopActionOutcome::done()); };
     services.freeMemory = [] { return QtFuture::makeReadyFuture(RAMPurgeController::Result::succeeded); };
     services.availableMemoryNow = [] { return QtFuture::makeReadyFuture(std::optional<quint64>()); };
-    services.captureScreenshot = [] {};
-    services.extractText = [] {};
-    services.openScreenshotStudio = [] {};
+    static test::RecordingCaptureFlows capture;
+    services.capture = &capture;
     services.pinFromClipboard = [] { return false; };
     services.toggleCameraMirror = [] {};
     services.toggleClipboardVault = [] {};

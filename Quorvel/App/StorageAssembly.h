@@ -10,6 +10,7 @@ class QWidget;
 namespace quorvel {
 
 class DBusClient;
+class LinuxDBusClient;
 class DiskAlertController;
 class FileRevealer;
 class LinuxMachineReaders;
@@ -39,7 +40,7 @@ public:
         PopoverDismissGuard* dismissGuard = nullptr; // held while a question is up
         std::function<FileRevealer*()> revealer;     // the file manager, once the screens' root has one
         std::function<SystemCleanerEngine&()> systemCleaner;
-        DBusClient* dbus = nullptr;                // UDisks and UPower
+        LinuxDBusClient* dbus = nullptr;           // UDisks and UPower
         DiskAlertController* diskAlerts = nullptr; // the disk-space alert the disks screen sets
         const LinuxMachineReaders* readers = nullptr; // the machine's files, below the configured root
     };

@@ -146,7 +146,7 @@ QWidget* TweaksPane::tweakRow(const TweakDefinition& tweak)
     // The switch shows the stored state; the action moves it once it has read the key back.
     connect(toggle, &QAbstractButton::clicked, this, [this, toggle, tweak, on](bool checked) {
         toggle->setChecked(on);
-        m_state.toggleTweak(tweak, checked);
+        m_state.tweaks().toggleTweak(tweak, checked);
     });
     r->addWidget(toggle, 0, Qt::AlignVCenter);
     return plate;
@@ -176,7 +176,7 @@ QWidget* TweaksPane::formatRow()
     picker->setSelectedIndex(selected == formats.end() ? -1 : int(selected - formats.begin()));
     connect(picker, &SegmentedPicker::picked, this, [this, formats](int index) {
         if (index >= 0 && index < int(formats.size()))
-            m_state.applyScreenshotFormat(formats[index]);
+            m_state.tweaks().applyScreenshotFormat(formats[index]);
     });
     r->addWidget(picker, 0, Qt::AlignVCenter);
     return plate;

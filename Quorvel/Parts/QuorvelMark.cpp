@@ -7,6 +7,7 @@
 #include "QuorvelWidgets/Views/SpringAnimator.h"
 
 #include <QEasingCurve>
+#include <QEvent>
 #include <QPainter>
 #include <QTimer>
 

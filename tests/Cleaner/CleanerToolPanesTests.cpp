@@ -390,7 +390,7 @@ TEST(TweaksPane, BlocksPerSectionSwitchesAndTheFormatPicker)
     }
     ASSERT_TRUE(waitUntil([&] { settle(); return !f.formatReads.isEmpty(); }));
     CleanerTabFixture::answer(f.formatReads.takeFirst(), ScreenshotFormat::jpg);
-    ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().hasLoadedTweaks; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().data().hasLoadedTweaks; }));
     settle();
 
     EXPECT_NE(child<QWidget>(pane, QStringLiteral("tweaksBlock-Finder")), nullptr);
@@ -422,7 +422,7 @@ TEST(TweaksPane, BlocksPerSectionSwitchesAndTheFormatPicker)
     CleanerTabFixture::answer(f.tweakWrites.takeFirst(), true);
     ASSERT_TRUE(waitUntil([&] { settle(); return !f.tweakReads.isEmpty(); }));
     CleanerTabFixture::answer(f.tweakReads.takeFirst(), true);
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().applyingTweakID; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().data().applyingTweakID; }));
     settle();
     switches = pane->findChildren<SwitchToggle*>();
     ASSERT_EQ(switches.size(), 3);
@@ -434,7 +434,7 @@ TEST(TweaksPane, BlocksPerSectionSwitchesAndTheFormatPicker)
     EXPECT_NE(child<QWidget>(pane, QStringLiteral("screenshotFormatApplying")), nullptr);
     ASSERT_EQ(f.formatWrites.size(), 1);
     CleanerTabFixture::answer(f.formatWrites.takeFirst(), true);
-    ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().isApplyingScreenshotFormat; }));
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().data().isApplyingScreenshotFormat; }));
     settle();
     EXPECT_EQ(child<SegmentedPicker>(pane, QStringLiteral("screenshotFormatPicker"))->selectedIndex(), 2);
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-tweaks-panes.png")).isEmpty());

@@ -138,6 +138,7 @@ TEST(CPUSample, BusyCountsEveryClassButIdle)
     };
     for (const Shares& s : shares)
         EXPECT_DOUBLE_EQ(s.sample.busy(), s.busy) << s.sample.idle;
+}
 
 // Time waiting for a disk is a part of idle, measured over the same ticks.
 TEST(CPUProvider, IOWaitIsThePartOfIdleSpentWaiting)

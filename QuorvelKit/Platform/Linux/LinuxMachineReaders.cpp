@@ -61,7 +61,7 @@ std::shared_ptr<SysfsBusDevices> LinuxMachineReaders::busDevices() const
     return std::make_shared<SysfsBusDevices>(m_root);
 }
 
-std::shared_ptr<PowerSupplyRegistry> LinuxMachineReaders::powerSupplies(DBusClient* dbus) const
+std::shared_ptr<PowerSupplyRegistry> LinuxMachineReaders::powerSupplies(LinuxDBusClient* dbus) const
 {
     return std::make_shared<PowerSupplyRegistry>(m_root, dbus);
 }

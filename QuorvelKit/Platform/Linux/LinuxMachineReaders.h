@@ -9,6 +9,7 @@
 namespace quorvel {
 
 class DBusClient;
+class LinuxDBusClient;
 class LinuxDriveHealthSource;
 class LinuxExternalVolumeSource;
 class PowerSupplyRegistry;
@@ -46,7 +47,7 @@ public:
     // The USB and Thunderbolt buses, and the power supplies (with UPower's
     // word over `dbus`).
     std::shared_ptr<SysfsBusDevices> busDevices() const;
-    std::shared_ptr<PowerSupplyRegistry> powerSupplies(DBusClient* dbus) const;
+    std::shared_ptr<PowerSupplyRegistry> powerSupplies(LinuxDBusClient* dbus) const;
     // The NVMe drive's health log, and the startup drive's health (UDisks
     // over `dbus`, else the NVMe log).
     std::shared_ptr<SysfsNVMeDrive> nvme() const;
