@@ -153,10 +153,9 @@ inline QString runXTool(const QString& display, const QString& program, const QS
     env.insert(QStringLiteral("DISPLAY"), display);
     tool.setProcessEnvironment(env);
     tool.start(program, arguments);
-    // A screenshot of a window or a typed text can take many seconds on a
-    // loaded machine; one killed half-way loses what it was doing, so the
-    // deadline only catches a tool that hangs, and says which one did.
-    if (!tool.waitForFinished(180000))
+    // A tool can hang (a screenshot of a window unmapped meanwhile): it is
+    // ended after half a minute, named, and the caller's wait tries again.
+    if (!tool.waitForFinished(30000))
         std::fprintf(stderr, "%s %s did not finish\n", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))));
     return QString::fromLocal8Bit(tool.readAllStandardOutput());
 }
