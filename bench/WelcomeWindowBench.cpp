@@ -3,10 +3,13 @@
 // private session bus) with onboarding still to be done, so the welcome
 // window opens at launch; once it is viewable and has settled (its logo has
 // traced itself and breathes), the program's processor ticks (utime + stime,
-// all threads) are counted over a stretch. Then another window is put in
-// front of it and the count is taken again: the animation stops while the
-// window is behind. Not part of the test suite. Printed: each stretch's share
-// of one core and whether it meets the goal.
+// all threads) are counted over a stretch. Then another window (xmessage)
+// takes the focus and the count is taken again: the animation stops while the
+// window is behind. Last the welcome window is closed (as its close button
+// does) and the program is counted at rest in the tray, so the window's own
+// share is what it adds to that. Not part of the test suite. Printed: each
+// stretch's share of one core, the window's own share and whether it meets
+// the goal.
 //
 // Run it on a release build (the test build carries the sanitizers):
 //   bench/welcome-window                   builds build/release, then runs this
@@ -30,7 +33,7 @@ namespace {
 
 using namespace quorvel::test;
 
-// The share of one core the open welcome window may cost at most, in front.
+// The share of one core the open welcome window may add at most, in front.
 constexpr double goalCorePercent = 5.0;
 
 template <typename Condition>
@@ -73,7 +76,8 @@ int main(int argc, char** argv)
     const QString program = qEnvironmentVariableIsSet("QUORVEL_PROGRAM") ? qEnvironmentVariable("QUORVEL_PROGRAM")
                                                                          : QStringLiteral(QUORVEL_APP_PROGRAM);
     if (const auto missing = missingTool({QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("trayer"),
-                                          QStringLiteral("xwininfo"), QStringLiteral("xdotool"), QStringLiteral("dbus-daemon")})) {
+                                          QStringLiteral("xwininfo"), QStringLiteral("xdotool"), QStringLiteral("wmctrl"),
+                                          QStringLiteral("xmessage"), QStringLiteral("dbus-daemon")})) {
         std::fprintf(stderr, "%s is not installed (scripts/install-deps.sh)\n", qPrintable(*missing));
         return 2;
     }
@@ -111,19 +115,34 @@ int main(int argc, char** argv)
     const qint64 pid = quorvel.processId();
     const double inFront = corePercentOver(pid, seconds);
 
-    // Another window in front of it: the tray's panel, given the focus.
+    // Another window in front of it, with the focus.
+    SessionProcess other;
+    other.start(QStringLiteral("xmessage"), {QStringLiteral("-center"), QStringLiteral("another window")}, env);
+    waitFor([&] { return viewableWindow(display.name(), QStringLiteral("xmessage"), [](QSize) { return true; }).has_value(); },
+            30000);
     runXTool(display.name(), QStringLiteral("xdotool"),
-             {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^panel$"), QStringLiteral("windowactivate")});
+             {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^xmessage$"), QStringLiteral("windowactivate")});
     QThread::sleep(settleSeconds);
     const double behind = corePercentOver(pid, seconds);
-    if (inFront < 0 || behind < 0) {
+
+    // Closed as its close button closes it: the program at rest in the tray.
+    runXTool(display.name(), QStringLiteral("wmctrl"), {QStringLiteral("-c"), title});
+    if (!waitFor([&] { return !viewableWindow(display.name(), title, [](QSize) { return true; }).has_value(); }, 30000)) {
+        std::fprintf(stderr, "the welcome window did not close\n");
+        return 2;
+    }
+    QThread::sleep(settleSeconds);
+    const double closed = corePercentOver(pid, seconds);
+    if (inFront < 0 || behind < 0 || closed < 0) {
         std::fprintf(stderr, "the program ended while it was measured\n");
         return 2;
     }
+    const double own = inFront - closed;
     std::printf("welcome window, %d s each\n", seconds);
     std::printf("in front     %.1f %% of a core\n", inFront);
     std::printf("behind       %.1f %% of a core (the focus on another window)\n", behind);
-    std::printf("goal         at most %.0f %% of a core in front: %s\n", goalCorePercent,
-                inFront <= goalCorePercent ? "met" : "NOT met");
+    std::printf("closed       %.1f %% of a core (the program at rest in the tray)\n", closed);
+    std::printf("goal         the window adds at most %.0f %% of a core in front: %.1f %%, %s\n", goalCorePercent, own,
+                own <= goalCorePercent ? "met" : "NOT met");
     return 0;
 }

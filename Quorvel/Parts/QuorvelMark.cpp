@@ -21,6 +21,10 @@ constexpr double gridSide = 1024;
 constexpr double markLineWidth = 74;
 constexpr double tileRadius = 230;
 constexpr double haloDiameter = 168;
+// How far the breathing halo swells, as a multiple of its diameter.
+constexpr double maxHaloScale = 1.45;
+// The time between two pictures of the breathing halo.
+constexpr qint64 breathFrameMs = 66;
 constexpr double dotDiameter = 100;
 constexpr QPointF dotCenter(874, 600);
 constexpr Spring dotSpring{0.4, 0.55};
@@ -99,7 +103,16 @@ QuorvelMark::QuorvelMark(bool showsTile, bool animated, const MotionPreference& 
     connect(&m_breathe, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         const double t = v.toDouble();
         m_breath = easeInOut(t <= 1 ? t : 2 - t);
-        update();
+        // A slow, soft swell: a picture every breathFrameMs is smooth enough,
+        // and the window costs a fraction of what 60 pictures a second did.
+        if (m_breathPainted.isValid() && m_breathPainted.elapsed() < breathFrameMs)
+            return;
+        m_breathPainted.start();
+        // Only the halo changes: the rest of the mark, and what lies behind
+        // it, is not painted again at every frame.
+        const Geometry g = geometry();
+        const QSizeF widest = g.halo.size() * maxHaloScale;
+        update(QRectF(g.halo.center() - QPointF(widest.width(), widest.height()) / 2, widest).toAlignedRect().adjusted(-2, -2, 2, 2));
     });
 
     connect(m_dotSpring, &SpringAnimator::valueChanged, this, [this] { update(); });
@@ -136,7 +149,7 @@ QuorvelMark::Geometry QuorvelMark::geometry() const
         return g;
     const bool complete = m_drawn >= 1;
     g.trim = m_drawn;
-    g.haloScale = m_breathing ? 1 + 0.45 * m_breath : 1;
+    g.haloScale = m_breathing ? 1 + (maxHaloScale - 1) * m_breath : 1;
     g.haloOpacity = (complete ? 1.0 : 0.0) * (m_breathing ? 1 - 0.85 * m_breath : 1.0);
     g.dotScale = complete ? m_dotSpring->value() : 0.2;
     g.dotOpacity = complete ? 1 : 0;
@@ -191,15 +204,18 @@ void QuorvelMark::showEvent(QShowEvent* event)
         resumeAll();
 }
 
-void QuorvelMark::changeEvent(QEvent* event)
+bool QuorvelMark::event(QEvent* event)
 {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isVisible() || !isAnimating())
-        return;
-    if (isActiveWindow())
-        resumeAll();
-    else
-        pauseAll();
+    // Every widget of a window hears of its activation this way (only the
+    // window itself gets a change event).
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && isVisible() && isAnimating()) {
+        if (type == QEvent::WindowActivate)
+            resumeAll();
+        else
+            pauseAll();
+    }
+    return QWidget::event(event);
 }
 
 void QuorvelMark::hideEvent(QHideEvent* event)

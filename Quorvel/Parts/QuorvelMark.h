@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPainterPath>
 #include <QPointer>
 #include <QVariantAnimation>
@@ -83,7 +84,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     // A window that goes behind another (it loses the focus) stops the
     // breathing; in front again, it goes on where it was.
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void startSequence();
@@ -99,6 +100,7 @@ private:
     double m_drawn = 0;
     bool m_breathing = false;
     double m_breath = 0;  // 0...1 of the halo's loop
+    QElapsedTimer m_breathPainted; // since the halo was last painted
     QVariantAnimation m_draw;
     QVariantAnimation m_breathe;
     SpringAnimator* m_dotSpring;

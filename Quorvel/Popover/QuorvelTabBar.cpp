@@ -2,6 +2,8 @@
 
 #include "Quorvel/Popover/PanelSelection.h"
 
+#include "Quorvel/Dashboard/CardStyle.h"
+
 #include "QuorvelWidgets/Views/ColorScheme.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
@@ -9,13 +11,16 @@
 #include "QuorvelWidgets/Views/SystemColors.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -49,6 +54,7 @@ QuorvelTabBar::QuorvelTabBar(PanelSelection& selection, QWidget* parent)
 {
     setObjectName(QStringLiteral("quorvelTabBar"));
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(&m_indicator, &SpringAnimator::valueChanged, this, qOverload<>(&QWidget::update));
     connect(&m_selection, &PanelSelection::selectionChanged, this, &QuorvelTabBar::selectionChanged);
@@ -143,8 +149,59 @@ void QuorvelTabBar::mouseReleaseEvent(QMouseEvent* event)
         activate(m_panels.at(*index));
 }
 
+std::optional<QuorvelPanel> QuorvelTabBar::focusedTab() const
+{
+    if (!hasFocus() || m_panels.isEmpty())
+        return std::nullopt;
+    return m_panels.value(std::clamp<qsizetype>(m_focusIndex, 0, m_panels.size() - 1));
+}
+
+void QuorvelTabBar::focusInEvent(QFocusEvent* event)
+{
+    // Coming in backwards, the last tab first; else the first.
+    if (event->reason() == Qt::BacktabFocusReason)
+        m_focusIndex = m_panels.size() - 1;
+    else if (event->reason() == Qt::TabFocusReason)
+        m_focusIndex = 0;
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void QuorvelTabBar::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void QuorvelTabBar::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && focusedTab()) {
+        activate(*focusedTab());
+        return;
+    }
+    const int step = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
+    if (step != 0 && !m_panels.isEmpty()) {
+        m_focusIndex = std::clamp<qsizetype>(m_focusIndex + step, 0, m_panels.size() - 1);
+        update();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool QuorvelTabBar::event(QEvent* event)
 {
+    // Tab goes through the tabs one by one before it leaves the bar.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+        const bool backward = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if ((forward && m_focusIndex + 1 < m_panels.size()) || (backward && m_focusIndex > 0)) {
+            m_focusIndex += forward ? 1 : -1;
+            update();
+            return true;
+        }
+    }
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (const std::optional<qsizetype> index = indexAt(help->pos()))
@@ -221,6 +278,13 @@ void QuorvelTabBar::paintEvent(QPaintEvent*)
         p.setPen(ink);
         p.drawText(QRectF(x, r.top(), r.right() - x, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
                    metrics.elidedText(text, Qt::ElideRight, r.right() - x));
+    }
+
+    // The tab the keyboard is on.
+    if (const std::optional<QuorvelPanel> focused = focusedTab(); focused && CardStyle::showsFocusRing(this)) {
+        p.setPen(QPen(colors.accent, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(paint::roundedRect(tabRect(*focused).adjusted(-1, -1, 1, 1), tabRadius + 1));
     }
 }
 

@@ -34,6 +34,10 @@ struct TabBarGeometry {
 // on the overview while it is selected first runs `onReselectOverview`; every
 // click (and shortcut) then selects its panel, also when it is selected
 // already. A selection that is not among the offered panels highlights no tab.
+//
+// The keyboard reaches every tab: Tab (and Shift+Tab) steps from tab to tab
+// before it leaves the bar, as do the arrow keys; a ring shows the tab with
+// the focus, and Space or Return selects it.
 class QuorvelTabBar final : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +50,8 @@ public:
     // What a click or the panel's shortcut does.
     void activate(QuorvelPanel panel);
     std::optional<QuorvelPanel> hoveredTab() const { return m_hovered; }
+    // The tab the keyboard is on; none while the bar has no focus.
+    std::optional<QuorvelPanel> focusedTab() const;
     QRectF tabRect(QuorvelPanel panel) const;
 
     QSize sizeHint() const override;
@@ -56,6 +62,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -66,6 +75,7 @@ private:
     QList<QuorvelPanel> m_panels;
     std::function<void()> m_onReselectOverview;
     std::optional<QuorvelPanel> m_hovered;
+    qsizetype m_focusIndex = 0;
     // The indicator's position as a fractional tab index.
     SpringAnimator m_indicator;
 };

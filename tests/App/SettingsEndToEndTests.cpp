@@ -395,9 +395,9 @@ TEST(SettingsEndToEnd, TheGeneralTabReachesTheProgramAndGermanRelaunchesOneCopy)
     ASSERT_TRUE(session.waitForMore(confirmed, confirmedBefore)) << session.log().toStdString();
     const QString cardsShot = screenshotPath(QStringLiteral("settings-cards.png"));
     EXPECT_TRUE(test::waitUntil([&] { return session.capture(window, cardsShot); }, actionDeadlineMs));
-    // The popover stays open while the settings window is shown (it holds the dismissal guard).
+    // Settings took the focus and the popover closed: opened again, it shows the new cards.
     EXPECT_TRUE(test::waitUntil([&] {
-        return session.capture(popover->id, screenshotPath(QStringLiteral("popover-battery-cells.png")));
+        return session.reopen() && session.capture(session.popover().id, screenshotPath(QStringLiteral("popover-battery-cells.png")));
     }, actionDeadlineMs));
 
     // Deutsch from the language picker (the row under the switch): the window retranslates at once.

@@ -93,18 +93,24 @@ TEST(QuorvelMark, DrawsItselfOnceThenBreathesOnlyWhileShownAndAllowed)
     EXPECT_TRUE(mark.hasRunningAnimation());
     EXPECT_DOUBLE_EQ(mark.drawn(), 1);  // not drawn again
 
-    // Its window behind another: the breathing stops until it is in front again.
-    // (The offscreen platform activates nothing by itself: the application is told.)
-    QApplication::setActiveWindow(&mark);
-    ASSERT_TRUE(mark.isActiveWindow());
+    // In a window that goes behind another the breathing stops until it is
+    // in front again. (The offscreen platform activates nothing by itself:
+    // the application is told.)
+    QWidget window;
+    auto* inside = new QuorvelMark(true, true, motion, &window);
+    inside->resize(104, 104);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(waitUntil([&] { return inside->isBreathing() && inside->hasRunningAnimation(); }, 60000));
     QWidget other;
     other.show();
     QApplication::setActiveWindow(&other);
-    ASSERT_FALSE(mark.isActiveWindow());
-    EXPECT_FALSE(mark.hasRunningAnimation());
-    QApplication::setActiveWindow(&mark);
-    EXPECT_TRUE(mark.hasRunningAnimation());
+    ASSERT_FALSE(window.isActiveWindow());
+    EXPECT_FALSE(inside->hasRunningAnimation());
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(inside->hasRunningAnimation());
     other.hide();
+    window.hide();
 
     motion.setReduceMotion(true);
     EXPECT_FALSE(mark.hasRunningAnimation());

@@ -406,6 +406,43 @@ TEST(HeaderIconButton, TabReachesItReturnAndSpacePressItAndItsTooltipNamesIt)
     EXPECT_EQ(first->focusPolicy() & Qt::ClickFocus, 0);
 }
 
+TEST(QuorvelTabBar, TabStepsThroughEveryTabBeforeLeavingAndSpaceOrReturnSelects)
+{
+    QTemporaryDir folder;
+    Settings settings(folder.filePath(QStringLiteral("quorvel.conf")));
+    PanelSelection selection(settings);
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* before = new QPushButton(QStringLiteral("before"), &window);
+    auto* bar = new QuorvelTabBar(selection, &window);
+    auto* after = new QPushButton(QStringLiteral("after"), &window);
+    column->addWidget(before);
+    column->addWidget(bar);
+    column->addWidget(after);
+    const QList<QuorvelPanel> panels{QuorvelPanel::overview, QuorvelPanel::cleaner, QuorvelPanel::toggles};
+    bar->setPanels(panels);
+    window.show();
+    QApplication::setActiveWindow(&window);
+
+    before->setFocus(Qt::TabFocusReason);
+    QList<std::optional<QuorvelPanel>> reached;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(bar->focusedTab());
+    }
+    EXPECT_EQ(reached, (QList<std::optional<QuorvelPanel>>{QuorvelPanel::overview, QuorvelPanel::cleaner, QuorvelPanel::toggles,
+                                                          std::nullopt}));
+    EXPECT_TRUE(after->hasFocus()) << "past the last tab, Tab leaves the bar";
+    QTest::keyClick(after, Qt::Key_Backtab);
+    EXPECT_EQ(bar->focusedTab(), QuorvelPanel::toggles) << "coming back, the last tab first";
+    QTest::keyClick(bar, Qt::Key_Left);
+    QTest::keyClick(bar, Qt::Key_Return);
+    EXPECT_EQ(selection.selection(), QuorvelPanel::cleaner);
+    QTest::keyClick(bar, Qt::Key_Left);
+    QTest::keyClick(bar, Qt::Key_Space);
+    EXPECT_EQ(selection.selection(), QuorvelPanel::overview);
+}
+
 TEST_F(PopoverViewTest, UpdateBannerOnlyWhileAnUpdateWaits)
 {
     services.pendingVersion = QStringLiteral("2.1");
