@@ -105,6 +105,7 @@
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
+#include <QThreadPool>
 #include <QDir>
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -131,6 +132,9 @@ namespace {
 // Quitting waits this long at most for the suspension flush.
 constexpr int quitFlushDeadlineMs = 3000;
 
+// How long a thread of the shared pool waits for more work before it ends.
+constexpr int poolThreadIdleMs = 3000;
+
 // The program's own processor share is measured over two seconds (the kernel
 // counts CPU time in 10 ms ticks, so the share is good to half a point), after
 // a pause of one second that lets the screen asking for it finish drawing.
@@ -155,6 +159,9 @@ AppAssembly::AppAssembly(QApplication& app) : m_app(app)
 {
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    // Background reads go to the shared thread pool now and then: its threads
+    // end soon after, instead of waiting half a minute each for more.
+    QThreadPool::globalInstance()->setExpiryTimeout(poolThreadIdleMs);
     // The language before anything that builds a text; the lock before
     // anything that writes (onlyCopy() writes the language's choice back
     // once this copy holds it).
