@@ -73,6 +73,16 @@ std::map<QByteArray, qint64> memoryRollup(qint64 pid)
     return figures;
 }
 
+// Whether the process still runs (an ended child stays a zombie until waited for).
+bool isAlive(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
+}
+
 // The threads of the process (/proc/PID/status), -1 when it is gone.
 qint64 threadCount(qint64 pid)
 {
@@ -330,7 +340,7 @@ int main(int argc, char** argv)
 
     const qint64 pid = quorvel.processId();
     const Stretch idle = measureStretch(pid, btop.processId(), seconds);
-    if (idle.ticks < 0 || !quorvel.isRunning()) {
+    if (idle.ticks < 0 || !isAlive(pid)) {
         std::fprintf(stderr, "a measured process ended\n%s\n", qPrintable(quorvel.output()));
         return 1;
     }
@@ -362,6 +372,10 @@ int main(int argc, char** argv)
                    20000, 120000)) {
         QThread::msleep(static_cast<unsigned long>(settleSeconds) * 1000);
         popover = measureStretch(pid, btop.processId(), seconds);
+    }
+    if (!isAlive(pid)) {
+        std::fprintf(stderr, "the program ended\n%s\n", qPrintable(quorvel.output()));
+        return 1;
     }
 
     std::printf("program      %s, on processors %s beside btop\n", qPrintable(program), qPrintable(cores));

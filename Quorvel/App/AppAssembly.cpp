@@ -106,6 +106,7 @@
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
+#include <QThreadPool>
 #include <QDir>
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -121,6 +122,9 @@ namespace {
 
 // Quitting waits this long at most for the suspension flush.
 constexpr int quitFlushDeadlineMs = 3000;
+
+// How long a thread of the shared pool waits for more work before it ends.
+constexpr int poolThreadIdleMs = 3000;
 
 // Steps of the start-up and termination sequences whose parts this program
 // does not have yet, each with why; named once here so the sequences below
@@ -140,6 +144,9 @@ AppAssembly::AppAssembly(QApplication& app) : m_app(app)
 {
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    // Background reads go to the shared thread pool now and then: its threads
+    // end soon after, instead of waiting half a minute each for more.
+    QThreadPool::globalInstance()->setExpiryTimeout(poolThreadIdleMs);
     // The language before anything that builds a text; the lock before
     // anything that writes (onlyCopy() writes the language's choice back
     // once this copy holds it).

@@ -87,11 +87,16 @@ protected:
         p.drawPath(paint::roundedRect(track, radius));
         const QRectF fill(0, y, std::max(w * m_fraction, 6.0), m_barHeight);
         const QPainterPath fillPath = paint::roundedRect(fill, radius);
-        // The blurred glow is made again only when the bar's length changed.
+        // The blurred glow is made again only when the bar's length moved by
+        // a few points: under the exact bar the difference does not show, and
+        // a figure that moves a little each second does not blur each second.
         const double scale = devicePixelRatioF();
-        if (fill.size() != m_glowSize || scale != m_glowScale || m_glow.image.isNull()) {
-            m_glow = paint::renderShadow(fillPath.translated(0, -y), withOpacity(m_colors.tint, 0.4), 4, scale);
-            m_glowSize = fill.size();
+        constexpr double glowStep = 4;
+        const QSizeF glowSize(std::max(std::round(fill.width() / glowStep) * glowStep, 6.0), fill.height());
+        if (glowSize != m_glowSize || scale != m_glowScale || m_glow.image.isNull()) {
+            m_glow = paint::renderShadow(paint::roundedRect(QRectF(QPointF(0, 0), glowSize), radius),
+                                         withOpacity(m_colors.tint, 0.4), 4, scale);
+            m_glowSize = glowSize;
             m_glowScale = scale;
         }
         p.drawImage(m_glow.origin + QPointF(0, y), m_glow.image);

@@ -91,24 +91,25 @@ QObject* SerialExecutor::context() const
 void SerialExecutor::workDone()
 {
     int idleMs = 0;
+    quint64 generation = 0;
     {
         const std::lock_guard lock(m_lock);
         if (--m_pending > 0 || m_keepsThread)
             return;
         idleMs = m_idleMs;
+        generation = ++m_idleSince;
     }
-    if (!m_idleWait) {
-        m_idleWait = new QTimer(m_context);
-        m_idleWait->setSingleShot(true);
-        QObject::connect(m_idleWait, &QTimer::timeout, m_context, [this] { endThreadIfIdle(); });
-    }
-    m_idleWait->start(idleMs);
+    // A timer of its own each time: an object kept on the thread would hold
+    // state of the first system thread (Qt's per-thread binding status) into
+    // the next one.
+    QTimer::singleShot(idleMs, m_context, [this, generation] { endThreadIfIdle(generation); });
 }
 
-void SerialExecutor::endThreadIfIdle()
+void SerialExecutor::endThreadIfIdle(quint64 generation)
 {
     const std::lock_guard lock(m_lock);
-    if (m_pending > 0 || m_keepsThread || m_ending)
+    // Only the wait armed by the newest work ends the thread.
+    if (generation != m_idleSince || m_pending > 0 || m_keepsThread || m_ending)
         return;
     m_ending = true;
     m_thread->quit();

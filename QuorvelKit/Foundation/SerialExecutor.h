@@ -7,7 +7,6 @@
 #include <QString>
 #include <QThread>
 
-class QTimer;
 
 #include <functional>
 #include <mutex>
@@ -38,7 +37,7 @@ class SerialExecutor {
 public:
     static constexpr qsizetype maxThreadNameBytes = 15;
     // How long a queue that ends its idle thread waits for more work first.
-    static constexpr int idleThreadMs = 10000;
+    static constexpr int idleThreadMs = 2000;
 
     // `priority` stands for the queue's quality of service (LowPriority for
     // "utility" work); by default the thread inherits the creator's.
@@ -90,19 +89,19 @@ private:
     void runThreadLocked() const;
     // On the thread, after each piece of work and when the idle wait ends.
     void workDone();
-    void endThreadIfIdle();
+    void endThreadIfIdle(quint64 generation);
 
     QString m_label;
     QByteArray m_threadName;
     QThread::Priority m_priority;
     QThread* m_thread = nullptr;
     QObject* m_context = nullptr;
-    // Made on the thread with the first work that leaves the queue empty.
-    QTimer* m_idleWait = nullptr;
     mutable std::mutex m_lock;
     // Guarded by m_lock: work posted and not yet done, whether the thread
     // is kept for good, and whether it was told to end and may not have yet.
     mutable int m_pending = 0;
+    // Counts the times the queue went empty: names the newest idle wait.
+    quint64 m_idleSince = 0;
     mutable bool m_keepsThread = true;
     mutable bool m_ending = false;
     int m_idleMs = idleThreadMs;

@@ -13,10 +13,14 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 
+#include <cmath>
+
 namespace quorvel {
 
 namespace {
 QFont subtitleFont() { return QuorvelFont::system(9.5, QFont::Medium); }
+// How far the arc's end moves before its glow is blurred again.
+constexpr double glowStepDegrees = 4;
 } // namespace
 
 NeonBentoGauge::NeonBentoGauge(double value, QString title, QString valueFormatted, std::optional<QString> subtitle, QColor tint,
@@ -77,12 +81,19 @@ void NeonBentoGauge::paintEvent(QPaintEvent*)
         const QPainterPath arc = paint::arc(g.center, r, -90, *g.endDegrees);
         // The glow: the stroked arc blurred, in the tint at 0.45, under the arc.
         const double scale = devicePixelRatioF();
-        const QString key = QStringLiteral("%1/%2/%3/%4/%5").arg(m_value).arg(g.ringSize).arg(m_strokeWidth).arg(m_tint.rgba()).arg(scale);
+        // The blur is the costly part of a repaint: the glow is made again
+        // only when the arc's end has moved by a step, so a figure that moves
+        // a little each second does not blur each second; under the exact arc
+        // the difference does not show.
+        const double glowDegrees = *g.endDegrees >= glowStepDegrees
+            ? std::round(*g.endDegrees / glowStepDegrees) * glowStepDegrees
+            : *g.endDegrees;
+        const QString key = QStringLiteral("%1/%2/%3/%4/%5").arg(glowDegrees).arg(g.ringSize).arg(m_strokeWidth).arg(m_tint.rgba()).arg(scale);
         if (key != m_glowKey) {
             QPainterPathStroker stroker;
             stroker.setWidth(m_strokeWidth);
             stroker.setCapStyle(Qt::RoundCap);
-            const QPainterPath local = paint::arc(QPointF(r, r), r, -90, *g.endDegrees);
+            const QPainterPath local = paint::arc(QPointF(r, r), r, -90, glowDegrees);
             m_glow = paint::renderShadow(stroker.createStroke(local), withOpacity(m_tint, 0.45), NeonGaugeGeometry::glowRadius, scale);
             m_glowKey = key;
         }
