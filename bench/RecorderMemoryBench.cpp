@@ -3,14 +3,12 @@
 // the display at 1080p, 60 frames a second, from its tray menu's "Record
 // Screen" for a stretch, stops it from the same entry, and once the movie is
 // saved the editor that opens on it is closed. Measured (/proc/PID/status):
-//   - before: the idle tray, a settling time after start-up handed its code
-//     back (ten seconds after launch);
+//   - before: the idle tray, a settling time after its launch;
 //   - while recording: the most resident memory seen;
 //   - saved: a few seconds after the save, the editor open on the movie;
-//   - after: the same settling time after the editor was closed (which hands
-//     the code back again), so both figures hold the code the idle tray runs
-//     again meanwhile, and the threads the recording or its editor started
-//     had their time to end (the thread pool's idle ones expire after 30 s).
+//   - after: the same settling time after the editor was closed, so both
+//     figures hold the code the idle tray runs meanwhile, and the threads the
+//     recording or its editor started had their time to end.
 // Then a second recording the same way, and its figures after. Printed too:
 // what the first recording left mapped that was not before (the libraries
 // it and its editor loaded, whose written data stays while they are
@@ -237,8 +235,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const qint64 pid = session.programId();
-    if (!session.waitForLog(QStringLiteral("of start-up code handed back"), 1, startDeadlineMs)) {
-        std::fprintf(stderr, "start-up never settled\n%s\n", qPrintable(session.log()));
+    if (!session.waitForLog(QStringLiteral("launched"), 1, startDeadlineMs)) {
+        std::fprintf(stderr, "the program never finished launching\n%s\n", qPrintable(session.log()));
         return 1;
     }
     const auto settle = [&] {
