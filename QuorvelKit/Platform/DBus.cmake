@@ -71,3 +71,5 @@ quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.UPowe
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.UPower.Device.xml UPowerDeviceProxy)
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${CMAKE_CURRENT_LIST_DIR}/Linux/Portal/org.freedesktop.portal.Settings.xml
   PortalSettingsProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/org.kde.StatusNotifierWatcher.xml
+  StatusNotifierWatcherProxy)
