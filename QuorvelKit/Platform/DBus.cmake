@@ -69,3 +69,7 @@ quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/net.hadess.PowerProfi
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.DBus.xml BusDaemonProxy)
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.UPower.xml UPowerProxy)
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.UPower.Device.xml UPowerDeviceProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${CMAKE_CURRENT_LIST_DIR}/Linux/Portal/org.freedesktop.portal.Settings.xml
+  PortalSettingsProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/org.kde.StatusNotifierWatcher.xml
+  StatusNotifierWatcherProxy)

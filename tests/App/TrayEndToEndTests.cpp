@@ -2,6 +2,7 @@
 // an XEmbed tray (trayer) under a window manager (openbox), clicked with
 // xdotool, and a StatusNotifierWatcher on a private session bus. Every wait
 // polls for a condition until a generous deadline.
+#include "tests/support/FakeStatusNotifierWatcher.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
@@ -324,37 +325,6 @@ TEST(TrayEndToEnd, TheIconDocksInATrayThatComesUpLateAndAgainAfterItRestarts)
     EXPECT_TRUE(program.isRunning());
 }
 
-// The part of a StatusNotifierWatcher that items talk to: it takes every
-// registration and says a host is there.
-class FakeStatusNotifierWatcher : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ isHostRegistered)
-    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
-    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ registeredItems)
-public:
-    bool isHostRegistered() const { return true; }
-    int protocolVersion() const { return 0; }
-    QStringList registeredItems() const { return items; }
-
-    QStringList items;
-    QStringList senders;
-
-public Q_SLOTS:
-    void RegisterStatusNotifierItem(const QString& service, const QDBusMessage& message)
-    {
-        items.append(service);
-        senders.append(message.service());
-        emit StatusNotifierItemRegistered(service);
-    }
-    void RegisterStatusNotifierHost(const QString&) {}
-
-Q_SIGNALS:
-    void StatusNotifierItemRegistered(const QString& service);
-    void StatusNotifierItemUnregistered(const QString& service);
-    void StatusNotifierHostRegistered();
-};
-
 // The title part of an item's ToolTip property (icon name, icon pixmaps, title, text).
 QString toolTipTitle(const QDBusConnection& bus, const QString& service)
 {
@@ -393,11 +363,10 @@ TEST(TrayEndToEnd, StatusNotifierItemRegistersWithTheTitleAsToolTip)
     ASSERT_FALSE(bus.address().isEmpty());
     const QString connectionName = QStringLiteral("status-notifier-watcher");
     QDBusConnection watcherBus = QDBusConnection::connectToBus(bus.address(), connectionName);
-    FakeStatusNotifierWatcher watcher;
+    test::FakeStatusNotifierWatcher watcher;
     ASSERT_TRUE(watcherBus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
     ASSERT_TRUE(watcherBus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher,
-                                          QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals
-                                              | QDBusConnection::ExportAllProperties));
+                                          QDBusConnection::ExportAdaptors));
 
     test::VirtualDisplay display;
     ASSERT_FALSE(display.name().isEmpty());
@@ -464,10 +433,9 @@ TEST(TrayEndToEnd, ItemsRegisterWithAStatusNotifierWatcherThatComesUpAfterLaunch
         // The watcher comes up, its object first and then its name, as a
         // watcher with a host does.
         QDBusConnection watcherBus = QDBusConnection::connectToBus(bus.address(), connectionName);
-        FakeStatusNotifierWatcher watcher;
+        test::FakeStatusNotifierWatcher watcher;
         ASSERT_TRUE(watcherBus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher,
-                                              QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals
-                                                  | QDBusConnection::ExportAllProperties));
+                                              QDBusConnection::ExportAdaptors));
         ASSERT_TRUE(watcherBus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
 
         // The program's icon, the chevron and the Bluetooth batteries each
@@ -879,4 +847,3 @@ TEST(ClipboardVaultEndToEnd, TheMenuEntryShowsOneWindowThatCopiesWithoutAWindowT
 } // namespace
 } // namespace quorvel
 
-#include "TrayEndToEndTests.moc"

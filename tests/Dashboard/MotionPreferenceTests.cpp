@@ -4,7 +4,8 @@
 
 #include "tests/support/TestSupport.h"
 
-#include "tests/support/FakeDBusClient.h"
+#include "tests/support/FakePortalSettings.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalSetting.h"
 #include "QuorvelKit/Platform/Settings.h"
 
@@ -18,22 +19,10 @@ using namespace quorvel::test;
 
 namespace {
 
-void answerPortal(FakeDBusClient& dbus, std::optional<QVariant> value)
-{
-    dbus.setMethod(DBusBus::session, QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
-                   QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"),
-                   [value](const QVariantList& args) -> std::optional<QVariantList> {
-                       if (!value || args.value(0) != QStringLiteral("org.gnome.desktop.interface")
-                           || args.value(1) != QStringLiteral("enable-animations"))
-                           return std::nullopt;
-                       return QVariantList{*value};
-                   });
-}
-
 // The desktop's animation switch as the application reads it from the portal.
-std::unique_ptr<PortalSetting> animationSwitch(FakeDBusClient& dbus)
+std::unique_ptr<PortalSetting> animationSwitch(LinuxDBusClient& dbus, const QDBusConnection& signalBus)
 {
-    return std::make_unique<PortalSetting>(dbus, QDBusConnection(QString()), QStringLiteral("org.gnome.desktop.interface"),
+    return std::make_unique<PortalSetting>(dbus, signalBus, QStringLiteral("org.gnome.desktop.interface"),
                                            QStringLiteral("enable-animations"));
 }
 
@@ -44,21 +33,24 @@ TEST(DesktopMotionPreference, PortalAnswerFirstThenTheApplicationSetting)
     QTemporaryDir dir;
     Settings settings(dir.filePath(QStringLiteral("quorvel.conf")));
 
-    FakeDBusClient animationsOff;
-    answerPortal(animationsOff, false);
-    auto offSwitch = animationSwitch(animationsOff);
-    PortalSetting& portal = *offSwitch;
-    DesktopMotionPreference off(std::move(offSwitch), settings);
+    PortalOnPrivateBus desktop;
+    if (!desktop.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    LinuxDBusClient dbus(desktop.client);
+    desktop.settings.values.insert({QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations")}, false);
+    DesktopMotionPreference off(animationSwitch(dbus, desktop.client), settings);
     ASSERT_TRUE(waitUntil([&] { return off.hasFinishedReading(); }));
     EXPECT_TRUE(off.desktopHasAnswer());
     EXPECT_TRUE(off.reduceMotion());
-    // The desktop switches animations back on.
-    portal.portalSettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations"),
-                                QDBusVariant(true));
-    EXPECT_FALSE(off.reduceMotion());
+    // The desktop switches animations back on. The subscription takes effect a
+    // moment after the read was sent: the change is announced until it is seen.
+    ASSERT_TRUE(waitUntil([&] {
+        desktop.settings.announce(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations"), true);
+        return !off.reduceMotion();
+    }));
 
-    FakeDBusClient noPortal;
-    DesktopMotionPreference fallback(animationSwitch(noPortal), settings);
+    desktop.serve(false);
+    DesktopMotionPreference fallback(animationSwitch(dbus, QDBusConnection(QString())), settings);
     ASSERT_TRUE(waitUntil([&] { return fallback.hasFinishedReading(); }));
     EXPECT_FALSE(fallback.desktopHasAnswer());
     EXPECT_FALSE(fallback.reduceMotion());

@@ -11,7 +11,9 @@
 
 #include "QuorvelKit/Platform/Linux/Portal/PortalColorScheme.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalSetting.h"
-#include "tests/support/FakeDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "tests/support/FakePortalSettings.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
-#include <QSemaphore>
 #include <QThread>
 
 using namespace quorvel;
@@ -62,21 +63,7 @@ struct PaletteGuard {
     ~PaletteGuard() { QApplication::setPalette(saved); }
 };
 
-const QString portal = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString settingsIface = QStringLiteral("org.freedesktop.portal.Settings");
-
-void servePortal(FakeDBusClient& fake, std::optional<QVariant> answer)
-{
-    fake.setMethod(DBusBus::session, portal, portalPath, settingsIface, QStringLiteral("Read"),
-                   [answer](const QVariantList& args) -> std::optional<QVariantList> {
-                       if (args.value(0) != QStringLiteral("org.freedesktop.appearance") || args.value(1) != QStringLiteral("color-scheme"))
-                           return std::nullopt;
-                       if (!answer)
-                           return std::nullopt;
-                       return QVariantList{*answer};
-                   });
-}
+const QPair<QString, QString> colorSchemeKey{QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme")};
 
 void waitForFirstRead(DesktopColorScheme& scheme)
 {
@@ -168,19 +155,25 @@ TEST(DesktopColorScheme, ReadsThePortalElseThePaletteAndFollowsChanges)
         {"no preference: palette", QVariant(uint(0)), ColorScheme::light, false},
         {"portal missing: palette", std::nullopt, ColorScheme::light, false},
     };
+    test::PortalOnPrivateBus desktop;
+    if (!desktop.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    LinuxDBusClient dbus(desktop.client);
     for (const Case& c : cases) {
-        FakeDBusClient fake;
-        servePortal(fake, c.answer);
-        DesktopColorScheme scheme(std::make_unique<PortalColorScheme>(fake, QDBusConnection(QStringLiteral("none"))));
+        desktop.settings.values.clear();
+        if (c.answer)
+            desktop.settings.values.insert(colorSchemeKey, *c.answer);
+        DesktopColorScheme scheme(std::make_unique<PortalColorScheme>(dbus, QDBusConnection(QStringLiteral("none"))));
         waitForFirstRead(scheme);
         EXPECT_EQ(scheme.colorScheme(), c.expected) << c.name;
         EXPECT_EQ(scheme.portalHasPreference(), c.preference) << c.name;
     }
 
     // Without a portal preference a palette switch is followed; the portal's signal wins over it.
-    FakeDBusClient fake;
-    auto portalScheme = std::make_unique<PortalColorScheme>(fake, QDBusConnection(QStringLiteral("none")));
-    PortalColorScheme& desktop = *portalScheme;
+    desktop.settings.values.clear();
+    auto portalScheme = std::make_unique<PortalColorScheme>(dbus, desktop.client);
+    auto* portalSetting = portalScheme->findChild<PortalSetting*>();
+    ASSERT_NE(portalSetting, nullptr);
     DesktopColorScheme scheme(std::move(portalScheme));
     waitForFirstRead(scheme);
     QSignalSpy changed(&scheme, &ColorSchemeSource::colorSchemeChanged);
@@ -188,31 +181,31 @@ TEST(DesktopColorScheme, ReadsThePortalElseThePaletteAndFollowsChanges)
     QCoreApplication::processEvents();
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::dark);
 
-    // The slot the portal signal is connected to by signature must exist under that signature.
-    auto* portalSetting = desktop.findChild<PortalSetting*>();
-    ASSERT_NE(portalSetting, nullptr);
-    EXPECT_GE(portalSetting->metaObject()->indexOfSlot("portalSettingChanged(QString,QString,QDBusVariant)"), 0);
-    portalSetting->portalSettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), QDBusVariant(uint(2)));
-    EXPECT_EQ(scheme.colorScheme(), ColorScheme::light);
-    portalSetting->portalSettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"), QDBusVariant(uint(1)));
-    EXPECT_EQ(scheme.colorScheme(), ColorScheme::light);  // another namespace is ignored
+    // The portal's change signal; the subscription takes effect a moment after
+    // the read was sent, so the change is announced until it is seen.
+    ASSERT_TRUE(test::waitUntil([&] {
+        desktop.settings.announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), uint(2));
+        return scheme.colorScheme() == ColorScheme::light;
+    }));
+    portalSetting->portalSettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"),
+                                        QDBusVariant(uint(1)));
+    EXPECT_EQ(scheme.colorScheme(), ColorScheme::light); // another namespace is ignored
     EXPECT_EQ(changed.count(), 2);
 }
 
 TEST(DesktopColorScheme, ASlowPortalNeverHoldsUpTheMainThread)
 {
-    // The portal answers only once the test lets it: if construction waited for the
-    // answer, it would return only after the portal gave up waiting, with the read done.
-    auto gate = std::make_shared<QSemaphore>();
-    FakeDBusClient fake;
-    fake.setMethod(DBusBus::session, portal, portalPath, settingsIface, QStringLiteral("Read"),
-                   [gate](const QVariantList&) -> std::optional<QVariantList> {
-                       gate->tryAcquire(1, 10000);
-                       return QVariantList{QVariant(uint(1))};
-                   });
-    DesktopColorScheme scheme(std::make_unique<PortalColorScheme>(fake, QDBusConnection(QStringLiteral("none"))));
+    // The portal answers on this thread, so it can answer only once construction
+    // has returned: had construction waited for the answer, it would have given
+    // up at its deadline with nothing read.
+    test::PortalOnPrivateBus desktop;
+    if (!desktop.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    desktop.settings.values.insert(colorSchemeKey, uint(1));
+    LinuxDBusClient dbus(desktop.client);
+    DesktopColorScheme scheme(std::make_unique<PortalColorScheme>(dbus, QDBusConnection(QStringLiteral("none"))));
     EXPECT_FALSE(scheme.hasFinishedReading());
-    gate->release();
+    EXPECT_EQ(desktop.settings.reads, 0) << "the portal, on this thread, cannot have answered yet";
     waitForFirstRead(scheme);
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::dark);
 }

@@ -1,9 +1,12 @@
 #include "QuorvelKit/Platform/Linux/Desktop/TrayHostWatcher.h"
 
+#include "dbus/DBusPropertiesProxy.h"
+#include "dbus/StatusNotifierWatcherProxy.h"
+
 #include <QByteArray>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QSocketNotifier>
 
@@ -18,7 +21,6 @@ namespace {
 
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
-const QString watcherInterface = QStringLiteral("org.kde.StatusNotifierWatcher");
 
 std::uint32_t internAtom(xcb_connection_t* c, const QByteArray& name)
 {
@@ -29,35 +31,22 @@ std::uint32_t internAtom(xcb_connection_t* c, const QByteArray& name)
     return atom;
 }
 
-// The watcher's IsStatusNotifierHostRegistered property, asked for.
-QDBusMessage hostRegisteredQuestion()
-{
-    QDBusMessage get = QDBusMessage::createMethodCall(watcherService, watcherPath,
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    get << watcherInterface << QStringLiteral("IsStatusNotifierHostRegistered");
-    return get;
-}
-
-bool saysHostRegistered(const QDBusMessage& reply)
-{
-    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
-           && reply.arguments().first().value<QDBusVariant>().variant().toBool();
-}
-
 } // namespace
 
 TrayHostWatcher::TrayHostWatcher(QDBusConnection sessionBus, QObject* parent)
     : QObject(parent)
     , m_bus(sessionBus)
     , m_watcher(watcherService, sessionBus, QDBusServiceWatcher::WatchForRegistration)
+    , m_statusNotifierWatcher(new StatusNotifierWatcherProxy(watcherService, watcherPath, sessionBus, this))
 {
+    m_statusNotifierWatcher->setTimeout(busDeadlineMs);
     // A watcher that comes up counts once it says a host is there (the
     // tray's icons register with a watcher only then); a host that registers
     // later with a running watcher counts too.
     connect(&m_watcher, &QDBusServiceWatcher::serviceRegistered, this, &TrayHostWatcher::askStatusNotifierHost);
     if (m_bus.isConnected())
-        m_bus.connect(watcherService, watcherPath, watcherInterface, QStringLiteral("StatusNotifierHostRegistered"), this,
-                      SLOT(statusNotifierHostRegistered()));
+        connect(m_statusNotifierWatcher, &StatusNotifierWatcherProxy::StatusNotifierHostRegistered, this,
+                &TrayHostWatcher::appeared);
 
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
@@ -96,7 +85,8 @@ bool TrayHostWatcher::isHostPresent() const
         return true;
     if (!m_bus.isConnected() || !m_bus.interface() || !m_bus.interface()->isServiceRegistered(watcherService))
         return false;
-    return saysHostRegistered(m_bus.call(hostRegisteredQuestion(), QDBus::Block, busDeadlineMs));
+    // An unanswered read is false.
+    return m_statusNotifierWatcher->isStatusNotifierHostRegistered();
 }
 
 bool TrayHostWatcher::xSelectionOwned() const
@@ -115,17 +105,19 @@ bool TrayHostWatcher::xSelectionOwned() const
 
 void TrayHostWatcher::askStatusNotifierHost()
 {
-    auto* pending = new QDBusPendingCallWatcher(m_bus.asyncCall(hostRegisteredQuestion(), busDeadlineMs), this);
-    connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+    auto* properties = new DBusPropertiesProxy(watcherService, watcherPath, m_bus, this);
+    properties->setTimeout(busDeadlineMs);
+    auto* pending = new QDBusPendingCallWatcher(
+        properties->Get(QString::fromLatin1(StatusNotifierWatcherProxy::staticInterfaceName()),
+                        QStringLiteral("IsStatusNotifierHostRegistered")),
+        this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this, [this, properties](QDBusPendingCallWatcher* call) {
         call->deleteLater();
-        if (saysHostRegistered(call->reply()))
+        properties->deleteLater();
+        const QDBusPendingReply<QDBusVariant> reply = *call;
+        if (!reply.isError() && reply.value().variant().toBool())
             emit appeared();
     });
-}
-
-void TrayHostWatcher::statusNotifierHostRegistered()
-{
-    emit appeared();
 }
 
 void TrayHostWatcher::readX()

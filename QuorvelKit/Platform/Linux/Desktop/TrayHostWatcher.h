@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class StatusNotifierWatcherProxy;
+
 struct xcb_connection_t;
 class QSocketNotifier;
 
@@ -41,7 +43,6 @@ signals:
 
 private slots:
     // The watcher's StatusNotifierHostRegistered signal.
-    void statusNotifierHostRegistered();
 
 private:
     void readX();
@@ -54,6 +55,7 @@ private:
     std::uint32_t m_selectionAtom = 0;
     QSocketNotifier* m_notifier = nullptr;
     QDBusServiceWatcher m_watcher;
+    StatusNotifierWatcherProxy* m_statusNotifierWatcher; // child
 };
 
 } // namespace quorvel

@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-PortalColorScheme::PortalColorScheme(DBusClient& dbus, const QDBusConnection& signalBus, int deadlineMs, QObject* parent)
+PortalColorScheme::PortalColorScheme(LinuxDBusClient& dbus, const QDBusConnection& signalBus, int deadlineMs, QObject* parent)
     : ColorSchemePreferenceSource(parent),
       m_setting(new PortalSetting(dbus, signalBus, QStringLiteral("org.freedesktop.appearance"),
                                   QStringLiteral("color-scheme"), deadlineMs, this))

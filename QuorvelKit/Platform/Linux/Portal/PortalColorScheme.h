@@ -7,7 +7,7 @@
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 class PortalSetting;
 
 // The "color-scheme" key of the "org.freedesktop.appearance" namespace in the
@@ -19,7 +19,7 @@ public:
     static constexpr int defaultDeadlineMs = 250;
 
     // `dbus` serves the read; `signalBus` (may be disconnected) delivers changes.
-    PortalColorScheme(DBusClient& dbus, const QDBusConnection& signalBus, int deadlineMs = defaultDeadlineMs,
+    PortalColorScheme(LinuxDBusClient& dbus, const QDBusConnection& signalBus, int deadlineMs = defaultDeadlineMs,
                       QObject* parent = nullptr);
     ~PortalColorScheme() override;
 

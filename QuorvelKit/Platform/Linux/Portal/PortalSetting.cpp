@@ -1,47 +1,53 @@
 #include "QuorvelKit/Platform/Linux/Portal/PortalSetting.h"
 
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "dbus/PortalSettingsProxy.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 
 namespace quorvel {
 
 namespace {
 const QString settingPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString settingPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString settingPortalInterface = QStringLiteral("org.freedesktop.portal.Settings");
+
+// The proxy relays SettingChanged by its parameters' type names: a variant
+// parameter is dropped unless its type is known by name before the signal is
+// connected.
+PortalSettingsProxy* signalProxy(const QDBusConnection& signalBus, QObject* parent)
+{
+    if (!signalBus.isConnected())
+        return nullptr;
+    qRegisterMetaType<QDBusVariant>();
+    return new PortalSettingsProxy(settingPortalService, settingPortalPath, signalBus, parent);
+}
 } // namespace
 
-PortalSetting::PortalSetting(DBusClient& dbus, const QDBusConnection& signalBus, QString nameSpace, QString key,
+PortalSetting::PortalSetting(LinuxDBusClient& dbus, const QDBusConnection& signalBus, QString nameSpace, QString key,
                              int deadlineMs, QObject* parent)
-    : DesktopSettingSource(parent), m_namespace(std::move(nameSpace)), m_key(std::move(key)), m_read(this)
+    : DesktopSettingSource(parent), m_namespace(std::move(nameSpace)), m_key(std::move(key)),
+      m_portal(new PortalSettingsProxy(settingPortalService, settingPortalPath, dbus.connection(DBusBus::session), this)),
+      m_signals(signalProxy(signalBus, this))
 {
-    if (signalBus.isConnected()) {
-        QDBusConnection(signalBus).connect(settingPortalService, settingPortalPath, settingPortalInterface,
-                                           QStringLiteral("SettingChanged"), this,
-                                           SLOT(portalSettingChanged(QString,QString,QDBusVariant)));
-    }
-    connect(&m_read, &QFutureWatcher<std::optional<QVariantList>>::finished, this, [this] {
+    if (m_signals)
+        connect(m_signals, &PortalSettingsProxy::SettingChanged, this, &PortalSetting::portalSettingChanged);
+    m_portal->setTimeout(deadlineMs);
+    auto* read = new QDBusPendingCallWatcher(m_portal->Read(m_namespace, m_key), this);
+    connect(read, &QDBusPendingCallWatcher::finished, this, [this, read] {
+        read->deleteLater();
         m_readFinished = true;
-        const std::optional<QVariantList> reply = m_read.result();
+        const QDBusPendingReply<QDBusVariant> reply = *read;
         // A change signal that arrived meanwhile is newer than this answer.
-        if (!m_changedBeforeRead && reply && !reply->isEmpty()) {
-            m_value = unwrapped(reply->constFirst());
+        if (!m_changedBeforeRead && !reply.isError()) {
+            m_value = unwrapped(reply.value().variant());
             emit changed();
         }
         emit firstReadFinished();
     });
-    m_read.setFuture(QtConcurrent::run([&dbus, nameSpace = m_namespace, key = m_key, deadlineMs] {
-        return dbus.call(DBusBus::session, settingPortalService, settingPortalPath, settingPortalInterface,
-                         QStringLiteral("Read"), {nameSpace, key}, deadlineMs);
-    }));
 }
 
-PortalSetting::~PortalSetting()
-{
-    // The worker holds a reference to the client only; wait so it never outlives its caller's objects.
-    m_read.waitForFinished();
-}
+PortalSetting::~PortalSetting() = default;
 
 QVariant PortalSetting::unwrapped(const QVariant& value)
 {

@@ -4,26 +4,28 @@
 
 #include <QDBusConnection>
 #include <QDBusVariant>
-#include <QFutureWatcher>
 #include <QString>
 #include <QVariantList>
 
+class PortalSettingsProxy;
+
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // One key of one namespace in the desktop portal's settings
 // (org.freedesktop.portal.Settings), followed through the portal's
-// SettingChanged signal. The first read runs on a worker thread with its
-// deadline, so the main thread never waits on the bus; a change signal that
-// arrives before it answers is newer than its answer and wins.
+// SettingChanged signal, through the proxy generated from the portal's
+// description. The first read is an asynchronous call with its deadline, so
+// the main thread never waits on the bus; a change signal that arrives before
+// it answers is newer than its answer and wins.
 class PortalSetting final : public DesktopSettingSource {
     Q_OBJECT
 public:
     static constexpr int defaultDeadlineMs = 250;
 
     // `dbus` serves the read; `signalBus` (may be disconnected) delivers changes.
-    PortalSetting(DBusClient& dbus, const QDBusConnection& signalBus, QString nameSpace, QString key,
+    PortalSetting(LinuxDBusClient& dbus, const QDBusConnection& signalBus, QString nameSpace, QString key,
                   int deadlineMs = defaultDeadlineMs, QObject* parent = nullptr);
     ~PortalSetting() override;
 
@@ -34,9 +36,7 @@ public:
     // Read with a variant inside a variant.
     static QVariant unwrapped(const QVariant& value);
 
-public Q_SLOTS:
-    // The portal's SettingChanged signal (connected by signature: QDBusConnection
-    // takes no function pointers); other namespaces and keys are ignored.
+    // The portal's SettingChanged signal; other namespaces and keys are ignored.
     void portalSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
 
 private:
@@ -45,7 +45,8 @@ private:
     std::optional<QVariant> m_value;
     bool m_readFinished = false;
     bool m_changedBeforeRead = false;
-    QFutureWatcher<std::optional<QVariantList>> m_read;
+    PortalSettingsProxy* m_portal;  // child: the read
+    PortalSettingsProxy* m_signals; // child: the changes; null without a bus
 };
 
 } // namespace quorvel
