@@ -1,6 +1,6 @@
 # The cleaner's screens: the cleaner tab's shell and state, its questions and
 # its panes, each section's pane over a state of its own. Each screen adds its files here.
-target_sources(QuorvelAppCleaner PRIVATE
+target_sources(QuorvelAppDisks PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPane.h
   ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPaneState.cpp

@@ -1,6 +1,6 @@
 # The cleaner's tool panes: the maintenance tasks, the plug-ins, the hidden
 # settings and the permission audit.
-target_sources(QuorvelAppCleaner PRIVATE
+target_sources(QuorvelAppDisks PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ExtensionsPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtensionsPane.h
   ${CMAKE_CURRENT_LIST_DIR}/MaintenancePane.cpp

@@ -1,6 +1,6 @@
 # The photo and video cleaner (Smart Scan and the swipe deck) and the contacts
 # cleaner, each with a state of its own made with its pane.
-target_sources(QuorvelAppCleaner PRIVATE
+target_sources(QuorvelAppDisks PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AssetThumbnailView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssetThumbnailView.h
   ${CMAKE_CURRENT_LIST_DIR}/ContactCleanerView.cpp

@@ -1,5 +1,5 @@
 # The uninstaller section: its state, the filtered list and the inspector.
-target_sources(QuorvelAppCleaner PRIVATE
+target_sources(QuorvelAppDisks PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InstalledAppsFilter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstalledAppsFilter.h
   ${CMAKE_CURRENT_LIST_DIR}/InstalledAppsModel.cpp

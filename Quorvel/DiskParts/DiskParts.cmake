@@ -1,6 +1,6 @@
 # What the storage and the cleaner screens share: the cleaner's and the
 # uninstaller's services, and the cloud-sync figures both show.
-target_sources(QuorvelAppDiskParts PRIVATE
+target_sources(QuorvelAppDisks PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabServices.h
   ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncFigures.h

@@ -1,11 +1,11 @@
 # The popover's disks screen: the startup volume, the NVMe drive's health, the
 # low-space alert, the external volumes with their eject, the USB-C /
 # Thunderbolt inspector and the links to the storage tools.
-target_sources(QuorvelAppStorage PRIVATE
+target_sources(QuorvelAppDisks PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabModel.h
 )
-target_sources(QuorvelAppStorage PRIVATE
+target_sources(QuorvelAppDisks PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabView.cpp
@@ -19,7 +19,7 @@ target_sources(QuorvelAppStorage PRIVATE
 # files, the disk map with its treemap and top ten, and the System Data
 # report; and the cloud-sync inspector's sheet and the rules it shares with
 # the cleaner's section.
-target_sources(QuorvelAppStorage PRIVATE
+target_sources(QuorvelAppDisks PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncInspectorSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncInspectorSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/KeptWindow.cpp

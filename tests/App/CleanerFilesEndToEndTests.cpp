@@ -784,7 +784,8 @@ TEST(CleanerFilesEndToEnd, TheLargestFilesWindowListsTheBigFileAndTrashesItAfter
     ASSERT_TRUE(session.clickWord(QStringLiteral("Largest"), QStringLiteral("storage window shown: largeFilesWindow")))
         << session.logNow().toStdString();
     ASSERT_TRUE(session.logs(QStringLiteral("largest files scan finished: 1 files"))) << session.logNow().toStdString();
-    EXPECT_TRUE(session.logNow().contains(QStringLiteral("largest file: 62914560 Downloads/holiday-video.mkv")))
+    // The file's own line follows the scan's in the log, and may reach it a moment later.
+    EXPECT_TRUE(session.logs(QStringLiteral("largest file: 62914560 Downloads/holiday-video.mkv")))
         << session.logNow().toStdString();
 
     const auto largest = [](const test::XWindow& w) { return w.name == QLatin1String("Largest Files on Disk"); };

@@ -47,12 +47,13 @@ quorvel_layer_probe(ApplicationSeesLinuxBackend QuorvelApp QuorvelKit/Platform/L
 # only the root sees the Linux backends.
 quorvel_layer_probe(PartsSeeNoShell QuorvelAppParts Quorvel/Shell/MenuBarOverflowController.h climbs)
 quorvel_layer_probe(PartsSeeNoScreen QuorvelAppParts Quorvel/Power/BatteryHistoryViewer.h climbs)
-quorvel_layer_probe(DiskPartsSeeNoStorageScreen QuorvelAppDiskParts Quorvel/Storage/DiskMapView.h climbs)
 quorvel_layer_probe(ShortcutsSeeNoShell QuorvelAppShortcuts Quorvel/Popover/OverviewDetailPanel.h climbs)
 quorvel_layer_probe(ShellSeesNoScreen QuorvelAppShell Quorvel/Dashboard/CardConfigureView.h climbs)
 quorvel_layer_probe(ShellSeesNoSettings QuorvelAppShell Quorvel/Settings/PreferencesWindowController.h climbs)
-quorvel_layer_probe(StorageSeesNoCleaner QuorvelAppStorage Quorvel/Cleaner/CleanerTabState.h climbs)
-quorvel_layer_probe(CleanerSeesNoStorage QuorvelAppCleaner Quorvel/Storage/DiskMapView.h climbs)
+quorvel_layer_probe(DisksSeeNoNetwork QuorvelAppDisks Quorvel/Network/NetworkShieldPanel.h climbs)
+quorvel_layer_probe(DisksSeeNoSettings QuorvelAppDisks Quorvel/Settings/PreferencesWindowController.h climbs)
+quorvel_layer_probe(NetworkSeesNoDisks QuorvelAppNetwork Quorvel/Storage/DiskMapView.h climbs)
+quorvel_layer_probe(DevicesSeeNoCleanerParts QuorvelAppDevices Quorvel/DiskParts/CleanerTabServices.h climbs)
 quorvel_layer_probe(DataPlanSeesNoNetwork QuorvelAppDataPlan Quorvel/Network/NetworkShieldPanel.h climbs)
 quorvel_layer_probe(NetworkSeesNoSystem QuorvelAppNetwork Quorvel/System/SystemTabView.h climbs)
 quorvel_layer_probe(SystemSeesNoDevices QuorvelAppSystem Quorvel/Devices/ConnectedDevicesTabView.h climbs)
@@ -67,8 +68,8 @@ quorvel_layer_probe(ScreenSeesNoLinuxBackend QuorvelAppNetwork QuorvelKit/Platfo
 quorvel_layer_probe(ShellSeesNoLinuxBackend QuorvelAppShell QuorvelKit/Platform/Linux/Proc/BootTimeClock.h climbs)
 quorvel_layer_probe(PartsSeeNoLinuxBackend QuorvelAppParts QuorvelKit/Platform/Linux/Proc/BootTimeClock.h climbs)
 # Down the walls builds: a screen sees the shell and the shared parts, the disk
-# screens their shared services, the shell the shortcuts.
+# screens the parts they share, the shell the shortcuts.
 quorvel_layer_probe(ScreenSeesShell QuorvelAppPower Quorvel/Popover/OverviewDetailPanel.h compiles)
 quorvel_layer_probe(ScreenSeesParts QuorvelAppDataPlan Quorvel/Parts/NetworkUsageViewModel.h compiles)
-quorvel_layer_probe(StorageSeesDiskParts QuorvelAppStorage Quorvel/DiskParts/CleanerTabServices.h compiles)
+quorvel_layer_probe(StorageSeesDiskParts QuorvelAppDisks Quorvel/DiskParts/CleanerTabServices.h compiles)
 quorvel_layer_probe(ShellSeesShortcuts QuorvelAppShell Quorvel/Shortcuts/GlobalShortcutsController.h compiles)
