@@ -108,7 +108,7 @@ target_sources(QuorvelAppCapture PRIVATE
 
 # The capture flows the tray menu, the quick toggles and the hot keys start
 # (screenshots, the Studio, text reading, pins, recording the display).
-target_sources(QuorvelApp PRIVATE
+target_sources(QuorvelAppCapture PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScreenCaptureFlows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenCaptureFlows.h
 )

@@ -51,7 +51,7 @@ target_sources(QuorvelAppDisks PRIVATE
 )
 
 # Each section's state, behind the tab's shell state that picks the section.
-target_sources(QuorvelAppCleaner PRIVATE
+target_sources(QuorvelAppDisks PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DevCleanPaneState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DevCleanPaneState.h
   ${CMAKE_CURRENT_LIST_DIR}/ExtensionsPaneState.cpp
