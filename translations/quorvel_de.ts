@@ -11397,5 +11397,9 @@ Inhalt:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>Nach %@ Objekten in einem Ordner angehalten: größere Dateien können fehlen</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
+        <translation>Nach %@ Objekten in einem Ordner angehalten: weitere Duplikate können fehlen</translation>
+    </message>
 </context>
 </TS>

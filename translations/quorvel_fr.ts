@@ -11397,5 +11397,9 @@ Contenu :
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>Arrêté après %@ éléments dans un dossier : des fichiers plus gros peuvent manquer</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
+        <translation>Arrêté après %@ éléments dans un dossier : d’autres doublons peuvent manquer</translation>
+    </message>
 </context>
 </TS>

@@ -11329,5 +11329,9 @@ Payload:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>フォルダー内の %@ 項目で停止しました：より大きなファイルが漏れている可能性があります</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
+        <translation>フォルダー内の %@ 項目で停止しました：ほかの重複が漏れている可能性があります</translation>
+    </message>
 </context>
 </TS>

@@ -11397,5 +11397,9 @@ Inhoud:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>Gestopt na %@ items in een map: grotere bestanden kunnen ontbreken</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
+        <translation>Gestopt na %@ items in een map: er kunnen meer duplicaten ontbreken</translation>
+    </message>
 </context>
 </TS>

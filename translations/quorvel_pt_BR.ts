@@ -11397,5 +11397,9 @@ Conteúdo:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>Parou após %@ itens em uma pasta: arquivos maiores podem estar faltando</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
+        <translation>Parou após %@ itens em uma pasta: mais duplicatas podem estar faltando</translation>
+    </message>
 </context>
 </TS>

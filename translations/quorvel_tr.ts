@@ -11329,5 +11329,9 @@ Payload:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>Bir klasörde %@ öğeden sonra durdu: daha büyük dosyalar eksik olabilir</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
+        <translation>Bir klasörde %@ öğeden sonra durdu: başka kopyalar eksik olabilir</translation>
+    </message>
 </context>
 </TS>

@@ -11465,5 +11465,9 @@ Payload:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>Зупинено після %@ елементів у теці: більші файли можуть бути пропущені</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
+        <translation>Зупинено після %@ елементів у теці: інші дублікати можуть бути пропущені</translation>
+    </message>
 </context>
 </TS>

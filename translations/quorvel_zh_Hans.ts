@@ -11329,5 +11329,9 @@ Payload:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>在一个文件夹中检查 %@ 个项目后停止：可能遗漏更大的文件</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
+        <translation>在一个文件夹中检查 %@ 个项目后停止：可能遗漏更多重复项</translation>
+    </message>
 </context>
 </TS>

@@ -11329,5 +11329,9 @@ Payload:
         <source>Stopped after %@ items in a folder: larger files may be missing</source>
         <translation>在一個資料夾中檢查 %@ 個項目後停止：可能遺漏更大的檔案</translation>
     </message>
+    <message>
+        <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
+        <translation>在一個資料夾中檢查 %@ 個項目後停止：可能遺漏更多重複項目</translation>
+    </message>
 </context>
 </TS>
