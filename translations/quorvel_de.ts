@@ -11401,5 +11401,85 @@ Inhalt:
         <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
         <translation>Nach %@ Objekten in einem Ordner angehalten: weitere Duplikate können fehlen</translation>
     </message>
+    <message>
+        <source>%@% of all processors</source>
+        <translation>%@ % aller Prozessoren</translation>
+    </message>
+    <message>
+        <source>%@ applications are currently suspended.</source>
+        <translation>%@ Programme sind gerade angehalten.</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is not responding.</source>
+        <translation>„%@“ reagiert nicht.</translation>
+    </message>
+    <message>
+        <source>Holding %@ of memory.</source>
+        <translation>Belegt %@ Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
+        <translation>„%@“ indiziert im Hintergrund Dateien (%@).</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
+        <translation>„%@“ nutzt beim Synchronisieren %@.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, heating the processor to %@°C.</source>
+        <translation>%@ mit %@ Prozessen nutzt %@ und heizt den Prozessor auf %@ °C auf.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, heating the processor to %@°C.</source>
+        <translation>%@ (%@) treibt Lüfter und Wärme hoch und heizt den Prozessor auf %@ °C auf.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to critical levels.</source>
+        <translation>%@ mit %@ Prozessen nutzt %@ und treibt die Prozessortemperatur auf kritische Werte.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to critical levels.</source>
+        <translation>%@ (%@) treibt Lüfter und Wärme hoch und die Prozessortemperatur auf kritische Werte.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to serious levels.</source>
+        <translation>%@ mit %@ Prozessen nutzt %@ und treibt die Prozessortemperatur auf hohe Werte.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to serious levels.</source>
+        <translation>%@ (%@) treibt Lüfter und Wärme hoch und die Prozessortemperatur auf hohe Werte.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@.</source>
+        <translation>%@ mit %@ Prozessen nutzt %@.</translation>
+    </message>
+    <message>
+        <source>%@ is using %@.</source>
+        <translation>%@ nutzt %@.</translation>
+    </message>
+    <message>
+        <source>The processor is %@% busy across all its cores.</source>
+        <translation>Der Prozessor ist über alle Kerne zu %@ % ausgelastet.</translation>
+    </message>
+    <message>
+        <source>%@ is consuming %@ of RAM, causing memory pressure.</source>
+        <translation>%@ belegt %@ Arbeitsspeicher und erzeugt Speicherdruck.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ tabs/processes is using %@ of RAM.</source>
+        <translation>%@ mit %@ Tabs/Prozessen belegt %@ Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ sub-processes is using %@ of RAM.</source>
+        <translation>%@ mit %@ Unterprozessen belegt %@ Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>When RAM fills up, %@ swaps to disk which degrades responsiveness.</source>
+        <translation>Ist der Arbeitsspeicher voll, lagert %@ auf die Festplatte aus, und das System reagiert träger.</translation>
+    </message>
+    <message>
+        <source>%@ is drawing significant power from battery.</source>
+        <translation>%@ entnimmt dem Akku viel Energie.</translation>
+    </message>
 </context>
 </TS>

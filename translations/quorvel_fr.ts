@@ -11401,5 +11401,85 @@ Contenu :
         <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
         <translation>Arrêté après %@ éléments dans un dossier : d’autres doublons peuvent manquer</translation>
     </message>
+    <message>
+        <source>%@% of all processors</source>
+        <translation>%@ % de tous les processeurs</translation>
+    </message>
+    <message>
+        <source>%@ applications are currently suspended.</source>
+        <translation>%@ applications sont actuellement suspendues.</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is not responding.</source>
+        <translation>« %@ » ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Holding %@ of memory.</source>
+        <translation>Occupe %@ de mémoire.</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
+        <translation>« %@ » indexe des fichiers en arrière-plan (%@).</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
+        <translation>« %@ » utilise %@ pour synchroniser des fichiers.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, heating the processor to %@°C.</source>
+        <translation>%@ avec %@ processus utilise %@ et chauffe le processeur à %@ °C.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, heating the processor to %@°C.</source>
+        <translation>%@ (%@) fait tourner les ventilateurs et chauffe le processeur à %@ °C.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to critical levels.</source>
+        <translation>%@ avec %@ processus utilise %@ et porte la température du processeur à un niveau critique.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to critical levels.</source>
+        <translation>%@ (%@) fait tourner les ventilateurs et porte la température du processeur à un niveau critique.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to serious levels.</source>
+        <translation>%@ avec %@ processus utilise %@ et porte la température du processeur à un niveau élevé.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to serious levels.</source>
+        <translation>%@ (%@) fait tourner les ventilateurs et porte la température du processeur à un niveau élevé.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@.</source>
+        <translation>%@ avec %@ processus utilise %@.</translation>
+    </message>
+    <message>
+        <source>%@ is using %@.</source>
+        <translation>%@ utilise %@.</translation>
+    </message>
+    <message>
+        <source>The processor is %@% busy across all its cores.</source>
+        <translation>Le processeur est occupé à %@ % sur l’ensemble de ses cœurs.</translation>
+    </message>
+    <message>
+        <source>%@ is consuming %@ of RAM, causing memory pressure.</source>
+        <translation>%@ consomme %@ de mémoire vive et crée une pression mémoire.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ tabs/processes is using %@ of RAM.</source>
+        <translation>%@ avec %@ onglets/processus utilise %@ de mémoire vive.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ sub-processes is using %@ of RAM.</source>
+        <translation>%@ avec %@ sous-processus utilise %@ de mémoire vive.</translation>
+    </message>
+    <message>
+        <source>When RAM fills up, %@ swaps to disk which degrades responsiveness.</source>
+        <translation>Quand la mémoire vive est pleine, %@ utilise le disque (swap), ce qui ralentit les réactions.</translation>
+    </message>
+    <message>
+        <source>%@ is drawing significant power from battery.</source>
+        <translation>%@ consomme beaucoup d’énergie sur la batterie.</translation>
+    </message>
 </context>
 </TS>

@@ -11333,5 +11333,85 @@ Payload:
         <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
         <translation>フォルダー内の %@ 項目で停止しました：ほかの重複が漏れている可能性があります</translation>
     </message>
+    <message>
+        <source>%@% of all processors</source>
+        <translation>全プロセッサの %@%</translation>
+    </message>
+    <message>
+        <source>%@ applications are currently suspended.</source>
+        <translation>%@ 個のアプリケーションが一時停止中です。</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is not responding.</source>
+        <translation>「%@」が応答していません。</translation>
+    </message>
+    <message>
+        <source>Holding %@ of memory.</source>
+        <translation>%@ のメモリを占有しています。</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
+        <translation>「%@」がバックグラウンドでファイルを索引付けしています（%@）。</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
+        <translation>「%@」がファイルの同期に %@ を使用しています。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, heating the processor to %@°C.</source>
+        <translation>%@（%@ プロセス）が %@ を使用し、プロセッサを %@°C まで加熱しています。</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, heating the processor to %@°C.</source>
+        <translation>%@（%@）がファンと発熱を増やし、プロセッサを %@°C まで加熱しています。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to critical levels.</source>
+        <translation>%@（%@ プロセス）が %@ を使用し、CPU 温度を危険なレベルまで上げています。</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to critical levels.</source>
+        <translation>%@（%@）がファンと発熱を増やし、CPU 温度を危険なレベルまで上げています。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to serious levels.</source>
+        <translation>%@（%@ プロセス）が %@ を使用し、CPU 温度を高いレベルまで上げています。</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to serious levels.</source>
+        <translation>%@（%@）がファンと発熱を増やし、CPU 温度を高いレベルまで上げています。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@.</source>
+        <translation>%@（%@ プロセス）が %@ を使用しています。</translation>
+    </message>
+    <message>
+        <source>%@ is using %@.</source>
+        <translation>%@ が %@ を使用しています。</translation>
+    </message>
+    <message>
+        <source>The processor is %@% busy across all its cores.</source>
+        <translation>プロセッサは全コアで %@% 使用中です。</translation>
+    </message>
+    <message>
+        <source>%@ is consuming %@ of RAM, causing memory pressure.</source>
+        <translation>%@ が %@ の RAM を消費し、メモリを圧迫しています。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ tabs/processes is using %@ of RAM.</source>
+        <translation>%@（%@ タブ／プロセス）が %@ の RAM を使用しています。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ sub-processes is using %@ of RAM.</source>
+        <translation>%@（%@ サブプロセス）が %@ の RAM を使用しています。</translation>
+    </message>
+    <message>
+        <source>When RAM fills up, %@ swaps to disk which degrades responsiveness.</source>
+        <translation>RAM がいっぱいになると %@ はディスクへスワップし、応答性が低下します。</translation>
+    </message>
+    <message>
+        <source>%@ is drawing significant power from battery.</source>
+        <translation>%@ がバッテリーから多くの電力を使っています。</translation>
+    </message>
 </context>
 </TS>

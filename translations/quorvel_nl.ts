@@ -11401,5 +11401,85 @@ Inhoud:
         <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
         <translation>Gestopt na %@ items in een map: er kunnen meer duplicaten ontbreken</translation>
     </message>
+    <message>
+        <source>%@% of all processors</source>
+        <translation>%@% van alle processors</translation>
+    </message>
+    <message>
+        <source>%@ applications are currently suspended.</source>
+        <translation>%@ programma&apos;s zijn momenteel gepauzeerd.</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is not responding.</source>
+        <translation>‘%@’ reageert niet.</translation>
+    </message>
+    <message>
+        <source>Holding %@ of memory.</source>
+        <translation>Houdt %@ geheugen bezet.</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
+        <translation>‘%@’ indexeert op de achtergrond bestanden (%@).</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
+        <translation>‘%@’ gebruikt %@ voor het synchroniseren van bestanden.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, heating the processor to %@°C.</source>
+        <translation>%@ met %@ processen gebruikt %@ en verhit de processor tot %@ °C.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, heating the processor to %@°C.</source>
+        <translation>%@ (%@) jaagt ventilatoren en warmte op en verhit de processor tot %@ °C.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to critical levels.</source>
+        <translation>%@ met %@ processen gebruikt %@ en drijft de processortemperatuur naar een kritiek niveau.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to critical levels.</source>
+        <translation>%@ (%@) jaagt ventilatoren en warmte op en drijft de processortemperatuur naar een kritiek niveau.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to serious levels.</source>
+        <translation>%@ met %@ processen gebruikt %@ en drijft de processortemperatuur naar een hoog niveau.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to serious levels.</source>
+        <translation>%@ (%@) jaagt ventilatoren en warmte op en drijft de processortemperatuur naar een hoog niveau.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@.</source>
+        <translation>%@ met %@ processen gebruikt %@.</translation>
+    </message>
+    <message>
+        <source>%@ is using %@.</source>
+        <translation>%@ gebruikt %@.</translation>
+    </message>
+    <message>
+        <source>The processor is %@% busy across all its cores.</source>
+        <translation>De processor is over al zijn kernen voor %@% bezet.</translation>
+    </message>
+    <message>
+        <source>%@ is consuming %@ of RAM, causing memory pressure.</source>
+        <translation>%@ verbruikt %@ RAM en veroorzaakt geheugendruk.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ tabs/processes is using %@ of RAM.</source>
+        <translation>%@ met %@ tabbladen/processen gebruikt %@ RAM.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ sub-processes is using %@ of RAM.</source>
+        <translation>%@ met %@ subprocessen gebruikt %@ RAM.</translation>
+    </message>
+    <message>
+        <source>When RAM fills up, %@ swaps to disk which degrades responsiveness.</source>
+        <translation>Als het RAM vol raakt, wisselt %@ naar de schijf uit, wat de reactiesnelheid verlaagt.</translation>
+    </message>
+    <message>
+        <source>%@ is drawing significant power from battery.</source>
+        <translation>%@ trekt veel stroom uit de accu.</translation>
+    </message>
 </context>
 </TS>

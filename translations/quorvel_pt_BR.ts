@@ -11401,5 +11401,85 @@ Conteúdo:
         <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
         <translation>Parou após %@ itens em uma pasta: mais duplicatas podem estar faltando</translation>
     </message>
+    <message>
+        <source>%@% of all processors</source>
+        <translation>%@% de todos os processadores</translation>
+    </message>
+    <message>
+        <source>%@ applications are currently suspended.</source>
+        <translation>%@ aplicativos estão suspensos no momento.</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is not responding.</source>
+        <translation>“%@” não está respondendo.</translation>
+    </message>
+    <message>
+        <source>Holding %@ of memory.</source>
+        <translation>Ocupando %@ de memória.</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
+        <translation>“%@” está indexando arquivos em segundo plano (%@).</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
+        <translation>“%@” está usando %@ para sincronizar arquivos.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, heating the processor to %@°C.</source>
+        <translation>%@ com %@ processos está usando %@ e aquecendo o processador a %@ °C.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, heating the processor to %@°C.</source>
+        <translation>%@ (%@) está acelerando as ventoinhas e aquecendo o processador a %@ °C.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to critical levels.</source>
+        <translation>%@ com %@ processos está usando %@ e levando a temperatura da CPU a níveis críticos.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to critical levels.</source>
+        <translation>%@ (%@) está acelerando as ventoinhas e levando a temperatura da CPU a níveis críticos.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to serious levels.</source>
+        <translation>%@ com %@ processos está usando %@ e levando a temperatura da CPU a níveis altos.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to serious levels.</source>
+        <translation>%@ (%@) está acelerando as ventoinhas e levando a temperatura da CPU a níveis altos.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@.</source>
+        <translation>%@ com %@ processos está usando %@.</translation>
+    </message>
+    <message>
+        <source>%@ is using %@.</source>
+        <translation>%@ está usando %@.</translation>
+    </message>
+    <message>
+        <source>The processor is %@% busy across all its cores.</source>
+        <translation>O processador está %@% ocupado em todos os núcleos.</translation>
+    </message>
+    <message>
+        <source>%@ is consuming %@ of RAM, causing memory pressure.</source>
+        <translation>%@ está consumindo %@ de RAM e causando pressão de memória.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ tabs/processes is using %@ of RAM.</source>
+        <translation>%@ com %@ abas/processos está usando %@ de RAM.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ sub-processes is using %@ of RAM.</source>
+        <translation>%@ com %@ subprocessos está usando %@ de RAM.</translation>
+    </message>
+    <message>
+        <source>When RAM fills up, %@ swaps to disk which degrades responsiveness.</source>
+        <translation>Quando a RAM enche, o %@ usa o disco como swap, o que reduz a capacidade de resposta.</translation>
+    </message>
+    <message>
+        <source>%@ is drawing significant power from battery.</source>
+        <translation>%@ está consumindo muita energia da bateria.</translation>
+    </message>
 </context>
 </TS>

@@ -11333,5 +11333,85 @@ Payload:
         <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
         <translation>Bir klasörde %@ öğeden sonra durdu: başka kopyalar eksik olabilir</translation>
     </message>
+    <message>
+        <source>%@% of all processors</source>
+        <translation>tüm işlemcilerin %%@</translation>
+    </message>
+    <message>
+        <source>%@ applications are currently suspended.</source>
+        <translation>%@ uygulama şu anda askıya alınmış durumda.</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is not responding.</source>
+        <translation>‘%@’ yanıt vermiyor.</translation>
+    </message>
+    <message>
+        <source>Holding %@ of memory.</source>
+        <translation>%@ bellek tutuyor.</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
+        <translation>‘%@’ arka planda dosyaları dizinliyor (%@).</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
+        <translation>‘%@’ dosya eşitlerken %@ kullanıyor.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, heating the processor to %@°C.</source>
+        <translation>%@ (%@ işlem) %@ kullanıyor ve işlemciyi %@ °C’ye ısıtıyor.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, heating the processor to %@°C.</source>
+        <translation>%@ (%@) fanları ve ısıyı artırıyor, işlemciyi %@ °C’ye ısıtıyor.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to critical levels.</source>
+        <translation>%@ (%@ işlem) %@ kullanıyor ve CPU sıcaklığını kritik seviyelere çıkarıyor.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to critical levels.</source>
+        <translation>%@ (%@) fanları ve ısıyı artırıyor, CPU sıcaklığını kritik seviyelere çıkarıyor.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to serious levels.</source>
+        <translation>%@ (%@ işlem) %@ kullanıyor ve CPU sıcaklığını yüksek seviyelere çıkarıyor.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to serious levels.</source>
+        <translation>%@ (%@) fanları ve ısıyı artırıyor, CPU sıcaklığını yüksek seviyelere çıkarıyor.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@.</source>
+        <translation>%@ (%@ işlem) %@ kullanıyor.</translation>
+    </message>
+    <message>
+        <source>%@ is using %@.</source>
+        <translation>%@ %@ kullanıyor.</translation>
+    </message>
+    <message>
+        <source>The processor is %@% busy across all its cores.</source>
+        <translation>İşlemci tüm çekirdeklerinde %%@ meşgul.</translation>
+    </message>
+    <message>
+        <source>%@ is consuming %@ of RAM, causing memory pressure.</source>
+        <translation>%@ %@ RAM tüketiyor ve bellek baskısı oluşturuyor.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ tabs/processes is using %@ of RAM.</source>
+        <translation>%@ (%@ sekme/işlem) %@ RAM kullanıyor.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ sub-processes is using %@ of RAM.</source>
+        <translation>%@ (%@ alt işlem) %@ RAM kullanıyor.</translation>
+    </message>
+    <message>
+        <source>When RAM fills up, %@ swaps to disk which degrades responsiveness.</source>
+        <translation>RAM dolduğunda %@ diske takas yapar ve bu da yanıt hızını düşürür.</translation>
+    </message>
+    <message>
+        <source>%@ is drawing significant power from battery.</source>
+        <translation>%@ pilden önemli miktarda güç çekiyor.</translation>
+    </message>
 </context>
 </TS>

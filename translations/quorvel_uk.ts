@@ -11469,5 +11469,85 @@ Payload:
         <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
         <translation>Зупинено після %@ елементів у теці: інші дублікати можуть бути пропущені</translation>
     </message>
+    <message>
+        <source>%@% of all processors</source>
+        <translation>%@% усіх процесорів</translation>
+    </message>
+    <message>
+        <source>%@ applications are currently suspended.</source>
+        <translation>Зараз призупинено програм: %@.</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is not responding.</source>
+        <translation>«%@» не відповідає.</translation>
+    </message>
+    <message>
+        <source>Holding %@ of memory.</source>
+        <translation>Займає %@ пам’яті.</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
+        <translation>«%@» індексує файли у фоні (%@).</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
+        <translation>«%@» використовує %@ для синхронізації файлів.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, heating the processor to %@°C.</source>
+        <translation>%@ з %@ процесами використовує %@ і нагріває процесор до %@ °C.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, heating the processor to %@°C.</source>
+        <translation>%@ (%@) розкручує вентилятори й нагріває процесор до %@ °C.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to critical levels.</source>
+        <translation>%@ з %@ процесами використовує %@ і доводить температуру процесора до критичного рівня.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to critical levels.</source>
+        <translation>%@ (%@) розкручує вентилятори й доводить температуру процесора до критичного рівня.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to serious levels.</source>
+        <translation>%@ з %@ процесами використовує %@ і доводить температуру процесора до високого рівня.</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to serious levels.</source>
+        <translation>%@ (%@) розкручує вентилятори й доводить температуру процесора до високого рівня.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@.</source>
+        <translation>%@ з %@ процесами використовує %@.</translation>
+    </message>
+    <message>
+        <source>%@ is using %@.</source>
+        <translation>%@ використовує %@.</translation>
+    </message>
+    <message>
+        <source>The processor is %@% busy across all its cores.</source>
+        <translation>Процесор завантажено на %@% на всіх ядрах.</translation>
+    </message>
+    <message>
+        <source>%@ is consuming %@ of RAM, causing memory pressure.</source>
+        <translation>%@ споживає %@ ОЗП і створює тиск на пам’ять.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ tabs/processes is using %@ of RAM.</source>
+        <translation>%@ з %@ вкладками/процесами використовує %@ ОЗП.</translation>
+    </message>
+    <message>
+        <source>%@ with %@ sub-processes is using %@ of RAM.</source>
+        <translation>%@ з %@ підпроцесами використовує %@ ОЗП.</translation>
+    </message>
+    <message>
+        <source>When RAM fills up, %@ swaps to disk which degrades responsiveness.</source>
+        <translation>Коли ОЗП заповнюється, %@ переносить дані на диск, і система відповідає повільніше.</translation>
+    </message>
+    <message>
+        <source>%@ is drawing significant power from battery.</source>
+        <translation>%@ споживає багато енергії від акумулятора.</translation>
+    </message>
 </context>
 </TS>

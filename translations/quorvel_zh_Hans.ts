@@ -11333,5 +11333,85 @@ Payload:
         <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
         <translation>在一个文件夹中检查 %@ 个项目后停止：可能遗漏更多重复项</translation>
     </message>
+    <message>
+        <source>%@% of all processors</source>
+        <translation>所有处理器的 %@%</translation>
+    </message>
+    <message>
+        <source>%@ applications are currently suspended.</source>
+        <translation>%@ 个应用程序当前已暂停。</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is not responding.</source>
+        <translation>“%@”没有响应。</translation>
+    </message>
+    <message>
+        <source>Holding %@ of memory.</source>
+        <translation>占用 %@ 内存。</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
+        <translation>“%@”正在后台为文件建立索引（%@）。</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
+        <translation>“%@”同步文件时占用 %@。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, heating the processor to %@°C.</source>
+        <translation>%@（%@ 个进程）正在使用 %@，使处理器升温至 %@°C。</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, heating the processor to %@°C.</source>
+        <translation>%@（%@）正在让风扇加速并使处理器升温至 %@°C。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to critical levels.</source>
+        <translation>%@（%@ 个进程）正在使用 %@，使 CPU 温度达到危险水平。</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to critical levels.</source>
+        <translation>%@（%@）正在让风扇加速，使 CPU 温度达到危险水平。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to serious levels.</source>
+        <translation>%@（%@ 个进程）正在使用 %@，使 CPU 温度达到较高水平。</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to serious levels.</source>
+        <translation>%@（%@）正在让风扇加速，使 CPU 温度达到较高水平。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@.</source>
+        <translation>%@（%@ 个进程）正在使用 %@。</translation>
+    </message>
+    <message>
+        <source>%@ is using %@.</source>
+        <translation>%@ 正在使用 %@。</translation>
+    </message>
+    <message>
+        <source>The processor is %@% busy across all its cores.</source>
+        <translation>处理器所有核心的占用率为 %@%。</translation>
+    </message>
+    <message>
+        <source>%@ is consuming %@ of RAM, causing memory pressure.</source>
+        <translation>%@ 占用了 %@ 内存，造成内存压力。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ tabs/processes is using %@ of RAM.</source>
+        <translation>%@（%@ 个标签页/进程）正在使用 %@ 内存。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ sub-processes is using %@ of RAM.</source>
+        <translation>%@（%@ 个子进程）正在使用 %@ 内存。</translation>
+    </message>
+    <message>
+        <source>When RAM fills up, %@ swaps to disk which degrades responsiveness.</source>
+        <translation>内存用满时，%@ 会换页到磁盘，降低响应速度。</translation>
+    </message>
+    <message>
+        <source>%@ is drawing significant power from battery.</source>
+        <translation>%@ 正在大量消耗电池电量。</translation>
+    </message>
 </context>
 </TS>

@@ -11333,5 +11333,85 @@ Payload:
         <source>Stopped after %@ items in a folder: more duplicates may be missing</source>
         <translation>在一個資料夾中檢查 %@ 個項目後停止：可能遺漏更多重複項目</translation>
     </message>
+    <message>
+        <source>%@% of all processors</source>
+        <translation>所有處理器的 %@%</translation>
+    </message>
+    <message>
+        <source>%@ applications are currently suspended.</source>
+        <translation>%@ 個應用程式目前已暫停。</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is not responding.</source>
+        <translation>「%@」沒有回應。</translation>
+    </message>
+    <message>
+        <source>Holding %@ of memory.</source>
+        <translation>佔用 %@ 記憶體。</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
+        <translation>「%@」正在背景為檔案建立索引（%@）。</translation>
+    </message>
+    <message>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
+        <translation>「%@」同步檔案時佔用 %@。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, heating the processor to %@°C.</source>
+        <translation>%@（%@ 個程序）正在使用 %@，使處理器升溫至 %@°C。</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, heating the processor to %@°C.</source>
+        <translation>%@（%@）正在讓風扇加速並使處理器升溫至 %@°C。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to critical levels.</source>
+        <translation>%@（%@ 個程序）正在使用 %@，使 CPU 溫度達到危險水準。</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to critical levels.</source>
+        <translation>%@（%@）正在讓風扇加速，使 CPU 溫度達到危險水準。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@, driving CPU temperature to serious levels.</source>
+        <translation>%@（%@ 個程序）正在使用 %@，使 CPU 溫度達到偏高水準。</translation>
+    </message>
+    <message>
+        <source>%@ (%@) is driving fans and heat, driving CPU temperature to serious levels.</source>
+        <translation>%@（%@）正在讓風扇加速，使 CPU 溫度達到偏高水準。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ processes is using %@.</source>
+        <translation>%@（%@ 個程序）正在使用 %@。</translation>
+    </message>
+    <message>
+        <source>%@ is using %@.</source>
+        <translation>%@ 正在使用 %@。</translation>
+    </message>
+    <message>
+        <source>The processor is %@% busy across all its cores.</source>
+        <translation>處理器所有核心的使用率為 %@%。</translation>
+    </message>
+    <message>
+        <source>%@ is consuming %@ of RAM, causing memory pressure.</source>
+        <translation>%@ 佔用了 %@ 記憶體，造成記憶體壓力。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ tabs/processes is using %@ of RAM.</source>
+        <translation>%@（%@ 個分頁／程序）正在使用 %@ 記憶體。</translation>
+    </message>
+    <message>
+        <source>%@ with %@ sub-processes is using %@ of RAM.</source>
+        <translation>%@（%@ 個子程序）正在使用 %@ 記憶體。</translation>
+    </message>
+    <message>
+        <source>When RAM fills up, %@ swaps to disk which degrades responsiveness.</source>
+        <translation>記憶體用滿時，%@ 會置換到磁碟，降低回應速度。</translation>
+    </message>
+    <message>
+        <source>%@ is drawing significant power from battery.</source>
+        <translation>%@ 正在大量消耗電池電量。</translation>
+    </message>
 </context>
 </TS>
