@@ -6346,10 +6346,6 @@ Inhalt:
         <translation>Rarir Ozev – grafische Speicherkarte …</translation>
     </message>
     <message>
-        <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation>Cloud-Sync-Wiederbelebung &amp; Warteschlangenprüfung …</translation>
-    </message>
-    <message>
         <source>Stuck &amp; Errors</source>
         <translation>Hängend &amp; Fehler</translation>
     </message>

@@ -6294,10 +6294,6 @@ Contenu :
         <translation>Rarir Ozev — carte visuelle du disque…</translation>
     </message>
     <message>
-        <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation>Réanimation de la synchro infonuagique et inspection de la file…</translation>
-    </message>
-    <message>
         <source>Stuck &amp; Errors</source>
         <translation>Bloqués et erreurs</translation>
     </message>

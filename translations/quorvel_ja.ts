@@ -6294,10 +6294,6 @@ Payload:
         <translation>Rarir Ozev — ディスクのビジュアルマップ…</translation>
     </message>
     <message>
-        <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation>クラウド同期の蘇生とキューの調査…</translation>
-    </message>
-    <message>
         <source>Stuck &amp; Errors</source>
         <translation>停止とエラー</translation>
     </message>

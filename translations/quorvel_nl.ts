@@ -6294,10 +6294,6 @@ Inhoud:
         <translation>Rarir Ozev — grafische schijfkaart…</translation>
     </message>
     <message>
-        <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation>Cloudsynchronisatie reanimeren en wachtrij inspecteren…</translation>
-    </message>
-    <message>
         <source>Stuck &amp; Errors</source>
         <translation>Vastgelopen en fouten</translation>
     </message>

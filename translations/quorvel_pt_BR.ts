@@ -6294,10 +6294,6 @@ Conteúdo:
         <translation>Rarir Ozev — Mapa visual do disco…</translation>
     </message>
     <message>
-        <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation>Reanimador e inspetor da fila de sincronização na nuvem…</translation>
-    </message>
-    <message>
         <source>Stuck &amp; Errors</source>
         <translation>Travados e erros</translation>
     </message>

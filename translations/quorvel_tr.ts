@@ -6294,10 +6294,6 @@ Payload:
         <translation>Rarir Ozev — Görsel Disk Haritası…</translation>
     </message>
     <message>
-        <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation>Bulut Eşitleme Canlandırıcı ve Kuyruk Denetçisi…</translation>
-    </message>
-    <message>
         <source>Stuck &amp; Errors</source>
         <translation>Takılanlar ve Hatalar</translation>
     </message>

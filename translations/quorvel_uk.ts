@@ -6294,10 +6294,6 @@ Payload:
         <translation>Rarir Ozev — графічна карта диска…</translation>
     </message>
     <message>
-        <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation>Відновлення хмарної синхронізації й інспектор черги…</translation>
-    </message>
-    <message>
         <source>Stuck &amp; Errors</source>
         <translation>Завислі й помилки</translation>
     </message>

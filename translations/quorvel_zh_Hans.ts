@@ -6294,10 +6294,6 @@ Payload:
         <translation>Rarir Ozev — 可视化磁盘地图…</translation>
     </message>
     <message>
-        <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation>云同步复苏器与队列检查器…</translation>
-    </message>
-    <message>
         <source>Stuck &amp; Errors</source>
         <translation>卡住与错误</translation>
     </message>

@@ -6294,10 +6294,6 @@ Payload:
         <translation>Rarir Ozev — 視覺化磁碟地圖…</translation>
     </message>
     <message>
-        <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation>雲端同步復甦器與佇列檢查器…</translation>
-    </message>
-    <message>
         <source>Stuck &amp; Errors</source>
         <translation>卡住與錯誤</translation>
     </message>
