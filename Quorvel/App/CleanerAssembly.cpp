@@ -311,9 +311,10 @@ void CleanerAssembly::showDuplicateFinder()
         m_duplicateWindow = std::make_unique<DuplicateFinderWindowController>([this] {
             DuplicateFinderServices services;
             // The engine's own default: the user's named folders.
-            services.scan = [this](std::function<void(const DuplicateScanProgress&)> progress) {
-                return duplicateFinder().scanForDuplicates(std::nullopt, std::move(progress));
+            services.scan = [this](quint64 itemCap, std::function<void(const DuplicateScanProgress&)> progress) {
+                return duplicateFinder().scanForDuplicatesWithin(std::nullopt, itemCap, std::move(progress));
             };
+            services.itemCap = DuplicateFinderEngine::entryCapPerRoot;
             services.moveToTrash = [this](const QList<DuplicateGroup>& groups) { return duplicateFinder().deleteDuplicates(groups); };
             services.remaining = [](const QStringList& paths) {
                 QStringList left;

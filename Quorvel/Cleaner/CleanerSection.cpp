@@ -122,8 +122,9 @@ QList<CleanerSection> cleanerCategory::sections(CleanerCategory category)
     case CleanerCategory::cleanup: return {S::systemJunk, S::uninstaller, S::orphanHunter, S::photos, S::contacts};
     case CleanerCategory::developer: return {S::devClean, S::homebrew, S::xcodeGuard};
     case CleanerCategory::systemSecurity:
-        return {S::startup, S::maintenance, S::tweaks, S::browserPrivacy, S::permissionsAudit, S::shredder,
-                S::iCloudResuscitator, S::extensions};
+        // No iCloud here: its section, whose whole screen could only say so,
+        // is not offered (the README lists it).
+        return {S::startup, S::maintenance, S::tweaks, S::browserPrivacy, S::permissionsAudit, S::shredder, S::extensions};
     }
     return {};
 }

@@ -13,10 +13,12 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcCleanerTab)
 
+#include <limits>
+
 namespace quorvel {
 
 DuplicateFinderState::DuplicateFinderState(DuplicateFinderServices services, QObject* parent)
-    : QObject(parent), m_services(std::move(services))
+    : QObject(parent), m_services(std::move(services)), m_itemCap(m_services.itemCap)
 {
 }
 
@@ -58,6 +60,23 @@ int DuplicateFinderState::filesToClean() const
     return count;
 }
 
+void DuplicateFinderState::goOn()
+{
+    if (!m_data.stoppedAfterItems || m_data.isScanning)
+        return;
+    m_itemCap = m_itemCap > std::numeric_limits<quint64>::max() / 10 ? m_itemCap : m_itemCap * 10;
+    qCDebug(lcCleanerTab) << "duplicate scan goes on: walks stop after" << m_itemCap << "entries";
+    startScan();
+}
+
+QString DuplicateFinderState::stoppedText() const
+{
+    if (!m_data.stoppedAfterItems || m_data.isScanning)
+        return {};
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Stopped after %@ items in a folder: more duplicates may be missing"),
+                   {kit::locale().toString(qulonglong(*m_data.stoppedAfterItems))});
+}
+
 void DuplicateFinderState::startScan()
 {
     if (!m_services.scan)
@@ -77,14 +96,16 @@ void DuplicateFinderState::startScan()
             self->setData(data);
         });
     };
-    whenFinished(m_services.scan(std::move(progress)), this, [this, request](const QFuture<QList<DuplicateGroup>>& future) {
+    whenFinished(m_services.scan(m_itemCap, std::move(progress)), this, [this, request](const QFuture<DuplicateScan>& future) {
         const auto answer = cleanerAnswer::take(future);
         qCDebug(lcCleanerTab).noquote() << "duplicate scan finished:"
-                                        << (answer.value ? QString::number(answer.value->size()) + QStringLiteral(" groups") : answer.failure);
+                                        << (answer.value ? QString::number(answer.value->groups.size()) + QStringLiteral(" groups")
+                                                         : answer.failure);
         if (request != m_newestScan)
             return;
         DuplicateFinderData data = m_data;
-        data.groups = answer.value.value_or(QList<DuplicateGroup>{});
+        data.groups = answer.value ? answer.value->groups : QList<DuplicateGroup>{};
+        data.stoppedAfterItems = answer.value ? answer.value->stoppedAfterItems : std::nullopt;
         data.isScanning = false;
         data.hasScanned = true;
         data.progress.reset();
@@ -153,11 +174,13 @@ void DuplicateFinderState::cleanSelected()
                                         << (freed.value ? QString::number(*freed.value) + QStringLiteral(" bytes") : freed.failure)
                                         << "; left:" << left.join(QStringLiteral(", "));
         const quint64 request = ++m_newestScan;
-        whenFinished(m_services.scan({}), this, [this, request, left](const QFuture<QList<DuplicateGroup>>& rescan) {
+        whenFinished(m_services.scan(m_itemCap, {}), this, [this, request, left](const QFuture<DuplicateScan>& rescan) {
             const auto answer = cleanerAnswer::take(rescan);
             DuplicateFinderData data = m_data;
-            if (request == m_newestScan && answer.value)
-                data.groups = *answer.value;
+            if (request == m_newestScan && answer.value) {
+                data.groups = answer.value->groups;
+                data.stoppedAfterItems = answer.value->stoppedAfterItems;
+            }
             data.skipped = left;
             data.isCleaning = false;
             setData(data);

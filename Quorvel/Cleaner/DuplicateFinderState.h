@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvelKit/Cleaner/DuplicateScan.h"
+
 #include "Quorvel/DiskParts/CleanerTabServices.h"
 
 #include "QuorvelKit/Cleaner/DuplicateGroup.h"
@@ -19,7 +21,10 @@ namespace quorvel {
 // What the duplicate finder calls.
 struct DuplicateFinderServices {
     // A scan of the user's folders, reporting its steps (from the scan's thread).
-    std::function<QFuture<QList<DuplicateGroup>>(std::function<void(const DuplicateScanProgress&)> progress)> scan;
+    // Each folder's walk stops after `itemCap` entries.
+    std::function<QFuture<DuplicateScan>(quint64 itemCap, std::function<void(const DuplicateScanProgress&)> progress)> scan;
+    // The cap of a scan until the user asks to go on.
+    quint64 itemCap = 30000;
     // Moves the selected copies of the groups to the Trash; the bytes freed.
     std::function<QFuture<quint64>(const QList<DuplicateGroup>& groups)> moveToTrash;
     // Of these paths, those still on disk.
@@ -39,6 +44,8 @@ struct DuplicateFinderData {
     std::optional<DuplicateScanProgress> progress;
     // The copies a clean left because they changed since the scan.
     QStringList skipped;
+    // The cap that stopped a folder's walk in the last scan: more duplicates may be missing.
+    std::optional<quint64> stoppedAfterItems;
 
     bool operator==(const DuplicateFinderData&) const = default;
 };
@@ -62,6 +69,10 @@ public:
     int filesToClean() const;
 
     void startScan();
+    // After a scan a cap stopped: scans again with ten times the cap.
+    void goOn();
+    // "Stopped after <cap> items in a folder: more duplicates may be missing", or empty.
+    QString stoppedText() const;
     // Makes this copy the one kept; every other copy of the group goes.
     void chooseKeeper(const QString& groupId, const QString& fileId);
     void reveal(const QString& path);
@@ -78,6 +89,7 @@ private:
     DuplicateFinderServices m_services;
     DuplicateFinderData m_data;
     quint64 m_newestScan = 0;
+    quint64 m_itemCap = 0;
 };
 
 } // namespace quorvel

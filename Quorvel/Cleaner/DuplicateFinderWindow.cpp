@@ -132,6 +132,15 @@ DuplicateFinderWindow::DuplicateFinderWindow(DuplicateFinderServices services, Q
     m_totals = new QLabel;
     m_totals->setObjectName(QStringLiteral("totals"));
     footer->addWidget(m_totals, 1);
+    // A folder's walk cut at its cap says so, and can go on.
+    m_stopped = new QLabel;
+    m_stopped->setObjectName(QStringLiteral("stoppedText"));
+    m_stopped->setWordWrap(true);
+    footer->addWidget(m_stopped, 2);
+    m_goOn = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Go On")));
+    m_goOn->setObjectName(QStringLiteral("goOnButton"));
+    connect(m_goOn, &QPushButton::clicked, this, [this] { m_state->goOn(); });
+    footer->addWidget(m_goOn);
     m_reveal = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Show in File Manager")));
     m_reveal->setObjectName(QStringLiteral("reveal"));
     connect(m_reveal, &QPushButton::clicked, this, [this] {
@@ -212,6 +221,10 @@ void DuplicateFinderWindow::refresh()
     m_clean->setText(data.isCleaning ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cleaning\u2026"))
                                      : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash")));
     m_reveal->setVisible(!data.groups.isEmpty());
+    const QString stopped = m_state->stoppedText();
+    m_stopped->setText(stopped);
+    m_stopped->setVisible(!stopped.isEmpty());
+    m_goOn->setVisible(!stopped.isEmpty());
 }
 
 void DuplicateFinderWindow::fillModel()

@@ -61,6 +61,8 @@ private:
     QLabel* m_emptyTitle = nullptr;
     QLabel* m_skipped = nullptr;
     QLabel* m_totals = nullptr;
+    QLabel* m_stopped = nullptr;
+    QPushButton* m_goOn = nullptr;
     QPushButton* m_clean = nullptr;
     QPushButton* m_reveal = nullptr;
     std::optional<QList<DuplicateGroup>> m_shownGroups;

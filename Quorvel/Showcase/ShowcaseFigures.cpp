@@ -138,6 +138,12 @@ QList<Bar> placeholderBars()
     return bars;
 }
 
+double batteryBandHeight(int percent)
+{
+    const double fraction = std::clamp(percent / 100.0, 0.0, 1.0);
+    return fraction > 0 ? std::max(fraction * batteryBandFullHeight, 3.0) : 0.0;
+}
+
 QList<Bar> diskBars(const QList<HistoryPoint>& history)
 {
     if (history.isEmpty())

@@ -95,6 +95,10 @@ struct Figures {
 QString gibibytesText(std::optional<qint64> bytes);
 // The strip of the newest `diskBarCount` points; the placeholder pattern without any.
 QList<Bar> diskBars(const QList<HistoryPoint>& history);
+// The small battery card's band: as high as the charge, out of 52 points
+// (at least 3 for a charge above 0).
+inline constexpr double batteryBandFullHeight = 52;
+double batteryBandHeight(int percent);
 QList<Bar> placeholderBars();
 
 } // namespace showcase

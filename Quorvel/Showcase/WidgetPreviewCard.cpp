@@ -133,8 +133,13 @@ void paintBattery(QPainter& p, const QRectF& rect, const showcase::Figures& f)
             text(p, QRectF(c.left(), y, c.width(), 13), f.capacityText, font(9.5, QFont::Medium), white(0.85));
         usageFooter(p, c);
     }, 12, [&] {
-        // The band along the bottom, behind the text, whatever the level.
-        const QRectF band(rect.left(), rect.bottom() - 52, rect.width(), 52);
+        // The band along the bottom, behind the text, as high as the charge:
+        // none without a battery (or before the first reading), so it never
+        // reads as a full one.
+        if (!f.hasBattery || !f.batteryPercent)
+            return;
+        const double height = showcase::batteryBandHeight(*f.batteryPercent);
+        const QRectF band(rect.left(), rect.bottom() - height, rect.width(), height);
         QLinearGradient fill(band.topLeft(), band.bottomLeft());
         fill.setColorAt(0, srgb(0.12, 0.85, 0.75, 0.85));
         fill.setColorAt(1, srgb(0.08, 0.70, 0.65, 0.95));

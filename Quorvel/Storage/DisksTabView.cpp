@@ -547,20 +547,13 @@ void DisksTabView::addToolLinks(QVBoxLayout* column)
     };
     const char* const xray = QT_TRANSLATE_NOOP("Quorvel", "System Data (Other Storage) X-Ray…");
     const char* const diskMap = QT_TRANSLATE_NOOP("Quorvel", "Visual Disk Map…");
-    const char* const syncInspector = QT_TRANSLATE_NOOP("Quorvel", "Cloud Sync Resuscitator & Queue Inspector…");
-    std::function<void()> openSync = unavailable(syncInspector);
-    if (services.makeSyncInspector && services.sheets) {
-        openSync = [this, make = services.makeSyncInspector, sheets = services.sheets] {
-            if (QWidget* sheet = make())
-                sheets->present(this, sheet);
-        };
-    }
     const StorageToolLink links[] = {
         {"xrayLink", xray, "chart.bar.doc.horizontal", StorageHue::purple,
          services.showSystemDataXRay ? services.showSystemDataXRay : unavailable(xray)},
         {"diskMapLink", diskMap, "square.grid.3x3.fill", std::nullopt, services.showDiskMap ? services.showDiskMap : unavailable(diskMap)},
-        {"syncInspectorLink", syncInspector, "icloud.and.arrow.up.fill", StorageHue::blue, openSync},
     };
+    // No link to the cloud-sync inspector: Linux has no iCloud queue for it to
+    // show (the README lists it).
     for (const StorageToolLink& link : links)
         column->addWidget(storageToolLinkButton(link, QMargins(10, 10, 10, 10), this));
     m_toolNote = new StorageText(QString(), CardStyle::caption2(), StorageHue::tertiary, this);

@@ -1,6 +1,7 @@
 #include "QuorvelKit/Care/InsightsEngine.h"
 
 #include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 
 #include <algorithm>
@@ -29,7 +30,8 @@ const AggregatedProcessInfo* firstInsightMatch(const QList<AggregatedProcessInfo
 // processor of eight is 12 %), where top counts each processor as 100 %.
 QString processorShareText(const AggregatedProcessInfo& process)
 {
-    return QString::number(saturatingCast<qint64>(process.totalCpuPercentage)) + QStringLiteral("% of all processors");
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@% of all processors"),
+                   {QString::number(saturatingCast<qint64>(process.totalCpuPercentage))});
 }
 
 QString residentMemoryText(const AggregatedProcessInfo& process)
@@ -122,7 +124,7 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
     if (frozenCount > 0)
         card(QStringLiteral("frozen-queue-active"), InsightSeverity::info, InsightCategory::frozenQueue,
              QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Frozen Applications")),
-             QString::number(frozenCount) + QStringLiteral(" applications are currently suspended."),
+             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ applications are currently suspended."), {QString::number(frozenCount)}),
              QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Saving CPU cycles and battery. Resume anytime with a single click.")), std::nullopt,
              {InsightAction::resumeAll}, QStringLiteral("pause.circle.fill"));
 
@@ -131,8 +133,8 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
         }))
         card(QStringLiteral("hung-app-") + QString::number(hung->mainPid), InsightSeverity::critical,
              InsightCategory::hungProcess, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Unresponsive Application")),
-             QLatin1Char('\'') + hung->name + QStringLiteral("' is not responding."),
-             QStringLiteral("Holding ") + residentMemoryText(*hung) + QStringLiteral(" of memory."), *hung,
+             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "'%@' is not responding."), {hung->name}),
+             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Holding %@ of memory."), {residentMemoryText(*hung)}), *hung,
              {InsightAction::terminate}, QStringLiteral("exclamationmark.triangle.fill"));
 
     // The daemon tests look at every process, protected ones included: they
@@ -143,8 +145,8 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
         }))
         card(QStringLiteral("spotlight-indexing"), InsightSeverity::warning, InsightCategory::spotlightDaemon,
              QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "File Indexing Active")),
-             QLatin1Char('\'') + indexer->name + QStringLiteral("' is indexing files in the background (")
-                 + processorShareText(*indexer) + QStringLiteral(")."),
+             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "'%@' is indexing files in the background (%@)."),
+                     {indexer->name, processorShareText(*indexer)}),
              QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Normal after system updates or large file transfers; may cause temporary system "
                             "slowness.")),
              *indexer, {InsightAction::freeze}, QStringLiteral("magnifyingglass.circle.fill"));
@@ -155,8 +157,7 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
         // The card names the client: restarting it is the action it offers.
         card(QStringLiteral("icloud-sync-stall"), InsightSeverity::warning, InsightCategory::iCloudStall,
              QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "File Sync Busy / Stuck")),
-             QLatin1Char('\'') + syncer->name + QStringLiteral("' is using ") + processorShareText(*syncer)
-                 + QStringLiteral(" syncing files."),
+             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "'%@' is using %@ syncing files."), {syncer->name, processorShareText(*syncer)}),
              QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "A stuck upload queue can drain battery and heat up your computer. Restarting the sync "
                             "client clears the backlog safely.")),
              *syncer, {InsightAction::resuscitateICloud}, QStringLiteral("icloud.and.arrow.up.fill"));
@@ -187,26 +188,33 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
             // or a thermal state under pressure. Otherwise the card is about
             // the load alone.
             const bool heatMeasured = cpuTemperature || thermalPressure;
-            const QString heat = cpuTemperature
-                ? QStringLiteral("heating the processor to ") + QString::number(saturatingCast<qint64>(*cpuTemperature))
-                    + QStringLiteral("°C")
-                : QStringLiteral("driving CPU temperature to ")
-                    + (criticalState ? QStringLiteral("critical") : QStringLiteral("serious"))
-                    + QStringLiteral(" levels");
+            // Whole sentences, each one text of the catalogues, with the
+            // program's name and the figures as arguments.
+            const QString name = hot->attributedDisplayName();
+            const QString share = processorShareText(*hot);
+            const QString processes = QString::number(hot->subProcessCount);
+            const bool group = hot->subProcessCount >= 2;
             QString message;
-            if (heatMeasured)
-                message = hot->subProcessCount >= 2
-                    ? hot->attributedDisplayName() + QStringLiteral(" with ") + QString::number(hot->subProcessCount)
-                        + QStringLiteral(" processes is using ") + processorShareText(*hot) + QStringLiteral(", ")
-                        + heat + QLatin1Char('.')
-                    : hot->attributedDisplayName() + QStringLiteral(" (") + processorShareText(*hot)
-                        + QStringLiteral(") is driving fans and heat, ") + heat + QLatin1Char('.');
-            else
-                message = hot->subProcessCount >= 2
-                    ? hot->attributedDisplayName() + QStringLiteral(" with ") + QString::number(hot->subProcessCount)
-                        + QStringLiteral(" processes is using ") + processorShareText(*hot) + QLatin1Char('.')
-                    : hot->attributedDisplayName() + QStringLiteral(" is using ") + processorShareText(*hot)
-                        + QLatin1Char('.');
+            if (cpuTemperature) {
+                const QString degrees = QString::number(saturatingCast<qint64>(*cpuTemperature));
+                message = group ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ with %@ processes is using %@, heating the processor to %@°C."),
+                                          {name, processes, share, degrees})
+                                : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ (%@) is driving fans and heat, heating the processor to %@°C."),
+                                          {name, share, degrees});
+            } else if (heatMeasured && criticalState) {
+                message = group ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ with %@ processes is using %@, driving CPU temperature to critical levels."),
+                                          {name, processes, share})
+                                : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ (%@) is driving fans and heat, driving CPU temperature to critical levels."),
+                                          {name, share});
+            } else if (heatMeasured) {
+                message = group ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ with %@ processes is using %@, driving CPU temperature to serious levels."),
+                                          {name, processes, share})
+                                : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ (%@) is driving fans and heat, driving CPU temperature to serious levels."),
+                                          {name, share});
+            } else {
+                message = group ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ with %@ processes is using %@."), {name, processes, share})
+                                : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is using %@."), {name, share});
+            }
             card(QStringLiteral("thermal-cpu-") + QString::number(hot->mainPid),
                  critical ? InsightSeverity::critical : InsightSeverity::warning, InsightCategory::thermalCPU,
                  heatMeasured ? QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "High Heat & CPU Load")) : QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "High CPU Load")), message,
@@ -221,8 +229,8 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
     if (heavyLoad && !loadNamed)
         card(QStringLiteral("cpu-load"), InsightSeverity::warning, InsightCategory::thermalCPU,
              QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "High CPU Load")),
-             QStringLiteral("The processor is ") + QString::number(saturatingCast<qint64>(cpu->busy()))
-                 + QStringLiteral("% busy across all its cores."),
+             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The processor is %@% busy across all its cores."),
+                     {QString::number(saturatingCast<qint64>(cpu->busy()))}),
              hasHeatReading(thermal)
                  ? QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "A sustained heavy load slows other work and costs power."))
                  : QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "CPU temperature: not reported by this computer. A sustained heavy load slows other "
@@ -237,18 +245,19 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
             if (const auto* hog = firstInsightMatch(processes, [](const AggregatedProcessInfo& p) {
                     return isInsightEligible(p) && p.totalResidentMemoryBytes >= memoryHogBytes;
                 })) {
-                const QString message = hog->subProcessCount >= 2
-                    ? hog->attributedDisplayName() + QStringLiteral(" with ") + QString::number(hog->subProcessCount)
-                        + QLatin1Char(' ')
-                        + (isBrowserProcess(*hog) ? QStringLiteral("tabs/processes") : QStringLiteral("sub-processes"))
-                        + QStringLiteral(" is using ") + residentMemoryText(*hog) + QStringLiteral(" of RAM.")
-                    : hog->attributedDisplayName() + QStringLiteral(" is consuming ") + residentMemoryText(*hog)
-                        + QStringLiteral(" of RAM, causing memory pressure.");
+                const QString name = hog->attributedDisplayName();
+                const QString count = QString::number(hog->subProcessCount);
+                const QString used = residentMemoryText(*hog);
+                const QString message = hog->subProcessCount < 2
+                    ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is consuming %@ of RAM, causing memory pressure."), {name, used})
+                    : isBrowserProcess(*hog)
+                    ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ with %@ tabs/processes is using %@ of RAM."), {name, count, used})
+                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ with %@ sub-processes is using %@ of RAM."), {name, count, used});
                 card(QStringLiteral("memory-hog-") + QString::number(hog->mainPid),
                      memory->pressure == MemoryPressure::critical ? InsightSeverity::critical : InsightSeverity::warning,
                      InsightCategory::memoryPressure, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "High Memory Pressure")), message,
-                     QStringLiteral("When RAM fills up, ") + m_systemName
-                         + QStringLiteral(" swaps to disk which degrades responsiveness."),
+                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "When RAM fills up, %@ swaps to disk which degrades responsiveness."),
+                             {m_systemName}),
                      *hog,
                      {InsightAction::freeze, InsightAction::terminate, InsightAction::purgeRAM},
                      QStringLiteral("memorychip.fill"));
@@ -262,7 +271,7 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
             }))
             card(QStringLiteral("battery-drain-") + QString::number(drainer->mainPid), InsightSeverity::warning,
                  InsightCategory::batteryDrain, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "High Battery Drain")),
-                 drainer->attributedDisplayName() + QStringLiteral(" is drawing significant power from battery."),
+                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is drawing significant power from battery."), {drainer->attributedDisplayName()}),
                  QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Freeze or terminate this application to extend battery life.")), *drainer,
                  {InsightAction::freeze, InsightAction::terminate}, QStringLiteral("bolt.badge.clock.fill"));
     }

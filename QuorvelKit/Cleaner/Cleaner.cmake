@@ -15,6 +15,7 @@ target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateGroup.h
+  ${CMAKE_CURRENT_LIST_DIR}/DuplicateScan.h
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateScanProgress.h
 )
 

@@ -347,8 +347,8 @@ struct FoundFile {
 };
 
 // Every regular, non-empty, visible file under the root, in the walk's
-// order, the walk cut at its entryCapPerRoot-th entry.
-QList<FoundFile> filesUnder(FsOps& fs, const QString& root)
+// order, the walk cut at its `itemCap`-th entry (`capped` then set).
+QList<FoundFile> filesUnder(FsOps& fs, const QString& root, quint64 itemCap, bool& capped)
 {
     QList<FoundFile> found;
     const QByteArray rootPath = QFile::encodeName(root);
@@ -358,7 +358,7 @@ QList<FoundFile> filesUnder(FsOps& fs, const QString& root)
     const DirectoryHandle folder(fs, fd);
     const QByteArray prefix = rootPath + '/';
     WalkOptions options;
-    options.itemCap = DuplicateFinderEngine::entryCapPerRoot;
+    options.itemCap = itemCap;
     options.wantsPaths = true;
     options.reportsEveryLink = true;
     options.onFile = [&](const WalkedFile& file) {
@@ -368,7 +368,7 @@ QList<FoundFile> filesUnder(FsOps& fs, const QString& root)
                                static_cast<quint64>(file.status.st_size),
                                {static_cast<quint64>(file.status.st_ino), static_cast<quint64>(file.status.st_dev)}});
     };
-    FileTreeWalker(fs).walk(folder.fd(), options);
+    capped = FileTreeWalker(fs).walk(folder.fd(), options).capped;
     return found;
 }
 
@@ -432,7 +432,15 @@ QFuture<QList<DuplicateGroup>> DuplicateFinderEngine::scanForDuplicates(std::opt
                                                                          ProgressCallback progress)
 {
     return m_executor->submit([this, roots = std::move(roots), progress = std::move(progress)] {
-        return scanNow(roots, progress);
+        return scanNow(roots, entryCapPerRoot, progress).groups;
+    });
+}
+
+QFuture<DuplicateScan> DuplicateFinderEngine::scanForDuplicatesWithin(std::optional<QStringList> roots, quint64 itemCap,
+                                                                      ProgressCallback progress)
+{
+    return m_executor->submit([this, roots = std::move(roots), itemCap, progress = std::move(progress)] {
+        return scanNow(roots, itemCap, progress);
     });
 }
 
@@ -582,8 +590,8 @@ std::optional<DuplicateFinderEngine::EdgeDigest> DuplicateFinderEngine::edgeDige
     return edges;
 }
 
-QList<DuplicateGroup> DuplicateFinderEngine::scanNow(const std::optional<QStringList>& roots,
-                                                     const ProgressCallback& progress)
+DuplicateScan DuplicateFinderEngine::scanNow(const std::optional<QStringList>& roots, quint64 itemCap,
+                                            const ProgressCallback& progress)
 {
     FsOps& fs = *m_dependencies.fs;
     const CleanerProfile profile = m_dependencies.profile();
@@ -607,13 +615,19 @@ QList<DuplicateGroup> DuplicateFinderEngine::scanNow(const std::optional<QString
     struct Walk {
         QString root;
         QList<FoundFile> found;
+        bool capped = false;
     };
     std::vector<Walk> walks;
     for (const QString& root : walkedRoots(requested))
         walks.push_back({root, {}});
     runSideBySide(qsizetype(walks.size()), threads, [&](qsizetype i, qsizetype) {
-        walks[std::size_t(i)].found = filesUnder(fs, walks[std::size_t(i)].root);
+        Walk& walk = walks[std::size_t(i)];
+        walk.found = filesUnder(fs, walk.root, itemCap, walk.capped);
     });
+    DuplicateScan scan;
+    for (const Walk& walk : walks)
+        if (walk.capped)
+            scan.stoppedAfterItems = itemCap;
     QList<Bucket> buckets;
     QHash<quint64, qsizetype> bucketOfSize;
     QHash<InodeKey, std::pair<qsizetype, qsizetype>> placeOfFile; // bucket, and place in it
@@ -715,7 +729,8 @@ QList<DuplicateGroup> DuplicateFinderEngine::scanNow(const std::optional<QString
     for (const DuplicateGroup& group : std::as_const(groups))
         files += group.files.size();
     report(DuplicateScanStage::done, files, groups.size());
-    return groups;
+    scan.groups = std::move(groups);
+    return scan;
 }
 
 quint64 DuplicateFinderEngine::deleteNow(const Dependencies& dependencies, const DuplicateGroup& group)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Cleaner/DuplicateGroup.h"
+#include "QuorvelKit/Cleaner/DuplicateScan.h"
 #include "QuorvelKit/Cleaner/DuplicateScanProgress.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Platform/CleanerProfile.h"
@@ -68,6 +69,9 @@ public:
     // pictures and music folders. Groups come largest reclaimable first.
     QFuture<QList<DuplicateGroup>> scanForDuplicates(std::optional<QStringList> roots = std::nullopt,
                                                      ProgressCallback progress = {});
+    // The same, each root walked to `itemCap` entries, saying when a walk stopped there.
+    QFuture<DuplicateScan> scanForDuplicatesWithin(std::optional<QStringList> roots, quint64 itemCap,
+                                                   ProgressCallback progress = {});
     // Moves the selected files of the group to the Trash; answers the bytes freed.
     QFuture<quint64> deleteDuplicates(const DuplicateGroup& group);
     // The groups one after another; answers the sum.
@@ -102,7 +106,7 @@ public:
     static std::optional<EdgeDigest> edgeDigest(FsOps& fs, const QByteArray& path, quint64 expectedSize);
 
 private:
-    QList<DuplicateGroup> scanNow(const std::optional<QStringList>& roots, const ProgressCallback& progress);
+    DuplicateScan scanNow(const std::optional<QStringList>& roots, quint64 itemCap, const ProgressCallback& progress);
     static quint64 deleteNow(const Dependencies& dependencies, const DuplicateGroup& group);
 
     Dependencies m_dependencies;

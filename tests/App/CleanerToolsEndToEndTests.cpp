@@ -139,7 +139,7 @@ public:
 
     // The "System & Security" category, then the tile in `row` and `column`
     // of its grid (Startup, Maintenance, Tweaks, Privacy / Permissions,
-    // Shredder, iCloud, Extensions). The grey labels of some tiles read
+    // Shredder, Extensions). The grey labels of some tiles read
     // badly, so the grid is found by the Tweaks and Privacy labels, and the
     // log says which section the click opened.
     bool openSection(int row, int column, const QString& rawValue, std::string& why)
@@ -303,7 +303,7 @@ TEST(CleanerPluginsEndToEnd, TheUsersBundleGoesToTheHomesTrashAfterTheQuestion)
     const QString trashed = session.fake().home() + QStringLiteral("/data/Trash/files/Fixture.lv2");
     std::string why;
     ASSERT_TRUE(session.start(why)) << why;
-    ASSERT_TRUE(session.openSection(1, 3, QStringLiteral("Extensions"), why)) << why;
+    ASSERT_TRUE(session.openSection(1, 2, QStringLiteral("Extensions"), why)) << why;
     ASSERT_TRUE(session.waitForLog(QStringLiteral("plug-in scan finished:"))) << session.log().toStdString();
 
     std::optional<Word> name;

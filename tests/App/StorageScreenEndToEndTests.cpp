@@ -307,7 +307,7 @@ std::optional<Word> lowest(const QList<Word>& words, const QString& text)
     return found;
 }
 
-TEST(SystemDataEndToEnd, OnlyTheTickedCacheIsReclaimedAfterTheQuestionAndTheCloudSheetSaysTheDriveIsMissing)
+TEST(SystemDataEndToEnd, OnlyTheTickedCacheIsReclaimedAfterTheQuestionAndNoCloudInspectorIsOffered)
 {
     if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
                                                 QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
@@ -441,15 +441,10 @@ TEST(SystemDataEndToEnd, OnlyTheTickedCacheIsReclaimedAfterTheQuestionAndTheClou
         return capture(session.display(), xray->id, outcomeShot) && findWord(readWords(outcomeShot), QStringLiteral("Reclaimed"));
     }, readDeadlineMs)) << "the outcome does not show";
 
-    // The disks screen's Cloud Sync link: the sheet says the drive is not here.
-    ASSERT_TRUE(session.openLink(QStringLiteral("Cloud"), QStringLiteral("sync inspector shown:"))) << session.log().toStdString();
-    EXPECT_TRUE(session.log().contains(QLatin1String("sync inspector shown: iCloud Drive is not available on this system")))
-        << session.log().toStdString();
-    const QString cloudShot = screenshotPath(QStringLiteral("cloud-sync-inspector.png"));
-    ASSERT_TRUE(session.showing([&] { return findWord(session.words, QStringLiteral("available")).has_value(); }))
-        << "the sheet does not show the drive's text";
-    QFile::remove(cloudShot);
-    QFile::copy(session.shot, cloudShot);
+    // The disks screen offers no cloud-sync inspector: Linux has no iCloud queue to show.
+    ASSERT_TRUE(session.showing([&] { return findWord(session.words, QStringLiteral("X-Ray")).has_value(); }))
+        << "the disks screen's links do not show";
+    EXPECT_FALSE(findWord(session.words, QStringLiteral("Resuscitator")).has_value()) << "the cloud-sync inspector is offered";
 
     // The Cleaner tab's link raises the same window.
     ASSERT_TRUE(session.tray.escapeUntil(session.tray.popover().id, QStringLiteral("back to the overview"), actionDeadlineMs))

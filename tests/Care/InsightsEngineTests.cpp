@@ -1,6 +1,9 @@
 #include "tests/support/TestSupport.h"
 #include "QuorvelKit/Care/InsightsEngine.h"
 #include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +207,44 @@ TEST(InsightsEngine, UnresponsiveApplicationNeedsABundleAndNoProtection)
     EXPECT_EQ(cards[0].plainExplanation, "Holding " + Format::bytes(3 * 1024 * 1024) + " of memory.");
     EXPECT_EQ(cards[0].targetProcess, first);
     EXPECT_EQ(cards[0].availableActions, QList<InsightAction>{InsightAction::terminate});
+}
+
+namespace {
+
+// A catalogue that answers two keys, standing in for a compiled language file.
+class InsightKeys final : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        if (QByteArray(source) == "'%@' is not responding.")
+            return QStringLiteral("„%@“ reagiert nicht.");
+        if (QByteArray(source) == "Holding %@ of memory.")
+            return QStringLiteral("Belegt %@ Speicher.");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// The sentences are texts of the catalogues with the program's name and the
+// figures as arguments: in another language the card reads in it, the name
+// as it stands.
+TEST(InsightsEngine, SentencesFollowTheLanguageWithTheNameAsArgument)
+{
+    auto editor = insightProcess(12, "gedit", 0, 3 * 1024 * 1024);
+    editor.isUnresponsive = true;
+    editor.bundleIdentifier = "org.gnome.gedit";
+    InsightInputs in;
+    in.processes = {editor};
+    kit::setQuorvelLocalized(std::make_shared<InsightKeys>(), QLocale(QLocale::German));
+    const auto cards = evaluateInsights(in);
+    const QString held = Format::bytes(3 * 1024 * 1024);
+    kit::setQuorvelLocalized(nullptr, QLocale(QLocale::English));
+    ASSERT_EQ(insightIds(cards), QStringList({"hung-app-12"}));
+    EXPECT_EQ(cards[0].message, QStringLiteral("„gedit“ reagiert nicht."));
+    EXPECT_EQ(cards[0].plainExplanation, QStringLiteral("Belegt %1 Speicher.").arg(held));
+    EXPECT_EQ(evaluateInsights(in)[0].message, QStringLiteral("'gedit' is not responding.")) << "back in English";
 }
 
 TEST(InsightsEngine, BackgroundDaemonsFromTwentyFivePercent)

@@ -58,9 +58,10 @@ TEST(CleanerSection, EverySectionSitsInOneCategoryInGridOrder)
             EXPECT_EQ(cleanerSection::category(section), category);
         }
     }
-    EXPECT_EQ(seen.size(), 16);
+    EXPECT_EQ(seen.size(), 15);
     EXPECT_EQ(cleanerCategory::sections(CleanerCategory::developer).size(), 3);
-    EXPECT_EQ(cleanerCategory::sections(CleanerCategory::systemSecurity).size(), 8);
+    EXPECT_EQ(cleanerCategory::sections(CleanerCategory::systemSecurity).size(), 7);
+    EXPECT_FALSE(seen.contains(CleanerSection::iCloudResuscitator)) << "Linux has no iCloud: not offered";
     EXPECT_EQ(fromRaw<CleanerSection>(QStringLiteral("Orphans")), CleanerSection::orphanHunter);
     EXPECT_EQ(fromRaw<CleanerSection>(QStringLiteral("orphanHunter")), std::nullopt);
     EXPECT_EQ(cleanerSection::tileLabel(CleanerSection::devClean), QStringLiteral("DevClean"));

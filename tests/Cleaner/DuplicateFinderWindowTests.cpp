@@ -53,9 +53,17 @@ DuplicateGroup groupOf(const char* id, quint64 size, QList<DuplicateFileEntry> f
     return DuplicateGroup{QString::fromLatin1(id), size, std::move(files), hardLinked};
 }
 
+// A scan's answer: these groups, no walk stopped by the cap.
+void answerWith(const Pending<DuplicateScan>& scan, const QList<DuplicateGroup>& groups)
+{
+    scan->addResult(DuplicateScan{groups, std::optional<quint64>()});
+    scan->finish();
+}
+
 // The window over services the test answers by hand.
 struct FakeFinder {
-    QList<Pending<QList<DuplicateGroup>>> scans;
+    QList<Pending<DuplicateScan>> scans;
+    QList<quint64> caps;
     QList<std::function<void(const DuplicateScanProgress&)>> progress;
     QList<QPair<QList<DuplicateGroup>, Pending<quint64>>> moves;
     QStringList stillThere;
@@ -65,7 +73,8 @@ struct FakeFinder {
     DuplicateFinderServices services()
     {
         DuplicateFinderServices s;
-        s.scan = [this](std::function<void(const DuplicateScanProgress&)> p) {
+        s.scan = [this](quint64 itemCap, std::function<void(const DuplicateScanProgress&)> p) {
+            caps.append(itemCap);
             progress.append(std::move(p));
             return pendingIn(scans);
         };
@@ -144,8 +153,8 @@ TEST(DuplicateFinderWindow, KeeperChoiceAndCleanOnAThreeCopyGroup)
     QList<CleanerQuestion> questions;
     QList<bool> answers{false, true};
     DuplicateFinderServices services;
-    services.scan = [&](std::function<void(const DuplicateScanProgress&)> progress) {
-        return engine.scanForDuplicates(QStringList{fake.home()}, std::move(progress));
+    services.scan = [&](quint64 itemCap, std::function<void(const DuplicateScanProgress&)> progress) {
+        return engine.scanForDuplicatesWithin(QStringList{fake.home()}, itemCap, std::move(progress));
     };
     services.moveToTrash = [&](const QList<DuplicateGroup>& groups) { return engine.deleteDuplicates(groups); };
     services.remaining = [](const QStringList& paths) {
@@ -190,6 +199,32 @@ TEST(DuplicateFinderWindow, KeeperChoiceAndCleanOnAThreeCopyGroup)
     EXPECT_TRUE(QFile::exists(chosen.files[2].id));
     EXPECT_TRUE(state.data().groups.isEmpty());
     EXPECT_TRUE(state.data().skipped.isEmpty());
+}
+
+// A root's walk cut at its cap says so (more duplicates may be missing), and
+// Go On scans again with ten times the cap.
+TEST(DuplicateFinderWindow, AScanStoppedAtItsCapSaysSoAndGoesOn)
+{
+    FakeFinder f;
+    DuplicateFinderServices s = f.services();
+    s.itemCap = 30000;
+    DuplicateFinderWindow window(s);
+    window.show();
+    ASSERT_EQ(f.scans.size(), 1);
+    answerWith(f.scans[0], DuplicateScan{{groupOf("g", 10, {copyAt("/home/u/a", 10, false, 1), copyAt("/home/u/b", 10, true, 2)})},
+                                         std::optional<quint64>(30000)});
+    ASSERT_TRUE(waitUntil([&] { settleDuplicates(); return window.state().data().hasScanned; }));
+    auto* stopped = window.findChild<QLabel*>(QStringLiteral("stoppedText"));
+    ASSERT_TRUE(stopped && stopped->isVisibleTo(&window));
+    EXPECT_EQ(stopped->text(), QStringLiteral("Stopped after 30,000 items in a folder: more duplicates may be missing"));
+    auto* goOn = window.findChild<QAbstractButton*>(QStringLiteral("goOnButton"));
+    ASSERT_TRUE(goOn && goOn->isVisibleTo(&window));
+    goOn->click();
+    ASSERT_EQ(f.scans.size(), 2);
+    EXPECT_EQ(f.caps, (QList<quint64>{30000, 300000}));
+    answerWith(f.scans[1], QList<DuplicateGroup>{});
+    ASSERT_TRUE(waitUntil([&] { settleDuplicates(); return !window.state().data().isScanning; }));
+    EXPECT_FALSE(stopped->isVisibleTo(&window));
 }
 
 TEST(DuplicateFinderWindow, SendsOnlyGroupsThatKeepACopyAndNamesWhatWasLeft)

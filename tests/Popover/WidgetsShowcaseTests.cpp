@@ -108,6 +108,37 @@ TEST(ShowcaseFigures, ComeFromTheSampleAndReadADashWithoutOne)
     EXPECT_EQ(f.last30DaysText, QStringLiteral("4.50 GiB"));
 }
 
+// The small battery card's band stands for the charge: none at all without a
+// battery (it read as a full one), a quarter of its height at 25 %.
+TEST(ShowcaseFigures, TheBatteryBandIsAsHighAsTheCharge)
+{
+    const auto tealRows = [](const showcase::Figures& figures) {
+        QImage image(160, WidgetPreviewCard::homeCardHeight, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        WidgetPreviewCard::paintCard(p, QRectF(image.rect()), ShowcaseWidgetKind::smallBattery, figures);
+        p.end();
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(30, y); // clear of the rounded corner and the footer
+            rows += c.green() > 120 && c.blue() > 110 && c.red() < 90 ? 1 : 0;
+        }
+        return rows;
+    };
+    TelemetrySnapshot none = machineSnapshot();
+    none.battery.reset();
+    none.batteryDiagnostics.reset();
+    EXPECT_EQ(tealRows(showcase::Figures::from({none, {}, {}})), 0) << "no battery: no band";
+    EXPECT_EQ(tealRows(showcase::Figures::from({TelemetrySnapshot::empty(), {}, {}})), 0) << "before the first reading";
+    EXPECT_EQ(showcase::batteryBandHeight(100), showcase::batteryBandFullHeight);
+    EXPECT_EQ(showcase::batteryBandHeight(25), showcase::batteryBandFullHeight / 4);
+    EXPECT_EQ(showcase::batteryBandHeight(0), 0.0);
+    EXPECT_EQ(showcase::batteryBandHeight(1), 3.0);
+    TelemetrySnapshot quarter = machineSnapshot();
+    quarter.battery->level = 0.25;
+    EXPECT_NEAR(tealRows(showcase::Figures::from({quarter, {}, {}})), 13, 2);
+}
+
 TEST(ShowcaseFigures, DiskStripKeepsTheNewestPointsOrDrawsThePlaceholder)
 {
     const auto points = [](std::initializer_list<double> values) {

@@ -309,8 +309,8 @@ TEST(DisksTabView, ToolLinksSayWhatIsNotHereYet)
     EXPECT_TRUE(view.toolNote().isEmpty());
     view.findChild<QAbstractButton*>(QStringLiteral("diskMapLink"))->click();
     EXPECT_EQ(view.toolNote(), QStringLiteral("Visual Disk Map is not available yet."));
-    view.findChild<QAbstractButton*>(QStringLiteral("syncInspectorLink"))->click();
-    EXPECT_EQ(view.toolNote(), QStringLiteral("Cloud Sync Resuscitator & Queue Inspector is not available yet."));
+    // The cloud-sync inspector, which could only say Linux has no iCloud, is not offered.
+    EXPECT_EQ(view.findChild<QAbstractButton*>(QStringLiteral("syncInspectorLink")), nullptr);
 }
 
 TEST(DisksTabView, ToolNoteIsScrolledIntoViewInAShortTab)
@@ -417,7 +417,7 @@ TEST(DisksTabView, ContactSheetOfTheScreen)
 TEST(DisksTabView, NoTextIsLeftInEnglishInAnyLanguage)
 {
     static const char* const english[] = {
-        "90% (Std)", "Cloud Sync Resuscitator & Queue Inspector…", "DISKS & NVME STORAGE", "Inspecting ports & PD…",
+        "90% (Std)", "DISKS & NVME STORAGE", "Inspecting ports & PD…",
         "LOW DISK SPACE ALERTS", "Visual Disk Map…", "Read", "Reading…",
         "Scanning USB-C / Thunderbolt buses & power delivery…", "Storage Used", "System Data (Other Storage) X-Ray…",
         "Write",
