@@ -101,8 +101,9 @@ public:
     void useDesktopControl(DesktopControl* control) { m_desktopControl = control; }
 
     // The microphone mute behind the tray's entry and the popover's header,
-    // the shortcuts whose combinations the tray's menu shows, the flows its
-    // entries and the quick toggles run, and keyboard cleaning mode. Before the hub.
+    // the shortcuts whose combinations the tray's menu shows, the shortcut
+    // actions (the tray's lock entry runs theirs; the capture entries run the
+    // capture assembly's flows), and keyboard cleaning mode. Before the hub.
     struct Shortcuts {
         MicMuteFeature* micMute = nullptr;
         GlobalShortcutsController* shortcuts = nullptr;
