@@ -1,6 +1,7 @@
 // The real program on a virtual display with a tray host (trayer under
-// openbox), driven by xdotool: the data-plan screen opened from the
-// overview's chip, its settings sheet setting a plan of 5 GB (which the
+// openbox), driven by xdotool: on a computer with no modem, the data-plan
+// screen opened from the overview's chip says so and no plan is made up for
+// the widget; its settings sheet sets a plan of 5 GB by hand (which the
 // widget's snapshot file then carries), and its speed test on a link a
 // stand-in NetworkManager on the program's system bus calls metered: it asks
 // first, then runs against a loopback speed-test service and lists the
