@@ -11505,5 +11505,17 @@ Inhalt:
         <source>%@ is drawing significant power from battery.</source>
         <translation>%@ entnimmt dem Akku viel Energie.</translation>
     </message>
+    <message>
+        <source>Set Up a Plan…</source>
+        <translation>Tarif einrichten …</translation>
+    </message>
+    <message>
+        <source>This computer has no mobile broadband</source>
+        <translation>Dieser Computer hat kein mobiles Breitband</translation>
+    </message>
+    <message>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
+        <translation>Es wird kein Tarif verfolgt, bis Sie einen festlegen. Wenn Sie die Verbindung eines Telefons teilen oder eine andere getaktete Verbindung nutzen, können Sie deren Tarif von Hand festlegen.</translation>
+    </message>
 </context>
 </TS>

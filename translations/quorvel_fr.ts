@@ -11505,5 +11505,17 @@ Contenu :
         <source>%@ is drawing significant power from battery.</source>
         <translation>%@ consomme beaucoup d’énergie sur la batterie.</translation>
     </message>
+    <message>
+        <source>Set Up a Plan…</source>
+        <translation>Configurer un forfait…</translation>
+    </message>
+    <message>
+        <source>This computer has no mobile broadband</source>
+        <translation>Cet ordinateur n’a pas de haut débit mobile</translation>
+    </message>
+    <message>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
+        <translation>Aucun forfait n’est suivi tant que vous n’en définissez pas. Si vous partagez la connexion d’un téléphone ou utilisez une autre liaison limitée, vous pouvez définir son forfait à la main.</translation>
+    </message>
 </context>
 </TS>

@@ -11437,5 +11437,17 @@ Payload:
         <source>%@ is drawing significant power from battery.</source>
         <translation>%@ がバッテリーから多くの電力を使っています。</translation>
     </message>
+    <message>
+        <source>Set Up a Plan…</source>
+        <translation>プランを設定…</translation>
+    </message>
+    <message>
+        <source>This computer has no mobile broadband</source>
+        <translation>このコンピュータにはモバイルブロードバンドがありません</translation>
+    </message>
+    <message>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
+        <translation>プランを設定するまで、何も追跡されません。電話の接続を共有している場合や、ほかの従量制回線を使っている場合は、そのプランを手動で設定できます。</translation>
+    </message>
 </context>
 </TS>

@@ -11505,5 +11505,17 @@ Inhoud:
         <source>%@ is drawing significant power from battery.</source>
         <translation>%@ trekt veel stroom uit de accu.</translation>
     </message>
+    <message>
+        <source>Set Up a Plan…</source>
+        <translation>Abonnement instellen…</translation>
+    </message>
+    <message>
+        <source>This computer has no mobile broadband</source>
+        <translation>Deze computer heeft geen mobiel breedband</translation>
+    </message>
+    <message>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
+        <translation>Er wordt geen abonnement gevolgd tot u er een instelt. Deelt u de verbinding van een telefoon of gebruikt u een andere verbinding met datalimiet, dan kunt u het abonnement met de hand instellen.</translation>
+    </message>
 </context>
 </TS>

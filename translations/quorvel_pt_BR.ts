@@ -11505,5 +11505,17 @@ Conteúdo:
         <source>%@ is drawing significant power from battery.</source>
         <translation>%@ está consumindo muita energia da bateria.</translation>
     </message>
+    <message>
+        <source>Set Up a Plan…</source>
+        <translation>Configurar um plano…</translation>
+    </message>
+    <message>
+        <source>This computer has no mobile broadband</source>
+        <translation>Este computador não tem banda larga móvel</translation>
+    </message>
+    <message>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
+        <translation>Nenhum plano é acompanhado até você definir um. Se você compartilha a conexão de um celular ou usa outro link limitado, pode definir o plano manualmente.</translation>
+    </message>
 </context>
 </TS>

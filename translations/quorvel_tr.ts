@@ -11437,5 +11437,17 @@ Payload:
         <source>%@ is drawing significant power from battery.</source>
         <translation>%@ pilden önemli miktarda güç çekiyor.</translation>
     </message>
+    <message>
+        <source>Set Up a Plan…</source>
+        <translation>Tarife Ayarla…</translation>
+    </message>
+    <message>
+        <source>This computer has no mobile broadband</source>
+        <translation>Bu bilgisayarda mobil geniş bant yok</translation>
+    </message>
+    <message>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
+        <translation>Siz bir tarife belirleyene kadar hiçbir tarife izlenmez. Bir telefonun bağlantısını paylaşıyor ya da başka bir ölçülü bağlantı kullanıyorsanız, tarifesini elle belirleyebilirsiniz.</translation>
+    </message>
 </context>
 </TS>

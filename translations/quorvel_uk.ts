@@ -11573,5 +11573,17 @@ Payload:
         <source>%@ is drawing significant power from battery.</source>
         <translation>%@ споживає багато енергії від акумулятора.</translation>
     </message>
+    <message>
+        <source>Set Up a Plan…</source>
+        <translation>Налаштувати тариф…</translation>
+    </message>
+    <message>
+        <source>This computer has no mobile broadband</source>
+        <translation>Цей комп’ютер не має мобільного широкосмугового доступу</translation>
+    </message>
+    <message>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
+        <translation>Жоден тариф не відстежується, доки ви його не задасте. Якщо ви роздаєте з’єднання телефону чи користуєтеся іншим лімітованим з’єднанням, можна задати його тариф вручну.</translation>
+    </message>
 </context>
 </TS>

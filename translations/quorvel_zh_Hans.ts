@@ -11437,5 +11437,17 @@ Payload:
         <source>%@ is drawing significant power from battery.</source>
         <translation>%@ 正在大量消耗电池电量。</translation>
     </message>
+    <message>
+        <source>Set Up a Plan…</source>
+        <translation>设置套餐…</translation>
+    </message>
+    <message>
+        <source>This computer has no mobile broadband</source>
+        <translation>这台电脑没有移动宽带</translation>
+    </message>
+    <message>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
+        <translation>在你设置套餐之前，不会追踪任何套餐。如果你共享手机的网络或使用其他按流量计费的连接，可以手动设置其套餐。</translation>
+    </message>
 </context>
 </TS>

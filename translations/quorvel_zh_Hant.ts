@@ -11437,5 +11437,17 @@ Payload:
         <source>%@ is drawing significant power from battery.</source>
         <translation>%@ 正在大量消耗電池電量。</translation>
     </message>
+    <message>
+        <source>Set Up a Plan…</source>
+        <translation>設定方案…</translation>
+    </message>
+    <message>
+        <source>This computer has no mobile broadband</source>
+        <translation>這台電腦沒有行動寬頻</translation>
+    </message>
+    <message>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
+        <translation>在你設定方案之前，不會追蹤任何方案。如果你分享手機的網路或使用其他按流量計費的連線，可以手動設定其方案。</translation>
+    </message>
 </context>
 </TS>

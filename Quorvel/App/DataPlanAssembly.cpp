@@ -1,5 +1,6 @@
 #include "Quorvel/App/DataPlanAssembly.h"
 
+#include "Quorvel/DataPlan/DataPlanLog.h"
 #include "Quorvel/DataPlan/DataPlanNotifier.h"
 #include "Quorvel/DataPlan/DataPlanPreferencesStore.h"
 #include "Quorvel/DataPlan/DataPlanTabFigures.h"
@@ -9,6 +10,8 @@
 #include "QuorvelKit/Care/NetworkSpeedTester.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/Network/MobileBroadbandPresence.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
@@ -18,6 +21,7 @@
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 
 #include <QDateTime>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -60,9 +64,25 @@ DataPlanAssembly::DataPlanAssembly(const KitGraph& kit) : m_kit(kit)
 
 DataPlanAssembly::~DataPlanAssembly() = default;
 
+void DataPlanAssembly::lookForModem()
+{
+    LinuxDBusClient* dbus = m_kit.dbus.get();
+    if (!dbus) {
+        m_store->setMobileBroadband(false);
+        return;
+    }
+    whenFinished(QtConcurrent::run([dbus] { return MobileBroadbandPresence::hasModem(*dbus, DBusClient::defaultTimeoutMs); }),
+                 m_store.get(), [this](const QFuture<bool>& found) {
+                     const bool present = !found.isCanceled() && found.resultCount() > 0 && found.result();
+                     qCDebug(lcDataPlan) << "mobile broadband hardware:" << present;
+                     m_store->setMobileBroadband(present);
+                 });
+}
+
 void DataPlanAssembly::start()
 {
     m_publishedDay = QDate::currentDate();
+    lookForModem();
     m_store->refreshWidgetSnapshot();
     armDayTimer();
     QObject::connect(m_store.get(), &DataPlanPreferencesStore::preferencesChanged, m_store.get(),
@@ -72,7 +92,8 @@ void DataPlanAssembly::start()
 
 bool DataPlanAssembly::needsTelemetry() const
 {
-    return m_kit.recorder && DataPlanNotifier::isWatching(m_store->preferences());
+    const std::optional<DataPlanPreferences> plan = m_store->plan();
+    return m_kit.recorder && plan && DataPlanNotifier::isWatching(*plan);
 }
 
 void DataPlanAssembly::updateNoticeFeed()
@@ -98,9 +119,10 @@ void DataPlanAssembly::checkNotices()
         return;
     m_lastNoticeCheck = now;
     whenFinished(m_usage->refresh(DataPlanPreferencesStore::usageDays), m_store.get(), [this](const QFuture<void>&) {
-        const DataPlanPreferences& preferences = m_store->preferences();
-        if (!DataPlanNotifier::isWatching(preferences))
+        const std::optional<DataPlanPreferences> plan = m_store->plan();
+        if (!plan || !DataPlanNotifier::isWatching(*plan))
             return;
+        const DataPlanPreferences& preferences = *plan;
         const DataPlanTabFigures figures = DataPlanTabFigures::make(preferences, m_usage->days(), Date::now(), localCalendar());
         m_notifier->evaluate(preferences, figures.cycleStart, figures.usedFraction);
     });
@@ -118,6 +140,8 @@ void DataPlanAssembly::armDayTimer()
 QWidget* DataPlanAssembly::makeTab(SheetPresenter& sheets, InstantSpeedTest& speedTest, MakeSpeedTestDetail makeDetail)
 {
     const KitGraph& k = m_kit;
+    // A modem plugged in since the last look counts once the screen opens.
+    lookForModem();
     DataPlanTabModel::Dependencies model{*m_store, *m_notifier, *m_usage, &Date::now, &localCalendar, k.writer != nullptr};
     SpeedTestSection::Dependencies section{speedTest, *m_store, *k.settings, sheets, {}, {}, {}, {}, std::move(makeDetail), {}};
     section.currentConnection = [&k] { return ActiveNetworkIdentifier::currentConnection(*k.path, *k.wifi); };

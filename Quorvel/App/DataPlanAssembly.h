@@ -63,6 +63,10 @@ public:
 
 private:
     void armDayTimer();
+    // Looks, off the main thread, whether this computer has a modem, and
+    // tells the store: without one and with no plan of the user's, there is
+    // no plan.
+    void lookForModem();
     // Holds the snapshot feed while a notice is on, and drops it otherwise.
     void updateNoticeFeed();
     // Reads the cycle's use again and posts what is due.

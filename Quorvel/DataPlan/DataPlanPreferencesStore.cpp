@@ -14,6 +14,7 @@
 #include <QPromise>
 
 #include <cmath>
+#include <utility>
 
 namespace quorvel {
 
@@ -21,9 +22,31 @@ DataPlanPreferencesStore::DataPlanPreferencesStore(Settings& settings, Dependenc
     : QObject(parent),
       m_settings(settings),
       m_deps(std::move(dependencies)),
-      m_preferences(loadPreferences(settings).value_or(defaultPreferences()))
+      m_preferences(defaultPreferences()),
+      m_mobileBroadband(m_deps.mobileBroadband)
 {
     Q_ASSERT(m_deps.dailyTotals && m_deps.clock && m_deps.calendar);
+    if (const auto stored = loadPreferences(settings)) {
+        m_preferences = *stored;
+        m_userPlan = true;
+    }
+}
+
+std::optional<DataPlanPreferences> DataPlanPreferencesStore::plan() const
+{
+    if (m_userPlan || m_mobileBroadband.value_or(false))
+        return m_preferences;
+    return std::nullopt;
+}
+
+void DataPlanPreferencesStore::setMobileBroadband(bool present)
+{
+    const bool hadPlan = plan().has_value();
+    m_mobileBroadband = present;
+    if (plan().has_value() == hadPlan)
+        return;
+    emit preferencesChanged();
+    refreshWidgetSnapshot();
 }
 
 DataPlanPreferences DataPlanPreferencesStore::defaultPreferences()
@@ -68,6 +91,9 @@ void DataPlanPreferencesStore::setPreferences(const DataPlanPreferences& prefere
 
 void DataPlanPreferencesStore::update(const DataPlanPreferences& preferences)
 {
+    const bool wasUserPlan = std::exchange(m_userPlan, true);
+    if (!wasUserPlan && m_preferences == preferences && !m_mobileBroadband.value_or(false))
+        emit preferencesChanged(); // the same values, but now a plan where there was none
     setPreferences(preferences);
     savePreferences(m_settings, preferences);
     refreshWidgetSnapshot();
@@ -105,7 +131,17 @@ void DataPlanPreferencesStore::finishPublication(quint64 ticket, const QList<Dai
         return;
     m_newestWritten = ticket;
     // The preferences as they are now, not as they were when the usage was asked for.
-    const SharedDataPlanSnapshot snapshot = makeSnapshot(m_preferences, points, m_deps.clock(), m_deps.calendar());
+    const std::optional<DataPlanPreferences> inForce = plan();
+    if (!inForce) {
+        // No plan: the widget's file goes, so the widget shows none rather than a made-up size.
+        if (m_deps.writer)
+            m_deps.writer->remove(QString::fromLatin1(SharedDataPlanSnapshot::fileName));
+        if (m_deps.widgets)
+            m_deps.widgets->reloadTimelines(QString::fromLatin1(widgetKind));
+        emit widgetSnapshotWithdrawn();
+        return;
+    }
+    const SharedDataPlanSnapshot snapshot = makeSnapshot(*inForce, points, m_deps.clock(), m_deps.calendar());
     if (m_deps.writer)
         SharedDataPlanSnapshot::write(*m_deps.writer, snapshot);
     // Asked for after every write attempt, whether or not it succeeded.

@@ -31,6 +31,14 @@ class WidgetReloadService;
 // gives the whole default plan (20 GB, start day 1, both warnings off,
 // automatic carrier); the stored blob stays as it is until the next update().
 //
+// The plan in force (plan()) is the user's: the one stored, or the one handed
+// to update(). Without one, the default plan stands in only on a computer
+// with mobile broadband; on one without a modem (or before the hardware is
+// known) there is no plan: nothing is figured against a size nobody chose, and
+// a publication removes the widget's file, so the widget says no plan is set
+// up. preferences() still holds the default then, as the values the settings
+// start from.
+//
 // A publication asks for the last 32 days of usage (a 31-day cycle still has
 // its first day among them), then works out the figures from the preferences
 // current when the usage arrives. Publications may overlap; one that finishes
@@ -57,11 +65,23 @@ public:
         std::shared_ptr<WidgetReloadService> widgets;
         std::function<Date()> clock;
         std::function<QTimeZone()> calendar;
+        // What is known of a modem from the start; absent until setMobileBroadband().
+        std::optional<bool> mobileBroadband;
     };
 
     DataPlanPreferencesStore(Settings& settings, Dependencies dependencies, QObject* parent = nullptr);
 
     const DataPlanPreferences& preferences() const { return m_preferences; }
+    // The plan the figures, the widget and the notices work from; absent when
+    // the user set none and this computer has no mobile broadband.
+    std::optional<DataPlanPreferences> plan() const;
+    // Whether the plan is one the user stored or set.
+    bool isUserPlan() const { return m_userPlan; }
+    // Absent until the hardware was looked at.
+    std::optional<bool> hasMobileBroadband() const { return m_mobileBroadband; }
+    // What the look at the hardware found; when that changes the plan in
+    // force, preferencesChanged and a new publication follow.
+    void setMobileBroadband(bool present);
     // Changes what the screens show; neither saves nor publishes.
     // preferencesChanged only when the value differs.
     void setPreferences(const DataPlanPreferences& preferences);
@@ -92,6 +112,8 @@ signals:
     // After each publication that was not dropped, whether or not the file
     // could be written.
     void widgetSnapshotPublished(const quorvel::SharedDataPlanSnapshot& snapshot);
+    // After a publication with no plan in force removed the widget's file.
+    void widgetSnapshotWithdrawn();
 
 private:
     void finishPublication(quint64 ticket, const QList<DailyNetworkUsagePoint>& points);
@@ -99,6 +121,8 @@ private:
     Settings& m_settings;
     Dependencies m_deps;
     DataPlanPreferences m_preferences;
+    bool m_userPlan = false;
+    std::optional<bool> m_mobileBroadband;
     quint64 m_publicationsStarted = 0;
     quint64 m_newestWritten = 0;
 };

@@ -26,7 +26,13 @@ DataPlanTabModel::DataPlanTabModel(Dependencies dependencies, QObject* parent)
 
 DataPlanTabFigures DataPlanTabModel::figures() const
 {
-    return DataPlanTabFigures::make(m_d.store.preferences(), m_d.usage.days(), m_d.clock(), m_d.calendar());
+    return DataPlanTabFigures::make(m_d.store.plan().value_or(m_d.store.preferences()), m_d.usage.days(), m_d.clock(),
+                                    m_d.calendar());
+}
+
+bool DataPlanTabModel::hasPlan() const
+{
+    return m_d.store.plan().has_value();
 }
 
 bool DataPlanTabModel::isLoading() const
@@ -55,9 +61,10 @@ void DataPlanTabModel::usageChanged()
 
 void DataPlanTabModel::evaluatePlanAlerts()
 {
-    const DataPlanPreferences& preferences = m_d.store.preferences();
-    if (!DataPlanNotifier::isWatching(preferences))
+    const std::optional<DataPlanPreferences> plan = m_d.store.plan();
+    if (!plan || !DataPlanNotifier::isWatching(*plan))
         return;
+    const DataPlanPreferences& preferences = *plan;
     const DataPlanTabFigures now = figures();
     m_d.notifier.evaluate(preferences, now.cycleStart, now.usedFraction);
 }

@@ -41,7 +41,11 @@ public:
 
     explicit DataPlanTabModel(Dependencies dependencies, QObject* parent = nullptr);
 
+    // The figures of the plan in force (of the default plan when there is none).
     DataPlanTabFigures figures() const;
+    // Whether a plan is in force: without one the screen says why and offers
+    // to set one by hand instead of figures.
+    bool hasPlan() const;
     DataPlanPreferencesStore& store() const { return m_d.store; }
     DataPlanNotifier& notifier() const { return m_d.notifier; }
     NetworkUsageViewModel& usage() const { return m_d.usage; }
@@ -51,8 +55,8 @@ public:
     // Reads the usage again; the future finishes once the check and the
     // publication it starts have been started.
     QFuture<void> load();
-    // Posts the notice a warning calls for, if any; with both warnings off
-    // the notifier is not asked at all.
+    // Posts the notice a warning calls for, if any; with both warnings off,
+    // or no plan in force, the notifier is not asked at all.
     void evaluatePlanAlerts();
 
     // The settings sheet reported that notices were refused: from now on, for

@@ -10,6 +10,7 @@
 #include "Quorvel/DataPlan/DataPlanSettingsView.h"
 #include "Quorvel/Parts/NetworkUsageChart.h"
 #include "Quorvel/Parts/NetworkUsageViewModel.h"
+#include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -85,8 +86,31 @@ DataPlanTabView::DataPlanTabView(DataPlanTabModel::Dependencies model, SpeedTest
     header->addWidget(gear);
     column->addLayout(header);
 
+    // Without a plan in force: why, and the way to set one by hand (a
+    // connection shared from a phone may still be metered).
+    m_noPlanArea = new QWidget;
+    m_noPlanArea->setObjectName(QStringLiteral("dataPlanNoPlan"));
+    auto* noPlan = new QVBoxLayout(m_noPlanArea);
+    noPlan->setContentsMargins(0, 12, 0, 4);
+    noPlan->setSpacing(10);
+    noPlan->addWidget(new StorageSymbol(QStringLiteral("antenna.radiowaves.left.and.right"), 28, StorageHue::secondary),
+                      0, Qt::AlignHCenter);
+    m_noPlanTitle = tabCentredLine({}, CardStyle::body(QFont::DemiBold), CardLabel::Tone::primary, "dataPlanNoPlanTitle");
+    noPlan->addWidget(m_noPlanTitle);
+    m_noPlanText = tabCentredLine({}, CardStyle::caption(), CardLabel::Tone::secondary, "dataPlanNoPlanText");
+    noPlan->addWidget(m_noPlanText);
+    auto* setUp = new CapsuleButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Set Up a Plan…")));
+    setUp->setObjectName(QStringLiteral("dataPlanSetUpButton"));
+    setUp->setCursor(Qt::PointingHandCursor);
+    connect(setUp, &QAbstractButton::clicked, this, &DataPlanTabView::openSettings);
+    m_setUpButton = setUp;
+    noPlan->addWidget(setUp, 0, Qt::AlignHCenter);
+    column->addWidget(m_noPlanArea);
+
     // The cycle's use against the plan.
-    auto* summary = new QVBoxLayout;
+    m_summaryArea = new QWidget;
+    auto* summary = new QVBoxLayout(m_summaryArea);
+    summary->setContentsMargins(0, 0, 0, 0);
     summary->setSpacing(12);
     m_ring = new RingGauge(0, GraphStyle::ring, {}, QStringLiteral("0%"));
     m_ring->setObjectName(QStringLiteral("dataPlanRing"));
@@ -96,9 +120,10 @@ DataPlanTabView::DataPlanTabView(DataPlanTabModel::Dependencies model, SpeedTest
     summary->addWidget(m_usage);
     m_daysLeft = tabCentredLine({}, CardStyle::caption(), CardLabel::Tone::secondary, "dataPlanDaysLeft");
     summary->addWidget(m_daysLeft);
-    column->addLayout(summary);
     m_projection = tabCentredLine({}, CardStyle::caption(), CardLabel::Tone::secondary, "dataPlanProjection");
-    column->addWidget(m_projection);
+    summary->addSpacing(4);
+    summary->addWidget(m_projection);
+    column->addWidget(m_summaryArea);
     m_permission = tabCentredLine(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Notifications are disabled for Quorvel — enable them "
                                                                     "in Settings to get plan-limit alerts.")),
                                CardStyle::caption(), CardLabel::Tone::primary, "dataPlanPermissionNotice");
@@ -109,7 +134,9 @@ DataPlanTabView::DataPlanTabView(DataPlanTabModel::Dependencies model, SpeedTest
     column->addWidget(m_notRecorded);
 
     // The cycle's days.
-    auto* cycle = new QVBoxLayout;
+    m_cycleArea = new QWidget;
+    auto* cycle = new QVBoxLayout(m_cycleArea);
+    cycle->setContentsMargins(0, 0, 0, 0);
     cycle->setSpacing(8);
     cycle->addWidget(tabBlockTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This Cycle"))));
     m_chart = new NetworkUsageChart({}, networkUsageFigures::Filter::cellular, false);
@@ -120,7 +147,7 @@ DataPlanTabView::DataPlanTabView(DataPlanTabModel::Dependencies model, SpeedTest
     m_chartPlaceholder->setAlignment(Qt::AlignCenter);
     m_chartPlaceholder->setMinimumHeight(NetworkUsageChart::placeholderHeight / 2);
     cycle->addWidget(m_chartPlaceholder);
-    column->addLayout(cycle);
+    column->addWidget(m_cycleArea);
 
     // The speed test.
     auto* speed = new QVBoxLayout;
@@ -160,6 +187,18 @@ bool DataPlanTabView::event(QEvent* event)
 void DataPlanTabView::refresh()
 {
     m_figures = m_model->figures();
+    const bool hasPlan = m_model->hasPlan();
+    m_noPlanArea->setVisible(!hasPlan);
+    m_summaryArea->setVisible(hasPlan);
+    m_cycleArea->setVisible(hasPlan);
+    if (!hasPlan) {
+        const bool knownWithout = m_model->store().hasMobileBroadband() == false;
+        m_noPlanTitle->setText(knownWithout ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This computer has no mobile broadband"))
+                                            : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No data plan set up")));
+        m_noPlanText->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No plan is tracked until you set one. If you share a "
+                                                                   "phone's connection or use another metered link, you "
+                                                                   "can set its plan by hand.")));
+    }
     const SystemColors colors = ViewEnvironment::colors(this);
     m_ring->setValue(m_figures.ringFraction, m_figures.centerLabel);
     m_ring->setGradient({tabRingColor(m_figures.ringHue, colors)});
@@ -175,6 +214,11 @@ void DataPlanTabView::refresh()
     m_chart->setDimmed(m_model->isLoading());
     m_chart->setVisible(m_figures.hasCellularUse);
     m_chartPlaceholder->setVisible(!m_figures.hasCellularUse);
+}
+
+QString DataPlanTabView::noPlanText() const
+{
+    return m_noPlanArea->isVisibleTo(this) ? m_noPlanTitle->text() : QString();
 }
 
 QString DataPlanTabView::projectionText() const

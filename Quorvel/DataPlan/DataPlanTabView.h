@@ -16,7 +16,9 @@ class NetworkUsageChart;
 class RingGauge;
 
 // The popover's data-plan screen, top to bottom: the title with the gear that
-// opens the plan's settings; the ring of the cycle's cellular use against the
+// opens the plan's settings; with no plan in force (none set, no modem), a
+// word that this computer has no mobile broadband and a button to set a plan
+// by hand, in place of the ring and the chart; else the ring of the cycle's cellular use against the
 // plan (green, orange from 80 %, red from 100 %) with the use in bytes and the
 // days left; when the recent use says so, when the plan runs out; a notice
 // when plan-limit notices cannot be shown, and one in a copy of the program
@@ -44,6 +46,9 @@ public:
     QAbstractButton* settingsButton() const { return m_gear; }
     // The texts of the summary's lines (empty for a line that is not shown).
     QString projectionText() const;
+    // The headline shown in place of the figures when no plan is in force.
+    QString noPlanText() const;
+    QAbstractButton* setUpButton() const { return m_setUpButton; }
     QString permissionNoticeText() const;
     QString notRecordedText() const;
     QString chartPlaceholderText() const;
@@ -64,6 +69,12 @@ private:
     SpeedTestSection::Dependencies m_speedDeps;
     DataPlanTabFigures m_figures;
     QAbstractButton* m_gear = nullptr;
+    QWidget* m_noPlanArea = nullptr;
+    CardLabel* m_noPlanTitle = nullptr;
+    CardLabel* m_noPlanText = nullptr;
+    QAbstractButton* m_setUpButton = nullptr;
+    QWidget* m_summaryArea = nullptr;
+    QWidget* m_cycleArea = nullptr;
     RingGauge* m_ring = nullptr;
     CardLabel* m_usage = nullptr;
     CardLabel* m_daysLeft = nullptr;

@@ -31,6 +31,8 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/LinuxNetworkPathSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/ModemManagerCarrier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/ModemManagerCarrier.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/MobileBroadbandPresence.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/MobileBroadbandPresence.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/LinuxRunningApplicationSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/LinuxRunningApplicationSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxMachineReaders.cpp

@@ -1,6 +1,7 @@
 // The real program on a virtual display with a tray host (trayer under
-// openbox), driven by xdotool: the data-plan screen opened from the
-// overview's chip, its settings sheet setting a plan of 5 GB (which the
+// openbox), driven by xdotool: on a computer with no modem, the data-plan
+// screen opened from the overview's chip says so and no plan is made up for
+// the widget; its settings sheet sets a plan of 5 GB by hand (which the
 // widget's snapshot file then carries), and its speed test on a link a
 // stand-in NetworkManager on the program's system bus calls metered: it asks
 // first, then runs against a loopback speed-test service and lists the
@@ -119,7 +120,7 @@ TEST(DataPlanEndToEnd, TheScreenSetsThePlanAndAMeteredSpeedTestAsksFirst)
     session.environment().insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus.address());
     std::string why;
     ASSERT_TRUE(session.start(why)) << why;
-    // At launch, before any screen is opened, the widget's snapshot carries the default plan.
+    // A laptop on Wi-Fi with no modem: no plan is made up, so no snapshot is published for the widget.
     const QString snapshot = session.home() + QStringLiteral("/data/group.com.quorvel.shared/shared_data_plan_snapshot.json");
     const auto snapshotPlan = [&] {
         QFile file(snapshot);
@@ -127,8 +128,9 @@ TEST(DataPlanEndToEnd, TheScreenSetsThePlanAndAMeteredSpeedTestAsksFirst)
             ? QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("planSizeGB")).toDouble()
             : 0.0;
     };
-    ASSERT_TRUE(test::waitUntil([&] { return snapshotPlan() == 20.0; }, startDeadlineMs))
-        << "no snapshot was published at launch";
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("mobile broadband hardware: false"), 1, startDeadlineMs))
+        << session.log().toStdString();
+    EXPECT_FALSE(QFile::exists(snapshot)) << "a plan was made up at launch";
     const std::optional<test::XWindow> popover = session.openPopover();
     ASSERT_TRUE(popover) << "the popover did not open";
 
@@ -151,14 +153,15 @@ TEST(DataPlanEndToEnd, TheScreenSetsThePlanAndAMeteredSpeedTestAsksFirst)
         return path;
     };
 
-    // The screen: its title under the back bar ("CELLULAR DATA PLAN"), the ring, "This Cycle".
+    // The screen: its title under the back bar ("CELLULAR DATA PLAN") and, in place of the ring, that this
+    // computer has no mobile broadband.
     std::optional<Word> title;
     QString tabShot;
     ASSERT_TRUE(test::waitUntil([&] {
         tabShot = settledShot(QStringLiteral("data-plan-tab.png"));
         const QList<Word> words = test::readWords(tabShot);
         title = wordBelow(words, QStringLiteral("Data"), 0);
-        return title && test::findWholeWord(words, QStringLiteral("Cycle")).has_value();
+        return title && test::findWholeWord(words, QStringLiteral("broadband")).has_value();
     }, readDeadlineMs)) << "the data-plan screen never showed: " << session.log().toStdString();
 
     // The gear, the first symbol at the end of the title's row (past the
@@ -213,7 +216,7 @@ TEST(DataPlanEndToEnd, TheScreenSetsThePlanAndAMeteredSpeedTestAsksFirst)
         return session.waitForLog(saved, 1, perClickMs);
     }, actionDeadlineMs)) << "Return did not save the plan: " << session.log().toStdString();
 
-    // The widget's snapshot in the shared folder carries the plan.
+    // The plan set by hand is the user's: the widget's snapshot in the shared folder carries it.
     ASSERT_TRUE(test::waitUntil([&] { return snapshotPlan() == 5.0; }, actionDeadlineMs))
         << "the snapshot never carried the plan of 5 GB";
 

@@ -58,6 +58,9 @@ struct StoreFixture {
     bool holdUsage = false;
     QList<std::shared_ptr<QPromise<QList<DailyNetworkUsagePoint>>>> held;
     QList<int> askedDays;
+    // What the store knows of a modem from the start: a computer with one,
+    // where the default plan stands in until the user sets one.
+    std::optional<bool> modem = true;
 
     DataPlanPreferencesStore::Dependencies dependencies(bool withWriter = true)
     {
@@ -78,6 +81,7 @@ struct StoreFixture {
         deps.widgets = widgets;
         deps.clock = [this] { return now; };
         deps.calendar = [this] { return zone; };
+        deps.mobileBroadband = modem;
         return deps;
     }
 

@@ -94,9 +94,10 @@ struct DataPlanScreenFixture {
     PopoverDismissGuard guard;
     OverlaySheetPresenter sheets{guard};
 
-    // `phaseSeconds`: how long each phase of a test lasts.
+    // `phaseSeconds`: how long each phase of a test lasts. `modem`: what is
+    // known of this computer's mobile broadband hardware (by default, a modem).
     explicit DataPlanScreenFixture(std::optional<SpeedTestServer::Options> service = std::nullopt,
-                                   double phaseSeconds = 0.3)
+                                   double phaseSeconds = 0.3, std::optional<bool> modem = true)
     {
         DataPlanPreferencesStore::Dependencies plan;
         plan.dailyTotals = [this](int) {
@@ -115,6 +116,7 @@ struct DataPlanScreenFixture {
         plan.widgets = widgets;
         plan.clock = [this] { return now; };
         plan.calendar = [this] { return zone; };
+        plan.mobileBroadband = modem;
         store = std::make_unique<DataPlanPreferencesStore>(*settings.settings, plan);
         notifier = std::make_unique<DataPlanNotifier>(*settings.settings,
                                                       DataPlanNotifier::Dependencies{notices, [this] { return zone; }});

@@ -280,6 +280,110 @@ TEST(DataPlanTab, ARefusedPermissionShowsTheNoticeEvenWhenItArrivesAfterTheSheet
     EXPECT_TRUE(f.sheets.shownSheets().isEmpty());
 }
 
+TEST(DataPlanTab, WithoutAModemOrAPlanOfTheUsersNoPlanIsMadeUp)
+{
+    const QString noModem = QStringLiteral("This computer has no mobile broadband");
+    const QString notYetKnown = QStringLiteral("No data plan set up");
+    struct Case {
+        const char* name;
+        std::optional<bool> modem;
+        bool userPlan;
+        QString noPlanText; // empty: the figures show
+        QString usageLine;
+    };
+    const Case cases[] = {
+        {"no modem, no plan", false, false, noModem, {}},
+        {"no modem, a plan set", false, true, {}, QStringLiteral("3 GiB of 8 GiB")},
+        {"a modem, no plan", true, false, {}, QStringLiteral("3 GiB of 20 GiB")},
+        {"a modem, a plan set", true, true, {}, QStringLiteral("3 GiB of 8 GiB")},
+        {"hardware not looked at yet, no plan", std::nullopt, false, notYetKnown, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataPlanScreenFixture f(std::nullopt, 0.3, c.modem);
+        if (c.userPlan)
+            f.setPlan(8, true, true);
+        f.usage = {dataPlanDay(f.zone, 2024, 3, 19, 3 * gib)};
+        const auto tab = f.tab();
+        tab->resize(480, 900);
+        tab->show();
+        ASSERT_TRUE(waitUntil([&] { return !tab->model().isLoading() && f.usageReads > 0; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tab->noPlanText(), c.noPlanText);
+        EXPECT_EQ(tab->model().hasPlan(), c.noPlanText.isEmpty());
+        EXPECT_EQ(tab->ring()->isVisibleTo(tab.get()), c.noPlanText.isEmpty());
+        EXPECT_EQ(tab->chartPlaceholderText().isEmpty() && !tab->chart()->isVisibleTo(tab.get()), !c.noPlanText.isEmpty());
+        EXPECT_EQ(tab->setUpButton()->isVisibleTo(tab.get()), !c.noPlanText.isEmpty());
+        if (c.noPlanText.isEmpty())
+            EXPECT_EQ(tab->figures().usageLine, c.usageLine);
+        // The widget's file holds the plan in force, and is gone without one.
+        EXPECT_TRUE(waitUntil([&] {
+            return !f.widgets->kinds().isEmpty()
+                   && SharedDataPlanSnapshot::read(f.container).has_value() == c.noPlanText.isEmpty();
+        }));
+        // The user's plan warns at 80 and 100 %: 3 of 8 GiB posts nothing, but the notifier looks at the cycle.
+        EXPECT_EQ(f.notifier->lastCycleStart().has_value(), c.userPlan);
+    }
+}
+
+TEST(DataPlanTab, APlanSetByHandOnAComputerWithoutAModemIsKept)
+{
+    DataPlanScreenFixture f(std::nullopt, 0.3, false);
+    f.usage = {dataPlanDay(f.zone, 2024, 3, 19, 5 * gib)};
+    QWidget window;
+    window.resize(520, 900);
+    auto* tab = new DataPlanTabView(f.model(), f.section(), &window);
+    tab->resize(500, 900);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return !tab->model().isLoading() && f.usageReads > 0; }));
+    EXPECT_FALSE(tab->noPlanText().isEmpty());
+    EXPECT_FALSE(DataPlanPreferencesStore::loadPreferences(*f.settings.settings).has_value());
+
+    tab->setUpButton()->click();
+    DataPlanSettingsView* sheet = tab->settingsSheet();
+    ASSERT_NE(sheet, nullptr);
+    // The sheet starts from the usual values; saving them as they are makes them the user's plan.
+    EXPECT_EQ(sheet->preferences().planSizeGB, 20);
+    sheet->saveButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return f.sheets.shownSheets().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return tab->noPlanText().isEmpty(); }));
+    EXPECT_EQ(tab->figures().usageLine, QStringLiteral("5 GiB of 20 GiB"));
+    EXPECT_TRUE(tab->ring()->isVisibleTo(tab));
+    ASSERT_TRUE(waitUntil([&] { return SharedDataPlanSnapshot::read(f.container).has_value(); }));
+    EXPECT_EQ(SharedDataPlanSnapshot::read(f.container)->planSizeGB, 20);
+
+    // Next launch, still without a modem: the stored plan is the user's.
+    DataPlanPreferencesStore::Dependencies again;
+    again.dailyTotals = [](int) { return QtFuture::makeReadyFuture(QList<DailyNetworkUsagePoint>{}); };
+    again.clock = [&f] { return f.now; };
+    again.calendar = [&f] { return f.zone; };
+    again.mobileBroadband = false;
+    DataPlanPreferencesStore relaunched(*f.settings.settings, again);
+    EXPECT_TRUE(relaunched.isUserPlan());
+    ASSERT_TRUE(relaunched.plan().has_value());
+    EXPECT_EQ(relaunched.plan()->planSizeGB, 20);
+}
+
+TEST(DataPlanTab, AModemFoundOrGoneChangesTheScreenAndTheWidgetFile)
+{
+    DataPlanScreenFixture f(std::nullopt, 0.3, std::nullopt);
+    const auto tab = f.tab();
+    tab->show();
+    ASSERT_TRUE(waitUntil([&] { return !tab->model().isLoading() && f.usageReads > 0; }));
+    QSignalSpy published(f.store.get(), &DataPlanPreferencesStore::widgetSnapshotPublished);
+    QSignalSpy withdrawn(f.store.get(), &DataPlanPreferencesStore::widgetSnapshotWithdrawn);
+    f.store->setMobileBroadband(true);
+    ASSERT_TRUE(waitUntil([&] { return published.count() == 1; }));
+    EXPECT_TRUE(tab->noPlanText().isEmpty());
+    EXPECT_TRUE(SharedDataPlanSnapshot::read(f.container).has_value());
+    f.store->setMobileBroadband(true); // nothing new: no publication
+    f.store->setMobileBroadband(false);
+    ASSERT_TRUE(waitUntil([&] { return withdrawn.count() == 1; }));
+    EXPECT_EQ(published.count(), 1);
+    EXPECT_EQ(tab->noPlanText(), QStringLiteral("This computer has no mobile broadband"));
+    EXPECT_FALSE(SharedDataPlanSnapshot::read(f.container).has_value());
+}
+
 TEST(DataPlanTab, ContactSheet)
 {
     ContactSheet contact;
@@ -289,10 +393,11 @@ TEST(DataPlanTab, ContactSheet)
         bool denied;
     };
     const State states[] = {{"nothing recorded", 0, false}, {"half the plan", 10 * gib, false},
-                            {"over the plan", 26 * gib, false}, {"notices refused", 17 * gib, true}};
+                            {"over the plan", 26 * gib, false}, {"notices refused", 17 * gib, true},
+                            {"no modem, no plan", 0, false}};
     for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
         for (const State& s : states) {
-            DataPlanScreenFixture f;
+            DataPlanScreenFixture f(std::nullopt, 0.3, QByteArray(s.caption) != "no modem, no plan");
             if (s.used > 0)
                 f.usage = {dataPlanDay(f.zone, 2024, 3, 15, s.used / 3), dataPlanDay(f.zone, 2024, 3, 18, s.used / 3),
                            dataPlanDay(f.zone, 2024, 3, 20, s.used - 2 * (s.used / 3), gib)};

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxNetworkPathSource.h"
+#include "QuorvelKit/Platform/Linux/Network/MobileBroadbandPresence.h"
 #include "QuorvelKit/Platform/Linux/Network/ModemManagerCarrier.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
@@ -268,4 +269,38 @@ dbus.Interface(bus.get_object('org.freedesktop.ModemManager1', '/org/freedesktop
     EXPECT_TRUE(monitor.isCellular(QStringLiteral("wwan0")));
 
     QDBusConnection::disconnectFromBus(connectionName);
+}
+
+TEST(MobileBroadbandPresence, AModemOfModemManagerOrNetworkManagerCountsConnectedOrNot)
+{
+    const auto nmWith = [](FakeDBusClient& dbus, QList<uint> types) {
+        QStringList devices;
+        for (int i = 0; i < types.size(); ++i) {
+            devices.append(cellDevices + QString::number(i));
+            QVariantMap device = cellDevice("dev", types[i]);
+            device[QStringLiteral("State")] = 30u; // disconnected
+            dbus.setProperties(DBusBus::system, cellNm, devices.last(), cellNmDevice, device);
+        }
+        dbus.setProperties(DBusBus::system, cellNm, cellNmPath, cellNm, {{"Devices", devices}});
+    };
+    FakeDBusClient neither;
+    EXPECT_FALSE(MobileBroadbandPresence::hasModem(neither, 200));
+
+    FakeDBusClient wiredAndWireless;
+    nmWith(wiredAndWireless, {1, 2, 32});
+    EXPECT_FALSE(MobileBroadbandPresence::hasModem(wiredAndWireless, 200));
+
+    FakeDBusClient networkManagerModem;
+    nmWith(networkManagerModem, {1, 8});
+    EXPECT_TRUE(MobileBroadbandPresence::hasModem(networkManagerModem, 200));
+
+    FakeDBusClient modemManagerOnly;
+    addModem(modemManagerOnly, 0, QString(), std::nullopt);
+    EXPECT_TRUE(MobileBroadbandPresence::hasModem(modemManagerOnly, 200));
+
+    // ModemManager running with only a SIM object of no modem: no modem.
+    FakeDBusClient simOnly;
+    simOnly.setProperties(DBusBus::system, cellMm, QStringLiteral("/org/freedesktop/ModemManager1/SIM/0"), cellSim,
+                          {{"OperatorName", QStringLiteral("TIM")}});
+    EXPECT_FALSE(MobileBroadbandPresence::hasModem(simOnly, 200));
 }
