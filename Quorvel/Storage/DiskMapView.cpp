@@ -4,6 +4,7 @@
 #include "Quorvel/Storage/DiskMapTopTenList.h"
 #include "Quorvel/Storage/DiskMapTreemap.h"
 #include "Quorvel/Parts/StorageParts.h"
+#include "Quorvel/Storage/StorageWindowFooter.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
@@ -150,25 +151,10 @@ DiskMapView::DiskMapView(DiskMapServices services, QWidget* parent) : QWidget(pa
     m_stopped = new StorageText(QString(), CardStyle::caption(QFont::Medium), StorageHue::orange);
     m_stopped->setObjectName(QStringLiteral("stoppedText"));
     footerRow->addWidget(m_stopped);
-    m_goOn = new StoragePlateButton(StoragePlateLook{StorageHue::orange, 0.15, std::nullopt, 0, 6});
-    m_goOn->setObjectName(QStringLiteral("goOnButton"));
-    auto* goOnRow = storageRow(0, QMargins(10, 3, 10, 3));
-    goOnRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Go On")), CardStyle::caption(QFont::DemiBold),
-                                       StorageHue::orange));
-    m_goOn->setLayout(goOnRow);
-    m_goOn->setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Go On")));
-    connect(m_goOn, &QAbstractButton::clicked, this, [this] { m_model->goOn(); });
+    m_goOn = storageWindowFooter::goOnButton(this, [this] { m_model->goOn(); });
     footerRow->addWidget(m_goOn);
     footerRow->addStretch(1);
-    auto* close = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.1, std::nullopt, 0, 6});
-    close->setObjectName(QStringLiteral("closeButton"));
-    auto* closeRow = storageRow(0, QMargins(14, 5, 14, 5));
-    closeRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")), CardStyle::caption(QFont::Medium),
-                                        StorageHue::primary));
-    close->setLayout(closeRow);
-    // The window hides (it is kept); Escape does the same.
-    connect(close, &QAbstractButton::clicked, this, [this] { window()->close(); });
-    footerRow->addWidget(close);
+    footerRow->addWidget(storageWindowFooter::closeButton(this));
     footer->setLayout(footerRow);
     column->addWidget(footer);
 

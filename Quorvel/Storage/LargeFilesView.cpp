@@ -3,6 +3,7 @@
 #include "Quorvel/Parts/CardScrollArea.h"
 #include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Parts/StorageParts.h"
+#include "Quorvel/Storage/StorageWindowFooter.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -149,25 +150,10 @@ LargeFilesView::LargeFilesView(LargeFilesServices services, QWidget* parent) : Q
     m_stopped->setObjectName(QStringLiteral("stoppedText"));
     m_stopped->setWordWrap(true);
     footerRow->addWidget(m_stopped, 3);
-    m_goOn = new StoragePlateButton(StoragePlateLook{StorageHue::orange, 0.15, std::nullopt, 0, 6});
-    m_goOn->setObjectName(QStringLiteral("goOnButton"));
-    auto* goOnRow = storageRow(0, QMargins(10, 3, 10, 3));
-    goOnRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Go On")), CardStyle::caption(QFont::DemiBold),
-                                       StorageHue::orange));
-    m_goOn->setLayout(goOnRow);
-    m_goOn->setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Go On")));
-    connect(m_goOn, &QAbstractButton::clicked, this, [this] { m_state->goOn(); });
+    m_goOn = storageWindowFooter::goOnButton(this, [this] { m_state->goOn(); });
     footerRow->addWidget(m_goOn);
     footerRow->addStretch(1);
-    auto* close = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.1, std::nullopt, 0, 6});
-    close->setObjectName(QStringLiteral("closeButton"));
-    auto* closeRow = storageRow(0, QMargins(14, 5, 14, 5));
-    closeRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")), CardStyle::caption(QFont::Medium),
-                                        StorageHue::primary));
-    close->setLayout(closeRow);
-    // The window hides (it is kept); Escape does the same.
-    connect(close, &QAbstractButton::clicked, this, [this] { window()->close(); });
-    footerRow->addWidget(close);
+    footerRow->addWidget(storageWindowFooter::closeButton(this));
     footer->setLayout(footerRow);
     column->addWidget(footer);
 

@@ -4,6 +4,8 @@
 target_sources(QuorvelAppDisks PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/StorageWindowFooter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StorageWindowFooter.h
 )
 target_sources(QuorvelAppDisks PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabFigures.cpp
