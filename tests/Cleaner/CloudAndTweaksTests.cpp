@@ -9,6 +9,7 @@
 #include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
+#include "tests/support/OnlyTheseGSettingsSchemas.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -75,32 +76,11 @@ const char* const tweakSchemas = R"(<?xml version="1.0" encoding="UTF-8"?>
 </schemalist>
 )";
 
-// GIO reads its schemas once per process: these are its only ones, with the
-// settings in memory. False when the schema compiler is not installed.
 bool useTweakSchemas()
 {
-    static QTemporaryDir folder;
-    static const bool ready = [] {
-        const QString compiler = QStandardPaths::findExecutable(QStringLiteral("glib-compile-schemas"));
-        if (compiler.isEmpty() || !folder.isValid())
-            return false;
-        QFile xml(folder.filePath(QStringLiteral("quorvel-tweaks.gschema.xml")));
-        if (!xml.open(QIODevice::WriteOnly) || xml.write(tweakSchemas) < 0)
-            return false;
-        xml.close();
-        if (QProcess::execute(compiler, {folder.path()}) != 0)
-            return false;
-        QDir().mkpath(folder.filePath(QStringLiteral("no-data")));
-        const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
-        qputenv("GSETTINGS_BACKEND", "memory");
-        qputenv("GSETTINGS_SCHEMA_DIR", QFile::encodeName(folder.path()));
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(folder.filePath(QStringLiteral("no-data"))));
-        // The first look reads the schemas; the variable goes back at once.
-        const bool found = GSettingsKeys().hasKey(QStringLiteral("org.gnome.shell.extensions.dash-to-dock"), QStringLiteral("show-delay"));
-        qputenv("XDG_DATA_DIRS", dataDirs);
-        return found;
-    }();
-    return ready;
+    return test::useOnlyTheseGSettingsSchemas(tweakSchemas, [] {
+        return GSettingsKeys().hasKey(QStringLiteral("org.gnome.shell.extensions.dash-to-dock"), QStringLiteral("show-delay"));
+    });
 }
 
 const TweakDefinition* tweakNamed(const QList<TweakDefinition>& tweaks, const char* id)

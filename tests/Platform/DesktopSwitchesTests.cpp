@@ -5,6 +5,7 @@
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Platform/DesktopControl.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxDesktopSwitches.h"
+#include "tests/support/OnlyTheseGSettingsSchemas.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,33 +38,11 @@ const char* const testSchemas = R"(<?xml version="1.0" encoding="UTF-8"?>
 </schemalist>
 )";
 
-// GIO reads its schemas once per process: the test's own are compiled into a
-// folder of their own and made the only ones it sees, with the settings kept
-// in memory. False when the schema compiler is not installed.
 bool useTestSchemas()
 {
-    static QTemporaryDir folder;
-    static const bool ready = [] {
-        const QString compiler = QStandardPaths::findExecutable(QStringLiteral("glib-compile-schemas"));
-        if (compiler.isEmpty() || !folder.isValid())
-            return false;
-        QFile xml(folder.filePath(QStringLiteral("quorvel-test.gschema.xml")));
-        if (!xml.open(QIODevice::WriteOnly) || xml.write(testSchemas) < 0)
-            return false;
-        xml.close();
-        if (QProcess::execute(compiler, {folder.path()}) != 0)
-            return false;
-        QDir().mkpath(folder.filePath(QStringLiteral("no-data")));
-        const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
-        qputenv("GSETTINGS_BACKEND", "memory");
-        qputenv("GSETTINGS_SCHEMA_DIR", QFile::encodeName(folder.path()));
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(folder.filePath(QStringLiteral("no-data"))));
-        // The first look reads the schemas; the variable goes back at once.
-        const bool found = GSettingsSwitch::hasKey(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"));
-        qputenv("XDG_DATA_DIRS", dataDirs);
-        return found;
-    }();
-    return ready;
+    return test::useOnlyTheseGSettingsSchemas(testSchemas, [] {
+        return GSettingsSwitch::hasKey(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"));
+    });
 }
 
 TEST(DesktopSwitches, GSettingsKeysReadAndWriteThroughTheStore)
