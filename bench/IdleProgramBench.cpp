@@ -7,6 +7,7 @@
 //
 // QUORVEL_PROGRAM names another build of the program to measure (a release
 // build gives the figures users see; the test build carries the sanitizers).
+#include "bench/BenchWaits.h"
 #include "tests/support/XSession.h"
 #include "bench/ProcessTicks.h"
 
@@ -68,18 +69,6 @@ Phase measure(qint64 pid, int seconds)
         / static_cast<double>(ticksPerSecond) / elapsed;
     phase.rssMeanKiB = samples ? static_cast<double>(sum) / samples : 0;
     return phase;
-}
-
-template <typename Condition>
-bool waitFor(Condition done, int deadlineMs)
-{
-    QDeadlineTimer deadline(deadlineMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(100);
-    }
-    return true;
 }
 
 void report(const char* name, const Phase& phase)

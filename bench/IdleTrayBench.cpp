@@ -26,6 +26,7 @@
 // the wait after the icon is embedded (default 5), QUORVEL_BENCH_CORES the
 // processors both run on (a taskset list, default 0,1), QUORVEL_PROGRAM another
 // build of the program to measure.
+#include "bench/BenchWaits.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/XSession.h"
 #include "bench/ProcessTicks.h"
@@ -154,25 +155,6 @@ qint64 residentOf(qint64 pid, const QStringList& names)
         }
     }
     return total;
-}
-
-template <typename Condition>
-bool waitFor(Condition done, int deadlineMs, int stepMs = 100)
-{
-    QDeadlineTimer deadline(deadlineMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(stepMs);
-    }
-    return true;
-}
-
-int settingSeconds(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
 }
 
 // btop at a one-second update in a pseudo-terminal of `script`, with its own

@@ -21,6 +21,7 @@
 //   build/release/bench/quorvel_recorder_memory_bench
 // QUORVEL_BENCH_SECONDS sets how long it records (default 20),
 // QUORVEL_BENCH_SETTLE_SECONDS the settling time (default 60).
+#include "bench/BenchWaits.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TraySession.h"
 
@@ -89,13 +90,6 @@ QString threadNames(qint64 pid)
 void print(const char* what, const Figures& f)
 {
     std::printf("%-16s rss %7.1f MiB  anonymous %7.1f MiB  threads %3d\n", what, f.rssMiB, f.anonymousMiB, f.threads);
-}
-
-int settingSeconds(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
 }
 
 // One mapping's figures by its name (a file's path, "[heap]"), from /proc/PID/smaps.

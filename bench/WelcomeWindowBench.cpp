@@ -17,6 +17,7 @@
 // QUORVEL_BENCH_SECONDS sets each stretch (default 20), QUORVEL_BENCH_SETTLE_SECONDS
 // the wait after the window shows (default 4), QUORVEL_PROGRAM another build
 // of the program to measure.
+#include "bench/BenchWaits.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/XSession.h"
 #include "bench/ProcessTicks.h"
@@ -35,25 +36,6 @@ using namespace quorvel::test;
 
 // The share of one core the open welcome window may add at most, in front.
 constexpr double goalCorePercent = 5.0;
-
-template <typename Condition>
-bool waitFor(Condition done, int deadlineMs, int stepMs = 100)
-{
-    QDeadlineTimer deadline(deadlineMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(stepMs);
-    }
-    return true;
-}
-
-int settingSeconds(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
-}
 
 // The share of one core `pid` uses over `seconds`; negative when it ended.
 double corePercentOver(qint64 pid, int seconds)
