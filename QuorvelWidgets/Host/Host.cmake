@@ -7,6 +7,8 @@ target_sources(QuorvelWidgetHost PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WidgetCatalog.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetEditDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WidgetEditDialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetFreeSpot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetFreeSpot.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WidgetGallery.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetHost.cpp

@@ -4,6 +4,7 @@
 #include "QuorvelKit/Platform/LoginItemService.h"
 #include "QuorvelWidgets/Host/WidgetCatalog.h"
 #include "QuorvelWidgets/Host/WidgetEditDialog.h"
+#include "QuorvelWidgets/Host/WidgetFreeSpot.h"
 #include "QuorvelWidgets/Host/WidgetGallery.h"
 #include "QuorvelWidgets/Host/WidgetPlacementStore.h"
 #include "QuorvelWidgets/Host/WidgetReloadWatcher.h"
@@ -18,11 +19,6 @@
 Q_LOGGING_CATEGORY(lcWidgetHost, "quorvel.widgets.host")
 
 namespace quorvel {
-
-namespace {
-constexpr int margin = 24;
-constexpr int spacing = 16;
-} // namespace
 
 WidgetHost::WidgetHost(Dependencies dependencies, QObject* parent) : QObject(parent), m_deps(std::move(dependencies))
 {
@@ -98,20 +94,15 @@ std::optional<QUuid> WidgetHost::add(const QString& kind, WidgetFamily family)
     placement.kind = kind;
     placement.family = family;
     placement.intent = widget->descriptor.intent.resolved({});
-    // Down the left edge of the primary screen, one below the other, then
-    // the next column.
+    // The first free spot of the primary screen: down its left edge, one
+    // below the other, then the next column.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
     placement.screen = screen ? screen->name() : QString();
-    QPoint at(area.left() + margin, area.top() + margin);
-    for (const WidgetWindow* w : std::as_const(m_windows)) {
-        const QRect taken = w->frameGeometry().adjusted(0, 0, spacing, spacing);
-        if (taken.contains(at))
-            at.setY(taken.bottom() + 1);
-    }
-    if (at.y() + widgetSize(family).height() > area.bottom())
-        at = QPoint(area.left() + margin + 380, area.top() + margin);
-    placement.position = snappedWidgetPosition(at, widgetSize(family), area);
+    const QSize size = widgetSize(family);
+    // A full screen leaves no free spot: the widget goes to its corner.
+    placement.position = freeWidgetPosition(size, framesExcept({}), area)
+                             .value_or(snappedWidgetPosition(area.topLeft(), size, area));
     m_placements.append(placement);
     show(placement);
     persist();
@@ -143,9 +134,12 @@ void WidgetHost::resize(const QUuid& id, WidgetFamily family)
         return;
     p->family = family;
     window->setFamily(family);
-    // A bigger size may reach past the screen's edge.
+    // A bigger size may reach past the screen's edge or over a neighbour:
+    // the widget then moves to the next free spot.
     if (const QScreen* s = window->screen()) {
-        const QPoint at = snappedWidgetPosition(window->pos(), window->size(), s->availableGeometry());
+        const QRect area = s->availableGeometry();
+        const QPoint kept = snappedWidgetPosition(window->pos(), window->size(), area);
+        const QPoint at = freeWidgetPosition(window->size(), framesExcept(id), area, kept).value_or(kept);
         window->move(at);
         p->position = at;
     }
@@ -220,6 +214,15 @@ WidgetPlacement* WidgetHost::placement(const QUuid& id)
         if (p.instanceID == id)
             return &p;
     return nullptr;
+}
+
+QList<QRect> WidgetHost::framesExcept(const QUuid& id) const
+{
+    QList<QRect> frames;
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it)
+        if (it.key() != id)
+            frames.append(it.value()->frameGeometry());
+    return frames;
 }
 
 void WidgetHost::persist()

@@ -69,6 +69,8 @@ public:
 private:
     WidgetPlacement* placement(const QUuid& id);
     void show(const WidgetPlacement& placement);
+    // The frames of the shown widgets but that one.
+    QList<QRect> framesExcept(const QUuid& id) const;
     void persist();
     void updateAutostart();
     bool anyShown() const { return !m_windows.isEmpty(); }

@@ -1,6 +1,7 @@
 #include "QuorvelKit/Platform/LoginItemService.h"
 #include "QuorvelWidgets/Host/WidgetCatalog.h"
 #include "QuorvelWidgets/Host/WidgetEditDialog.h"
+#include "QuorvelWidgets/Host/WidgetFreeSpot.h"
 #include "QuorvelWidgets/Host/WidgetGallery.h"
 #include "QuorvelWidgets/Host/WidgetHost.h"
 #include "QuorvelWidgets/Host/WidgetPlacementStore.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -38,6 +41,50 @@ TEST(WidgetSnap, RestsOnTheGridInsideTheScreen)
     };
     for (const auto& c : cases)
         EXPECT_EQ(snappedWidgetPosition(c.dropped, c.size, screen), c.expected) << c.dropped.x() << "," << c.dropped.y();
+}
+
+TEST(WidgetFreeSpot, NeverCoversAnotherWidget)
+{
+    const QRect screen(0, 28, 1280, 772); // below a top panel
+    const QSize small(170, 170), large(364, 382);
+    // The first column's spots (24 from the area's edges, 16 apart on the 8-point grid)...
+    const QRect a(24, 52, 170, 170), b(24, 244, 170, 170), c(24, 436, 170, 170), f(24, 628, 170, 170);
+    // ...and the second column's, 384 to the right.
+    const QRect d(408, 52, 170, 170), e(408, 244, 170, 170);
+    const struct {
+        const char* name;
+        QSize size;
+        QList<QRect> taken;
+        std::optional<QPoint> from;
+        std::optional<QPoint> expected;
+    } cases[] = {
+        {"an empty screen: its corner", small, {}, {}, QPoint(24, 52)},
+        {"below the widget above", small, {a}, {}, QPoint(24, 244)},
+        {"into a gap of the column", small, {a, c}, {}, QPoint(24, 244)},
+        {"a full column: the next one's top", small, {a, b, c, f}, {}, QPoint(408, 52)},
+        {"too tall for what is left of the column", large, {a, b}, {}, QPoint(408, 52)},
+        {"several of the second column, one below the other", small, {a, b, c, f, d, e}, {}, QPoint(408, 436)},
+        {"resized where it is free: stays", large, {c}, QPoint(408, 52), QPoint(408, 52)},
+        {"resized over its neighbour on the right: below it", QSize(364, 170), {QRect(216, 52, 170, 170)},
+         QPoint(24, 52), QPoint(24, 244)},
+        {"resized over its neighbour below, no room under that: the next column", large, {b}, QPoint(24, 52),
+         QPoint(408, 52)},
+        {"dragged off the columns and resized over a widget: down from there", small, {QRect(700, 300, 170, 170)},
+         QPoint(650, 250), QPoint(650, 492)},
+        {"nothing free after it: from the first column", small, {QRect(1000, 52, 170, 700)}, QPoint(1080, 400),
+         QPoint(24, 52)},
+        {"a full screen: no spot", small, {QRect(0, 28, 1280, 772)}, {}, std::nullopt},
+    };
+    for (const auto& t : cases) {
+        const std::optional<QPoint> spot = freeWidgetPosition(t.size, t.taken, screen, t.from);
+        EXPECT_EQ(spot, t.expected) << t.name;
+        if (!spot)
+            continue;
+        const QRect frame(*spot, t.size);
+        EXPECT_TRUE(screen.contains(frame)) << t.name;
+        for (const QRect& other : t.taken)
+            EXPECT_FALSE(frame.intersects(other)) << t.name;
+    }
 }
 
 struct StubEntry final : WidgetEntry {
@@ -138,6 +185,38 @@ TEST_F(WidgetHostTest, PlacingAndRemovingKeepsPlacementsAndTheLoginEntry)
     EXPECT_TRUE(WidgetPlacementStore(store.filePath()).load().isEmpty());
     EXPECT_EQ(scheduler.entry(*id), nullptr);
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(WidgetHostTest, PlacedAndResizedWidgetsNeverOverlap)
+{
+    makeHost();
+    QList<QUuid> ids;
+    const auto expectApart = [&](const char* step) {
+        for (const QUuid& id : ids) {
+            const QRect frame = host->window(id)->frameGeometry();
+            for (const QUuid& other : ids)
+                if (other != id)
+                    EXPECT_FALSE(frame.intersects(host->window(other)->frameGeometry())) << step;
+        }
+        for (const WidgetPlacement& p : host->placements())
+            EXPECT_EQ(p.position, host->window(p.instanceID)->pos()) << step;
+    };
+    // Enough to fill the first column of the screen and start the second one.
+    const int rows = (QGuiApplication::primaryScreen()->availableGeometry().height() - 24) / (170 + 16);
+    for (int i = 0; i < rows + 2; ++i) {
+        const auto id = host->add(QStringLiteral("SystemSnapshotWidget"), WidgetFamily::systemSmall);
+        ASSERT_TRUE(id);
+        ids.append(*id);
+    }
+    expectApart("placing");
+    EXPECT_GT(host->window(ids.last())->x(), host->window(ids.first())->x()); // in the second column
+
+    const QPoint first = host->window(ids[0])->pos();
+    host->resize(ids[0], WidgetFamily::systemMedium); // room to its right: stays
+    EXPECT_EQ(host->window(ids[0])->pos(), first);
+    host->resize(ids[1], WidgetFamily::systemLarge); // over the one below it
+    expectApart("resizing");
+    EXPECT_EQ(WidgetPlacementStore(store.filePath()).load(), host->placements());
 }
 
 TEST_F(WidgetHostTest, RestoresPlacementsAndKeepsThoseOfOtherKinds)
