@@ -219,12 +219,10 @@ void ScreenFactory::useShortcuts(const Shortcuts& shortcuts)
     m_shortcuts = shortcuts.shortcuts;
     m_micMute = shortcuts.micMute;
     m_flows = shortcuts.flows;
-    auto* services = static_cast<AppPopoverServices*>(m_popoverServices.get());
-    services->useMicMute(shortcuts.micMute);
-    services->useKeyboardLock(shortcuts.keyboardLock);
-    // The privacy part has made the engine by now.
-    services->usePresentation(&PresentationPrivacyEngine::shared());
-    services->usePresentationSheet([this](std::function<void()> close) { return makePresentationSheet(std::move(close)); });
+    // The privacy part has made the presentation engine by now.
+    static_cast<AppPopoverServices*>(m_popoverServices.get())
+        ->useShortcutParts(*shortcuts.micMute, *shortcuts.keyboardLock, PresentationPrivacyEngine::shared(),
+                           [this](std::function<void()> close) { return makePresentationSheet(std::move(close)); });
 }
 
 QWidget* ScreenFactory::makePresentationSheet(std::function<void()> close)
@@ -507,9 +505,8 @@ QWidget* ScreenFactory::makeDeviceIdentitySections(const SystemInfo& info)
 
 QWidget* ScreenFactory::makeBrightnessView(QWidget* parent)
 {
-    // Not before the control engines are made at launch.
-    if (!m_control.displays())
-        return nullptr;
+    // The control engines are made at launch before any popover or tray menu.
+    Q_ASSERT(m_control.displays());
     // No display here has headroom above standard white: the view says so in the overdrive's place.
     DisplayBrightnessView::Dependencies view;
     view.displays = m_control.displays();

@@ -437,17 +437,7 @@ void PopoverView::showBrightnessSheet()
     bar->addWidget(heading, 1);
     bar->addWidget(balance);
     column->addLayout(bar);
-    QWidget* content = m_deps.services->makeBrightnessView(sheet);
-    if (!content) {
-        auto* note = new QLabel(kit::tr(QT_TRANSLATE_NOOP(
-                                    "Quorvel", "Display brightness and DDC/CI control are not available on this computer yet.")),
-                                sheet);
-        note->setWordWrap(true);
-        note->setTextFormat(Qt::PlainText);
-        note->setAlignment(Qt::AlignCenter);
-        content = note;
-    }
-    column->addWidget(content, 1);
+    column->addWidget(m_deps.services->makeBrightnessView(sheet), 1);
     m_brightnessSheet = sheet;
     qCDebug(lcPopover) << "brightness sheet shown";
     connect(done, &QAbstractButton::clicked, this, [this, sheet] { m_deps.sheets->dismiss(sheet); });
@@ -463,10 +453,6 @@ void PopoverView::showPresentationSheet()
         if (*shown)
             m_deps.sheets->dismiss(*shown);
     });
-    if (!sheet) {
-        showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation privacy settings are not available yet")));
-        return;
-    }
     *shown = sheet;
     m_presentationSheet = sheet;
     qCDebug(lcPopover) << "presentation sheet shown";

@@ -100,7 +100,7 @@ public:
         BluetoothStatusItemController* bluetooth = nullptr;
         UpdaterController* updater = nullptr;
         // Microphone mute, keyboard cleaning, the memory purge, the display
-        // brightness view and the settings window.
+        // brightness view and the settings window (required).
         PopoverServices* services = nullptr;
         // The combinations the entries of six shortcut actions show; none: no shortcut texts.
         GlobalShortcutsController* shortcuts = nullptr;

@@ -190,11 +190,7 @@ void StatusItemController::buildContextMenu()
     connect(addItem(tools, "keyboardLock", QT_TRANSLATE_NOOP("Quorvel", "Keyboard Cleaning Mode"), "keyboard"),
             &QAction::triggered, this, &StatusItemController::activateKeyboardLock);
     connect(addItem(tools, "micMutePreferences", QT_TRANSLATE_NOOP("Quorvel", "Microphone Mute…"), "mic.slash.fill"),
-            &QAction::triggered, this, [this] {
-                if (!m_deps.services || !m_deps.services->showMicMutePreferences())
-                    m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone Mute")),
-                                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone mute is not available yet.")));
-            });
+            &QAction::triggered, m_deps.services, &PopoverServices::showMicMutePreferences);
     connect(addItem(tools, "ramPurge", QT_TRANSLATE_NOOP("Quorvel", "Free Inactive Memory (RAM)"), "memorychip"),
             &QAction::triggered, this, &StatusItemController::runRAMPurge);
     if (m_deps.showSpeedTest)
@@ -273,8 +269,7 @@ void StatusItemController::buildContextMenu()
         connect(m_deps.overflow, &MenuBarOverflowController::collapsedChanged, this, &StatusItemController::refreshContextMenu);
     if (m_deps.bluetooth)
         connect(m_deps.bluetooth, &BluetoothStatusItemController::enabledChanged, this, &StatusItemController::refreshContextMenu);
-    if (m_deps.services)
-        connect(m_deps.services, &PopoverServices::microphoneChanged, this, &StatusItemController::refreshContextMenu);
+    connect(m_deps.services, &PopoverServices::microphoneChanged, this, &StatusItemController::refreshContextMenu);
     if (m_deps.shortcuts)
         connect(m_deps.shortcuts, &GlobalShortcutsController::changed, this, &StatusItemController::refreshContextMenu);
     if (m_deps.updater) {
@@ -325,15 +320,13 @@ void StatusItemController::refreshContextMenu()
     clipboard->setChecked(m_clipboardItem && m_clipboardItem->isEnabled());
     menuAction(clipboardVaultItem)->setEnabled(m_clipboardVault != nullptr);
 
-    const std::optional<bool> muted = m_deps.services ? m_deps.services->isMicrophoneMuted() : std::nullopt;
+    const std::optional<bool> muted = m_deps.services->isMicrophoneMuted();
     QAction* mic = menuAction(micItem);
     mic->setCheckable(muted.has_value());
     mic->setChecked(muted.value_or(false));
     mic->setEnabled(muted.has_value());
-    if (const std::optional<QString> why = m_deps.services ? m_deps.services->microphoneUnavailableReason() : std::nullopt)
+    if (const std::optional<QString> why = m_deps.services->microphoneUnavailableReason())
         mic->setToolTip(*why);
-    else if (!muted)
-        mic->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer yet")));
     else if (const QStringList live = m_deps.services->microphonesLeftLive(); !live.isEmpty())
         mic->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Still live: %@"), {live.join(QStringLiteral(", "))}));
     else
@@ -375,7 +368,7 @@ void StatusItemController::refreshContextMenu()
 
 void StatusItemController::toggleMicMute()
 {
-    const std::optional<bool> muted = m_deps.services ? m_deps.services->isMicrophoneMuted() : std::nullopt;
+    const std::optional<bool> muted = m_deps.services->isMicrophoneMuted();
     if (muted)
         m_deps.services->setMicrophoneMuted(!*muted);
     refreshContextMenu();
@@ -384,18 +377,15 @@ void StatusItemController::toggleMicMute()
 void StatusItemController::activateKeyboardLock()
 {
     using Result = PopoverServices::KeyboardLockResult;
-    const std::optional<Result> result = m_deps.services ? m_deps.services->activateKeyboardLock() : std::nullopt;
+    const Result result = m_deps.services->activateKeyboardLock();
     if (result == Result::started)
         return;
-    if (!result) {
-        m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard Cleaning Mode Unavailable")),
-                         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard cleaning mode is not available on this computer yet.")));
-    } else if (*result == Result::permissionDenied) {
+    if (result == Result::permissionDenied) {
         m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard Access Required")),
                          kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel could not take the keyboard, so it did not lock it. "
                                                               "It needs an X11 session in which no other program holds "
                                                               "the keyboard; close that program, then try again.")));
-    } else if (*result == Result::unavailable) {
+    } else if (result == Result::unavailable) {
         m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard Cleaning Mode Unavailable")),
                          kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard locking is not available in this session: it "
                                                               "needs an X11 session (Wayland gives no program the whole "
@@ -409,7 +399,7 @@ void StatusItemController::activateKeyboardLock()
 
 void StatusItemController::runRAMPurge()
 {
-    if (m_purging || !m_deps.services)
+    if (m_purging)
         return;
     m_purging = true;
     const auto availableNow = [this] { return m_deps.services->availableMemoryNow(); };
@@ -439,12 +429,7 @@ void StatusItemController::showXDRBrightness()
         m_xdrWindow->activateWindow();
         return;
     }
-    QWidget* view = m_deps.services ? m_deps.services->makeBrightnessView(nullptr) : nullptr;
-    if (!view) {
-        m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display Brightness & DDC/CI")),
-                         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Brightness control is not available on this computer yet.")));
-        return;
-    }
+    QWidget* view = m_deps.services->makeBrightnessView(nullptr);
     // Kept for the rest of the process: closing only hides it.
     auto* window = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display Brightness & DDC/CI")));
@@ -523,10 +508,7 @@ void StatusItemController::showUpdateCheckResult(const QString& message)
 
 void StatusItemController::showPreferences()
 {
-    if (m_deps.services && m_deps.services->showPreferences())
-        return;
-    m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Preferences")),
-                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The settings window is not available on this computer yet.")));
+    m_deps.services->showPreferences();
 }
 
 } // namespace quorvel

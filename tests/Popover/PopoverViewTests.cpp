@@ -352,26 +352,21 @@ TEST_F(PopoverViewTest, HeaderActionsReportThroughTheToast)
     EXPECT_EQ(popOuts, 1);
 }
 
-TEST_F(PopoverViewTest, EnginesNotHereYetSaySo)
+TEST_F(PopoverViewTest, WhatCannotActHereSaysWhyInItsOwnWords)
 {
-    services.available = false;
+    services.soundServer = false;
     PopoverView& view = make();
     view.show();
-    const std::pair<const char*, const char*> cases[] = {
-        {"microphoneButton", "Microphone mute is not available yet"},
-        {"presentationButton", "Deduv Odaze is not available yet"},
-        {"keyboardButton", "Keyboard cleaning mode is not available yet"},
-        {"settingsButton", "Settings are not available yet"},
-    };
-    for (const auto& [name, text] : cases) {
-        button(view, name)->click();
-        EXPECT_EQ(toastText(view), QString::fromUtf8(text)) << name;
-    }
+    // Nothing to mute: the button cannot be pressed and names the reason.
+    EXPECT_FALSE(button(view, "microphoneButton")->isEnabled());
+    EXPECT_EQ(button(view, "microphoneButton")->toolTip(), QStringLiteral("No sound server"));
+    // A purge that ends without an outcome is a failure, not a missing feature.
     button(view, "purgeButton")->click();
     ASSERT_TRUE(test::waitUntil([&] { return services.purges == 1; }));
     services.finishPurge(std::nullopt);
     ASSERT_TRUE(test::waitUntil([&] { return button(view, "purgeButton")->isEnabled(); }));
-    EXPECT_EQ(toastText(view), QStringLiteral("Freeing memory is not available yet"));
+    EXPECT_EQ(toastText(view), QStringLiteral("Could not free memory"));
+    button(view, "settingsButton")->click();
     EXPECT_EQ(services.preferencesShown, 1);
     // Ctrl+comma, as the gear's tooltip says, asks for the settings too.
     view.activateWindow();

@@ -52,8 +52,18 @@ public:
     {
         return QtFuture::makeReadyFuture(available.isEmpty() ? std::nullopt : available.takeFirst());
     }
+    std::optional<QString> microphoneUnavailableReason() const override { return std::nullopt; }
+    QStringList microphonesLeftLive() const override { return {}; }
+    bool isPresentationActive() const override { return false; }
+    bool togglePresentation() override { return false; }
+    QWidget* makePresentationSheet(std::function<void()>) override { return new QWidget; }
+    KeyboardLockResult activateKeyboardLock() override { return KeyboardLockResult::started; }
+    QWidget* makeBrightnessView(QWidget* parent) override { return new QWidget(parent); }
+    void showMicMutePreferences() override {}
+    void showPreferences() override { ++preferencesShown; }
     std::optional<bool> muted = true;
     int purges = 0;
+    int preferencesShown = 0;
     QList<std::optional<quint64>> available;
 };
 
@@ -157,7 +167,8 @@ protected:
     MenuBarOverflowController* overflow = nullptr;
     BluetoothStatusItemController* bluetooth = nullptr;
     UpdaterController* updater = nullptr;
-    PopoverServices* services = nullptr;
+    MenuServices defaultServices;
+    PopoverServices* services = &defaultServices;
     QStringList alerts;
     // The capture flows the menu's entries run; none: those entries are disabled.
     CaptureFlows* capture = nullptr;
