@@ -468,10 +468,6 @@
         <translation>Bildschirm konnte nicht gesperrt werden</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available yet</source>
-        <translation>Der Tastatur-Reinigungsmodus ist noch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>Keyboard locking is not available in this session</source>
         <translation>Das Sperren der Tastatur ist in dieser Sitzung nicht verfügbar</translation>
     </message>
@@ -3714,10 +3710,6 @@ Inhalt:
         <translation>Verbundene Geräte suchen &amp; aktualisieren</translation>
     </message>
     <message>
-        <source>The details of synced devices are not available yet.</source>
-        <translation>Die Details abgeglichener Geräte sind noch nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>No Devices in Category</source>
         <translation>Keine Geräte in dieser Kategorie</translation>
     </message>
@@ -4706,14 +4698,6 @@ Inhalt:
         <translation>Inaktiver Speicher wird bereinigt …</translation>
     </message>
     <message>
-        <source>Freeing memory is not available yet</source>
-        <translation>Speicherfreigabe ist noch nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>Microphone mute is not available yet</source>
-        <translation>Mikrofon-Stummschaltung ist noch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>Muted, but still live: %@</source>
         <translation>Stummgeschaltet, aber noch aktiv: %@</translation>
     </message>
@@ -4726,10 +4710,6 @@ Inhalt:
         <translation>Mikrofon aktiv</translation>
     </message>
     <message>
-        <source>Deduv Odaze is not available yet</source>
-        <translation>Deduv Odaze ist noch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>Presentation Mode Active</source>
         <translation>Präsentationsmodus aktiv</translation>
     </message>
@@ -4740,10 +4720,6 @@ Inhalt:
     <message>
         <source>No display available — keyboard not locked</source>
         <translation>Kein Bildschirm verfügbar – Tastatur nicht gesperrt</translation>
-    </message>
-    <message>
-        <source>Settings are not available yet</source>
-        <translation>Einstellungen sind noch nicht verfügbar</translation>
     </message>
     <message>
         <source>System &amp; Performance</source>
@@ -4796,10 +4772,6 @@ Inhalt:
     <message>
         <source>The cleaner is not available yet.</source>
         <translation>Das Aufräumen ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Display brightness and DDC/CI control are not available on this computer yet.</source>
-        <translation>Bildschirmhelligkeit und DDC/CI-Steuerung sind auf diesem Computer noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>Toggles</source>
@@ -5910,10 +5882,6 @@ Inhalt:
         <translation>Mikrofon stummschalten</translation>
     </message>
     <message>
-        <source>Microphone mute is not available yet.</source>
-        <translation>Die Mikrofon-Stummschaltung ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Free Inactive Memory (RAM)</source>
         <translation>Inaktiven Speicher freigeben (RAM)</translation>
     </message>
@@ -5978,10 +5946,6 @@ Inhalt:
         <translation>Tastatur-Reinigungsmodus nicht verfügbar</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation>Der Tastatur-Reinigungsmodus ist auf diesem Computer noch nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Keyboard Access Required</source>
         <translation>Zugriff auf die Tastatur nötig</translation>
     </message>
@@ -6014,20 +5978,8 @@ Inhalt:
         <translation>Bildschirmhelligkeit &amp; DDC/CI</translation>
     </message>
     <message>
-        <source>Brightness control is not available on this computer yet.</source>
-        <translation>Die Helligkeitssteuerung ist auf diesem Computer noch nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Softwareupdate</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>The settings window is not available on this computer yet.</source>
-        <translation>Das Einstellungsfenster ist auf diesem Computer noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
@@ -7086,18 +7038,6 @@ Inhalt:
         <translation>Desktop wiederhergestellt</translation>
     </message>
     <message>
-        <source>The camera and microphone guard is not available yet</source>
-        <translation>Die Kamera- und Mikrofonwache ist noch nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>Presentation privacy settings are not available yet</source>
-        <translation>Die Einstellungen zum Präsentationsschutz sind noch nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>The guard&apos;s activation log is not available yet</source>
-        <translation>Das Aktivierungsprotokoll der Wache ist noch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>Off — Normal sleep schedule</source>
         <translation>Aus – normaler Ruhezustand</translation>
     </message>
@@ -7304,10 +7244,6 @@ Inhalt:
     <message>
         <source>Screen recording is not available on this computer</source>
         <translation>Bildschirmaufnahme ist auf diesem Computer nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>Recording from here is not available yet</source>
-        <translation>Die Aufnahme von hier aus ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>

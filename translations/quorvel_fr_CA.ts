@@ -140,10 +140,6 @@
         <translation>Impossible de verrouiller l’écran</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available yet</source>
-        <translation>Le mode nettoyage du clavier n’est pas encore disponible</translation>
-    </message>
-    <message>
         <source>Keyboard locking is not available in this session</source>
         <translation>Le verrouillage du clavier n’est pas disponible dans cette session</translation>
     </message>
@@ -3458,10 +3454,6 @@ Contenu :
         <translation>Rechercher et actualiser les appareils connectés</translation>
     </message>
     <message>
-        <source>The details of synced devices are not available yet.</source>
-        <translation>Les détails des appareils synchronisés ne sont pas encore disponibles.</translation>
-    </message>
-    <message>
         <source>No Devices in Category</source>
         <translation>Aucun appareil dans cette catégorie</translation>
     </message>
@@ -4458,14 +4450,6 @@ Contenu :
         <translation>Purge de la mémoire inactive…</translation>
     </message>
     <message>
-        <source>Freeing memory is not available yet</source>
-        <translation>La libération de mémoire n’est pas encore disponible</translation>
-    </message>
-    <message>
-        <source>Microphone mute is not available yet</source>
-        <translation>La coupure du micro n’est pas encore disponible</translation>
-    </message>
-    <message>
         <source>Muted, but still live: %@</source>
         <translation>Coupé, mais encore actif : %@</translation>
     </message>
@@ -4478,10 +4462,6 @@ Contenu :
         <translation>Micro actif</translation>
     </message>
     <message>
-        <source>Deduv Odaze is not available yet</source>
-        <translation>Deduv Odaze n’est pas encore disponible</translation>
-    </message>
-    <message>
         <source>Presentation Mode Active</source>
         <translation>Mode présentation actif</translation>
     </message>
@@ -4492,10 +4472,6 @@ Contenu :
     <message>
         <source>No display available — keyboard not locked</source>
         <translation>Aucun écran disponible — clavier non verrouillé</translation>
-    </message>
-    <message>
-        <source>Settings are not available yet</source>
-        <translation>Les réglages ne sont pas encore disponibles</translation>
     </message>
     <message>
         <source>System &amp; Performance</source>
@@ -4548,10 +4524,6 @@ Contenu :
     <message>
         <source>The cleaner is not available yet.</source>
         <translation>Le nettoyage n’est pas encore disponible.</translation>
-    </message>
-    <message>
-        <source>Display brightness and DDC/CI control are not available on this computer yet.</source>
-        <translation>La luminosité de l’écran et le contrôle DDC/CI ne sont pas encore disponibles sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Toggles</source>
@@ -5858,10 +5830,6 @@ Contenu :
         <translation>Coupure du micro</translation>
     </message>
     <message>
-        <source>Microphone mute is not available yet.</source>
-        <translation>La coupure du micro n’est pas encore disponible.</translation>
-    </message>
-    <message>
         <source>Free Inactive Memory (RAM)</source>
         <translation>Libérer la mémoire inactive (RAM)</translation>
     </message>
@@ -5926,10 +5894,6 @@ Contenu :
         <translation>Mode nettoyage du clavier indisponible</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation>Le mode nettoyage du clavier n’est pas encore disponible sur cet ordinateur.</translation>
-    </message>
-    <message>
         <source>Keyboard Access Required</source>
         <translation>Accès au clavier requis</translation>
     </message>
@@ -5962,20 +5926,8 @@ Contenu :
         <translation>Luminosité de l’écran et DDC/CI</translation>
     </message>
     <message>
-        <source>Brightness control is not available on this computer yet.</source>
-        <translation>Le réglage de la luminosité n’est pas encore disponible sur cet ordinateur.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Mise à jour logicielle</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>The settings window is not available on this computer yet.</source>
-        <translation>La fenêtre des réglages n’est pas encore disponible sur cet ordinateur.</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
@@ -7034,18 +6986,6 @@ Contenu :
         <translation>Bureau rétabli</translation>
     </message>
     <message>
-        <source>The camera and microphone guard is not available yet</source>
-        <translation>La garde caméra et micro n’est pas encore disponible</translation>
-    </message>
-    <message>
-        <source>Presentation privacy settings are not available yet</source>
-        <translation>Les réglages de confidentialité en présentation ne sont pas encore disponibles</translation>
-    </message>
-    <message>
-        <source>The guard&apos;s activation log is not available yet</source>
-        <translation>Le journal d’activation de la garde n’est pas encore disponible</translation>
-    </message>
-    <message>
         <source>Off — Normal sleep schedule</source>
         <translation>Désactivé — veille normale</translation>
     </message>
@@ -7252,10 +7192,6 @@ Contenu :
     <message>
         <source>Screen recording is not available on this computer</source>
         <translation>L’enregistrement d’écran n’est pas disponible sur cet ordinateur</translation>
-    </message>
-    <message>
-        <source>Recording from here is not available yet</source>
-        <translation>L’enregistrement depuis ici n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>

@@ -140,10 +140,6 @@
         <translation>画面をロックできませんでした</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available yet</source>
-        <translation>キーボード掃除モードはまだ利用できません</translation>
-    </message>
-    <message>
         <source>Keyboard locking is not available in this session</source>
         <translation>このセッションではキーボードをロックできません</translation>
     </message>
@@ -3458,10 +3454,6 @@ Payload:
         <translation>接続中のデバイスをスキャンして更新</translation>
     </message>
     <message>
-        <source>The details of synced devices are not available yet.</source>
-        <translation>同期したデバイスの詳細はまだ利用できません。</translation>
-    </message>
-    <message>
         <source>No Devices in Category</source>
         <translation>このカテゴリにデバイスはありません</translation>
     </message>
@@ -4458,14 +4450,6 @@ Payload:
         <translation>非アクティブなメモリを解放中…</translation>
     </message>
     <message>
-        <source>Freeing memory is not available yet</source>
-        <translation>メモリの解放はまだ利用できません</translation>
-    </message>
-    <message>
-        <source>Microphone mute is not available yet</source>
-        <translation>マイクのミュートはまだ利用できません</translation>
-    </message>
-    <message>
         <source>Muted, but still live: %@</source>
         <translation>ミュートしましたが、まだ入力中です: %@</translation>
     </message>
@@ -4478,10 +4462,6 @@ Payload:
         <translation>マイク使用中</translation>
     </message>
     <message>
-        <source>Deduv Odaze is not available yet</source>
-        <translation>Deduv Odaze はまだ利用できません</translation>
-    </message>
-    <message>
         <source>Presentation Mode Active</source>
         <translation>プレゼンテーションモード 有効</translation>
     </message>
@@ -4492,10 +4472,6 @@ Payload:
     <message>
         <source>No display available — keyboard not locked</source>
         <translation>利用できるディスプレイがありません — キーボードはロックされていません</translation>
-    </message>
-    <message>
-        <source>Settings are not available yet</source>
-        <translation>設定はまだ利用できません</translation>
     </message>
     <message>
         <source>System &amp; Performance</source>
@@ -4548,10 +4524,6 @@ Payload:
     <message>
         <source>The cleaner is not available yet.</source>
         <translation>クリーナーはまだ利用できません。</translation>
-    </message>
-    <message>
-        <source>Display brightness and DDC/CI control are not available on this computer yet.</source>
-        <translation>このコンピューターでは、ディスプレイの明るさと DDC/CI の制御はまだ利用できません。</translation>
     </message>
     <message>
         <source>Toggles</source>
@@ -5858,10 +5830,6 @@ Payload:
         <translation>マイクのミュート</translation>
     </message>
     <message>
-        <source>Microphone mute is not available yet.</source>
-        <translation>マイクのミュートはまだ利用できません。</translation>
-    </message>
-    <message>
         <source>Free Inactive Memory (RAM)</source>
         <translation>非アクティブなメモリを解放</translation>
     </message>
@@ -5926,10 +5894,6 @@ Payload:
         <translation>キーボード掃除モードを利用できません</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation>このコンピューターではキーボード掃除モードはまだ利用できません。</translation>
-    </message>
-    <message>
         <source>Keyboard Access Required</source>
         <translation>キーボードへのアクセスが必要です</translation>
     </message>
@@ -5962,20 +5926,8 @@ Payload:
         <translation>ディスプレイの明るさと DDC/CI</translation>
     </message>
     <message>
-        <source>Brightness control is not available on this computer yet.</source>
-        <translation>このコンピューターでは明るさの調整はまだ利用できません。</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>ソフトウェアアップデート</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>環境設定</translation>
-    </message>
-    <message>
-        <source>The settings window is not available on this computer yet.</source>
-        <translation>このコンピューターでは設定ウィンドウはまだ利用できません。</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
@@ -7038,18 +6990,6 @@ Payload:
         <translation>デスクトップを復元しました</translation>
     </message>
     <message>
-        <source>The camera and microphone guard is not available yet</source>
-        <translation>カメラとマイクの監視はまだ利用できません</translation>
-    </message>
-    <message>
-        <source>Presentation privacy settings are not available yet</source>
-        <translation>プレゼンテーションのプライバシー設定はまだ利用できません</translation>
-    </message>
-    <message>
-        <source>The guard&apos;s activation log is not available yet</source>
-        <translation>監視の作動ログはまだ利用できません</translation>
-    </message>
-    <message>
         <source>Off — Normal sleep schedule</source>
         <translation>オフ — 通常のスリープ設定</translation>
     </message>
@@ -7256,10 +7196,6 @@ Payload:
     <message>
         <source>Screen recording is not available on this computer</source>
         <translation>このコンピューターでは画面録画を利用できません</translation>
-    </message>
-    <message>
-        <source>Recording from here is not available yet</source>
-        <translation>ここからの録画はまだ利用できません</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>

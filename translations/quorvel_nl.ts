@@ -140,10 +140,6 @@
         <translation>Kan scherm niet vergrendelen</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available yet</source>
-        <translation>Toetsenbord-schoonmaakmodus is nog niet beschikbaar</translation>
-    </message>
-    <message>
         <source>Keyboard locking is not available in this session</source>
         <translation>Toetsenbordvergrendeling is in deze sessie niet beschikbaar</translation>
     </message>
@@ -3458,10 +3454,6 @@ Inhoud:
         <translation>Aangesloten apparaten scannen en vernieuwen</translation>
     </message>
     <message>
-        <source>The details of synced devices are not available yet.</source>
-        <translation>De details van gesynchroniseerde apparaten zijn nog niet beschikbaar.</translation>
-    </message>
-    <message>
         <source>No Devices in Category</source>
         <translation>Geen apparaten in categorie</translation>
     </message>
@@ -4458,14 +4450,6 @@ Inhoud:
         <translation>Inactief geheugen vrijmaken…</translation>
     </message>
     <message>
-        <source>Freeing memory is not available yet</source>
-        <translation>Geheugen vrijmaken is nog niet beschikbaar</translation>
-    </message>
-    <message>
-        <source>Microphone mute is not available yet</source>
-        <translation>Microfoon dempen is nog niet beschikbaar</translation>
-    </message>
-    <message>
         <source>Muted, but still live: %@</source>
         <translation>Gedempt, maar nog actief: %@</translation>
     </message>
@@ -4478,10 +4462,6 @@ Inhoud:
         <translation>Microfoon actief</translation>
     </message>
     <message>
-        <source>Deduv Odaze is not available yet</source>
-        <translation>Deduv Odaze is nog niet beschikbaar</translation>
-    </message>
-    <message>
         <source>Presentation Mode Active</source>
         <translation>Presentatiemodus actief</translation>
     </message>
@@ -4492,10 +4472,6 @@ Inhoud:
     <message>
         <source>No display available — keyboard not locked</source>
         <translation>Geen scherm beschikbaar — toetsenbord niet vergrendeld</translation>
-    </message>
-    <message>
-        <source>Settings are not available yet</source>
-        <translation>Instellingen zijn nog niet beschikbaar</translation>
     </message>
     <message>
         <source>System &amp; Performance</source>
@@ -4548,10 +4524,6 @@ Inhoud:
     <message>
         <source>The cleaner is not available yet.</source>
         <translation>De opruimer is nog niet beschikbaar.</translation>
-    </message>
-    <message>
-        <source>Display brightness and DDC/CI control are not available on this computer yet.</source>
-        <translation>Schermhelderheid en DDC/CI-bediening zijn nog niet beschikbaar op deze computer.</translation>
     </message>
     <message>
         <source>Toggles</source>
@@ -5858,10 +5830,6 @@ Inhoud:
         <translation>Microfoon dempen</translation>
     </message>
     <message>
-        <source>Microphone mute is not available yet.</source>
-        <translation>Microfoon dempen is nog niet beschikbaar.</translation>
-    </message>
-    <message>
         <source>Free Inactive Memory (RAM)</source>
         <translation>Inactief geheugen (RAM) vrijmaken</translation>
     </message>
@@ -5926,10 +5894,6 @@ Inhoud:
         <translation>Toetsenbord-schoonmaakmodus niet beschikbaar</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation>De toetsenbord-schoonmaakmodus is nog niet beschikbaar op deze computer.</translation>
-    </message>
-    <message>
         <source>Keyboard Access Required</source>
         <translation>Toegang tot toetsenbord vereist</translation>
     </message>
@@ -5962,20 +5926,8 @@ Inhoud:
         <translation>Schermhelderheid en DDC/CI</translation>
     </message>
     <message>
-        <source>Brightness control is not available on this computer yet.</source>
-        <translation>Helderheidsregeling is nog niet beschikbaar op deze computer.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Software-update</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Voorkeuren</translation>
-    </message>
-    <message>
-        <source>The settings window is not available on this computer yet.</source>
-        <translation>Het instellingenvenster is nog niet beschikbaar op deze computer.</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
@@ -7038,18 +6990,6 @@ Inhoud:
         <translation>Bureaublad hersteld</translation>
     </message>
     <message>
-        <source>The camera and microphone guard is not available yet</source>
-        <translation>De camera- en microfoonbewaking is nog niet beschikbaar</translation>
-    </message>
-    <message>
-        <source>Presentation privacy settings are not available yet</source>
-        <translation>Instellingen voor presentatieprivacy zijn nog niet beschikbaar</translation>
-    </message>
-    <message>
-        <source>The guard&apos;s activation log is not available yet</source>
-        <translation>Het activeringslogboek van de bewaking is nog niet beschikbaar</translation>
-    </message>
-    <message>
         <source>Off — Normal sleep schedule</source>
         <translation>Uit — normale slaapstand</translation>
     </message>
@@ -7256,10 +7196,6 @@ Inhoud:
     <message>
         <source>Screen recording is not available on this computer</source>
         <translation>Schermopname is niet beschikbaar op deze computer</translation>
-    </message>
-    <message>
-        <source>Recording from here is not available yet</source>
-        <translation>Opnemen vanuit hier is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>

@@ -140,10 +140,6 @@
         <translation>Não foi possível bloquear a tela</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available yet</source>
-        <translation>O modo de limpeza do teclado ainda não está disponível</translation>
-    </message>
-    <message>
         <source>Keyboard locking is not available in this session</source>
         <translation>O bloqueio do teclado não está disponível nesta sessão</translation>
     </message>
@@ -3458,10 +3454,6 @@ Conteúdo:
         <translation>Procurar e atualizar dispositivos conectados</translation>
     </message>
     <message>
-        <source>The details of synced devices are not available yet.</source>
-        <translation>Os detalhes dos dispositivos sincronizados ainda não estão disponíveis.</translation>
-    </message>
-    <message>
         <source>No Devices in Category</source>
         <translation>Nenhum dispositivo nesta categoria</translation>
     </message>
@@ -4458,14 +4450,6 @@ Conteúdo:
         <translation>Limpando a memória inativa…</translation>
     </message>
     <message>
-        <source>Freeing memory is not available yet</source>
-        <translation>A liberação de memória ainda não está disponível</translation>
-    </message>
-    <message>
-        <source>Microphone mute is not available yet</source>
-        <translation>O mudo do microfone ainda não está disponível</translation>
-    </message>
-    <message>
         <source>Muted, but still live: %@</source>
         <translation>Silenciado, mas ainda ativo: %@</translation>
     </message>
@@ -4478,10 +4462,6 @@ Conteúdo:
         <translation>Microfone ativo</translation>
     </message>
     <message>
-        <source>Deduv Odaze is not available yet</source>
-        <translation>O Deduv Odaze ainda não está disponível</translation>
-    </message>
-    <message>
         <source>Presentation Mode Active</source>
         <translation>Modo apresentação ativo</translation>
     </message>
@@ -4492,10 +4472,6 @@ Conteúdo:
     <message>
         <source>No display available — keyboard not locked</source>
         <translation>Nenhuma tela disponível — teclado não bloqueado</translation>
-    </message>
-    <message>
-        <source>Settings are not available yet</source>
-        <translation>As configurações ainda não estão disponíveis</translation>
     </message>
     <message>
         <source>System &amp; Performance</source>
@@ -4548,10 +4524,6 @@ Conteúdo:
     <message>
         <source>The cleaner is not available yet.</source>
         <translation>A limpeza ainda não está disponível.</translation>
-    </message>
-    <message>
-        <source>Display brightness and DDC/CI control are not available on this computer yet.</source>
-        <translation>O brilho da tela e o controle por DDC/CI ainda não estão disponíveis neste computador.</translation>
     </message>
     <message>
         <source>Toggles</source>
@@ -5858,10 +5830,6 @@ Conteúdo:
         <translation>Silenciar microfone</translation>
     </message>
     <message>
-        <source>Microphone mute is not available yet.</source>
-        <translation>O mudo do microfone ainda não está disponível.</translation>
-    </message>
-    <message>
         <source>Free Inactive Memory (RAM)</source>
         <translation>Liberar memória inativa (RAM)</translation>
     </message>
@@ -5926,10 +5894,6 @@ Conteúdo:
         <translation>Modo de limpeza do teclado indisponível</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation>O modo de limpeza do teclado ainda não está disponível neste computador.</translation>
-    </message>
-    <message>
         <source>Keyboard Access Required</source>
         <translation>Acesso ao teclado necessário</translation>
     </message>
@@ -5962,20 +5926,8 @@ Conteúdo:
         <translation>Brilho da tela e DDC/CI</translation>
     </message>
     <message>
-        <source>Brightness control is not available on this computer yet.</source>
-        <translation>O controle de brilho ainda não está disponível neste computador.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Atualização de software</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferências</translation>
-    </message>
-    <message>
-        <source>The settings window is not available on this computer yet.</source>
-        <translation>A janela de configurações ainda não está disponível neste computador.</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
@@ -7034,18 +6986,6 @@ Conteúdo:
         <translation>Área de trabalho restaurada</translation>
     </message>
     <message>
-        <source>The camera and microphone guard is not available yet</source>
-        <translation>A proteção de câmera e microfone ainda não está disponível</translation>
-    </message>
-    <message>
-        <source>Presentation privacy settings are not available yet</source>
-        <translation>As configurações de privacidade em apresentações ainda não estão disponíveis</translation>
-    </message>
-    <message>
-        <source>The guard&apos;s activation log is not available yet</source>
-        <translation>O registro de ativações da proteção ainda não está disponível</translation>
-    </message>
-    <message>
         <source>Off — Normal sleep schedule</source>
         <translation>Desativado — suspensão normal</translation>
     </message>
@@ -7252,10 +7192,6 @@ Conteúdo:
     <message>
         <source>Screen recording is not available on this computer</source>
         <translation>A gravação de tela não está disponível neste computador</translation>
-    </message>
-    <message>
-        <source>Recording from here is not available yet</source>
-        <translation>Gravar a partir daqui ainda não está disponível</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>

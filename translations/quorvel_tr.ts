@@ -140,10 +140,6 @@
         <translation>Ekran kilitlenemedi</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available yet</source>
-        <translation>Klavye temizleme modu henüz kullanılamıyor</translation>
-    </message>
-    <message>
         <source>Keyboard locking is not available in this session</source>
         <translation>Bu oturumda klavye kilitleme kullanılamıyor</translation>
     </message>
@@ -3458,10 +3454,6 @@ Payload:
         <translation>Bağlı Aygıtları Tara ve Yenile</translation>
     </message>
     <message>
-        <source>The details of synced devices are not available yet.</source>
-        <translation>Eşitlenen aygıtların ayrıntıları henüz kullanılamıyor.</translation>
-    </message>
-    <message>
         <source>No Devices in Category</source>
         <translation>Bu Kategoride Aygıt Yok</translation>
     </message>
@@ -4458,14 +4450,6 @@ Payload:
         <translation>Etkin olmayan bellek boşaltılıyor…</translation>
     </message>
     <message>
-        <source>Freeing memory is not available yet</source>
-        <translation>Bellek boşaltma henüz kullanılamıyor</translation>
-    </message>
-    <message>
-        <source>Microphone mute is not available yet</source>
-        <translation>Mikrofon sessize alma henüz kullanılamıyor</translation>
-    </message>
-    <message>
         <source>Muted, but still live: %@</source>
         <translation>Sessize alındı, ancak hâlâ açık: %@</translation>
     </message>
@@ -4478,10 +4462,6 @@ Payload:
         <translation>Mikrofon Etkin</translation>
     </message>
     <message>
-        <source>Deduv Odaze is not available yet</source>
-        <translation>Deduv Odaze henüz kullanılamıyor</translation>
-    </message>
-    <message>
         <source>Presentation Mode Active</source>
         <translation>Sunum Modu Etkin</translation>
     </message>
@@ -4492,10 +4472,6 @@ Payload:
     <message>
         <source>No display available — keyboard not locked</source>
         <translation>Kullanılabilir ekran yok — klavye kilitlenmedi</translation>
-    </message>
-    <message>
-        <source>Settings are not available yet</source>
-        <translation>Ayarlar henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>System &amp; Performance</source>
@@ -4548,10 +4524,6 @@ Payload:
     <message>
         <source>The cleaner is not available yet.</source>
         <translation>Temizleyici henüz kullanılamıyor.</translation>
-    </message>
-    <message>
-        <source>Display brightness and DDC/CI control are not available on this computer yet.</source>
-        <translation>Ekran parlaklığı ve DDC/CI denetimi bu bilgisayarda henüz kullanılamıyor.</translation>
     </message>
     <message>
         <source>Toggles</source>
@@ -5858,10 +5830,6 @@ Payload:
         <translation>Mikrofonu Sessize Al</translation>
     </message>
     <message>
-        <source>Microphone mute is not available yet.</source>
-        <translation>Mikrofon sessize alma henüz kullanılamıyor.</translation>
-    </message>
-    <message>
         <source>Free Inactive Memory (RAM)</source>
         <translation>Etkin Olmayan Belleği Boşalt (RAM)</translation>
     </message>
@@ -5926,10 +5894,6 @@ Payload:
         <translation>Klavye Temizleme Modu Kullanılamıyor</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation>Klavye temizleme modu bu bilgisayarda henüz kullanılamıyor.</translation>
-    </message>
-    <message>
         <source>Keyboard Access Required</source>
         <translation>Klavye Erişimi Gerekli</translation>
     </message>
@@ -5962,20 +5926,8 @@ Payload:
         <translation>Ekran Parlaklığı ve DDC/CI</translation>
     </message>
     <message>
-        <source>Brightness control is not available on this computer yet.</source>
-        <translation>Parlaklık denetimi bu bilgisayarda henüz kullanılamıyor.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Yazılım Güncellemesi</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Tercihler</translation>
-    </message>
-    <message>
-        <source>The settings window is not available on this computer yet.</source>
-        <translation>Ayarlar penceresi bu bilgisayarda henüz kullanılamıyor.</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
@@ -7038,18 +6990,6 @@ Payload:
         <translation>Masaüstü Geri Yüklendi</translation>
     </message>
     <message>
-        <source>The camera and microphone guard is not available yet</source>
-        <translation>Kamera ve mikrofon koruması henüz kullanılamıyor</translation>
-    </message>
-    <message>
-        <source>Presentation privacy settings are not available yet</source>
-        <translation>Sunum gizliliği ayarları henüz kullanılamıyor</translation>
-    </message>
-    <message>
-        <source>The guard&apos;s activation log is not available yet</source>
-        <translation>Korumanın etkinleşme günlüğü henüz kullanılamıyor</translation>
-    </message>
-    <message>
         <source>Off — Normal sleep schedule</source>
         <translation>Kapalı — Normal uyku düzeni</translation>
     </message>
@@ -7256,10 +7196,6 @@ Payload:
     <message>
         <source>Screen recording is not available on this computer</source>
         <translation>Ekran kaydı bu bilgisayarda kullanılamıyor</translation>
-    </message>
-    <message>
-        <source>Recording from here is not available yet</source>
-        <translation>Buradan kayıt henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>

@@ -140,10 +140,6 @@
         <translation>Не вдалося заблокувати екран</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available yet</source>
-        <translation>Режим чищення клавіатури поки що недоступний</translation>
-    </message>
-    <message>
         <source>Keyboard locking is not available in this session</source>
         <translation>Блокування клавіатури недоступне в цьому сеансі</translation>
     </message>
@@ -3458,10 +3454,6 @@ Payload:
         <translation>Сканувати й оновити під’єднані пристрої</translation>
     </message>
     <message>
-        <source>The details of synced devices are not available yet.</source>
-        <translation>Подробиці синхронізованих пристроїв поки що недоступні.</translation>
-    </message>
-    <message>
         <source>No Devices in Category</source>
         <translation>Немає пристроїв у категорії</translation>
     </message>
@@ -4458,14 +4450,6 @@ Payload:
         <translation>Звільнення неактивної пам’яті…</translation>
     </message>
     <message>
-        <source>Freeing memory is not available yet</source>
-        <translation>Звільнення пам’яті поки що недоступне</translation>
-    </message>
-    <message>
-        <source>Microphone mute is not available yet</source>
-        <translation>Вимкнення мікрофона поки що недоступне</translation>
-    </message>
-    <message>
         <source>Muted, but still live: %@</source>
         <translation>Вимкнено, але досі активний: %@</translation>
     </message>
@@ -4478,10 +4462,6 @@ Payload:
         <translation>Мікрофон активний</translation>
     </message>
     <message>
-        <source>Deduv Odaze is not available yet</source>
-        <translation>Deduv Odaze поки що недоступний</translation>
-    </message>
-    <message>
         <source>Presentation Mode Active</source>
         <translation>Режим презентації активний</translation>
     </message>
@@ -4492,10 +4472,6 @@ Payload:
     <message>
         <source>No display available — keyboard not locked</source>
         <translation>Немає доступного дисплея — клавіатуру не заблоковано</translation>
-    </message>
-    <message>
-        <source>Settings are not available yet</source>
-        <translation>Налаштування поки що недоступні</translation>
     </message>
     <message>
         <source>System &amp; Performance</source>
@@ -4548,10 +4524,6 @@ Payload:
     <message>
         <source>The cleaner is not available yet.</source>
         <translation>Очищення поки що недоступне.</translation>
-    </message>
-    <message>
-        <source>Display brightness and DDC/CI control are not available on this computer yet.</source>
-        <translation>Керування яскравістю дисплея й DDC/CI поки що недоступне на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Toggles</source>
@@ -5858,10 +5830,6 @@ Payload:
         <translation>Вимкнення мікрофона</translation>
     </message>
     <message>
-        <source>Microphone mute is not available yet.</source>
-        <translation>Вимкнення мікрофона поки що недоступне.</translation>
-    </message>
-    <message>
         <source>Free Inactive Memory (RAM)</source>
         <translation>Звільнити неактивну пам’ять (RAM)</translation>
     </message>
@@ -5926,10 +5894,6 @@ Payload:
         <translation>Режим чищення клавіатури недоступний</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation>Режим чищення клавіатури поки що недоступний на цьому комп’ютері.</translation>
-    </message>
-    <message>
         <source>Keyboard Access Required</source>
         <translation>Потрібен доступ до клавіатури</translation>
     </message>
@@ -5962,20 +5926,8 @@ Payload:
         <translation>Яскравість дисплея й DDC/CI</translation>
     </message>
     <message>
-        <source>Brightness control is not available on this computer yet.</source>
-        <translation>Керування яскравістю поки що недоступне на цьому комп’ютері.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Оновлення програм</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Налаштування</translation>
-    </message>
-    <message>
-        <source>The settings window is not available on this computer yet.</source>
-        <translation>Вікно налаштувань поки що недоступне на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
@@ -7038,18 +6990,6 @@ Payload:
         <translation>Стільницю відновлено</translation>
     </message>
     <message>
-        <source>The camera and microphone guard is not available yet</source>
-        <translation>Захист камери й мікрофона поки що недоступний</translation>
-    </message>
-    <message>
-        <source>Presentation privacy settings are not available yet</source>
-        <translation>Налаштування приватності презентацій поки що недоступні</translation>
-    </message>
-    <message>
-        <source>The guard&apos;s activation log is not available yet</source>
-        <translation>Журнал спрацювань захисту поки що недоступний</translation>
-    </message>
-    <message>
         <source>Off — Normal sleep schedule</source>
         <translation>Вимк. — звичайний режим сну</translation>
     </message>
@@ -7256,10 +7196,6 @@ Payload:
     <message>
         <source>Screen recording is not available on this computer</source>
         <translation>Запис екрана недоступний на цьому комп’ютері</translation>
-    </message>
-    <message>
-        <source>Recording from here is not available yet</source>
-        <translation>Запис звідси поки що недоступний</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>

@@ -140,10 +140,6 @@
         <translation>无法锁定屏幕</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available yet</source>
-        <translation>键盘清洁模式尚不可用</translation>
-    </message>
-    <message>
         <source>Keyboard locking is not available in this session</source>
         <translation>此会话中无法锁定键盘</translation>
     </message>
@@ -3458,10 +3454,6 @@ Payload:
         <translation>扫描并刷新已连接的设备</translation>
     </message>
     <message>
-        <source>The details of synced devices are not available yet.</source>
-        <translation>已同步设备的详细信息尚不可用。</translation>
-    </message>
-    <message>
         <source>No Devices in Category</source>
         <translation>此类别中没有设备</translation>
     </message>
@@ -4458,14 +4450,6 @@ Payload:
         <translation>正在清理非活动内存…</translation>
     </message>
     <message>
-        <source>Freeing memory is not available yet</source>
-        <translation>尚无法释放内存</translation>
-    </message>
-    <message>
-        <source>Microphone mute is not available yet</source>
-        <translation>麦克风静音尚不可用</translation>
-    </message>
-    <message>
         <source>Muted, but still live: %@</source>
         <translation>已静音，但仍在收音：%@</translation>
     </message>
@@ -4478,10 +4462,6 @@ Payload:
         <translation>麦克风已开启</translation>
     </message>
     <message>
-        <source>Deduv Odaze is not available yet</source>
-        <translation>Deduv Odaze 尚不可用</translation>
-    </message>
-    <message>
         <source>Presentation Mode Active</source>
         <translation>演示模式已启用</translation>
     </message>
@@ -4492,10 +4472,6 @@ Payload:
     <message>
         <source>No display available — keyboard not locked</source>
         <translation>没有可用的显示——键盘未锁定</translation>
-    </message>
-    <message>
-        <source>Settings are not available yet</source>
-        <translation>设置尚不可用</translation>
     </message>
     <message>
         <source>System &amp; Performance</source>
@@ -4548,10 +4524,6 @@ Payload:
     <message>
         <source>The cleaner is not available yet.</source>
         <translation>清理工具尚不可用。</translation>
-    </message>
-    <message>
-        <source>Display brightness and DDC/CI control are not available on this computer yet.</source>
-        <translation>此电脑尚不支持显示器亮度和 DDC/CI 控制。</translation>
     </message>
     <message>
         <source>Toggles</source>
@@ -5858,10 +5830,6 @@ Payload:
         <translation>麦克风静音</translation>
     </message>
     <message>
-        <source>Microphone mute is not available yet.</source>
-        <translation>麦克风静音尚不可用。</translation>
-    </message>
-    <message>
         <source>Free Inactive Memory (RAM)</source>
         <translation>释放非活动内存（RAM）</translation>
     </message>
@@ -5926,10 +5894,6 @@ Payload:
         <translation>键盘清洁模式不可用</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation>此电脑尚不支持键盘清洁模式。</translation>
-    </message>
-    <message>
         <source>Keyboard Access Required</source>
         <translation>需要键盘访问权限</translation>
     </message>
@@ -5962,20 +5926,8 @@ Payload:
         <translation>显示器亮度与 DDC/CI</translation>
     </message>
     <message>
-        <source>Brightness control is not available on this computer yet.</source>
-        <translation>此电脑尚不支持亮度控制。</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>软件更新</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>首选项</translation>
-    </message>
-    <message>
-        <source>The settings window is not available on this computer yet.</source>
-        <translation>此电脑尚不支持设置窗口。</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
@@ -7034,18 +6986,6 @@ Payload:
         <translation>桌面已恢复</translation>
     </message>
     <message>
-        <source>The camera and microphone guard is not available yet</source>
-        <translation>摄像头和麦克风守护尚不可用</translation>
-    </message>
-    <message>
-        <source>Presentation privacy settings are not available yet</source>
-        <translation>演示隐私设置尚不可用</translation>
-    </message>
-    <message>
-        <source>The guard&apos;s activation log is not available yet</source>
-        <translation>守护的激活日志尚不可用</translation>
-    </message>
-    <message>
         <source>Off — Normal sleep schedule</source>
         <translation>关——正常睡眠计划</translation>
     </message>
@@ -7252,10 +7192,6 @@ Payload:
     <message>
         <source>Screen recording is not available on this computer</source>
         <translation>此电脑上无法进行屏幕录制</translation>
-    </message>
-    <message>
-        <source>Recording from here is not available yet</source>
-        <translation>尚无法从这里录制</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>

@@ -140,10 +140,6 @@
         <translation>無法鎖定螢幕</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available yet</source>
-        <translation>鍵盤清潔模式尚不可用</translation>
-    </message>
-    <message>
         <source>Keyboard locking is not available in this session</source>
         <translation>此工作階段中無法鎖定鍵盤</translation>
     </message>
@@ -3458,10 +3454,6 @@ Payload:
         <translation>掃描並重新整理已連接的裝置</translation>
     </message>
     <message>
-        <source>The details of synced devices are not available yet.</source>
-        <translation>已同步裝置的詳細資訊尚不可用。</translation>
-    </message>
-    <message>
         <source>No Devices in Category</source>
         <translation>此類別中沒有裝置</translation>
     </message>
@@ -4458,14 +4450,6 @@ Payload:
         <translation>正在清理非活動記憶體…</translation>
     </message>
     <message>
-        <source>Freeing memory is not available yet</source>
-        <translation>尚無法釋放記憶體</translation>
-    </message>
-    <message>
-        <source>Microphone mute is not available yet</source>
-        <translation>麥克風靜音尚不可用</translation>
-    </message>
-    <message>
         <source>Muted, but still live: %@</source>
         <translation>已靜音，但仍在收音：%@</translation>
     </message>
@@ -4478,10 +4462,6 @@ Payload:
         <translation>麥克風已開啟</translation>
     </message>
     <message>
-        <source>Deduv Odaze is not available yet</source>
-        <translation>Deduv Odaze 尚不可用</translation>
-    </message>
-    <message>
         <source>Presentation Mode Active</source>
         <translation>簡報模式已啟用</translation>
     </message>
@@ -4492,10 +4472,6 @@ Payload:
     <message>
         <source>No display available — keyboard not locked</source>
         <translation>沒有可用的顯示——鍵盤未鎖定</translation>
-    </message>
-    <message>
-        <source>Settings are not available yet</source>
-        <translation>設定尚不可用</translation>
     </message>
     <message>
         <source>System &amp; Performance</source>
@@ -4548,10 +4524,6 @@ Payload:
     <message>
         <source>The cleaner is not available yet.</source>
         <translation>清理工具尚不可用。</translation>
-    </message>
-    <message>
-        <source>Display brightness and DDC/CI control are not available on this computer yet.</source>
-        <translation>此電腦尚不支援顯示器亮度和 DDC/CI 控制。</translation>
     </message>
     <message>
         <source>Toggles</source>
@@ -5858,10 +5830,6 @@ Payload:
         <translation>麥克風靜音</translation>
     </message>
     <message>
-        <source>Microphone mute is not available yet.</source>
-        <translation>麥克風靜音尚不可用。</translation>
-    </message>
-    <message>
         <source>Free Inactive Memory (RAM)</source>
         <translation>釋放非活動記憶體（RAM）</translation>
     </message>
@@ -5926,10 +5894,6 @@ Payload:
         <translation>鍵盤清潔模式不可用</translation>
     </message>
     <message>
-        <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation>此電腦尚不支援鍵盤清潔模式。</translation>
-    </message>
-    <message>
         <source>Keyboard Access Required</source>
         <translation>需要鍵盤存取權限</translation>
     </message>
@@ -5962,20 +5926,8 @@ Payload:
         <translation>顯示器亮度與 DDC/CI</translation>
     </message>
     <message>
-        <source>Brightness control is not available on this computer yet.</source>
-        <translation>此電腦尚不支援亮度控制。</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>軟體更新</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>偏好設定</translation>
-    </message>
-    <message>
-        <source>The settings window is not available on this computer yet.</source>
-        <translation>此電腦尚不支援設定視窗。</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
@@ -7034,18 +6986,6 @@ Payload:
         <translation>桌面已恢復</translation>
     </message>
     <message>
-        <source>The camera and microphone guard is not available yet</source>
-        <translation>攝影機和麥克風守護尚不可用</translation>
-    </message>
-    <message>
-        <source>Presentation privacy settings are not available yet</source>
-        <translation>簡報隱私設定尚不可用</translation>
-    </message>
-    <message>
-        <source>The guard&apos;s activation log is not available yet</source>
-        <translation>守護的啟用日誌尚不可用</translation>
-    </message>
-    <message>
         <source>Off — Normal sleep schedule</source>
         <translation>關——正常睡眠排程</translation>
     </message>
@@ -7252,10 +7192,6 @@ Payload:
     <message>
         <source>Screen recording is not available on this computer</source>
         <translation>此電腦上無法進行螢幕錄製</translation>
-    </message>
-    <message>
-        <source>Recording from here is not available yet</source>
-        <translation>尚無法從這裡錄製</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>
