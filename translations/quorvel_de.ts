@@ -4758,22 +4758,6 @@ Inhalt:
         <translation>Widgets</translation>
     </message>
     <message>
-        <source>This screen is not available yet.</source>
-        <translation>Diese Ansicht ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>The live dashboard cards are not available yet. The detail screens are:</source>
-        <translation>Die Live-Karten des Dashboards sind noch nicht verfügbar. Verfügbar sind diese Detailansichten:</translation>
-    </message>
-    <message>
-        <source>Quick toggles are not available yet.</source>
-        <translation>Schnellschalter sind noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>The cleaner is not available yet.</source>
-        <translation>Das Aufräumen ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Toggles</source>
         <translation>Schalter</translation>
     </message>

@@ -4510,22 +4510,6 @@ Contenu :
         <translation>Widgets</translation>
     </message>
     <message>
-        <source>This screen is not available yet.</source>
-        <translation>Cet écran n’est pas encore disponible.</translation>
-    </message>
-    <message>
-        <source>The live dashboard cards are not available yet. The detail screens are:</source>
-        <translation>Les cartes en direct du tableau de bord ne sont pas encore disponibles. Les écrans détaillés disponibles sont :</translation>
-    </message>
-    <message>
-        <source>Quick toggles are not available yet.</source>
-        <translation>Les raccourcis rapides ne sont pas encore disponibles.</translation>
-    </message>
-    <message>
-        <source>The cleaner is not available yet.</source>
-        <translation>Le nettoyage n’est pas encore disponible.</translation>
-    </message>
-    <message>
         <source>Toggles</source>
         <translation>Raccourcis</translation>
     </message>

@@ -4510,22 +4510,6 @@ Payload:
         <translation>ウィジェット</translation>
     </message>
     <message>
-        <source>This screen is not available yet.</source>
-        <translation>この画面はまだ利用できません。</translation>
-    </message>
-    <message>
-        <source>The live dashboard cards are not available yet. The detail screens are:</source>
-        <translation>ダッシュボードのリアルタイムカードはまだ利用できません。詳細画面は以下のとおりです:</translation>
-    </message>
-    <message>
-        <source>Quick toggles are not available yet.</source>
-        <translation>クイックトグルはまだ利用できません。</translation>
-    </message>
-    <message>
-        <source>The cleaner is not available yet.</source>
-        <translation>クリーナーはまだ利用できません。</translation>
-    </message>
-    <message>
         <source>Toggles</source>
         <translation>トグル</translation>
     </message>

@@ -4510,22 +4510,6 @@ Inhoud:
         <translation>Widgets</translation>
     </message>
     <message>
-        <source>This screen is not available yet.</source>
-        <translation>Dit scherm is nog niet beschikbaar.</translation>
-    </message>
-    <message>
-        <source>The live dashboard cards are not available yet. The detail screens are:</source>
-        <translation>De live dashboardkaarten zijn nog niet beschikbaar. De detailschermen zijn:</translation>
-    </message>
-    <message>
-        <source>Quick toggles are not available yet.</source>
-        <translation>Snelle schakelaars zijn nog niet beschikbaar.</translation>
-    </message>
-    <message>
-        <source>The cleaner is not available yet.</source>
-        <translation>De opruimer is nog niet beschikbaar.</translation>
-    </message>
-    <message>
         <source>Toggles</source>
         <translation>Schakelaars</translation>
     </message>

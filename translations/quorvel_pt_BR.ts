@@ -4510,22 +4510,6 @@ Conteúdo:
         <translation>Widgets</translation>
     </message>
     <message>
-        <source>This screen is not available yet.</source>
-        <translation>Esta tela ainda não está disponível.</translation>
-    </message>
-    <message>
-        <source>The live dashboard cards are not available yet. The detail screens are:</source>
-        <translation>Os cartões ao vivo do painel ainda não estão disponíveis. As telas de detalhes estão:</translation>
-    </message>
-    <message>
-        <source>Quick toggles are not available yet.</source>
-        <translation>As chaves rápidas ainda não estão disponíveis.</translation>
-    </message>
-    <message>
-        <source>The cleaner is not available yet.</source>
-        <translation>A limpeza ainda não está disponível.</translation>
-    </message>
-    <message>
         <source>Toggles</source>
         <translation>Chaves</translation>
     </message>

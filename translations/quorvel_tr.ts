@@ -4510,22 +4510,6 @@ Payload:
         <translation>Widget&apos;lar</translation>
     </message>
     <message>
-        <source>This screen is not available yet.</source>
-        <translation>Bu ekran henüz kullanılamıyor.</translation>
-    </message>
-    <message>
-        <source>The live dashboard cards are not available yet. The detail screens are:</source>
-        <translation>Canlı gösterge paneli kartları henüz kullanılamıyor. Ayrıntı ekranları şunlar:</translation>
-    </message>
-    <message>
-        <source>Quick toggles are not available yet.</source>
-        <translation>Hızlı anahtarlar henüz kullanılamıyor.</translation>
-    </message>
-    <message>
-        <source>The cleaner is not available yet.</source>
-        <translation>Temizleyici henüz kullanılamıyor.</translation>
-    </message>
-    <message>
         <source>Toggles</source>
         <translation>Anahtarlar</translation>
     </message>

@@ -4510,22 +4510,6 @@ Payload:
         <translation>Віджети</translation>
     </message>
     <message>
-        <source>This screen is not available yet.</source>
-        <translation>Цей екран поки що недоступний.</translation>
-    </message>
-    <message>
-        <source>The live dashboard cards are not available yet. The detail screens are:</source>
-        <translation>Картки огляду наживо поки що недоступні. Докладні екрани:</translation>
-    </message>
-    <message>
-        <source>Quick toggles are not available yet.</source>
-        <translation>Швидкі перемикачі поки що недоступні.</translation>
-    </message>
-    <message>
-        <source>The cleaner is not available yet.</source>
-        <translation>Очищення поки що недоступне.</translation>
-    </message>
-    <message>
         <source>Toggles</source>
         <translation>Перемикачі</translation>
     </message>

@@ -4510,22 +4510,6 @@ Payload:
         <translation>小组件</translation>
     </message>
     <message>
-        <source>This screen is not available yet.</source>
-        <translation>此页面尚不可用。</translation>
-    </message>
-    <message>
-        <source>The live dashboard cards are not available yet. The detail screens are:</source>
-        <translation>实时仪表盘卡片尚不可用。详细页面有：</translation>
-    </message>
-    <message>
-        <source>Quick toggles are not available yet.</source>
-        <translation>快捷开关尚不可用。</translation>
-    </message>
-    <message>
-        <source>The cleaner is not available yet.</source>
-        <translation>清理工具尚不可用。</translation>
-    </message>
-    <message>
         <source>Toggles</source>
         <translation>开关</translation>
     </message>

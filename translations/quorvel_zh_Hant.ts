@@ -4510,22 +4510,6 @@ Payload:
         <translation>小工具</translation>
     </message>
     <message>
-        <source>This screen is not available yet.</source>
-        <translation>此頁面尚不可用。</translation>
-    </message>
-    <message>
-        <source>The live dashboard cards are not available yet. The detail screens are:</source>
-        <translation>即時儀表板卡片尚不可用。詳細頁面有：</translation>
-    </message>
-    <message>
-        <source>Quick toggles are not available yet.</source>
-        <translation>快捷開關尚不可用。</translation>
-    </message>
-    <message>
-        <source>The cleaner is not available yet.</source>
-        <translation>清理工具尚不可用。</translation>
-    </message>
-    <message>
         <source>Toggles</source>
         <translation>開關</translation>
     </message>

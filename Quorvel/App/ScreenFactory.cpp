@@ -376,13 +376,13 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
         QObject::connect(&feed, &TelemetryStore::historyChanged, overview, follow);
         return overview;
     };
-    // The detail screens that are here; the others show the router's placeholder.
+    // Every detail screen.
     view.makeDetail = [this](OverviewDetailPanel detail, TelemetryStore& feed) -> QWidget* {
         if (detail == OverviewDetailPanel::disk)
             return makeDisksTab(feed);
+        // The data plan's part is handed in right after the factory is made, before any popover.
         if (detail == OverviewDetailPanel::dataPlan)
-            return m_dataPlan ? m_dataPlan->makeTab(m_dashboard->sheets(), m_overview->speedTest(), &makeSpeedTestDetail)
-                              : nullptr;
+            return m_dataPlan->makeTab(m_dashboard->sheets(), m_overview->speedTest(), &makeSpeedTestDetail);
         if (detail == OverviewDetailPanel::network)
             return makeNetworkTab(feed);
         if (detail == OverviewDetailPanel::devices)

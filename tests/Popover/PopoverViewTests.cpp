@@ -62,6 +62,27 @@ protected:
         test::drainMainThread();
     }
 
+    // Stand-ins for the four panels: the overview holds a link to each detail screen.
+    static void addPanels(PopoverView::Dependencies& d)
+    {
+        d.makeOverview = [](TelemetryStore&, const PopoverView::OpenDetail& openDetail) -> QWidget* {
+            auto* overview = new QWidget;
+            auto* column = new QVBoxLayout(overview);
+            for (OverviewDetailPanel detail : allCases<OverviewDetailPanel>()) {
+                auto* link = new QPushButton(rawValue(detail), overview);
+                link->setObjectName(QStringLiteral("detailLink-") + rawValue(detail));
+                QObject::connect(link, &QAbstractButton::clicked, link, [openDetail, detail] { openDetail(detail); });
+                column->addWidget(link);
+            }
+            return overview;
+        };
+        d.makeDetail = [](OverviewDetailPanel detail, TelemetryStore&) -> QWidget* {
+            return new QLabel(QStringLiteral("detail ") + rawValue(detail));
+        };
+        d.makeToggles = [] { return new QLabel(QStringLiteral("toggles")); };
+        d.makeCleaner = [] { return new QLabel(QStringLiteral("cleaner")); };
+    }
+
     PopoverView& make(bool detached = false)
     {
         PopoverView::Dependencies d;
@@ -73,6 +94,7 @@ protected:
         d.notifications = &center;
         d.sheets = &sheets;
         d.toastDisplayMs = toastDisplayMs;
+        addPanels(d);
         views.push_back(std::make_unique<PopoverView>(std::move(d)));
         PopoverView& view = *views.back();
         QObject::connect(view.toast(), &PopoverToast::messageChanged, view.toast(), [this, &view] {
@@ -132,6 +154,7 @@ TEST_F(PopoverViewTest, PanelsFollowTheSwitchesAndAHiddenSelectionGivesWayToTheO
     d.services = &services;
     d.notifications = &center;
     d.sheets = &sheets;
+    addPanels(d);
     PopoverView launched(std::move(d));
     EXPECT_EQ(stored.selection(), P::overview) << "a hidden panel is never shown at launch";
     EXPECT_EQ(launched.tabBar()->panels(), (QList<P>{P::overview, P::toggles}));
@@ -191,7 +214,7 @@ TEST_F(PopoverViewTest, ADetailSurvivesClosingButNotAnotherPanel)
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_EQ(view.activeOverviewDetail(), std::nullopt) << "Esc goes back while a detail shows";
     QAbstractButton* link = button(view, "detailLink-devices");
-    ASSERT_NE(link, nullptr) << "the overview placeholder leads to the detail screens";
+    ASSERT_NE(link, nullptr);
     link->click();
     EXPECT_EQ(view.activeOverviewDetail(), OverviewDetailPanel::devices);
     button(view, "backButton")->click();
