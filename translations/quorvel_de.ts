@@ -6538,10 +6538,6 @@ Inhalt:
         <translation>Auf dieser Ebene wurden keine Dateien gefunden.</translation>
     </message>
     <message>
-        <source>%@ is not available yet.</source>
-        <translation>%@ ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>%@: %@</source>
         <translation>%@: %@</translation>
     </message>

@@ -6486,10 +6486,6 @@ Contenu :
         <translation>Aucun fichier à ce niveau.</translation>
     </message>
     <message>
-        <source>%@ is not available yet.</source>
-        <translation>%@ n’est pas encore disponible.</translation>
-    </message>
-    <message>
         <source>%@: %@</source>
         <translation>%@ : %@</translation>
     </message>

@@ -6490,10 +6490,6 @@ Payload:
         <translation>この階層にはファイルがありません。</translation>
     </message>
     <message>
-        <source>%@ is not available yet.</source>
-        <translation>%@ はまだ利用できません。</translation>
-    </message>
-    <message>
         <source>%@: %@</source>
         <translation>%@: %@</translation>
     </message>

@@ -6490,10 +6490,6 @@ Inhoud:
         <translation>Geen bestanden gevonden op dit niveau.</translation>
     </message>
     <message>
-        <source>%@ is not available yet.</source>
-        <translation>%@ is nog niet beschikbaar.</translation>
-    </message>
-    <message>
         <source>%@: %@</source>
         <translation>%@: %@</translation>
     </message>

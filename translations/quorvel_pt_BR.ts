@@ -6486,10 +6486,6 @@ Conteúdo:
         <translation>Nenhum arquivo encontrado neste nível.</translation>
     </message>
     <message>
-        <source>%@ is not available yet.</source>
-        <translation>%@ ainda não está disponível.</translation>
-    </message>
-    <message>
         <source>%@: %@</source>
         <translation>%@: %@</translation>
     </message>

@@ -6490,10 +6490,6 @@ Payload:
         <translation>Bu düzeyde dosya bulunamadı.</translation>
     </message>
     <message>
-        <source>%@ is not available yet.</source>
-        <translation>%@ henüz kullanılamıyor.</translation>
-    </message>
-    <message>
         <source>%@: %@</source>
         <translation>%@: %@</translation>
     </message>

@@ -6490,10 +6490,6 @@ Payload:
         <translation>На цьому рівні файлів не знайдено.</translation>
     </message>
     <message>
-        <source>%@ is not available yet.</source>
-        <translation>%@ поки що недоступно.</translation>
-    </message>
-    <message>
         <source>%@: %@</source>
         <translation>%@: %@</translation>
     </message>

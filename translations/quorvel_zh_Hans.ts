@@ -6486,10 +6486,6 @@ Payload:
         <translation>此层级中未找到文件。</translation>
     </message>
     <message>
-        <source>%@ is not available yet.</source>
-        <translation>%@ 尚不可用。</translation>
-    </message>
-    <message>
         <source>%@: %@</source>
         <translation>%@：%@</translation>
     </message>

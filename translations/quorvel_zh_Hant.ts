@@ -6486,10 +6486,6 @@ Payload:
         <translation>此層級中未找到檔案。</translation>
     </message>
     <message>
-        <source>%@ is not available yet.</source>
-        <translation>%@ 尚不可用。</translation>
-    </message>
-    <message>
         <source>%@: %@</source>
         <translation>%@：%@</translation>
     </message>
