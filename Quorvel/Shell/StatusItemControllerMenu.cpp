@@ -301,7 +301,7 @@ void StatusItemController::refreshContextMenu()
                                                  : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Record Screen")));
         record->setIcon(menuIcon(underWay.value_or(false) ? "stop.circle.fill" : "record.circle"));
         record->setToolTip(underWay ? QString()
-                                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer yet")));
+                                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screen recording is not available on this computer")));
     }
 
     if (QAction* edit = menuAction(captureAndEditItem))
