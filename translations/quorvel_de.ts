@@ -1050,10 +1050,6 @@ Inhalt:
         <translation>Die Aufnahme in der Dateiverwaltung zeigen</translation>
     </message>
     <message>
-        <source>Not available on this computer yet</source>
-        <translation>Auf diesem Computer noch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>Export as GIF</source>
         <translation>Als GIF exportieren</translation>
     </message>

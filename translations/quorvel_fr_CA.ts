@@ -730,10 +730,6 @@ Contenu :
         <translation>Afficher l’enregistrement dans le gestionnaire de fichiers</translation>
     </message>
     <message>
-        <source>Not available on this computer yet</source>
-        <translation>Pas encore disponible sur cet ordinateur</translation>
-    </message>
-    <message>
         <source>Export as GIF</source>
         <translation>Exporter en GIF</translation>
     </message>

@@ -730,10 +730,6 @@ Payload:
         <translation>録画をファイルマネージャーで表示</translation>
     </message>
     <message>
-        <source>Not available on this computer yet</source>
-        <translation>このコンピューターではまだ利用できません</translation>
-    </message>
-    <message>
         <source>Export as GIF</source>
         <translation>GIF としてエクスポート</translation>
     </message>

@@ -730,10 +730,6 @@ Inhoud:
         <translation>De opname tonen in de bestandsbeheerder</translation>
     </message>
     <message>
-        <source>Not available on this computer yet</source>
-        <translation>Nog niet beschikbaar op deze computer</translation>
-    </message>
-    <message>
         <source>Export as GIF</source>
         <translation>Exporteren als GIF</translation>
     </message>

@@ -730,10 +730,6 @@ Conteúdo:
         <translation>Mostrar a gravação no gerenciador de arquivos</translation>
     </message>
     <message>
-        <source>Not available on this computer yet</source>
-        <translation>Ainda não disponível neste computador</translation>
-    </message>
-    <message>
         <source>Export as GIF</source>
         <translation>Exportar como GIF</translation>
     </message>

@@ -730,10 +730,6 @@ Payload:
         <translation>Kaydı dosya yöneticisinde göster</translation>
     </message>
     <message>
-        <source>Not available on this computer yet</source>
-        <translation>Bu bilgisayarda henüz kullanılamıyor</translation>
-    </message>
-    <message>
         <source>Export as GIF</source>
         <translation>GIF Olarak Dışa Aktar</translation>
     </message>

@@ -730,10 +730,6 @@ Payload:
         <translation>Показати запис у файловому менеджері</translation>
     </message>
     <message>
-        <source>Not available on this computer yet</source>
-        <translation>Поки що недоступно на цьому комп’ютері</translation>
-    </message>
-    <message>
         <source>Export as GIF</source>
         <translation>Експортувати як GIF</translation>
     </message>

@@ -730,10 +730,6 @@ Payload:
         <translation>在文件管理器中显示录制文件</translation>
     </message>
     <message>
-        <source>Not available on this computer yet</source>
-        <translation>此电脑尚不支持</translation>
-    </message>
-    <message>
         <source>Export as GIF</source>
         <translation>导出为 GIF</translation>
     </message>

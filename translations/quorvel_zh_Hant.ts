@@ -730,10 +730,6 @@ Payload:
         <translation>在檔案管理員中顯示錄製檔案</translation>
     </message>
     <message>
-        <source>Not available on this computer yet</source>
-        <translation>此電腦尚不支援</translation>
-    </message>
-    <message>
         <source>Export as GIF</source>
         <translation>匯出為 GIF</translation>
     </message>

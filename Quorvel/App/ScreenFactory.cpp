@@ -633,8 +633,9 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.shortcuts = m_shortcuts;
     // The tray's capture entries run the capture flows, the lock the shortcut action's.
     hub.capture = &m_capture.flows();
-    if (ShortcutActionHandlers* flows = m_flows; flows && flows->handles(HotKeyAction::lockScreen))
-        hub.lockScreen = [flows] { flows->lockScreen(); };
+    // The shortcuts, with the session's locker, are handed in before the tray icon is made.
+    Q_ASSERT(m_flows && m_flows->handles(HotKeyAction::lockScreen));
+    hub.lockScreen = [flows = m_flows] { flows->lockScreen(); };
     hub.showsScreenshotStudio = [] { return FeatureVisibilityStore::shared().showScreenshotStudio(); };
     hub.showSpeedTest = [this] { showSpeedTest(); };
     hub.showCameraMirror = [this](std::optional<QPoint> anchor) { mirror().window().show(anchor); };

@@ -84,15 +84,6 @@ QAction* addItem(QMenu* menu, const char* name, const char* title, const char* s
     return action;
 }
 
-// An entry for a feature this computer does not have yet: shown, so the menu
-// keeps its shape, but it cannot be chosen.
-void addUnavailable(QMenu* menu, const char* name, const char* title, const char* symbol)
-{
-    QAction* action = addItem(menu, name, title, symbol);
-    action->setEnabled(false);
-    action->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer yet")));
-}
-
 // The menu's shortcut text for a combination: letters, digits and Space
 // only (a menu entry shows no other key); Super is Qt's Meta.
 QKeySequence menuKeySequence(const KeyCombo& combo)
@@ -136,7 +127,8 @@ void StatusItemController::buildContextMenu()
             box.exec();
         };
 
-    if (CaptureFlows* capture = m_deps.capture) {
+    {
+        CaptureFlows* capture = m_deps.capture;
         QMenu* shots = m_menu.addMenu(menuIcon("camera.viewfinder"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot")));
         shots->setObjectName(QStringLiteral("takeScreenshot"));
         shots->menuAction()->setObjectName(QStringLiteral("takeScreenshot"));
@@ -154,25 +146,14 @@ void StatusItemController::buildContextMenu()
                     [capture, mode = shot.mode] { capture->takeScreenshot(mode); });
         connect(addItem(shots, captureAndEditItem, QT_TRANSLATE_NOOP("Quorvel", "Capture Area and Edit…"), nullptr),
                 &QAction::triggered, this, [capture] { capture->captureAreaAndEdit(); });
-    } else {
-        addUnavailable(&m_menu, "takeScreenshot", QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot"), "camera.viewfinder");
     }
-    if (CaptureFlows* capture = m_deps.capture)
-        connect(addItem(&m_menu, "extractText", QT_TRANSLATE_NOOP("Quorvel", "Extract Text (OCR)"), "text.viewfinder"),
-                &QAction::triggered, this, [capture] { capture->extractText(); });
-    else
-        addUnavailable(&m_menu, "extractText", QT_TRANSLATE_NOOP("Quorvel", "Extract Text (OCR)"), "text.viewfinder");
+    connect(addItem(&m_menu, "extractText", QT_TRANSLATE_NOOP("Quorvel", "Extract Text (OCR)"), "text.viewfinder"),
+            &QAction::triggered, this, [capture = m_deps.capture] { capture->extractText(); });
     connect(addItem(&m_menu, recordItem, QT_TRANSLATE_NOOP("Quorvel", "Record Screen"), "record.circle"),
-            &QAction::triggered, this, [this] {
-                if (m_deps.capture)
-                    m_deps.capture->toggleRecording();
-            });
+            &QAction::triggered, this, [capture = m_deps.capture] { capture->toggleRecording(); });
     m_menu.addSeparator();
-    if (m_deps.lockScreen)
-        connect(addItem(&m_menu, "lockScreen", QT_TRANSLATE_NOOP("Quorvel", "Lock Screen"), "lock.display"),
-                &QAction::triggered, this, [this] { m_deps.lockScreen(); });
-    else
-        addUnavailable(&m_menu, "lockScreen", QT_TRANSLATE_NOOP("Quorvel", "Lock Screen"), "lock.display");
+    connect(addItem(&m_menu, "lockScreen", QT_TRANSLATE_NOOP("Quorvel", "Lock Screen"), "lock.display"),
+            &QAction::triggered, this, [this] { m_deps.lockScreen(); });
     QAction* mic = addItem(&m_menu, micItem, QT_TRANSLATE_NOOP("Quorvel", "Mute Microphone"), "mic.fill");
     connect(mic, &QAction::triggered, this, &StatusItemController::toggleMicMute);
     m_menu.addSeparator();
@@ -193,25 +174,18 @@ void StatusItemController::buildContextMenu()
             &QAction::triggered, m_deps.services, &PopoverServices::showMicMutePreferences);
     connect(addItem(tools, "ramPurge", QT_TRANSLATE_NOOP("Quorvel", "Free Inactive Memory (RAM)"), "memorychip"),
             &QAction::triggered, this, &StatusItemController::runRAMPurge);
-    if (m_deps.showSpeedTest)
-        connect(addItem(tools, "speedTest", QT_TRANSLATE_NOOP("Quorvel", "Network Speed Test…"),
-                        "gauge.with.dots.needle.bottom.50percent"),
-                &QAction::triggered, this, [this] { m_deps.showSpeedTest(); });
-    else
-        addUnavailable(tools, "speedTest", QT_TRANSLATE_NOOP("Quorvel", "Network Speed Test…"),
-                       "gauge.with.dots.needle.bottom.50percent");
+    connect(addItem(tools, "speedTest", QT_TRANSLATE_NOOP("Quorvel", "Network Speed Test…"),
+                    "gauge.with.dots.needle.bottom.50percent"),
+            &QAction::triggered, this, [this] { m_deps.showSpeedTest(); });
     // Display brightness and DDC/CI: no extra-brightness (XDR) panel exists here.
     connect(addItem(tools, "brightness", QT_TRANSLATE_NOOP("Quorvel", "Display Brightness…"), "sun.max.fill"),
             &QAction::triggered, this, &StatusItemController::showXDRBrightness);
-    if (m_deps.showCameraMirror)
-        connect(addItem(tools, "cameraMirror", QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror…"), "person.crop.rectangle"),
-                &QAction::triggered, this, [this] {
-                    const QRect icon = m_deps.statusItem ? m_deps.statusItem->geometry() : QRect();
-                    m_deps.showCameraMirror(icon.isValid() && !icon.isEmpty() ? std::optional<QPoint>(icon.center())
-                                                                              : std::nullopt);
-                });
-    else
-        addUnavailable(tools, "cameraMirror", QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror…"), "person.crop.rectangle");
+    connect(addItem(tools, "cameraMirror", QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror…"), "person.crop.rectangle"),
+            &QAction::triggered, this, [this] {
+                const QRect icon = m_deps.statusItem ? m_deps.statusItem->geometry() : QRect();
+                m_deps.showCameraMirror(icon.isValid() && !icon.isEmpty() ? std::optional<QPoint>(icon.center())
+                                                                          : std::nullopt);
+            });
     connect(addItem(tools, clipboardVaultItem, QT_TRANSLATE_NOOP("Quorvel", "Clipboard Vault…"), "doc.on.clipboard"),
             &QAction::triggered, this, &StatusItemController::toggleClipboardVault);
     QAction* bluetooth = addItem(tools, bluetoothItem, QT_TRANSLATE_NOOP("Quorvel", "Bluetooth Battery HUD"), "airpodspro");
@@ -295,7 +269,7 @@ void StatusItemController::refreshContextMenu()
     }
 
     if (QAction* record = menuAction(recordItem)) {
-        const std::optional<bool> underWay = m_deps.capture ? m_deps.capture->recordingUnderWay() : std::nullopt;
+        const std::optional<bool> underWay = m_deps.capture->recordingUnderWay();
         record->setEnabled(underWay.has_value());
         record->setText(underWay.value_or(false) ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Stop Recording"))
                                                  : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Record Screen")));
