@@ -9,6 +9,7 @@
 #include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
 
 #include <QPointer>
+#include <QtConcurrent>
 
 #include <functional>
 
@@ -16,29 +17,50 @@ namespace quorvel {
 
 // The popover's services with the update check's pending version for its
 // banner, the settings window behind the gear (and the tray's entry) and the
-// first-run window it brings up while onboarding is not completed.
+// first-run window it brings up while onboarding is not completed. The
+// microphone mute, the keyboard lock, the presentation engine and its sheet
+// are made later at launch (with the shortcuts) and handed in by
+// useShortcutParts(), before any popover or tray menu exists.
 class AppPopoverServices final : public PopoverServices {
 public:
     AppPopoverServices(RAMPurgeController purge, UpdaterController& updater, const std::function<void()>& showSettings,
                        const std::function<void()>& showOnboarding)
-        : PopoverServices(std::move(purge)), m_updater(updater), m_showSettings(showSettings), m_showOnboarding(showOnboarding)
+        : m_purge(std::move(purge)), m_updater(updater), m_showSettings(showSettings), m_showOnboarding(showOnboarding)
     {
         QObject::connect(&updater, &UpdaterController::changed, this, &PopoverServices::pendingUpdateChanged);
     }
 
+    QFuture<std::optional<RAMPurgeController::Result>> purgeInactiveMemory() override
+    {
+        return m_purge.run().then(QtFuture::Launch::Sync, [](RAMPurgeController::Result result) {
+            return std::optional<RAMPurgeController::Result>(result);
+        });
+    }
+    QFuture<std::optional<quint64>> availableMemoryNow() override
+    {
+        return QtConcurrent::run(m_purge.environment().availableMemory);
+    }
+
     std::optional<QString> pendingUpdateVersion() const override { return m_updater.pendingUpdateVersion(); }
 
-    // Every mute and unmute of the popover goes through the feature.
-    void useMicMute(MicMuteFeature* feature)
+    // Every mute and unmute goes through the feature, presentation mode through
+    // its engine, whoever toggles it. All four are required.
+    void useShortcutParts(MicMuteFeature& micMute, KeyboardLockController& keyboardLock, PresentationPrivacyEngine& presentation,
+                          std::function<QWidget*(std::function<void()>)> makePresentationSheet)
     {
-        m_micMute = feature;
-        if (feature)
-            QObject::connect(feature, &MicMuteFeature::changed, this, &PopoverServices::microphoneChanged);
+        Q_ASSERT(makePresentationSheet);
+        m_micMute = &micMute;
+        m_keyboardLock = &keyboardLock;
+        m_presentation = &presentation;
+        m_makePresentationSheet = std::move(makePresentationSheet);
+        QObject::connect(&micMute, &MicMuteFeature::changed, this, &PopoverServices::microphoneChanged);
+        QObject::connect(&presentation, &PresentationPrivacyEngine::stateChanged, this, &PopoverServices::presentationChanged);
         emit microphoneChanged();
+        emit presentationChanged();
     }
     std::optional<bool> isMicrophoneMuted() const override
     {
-        if (!m_micMute || m_micMute->unavailableReason())
+        if (m_micMute->unavailableReason())
             return std::nullopt;
         return m_micMute->isMuted();
     }
@@ -50,27 +72,14 @@ public:
             m_micMute->toggle();
         return m_micMute->isMuted();
     }
-    std::optional<QString> microphoneUnavailableReason() const override
-    {
-        return m_micMute ? m_micMute->unavailableReason() : std::nullopt;
-    }
-    bool showMicMutePreferences() override
-    {
-        if (!m_micMute)
-            return false;
-        m_micMute->showPreferences();
-        return true;
-    }
+    std::optional<QString> microphoneUnavailableReason() const override { return m_micMute->unavailableReason(); }
+    void showMicMutePreferences() override { m_micMute->showPreferences(); }
     QStringList microphonesLeftLive() const override
     {
-        return m_micMute && m_micMute->isMuted() ? m_micMute->unmutableDeviceNames() : QStringList();
+        return m_micMute->isMuted() ? m_micMute->unmutableDeviceNames() : QStringList();
     }
-    // Keyboard cleaning mode.
-    void useKeyboardLock(KeyboardLockController* lock) { m_keyboardLock = lock; }
-    std::optional<KeyboardLockResult> activateKeyboardLock() override
+    KeyboardLockResult activateKeyboardLock() override
     {
-        if (!m_keyboardLock)
-            return std::nullopt;
         switch (m_keyboardLock->activate()) {
         case KeyboardLockController::ActivationResult::started:
             return KeyboardLockResult::started;
@@ -81,44 +90,22 @@ public:
         case KeyboardLockController::ActivationResult::unavailable:
             return KeyboardLockResult::unavailable;
         }
-        return std::nullopt;
+        return KeyboardLockResult::unavailable;
     }
 
-    // Presentation mode, whoever toggles it.
-    void usePresentation(PresentationPrivacyEngine* engine)
+    bool isPresentationActive() const override { return m_presentation->isPresentationActive(); }
+    bool togglePresentation() override
     {
-        m_presentation = engine;
-        if (engine)
-            QObject::connect(engine, &PresentationPrivacyEngine::stateChanged, this, &PopoverServices::presentationChanged);
-        emit presentationChanged();
-    }
-    std::optional<bool> isPresentationActive() const override
-    {
-        return m_presentation ? std::optional<bool>(m_presentation->isPresentationActive()) : std::nullopt;
-    }
-    std::optional<bool> togglePresentation() override
-    {
-        if (!m_presentation)
-            return std::nullopt;
         m_presentation->togglePresentationMode();
         return m_presentation->isPresentationActive();
     }
-    void usePresentationSheet(std::function<QWidget*(std::function<void()>)> make) { m_makePresentationSheet = std::move(make); }
-    QWidget* makePresentationSheet(std::function<void()> close) override
-    {
-        return m_makePresentationSheet ? m_makePresentationSheet(std::move(close)) : nullptr;
-    }
+    QWidget* makePresentationSheet(std::function<void()> close) override { return m_makePresentationSheet(std::move(close)); }
 
     void installUpdate() override { m_updater.checkForUpdates(); }
-    bool showPreferences() override
-    {
-        if (!m_showSettings)
-            return false;
-        m_showSettings();
-        return true;
-    }
+    // The settings window's parts are made at launch before any popover.
+    void showPreferences() override { m_showSettings(); }
     // The popover's sheet and the tray's window show the same brightness view.
-    QWidget* makeBrightnessView(QWidget* parent) override { return m_brightnessView ? m_brightnessView(parent) : nullptr; }
+    QWidget* makeBrightnessView(QWidget* parent) override { return m_brightnessView(parent); }
     void useBrightnessView(std::function<QWidget*(QWidget*)> make) { m_brightnessView = std::move(make); }
     bool showOnboarding() override
     {
@@ -129,6 +116,7 @@ public:
     }
 
 private:
+    RAMPurgeController m_purge;
     UpdaterController& m_updater;
     QPointer<MicMuteFeature> m_micMute;
     QPointer<KeyboardLockController> m_keyboardLock;

@@ -219,12 +219,10 @@ void ScreenFactory::useShortcuts(const Shortcuts& shortcuts)
     m_shortcuts = shortcuts.shortcuts;
     m_micMute = shortcuts.micMute;
     m_flows = shortcuts.flows;
-    auto* services = static_cast<AppPopoverServices*>(m_popoverServices.get());
-    services->useMicMute(shortcuts.micMute);
-    services->useKeyboardLock(shortcuts.keyboardLock);
-    // The privacy part has made the engine by now.
-    services->usePresentation(&PresentationPrivacyEngine::shared());
-    services->usePresentationSheet([this](std::function<void()> close) { return makePresentationSheet(std::move(close)); });
+    // The privacy part has made the presentation engine by now.
+    static_cast<AppPopoverServices*>(m_popoverServices.get())
+        ->useShortcutParts(*shortcuts.micMute, *shortcuts.keyboardLock, PresentationPrivacyEngine::shared(),
+                           [this](std::function<void()> close) { return makePresentationSheet(std::move(close)); });
 }
 
 QWidget* ScreenFactory::makePresentationSheet(std::function<void()> close)
@@ -378,13 +376,13 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
         QObject::connect(&feed, &TelemetryStore::historyChanged, overview, follow);
         return overview;
     };
-    // The detail screens that are here; the others show the router's placeholder.
+    // Every detail screen.
     view.makeDetail = [this](OverviewDetailPanel detail, TelemetryStore& feed) -> QWidget* {
         if (detail == OverviewDetailPanel::disk)
             return makeDisksTab(feed);
+        // The data plan's part is handed in right after the factory is made, before any popover.
         if (detail == OverviewDetailPanel::dataPlan)
-            return m_dataPlan ? m_dataPlan->makeTab(m_dashboard->sheets(), m_overview->speedTest(), &makeSpeedTestDetail)
-                              : nullptr;
+            return m_dataPlan->makeTab(m_dashboard->sheets(), m_overview->speedTest(), &makeSpeedTestDetail);
         if (detail == OverviewDetailPanel::network)
             return makeNetworkTab(feed);
         if (detail == OverviewDetailPanel::devices)
@@ -507,9 +505,8 @@ QWidget* ScreenFactory::makeDeviceIdentitySections(const SystemInfo& info)
 
 QWidget* ScreenFactory::makeBrightnessView(QWidget* parent)
 {
-    // Not before the control engines are made at launch.
-    if (!m_control.displays())
-        return nullptr;
+    // The control engines are made at launch before any popover or tray menu.
+    Q_ASSERT(m_control.displays());
     // No display here has headroom above standard white: the view says so in the overdrive's place.
     DisplayBrightnessView::Dependencies view;
     view.displays = m_control.displays();
@@ -636,8 +633,9 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.shortcuts = m_shortcuts;
     // The tray's capture entries run the capture flows, the lock the shortcut action's.
     hub.capture = &m_capture.flows();
-    if (ShortcutActionHandlers* flows = m_flows; flows && flows->handles(HotKeyAction::lockScreen))
-        hub.lockScreen = [flows] { flows->lockScreen(); };
+    // The shortcuts, with the session's locker, are handed in before the tray icon is made.
+    Q_ASSERT(m_flows && m_flows->handles(HotKeyAction::lockScreen));
+    hub.lockScreen = [flows = m_flows] { flows->lockScreen(); };
     hub.showsScreenshotStudio = [] { return FeatureVisibilityStore::shared().showScreenshotStudio(); };
     hub.showSpeedTest = [this] { showSpeedTest(); };
     hub.showCameraMirror = [this](std::optional<QPoint> anchor) { mirror().window().show(anchor); };

@@ -148,7 +148,7 @@ TogglesAssembly::TogglesAssembly(Parts parts)
     PopoverServices* popover = m_parts.popoverServices;
     s.activateKeyboardLock = [popover]() -> std::optional<QString> {
         using Result = PopoverServices::KeyboardLockResult;
-        switch (popover->activateKeyboardLock().value_or(Result::unavailable)) {
+        switch (popover->activateKeyboardLock()) {
         case Result::started:
             return std::nullopt;
         case Result::permissionDenied:

@@ -79,6 +79,7 @@ ScreenRecordingEditorView::ScreenRecordingEditorView(Dependencies dependencies, 
                                                      std::function<void()> onClose, QWidget* parent)
     : QWidget(parent), m_deps(std::move(dependencies)), m_file(std::move(file)), m_onClose(std::move(onClose))
 {
+    Q_ASSERT(m_deps.exportMP4 && m_deps.exportGIF);
     setObjectName(QStringLiteral("recordingEditor"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -615,11 +616,8 @@ QString ScreenRecordingEditorView::exportName(const QDateTime& when, const QStri
 void ScreenRecordingEditorView::enableExports()
 {
     const bool ready = m_loaded && m_total > 0 && !m_exporting;
-    const QString missing = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer yet"));
-    m_save->setEnabled(ready && bool(m_deps.exportMP4));
-    m_save->setToolTip(m_deps.exportMP4 ? QString() : missing);
-    m_gif->setEnabled(ready && bool(m_deps.exportGIF));
-    m_gif->setToolTip(m_deps.exportGIF ? QString() : missing);
+    m_save->setEnabled(ready);
+    m_gif->setEnabled(ready);
 }
 
 void ScreenRecordingEditorView::resizeEvent(QResizeEvent* event)

@@ -55,7 +55,7 @@ public:
         using Export = std::function<bool(const QString& source, const QString& output, double start, double end,
                                           const std::function<void(double)>& progress,
                                           const std::function<bool()>& shouldStop)>;
-        // As an MPEG-4 movie (MovieMediaBackend::exportTrimmedMP4).
+        // As an MPEG-4 movie (MovieMediaBackend::exportTrimmedMP4); both exports are required.
         Export exportMP4;
         // As an animated GIF (MovieMediaBackend::exportAnimatedGIF).
         Export exportGIF;

@@ -283,37 +283,23 @@ QWidget* CleanerTabView::infoPopover() const
     return m_infoButton ? m_infoButton->popover() : nullptr;
 }
 
-QString CleanerTabView::linkNote() const
-{
-    return m_linkNote && !m_linkNote->isHidden() ? m_linkNote->text() : QString();
-}
-
 void CleanerTabView::addLinks(QVBoxLayout* column)
 {
     const CleanerTabServices& services = m_state->services();
-    const auto unavailable = [this](const char* title) {
-        return unavailableToolLink(title, [this](const QString& note) {
-            m_linkNote->setText(note);
-            m_linkNote->show();
-        });
-    };
+    // The storage windows the links open are required.
+    Q_ASSERT(services.showSystemDataXRay && services.showLargestFiles && services.showDuplicateFinder);
     const char* const xray = QT_TRANSLATE_NOOP("Quorvel", "System Data (Other Storage) X-Ray…");
     const char* const largest = QT_TRANSLATE_NOOP("Quorvel", "Largest Files on Disk…");
     const char* const duplicates = QT_TRANSLATE_NOOP("Quorvel", "Find Duplicate Files…");
     const StorageToolLink links[] = {
-        {"xrayLink", xray, "rays", StorageHue::purple, services.showSystemDataXRay ? services.showSystemDataXRay : unavailable(xray)},
+        {"xrayLink", xray, "rays", StorageHue::purple, services.showSystemDataXRay},
         {"largestFilesLink", largest, "chart.bar.doc.horizontal", std::nullopt,
-         services.showLargestFiles ? services.showLargestFiles : unavailable(largest)},
+         services.showLargestFiles},
         {"duplicatesLink", duplicates, "doc.on.doc.fill", std::nullopt,
-         services.showDuplicateFinder ? services.showDuplicateFinder : unavailable(duplicates)},
+         services.showDuplicateFinder},
     };
-    m_linkNote = new StorageText(QString(), CardStyle::caption2(), StorageHue::tertiary, this);
-    m_linkNote->setObjectName(QStringLiteral("linkNote"));
-    m_linkNote->setWordWrap(true);
-    m_linkNote->hide();
     for (const StorageToolLink& link : links)
         column->addWidget(storageToolLinkButton(link, QMargins(10, 9, 10, 9), this));
-    column->addWidget(m_linkNote);
 }
 
 } // namespace quorvel

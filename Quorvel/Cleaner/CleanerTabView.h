@@ -29,7 +29,6 @@ public:
     // The pane shown for the active section.
     QWidget* pane() const { return m_pane; }
     // The line under the links, once a link was used whose window is not here.
-    QString linkNote() const;
     // The section's info popover while it is up.
     QWidget* infoPopover() const;
     void showSectionInfo();
@@ -51,7 +50,6 @@ private:
     QVBoxLayout* m_gridSlot = nullptr;
     QVBoxLayout* m_sectionCardSlot = nullptr;
     QVBoxLayout* m_paneSlot = nullptr;
-    StorageText* m_linkNote = nullptr;
     QPointer<QWidget> m_pane;
     QPointer<SectionInfoButton> m_infoButton;
     std::optional<CleanerSection> m_shownSection;

@@ -25,7 +25,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int devicesNoteMs = 3000;
 
 // The scan symbol, turned by `angle` degrees about its centre.
 class ScanSymbol final : public QWidget {
@@ -94,6 +93,7 @@ protected:
 ConnectedDevicesTabView::ConnectedDevicesTabView(Dependencies deps, QWidget* parent)
     : QWidget(parent), m_deps(std::move(deps))
 {
+    Q_ASSERT(m_deps.openRemoteDevice);
     if (!m_deps.schedule)
         m_deps.schedule = [this](int delayMs, std::function<void()> task) {
             QTimer::singleShot(delayMs, this, std::move(task));
@@ -139,13 +139,6 @@ ConnectedDevicesTabView::ConnectedDevicesTabView(Dependencies deps, QWidget* par
             [symbol](const QVariant& angle) { symbol->setAngle(angle.toDouble()); });
     updateScanButton();
 
-    m_unavailable = new StorageText(
-        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The details of synced devices are not available yet.")),
-        CardStyle::caption(), StorageHue::orange);
-    m_unavailable->setWordWrap(true);
-    m_unavailable->setContentsMargins(frame.left(), 0, frame.right(), 0);
-    m_unavailable->hide();
-    column->addWidget(m_unavailable);
 
     if (m_deps.makeBatteryGrid) {
         if (QWidget* grid = m_deps.makeBatteryGrid())
@@ -369,15 +362,7 @@ void ConnectedDevicesTabView::openRemote(const QString& id)
     const auto found = std::find_if(remote.cbegin(), remote.cend(), [&](const RemoteDeviceInfo& r) { return r.id == id; });
     if (found == remote.cend())
         return;
-    if (m_deps.openRemoteDevice) {
-        m_deps.openRemoteDevice(*found);
-        return;
-    }
-    m_unavailable->show();
-    m_deps.schedule(devicesNoteMs, [note = QPointer<QLabel>(m_unavailable)] {
-        if (note)
-            note->hide();
-    });
+    m_deps.openRemoteDevice(*found);
 }
 
 } // namespace quorvel

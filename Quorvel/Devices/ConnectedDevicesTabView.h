@@ -43,8 +43,7 @@ public:
         DevicesTabSource* source = nullptr;
         // The battery grid card; none leaves it out.
         std::function<QWidget*()> makeBatteryGrid;
-        // Opens the details of a synced device; none: the tab says they are
-        // not available yet.
+        // Opens the details of a synced device (required).
         std::function<void(const RemoteDeviceInfo&)> openRemoteDevice;
         // Runs `task` on the main thread after `delayMs` (a single-shot timer by default).
         std::function<void(int delayMs, std::function<void()> task)> schedule;
@@ -74,7 +73,6 @@ public:
     // Why sync does not work fully; hidden while it does.
     QLabel* syncReason() const;
     // The note shown after a tap on a synced device whose details cannot open yet.
-    QLabel* unavailableNote() const { return m_unavailable; }
     // Rebuilds the rows from the source, so their "Updated 3m ago" texts
     // move on: every timesIntervalMs while the tab is shown.
     void refreshTimes();
@@ -101,7 +99,6 @@ private:
     QLabel* m_scanText = nullptr;
     QWidget* m_scanSymbol = nullptr;
     QVariantAnimation* m_spin = nullptr;
-    QLabel* m_unavailable = nullptr;
     QuorvelBentoCard* m_devicesCard = nullptr;
     QuorvelBentoCard* m_syncCard = nullptr;
     QList<QAbstractButton*> m_chips;

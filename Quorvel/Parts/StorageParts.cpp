@@ -342,14 +342,4 @@ StoragePlateButton* storageToolLinkButton(const StorageToolLink& link, const QMa
     return button;
 }
 
-std::function<void()> unavailableToolLink(const char* title, std::function<void(const QString&)> say)
-{
-    return [title, say = std::move(say)] {
-        QString name = kit::tr(title);
-        if (name.endsWith(QChar(0x2026)))
-            name.chop(1);
-        say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is not available yet."), {name}));
-    };
-}
-
 } // namespace quorvel

@@ -159,10 +159,6 @@ struct StorageToolLink {
 };
 StoragePlateButton* storageToolLinkButton(const StorageToolLink& link, const QMargins& padding, QWidget* parent);
 
-// What a link does while its tool is not in this build: `say` is handed
-// "<the tool's name> is not available yet."
-std::function<void()> unavailableToolLink(const char* title, std::function<void(const QString&)> say);
-
 // A small spinning ring: work that takes a while.
 class StorageSpinner : public QWidget {
     Q_OBJECT

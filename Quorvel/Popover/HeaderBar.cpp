@@ -157,6 +157,7 @@ HeaderBar::HeaderBar(const SystemInfo& systemInfo, PopoverServices& services, No
     : QWidget(parent), m_info(systemInfo), m_services(services), m_notifications(notifications),
       m_actions(std::move(actions))
 {
+    Q_ASSERT(m_actions.showToast && m_actions.showBrightnessSheet && m_actions.showPresentationSheet);
     setObjectName(QStringLiteral("popoverHeader"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 10, 14, 10);
@@ -389,7 +390,7 @@ void HeaderBar::refreshMicrophone()
 
 void HeaderBar::refreshPresentation()
 {
-    const bool active = m_services.isPresentationActive().value_or(false);
+    const bool active = m_services.isPresentationActive();
     HeaderIconButton::Look look;
     const SystemColors colors = ViewEnvironment::colors(this);
     if (active) {
@@ -441,8 +442,9 @@ void HeaderBar::purgeInactiveMemory()
                      [this, availableBefore](const QFuture<std::optional<RAMPurgeController::Result>>& done) {
                          const std::optional<RAMPurgeController::Result> result =
                              !done.isCanceled() && done.resultCount() > 0 ? done.result() : std::nullopt;
+                         // A cancelled run says it could not free memory.
                          if (!result) {
-                             finishPurge(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Freeing memory is not available yet")));
+                             finishPurge(RAMPurgeReport::describe(std::nullopt, availableBefore, std::nullopt).toast);
                              return;
                          }
                          whenFinished(m_services.availableMemoryNow(), this,
@@ -469,7 +471,9 @@ void HeaderBar::toggleMicrophone()
     const std::optional<bool> current = m_services.isMicrophoneMuted();
     const std::optional<bool> now = current ? m_services.setMicrophoneMuted(!*current) : std::nullopt;
     if (!now) {
-        m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone mute is not available yet")));
+        // The button is disabled while there is nothing to mute; the reason, if it got pressed before that.
+        if (const std::optional<QString> why = m_services.microphoneUnavailableReason())
+            m_actions.showToast(*why);
         return;
     }
     m_micMuted = *now;
@@ -484,13 +488,10 @@ void HeaderBar::toggleMicrophone()
 
 void HeaderBar::togglePresentation()
 {
-    const std::optional<bool> active = m_services.togglePresentation();
+    const bool active = m_services.togglePresentation();
     refreshPresentation();
-    if (!active)
-        m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze is not available yet")));
-    else
-        m_actions.showToast(*active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode Active"))
-                                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode Disabled (Restored)")));
+    m_actions.showToast(active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode Active"))
+                               : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode Disabled (Restored)")));
 }
 
 QMenu* HeaderBar::makePresentationMenu()
@@ -500,24 +501,14 @@ QMenu* HeaderBar::makePresentationMenu()
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction* settings = menu->addAction(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Privacy…")));
     settings->setObjectName(QStringLiteral("presentationSettings"));
-    connect(settings, &QAction::triggered, this, [this] {
-        if (m_actions.showPresentationSheet)
-            m_actions.showPresentationSheet();
-        else
-            m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation privacy settings are not available yet")));
-    });
+    connect(settings, &QAction::triggered, this, [this] { m_actions.showPresentationSheet(); });
     connect(menu, &QMenu::aboutToShow, this, [] { qCDebug(lcPopover) << "presentation menu shown"; });
     return menu;
 }
 
 void HeaderBar::startKeyboardCleanMode()
 {
-    const std::optional<PopoverServices::KeyboardLockResult> result = m_services.activateKeyboardLock();
-    if (!result) {
-        m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard cleaning mode is not available yet")));
-        return;
-    }
-    switch (*result) {
+    switch (m_services.activateKeyboardLock()) {
     case PopoverServices::KeyboardLockResult::started:
         break; // the lock shows its own overlay
     case PopoverServices::KeyboardLockResult::permissionDenied:
@@ -539,8 +530,7 @@ void HeaderBar::popOut()
 
 void HeaderBar::openSettings()
 {
-    if (!m_services.showPreferences())
-        m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Settings are not available yet")));
+    m_services.showPreferences();
 }
 
 void HeaderBar::paintEvent(QPaintEvent*)

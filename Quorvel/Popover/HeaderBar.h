@@ -24,12 +24,13 @@ class PopoverServices;
 // seven one-click actions: free memory, mute the microphone, the
 // presentation-privacy mode, keyboard cleaning, the brightness sheet, pop out
 // to a window (not in the window itself) and settings. Every action reports
-// through the popover's toast; an engine that is not here yet says so there.
+// through the popover's toast; an engine that cannot act here says why there.
 // The microphone button follows "Quorvel.MicMuteStateChanged", so a mute made
 // elsewhere shows at once.
 class HeaderBar final : public QWidget {
     Q_OBJECT
 public:
+    // All three are required (checked at construction).
     struct Actions {
         std::function<void(const QString&)> showToast;
         std::function<void()> showBrightnessSheet;

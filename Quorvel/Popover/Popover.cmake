@@ -9,8 +9,6 @@ target_sources(QuorvelAppShell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HeaderIconButton.h
   ${CMAKE_CURRENT_LIST_DIR}/OverviewDetailPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverviewDetailPanel.h
-  ${CMAKE_CURRENT_LIST_DIR}/PanelPlaceholder.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PanelPlaceholder.h
   ${CMAKE_CURRENT_LIST_DIR}/PanelSelection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PanelSelection.h
   ${CMAKE_CURRENT_LIST_DIR}/PopoverServices.cpp

@@ -16,11 +16,10 @@ class QWidget;
 
 namespace quorvel {
 
-// What the popover's header and root call on the engines behind their
-// buttons. Every engine that is not on this machine yet answers "not
-// available" (an empty optional, false or null), and the popover says so in
-// its toast; the application fills these in as the engines arrive. The memory
-// purge runs through the controller the application hands in. Main thread only.
+// What the popover's header, its sheets and the tray menu call on the engines
+// behind their buttons. The application implements every one of them; an
+// engine that cannot act on this machine says why (the microphone's reason,
+// the keyboard lock's result). Main thread only.
 class PopoverServices : public QObject {
     Q_OBJECT
 public:
@@ -28,45 +27,44 @@ public:
     // session gives no program the whole keyboard (Wayland).
     enum class KeyboardLockResult { started, permissionDenied, overlayUnavailable, unavailable };
 
-    // `purge` frees memory for the header's purge button; none: no purge can run here.
-    explicit PopoverServices(std::optional<RAMPurgeController> purge = std::nullopt, QObject* parent = nullptr);
+    explicit PopoverServices(QObject* parent = nullptr);
 
-    // The purge's outcome; none when no purge can run here.
-    virtual QFuture<std::optional<RAMPurgeController::Result>> purgeInactiveMemory();
+    // Frees inactive memory; the outcome, none when the run was cancelled.
+    virtual QFuture<std::optional<RAMPurgeController::Result>> purgeInactiveMemory() = 0;
     // The memory available without swapping now (MemAvailable), read off the
     // main thread, for what a purge is said to have released; none when it
-    // cannot be read or no purge can run here.
-    virtual QFuture<std::optional<quint64>> availableMemoryNow();
+    // cannot be read.
+    virtual QFuture<std::optional<quint64>> availableMemoryNow() = 0;
 
-    // Microphone mute: the state, none without a mute engine.
-    virtual std::optional<bool> isMicrophoneMuted() const { return std::nullopt; }
-    // Mutes or unmutes and answers the state now, none without a mute engine.
-    virtual std::optional<bool> setMicrophoneMuted(bool) { return std::nullopt; }
-    // Why the microphone cannot be muted here ("No sound server"); none when
-    // it can, or when no mute engine is on this machine yet.
-    virtual std::optional<QString> microphoneUnavailableReason() const { return std::nullopt; }
+    // Microphone mute: the state, none when it cannot be muted here
+    // (microphoneUnavailableReason() then says why).
+    virtual std::optional<bool> isMicrophoneMuted() const = 0;
+    // Mutes or unmutes and answers the state now, none when it cannot be muted here.
+    virtual std::optional<bool> setMicrophoneMuted(bool muted) = 0;
+    // Why the microphone cannot be muted here ("No sound server"); none when it can.
+    virtual std::optional<QString> microphoneUnavailableReason() const = 0;
     // The inputs the last mute could not silence.
-    virtual QStringList microphonesLeftLive() const { return {}; }
+    virtual QStringList microphonesLeftLive() const = 0;
 
-    // Presentation mode: its state, none when absent.
-    virtual std::optional<bool> isPresentationActive() const { return std::nullopt; }
-    // Engages or disengages it and answers the state now, none when absent.
-    virtual std::optional<bool> togglePresentation() { return std::nullopt; }
+    // Presentation mode: whether it is engaged.
+    virtual bool isPresentationActive() const = 0;
+    // Engages or disengages it and answers the state now.
+    virtual bool togglePresentation() = 0;
 
-    // The presentation privacy sheet; `close` dismisses it. Null when it is not here.
-    virtual QWidget* makePresentationSheet(std::function<void()> /*close*/) { return nullptr; }
+    // The presentation privacy sheet; `close` dismisses it.
+    virtual QWidget* makePresentationSheet(std::function<void()> close) = 0;
 
-    // Keyboard cleaning mode; none when it cannot run here.
-    virtual std::optional<KeyboardLockResult> activateKeyboardLock() { return std::nullopt; }
+    // Keyboard cleaning mode.
+    virtual KeyboardLockResult activateKeyboardLock() = 0;
 
-    // The display brightness view shown in the popover's sheet; null when
-    // brightness control is not available (the sheet then says so).
-    virtual QWidget* makeBrightnessView(QWidget* /*parent*/) { return nullptr; }
+    // The display brightness view shown in the popover's sheet (a parent) or
+    // in the tray's own window (none).
+    virtual QWidget* makeBrightnessView(QWidget* parent) = 0;
 
-    // Shows the microphone mute's window (its shortcut); false when it is not available.
-    virtual bool showMicMutePreferences() { return false; }
-    // False when the settings window is not available.
-    virtual bool showPreferences() { return false; }
+    // Shows the microphone mute's window (its shortcut).
+    virtual void showMicMutePreferences() = 0;
+    // Shows the settings window.
+    virtual void showPreferences() = 0;
     // Shows the first-run wizard; false when it is not available.
     virtual bool showOnboarding() { return false; }
 
@@ -89,7 +87,6 @@ signals:
     void pendingUpdateChanged();
 
 private:
-    std::optional<RAMPurgeController> m_purge;
     QPointer<DeviceListSource> m_deviceList;
 };
 

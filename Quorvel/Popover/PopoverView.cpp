@@ -5,7 +5,6 @@
 #include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Popover/DetailBackBar.h"
 #include "Quorvel/Popover/HeaderBar.h"
-#include "Quorvel/Popover/PanelPlaceholder.h"
 #include "Quorvel/Popover/PanelSelection.h"
 #include "Quorvel/Popover/PopoverServices.h"
 #include "Quorvel/Popover/PopoverToast.h"
@@ -48,61 +47,13 @@ constexpr int fadeMs = 200;
 const QColor darkCanvas = QColor::fromRgbF(0.11f, 0.11f, 0.12f);
 const QColor lightCanvas = QColor::fromRgbF(0.95f, 0.95f, 0.97f);
 
-// A detail screen's link on the overview placeholder: its symbol in its colour
-// and its title on a capsule.
-class DetailLink final : public QAbstractButton {
-public:
-    DetailLink(OverviewDetailPanel panel, QWidget* parent) : QAbstractButton(parent), m_panel(panel)
-    {
-        setText(title(panel));
-        setObjectName(QStringLiteral("detailLink-") + rawValue(panel));
-        setFont(QuorvelFont::system(11, QFont::DemiBold));
-        setCursor(Qt::PointingHandCursor);
-        setToolTip(subtitle(panel));
-    }
-    QSize sizeHint() const override
-    {
-        const QFontMetricsF metrics(font());
-        return QSize(static_cast<int>(std::ceil(10 + 12 + 6 + metrics.horizontalAdvance(text()) + 12)), 28);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const SystemColors colors = ViewEnvironment::colors(this);
-        const QColor color = tint(m_panel, colors);
-        const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(QPen(withOpacity(color, 0.35), 1));
-        p.setBrush(withOpacity(color, isDown() ? 0.22 : underMouse() ? 0.16 : 0.1));
-        p.drawRoundedRect(plate, plate.height() / 2, plate.height() / 2);
-        p.drawPixmap(QPointF(10, (height() - 12) / 2.0), SymbolIcons::pixmap(symbolName(m_panel), 12, color, devicePixelRatioF()));
-        p.setPen(colors.primary);
-        p.drawText(QRectF(10 + 12 + 6, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, text());
-    }
-    void enterEvent(QEnterEvent* event) override
-    {
-        update();
-        QAbstractButton::enterEvent(event);
-    }
-    void leaveEvent(QEvent* event) override
-    {
-        update();
-        QAbstractButton::leaveEvent(event);
-    }
-
-private:
-    OverviewDetailPanel m_panel;
-};
-
 } // namespace
 
 PopoverView::PopoverView(Dependencies dependencies, QWidget* parent)
     : QWidget(parent), m_deps(std::move(dependencies)), m_slide(detailSpring, 0)
 {
     Q_ASSERT(m_deps.store && m_deps.selection && m_deps.visibility && m_deps.services && m_deps.notifications
-             && m_deps.sheets);
+             && m_deps.sheets && m_deps.makeOverview && m_deps.makeDetail && m_deps.makeToggles && m_deps.makeCleaner);
     setObjectName(QStringLiteral("popoverView"));
     if (m_deps.isDetached) {
         setMinimumSize(minimumWindowSize);
@@ -268,7 +219,7 @@ void PopoverView::selectionChanged()
         m_activeDetail.reset();
         if (m_detailColumn)
             m_detailColumn->deleteLater();
-        showPage(placeholderFor(m_deps.selection->selection()), false);
+        showPage(panelPage(m_deps.selection->selection()), false);
         break;
     }
 }
@@ -285,10 +236,8 @@ void PopoverView::openDetail(OverviewDetailPanel detail)
     layout->setSpacing(10);
     layout->addWidget(new DetailBackBar(detail, [this] { returnToOverview(); }, columnWidget));
     qCDebug(lcPopover) << "detail opened:" << rawValue(detail);
-    QWidget* screen = m_deps.makeDetail ? m_deps.makeDetail(detail, *m_deps.store) : nullptr;
-    if (!screen)
-        screen = new PanelPlaceholder(symbolName(detail), subtitle(detail),
-                                      kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This screen is not available yet.")));
+    QWidget* screen = m_deps.makeDetail(detail, *m_deps.store);
+    Q_ASSERT(screen);
     screen->setParent(columnWidget);
     layout->addWidget(screen);
     layout->addStretch(1);
@@ -316,43 +265,19 @@ QWidget* PopoverView::overviewPage()
 {
     if (m_overview)
         return m_overview;
-    QWidget* page = m_deps.makeOverview
-        ? m_deps.makeOverview(*m_deps.store, [this](OverviewDetailPanel detail) { openDetail(detail); })
-        : nullptr;
-    if (!page) {
-        auto* placeholder = new PanelPlaceholder(
-            symbolName(QuorvelPanel::overview), title(QuorvelPanel::overview),
-            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The live dashboard cards are not available yet. The detail screens are:")));
-        auto* links = new QGridLayout;
-        links->setSpacing(8);
-        int index = 0;
-        for (OverviewDetailPanel detail : allCases<OverviewDetailPanel>()) {
-            auto* link = new DetailLink(detail, placeholder);
-            connect(link, &QAbstractButton::clicked, this, [this, detail] { openDetail(detail); });
-            links->addWidget(link, index / 3, index % 3);
-            ++index;
-        }
-        placeholder->extras()->addLayout(links);
-        page = placeholder;
-    }
+    QWidget* page = m_deps.makeOverview(*m_deps.store, [this](OverviewDetailPanel detail) { openDetail(detail); });
     addPage(page);
     m_overview = page;
     return page;
 }
 
-QWidget* PopoverView::placeholderFor(QuorvelPanel panel)
+QWidget* PopoverView::panelPage(QuorvelPanel panel)
 {
     QPointer<QWidget>& slot = panel == QuorvelPanel::toggles ? m_toggles : m_cleaner;
     if (slot)
         return slot;
     const auto& factory = panel == QuorvelPanel::toggles ? m_deps.makeToggles : m_deps.makeCleaner;
-    QWidget* page = factory ? factory() : nullptr;
-    if (!page) {
-        const QString message = panel == QuorvelPanel::toggles
-            ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quick toggles are not available yet."))
-            : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The cleaner is not available yet."));
-        page = new PanelPlaceholder(symbolName(panel), title(panel), message);
-    }
+    QWidget* page = factory();
     addPage(page);
     slot = page;
     return page;
@@ -437,17 +362,7 @@ void PopoverView::showBrightnessSheet()
     bar->addWidget(heading, 1);
     bar->addWidget(balance);
     column->addLayout(bar);
-    QWidget* content = m_deps.services->makeBrightnessView(sheet);
-    if (!content) {
-        auto* note = new QLabel(kit::tr(QT_TRANSLATE_NOOP(
-                                    "Quorvel", "Display brightness and DDC/CI control are not available on this computer yet.")),
-                                sheet);
-        note->setWordWrap(true);
-        note->setTextFormat(Qt::PlainText);
-        note->setAlignment(Qt::AlignCenter);
-        content = note;
-    }
-    column->addWidget(content, 1);
+    column->addWidget(m_deps.services->makeBrightnessView(sheet), 1);
     m_brightnessSheet = sheet;
     qCDebug(lcPopover) << "brightness sheet shown";
     connect(done, &QAbstractButton::clicked, this, [this, sheet] { m_deps.sheets->dismiss(sheet); });
@@ -463,10 +378,6 @@ void PopoverView::showPresentationSheet()
         if (*shown)
             m_deps.sheets->dismiss(*shown);
     });
-    if (!sheet) {
-        showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation privacy settings are not available yet")));
-        return;
-    }
     *shown = sheet;
     m_presentationSheet = sheet;
     qCDebug(lcPopover) << "presentation sheet shown";

@@ -61,7 +61,7 @@ public:
         NotificationCenter* notifications = nullptr;
         // Shows sheets over the popover, holding its dismissal guard.
         SheetPresenter* sheets = nullptr;
-        // The panels' contents; a missing one shows a placeholder.
+        // The panels' contents (all four required); makeDetail makes every detail screen.
         std::function<QWidget*(TelemetryStore& store, OpenDetail openDetail)> makeOverview;
         std::function<QWidget*(OverviewDetailPanel detail, TelemetryStore& store)> makeDetail;
         std::function<QWidget*()> makeToggles;
@@ -118,7 +118,7 @@ private:
     void addPage(QWidget* page);
     void showPage(QWidget* page, bool slideIn);
     QWidget* overviewPage();
-    QWidget* placeholderFor(QuorvelPanel panel);
+    QWidget* panelPage(QuorvelPanel panel);
 
     Dependencies m_deps;
     HeaderBar* m_header = nullptr;

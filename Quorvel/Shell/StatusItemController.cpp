@@ -40,7 +40,8 @@ StatusItemController::StatusItemController(Dependencies dependencies, QObject* p
     : QObject(parent), m_deps(std::move(dependencies)), m_store(m_deps.storeSources, this)
 {
     Q_ASSERT(m_deps.makePopover && m_deps.preferences && m_deps.lifecycle && m_deps.dismissGuard
-             && m_deps.notifications && m_deps.settings && m_deps.subscribe);
+             && m_deps.notifications && m_deps.settings && m_deps.subscribe && m_deps.services
+             && m_deps.capture && m_deps.lockScreen && m_deps.showSpeedTest && m_deps.showCameraMirror);
     if (!m_deps.clock)
         m_deps.clock = [] { return Date::now(); };
     if (!m_deps.makeWindowDashboard)

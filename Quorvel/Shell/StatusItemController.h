@@ -100,24 +100,22 @@ public:
         BluetoothStatusItemController* bluetooth = nullptr;
         UpdaterController* updater = nullptr;
         // Microphone mute, keyboard cleaning, the memory purge, the display
-        // brightness view and the settings window.
+        // brightness view and the settings window (required).
         PopoverServices* services = nullptr;
         // The combinations the entries of six shortcut actions show; none: no shortcut texts.
         GlobalShortcutsController* shortcuts = nullptr;
         // The capture flows the screenshot, text and recording entries run
-        // (the same the quick toggles and the hot keys run); none leaves
-        // those entries disabled.
+        // (the same the quick toggles and the hot keys run); required.
         CaptureFlows* capture = nullptr;
         // Whether the user shows the Screenshot Studio (its entry follows,
         // each time the menu opens); none: shown.
         std::function<bool()> showsScreenshotStudio;
-        // Locks the session and tells how it went; none leaves the entry disabled.
+        // Locks the session and tells how it went; required.
         std::function<void()> lockScreen;
-        // Opens the speed test window, or brings the open one forward; none
-        // leaves the entry disabled.
+        // Opens the speed test window, or brings the open one forward; required.
         std::function<void()> showSpeedTest;
         // Shows the Quick Mirror at the tray icon (none: the pointer's
-        // screen); none leaves the entry disabled.
+        // screen); required.
         std::function<void(std::optional<QPoint> anchor)> showCameraMirror;
         // Brings the quick-toggles panel forward in the popover, where the
         // guard's sheet opens; none: the popover opens as it was.

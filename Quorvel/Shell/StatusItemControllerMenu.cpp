@@ -84,15 +84,6 @@ QAction* addItem(QMenu* menu, const char* name, const char* title, const char* s
     return action;
 }
 
-// An entry for a feature this computer does not have yet: shown, so the menu
-// keeps its shape, but it cannot be chosen.
-void addUnavailable(QMenu* menu, const char* name, const char* title, const char* symbol)
-{
-    QAction* action = addItem(menu, name, title, symbol);
-    action->setEnabled(false);
-    action->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer yet")));
-}
-
 // The menu's shortcut text for a combination: letters, digits and Space
 // only (a menu entry shows no other key); Super is Qt's Meta.
 QKeySequence menuKeySequence(const KeyCombo& combo)
@@ -136,7 +127,8 @@ void StatusItemController::buildContextMenu()
             box.exec();
         };
 
-    if (CaptureFlows* capture = m_deps.capture) {
+    {
+        CaptureFlows* capture = m_deps.capture;
         QMenu* shots = m_menu.addMenu(menuIcon("camera.viewfinder"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot")));
         shots->setObjectName(QStringLiteral("takeScreenshot"));
         shots->menuAction()->setObjectName(QStringLiteral("takeScreenshot"));
@@ -154,25 +146,14 @@ void StatusItemController::buildContextMenu()
                     [capture, mode = shot.mode] { capture->takeScreenshot(mode); });
         connect(addItem(shots, captureAndEditItem, QT_TRANSLATE_NOOP("Quorvel", "Capture Area and Edit…"), nullptr),
                 &QAction::triggered, this, [capture] { capture->captureAreaAndEdit(); });
-    } else {
-        addUnavailable(&m_menu, "takeScreenshot", QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot"), "camera.viewfinder");
     }
-    if (CaptureFlows* capture = m_deps.capture)
-        connect(addItem(&m_menu, "extractText", QT_TRANSLATE_NOOP("Quorvel", "Extract Text (OCR)"), "text.viewfinder"),
-                &QAction::triggered, this, [capture] { capture->extractText(); });
-    else
-        addUnavailable(&m_menu, "extractText", QT_TRANSLATE_NOOP("Quorvel", "Extract Text (OCR)"), "text.viewfinder");
+    connect(addItem(&m_menu, "extractText", QT_TRANSLATE_NOOP("Quorvel", "Extract Text (OCR)"), "text.viewfinder"),
+            &QAction::triggered, this, [capture = m_deps.capture] { capture->extractText(); });
     connect(addItem(&m_menu, recordItem, QT_TRANSLATE_NOOP("Quorvel", "Record Screen"), "record.circle"),
-            &QAction::triggered, this, [this] {
-                if (m_deps.capture)
-                    m_deps.capture->toggleRecording();
-            });
+            &QAction::triggered, this, [capture = m_deps.capture] { capture->toggleRecording(); });
     m_menu.addSeparator();
-    if (m_deps.lockScreen)
-        connect(addItem(&m_menu, "lockScreen", QT_TRANSLATE_NOOP("Quorvel", "Lock Screen"), "lock.display"),
-                &QAction::triggered, this, [this] { m_deps.lockScreen(); });
-    else
-        addUnavailable(&m_menu, "lockScreen", QT_TRANSLATE_NOOP("Quorvel", "Lock Screen"), "lock.display");
+    connect(addItem(&m_menu, "lockScreen", QT_TRANSLATE_NOOP("Quorvel", "Lock Screen"), "lock.display"),
+            &QAction::triggered, this, [this] { m_deps.lockScreen(); });
     QAction* mic = addItem(&m_menu, micItem, QT_TRANSLATE_NOOP("Quorvel", "Mute Microphone"), "mic.fill");
     connect(mic, &QAction::triggered, this, &StatusItemController::toggleMicMute);
     m_menu.addSeparator();
@@ -190,32 +171,21 @@ void StatusItemController::buildContextMenu()
     connect(addItem(tools, "keyboardLock", QT_TRANSLATE_NOOP("Quorvel", "Keyboard Cleaning Mode"), "keyboard"),
             &QAction::triggered, this, &StatusItemController::activateKeyboardLock);
     connect(addItem(tools, "micMutePreferences", QT_TRANSLATE_NOOP("Quorvel", "Microphone Mute…"), "mic.slash.fill"),
-            &QAction::triggered, this, [this] {
-                if (!m_deps.services || !m_deps.services->showMicMutePreferences())
-                    m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone Mute")),
-                                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone mute is not available yet.")));
-            });
+            &QAction::triggered, m_deps.services, &PopoverServices::showMicMutePreferences);
     connect(addItem(tools, "ramPurge", QT_TRANSLATE_NOOP("Quorvel", "Free Inactive Memory (RAM)"), "memorychip"),
             &QAction::triggered, this, &StatusItemController::runRAMPurge);
-    if (m_deps.showSpeedTest)
-        connect(addItem(tools, "speedTest", QT_TRANSLATE_NOOP("Quorvel", "Network Speed Test…"),
-                        "gauge.with.dots.needle.bottom.50percent"),
-                &QAction::triggered, this, [this] { m_deps.showSpeedTest(); });
-    else
-        addUnavailable(tools, "speedTest", QT_TRANSLATE_NOOP("Quorvel", "Network Speed Test…"),
-                       "gauge.with.dots.needle.bottom.50percent");
+    connect(addItem(tools, "speedTest", QT_TRANSLATE_NOOP("Quorvel", "Network Speed Test…"),
+                    "gauge.with.dots.needle.bottom.50percent"),
+            &QAction::triggered, this, [this] { m_deps.showSpeedTest(); });
     // Display brightness and DDC/CI: no extra-brightness (XDR) panel exists here.
     connect(addItem(tools, "brightness", QT_TRANSLATE_NOOP("Quorvel", "Display Brightness…"), "sun.max.fill"),
             &QAction::triggered, this, &StatusItemController::showXDRBrightness);
-    if (m_deps.showCameraMirror)
-        connect(addItem(tools, "cameraMirror", QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror…"), "person.crop.rectangle"),
-                &QAction::triggered, this, [this] {
-                    const QRect icon = m_deps.statusItem ? m_deps.statusItem->geometry() : QRect();
-                    m_deps.showCameraMirror(icon.isValid() && !icon.isEmpty() ? std::optional<QPoint>(icon.center())
-                                                                              : std::nullopt);
-                });
-    else
-        addUnavailable(tools, "cameraMirror", QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror…"), "person.crop.rectangle");
+    connect(addItem(tools, "cameraMirror", QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror…"), "person.crop.rectangle"),
+            &QAction::triggered, this, [this] {
+                const QRect icon = m_deps.statusItem ? m_deps.statusItem->geometry() : QRect();
+                m_deps.showCameraMirror(icon.isValid() && !icon.isEmpty() ? std::optional<QPoint>(icon.center())
+                                                                          : std::nullopt);
+            });
     connect(addItem(tools, clipboardVaultItem, QT_TRANSLATE_NOOP("Quorvel", "Clipboard Vault…"), "doc.on.clipboard"),
             &QAction::triggered, this, &StatusItemController::toggleClipboardVault);
     QAction* bluetooth = addItem(tools, bluetoothItem, QT_TRANSLATE_NOOP("Quorvel", "Bluetooth Battery HUD"), "airpodspro");
@@ -273,8 +243,7 @@ void StatusItemController::buildContextMenu()
         connect(m_deps.overflow, &MenuBarOverflowController::collapsedChanged, this, &StatusItemController::refreshContextMenu);
     if (m_deps.bluetooth)
         connect(m_deps.bluetooth, &BluetoothStatusItemController::enabledChanged, this, &StatusItemController::refreshContextMenu);
-    if (m_deps.services)
-        connect(m_deps.services, &PopoverServices::microphoneChanged, this, &StatusItemController::refreshContextMenu);
+    connect(m_deps.services, &PopoverServices::microphoneChanged, this, &StatusItemController::refreshContextMenu);
     if (m_deps.shortcuts)
         connect(m_deps.shortcuts, &GlobalShortcutsController::changed, this, &StatusItemController::refreshContextMenu);
     if (m_deps.updater) {
@@ -300,13 +269,13 @@ void StatusItemController::refreshContextMenu()
     }
 
     if (QAction* record = menuAction(recordItem)) {
-        const std::optional<bool> underWay = m_deps.capture ? m_deps.capture->recordingUnderWay() : std::nullopt;
+        const std::optional<bool> underWay = m_deps.capture->recordingUnderWay();
         record->setEnabled(underWay.has_value());
         record->setText(underWay.value_or(false) ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Stop Recording"))
                                                  : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Record Screen")));
         record->setIcon(menuIcon(underWay.value_or(false) ? "stop.circle.fill" : "record.circle"));
         record->setToolTip(underWay ? QString()
-                                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer yet")));
+                                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screen recording is not available on this computer")));
     }
 
     if (QAction* edit = menuAction(captureAndEditItem))
@@ -325,15 +294,13 @@ void StatusItemController::refreshContextMenu()
     clipboard->setChecked(m_clipboardItem && m_clipboardItem->isEnabled());
     menuAction(clipboardVaultItem)->setEnabled(m_clipboardVault != nullptr);
 
-    const std::optional<bool> muted = m_deps.services ? m_deps.services->isMicrophoneMuted() : std::nullopt;
+    const std::optional<bool> muted = m_deps.services->isMicrophoneMuted();
     QAction* mic = menuAction(micItem);
     mic->setCheckable(muted.has_value());
     mic->setChecked(muted.value_or(false));
     mic->setEnabled(muted.has_value());
-    if (const std::optional<QString> why = m_deps.services ? m_deps.services->microphoneUnavailableReason() : std::nullopt)
+    if (const std::optional<QString> why = m_deps.services->microphoneUnavailableReason())
         mic->setToolTip(*why);
-    else if (!muted)
-        mic->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer yet")));
     else if (const QStringList live = m_deps.services->microphonesLeftLive(); !live.isEmpty())
         mic->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Still live: %@"), {live.join(QStringLiteral(", "))}));
     else
@@ -375,7 +342,7 @@ void StatusItemController::refreshContextMenu()
 
 void StatusItemController::toggleMicMute()
 {
-    const std::optional<bool> muted = m_deps.services ? m_deps.services->isMicrophoneMuted() : std::nullopt;
+    const std::optional<bool> muted = m_deps.services->isMicrophoneMuted();
     if (muted)
         m_deps.services->setMicrophoneMuted(!*muted);
     refreshContextMenu();
@@ -384,18 +351,15 @@ void StatusItemController::toggleMicMute()
 void StatusItemController::activateKeyboardLock()
 {
     using Result = PopoverServices::KeyboardLockResult;
-    const std::optional<Result> result = m_deps.services ? m_deps.services->activateKeyboardLock() : std::nullopt;
+    const Result result = m_deps.services->activateKeyboardLock();
     if (result == Result::started)
         return;
-    if (!result) {
-        m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard Cleaning Mode Unavailable")),
-                         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard cleaning mode is not available on this computer yet.")));
-    } else if (*result == Result::permissionDenied) {
+    if (result == Result::permissionDenied) {
         m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard Access Required")),
                          kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel could not take the keyboard, so it did not lock it. "
                                                               "It needs an X11 session in which no other program holds "
                                                               "the keyboard; close that program, then try again.")));
-    } else if (*result == Result::unavailable) {
+    } else if (result == Result::unavailable) {
         m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard Cleaning Mode Unavailable")),
                          kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard locking is not available in this session: it "
                                                               "needs an X11 session (Wayland gives no program the whole "
@@ -409,7 +373,7 @@ void StatusItemController::activateKeyboardLock()
 
 void StatusItemController::runRAMPurge()
 {
-    if (m_purging || !m_deps.services)
+    if (m_purging)
         return;
     m_purging = true;
     const auto availableNow = [this] { return m_deps.services->availableMemoryNow(); };
@@ -439,12 +403,7 @@ void StatusItemController::showXDRBrightness()
         m_xdrWindow->activateWindow();
         return;
     }
-    QWidget* view = m_deps.services ? m_deps.services->makeBrightnessView(nullptr) : nullptr;
-    if (!view) {
-        m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display Brightness & DDC/CI")),
-                         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Brightness control is not available on this computer yet.")));
-        return;
-    }
+    QWidget* view = m_deps.services->makeBrightnessView(nullptr);
     // Kept for the rest of the process: closing only hides it.
     auto* window = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display Brightness & DDC/CI")));
@@ -523,10 +482,7 @@ void StatusItemController::showUpdateCheckResult(const QString& message)
 
 void StatusItemController::showPreferences()
 {
-    if (m_deps.services && m_deps.services->showPreferences())
-        return;
-    m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Preferences")),
-                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The settings window is not available on this computer yet.")));
+    m_deps.services->showPreferences();
 }
 
 } // namespace quorvel

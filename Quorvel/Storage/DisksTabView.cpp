@@ -242,11 +242,6 @@ void DisksTabView::setSample(std::optional<DiskSample> sample)
     m_model->setSample(std::move(sample));
 }
 
-QString DisksTabView::toolNote() const
-{
-    return m_toolNote && !m_toolNote->isHidden() ? m_toolNote->text() : QString();
-}
-
 void DisksTabView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -542,34 +537,19 @@ void DisksTabView::refreshExternal(bool force)
 void DisksTabView::addToolLinks(QVBoxLayout* column)
 {
     const DisksTabServices& services = m_model->services();
-    const auto unavailable = [this](const char* title) {
-        return unavailableToolLink(title, [this](const QString& note) { showToolNote(note); });
-    };
+    // The windows the links open are required.
+    Q_ASSERT(services.showSystemDataXRay && services.showDiskMap);
     const char* const xray = QT_TRANSLATE_NOOP("Quorvel", "System Data (Other Storage) X-Ray…");
     const char* const diskMap = QT_TRANSLATE_NOOP("Quorvel", "Visual Disk Map…");
     const StorageToolLink links[] = {
         {"xrayLink", xray, "chart.bar.doc.horizontal", StorageHue::purple,
-         services.showSystemDataXRay ? services.showSystemDataXRay : unavailable(xray)},
-        {"diskMapLink", diskMap, "square.grid.3x3.fill", std::nullopt, services.showDiskMap ? services.showDiskMap : unavailable(diskMap)},
+         services.showSystemDataXRay},
+        {"diskMapLink", diskMap, "square.grid.3x3.fill", std::nullopt, services.showDiskMap},
     };
     // No link to the cloud-sync inspector: Linux has no iCloud queue for it to
     // show (the README lists it).
     for (const StorageToolLink& link : links)
         column->addWidget(storageToolLinkButton(link, QMargins(10, 10, 10, 10), this));
-    m_toolNote = new StorageText(QString(), CardStyle::caption2(), StorageHue::tertiary, this);
-    m_toolNote->setObjectName(QStringLiteral("toolNote"));
-    m_toolNote->setWordWrap(true);
-    m_toolNote->hide();
-    column->addWidget(m_toolNote);
-}
-
-void DisksTabView::showToolNote(const QString& text)
-{
-    m_toolNote->setText(text);
-    m_toolNote->show();
-    // The note stands under the last link, often below the visible part of
-    // the tab: it is brought into view, or the click would seem to do nothing.
-    scrollIntoView(m_toolNote);
 }
 
 } // namespace quorvel

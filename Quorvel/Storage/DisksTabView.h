@@ -40,8 +40,6 @@ public:
     const USBCardFigures& usbFigures() const { return m_usb; }
     const std::optional<ExternalCardFigures>& externalFigures() const { return m_external; }
     const std::optional<DisksHeaderFigures>& headerFigures() const { return m_header; }
-    // The line under the tool links, once a link was used whose tool is not here.
-    QString toolNote() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,7 +52,6 @@ private:
     void refreshUSB(bool force = false);
     void refreshExternal(bool force = false);
     void addToolLinks(QVBoxLayout* column);
-    void showToolNote(const QString& text);
 
     DisksTabModel* m_model = nullptr;
     QBoxLayout* m_chipSlot = nullptr;
@@ -62,7 +59,6 @@ private:
     QVBoxLayout* m_usbSlot = nullptr;
     QVBoxLayout* m_alertSlot = nullptr;
     QVBoxLayout* m_externalSlot = nullptr;
-    StorageText* m_toolNote = nullptr;
     std::optional<DisksHeaderFigures> m_header;
     VolumeCardFigures m_volume;
     QList<HistoryPoint> m_volumeHistory;

@@ -70,8 +70,7 @@ void QuickTogglesTabView::showFeedback(const QString& message, bool isFailure)
 
 void QuickTogglesTabView::refreshSystemStates()
 {
-    if (m_services.micMute)
-        m_micMuted = m_services.micMute->isMuted();
+    m_micMuted = m_services.micMute->isMuted();
     renderMic();
     readSwitch(m_services.darkMode, m_darkMode);
     readSwitch(m_services.hiddenFiles, m_hiddenFiles);
@@ -164,10 +163,6 @@ void QuickTogglesTabView::lockScreen()
 void QuickTogglesTabView::toggleMicMute()
 {
     MicMuteController* mic = m_services.micMute;
-    if (!mic) {
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone mute is not available yet")), true);
-        return;
-    }
     const bool wanted = !mic->isMuted();
     if (m_services.toggleMicMute)
         m_services.toggleMicMute();
@@ -418,10 +413,6 @@ void QuickTogglesTabView::toggleDualAudio()
 void QuickTogglesTabView::togglePresentation()
 {
     PresentationPrivacyEngine* presentation = m_services.presentation;
-    if (!presentation) {
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze is not available yet")), true);
-        return;
-    }
     presentation->togglePresentationMode();
     refreshSystemStates();
     showFeedback(presentation->isPresentationActive() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode Engaged"))
@@ -431,22 +422,14 @@ void QuickTogglesTabView::togglePresentation()
 void QuickTogglesTabView::toggleCameraMicGuard()
 {
     CameraMicGuardEngine* guard = m_services.cameraMicGuard;
-    if (!guard) {
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The camera and microphone guard is not available yet")), true);
-        return;
-    }
     guard->setArmed(!guard->isArmed());
     refreshSystemStates();
     showFeedback(guard->isArmed() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Camera & Mic Guard Armed"))
                                   : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Camera & Mic Guard Disarmed")));
 }
 
-void QuickTogglesTabView::presentSheet(const std::function<QWidget*(std::function<void()>)>& make, const QString& missing)
+void QuickTogglesTabView::presentSheet(const std::function<QWidget*(std::function<void()>)>& make)
 {
-    if (!make) {
-        showFeedback(missing, true);
-        return;
-    }
     if (m_sheet)
         return;
     SheetPresenter* sheets = m_services.sheets;
@@ -455,10 +438,6 @@ void QuickTogglesTabView::presentSheet(const std::function<QWidget*(std::functio
         if (*shown)
             sheets->dismiss(*shown);
     });
-    if (!sheet) {
-        showFeedback(missing, true);
-        return;
-    }
     *shown = sheet;
     m_sheet = sheet;
     // The sheet may close after the panel is gone (with the window it is drawn in).
@@ -470,14 +449,12 @@ void QuickTogglesTabView::presentSheet(const std::function<QWidget*(std::functio
 
 void QuickTogglesTabView::showPresentationSheet()
 {
-    presentSheet(m_services.makePresentationSheet,
-                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation privacy settings are not available yet")));
+    presentSheet(m_services.makePresentationSheet);
 }
 
 void QuickTogglesTabView::showCameraMicGuardSheet()
 {
-    presentSheet(m_services.makeCameraMicGuardSheet,
-                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The guard's activation log is not available yet")));
+    presentSheet(m_services.makeCameraMicGuardSheet);
 }
 
 } // namespace quorvel

@@ -52,8 +52,8 @@ struct QuickToggleSwitch {
 // application's assembly, a test). What the tiles run is required and must
 // outlive the panel (the panel checks it when it is made): the first group,
 // the lock, the purge, the capture flows, the pins, the mirror, the clipboard
-// vault, the keyboard lock and the Trash. A desktop switch that is missing is
-// not shown; the microphone, presentation mode, the guard, their sheets, the
+// vault, the keyboard lock, the Trash, the microphone, presentation mode, the
+// guard and their sheets. A desktop switch that is missing is not shown; the
 // recording menu and the keep-awake menu say what they lack.
 struct QuickTogglesServices {
     Settings* settings = nullptr;

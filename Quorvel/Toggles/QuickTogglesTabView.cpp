@@ -72,7 +72,9 @@ QuickTogglesTabView::QuickTogglesTabView(QuickTogglesServices services, QWidget*
              && m_services.lockScreen && m_services.freeMemory && m_services.availableMemoryNow
              && m_services.capture
              && m_services.pinFromClipboard && m_services.toggleCameraMirror && m_services.toggleClipboardVault
-             && m_services.activateKeyboardLock && m_services.measureTrash && m_services.emptyTrash);
+             && m_services.activateKeyboardLock && m_services.measureTrash && m_services.emptyTrash
+             && m_services.micMute && m_services.presentation && m_services.cameraMicGuard && m_services.sheets
+             && m_services.makePresentationSheet && m_services.makeCameraMicGuardSheet);
     setObjectName(QStringLiteral("quickTogglesTab"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     m_column = new QVBoxLayout(this);
@@ -102,12 +104,9 @@ QuickTogglesTabView::QuickTogglesTabView(QuickTogglesServices services, QWidget*
     }
     if (DualAudioShareEngine* dual = m_services.dualAudio)
         connect(dual, &DualAudioShareEngine::changed, this, &QuickTogglesTabView::renderDesktopCells);
-    if (PresentationPrivacyEngine* presentation = m_services.presentation)
-        connect(presentation, &PresentationPrivacyEngine::stateChanged, this, &QuickTogglesTabView::renderPrivacy);
-    if (CameraMicGuardEngine* guard = m_services.cameraMicGuard) {
-        connect(guard, &CameraMicGuardEngine::armedChanged, this, &QuickTogglesTabView::renderPrivacy);
-        connect(guard, &CameraMicGuardEngine::blockOnArmChanged, this, &QuickTogglesTabView::renderPrivacy);
-    }
+    connect(m_services.presentation, &PresentationPrivacyEngine::stateChanged, this, &QuickTogglesTabView::renderPrivacy);
+    connect(m_services.cameraMicGuard, &CameraMicGuardEngine::armedChanged, this, &QuickTogglesTabView::renderPrivacy);
+    connect(m_services.cameraMicGuard, &CameraMicGuardEngine::blockOnArmChanged, this, &QuickTogglesTabView::renderPrivacy);
     // The module switches add and remove cells and whole cards.
     connect(m_services.visibility, &FeatureVisibilityStore::switchChanged, this, [this](FeatureVisibilityStore::Switch which) {
         using S = FeatureVisibilityStore::Switch;
@@ -121,8 +120,7 @@ QuickTogglesTabView::QuickTogglesTabView(QuickTogglesServices services, QWidget*
         m_services.observeCameraMirror(this, [this] { renderPins(); });
     // A mute made anywhere (the tray, a hot key, the guard) shows here.
     m_services.notifications->observe(QStringLiteral("Quorvel.MicMuteStateChanged"), this, [this](const QVariantMap&) {
-        if (m_services.micMute)
-            m_micMuted = m_services.micMute->isMuted();
+        m_micMuted = m_services.micMute->isMuted();
         renderMic();
     });
     // The guard's card asks for its sheet: the panel comes forward first when
@@ -592,8 +590,8 @@ void QuickTogglesTabView::renderPrivacy()
 {
     if (!m_privacySection)
         return;
-    const bool presenting = m_services.presentation && m_services.presentation->isPresentationActive();
-    const bool armed = m_services.cameraMicGuard && m_services.cameraMicGuard->isArmed();
+    const bool presenting = m_services.presentation->isPresentationActive();
+    const bool armed = m_services.cameraMicGuard->isArmed();
     const bool blocking = armed && m_services.cameraMicGuard->blockOnArm();
     if (m_privacyCard)
         m_privacyCard->setGlow(presenting || armed ? BentoGlowAccent::violet : BentoGlowAccent::none);

@@ -152,7 +152,7 @@ private:
     void flipSwitch(const QuickToggleSwitch& service, std::optional<bool>& state, const QString& onMessage,
                     const QString& offMessage);
     void measureTrash();
-    void presentSheet(const std::function<QWidget*(std::function<void()>)>& make, const QString& missing);
+    void presentSheet(const std::function<QWidget*(std::function<void()>)>& make);
 
     void later(int delayMs, std::function<void()> call);
 

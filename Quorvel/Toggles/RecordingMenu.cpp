@@ -106,8 +106,8 @@ void RecordingMenu::fill(QMenu& menu, const Dependencies& dependencies, const QL
         return;
     }
 
-    if (!canStart(dependencies))
-        addNote(menu, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Recording from here is not available yet")));
+    // The recorder and its host are made together: with a recorder, both starts are there.
+    Q_ASSERT(canStart(dependencies));
     addStartItem(menu, dependencies, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Record Selected Area...")), "viewfinder",
                  [dependencies] { dependencies.startAreaRecording(); });
     addStartItem(menu, dependencies, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Meeting Recording (System Audio + Mic)")),

@@ -47,8 +47,7 @@ private:
 // recorder's host to stop ("Quorvel.ToggleScreenRecorder"); otherwise the
 // area and meeting recordings, one item per display (or the main display
 // before the displays are known), the quality and the three capture
-// switches. Without the recorder's host nothing can be started from here:
-// the start items say so and cannot be chosen. Main thread only.
+// switches. With a recorder, its host's two starts are required. Main thread only.
 class RecordingMenu {
 public:
     struct Dependencies {

@@ -88,6 +88,7 @@ CleanerTabServices CleanerTabFixture::services()
         questions.append(question);
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     };
+    addStorageTools(s, toolsShown);
     return s;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFuture>
 #include <QList>
+#include <QStringList>
 #include <QPromise>
 
 #include <exception>
@@ -11,6 +12,14 @@
 #include <tuple>
 
 namespace quorvel::test {
+
+// The storage windows the cleaner tab's links open, as names in `shown`.
+inline void addStorageTools(CleanerTabServices& s, std::shared_ptr<QStringList> shown = std::make_shared<QStringList>())
+{
+    s.showSystemDataXRay = [shown] { shown->append(QStringLiteral("xray")); };
+    s.showLargestFiles = [shown] { shown->append(QStringLiteral("largest")); };
+    s.showDuplicateFinder = [shown] { shown->append(QStringLiteral("duplicates")); };
+}
 
 // The cleaner tab's engines as futures the test completes by hand, with a
 // record of every call and of every question asked (answered by `answers`,
@@ -54,6 +63,8 @@ public:
     bool defaultAnswer = false;
 
     CleanerTabServices services();
+    // The storage windows the tab's links opened, in order.
+    std::shared_ptr<QStringList> toolsShown = std::make_shared<QStringList>();
 
     template <typename T>
     static void answer(const Pending<T>& pending, const T& value)

@@ -121,9 +121,9 @@ TEST(CleanerTabView, ShowingTheTabScansTheJunkOnceAndClicksMoveBetweenSections)
     ASSERT_TRUE(waitUntil([&] { settlePanes(); return tab->state().shell().activeSection == CleanerSection::orphanHunter; }));
     EXPECT_EQ(f.orphanScans.size(), 1);
 
-    // A link whose window is not here says so.
+    // The links open the storage windows.
     child<QAbstractButton>(tab, QStringLiteral("duplicatesLink"))->click();
-    EXPECT_EQ(tab->linkNote(), QStringLiteral("Find Duplicate Files is not available yet."));
+    EXPECT_EQ(*f.toolsShown, QStringList{QStringLiteral("duplicates")});
     tab->showSectionInfo();
     ASSERT_NE(tab->infoPopover(), nullptr);
     EXPECT_EQ(tab->infoPopover()->width(), 260);

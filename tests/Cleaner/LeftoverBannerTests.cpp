@@ -1,6 +1,7 @@
 // The sentinel's banner in the cleaner tab, over a real sentinel on a fixture
 // home with a watch fired by hand: shown with the finding, Clean asks and
 // moves the items, the cross dismisses them and leaves them in place.
+#include "tests/Cleaner/CleanerTabFixture.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/Cleaner/FakeDirectoryWatch.h"
 #include "tests/Views/ContactSheet.h"
@@ -77,6 +78,7 @@ protected:
             questions.append(question);
             return confirm;
         };
+        test::addStorageTools(s);
         return s;
     }
 

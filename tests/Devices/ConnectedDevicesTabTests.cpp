@@ -38,6 +38,9 @@ using namespace quorvel::test;
 
 namespace {
 
+// A tab whose synced devices open nowhere the test looks.
+const auto openNothing = [](const RemoteDeviceInfo&) {};
+
 // Only a bound for a failing test: the sanitizers and a loaded machine are slow.
 constexpr int phoneWaitMs = 30000;
 
@@ -186,7 +189,7 @@ TEST(DevicesTabFigures, ColourBadgeAndClockRules)
 TEST(ConnectedDevicesTab, CategoriesCardsAndEmptyState)
 {
     std::unique_ptr<FakeDevicesSource> source(householdSource());
-    ConnectedDevicesTabView tab({source.get(), {}, {}, {}, {}});
+    ConnectedDevicesTabView tab({source.get(), {}, openNothing, {}, {}});
     tab.show();
     EXPECT_EQ(source->loads, 1); // each appearance re-reads the summaries
     ASSERT_EQ(tab.deviceCards().size(), 4);
@@ -244,13 +247,13 @@ TEST(ConnectedDevicesTab, SaysWhichPackageReadsPhonesWhileItIsNotInstalled)
 {
     std::unique_ptr<FakeDevicesSource> source(householdSource());
     const QString install = QStringLiteral("Install quorvel-phone to see phones and tablets attached by USB.");
-    ConnectedDevicesTabView without({source.get(), {}, {}, {}, install});
+    ConnectedDevicesTabView without({source.get(), {}, openNothing, {}, install});
     without.show();
     const auto* note = without.findChild<QLabel*>(QStringLiteral("phonesNotInstalled"));
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisibleTo(&without));
     EXPECT_EQ(note->text(), install);
-    ConnectedDevicesTabView with({source.get(), {}, {}, {}, {}});
+    ConnectedDevicesTabView with({source.get(), {}, openNothing, {}, {}});
     EXPECT_EQ(with.findChild<QLabel*>(QStringLiteral("phonesNotInstalled")), nullptr);
 }
 
@@ -259,19 +262,16 @@ TEST(ConnectedDevicesTab, TappingASyncedDeviceAndScanning)
     std::unique_ptr<FakeDevicesSource> source(householdSource());
     QList<std::pair<int, std::function<void()>>> scheduled;
     QStringList opened;
-    ConnectedDevicesTabView::Dependencies deps{source.get(), {}, {}, [&](int ms, std::function<void()> task) {
+    ConnectedDevicesTabView::Dependencies deps{source.get(), {}, openNothing, [&](int ms, std::function<void()> task) {
                                                    scheduled.append({ms, std::move(task)});
                                                }, {}};
+    deps.openRemoteDevice = [&](const RemoteDeviceInfo& info) { opened.append(info.name); };
     {
         ConnectedDevicesTabView tab(deps);
         tab.show();
         cardOf(tab, "mouse")->click(); // no summary: nothing happens
-        EXPECT_FALSE(tab.unavailableNote()->isVisibleTo(&tab));
-        cardOf(tab, "phone-1")->click();
-        EXPECT_TRUE(tab.unavailableNote()->isVisibleTo(&tab));
-        ASSERT_EQ(scheduled.size(), 1);
-        scheduled.takeFirst().second();
-        EXPECT_FALSE(tab.unavailableNote()->isVisibleTo(&tab));
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_TRUE(scheduled.isEmpty());
 
         // Two presses within the reset time: scanning until the first reset runs.
         tab.scanButton()->click();
@@ -286,12 +286,10 @@ TEST(ConnectedDevicesTab, TappingASyncedDeviceAndScanning)
         EXPECT_TRUE(tab.scanButton()->findChild<QLabel*>()->text() == "Scan");
         scheduled.clear();
     }
-    deps.openRemoteDevice = [&](const RemoteDeviceInfo& info) { opened.append(info.name); };
     ConnectedDevicesTabView tab(deps);
     tab.show();
     cardOf(tab, "phone-1")->click();
     EXPECT_EQ(opened, QStringList{"Anna's Pixel"});
-    EXPECT_FALSE(tab.unavailableNote()->isVisibleTo(&tab));
 }
 
 TEST(ConnectedDevicesTab, TheSyncCardSaysWhetherSyncWorksAndWhyNot)
@@ -299,7 +297,7 @@ TEST(ConnectedDevicesTab, TheSyncCardSaysWhetherSyncWorksAndWhyNot)
     ContactSheet sheet;
     for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
         std::unique_ptr<FakeDevicesSource> source(householdSource());
-        auto* tab = new ConnectedDevicesTabView({source.get(), {}, {}, {}});
+        auto* tab = new ConnectedDevicesTabView({source.get(), {}, openNothing, {}, {}});
         ViewShot shot(tab, QSize(400, 640), scheme);
         const SystemColors colors = ViewEnvironment::colors(tab);
         const struct {
@@ -349,7 +347,7 @@ TEST(ConnectedDevicesTab, Screenshots)
         source->interval = CrossDeviceSyncInterval::fifteenMinutes;
         FakeDeviceList grid(*source);
         auto* tab = new ConnectedDevicesTabView(
-            {source.get(), [&grid]() -> QWidget* { return new MultiDeviceBatteryView(&grid); }, {}, {}, {}});
+            {source.get(), [&grid]() -> QWidget* { return new MultiDeviceBatteryView(&grid); }, openNothing, {}, {}});
         ViewShot shot(tab, QSize(400, 960), scheme);
         EXPECT_NE(tab->findChild<MultiDeviceBatteryView*>(), nullptr);
         EXPECT_EQ(tab->intervalText(), "Active (Every 15 min)");
@@ -379,7 +377,7 @@ TEST(ConnectedDevicesTab, ThisComputerWithoutABatterySaysSoAndShowsNoLevel)
             std::unique_ptr<FakeDevicesSource> source(householdSource());
             source->devices[0] = EcosystemDeviceList::localItem(QStringLiteral("Build Box"), QStringLiteral("Standard PC"),
                                                                 reading, Date(1000));
-            auto* tab = new ConnectedDevicesTabView({source.get(), {}, {}, {}, {}});
+            auto* tab = new ConnectedDevicesTabView({source.get(), {}, openNothing, {}, {}});
             ViewShot shot(tab, QSize(400, 640), scheme);
             EcosystemDeviceCard* desktop = cardOf(*tab, QString::fromLatin1(EcosystemDeviceList::localDeviceID));
             ASSERT_TRUE(desktop);
@@ -495,7 +493,7 @@ TEST(ConnectedDevicesTab, NoTextIsLeftInEnglishInAnyLanguage)
     };
     std::unique_ptr<FakeDevicesSource> source(householdSource());
     const auto devices = [&source] {
-        auto tab = std::make_unique<ConnectedDevicesTabView>(ConnectedDevicesTabView::Dependencies{source.get(), {}, {}, {}, {}});
+        auto tab = std::make_unique<ConnectedDevicesTabView>(ConnectedDevicesTabView::Dependencies{source.get(), {}, openNothing, {}, {}});
         tab->resize(420, 1400);
         tab->show();
         return tab;
@@ -509,7 +507,7 @@ TEST(ConnectedDevicesTab, NoTextIsLeftInEnglishInAnyLanguage)
 TEST(ConnectedDevicesTab, RelativeTimesMoveOnWhileShown)
 {
     std::unique_ptr<FakeDevicesSource> source(householdSource());
-    ConnectedDevicesTabView tab({source.get(), {}, {}, {}, {}});
+    ConnectedDevicesTabView tab({source.get(), {}, openNothing, {}, {}});
     EXPECT_FALSE(tab.refreshesTimes());
     tab.show();
     EXPECT_TRUE(tab.refreshesTimes());

@@ -68,6 +68,8 @@ TEST(PreviewPlayerModule, TheEditorPlaysSeeksAndStopsAtTheEndHandleThroughTheMod
         return load;
     };
     deps.players = &players;
+    deps.exportMP4 = deps.exportGIF = [](const QString&, const QString&, double, double, const std::function<void(double)>&,
+                                         const std::function<bool()>&) { return false; };
     ScreenRecordingEditorView view(deps, movie, [] {});
     QSignalSpy pictures(&view, &ScreenRecordingEditorView::pictureShown);
     view.resize(720, 520);

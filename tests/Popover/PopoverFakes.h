@@ -2,6 +2,7 @@
 
 #include "Quorvel/Popover/PopoverServices.h"
 
+#include <QLabel>
 #include <QPromise>
 
 #include <memory>
@@ -9,7 +10,7 @@
 namespace quorvel::test {
 
 // Engines behind the header's buttons, scripted by the test. By default every
-// engine is there; `available` false stands for engines not on the machine.
+// engine can act; `soundServer` false stands for a machine with nothing to mute.
 class ScriptedPopoverServices final : public PopoverServices {
 public:
     QFuture<std::optional<RAMPurgeController::Result>> purgeInactiveMemory() override
@@ -30,48 +31,50 @@ public:
         return QtFuture::makeReadyFuture(availableMemory.isEmpty() ? std::nullopt : availableMemory.takeFirst());
     }
     QList<std::optional<quint64>> availableMemory;
-    std::optional<bool> isMicrophoneMuted() const override { return available ? std::optional(muted) : std::nullopt; }
+    std::optional<bool> isMicrophoneMuted() const override { return soundServer ? std::optional(muted) : std::nullopt; }
     std::optional<bool> setMicrophoneMuted(bool on) override
     {
-        if (!available)
+        if (!soundServer)
             return std::nullopt;
         muted = on;
         return muted;
     }
-    std::optional<bool> isPresentationActive() const override
+    std::optional<QString> microphoneUnavailableReason() const override
     {
-        return available ? std::optional(presenting) : std::nullopt;
+        return soundServer ? std::nullopt : std::optional(QStringLiteral("No sound server"));
     }
-    std::optional<bool> togglePresentation() override
+    QStringList microphonesLeftLive() const override { return {}; }
+    bool isPresentationActive() const override { return presenting; }
+    bool togglePresentation() override
     {
-        if (!available)
-            return std::nullopt;
         presenting = !presenting;
         emit presentationChanged();
         return presenting;
     }
-    std::optional<KeyboardLockResult> activateKeyboardLock() override
+    QWidget* makePresentationSheet(std::function<void()>) override
     {
-        return available ? std::optional(keyboardResult) : std::nullopt;
+        ++presentationSheets;
+        return new QLabel(QStringLiteral("presentation privacy"));
     }
-    bool showPreferences() override
-    {
-        ++preferencesShown;
-        return available;
-    }
+    KeyboardLockResult activateKeyboardLock() override { return keyboardResult; }
+    QWidget* makeBrightnessView(QWidget* parent) override { return new QLabel(QStringLiteral("brightness"), parent); }
+    void showMicMutePreferences() override { ++micMutePreferencesShown; }
+    void showPreferences() override { ++preferencesShown; }
     bool showOnboarding() override
     {
         ++onboardingShown;
-        return available;
+        return true;
     }
     std::optional<QString> pendingUpdateVersion() const override { return pendingVersion; }
 
-    bool available = true;
+    bool soundServer = true;
     bool muted = false;
     bool presenting = false;
     KeyboardLockResult keyboardResult = KeyboardLockResult::started;
     int purges = 0;
     int preferencesShown = 0;
+    int micMutePreferencesShown = 0;
+    int presentationSheets = 0;
     int onboardingShown = 0;
     std::optional<QString> pendingVersion;
     std::shared_ptr<QPromise<std::optional<RAMPurgeController::Result>>> purge;

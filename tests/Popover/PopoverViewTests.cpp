@@ -62,6 +62,27 @@ protected:
         test::drainMainThread();
     }
 
+    // Stand-ins for the four panels: the overview holds a link to each detail screen.
+    static void addPanels(PopoverView::Dependencies& d)
+    {
+        d.makeOverview = [](TelemetryStore&, const PopoverView::OpenDetail& openDetail) -> QWidget* {
+            auto* overview = new QWidget;
+            auto* column = new QVBoxLayout(overview);
+            for (OverviewDetailPanel detail : allCases<OverviewDetailPanel>()) {
+                auto* link = new QPushButton(rawValue(detail), overview);
+                link->setObjectName(QStringLiteral("detailLink-") + rawValue(detail));
+                QObject::connect(link, &QAbstractButton::clicked, link, [openDetail, detail] { openDetail(detail); });
+                column->addWidget(link);
+            }
+            return overview;
+        };
+        d.makeDetail = [](OverviewDetailPanel detail, TelemetryStore&) -> QWidget* {
+            return new QLabel(QStringLiteral("detail ") + rawValue(detail));
+        };
+        d.makeToggles = [] { return new QLabel(QStringLiteral("toggles")); };
+        d.makeCleaner = [] { return new QLabel(QStringLiteral("cleaner")); };
+    }
+
     PopoverView& make(bool detached = false)
     {
         PopoverView::Dependencies d;
@@ -73,6 +94,7 @@ protected:
         d.notifications = &center;
         d.sheets = &sheets;
         d.toastDisplayMs = toastDisplayMs;
+        addPanels(d);
         views.push_back(std::make_unique<PopoverView>(std::move(d)));
         PopoverView& view = *views.back();
         QObject::connect(view.toast(), &PopoverToast::messageChanged, view.toast(), [this, &view] {
@@ -132,6 +154,7 @@ TEST_F(PopoverViewTest, PanelsFollowTheSwitchesAndAHiddenSelectionGivesWayToTheO
     d.services = &services;
     d.notifications = &center;
     d.sheets = &sheets;
+    addPanels(d);
     PopoverView launched(std::move(d));
     EXPECT_EQ(stored.selection(), P::overview) << "a hidden panel is never shown at launch";
     EXPECT_EQ(launched.tabBar()->panels(), (QList<P>{P::overview, P::toggles}));
@@ -191,7 +214,7 @@ TEST_F(PopoverViewTest, ADetailSurvivesClosingButNotAnotherPanel)
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_EQ(view.activeOverviewDetail(), std::nullopt) << "Esc goes back while a detail shows";
     QAbstractButton* link = button(view, "detailLink-devices");
-    ASSERT_NE(link, nullptr) << "the overview placeholder leads to the detail screens";
+    ASSERT_NE(link, nullptr);
     link->click();
     EXPECT_EQ(view.activeOverviewDetail(), OverviewDetailPanel::devices);
     button(view, "backButton")->click();
@@ -352,26 +375,21 @@ TEST_F(PopoverViewTest, HeaderActionsReportThroughTheToast)
     EXPECT_EQ(popOuts, 1);
 }
 
-TEST_F(PopoverViewTest, EnginesNotHereYetSaySo)
+TEST_F(PopoverViewTest, WhatCannotActHereSaysWhyInItsOwnWords)
 {
-    services.available = false;
+    services.soundServer = false;
     PopoverView& view = make();
     view.show();
-    const std::pair<const char*, const char*> cases[] = {
-        {"microphoneButton", "Microphone mute is not available yet"},
-        {"presentationButton", "Deduv Odaze is not available yet"},
-        {"keyboardButton", "Keyboard cleaning mode is not available yet"},
-        {"settingsButton", "Settings are not available yet"},
-    };
-    for (const auto& [name, text] : cases) {
-        button(view, name)->click();
-        EXPECT_EQ(toastText(view), QString::fromUtf8(text)) << name;
-    }
+    // Nothing to mute: the button cannot be pressed and names the reason.
+    EXPECT_FALSE(button(view, "microphoneButton")->isEnabled());
+    EXPECT_EQ(button(view, "microphoneButton")->toolTip(), QStringLiteral("No sound server"));
+    // A purge that ends without an outcome is a failure, not a missing feature.
     button(view, "purgeButton")->click();
     ASSERT_TRUE(test::waitUntil([&] { return services.purges == 1; }));
     services.finishPurge(std::nullopt);
     ASSERT_TRUE(test::waitUntil([&] { return button(view, "purgeButton")->isEnabled(); }));
-    EXPECT_EQ(toastText(view), QStringLiteral("Freeing memory is not available yet"));
+    EXPECT_EQ(toastText(view), QStringLiteral("Could not free memory"));
+    button(view, "settingsButton")->click();
     EXPECT_EQ(services.preferencesShown, 1);
     // Ctrl+comma, as the gear's tooltip says, asks for the settings too.
     view.activateWindow();

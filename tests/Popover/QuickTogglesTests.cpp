@@ -24,7 +24,9 @@
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopEntryFile.h"
+#include "QuorvelKit/Platform/DeviceActivitySource.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Privacy/CameraMicGuardEngine.h"
 #include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 #include "tests/Capture/FakeScreenRecording.h"
@@ -210,6 +212,15 @@ struct Pending {
     }
 };
 
+// No program holds the camera or the microphone.
+class IdleActivity final : public DeviceActivitySource {
+public:
+    void start() override {}
+    void stop() override {}
+    std::optional<QList<qint32>> holders(CaptureDeviceKind) override { return QList<qint32>{}; }
+    std::optional<QString> defaultInputName() override { return QStringLiteral("builtin"); }
+};
+
 class TogglesRig {
 public:
     TogglesRig()
@@ -271,6 +282,9 @@ public:
         s.meetingRecording = meeting.get();
         s.currentWiFiName = [this] { return wifiName; };
         s.showPanel = [this] { ++panelShown; };
+        s.presentation = &presentation;
+        s.cameraMicGuard = &guard;
+        s.makePresentationSheet = makePresentationSheet;
         s.makeCameraMicGuardSheet = makeGuardSheet;
         s.toggleCameraMirror = [this] { flowsRun.append(QStringLiteral("mirror")); };
         s.toggleClipboardVault = [this] { flowsRun.append(QStringLiteral("vault")); };
@@ -355,7 +369,22 @@ public:
     QList<std::optional<quint32>> controlsShownOn;
     std::optional<QString> wifiName;
     int panelShown = 0;
-    std::function<QWidget*(std::function<void()>)> makeGuardSheet;
+    test::RecordingDesktopControl desktop;
+    PresentationPrivacyEngine presentation{PresentationPrivacyEngine::Dependencies{
+        settings, desktop, dir.filePath(QStringLiteral("Wallpapers")), [] { return Date(5000); }}};
+    IdleActivity activity;
+    CameraMicGuardEngine guard{CameraMicGuardEngine::Dependencies{settings, activity, center, CameraMicGuardEngine::qtDelayedCalls(),
+                                                                  [] { return Date(1000000); }, 500}};
+    static QWidget* namedSheet(const char* name)
+    {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(QString::fromLatin1(name));
+        return sheet;
+    }
+    std::function<QWidget*(std::function<void()>)> makePresentationSheet = [](std::function<void()>) {
+        return namedSheet("presentationSheet");
+    };
+    std::function<QWidget*(std::function<void()>)> makeGuardSheet = [](std::function<void()>) { return namedSheet("guardSheet"); };
     // The flows the panel ran, in order.
     QStringList flowsRun;
     QList<Timer> timers;
@@ -713,11 +742,13 @@ TEST(QuickTogglesPanel, PrivacyDisclosureKeepsItsStateAndLeavesNoEmptyCard)
     EXPECT_TRUE(rig.settings.boolValue(QString::fromLatin1(QuickTogglesTabView::showMoreKey)));
     QuickTogglesTabView& again = rig.shown();
     EXPECT_TRUE(again.privacyCard()->isVisible());
-    // Engines not here answer on the status line.
+    // The privacy rows act on their engine and open their sheet.
     again.presentationButton()->click();
-    EXPECT_EQ(again.feedback(), QStringLiteral("Deduv Odaze is not available yet"));
+    EXPECT_TRUE(rig.presentation.isPresentationActive());
+    EXPECT_EQ(again.feedback(), QStringLiteral("Presentation Mode Engaged"));
     again.presentationSettingsButton()->click();
-    EXPECT_EQ(again.feedback(), QStringLiteral("Presentation privacy settings are not available yet"));
+    ASSERT_NE(again.presentedSheet(), nullptr);
+    EXPECT_EQ(again.presentedSheet()->objectName(), QStringLiteral("presentationSheet"));
     // With the shields off the disclosure would hold nothing: it goes.
     rig.visibility.setShowPrivacyShields(false);
     rig.settle();
@@ -873,14 +904,6 @@ TEST(QuickTogglesMenus, RecordingMenuCases)
     EXPECT_EQ(describeMenu(menu), QStringList{QStringLiteral("! Stop Recording")});
     toggles::findItem(menu, QStringLiteral("Stop Recording"))->trigger();
     EXPECT_EQ(posted, QStringList{QStringLiteral("Quorvel.ToggleScreenRecorder")});
-
-    // Without the recorder's host nothing starts here, and the menu says so.
-    rig.recorder->reset();
-    RecordingMenu::Dependencies hostless{rig.recorder.get(), &rig.center, {}, {}, nullptr};
-    RecordingMenu::fill(menu, hostless, displays);
-    lines = describeMenu(menu);
-    EXPECT_EQ(lines.value(0), QStringLiteral("(off) Recording from here is not available yet"));
-    EXPECT_EQ(lines.value(1), QStringLiteral("(off) Record Selected Area..."));
 }
 
 TEST(QuickTogglesMenus, SoundThatCannotBeRecordedIsOffWithTheReason)

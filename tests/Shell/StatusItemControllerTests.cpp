@@ -52,8 +52,18 @@ public:
     {
         return QtFuture::makeReadyFuture(available.isEmpty() ? std::nullopt : available.takeFirst());
     }
+    std::optional<QString> microphoneUnavailableReason() const override { return std::nullopt; }
+    QStringList microphonesLeftLive() const override { return {}; }
+    bool isPresentationActive() const override { return false; }
+    bool togglePresentation() override { return false; }
+    QWidget* makePresentationSheet(std::function<void()>) override { return new QWidget; }
+    KeyboardLockResult activateKeyboardLock() override { return KeyboardLockResult::started; }
+    QWidget* makeBrightnessView(QWidget* parent) override { return new QWidget(parent); }
+    void showMicMutePreferences() override {}
+    void showPreferences() override { ++preferencesShown; }
     std::optional<bool> muted = true;
     int purges = 0;
+    int preferencesShown = 0;
     QList<std::optional<quint64>> available;
 };
 
@@ -118,6 +128,8 @@ protected:
         d.capture = capture;
         d.showsScreenshotStudio = showsScreenshotStudio;
         d.showCameraMirror = showCameraMirror;
+        d.lockScreen = [this] { ++locks; };
+        d.showSpeedTest = [this] { ++speedTests; };
         d.selectGuardPanel = selectGuardPanel;
         controller = std::make_unique<StatusItemController>(std::move(d));
         test::settle(*engine);
@@ -157,12 +169,16 @@ protected:
     MenuBarOverflowController* overflow = nullptr;
     BluetoothStatusItemController* bluetooth = nullptr;
     UpdaterController* updater = nullptr;
-    PopoverServices* services = nullptr;
+    MenuServices defaultServices;
+    PopoverServices* services = &defaultServices;
     QStringList alerts;
     // The capture flows the menu's entries run; none: those entries are disabled.
-    CaptureFlows* capture = nullptr;
+    test::RecordingCaptureFlows defaultFlows; // no recorder
+    CaptureFlows* capture = &defaultFlows;
     std::function<bool()> showsScreenshotStudio;
-    std::function<void(std::optional<QPoint>)> showCameraMirror;
+    std::function<void(std::optional<QPoint>)> showCameraMirror = [](std::optional<QPoint>) {};
+    int locks = 0;
+    int speedTests = 0;
     std::function<void()> selectGuardPanel;
     std::unique_ptr<StatusItemController> controller;
 };
@@ -544,12 +560,16 @@ TEST_F(StatusItemControllerTest, ContextMenuFollowsTheEnginesAndRunsTheirActions
     QMenu& menu = hub.contextMenu();
     emit menu.aboutToShow();
 
-    // Features this computer does not have yet are shown but cannot be chosen.
-    for (const char* missing : {"takeScreenshot", "extractText", "recordScreen", "lockScreen", "speedTest", "cameraMirror",
-                                "clipboardVault", "clipboardHUD"}) {
-        ASSERT_NE(entry(menu, missing), nullptr) << missing;
-        EXPECT_FALSE(entry(menu, missing)->isEnabled()) << missing;
+    // Off until there is a recorder and until the clipboard screens are made.
+    for (const char* off : {"recordScreen", "clipboardVault", "clipboardHUD"}) {
+        ASSERT_NE(entry(menu, off), nullptr) << off;
+        EXPECT_FALSE(entry(menu, off)->isEnabled()) << off;
     }
+    EXPECT_EQ(entry(menu, "recordScreen")->toolTip(), QStringLiteral("Screen recording is not available on this computer"));
+    entry(menu, "lockScreen")->trigger();
+    entry(menu, "speedTest")->trigger();
+    EXPECT_EQ(locks, 1);
+    EXPECT_EQ(speedTests, 1);
     EXPECT_EQ(entry(menu, "recordScreen")->text(), QStringLiteral("Record Screen"));
     // The texts name what this computer has: a panel and its tray, a display's brightness.
     EXPECT_EQ(entry(menu, "brightness")->text(), QStringLiteral("Display Brightness…"));

@@ -53,6 +53,7 @@ struct DisksTabFixture : AlertsBench {
     QList<std::pair<QString, std::shared_ptr<QPromise<EjectOutcome>>>> ejects;
     QList<std::shared_ptr<QPromise<DriveHealthVerdict>>> healthReads;
     int xrayShown = 0;
+    int diskMapShown = 0;
 
     DisksTabServices services()
     {
@@ -67,6 +68,8 @@ struct DisksTabFixture : AlertsBench {
         };
         s.startupDriveHealth = [this] { return pending(healthReads); };
         s.clock = clock();
+        s.showSystemDataXRay = [this] { ++xrayShown; };
+        s.showDiskMap = [this] { ++diskMapShown; };
         return s;
     }
 

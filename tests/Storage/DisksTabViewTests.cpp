@@ -9,7 +9,6 @@
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
-#include "Quorvel/Parts/CardScrollArea.h"
 #include "Quorvel/Storage/DisksTabView.h"
 #include "Quorvel/Parts/StorageParts.h"
 
@@ -22,7 +21,6 @@
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -298,39 +296,16 @@ TEST(DisksTabView, VolumeCardFollowsEachSampleInsideTheSameFrame)
     EXPECT_TRUE(showsText(newFrame, QStringLiteral("home")));
 }
 
-TEST(DisksTabView, ToolLinksSayWhatIsNotHereYet)
+TEST(DisksTabView, ToolLinksOpenTheirWindows)
 {
     DisksTabFixture f;
-    DisksTabServices services = f.services();
-    services.showSystemDataXRay = [&f] { ++f.xrayShown; };
-    DisksTabView view(services, std::nullopt);
+    DisksTabView view(f.services(), std::nullopt);
     view.findChild<QAbstractButton*>(QStringLiteral("xrayLink"))->click();
     EXPECT_EQ(f.xrayShown, 1);
-    EXPECT_TRUE(view.toolNote().isEmpty());
     view.findChild<QAbstractButton*>(QStringLiteral("diskMapLink"))->click();
-    EXPECT_EQ(view.toolNote(), QStringLiteral("Visual Disk Map is not available yet."));
+    EXPECT_EQ(f.diskMapShown, 1);
     // The cloud-sync inspector, which could only say Linux has no iCloud, is not offered.
     EXPECT_EQ(view.findChild<QAbstractButton*>(QStringLiteral("syncInspectorLink")), nullptr);
-}
-
-TEST(DisksTabView, ToolNoteIsScrolledIntoViewInAShortTab)
-{
-    DisksTabFixture f;
-    auto* view = new DisksTabView(f.services(), disksSample(40, 500));
-    CardScrollArea area(view);
-    area.resize(380, 320);
-    area.show();
-    QScrollBar* bar = area.verticalScrollBar();
-    ASSERT_TRUE(test::waitUntil([&] { return bar->maximum() > 0; }));
-    bar->setValue(0);
-
-    view->findChild<QAbstractButton*>(QStringLiteral("diskMapLink"))->click();
-    auto* note = view->findChild<QWidget*>(QStringLiteral("toolNote"));
-    ASSERT_TRUE(note && note->isVisible());
-    const QRect shown(note->mapTo(area.viewport(), QPoint()), note->size());
-    EXPECT_TRUE(area.viewport()->rect().contains(shown))
-        << "note at " << shown.y() << ".." << shown.bottom() << " in a view " << area.viewport()->height() << " high";
-    test::saveScreenshot(&area, QStringLiteral("disks-tab-tool-note"));
 }
 
 TEST(DisksTabView, ContactSheetOfTheScreen)

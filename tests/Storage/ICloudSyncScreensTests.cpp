@@ -2,6 +2,7 @@
 // search, daemon dots, counters, badge, the pane's header, the action line on
 // an injected clock), and its sheet and the cleaner's section over the real
 // engine, which on this system show only the drive's unavailable text.
+#include "tests/Cleaner/CleanerTabFixture.h"
 #include "tests/Storage/StorageWindowsFixture.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"
@@ -271,6 +272,7 @@ TEST(ICloudSyncScreens, TheCleanerSectionScansWhenPickedSaysNothingHealthyAndOpe
         ++made;
         return new ICloudSyncInspectorSheet(engine, {});
     };
+    test::addStorageTools(services);
     CleanerTabView tab(services);
     QSignalSpy scans(&engine, &ICloudSyncResuscitatorEngine::isScanningChanged);
     tab.state().pickSection(CleanerSection::iCloudResuscitator);
