@@ -553,7 +553,7 @@ QWidget* ScreenFactory::makeTogglesTab()
 
 QWidget* ScreenFactory::makeDisksTab(TelemetryStore& store)
 {
-    auto* disks = new DisksTabView(m_storage->disksTab(m_dashboard->sheets()), store.snapshot().disk);
+    auto* disks = new DisksTabView(m_storage->disksTab(), store.snapshot().disk);
     QObject::connect(&store, &TelemetryStore::snapshotChanged, disks, [disks, &store] { disks->setSample(store.snapshot().disk); });
     return disks;
 }

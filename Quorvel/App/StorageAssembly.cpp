@@ -96,7 +96,7 @@ StorageActionQueue& StorageAssembly::actions()
     return *m_actions;
 }
 
-DisksTabServices StorageAssembly::disksTab(SheetPresenter& sheets)
+DisksTabServices StorageAssembly::disksTab()
 {
     if (!m_busInspector) {
         m_busInspector = std::make_unique<USBThunderboltInspectorEngine>(USBThunderboltInspectorEngine::Dependencies{
@@ -108,12 +108,10 @@ DisksTabServices StorageAssembly::disksTab(SheetPresenter& sheets)
     services.scanBuses = [engine = m_busInspector.get()] { return engine->scan(); };
     services.eject = [queue](const QString& path) { return queue->eject(path); };
     services.startupDriveHealth = [queue] { return queue->startupDriveHealth(); };
-    services.sheets = &sheets;
-    // The NVMe card, the disk map, the System Data window and the cloud sync inspector.
+    // The NVMe card, the disk map and the System Data window.
     services.fetchNVMeHealth = [this] { return nvmeHealth().fetchNVMeHealth(); };
     services.showDiskMap = [this] { showDiskMap(); };
     services.showSystemDataXRay = [this] { showSystemDataXRay(); };
-    services.makeSyncInspector = [this, sheets = services.sheets] { return makeSyncInspector(sheets); };
     return services;
 }
 

@@ -53,7 +53,7 @@ public:
     // The disks screen's services: the buses' inspector, the ejects and
     // drive-health reads, and the tools it embeds and links to; its sheets
     // go through `sheets`.
-    DisksTabServices disksTab(SheetPresenter& sheets);
+    DisksTabServices disksTab();
     // The disks screen's ejects and drive-health reads off the main thread,
     // made on first use and shared with the quick toggles' "eject all".
     StorageActionQueue& actions();

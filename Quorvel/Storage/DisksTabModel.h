@@ -21,7 +21,6 @@ class QWidget;
 namespace quorvel {
 
 class DiskAlertController;
-class SheetPresenter;
 
 // What the disks screen works with, handed in by whoever builds it (the
 // application's assembly, a test). Everything must outlive the screen; the
@@ -43,8 +42,6 @@ struct DisksTabServices {
     // computer yet is not given (the link then says so).
     std::function<void()> showSystemDataXRay;
     std::function<void()> showDiskMap;
-    std::function<QWidget*()> makeSyncInspector; // shown as a sheet through `sheets`
-    SheetPresenter* sheets = nullptr;
 };
 
 // The state of one disks screen: the startup volume's newest sample and its
