@@ -370,18 +370,24 @@ TEST(DataPlanTab, AModemFoundOrGoneChangesTheScreenAndTheWidgetFile)
     const auto tab = f.tab();
     tab->show();
     ASSERT_TRUE(waitUntil([&] { return !tab->model().isLoading() && f.usageReads > 0; }));
+    // The tab's own load may still be publishing; only what follows a change is counted.
+    QSignalSpy changed(f.store.get(), &DataPlanPreferencesStore::preferencesChanged);
     QSignalSpy published(f.store.get(), &DataPlanPreferencesStore::widgetSnapshotPublished);
     QSignalSpy withdrawn(f.store.get(), &DataPlanPreferencesStore::widgetSnapshotWithdrawn);
     f.store->setMobileBroadband(true);
-    ASSERT_TRUE(waitUntil([&] { return published.count() == 1; }));
+    EXPECT_EQ(changed.count(), 1);
+    ASSERT_TRUE(waitUntil([&] {
+        return published.count() > 0 && SharedDataPlanSnapshot::read(f.container).has_value();
+    }));
     EXPECT_TRUE(tab->noPlanText().isEmpty());
-    EXPECT_TRUE(SharedDataPlanSnapshot::read(f.container).has_value());
-    f.store->setMobileBroadband(true); // nothing new: no publication
+    f.store->setMobileBroadband(true); // nothing new: no change
+    EXPECT_EQ(changed.count(), 1);
     f.store->setMobileBroadband(false);
-    ASSERT_TRUE(waitUntil([&] { return withdrawn.count() == 1; }));
-    EXPECT_EQ(published.count(), 1);
+    EXPECT_EQ(changed.count(), 2);
+    ASSERT_TRUE(waitUntil([&] {
+        return withdrawn.count() > 0 && !SharedDataPlanSnapshot::read(f.container).has_value();
+    }));
     EXPECT_EQ(tab->noPlanText(), QStringLiteral("This computer has no mobile broadband"));
-    EXPECT_FALSE(SharedDataPlanSnapshot::read(f.container).has_value());
 }
 
 TEST(DataPlanTab, ContactSheet)
