@@ -28,6 +28,8 @@ packages=(
   trayer openbox xdotool x11-utils imagemagick xclip
   # D-Bus session bus for tests that talk to a private bus
   dbus
+  # the desktop's accessibility bus: the keyboard end-to-end run reads what a screen reader is told
+  at-spi2-core
   # mock D-Bus services on that bus: NetworkManager's template, and objects made by hand (ModemManager)
   python3-dbusmock
   # X11 client list and window owners: which running processes are applications (process sampler)

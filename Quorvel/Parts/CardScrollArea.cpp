@@ -12,6 +12,8 @@ CardScrollArea::CardScrollArea(QWidget* content, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes through what it holds rather than stopping at the area itself.
+    setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     if (content)

@@ -1,5 +1,7 @@
 #include "Quorvel/Popover/HeaderBar.h"
 
+#include "Quorvel/Parts/CardStyle.h"
+
 #include "QuorvelWidgets/Views/ElidedText.h"
 #include "Quorvel/Popover/HeaderChip.h"
 #include "Quorvel/Popover/HeaderIconButton.h"
@@ -101,7 +103,9 @@ public:
         setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Settings")));
         setFont(QuorvelFont::system(10.5, QFont::DemiBold));
         setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::NoFocus);
+        // Tab reaches it like the header's other buttons; a click leaves the
+        // focus where the keyboard had it.
+        setFocusPolicy(Qt::TabFocus);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
     QSize sizeHint() const override
@@ -123,6 +127,12 @@ protected:
         p.setPen(QPen(withOpacity(primary, 0.2), 1));
         p.setBrush(withOpacity(primary, isDown() ? 0.06 : 0.1));
         p.drawRoundedRect(plate, plate.height() / 2, plate.height() / 2);
+        if (CardStyle::showsFocusRing(this)) {
+            const QRectF ring = plate.adjusted(0.5, 0.5, -0.5, -0.5);
+            p.setPen(QPen(ViewEnvironment::colors(this).accent, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
+        }
         const QColor ink = withOpacity(primary, 0.85);
         p.drawPixmap(QPointF(8, (height() - 11) / 2.0), SymbolIcons::pixmap(u"gearshape.fill", 11, ink, devicePixelRatioF()));
         p.setPen(ink);

@@ -76,6 +76,9 @@ PopoverView::PopoverView(Dependencies dependencies, QWidget* parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Not a stop of its own for Tab: the keyboard goes through what it holds,
+    // which it scrolls into view, and keys they leave (Page Down) scroll it.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_area = new QWidget;
     m_area->setObjectName(QStringLiteral("panelArea"));

@@ -163,8 +163,20 @@ void QuorvelTabBar::focusInEvent(QFocusEvent* event)
         m_focusIndex = m_panels.size() - 1;
     else if (event->reason() == Qt::TabFocusReason)
         m_focusIndex = 0;
+    nameFocusedTab();
     QWidget::focusInEvent(event);
     update();
+}
+
+void QuorvelTabBar::nameFocusedTab()
+{
+    // A screen reader reads the bar by the tab the keyboard is on; the name
+    // changes as the keyboard moves from tab to tab.
+    if (m_panels.isEmpty())
+        return;
+    const QuorvelPanel panel = m_panels.value(std::clamp<qsizetype>(m_focusIndex, 0, m_panels.size() - 1));
+    setAccessibleName(title(panel));
+    setAccessibleDescription(tabToolTip(panel));
 }
 
 void QuorvelTabBar::focusOutEvent(QFocusEvent* event)
@@ -183,6 +195,7 @@ void QuorvelTabBar::keyPressEvent(QKeyEvent* event)
     const int step = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
     if (step != 0 && !m_panels.isEmpty()) {
         m_focusIndex = std::clamp<qsizetype>(m_focusIndex + step, 0, m_panels.size() - 1);
+        nameFocusedTab();
         update();
         return;
     }
@@ -198,6 +211,7 @@ bool QuorvelTabBar::event(QEvent* event)
         const bool backward = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
         if ((forward && m_focusIndex + 1 < m_panels.size()) || (backward && m_focusIndex > 0)) {
             m_focusIndex += forward ? 1 : -1;
+            nameFocusedTab();
             update();
             return true;
         }

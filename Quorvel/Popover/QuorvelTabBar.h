@@ -68,6 +68,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void nameFocusedTab();
     std::optional<qsizetype> indexAt(const QPointF& point) const;
     void selectionChanged();
 

@@ -396,6 +396,8 @@ QToolButton* menuRowButton(PreferencesRow* row, QMenu* menu, QLabel* value, QWid
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     row->setAttribute(Qt::WA_TransparentForMouseEvents);
+    button->setAccessibleName(row->title());
+    button->setAccessibleDescription(row->subtitle());
     layout->addWidget(row, 1);
     if (extra)
         layout->addWidget(extra);

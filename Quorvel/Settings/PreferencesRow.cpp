@@ -48,6 +48,7 @@ PreferencesRow::PreferencesRow(const QString& title, const QString& subtitle, co
 void PreferencesRow::setControl(QWidget* control)
 {
     m_control = control;
+    nameControl();
     m_layout->addWidget(control, 0, Qt::AlignVCenter);
 }
 
@@ -64,12 +65,24 @@ void PreferencesRow::addTrailing(QWidget* widget)
 void PreferencesRow::setTitle(const QString& title)
 {
     m_title->setText(title);
+    nameControl();
 }
 
 void PreferencesRow::setSubtitle(const QString& subtitle)
 {
     m_subtitle->setWholeText(subtitle);
     m_subtitle->setVisible(!subtitle.isEmpty());
+    nameControl();
+}
+
+void PreferencesRow::nameControl()
+{
+    // A switch or a picker shows no text of its own: a screen reader names it
+    // by the row's title and reads the subtitle as its description.
+    if (!m_control)
+        return;
+    m_control->setAccessibleName(m_title->text());
+    m_control->setAccessibleDescription(m_subtitle->wholeText());
 }
 
 void PreferencesRow::setSymbol(const char* symbol)

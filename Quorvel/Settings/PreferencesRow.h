@@ -55,6 +55,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void nameControl();
     const char* m_symbol;
     PreferencesTint m_tint;
     QLabel* m_title;

@@ -173,12 +173,14 @@ PreferencesWindow::PreferencesWindow(const PreferencesServices& services, QWidge
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("searchSettings"));
     m_search->setPlaceholderText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Search Settings")));
+    m_search->setAccessibleName(m_search->placeholderText());
     m_search->setClearButtonEnabled(true);
     m_search->addAction(QIcon(SymbolIcons::pixmap(u"magnifyingglass", 13, QColor(142, 142, 147), 2)),
                         QLineEdit::LeadingPosition);
     sideLayout->addWidget(m_search);
     m_sidebar = new QListWidget;
     m_sidebar->setObjectName(QStringLiteral("settingsTabs"));
+    m_sidebar->setAccessibleName(windowTitle());
     m_sidebar->setFrameShape(QFrame::NoFrame);
     m_sidebar->setIconSize(QSize(22, 22));
     m_sidebar->setSpacing(1);
@@ -300,6 +302,8 @@ QStackedWidget* PreferencesWindow::tabStack(PreferencesTab tab)
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes from row to row, not through an invisible stop at the form.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(makeForm(tab));
     area->viewport()->setAutoFillBackground(false);
     stack->addWidget(area);
@@ -650,7 +654,9 @@ void PreferencesWindow::retranslate()
 {
     m_retranslatePending = false;
     setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Settings")));
+    m_sidebar->setAccessibleName(windowTitle());
     m_search->setPlaceholderText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Search Settings")));
+    m_search->setAccessibleName(m_search->placeholderText());
     m_index.rebuild();
     buildSidebar();
     // The forms built so far are made again in the new language; the one in

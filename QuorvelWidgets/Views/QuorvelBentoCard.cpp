@@ -236,6 +236,7 @@ QuorvelBentoCard::~QuorvelBentoCard()
 void QuorvelBentoCard::buildHeader()
 {
     const BentoCardOptions& o = m_options;
+    nameForScreenReaders();
     if (!o.title && !o.icon && !o.subtitle && !o.trailingAction && !o.action)
         return;
     m_header = new QWidget(this);
@@ -275,6 +276,17 @@ void QuorvelBentoCard::buildHeader()
         row->addWidget(new Chevron(m_chevron, glow, m_header), 0, Qt::AlignVCenter);
 }
 
+void QuorvelBentoCard::nameForScreenReaders()
+{
+    // A card that acts as a button takes the keyboard's focus: a screen reader
+    // names it by its title and reads its subtitle as the description.
+    if (!isClickable())
+        return;
+    const BentoCardOptions& o = m_options;
+    setAccessibleName(o.title ? localized(*o.title) : o.subtitle ? localized(*o.subtitle) : QString());
+    setAccessibleDescription(o.title && o.subtitle ? localized(*o.subtitle) : QString());
+}
+
 void QuorvelBentoCard::setSubtitle(std::optional<QString> subtitle)
 {
     if (subtitle == m_options.subtitle)
@@ -282,6 +294,7 @@ void QuorvelBentoCard::setSubtitle(std::optional<QString> subtitle)
     const bool hadSubtitle = m_options.subtitle.has_value();
     m_options.subtitle = std::move(subtitle);
     if (hadSubtitle && m_options.subtitle) {
+        nameForScreenReaders();
         if (m_titles) {
             m_titles->setSubtitle(localized(*m_options.subtitle));
             return;

@@ -79,6 +79,7 @@ private:
     void setHovered(bool hovered);
     void popCursor();
     void buildHeader();
+    void nameForScreenReaders();
     void rebuildHeader();
 
     BentoCardOptions m_options;

@@ -3,8 +3,10 @@
 # opens come up in front of it.
 quorvel_add_test(app_settings_tests
   ${CMAKE_CURRENT_LIST_DIR}/OnboardingEndToEndTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyboardEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopoverWindowsEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsEndToEndTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../support/AccessibilityBus.h
   ${CMAKE_CURRENT_LIST_DIR}/../support/PrivateSoundServer.h
 )
 # xcb: the search's letters the virtual keyboard lacks are given keys (tests/support/XKeyboard.h).

@@ -1,0 +1,190 @@
+#pragma once
+
+// What a screen reader learns of a program on the session's own display: the
+// desktop's accessibility bus (its launcher started in the session's
+// environment, so its socket lives in the session's runtime folder), this
+// test registered on it as a listener of focus changes, and each focus
+// change the program announces read back with its name and role. A program
+// built with Qt joins the bus when QT_LINUX_ACCESSIBILITY_ALWAYS_ON is set.
+#include "tests/support/TestSupport.h"
+#include "tests/support/XSession.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QObject>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <optional>
+
+namespace quorvel::test {
+
+// One object of a program's accessible tree: its bus name and path.
+struct AccessibleRef {
+    QString service;
+    QString path;
+    bool operator==(const AccessibleRef&) const = default;
+};
+
+class AccessibilityBus : public QObject {
+    Q_OBJECT
+public:
+    // The launcher's program; empty when the machine has none.
+    static QString launcher()
+    {
+        return QStandardPaths::findExecutable(QStringLiteral("at-spi-bus-launcher"),
+                                              {QStringLiteral("/usr/libexec"), QStringLiteral("/usr/lib/at-spi2-core"),
+                                               QStringLiteral("/usr/lib/at-spi2")});
+    }
+
+    // Starts the launcher on the session bus of `env`; false with the reason.
+    bool start(const QProcessEnvironment& env, std::string& why)
+    {
+        const QString program = launcher();
+        if (program.isEmpty())
+            return (why = "no at-spi-bus-launcher"), false;
+        if (!m_launcher.start(program, {QStringLiteral("--launch-immediately")}, env))
+            return (why = "the accessibility bus launcher did not start"), false;
+        QDBusConnection session = QDBusConnection::connectToBus(env.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")),
+                                                                QUuid::createUuid().toString());
+        QString address;
+        if (!waitUntil([&] {
+                const QDBusMessage reply = session.call(QDBusMessage::createMethodCall(
+                    QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
+                    QStringLiteral("GetAddress")));
+                if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+                    address = reply.arguments().first().toString();
+                return !address.isEmpty();
+            }, 90000))
+            return (why = "the accessibility bus never gave its address: " + m_launcher.output().toStdString()), false;
+        m_bus.emplace(QDBusConnection::connectToBus(address, QUuid::createUuid().toString()));
+        if (!m_bus->isConnected())
+            return (why = "the accessibility bus refused the test"), false;
+        const QDBusMessage registered = m_bus->call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"))
+                                                        << QStringLiteral("object:state-changed:focused"));
+        if (registered.type() == QDBusMessage::ErrorMessage)
+            return (why = "no focus events: " + registered.errorMessage().toStdString()), false;
+        m_bus->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"),
+                       this, SLOT(stateChanged(QDBusMessage)));
+        return true;
+    }
+
+    // Every object that took the focus so far, oldest first.
+    const QList<AccessibleRef>& focused() const { return m_focused; }
+
+    QString name(const AccessibleRef& object) { return property(object, "Name").toString(); }
+    QString roleName(const AccessibleRef& object) { return call(object, "GetRoleName").value(0).toString(); }
+    // The AT-SPI state bits (two 32-bit words).
+    quint64 states(const AccessibleRef& object)
+    {
+        const QVariant reply = call(object, "GetState").value(0);
+        QList<uint> words;
+        const QDBusArgument argument = reply.value<QDBusArgument>();
+        argument >> words;
+        return words.size() == 2 ? (quint64(words[1]) << 32) | words[0] : 0;
+    }
+    static constexpr quint64 focusable = 1ULL << 11;
+    static constexpr quint64 sensitive = 1ULL << 24;
+    static constexpr quint64 showing = 1ULL << 25;
+    static constexpr quint64 visible = 1ULL << 30;
+
+    QList<AccessibleRef> children(const AccessibleRef& object)
+    {
+        QList<AccessibleRef> found;
+        const QVariant reply = call(object, "GetChildren").value(0);
+        const QDBusArgument argument = reply.value<QDBusArgument>();
+        argument.beginArray();
+        while (!argument.atEnd()) {
+            AccessibleRef child;
+            argument.beginStructure();
+            QDBusObjectPath path;
+            argument >> child.service >> path;
+            argument.endStructure();
+            child.path = path.path();
+            found.append(child);
+        }
+        argument.endArray();
+        return found;
+    }
+    std::optional<AccessibleRef> parent(const AccessibleRef& object)
+    {
+        const QDBusArgument argument = property(object, "Parent").value<QDBusArgument>();
+        AccessibleRef up;
+        QDBusObjectPath path;
+        argument.beginStructure();
+        argument >> up.service >> path;
+        argument.endStructure();
+        up.path = path.path();
+        if (up.path.isEmpty() || up.path == QLatin1String("/org/a11y/atspi/null"))
+            return std::nullopt;
+        return up;
+    }
+    // The window `object` is in: its top-most ancestor below the application.
+    AccessibleRef windowOf(const AccessibleRef& object)
+    {
+        AccessibleRef at = object;
+        for (int depth = 0; depth < 64; ++depth) {
+            const std::optional<AccessibleRef> up = parent(at);
+            if (!up || up->path == QLatin1String("/org/a11y/atspi/accessible/root"))
+                return at;
+            at = *up;
+        }
+        return at;
+    }
+    // Every object under `top` whose states hold all of `wanted`.
+    QList<AccessibleRef> descendants(const AccessibleRef& top, quint64 wanted)
+    {
+        QList<AccessibleRef> found;
+        QList<AccessibleRef> todo = children(top);
+        while (!todo.isEmpty()) {
+            const AccessibleRef next = todo.takeFirst();
+            const quint64 bits = states(next);
+            if (!(bits & showing))
+                continue; // nothing under a hidden object shows either
+            if ((bits & wanted) == wanted)
+                found.append(next);
+            todo.append(children(next));
+        }
+        return found;
+    }
+
+private:
+    QList<QVariant> call(const AccessibleRef& object, const char* method)
+    {
+        const QDBusMessage reply = m_bus->call(QDBusMessage::createMethodCall(
+            object.service, object.path, QStringLiteral("org.a11y.atspi.Accessible"), QString::fromLatin1(method)));
+        return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments() : QList<QVariant>{};
+    }
+    QVariant property(const AccessibleRef& object, const char* name)
+    {
+        const QDBusMessage reply = m_bus->call(
+            QDBusMessage::createMethodCall(object.service, object.path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                           QStringLiteral("Get"))
+            << QStringLiteral("org.a11y.atspi.Accessible") << QString::fromLatin1(name));
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return {};
+        return reply.arguments().first().value<QDBusVariant>().variant();
+    }
+
+private slots:
+    void stateChanged(const QDBusMessage& message)
+    {
+        const QList<QVariant> args = message.arguments();
+        if (args.size() >= 2 && args[0].toString() == QLatin1String("focused") && args[1].toInt() == 1)
+            m_focused.append({message.service(), message.path()});
+    }
+
+private:
+    SessionProcess m_launcher;
+    std::optional<QDBusConnection> m_bus;
+    QList<AccessibleRef> m_focused;
+};
+
+} // namespace quorvel::test
