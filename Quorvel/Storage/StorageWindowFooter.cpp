@@ -30,6 +30,7 @@ StoragePlateButton* closeButton(QWidget* view)
     row->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")), CardStyle::caption(QFont::Medium),
                                    StorageHue::primary));
     button->setLayout(row);
+    button->setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")));
     QObject::connect(button, &QAbstractButton::clicked, view, [view] { view->window()->close(); });
     return button;
 }

@@ -85,6 +85,8 @@ public:
     quint64 states(const AccessibleRef& object)
     {
         const QVariant reply = call(object, "GetState").value(0);
+        if (!reply.canConvert<QDBusArgument>())
+            return 0;
         QList<uint> words;
         const QDBusArgument argument = reply.value<QDBusArgument>();
         argument >> words;
@@ -99,6 +101,8 @@ public:
     {
         QList<AccessibleRef> found;
         const QVariant reply = call(object, "GetChildren").value(0);
+        if (!reply.canConvert<QDBusArgument>())
+            return found;
         const QDBusArgument argument = reply.value<QDBusArgument>();
         argument.beginArray();
         while (!argument.atEnd()) {
@@ -115,7 +119,10 @@ public:
     }
     std::optional<AccessibleRef> parent(const AccessibleRef& object)
     {
-        const QDBusArgument argument = property(object, "Parent").value<QDBusArgument>();
+        const QVariant reply = property(object, "Parent");
+        if (!reply.canConvert<QDBusArgument>())
+            return std::nullopt;
+        const QDBusArgument argument = reply.value<QDBusArgument>();
         AccessibleRef up;
         QDBusObjectPath path;
         argument.beginStructure();
@@ -155,19 +162,61 @@ public:
         return found;
     }
 
-private:
-    QList<QVariant> call(const AccessibleRef& object, const char* method)
+    // The first object under `top` that shows, with the role `role` and a
+    // name that starts with `name`.
+    std::optional<AccessibleRef> find(const AccessibleRef& top, const QString& role, const QString& name)
     {
-        const QDBusMessage reply = m_bus->call(QDBusMessage::createMethodCall(
-            object.service, object.path, QStringLiteral("org.a11y.atspi.Accessible"), QString::fromLatin1(method)));
+        for (const AccessibleRef& object : descendants(top, visible))
+            if (roleName(object) == role && this->name(object).startsWith(name))
+                return object;
+        return std::nullopt;
+    }
+    // Where the object is on the screen.
+    QRect extents(const AccessibleRef& object)
+    {
+        const QList<QVariant> reply = call(object, "GetExtents", QStringLiteral("org.a11y.atspi.Component"), {0u});
+        if (reply.isEmpty() || !reply.first().canConvert<QDBusArgument>())
+            return {};
+        const QDBusArgument argument = reply.first().value<QDBusArgument>();
+        int x = 0, y = 0, width = 0, height = 0;
+        argument.beginStructure();
+        argument >> x >> y >> width >> height;
+        argument.endStructure();
+        return QRect(x, y, width, height);
+    }
+    // A scroll bar's or slider's value.
+    double value(const AccessibleRef& object)
+    {
+        return property(object, "CurrentValue", QStringLiteral("org.a11y.atspi.Value")).toDouble();
+    }
+    // The programs on the bus, as the registry lists them.
+    QList<AccessibleRef> applications()
+    {
+        return children({QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")});
+    }
+    // The objects of the application `service` at the top of its tree: its windows.
+    QList<AccessibleRef> windows(const QString& service)
+    {
+        return children({service, QStringLiteral("/org/a11y/atspi/accessible/root")});
+    }
+
+private:
+    QList<QVariant> call(const AccessibleRef& object, const char* method,
+                         const QString& interface = QStringLiteral("org.a11y.atspi.Accessible"),
+                         const QList<QVariant>& arguments = {})
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(object.service, object.path, interface, QString::fromLatin1(method));
+        message.setArguments(arguments);
+        const QDBusMessage reply = m_bus->call(message);
         return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments() : QList<QVariant>{};
     }
-    QVariant property(const AccessibleRef& object, const char* name)
+    QVariant property(const AccessibleRef& object, const char* name,
+                      const QString& interface = QStringLiteral("org.a11y.atspi.Accessible"))
     {
         const QDBusMessage reply = m_bus->call(
             QDBusMessage::createMethodCall(object.service, object.path, QStringLiteral("org.freedesktop.DBus.Properties"),
                                            QStringLiteral("Get"))
-            << QStringLiteral("org.a11y.atspi.Accessible") << QString::fromLatin1(name));
+            << interface << QString::fromLatin1(name));
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             return {};
         return reply.arguments().first().value<QDBusVariant>().variant();
