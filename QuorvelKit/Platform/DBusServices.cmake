@@ -24,3 +24,6 @@ quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus_services}/DBus/org.fre
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus_services}/Desktop/org.mpris.MediaPlayer2.xml MprisRootProxy)
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus_services}/Desktop/org.mpris.MediaPlayer2.Player.xml
   MprisPlayerProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus_services}/Desktop/org.freedesktop.Notifications.xml
+  NotificationsProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus_services}/Desktop/org.kde.PlasmaShell.xml PlasmaShellProxy)
