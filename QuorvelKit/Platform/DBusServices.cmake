@@ -27,3 +27,5 @@ quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus_services}/Desktop/org.
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus_services}/Desktop/org.freedesktop.Notifications.xml
   NotificationsProxy)
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus_services}/Desktop/org.kde.PlasmaShell.xml PlasmaShellProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus_services}/DBus/org.freedesktop.Secret.Service.xml
+  SecretServiceProxy)
