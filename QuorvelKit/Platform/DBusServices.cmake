@@ -3,18 +3,20 @@
 # description sits beside the backend that uses it, with the marshalling of
 # its structures.
 set(quorvel_dbus_services ${CMAKE_CURRENT_LIST_DIR}/Linux)
-set(quorvel_dbus_service_types
+set(quorvel_dbus_service_sources
   ${quorvel_dbus_services}/DBus/SystemdUnitFileChange.cpp
   ${quorvel_dbus_services}/DBus/SystemdUnitFileEntry.cpp
+  ${quorvel_dbus_services}/Portal/ScreenCastPortalProbe.cpp
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${quorvel_dbus_service_types}
+  ${quorvel_dbus_service_sources}
+  ${quorvel_dbus_services}/Portal/ScreenCastPortalProbe.h
   ${quorvel_dbus_services}/DBus/SystemdManagerTypes.h
   ${quorvel_dbus_services}/DBus/SystemdUnitFileChange.h
   ${quorvel_dbus_services}/DBus/SystemdUnitFileEntry.h
 )
 # Compiled on their own, so the other sources' unity batches stay as they were.
-set_source_files_properties(${quorvel_dbus_service_types} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(${quorvel_dbus_service_sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus_services}/DBus/org.freedesktop.PackageKit.xml PackageKitProxy)
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus_services}/DBus/org.freedesktop.PackageKit.Transaction.xml
