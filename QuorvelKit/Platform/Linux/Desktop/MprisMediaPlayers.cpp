@@ -2,7 +2,6 @@
 
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "dbus/BusDaemonProxy.h"
-#include "dbus/DBusPropertiesProxy.h"
 #include "dbus/MprisPlayerProxy.h"
 #include "dbus/MprisRootProxy.h"
 
@@ -24,32 +23,33 @@ struct MprisPlayer {
     int rank = 2; // 0 playing, 1 paused, 2 anything else
 };
 
-// Whether the player's controls (read all at once, so a silent player costs
-// one deadline) let it take `action`. A player that says it cannot take this
-// command is left alone; one that says nothing is asked anyway.
+// The player's place in the queue for `action`, none when it says it cannot
+// take it. A player that says nothing (a property it does not answer) is
+// asked anyway; one that does not answer at all costs one deadline.
 std::optional<int> rankFor(MediaPlayerAction action, const QString& service, const QDBusConnection& session)
 {
-    DBusPropertiesProxy properties(service, mprisPath, session);
-    properties.setTimeout(MprisMediaPlayers::callTimeoutMs);
-    QDBusPendingReply<QVariantMap> reply = properties.GetAll(QLatin1String(MprisPlayerProxy::staticInterfaceName()));
-    reply.waitForFinished();
-    const QVariantMap p = reply.isError() ? QVariantMap{} : reply.value();
-    const auto can = [&](const char* key) { return !p.contains(QLatin1String(key)) || p.value(QLatin1String(key)).toBool(); };
-    bool able = can("CanControl");
+    // A proxy of this player's own: its last error is that of these reads.
+    MprisPlayerProxy player(service, mprisPath, session);
+    player.setTimeout(MprisMediaPlayers::callTimeoutMs);
+    const QString status = player.playbackStatus();
+    if (player.lastError().isValid())
+        return 2;
+    // Read in turn: a read that failed (and every one after it) tells nothing.
+    const auto can = [&player](bool answer) { return answer || player.lastError().isValid(); };
+    bool able = can(player.canControl());
     switch (action) {
     case MediaPlayerAction::playPause:
-        able = able && (can("CanPause") || can("CanPlay"));
+        able = able && (can(player.canPause()) || can(player.canPlay()));
         break;
     case MediaPlayerAction::next:
-        able = able && can("CanGoNext");
+        able = able && can(player.canGoNext());
         break;
     case MediaPlayerAction::previous:
-        able = able && can("CanGoPrevious");
+        able = able && can(player.canGoPrevious());
         break;
     }
     if (!able)
         return std::nullopt;
-    const QString status = p.value(QStringLiteral("PlaybackStatus")).toString();
     return status == QLatin1String("Playing") ? 0 : status == QLatin1String("Paused") ? 1 : 2;
 }
 
