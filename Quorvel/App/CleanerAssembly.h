@@ -13,7 +13,7 @@ class ApplicationIcons;
 class BrowserPerformanceHub;
 class BrowserPrivacyCleanerEngine;
 class ContactCleanerEngine;
-class DBusClient;
+class LinuxDBusClient;
 class DeveloperCleanEngine;
 class DuplicateFinderEngine;
 class DuplicateFinderWindowController;
@@ -37,7 +37,7 @@ class XcodeGuardEngine;
 // the bus, the file manager and the applications' icons. Each may be absent
 // (its button then does nothing, its icon falls back to a symbol).
 struct CleanerDesktop {
-    DBusClient* bus = nullptr;
+    LinuxDBusClient* bus = nullptr;
     // The file manager, once the screens' root has one.
     std::function<FileRevealer*()> revealer;
     const ApplicationIcons* icons = nullptr;

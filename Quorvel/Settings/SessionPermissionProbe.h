@@ -2,8 +2,6 @@
 
 #include "Quorvel/Settings/PreferencesPermissions.h"
 
-#include <QDBusConnection>
-
 #include <functional>
 #include <optional>
 
@@ -27,8 +25,5 @@ struct SessionFacts {
 
 // Blocking (it may ask the X server and the session bus): run it away from the main thread.
 PermissionStates probeSessionPermissions(const SessionFacts& facts);
-
-// Whether `bus` has a desktop portal offering the ScreenCast interface. Blocking, with a short deadline.
-bool screenCastPortalPresent(QDBusConnection bus);
 
 } // namespace quorvel

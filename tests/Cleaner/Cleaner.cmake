@@ -51,6 +51,13 @@ quorvel_add_test(cleaner_package_removal_tests
   ${CMAKE_CURRENT_LIST_DIR}/FakePackageKit.h
 )
 target_link_libraries(cleaner_package_removal_tests PRIVATE quorvel_cleaner_test_support)
+# The fake daemon serves the descriptions the remover's proxies are generated from.
+quorvel_dbus_adaptor(cleaner_package_removal_tests
+  ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/DBus/org.freedesktop.PackageKit.xml
+  PackageKitAdaptor quorvel::test::FakePackageKit tests/Cleaner/FakePackageKit.h)
+quorvel_dbus_adaptor(cleaner_package_removal_tests
+  ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/DBus/org.freedesktop.PackageKit.Transaction.xml
+  PackageKitTransactionAdaptor quorvel::test::FakePackageKitTransaction tests/Cleaner/FakePackageKit.h)
 
 # A window that closes when asked, or ignores the request, for the quit on X.
 add_executable(close_probe_window ${CMAKE_CURRENT_LIST_DIR}/CloseProbeWindow.cpp)

@@ -1,5 +1,8 @@
 #include "tests/Cleaner/FakePackageKit.h"
 
+#include "dbus/PackageKitAdaptor.h"
+#include "dbus/PackageKitTransactionAdaptor.h"
+
 namespace quorvel::test {
 
 namespace {
@@ -8,6 +11,12 @@ constexpr uint pkExitFailed = 2;
 constexpr uint pkInfoInstalled = 1;
 constexpr uint pkErrorNotAuthorized = 48;
 } // namespace
+
+FakePackageKitTransaction::FakePackageKitTransaction(FakePackageKit& daemon)
+    : m_daemon(daemon)
+{
+    new PackageKitTransactionAdaptor(this);
+}
 
 void FakePackageKitTransaction::SetHints(const QStringList& hints)
 {
@@ -44,7 +53,8 @@ void FakePackageKitTransaction::RemovePackages(qulonglong, const QStringList& pa
 FakePackageKit::FakePackageKit(QDBusConnection bus)
     : m_bus(std::move(bus))
 {
-    m_bus.registerObject(QStringLiteral("/org/freedesktop/PackageKit"), this, QDBusConnection::ExportAllSlots);
+    new PackageKitAdaptor(this);
+    m_bus.registerObject(QStringLiteral("/org/freedesktop/PackageKit"), this, QDBusConnection::ExportAdaptors);
     m_bus.registerService(QStringLiteral("org.freedesktop.PackageKit"));
 }
 
@@ -61,7 +71,7 @@ QDBusObjectPath FakePackageKit::CreateTransaction()
     auto transaction = std::make_shared<FakePackageKitTransaction>(*this);
     m_transactions.append(transaction);
     const QString path = QStringLiteral("/%1").arg(m_transactions.size());
-    m_bus.registerObject(path, transaction.get(), QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
+    m_bus.registerObject(path, transaction.get(), QDBusConnection::ExportAdaptors);
     return QDBusObjectPath(path);
 }
 

@@ -19,9 +19,8 @@ class FakePackageKit;
 // authorization does (ErrorCode, then Finished with "failed").
 class FakePackageKitTransaction : public QObject {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.PackageKit.Transaction")
 public:
-    explicit FakePackageKitTransaction(FakePackageKit& daemon) : m_daemon(daemon) {}
+    explicit FakePackageKitTransaction(FakePackageKit& daemon);
 
 public Q_SLOTS:
     void SetHints(const QStringList& hints);
@@ -38,11 +37,11 @@ private:
 };
 
 // PackageKit's daemon as the uninstaller uses it, registered on `bus` as
-// org.freedesktop.PackageKit. Lives on the thread that made it: that thread's
+// org.freedesktop.PackageKit; it and its transactions are served through the
+// adaptors generated from the descriptions the program's proxies come from. Lives on the thread that made it: that thread's
 // event loop must run while a client waits.
 class FakePackageKit : public QObject {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.PackageKit")
 public:
     explicit FakePackageKit(QDBusConnection bus);
     ~FakePackageKit() override;

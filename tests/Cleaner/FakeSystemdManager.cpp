@@ -1,30 +1,15 @@
 #include "tests/Cleaner/FakeSystemdManager.h"
 
-#include <QDBusMetaType>
+#include "dbus/SystemdManagerAdaptor.h"
 
 namespace quorvel::test {
 
-QDBusArgument& operator<<(QDBusArgument& argument, const FakeUnitFileRow& row)
-{
-    argument.beginStructure();
-    argument << row.path << row.state;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, FakeUnitFileRow& row)
-{
-    argument.beginStructure();
-    argument >> row.path >> row.state;
-    argument.endStructure();
-    return argument;
-}
-
 FakeSystemdManager::FakeSystemdManager(QDBusConnection bus) : m_bus(std::move(bus))
 {
-    qDBusRegisterMetaType<FakeUnitFileRow>();
-    qDBusRegisterMetaType<QList<FakeUnitFileRow>>();
-    m_bus.registerObject(QStringLiteral("/org/freedesktop/systemd1"), this, QDBusConnection::ExportAllSlots);
+    registerSystemdUnitFileEntryTypes();
+    registerSystemdUnitFileChangeTypes();
+    new SystemdManagerAdaptor(this);
+    m_bus.registerObject(QStringLiteral("/org/freedesktop/systemd1"), this, QDBusConnection::ExportAdaptors);
     m_bus.registerService(QStringLiteral("org.freedesktop.systemd1"));
 }
 
@@ -43,7 +28,7 @@ bool FakeSystemdManager::take(const QString& method, const QStringList& argument
     return false;
 }
 
-QList<FakeUnitFileRow> FakeSystemdManager::ListUnitFilesByPatterns(const QStringList& states, const QStringList& patterns)
+SystemdUnitFileList FakeSystemdManager::ListUnitFilesByPatterns(const QStringList& states, const QStringList& patterns)
 {
     listedPatterns = states + patterns;
     if (failing.contains(QStringLiteral("ListUnitFilesByPatterns")))
@@ -51,17 +36,28 @@ QList<FakeUnitFileRow> FakeSystemdManager::ListUnitFilesByPatterns(const QString
     return unitFiles;
 }
 
-void FakeSystemdManager::EnableUnitFiles(const QStringList& files, bool runtime, bool force)
+bool FakeSystemdManager::EnableUnitFiles(const QStringList& files, bool runtime, bool force,
+                                         SystemdUnitFileChangeList& changes)
 {
-    take(QStringLiteral("EnableUnitFiles"),
-         files + QStringList{runtime ? QStringLiteral("runtime") : QStringLiteral("persistent"),
-                             force ? QStringLiteral("force") : QStringLiteral("keep")});
+    if (take(QStringLiteral("EnableUnitFiles"),
+             files + QStringList{runtime ? QStringLiteral("runtime") : QStringLiteral("persistent"),
+                                 force ? QStringLiteral("force") : QStringLiteral("keep")})) {
+        for (const QString& file : files)
+            changes.append({QStringLiteral("symlink"), QStringLiteral("/home/me/.config/systemd/user/default.target.wants/") + file,
+                            QStringLiteral("/usr/lib/systemd/user/") + file});
+    }
+    return true;
 }
 
-void FakeSystemdManager::DisableUnitFiles(const QStringList& files, bool runtime)
+SystemdUnitFileChangeList FakeSystemdManager::DisableUnitFiles(const QStringList& files, bool runtime)
 {
-    take(QStringLiteral("DisableUnitFiles"),
-         files + QStringList{runtime ? QStringLiteral("runtime") : QStringLiteral("persistent")});
+    SystemdUnitFileChangeList changes;
+    if (take(QStringLiteral("DisableUnitFiles"),
+             files + QStringList{runtime ? QStringLiteral("runtime") : QStringLiteral("persistent")})) {
+        for (const QString& file : files)
+            changes.append({QStringLiteral("unlink"), QStringLiteral("/home/me/.config/systemd/user/default.target.wants/") + file, {}});
+    }
+    return changes;
 }
 
 QDBusObjectPath FakeSystemdManager::StartUnit(const QString& name, const QString& mode)

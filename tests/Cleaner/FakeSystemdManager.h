@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDBusArgument>
+#include "QuorvelKit/Platform/Linux/DBus/SystemdManagerTypes.h"
+
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusObjectPath>
@@ -13,28 +14,20 @@
 
 namespace quorvel::test {
 
-// One row of the manager's unit file list: (path, state).
-struct FakeUnitFileRow {
-    QString path;
-    QString state;
-};
-
-QDBusArgument& operator<<(QDBusArgument& argument, const FakeUnitFileRow& row);
-const QDBusArgument& operator>>(const QDBusArgument& argument, FakeUnitFileRow& row);
-
 // systemd's manager as the startup cleaner uses it, registered on `bus` as
-// org.freedesktop.systemd1 at /org/freedesktop/systemd1. It lists
-// `unitFiles`, names the unit of a process from `unitOfPid` (its path
-// escaped as systemd escapes it), and records every other call as "Method arg,arg" in `calls`;
-// a method named in `failing` answers an error instead.
+// org.freedesktop.systemd1 at /org/freedesktop/systemd1 and served through
+// the adaptor generated from the description the program's proxy comes
+// from. It lists `unitFiles`, names the unit of a process from `unitOfPid`
+// (its path escaped as systemd escapes it), and records every other call as
+// "Method arg,arg" in `calls`; a method named in `failing` answers an error
+// instead.
 class FakeSystemdManager : public QObject, protected QDBusContext {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.systemd1.Manager")
 public:
     explicit FakeSystemdManager(QDBusConnection bus);
     ~FakeSystemdManager() override;
 
-    QList<FakeUnitFileRow> unitFiles;
+    SystemdUnitFileList unitFiles;
     QStringList listedPatterns;
     QStringList calls;
     QSet<QString> failing;
@@ -42,9 +35,9 @@ public:
     QHash<uint, QString> unitOfPid;
 
 public Q_SLOTS:
-    QList<quorvel::test::FakeUnitFileRow> ListUnitFilesByPatterns(const QStringList& states, const QStringList& patterns);
-    void EnableUnitFiles(const QStringList& files, bool runtime, bool force);
-    void DisableUnitFiles(const QStringList& files, bool runtime);
+    SystemdUnitFileList ListUnitFilesByPatterns(const QStringList& states, const QStringList& patterns);
+    bool EnableUnitFiles(const QStringList& files, bool runtime, bool force, SystemdUnitFileChangeList& changes);
+    SystemdUnitFileChangeList DisableUnitFiles(const QStringList& files, bool runtime);
     QDBusObjectPath StartUnit(const QString& name, const QString& mode);
     QDBusObjectPath StopUnit(const QString& name, const QString& mode);
     void Reload();
@@ -59,5 +52,3 @@ private:
 };
 
 } // namespace quorvel::test
-
-Q_DECLARE_METATYPE(quorvel::test::FakeUnitFileRow)

@@ -11,6 +11,8 @@ target_link_libraries(control_probe PRIVATE QuorvelKit Qt6::Widgets quorvel_comm
 quorvel_add_test(control_commands_tests
   ${CMAKE_CURRENT_LIST_DIR}/DualAudioTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExternalDisplayTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FakeMprisPlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FakeMprisPlayer.h
   ${CMAKE_CURRENT_LIST_DIR}/MediaAndPowerTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MicMuteTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PulseAudioBackendTests.cpp
@@ -20,6 +22,12 @@ quorvel_add_test(control_commands_tests
   ${CMAKE_CURRENT_LIST_DIR}/WindowSnapTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowSnapX11Tests.cpp
 )
+# The media players serve the descriptions the kit's proxies are generated from.
+quorvel_dbus_adaptor(control_commands_tests ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/Desktop/org.mpris.MediaPlayer2.xml
+  MprisRootAdaptor quorvel::test::FakeMprisPlayer tests/Control/FakeMprisPlayer.h)
+quorvel_dbus_adaptor(control_commands_tests
+  ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/Desktop/org.mpris.MediaPlayer2.Player.xml
+  MprisPlayerAdaptor quorvel::test::FakeMprisPlayer tests/Control/FakeMprisPlayer.h)
 add_dependencies(control_commands_tests control_probe snap_probe_window)
 target_compile_definitions(control_commands_tests PRIVATE QUORVEL_CONTROL_PROBE="$<TARGET_FILE:control_probe>"
   QUORVEL_SNAP_PROBE="$<TARGET_FILE:snap_probe_window>")

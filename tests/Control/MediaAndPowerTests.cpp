@@ -4,8 +4,8 @@
 #include "QuorvelKit/Platform/Linux/Desktop/MprisMediaPlayers.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/SysfsBacklight.h"
 
+#include "tests/Control/FakeMprisPlayer.h"
 #include "tests/support/FakeAudioBackend.h"
-#include "tests/support/FakeDBusClient.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ThreadedLogind.h"
 
@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace quorvel {
@@ -23,21 +25,54 @@ namespace {
 using test::FakeAudioBackend;
 
 const QString login1 = QStringLiteral("org.freedesktop.login1");
-const QString busService = QStringLiteral("org.freedesktop.DBus");
-const QString mprisPath = QStringLiteral("/org/mpris/MediaPlayer2");
-const QString playerIface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 
-// Media, power and backlight over the real Linux backends fed by a fake bus
-// (the media players), logind on a private bus (power, backlight; its name
-// is taken only once startLogind() is called) and a sysfs tree; the sound
-// server is a fake.
+// The media players on logind's private bus, each under its name on a
+// connection of its own, answering from logind's thread.
+struct PlayersOnBus {
+    explicit PlayersOnBus(test::ThreadedLogind& logind) : m_logind(logind) {}
+    ~PlayersOnBus()
+    {
+        for (qsizetype i = 0; i < players.size(); ++i) {
+            test::FakeMprisPlayer* player = players.at(i);
+            QMetaObject::invokeMethod(player, [player] { delete player; }, Qt::BlockingQueuedConnection);
+            QDBusConnection::disconnectFromBus(m_connections.at(i));
+        }
+    }
+    // Null when there is no bus.
+    test::FakeMprisPlayer* add(const QString& service, const std::function<void(test::FakeMprisPlayer&)>& set)
+    {
+        if (!m_logind.isUp())
+            return nullptr;
+        static std::atomic<int> serial{0};
+        const QString connectionName = QStringLiteral("mpris-player-%1").arg(++serial);
+        QDBusConnection connection = QDBusConnection::connectToBus(m_logind.bus.address(), connectionName);
+        auto* player = new test::FakeMprisPlayer;
+        set(*player);
+        player->moveToThread(&m_logind.thread);
+        connection.registerObject(QStringLiteral("/org/mpris/MediaPlayer2"), player, QDBusConnection::ExportAdaptors);
+        connection.registerService(service);
+        players.append(player);
+        m_connections.append(connectionName);
+        return player;
+    }
+
+    QList<test::FakeMprisPlayer*> players;
+
+private:
+    test::ThreadedLogind& m_logind;
+    QStringList m_connections;
+};
+
+// Media, power and backlight over the real Linux backends: media players
+// and logind on a private bus (logind's name is taken only once
+// startLogind() is called) and a sysfs tree; the sound server is a fake.
 struct MediaRig {
     FakeAudioBackend audio;
-    FakeDBusClient bus;
     QTemporaryDir sys;
     test::ThreadedLogind logind;
+    PlayersOnBus mpris{logind};
     LinuxDBusClient system{logind.client};
-    MprisMediaPlayers players{bus};
+    MprisMediaPlayers players{system};
     LinuxPowerCommands power{system, QByteArray()};
     SysfsBacklight backlight{sys.path(), system};
     MediaAndPowerController controller{{&audio, &players, &power, &backlight}};
@@ -49,26 +84,15 @@ struct MediaRig {
         logind.services.unregisterService(login1);
     }
     void startLogind() { logind.services.registerService(login1); }
-    void addPlayer(const QString& service, const QString& status, const QString& identity, bool answers = true,
-                   QVariantMap extra = {})
+    test::FakeMprisPlayer* addPlayer(const QString& service, const QString& status, const QString& identity,
+                                     bool answers = true, bool canGoNext = true)
     {
-        extra.insert(QStringLiteral("PlaybackStatus"), status);
-        bus.setProperties(DBusBus::session, service, mprisPath, playerIface, extra);
-        bus.setProperties(DBusBus::session, service, mprisPath, QStringLiteral("org.mpris.MediaPlayer2"),
-                          {{QStringLiteral("Identity"), identity}});
-        for (const char* method : {"PlayPause", "Next", "Previous"}) {
-            bus.setMethod(DBusBus::session, service, mprisPath, playerIface, QString::fromLatin1(method),
-                          [answers](const QVariantList&) -> std::optional<QVariantList> {
-                              if (!answers)
-                                  return std::nullopt;
-                              return QVariantList{};
-                          });
-        }
-        players_.append(service);
-        bus.setMethod(DBusBus::session, busService, QStringLiteral("/org/freedesktop/DBus"), busService,
-                      QStringLiteral("ListNames"), [names = players_](const QVariantList&) {
-                          return std::optional<QVariantList>(QVariantList{QStringList(names) << QStringLiteral(":1.5")});
-                      });
+        return mpris.add(service, [&](test::FakeMprisPlayer& player) {
+            player.playbackStatus = status;
+            player.identity = identity;
+            player.answers = answers;
+            player.canGoNext = canGoNext;
+        });
     }
     void addBacklight(const QString& name, const QString& type, int brightness, int max)
     {
@@ -78,7 +102,6 @@ struct MediaRig {
         test::writeFile(dir + QStringLiteral("/brightness"), QByteArray::number(brightness) + "\n");
         test::writeFile(dir + QStringLiteral("/max_brightness"), QByteArray::number(max) + "\n");
     }
-    QStringList players_;
 };
 
 TEST(MediaAndPowerCommands, PureClamps)
@@ -143,24 +166,29 @@ MediaCommandResult waitFor(QFuture<MediaCommandResult> future)
 TEST(MediaAndPowerCommands, MediaGoesToThePlayingPlayerAndSucceedsOnlyWhenOneAnswers)
 {
     MediaRig rig;
+    if (!rig.logind.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
     EXPECT_EQ(waitFor(rig.controller.triggerMedia(MediaCommand::playPause)),
               (MediaCommandResult{false, QStringLiteral("No media player is running on your computer.")}));
 
-    rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.alpha"), QStringLiteral("Paused"), QStringLiteral("Alpha"));
-    rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.beta"), QStringLiteral("Playing"), QStringLiteral("Beta Player"));
-    rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.gamma"), QStringLiteral("Playing"), QStringLiteral("Gamma"),
-                  true, {{QStringLiteral("CanGoNext"), false}});
+    test::FakeMprisPlayer* alpha =
+        rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.alpha"), QStringLiteral("Paused"), QStringLiteral("Alpha"));
+    test::FakeMprisPlayer* beta = rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.beta"), QStringLiteral("Playing"),
+                                                QStringLiteral("Beta Player"));
+    test::FakeMprisPlayer* gamma = rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.gamma"), QStringLiteral("Playing"),
+                                                 QStringLiteral("Gamma"), true, false);
     EXPECT_EQ(waitFor(rig.controller.triggerMedia(MediaCommand::nextTrack)),
               (MediaCommandResult{true, QStringLiteral("Beta Player: Next Track")}));
-    EXPECT_TRUE(rig.bus.callLog().contains(
-        QStringLiteral("org.mpris.MediaPlayer2.beta /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player.Next")));
-    EXPECT_FALSE(rig.bus.callLog().contains(
-        QStringLiteral("org.mpris.MediaPlayer2.gamma /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player.Next")));
+    EXPECT_EQ(beta->calls, QStringList{QStringLiteral("Next")});
+    EXPECT_TRUE(gamma->calls.isEmpty()) << "it said it cannot go to the next track";
+    EXPECT_TRUE(alpha->calls.isEmpty()) << "a playing player comes first";
 }
 
 TEST(MediaAndPowerCommands, APlayerThatDoesNotAnswerIsNoSuccess)
 {
     MediaRig rig;
+    if (!rig.logind.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
     rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.mute"), QStringLiteral("Playing"), QStringLiteral("Mute"), false);
     EXPECT_EQ(waitFor(rig.controller.triggerMedia(MediaCommand::previousTrack)),
               (MediaCommandResult{false, QStringLiteral("No media player answered on your computer.")}));

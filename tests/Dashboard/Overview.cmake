@@ -4,8 +4,6 @@
 quorvel_add_test(overview_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Care/SpeedTestServer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Care/SpeedTestServer.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Cleaner/FakeSystemdManager.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Cleaner/FakeSystemdManager.h
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/DashboardFixture.h
@@ -16,4 +14,4 @@ quorvel_add_test(overview_tests
   ${CMAKE_CURRENT_LIST_DIR}/SyncClientRestartTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstantSpeedTestTests.cpp
 )
-target_link_libraries(overview_tests PRIVATE QuorvelApp)
+target_link_libraries(overview_tests PRIVATE QuorvelApp quorvel_systemd_fake)

@@ -1,11 +1,11 @@
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Desktop/FreedesktopUserNotifier.h"
+#include "tests/Platform/FakeNotificationServer.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusContext>
 #include <QDBusMessage>
 
 #include <atomic>
@@ -15,51 +15,12 @@
 namespace quorvel {
 namespace {
 
-// The part of a desktop notification server the notifier uses. Lives on the
-// test's thread: it answers while the test waits.
-class FakeNotificationServer : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    struct Shown {
-        QString application;
-        uint replaces = 0;
-        QString icon;
-        QString summary;
-        QString body;
-        QVariantMap hints;
-        int timeout = 0;
-        uint id = 0;
-    };
-    QList<Shown> shown;
-    QStringList capabilities{QStringLiteral("body"), QStringLiteral("body-markup")};
-    // False: Notify calls are held unanswered, as by a stuck server.
-    bool answers = true;
-    int held = 0;
-    uint lastId = 40;
-
-public Q_SLOTS:
-    QStringList GetCapabilities() { return capabilities; }
-    uint Notify(const QString& application, uint replaces, const QString& icon, const QString& summary,
-                const QString& body, const QStringList&, const QVariantMap& hints, int timeout)
-    {
-        if (!answers) {
-            setDelayedReply(true);
-            ++held;
-            return 0;
-        }
-        const uint id = replaces != 0 ? replaces : ++lastId;
-        shown.append({application, replaces, icon, summary, body, hints, timeout, id});
-        return id;
-    }
-};
-
 // A server connection and a client connection on one private bus.
 struct NotificationBus {
     test::PrivateBus bus;
     QString serverName;
     QString clientName;
-    FakeNotificationServer server;
+    test::FakeNotificationServer server;
 
     explicit NotificationBus(const QString& tag)
         : serverName(QStringLiteral("notify-server-") + tag), clientName(QStringLiteral("notify-client-") + tag)
@@ -77,7 +38,7 @@ struct NotificationBus {
         QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), serverName);
         return connection.registerService(QString::fromLatin1(FreedesktopUserNotifier::serviceName))
             && connection.registerObject(QString::fromLatin1(FreedesktopUserNotifier::objectPath), &server,
-                                         QDBusConnection::ExportAllSlots);
+                                         QDBusConnection::ExportAdaptors);
     }
 };
 
@@ -225,5 +186,3 @@ TEST(FreedesktopUserNotifier, AStuckServerCostsOnlyTheDeadline)
 
 } // namespace
 } // namespace quorvel
-
-#include "FreedesktopUserNotifierTests.moc"

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Platform/Linux/DBus/SecretServiceKeyStorage.h"
 
+#include "tests/Platform/FakeSecretService.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
@@ -7,11 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
-#include <QDBusVirtualObject>
 #include <QFuture>
 #include <QtConcurrent>
 
@@ -60,25 +56,6 @@ TEST(SecretServiceKeyStorage, CallsFromTheMainThreadAndWorkersAtOnceEachGetTheir
     g_object_unref(session);
 }
 
-// Stands for a keyring that is there and locked: it tells its collections
-// but refuses every request.
-class RefusingSecretService : public QDBusVirtualObject {
-public:
-    QString introspect(const QString&) const override { return {}; }
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
-    {
-        const bool properties = message.interface() == QLatin1String("org.freedesktop.DBus.Properties");
-        if (properties && message.member() == QLatin1String("Get"))
-            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(QVariant::fromValue(QList<QDBusObjectPath>{})))));
-        else if (properties && message.member() == QLatin1String("GetAll"))
-            connection.send(message.createReply(QVariant::fromValue(QVariantMap{})));
-        else
-            connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.Secret.Error.IsLocked"),
-                                                     QStringLiteral("The collection is locked.")));
-        return true;
-    }
-};
-
 // A keyring missing from the bus (nothing owns or can start the Secret
 // Service, or what owns the name does not serve it) reads as "no backend", so
 // callers turn to their file; a keyring that is there and refuses stays
@@ -109,12 +86,12 @@ TEST(SecretServiceKeyStorage, AbsentKeyringsAreToldFromRefusingOnes)
     const QString name = QStringLiteral("org.freedesktop.secrets");
     const QString path = QStringLiteral("/org/freedesktop/secrets");
     for (const Case& c : cases) {
-        RefusingSecretService service;
+        test::FakeSecretService service;
         if (c.owner != Owner::nobody) {
             ASSERT_TRUE(owner.registerService(name)) << c.name;
         }
         if (c.owner == Owner::refusingKeyring) {
-            ASSERT_TRUE(owner.registerVirtualObject(path, &service)) << c.name;
+            ASSERT_TRUE(owner.registerObject(path, &service, QDBusConnection::ExportAdaptors)) << c.name;
         }
 
         SecretServiceKeyStorage storage(

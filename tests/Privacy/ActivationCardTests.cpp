@@ -2,48 +2,19 @@
 #include "QuorvelKit/Platform/Linux/Desktop/FreedesktopActivationCard.h"
 #include "QuorvelWidgets/Views/ScreenshotHUD.h"
 
+#include "tests/Platform/FakeNotificationServer.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusContext>
-#include <QDBusMessage>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace quorvel {
 namespace {
-
-// The notification server as the card uses it; on the test's thread, which
-// answers while the test waits.
-class CardNotificationServer : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    struct Shown {
-        uint id = 0;
-        QString summary;
-        QString body;
-        QStringList actions;
-        int timeout = 0;
-    };
-    QList<Shown> shown;
-    QList<uint> closed;
-
-public Q_SLOTS:
-    QStringList GetCapabilities() { return {QStringLiteral("body"), QStringLiteral("actions")}; }
-    uint Notify(const QString&, uint replaces, const QString&, const QString& summary, const QString& body,
-                const QStringList& actions, const QVariantMap&, int timeout)
-    {
-        const uint id = replaces != 0 ? replaces : 70 + uint(shown.size());
-        shown.append({id, summary, body, actions, timeout});
-        return id;
-    }
-    void CloseNotification(uint id) { closed.append(id); }
-};
 
 // Records what would have gone to the program's own window.
 class FallbackCard final : public ActivationCard {
@@ -62,11 +33,12 @@ TEST(FreedesktopActivationCard, AClickOnTheNotificationRunsTheTapAction)
     test::PrivateBus bus;
     if (bus.address().isEmpty())
         GTEST_SKIP() << "dbus-daemon is not available";
-    CardNotificationServer server;
+    test::FakeNotificationServer server;
+    server.capabilities = {QStringLiteral("body"), QStringLiteral("actions")};
     QDBusConnection serverBus = QDBusConnection::connectToBus(bus.address(), QStringLiteral("card-server"));
     ASSERT_TRUE(serverBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
     ASSERT_TRUE(serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
-                                         QDBusConnection::ExportAllSlots));
+                                         QDBusConnection::ExportAdaptors));
     {
         FallbackCard own;
         FreedesktopActivationCard card(QDBusConnection::connectToBus(bus.address(), QStringLiteral("card-client")), own);
@@ -82,13 +54,7 @@ TEST(FreedesktopActivationCard, AClickOnTheNotificationRunsTheTapAction)
         EXPECT_EQ(shown.timeout, 5000);
 
         // A click on another notification is not ours; a click on ours taps and closes it.
-        const auto invoke = [&](uint id) {
-            QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
-                                                             QStringLiteral("org.freedesktop.Notifications"),
-                                                             QStringLiteral("ActionInvoked"));
-            signal << id << QStringLiteral("default");
-            serverBus.send(signal);
-        };
+        const auto invoke = [&](uint id) { emit server.ActionInvoked(id, QStringLiteral("default")); };
         QCoreApplication::processEvents();
         ASSERT_TRUE(test::waitUntil([&] {
             invoke(shown.id + 100);
@@ -162,4 +128,3 @@ TEST(FreedesktopActivationCard, WithoutANotificationServerTheCardShowsInOurOwnWi
 } // namespace
 } // namespace quorvel
 
-#include "ActivationCardTests.moc"

@@ -8,3 +8,4 @@ quorvel_add_test(privacy_camera_mic_guard_tests
   ${CMAKE_CURRENT_LIST_DIR}/DeviceActivitySourceTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogStreamAttributorTests.cpp
 )
+target_link_libraries(privacy_camera_mic_guard_tests PRIVATE quorvel_notifications_fake)

@@ -1,10 +1,13 @@
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxDesktopControl.h"
 
-#include "tests/support/FakeDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "tests/Platform/FakeNotificationServer.h"
+#include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
 
@@ -37,13 +40,22 @@ esac
     QByteArray value(const char* schemaKey) { return test::readFile(dir.filePath(QString::fromLatin1(schemaKey))); }
 };
 
+// The desktop's calls block: each runs on a worker while this thread serves the bus.
+template <typename F>
+auto offMain(F call)
+{
+    QFuture<decltype(call())> future = QtConcurrent::run(call);
+    EXPECT_TRUE(test::waitUntil([&] { return future.isFinished(); }));
+    return future.result();
+}
+
 TEST(LinuxDesktopControl, GnomeWallpaperAndBannersGoThroughGSettingsAndComeBack)
 {
     SettingsTool gsettings;
     gsettings.put("org.gnome.desktop.background.picture-uri", "'file:///home/me/beach.jpg'");
     gsettings.put("org.gnome.desktop.background.picture-uri-dark", "\"file:///home/me/it's dark.jpg\"");
     gsettings.put("org.gnome.desktop.notifications.show-banners", "true");
-    FakeDBusClient dbus;
+    LinuxDBusClient dbus{QDBusConnection(QString())}; // no bus: GNOME's settings need none
     LinuxDesktopControl::Options options;
     options.currentDesktop = QStringLiteral("ubuntu:GNOME");
     options.gsettingsTool = gsettings.tool;
@@ -86,7 +98,11 @@ TEST(LinuxDesktopControl, ADesktopWithoutTheseSettingsSaysSo)
     // Installed schemas hold icon keys that no program on this desktop reads.
     gsettings.put("org.gnome.desktop.background.show-desktop-icons", "false");
     gsettings.put("org.mate.background.show-desktop-icons", "true");
-    FakeDBusClient dbus; // no notification server either
+    test::PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    QDBusConnection serverBus = QDBusConnection::connectToBus(bus.address(), QStringLiteral("desktop-notifications"));
+    LinuxDBusClient dbus(QDBusConnection::connectToBus(bus.address(), QStringLiteral("desktop-control")));
     LinuxDesktopControl::Options options;
     options.currentDesktop = QStringLiteral("sway");
     options.gsettingsTool = gsettings.tool;
@@ -94,18 +110,27 @@ TEST(LinuxDesktopControl, ADesktopWithoutTheseSettingsSaysSo)
     LinuxDesktopControl desktop(dbus, nullptr, options);
     EXPECT_EQ(desktop.currentWallpapers(), std::nullopt);
     EXPECT_FALSE(desktop.applyWallpaper(QStringLiteral("/tmp/x.png")));
-    EXPECT_EQ(desktop.pauseNotifications(), std::nullopt);
+    EXPECT_EQ(desktop.pauseNotifications(), std::nullopt) << "no notification server either";
     EXPECT_EQ(desktop.desktopIconsVisible(), std::nullopt);
     EXPECT_FALSE(desktop.setDesktopIconsVisible(false));
     EXPECT_EQ(gsettings.value("org.mate.background.show-desktop-icons"), "true");
 
-    // A notification server that can inhibit banners (Plasma's) is used where it answers.
-    dbus.setMethod(DBusBus::session, QStringLiteral("org.freedesktop.Notifications"),
-                   QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
-                   QStringLiteral("Inhibit"), [](const QVariantList&) { return QVariantList{uint(17)}; });
-    const auto token = desktop.pauseNotifications();
+    // A server that cannot hold banners back gives no token; one that can
+    // (Plasma's) is used, and its cookie given back on resuming.
+    test::FakeNotificationServer server;
+    ASSERT_TRUE(serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
+                                         QDBusConnection::ExportAdaptors));
+    ASSERT_TRUE(serverBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    EXPECT_EQ(offMain([&] { return desktop.pauseNotifications(); }), std::nullopt);
+    server.inhibits = true;
+    const auto token = offMain([&] { return desktop.pauseNotifications(); });
     ASSERT_TRUE(token);
-    EXPECT_TRUE(desktop.resumeNotifications(*token));
+    EXPECT_TRUE(offMain([&] { return desktop.resumeNotifications(*token); }));
+    EXPECT_EQ(server.inhibitions, QList<uint>{17});
+    EXPECT_EQ(server.uninhibited, QList<uint>{17});
+    serverBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("desktop-notifications"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("desktop-control"));
 }
 
 TEST(LinuxDesktopControl, DesktopIconsAreTheSettingOfTheDesktopThatDrawsThem)
@@ -113,7 +138,7 @@ TEST(LinuxDesktopControl, DesktopIconsAreTheSettingOfTheDesktopThatDrawsThem)
     SettingsTool gsettings;
     gsettings.put("org.gnome.desktop.background.show-desktop-icons", "false");
     gsettings.put("org.mate.background.show-desktop-icons", "true");
-    FakeDBusClient dbus;
+    LinuxDBusClient dbus{QDBusConnection(QString())};
     LinuxDesktopControl::Options options;
     options.currentDesktop = QStringLiteral("MATE");
     options.gsettingsTool = gsettings.tool;

@@ -4,3 +4,4 @@ quorvel_add_test(privacy_presentation_tests
   ${CMAKE_CURRENT_LIST_DIR}/LinuxDesktopControlTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PresentationPrivacyTests.cpp
 )
+target_link_libraries(privacy_presentation_tests PRIVATE quorvel_notifications_fake)

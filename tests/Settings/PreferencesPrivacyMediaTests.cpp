@@ -21,6 +21,7 @@
 #include "QuorvelKit/Capture/MediaCompressionPreferencesStore.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Platform/DesktopControl.h"
+#include "QuorvelKit/Platform/Linux/Portal/ScreenCastPortalProbe.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
 
@@ -227,14 +228,14 @@ public:
 // Asked away from the main thread, as the program asks, while this thread serves the stand-in.
 bool portalFoundBy(const QDBusConnection& client)
 {
-    QFuture<bool> found = QtConcurrent::run([client] { return screenCastPortalPresent(client); });
+    QFuture<bool> found = QtConcurrent::run([client] { return screenCastPortalOffered(client, 3000); });
     test::waitUntil([&] { return found.isFinished(); }, 30000);
     return found.isFinished() && found.result();
 }
 
 TEST(SessionPermissionProbe, FindsTheScreenCastPortalOnlyWhereOneIsOffered)
 {
-    EXPECT_FALSE(screenCastPortalPresent(QDBusConnection(QStringLiteral("not connected"))));
+    EXPECT_FALSE(screenCastPortalOffered(QDBusConnection(QStringLiteral("not connected")), 3000));
     test::PrivateBus bus;
     if (bus.address().isEmpty())
         GTEST_SKIP() << "dbus-daemon is not available";

@@ -2,9 +2,9 @@
 
 #include "QuorvelKit/Foundation/ProcessHelpers.h"
 
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusPendingCall>
+#include "dbus/PackageKitProxy.h"
+#include "dbus/PackageKitTransactionProxy.h"
+
 #include <QDBusPendingCallWatcher>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -48,7 +48,7 @@ void PackageKitTransactions::onFinished(uint exit, uint)
     m_exit = exit;
 }
 
-bool PackageKitTransactions::run(const QString& method, const QVariantList& arguments)
+bool PackageKitTransactions::run(const std::function<QDBusPendingCall(PackageKitTransactionProxy&)>& method)
 {
     m_packageIds.clear();
     m_errorDetails.clear();
@@ -56,37 +56,35 @@ bool PackageKitTransactions::run(const QString& method, const QVariantList& argu
     m_exit.reset();
     if (!m_bus.isConnected())
         return false;
-    QDBusMessage create = QDBusMessage::createMethodCall(QLatin1String(service), QLatin1String(managerPath),
-                                                         QLatin1String(managerInterface), QStringLiteral("CreateTransaction"));
-    const QDBusMessage created = m_bus.call(create, QDBus::Block, std::min(m_deadlineMs, 25000));
-    if (created.type() != QDBusMessage::ReplyMessage || created.arguments().isEmpty())
+    PackageKitProxy manager(QLatin1String(service), QLatin1String(managerPath), m_bus);
+    manager.setTimeout(std::min(m_deadlineMs, 25000));
+    QDBusPendingReply<QDBusObjectPath> created = manager.CreateTransaction();
+    created.waitForFinished();
+    if (created.isError()) {
+        qCInfo(lcPackages) << "PackageKit made no transaction:" << created.error().name() << created.error().message();
         return false;
-    const QString path = qvariant_cast<QDBusObjectPath>(created.arguments().constFirst()).path();
+    }
+    const QString path = created.value().path();
     if (path.isEmpty())
         return false;
-    const QString interface = QLatin1String(transactionInterface);
-    m_bus.connect(QLatin1String(service), path, interface, QStringLiteral("Package"), this,
-                  SLOT(onPackage(uint, QString, QString)));
-    m_bus.connect(QLatin1String(service), path, interface, QStringLiteral("ErrorCode"), this,
-                  SLOT(onErrorCode(uint, QString)));
-    m_bus.connect(QLatin1String(service), path, interface, QStringLiteral("Finished"), this,
-                  SLOT(onFinished(uint, uint)));
+    PackageKitTransactionProxy transaction(QLatin1String(service), path, m_bus);
+    connect(&transaction, &PackageKitTransactionProxy::Package, this, &PackageKitTransactions::onPackage);
+    connect(&transaction, &PackageKitTransactionProxy::ErrorCode, this, &PackageKitTransactions::onErrorCode);
+    connect(&transaction, &PackageKitTransactionProxy::Finished, this, &PackageKitTransactions::onFinished);
     // Allow the daemon to ask the user (polkit's dialog) for the authorization.
-    QDBusMessage hints = QDBusMessage::createMethodCall(QLatin1String(service), path, interface, QStringLiteral("SetHints"));
-    hints << QStringList{QStringLiteral("interactive=true")};
-    m_bus.call(hints, QDBus::Block, 5000);
+    transaction.setTimeout(5000);
+    transaction.SetHints({QStringLiteral("interactive=true")}).waitForFinished();
 
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(service), path, interface, method);
-    call.setArguments(arguments);
+    transaction.setTimeout(m_deadlineMs);
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QDBusPendingCallWatcher watcher(m_bus.asyncCall(call, m_deadlineMs));
+    QDBusPendingCallWatcher watcher(method(transaction));
     QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, [&] {
         if (watcher.isError()) {
             m_callRefused = true;
-            m_errorDetails = watcher.error().message();
+            m_errorDetails = watcher.error().name() + QLatin1String(": ") + watcher.error().message();
             loop.quit();
         }
     });
@@ -99,18 +97,12 @@ bool PackageKitTransactions::run(const QString& method, const QVariantList& argu
     deadline.start(m_deadlineMs);
     if (!m_exit && !m_callRefused)
         loop.exec();
-    m_bus.disconnect(QLatin1String(service), path, interface, QStringLiteral("Package"), this,
-                     SLOT(onPackage(uint, QString, QString)));
-    m_bus.disconnect(QLatin1String(service), path, interface, QStringLiteral("ErrorCode"), this,
-                     SLOT(onErrorCode(uint, QString)));
-    m_bus.disconnect(QLatin1String(service), path, interface, QStringLiteral("Finished"), this,
-                     SLOT(onFinished(uint, uint)));
     return m_exit.has_value() || m_callRefused;
 }
 
 QString PackageKitTransactions::resolveInstalled(const QString& name)
 {
-    if (!run(QStringLiteral("Resolve"), {QVariant::fromValue(installedFilter), QVariant::fromValue(QStringList{name})})
+    if (!run([&](PackageKitTransactionProxy& transaction) { return transaction.Resolve(installedFilter, {name}); })
         || m_exit != exitSuccess)
         return {};
     for (const QString& id : std::as_const(m_packageIds)) {
@@ -126,9 +118,9 @@ QString PackageKitTransactions::resolveInstalled(const QString& name)
 
 PackageRemovalResult PackageKitTransactions::removePackage(const QString& packageId)
 {
-    const bool ran = run(QStringLiteral("RemovePackages"),
-                         {QVariant::fromValue(quint64(0)), QVariant::fromValue(QStringList{packageId}),
-                          QVariant::fromValue(false), QVariant::fromValue(false)});
+    const bool ran = run([&](PackageKitTransactionProxy& transaction) {
+        return transaction.RemovePackages(0, {packageId}, false, false);
+    });
     if (!ran)
         return PackageRemovalResult::failed; // no answer within the deadline
     if (m_exit == exitSuccess)

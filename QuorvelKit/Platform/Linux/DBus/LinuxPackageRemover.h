@@ -3,9 +3,15 @@
 #include "QuorvelKit/Platform/PackageRemover.h"
 
 #include <QDBusConnection>
+#include <QDBusPendingCall>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class PackageKitTransactionProxy;
 
 namespace quorvel {
 
@@ -36,9 +42,9 @@ private slots:
     void onFinished(uint exit, uint runtime);
 
 private:
-    // Runs `method` on a new transaction and waits for its end; false when the
-    // call failed or the deadline passed.
-    bool run(const QString& method, const QVariantList& arguments);
+    // Starts `method` on a new transaction and waits for the transaction's
+    // end; false when the call failed or the deadline passed.
+    bool run(const std::function<QDBusPendingCall(PackageKitTransactionProxy&)>& method);
 
     QDBusConnection m_bus;
     int m_deadlineMs;

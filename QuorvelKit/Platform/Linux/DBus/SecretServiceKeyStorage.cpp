@@ -1,12 +1,14 @@
 #include "QuorvelKit/Platform/Linux/DBus/SecretServiceKeyStorage.h"
 
 #include "QuorvelKit/Platform/CloudSeal.h"
+#include "dbus/BusDaemonProxy.h"
+#include "dbus/SecretServiceProxy.h"
 
 #include <qt6keychain/keychain.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusMessage>
+#include <QDBusError>
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QScopeGuard>
@@ -117,11 +119,11 @@ std::optional<JobOutcome> runJob(std::function<QKeychain::Job*()> makeJob, int t
 // Answers by which the bus or a name's owner says that no Secret Service
 // serves there: no owner and nothing to start, a start that failed, or an
 // owner that does not implement the service.
-bool meansNoSecretService(const QDBusMessage& reply)
+bool meansNoSecretService(const QDBusError& error)
 {
-    if (reply.type() != QDBusMessage::ErrorMessage)
+    if (!error.isValid())
         return false;
-    const QString name = reply.errorName();
+    const QString name = error.name();
     static const QStringList absent{
         QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
         QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
@@ -138,26 +140,22 @@ bool meansNoSecretService(const QDBusMessage& reply)
 // running or can be started is a keyring that may hold the secret.
 bool kwalletOnBus(const QDBusConnection& bus, int timeoutMs)
 {
-    auto busCall = [&](const QString& method, const QVariantList& arguments) {
-        QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                                           QStringLiteral("/org/freedesktop/DBus"),
-                                                           QStringLiteral("org.freedesktop.DBus"), method);
-        call.setArguments(arguments);
-        return bus.call(call, QDBus::Block, timeoutMs);
-    };
+    BusDaemonProxy daemon(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"), bus);
+    daemon.setTimeout(timeoutMs);
     const QStringList names{QStringLiteral("org.kde.kwalletd6"), QStringLiteral("org.kde.kwalletd5"),
                             QStringLiteral("org.kde.kwalletd")};
-    const QDBusMessage activatable = busCall(QStringLiteral("ListActivatableNames"), {});
+    QDBusPendingReply<QStringList> activatable = daemon.ListActivatableNames();
+    activatable.waitForFinished();
     // A bus that does not answer this tells nothing: count the daemon as there.
-    if (activatable.type() != QDBusMessage::ReplyMessage || activatable.arguments().isEmpty())
+    if (activatable.isError())
         return true;
-    const QStringList startable = activatable.arguments().constFirst().toStringList();
+    const QStringList startable = activatable.value();
     for (const QString& name : names) {
         if (startable.contains(name))
             return true;
-        const QDBusMessage owned = busCall(QStringLiteral("NameHasOwner"), {name});
-        if (owned.type() != QDBusMessage::ReplyMessage || owned.arguments().isEmpty()
-            || owned.arguments().constFirst().toBool())
+        QDBusPendingReply<bool> owned = daemon.NameHasOwner(name);
+        owned.waitForFinished();
+        if (owned.isError() || owned.value())
             return true;
     }
     return false;
@@ -185,13 +183,11 @@ bool keyringAbsent(int timeoutMs)
     });
     if (!bus.isConnected())
         return true; // no session bus: nothing on it serves
-    QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"),
-                                                      QStringLiteral("/org/freedesktop/secrets"),
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
-    get.setArguments({QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Collections")});
-    const QDBusMessage reply = bus.call(get, QDBus::Block, timeoutMs);
-    return meansNoSecretService(reply) && !kwalletOnBus(bus, timeoutMs);
+    // A proxy of this probe's own: its last error is the read's.
+    SecretServiceProxy service(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"), bus);
+    service.setTimeout(timeoutMs);
+    (void)service.collections();
+    return meansNoSecretService(service.lastError()) && !kwalletOnBus(bus, timeoutMs);
 }
 
 } // namespace

@@ -1,70 +1,92 @@
 #include "QuorvelKit/Platform/Linux/DBus/SystemdStartupServices.h"
 
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "dbus/SystemdManagerProxy.h"
 
+#include <QLoggingCategory>
 #include <QStringList>
 
 namespace quorvel {
 namespace {
 
+Q_LOGGING_CATEGORY(lcStartupServices, "quorvel.platform.startup-services")
+
 const QString systemdService = QStringLiteral("org.freedesktop.systemd1");
 const QString systemdPath = QStringLiteral("/org/freedesktop/systemd1");
-const QString systemdManager = QStringLiteral("org.freedesktop.systemd1.Manager");
 
 } // namespace
 
-SystemdStartupServices::SystemdStartupServices(DBusClient& dbus) : m_dbus(dbus) {}
+SystemdStartupServices::SystemdStartupServices(LinuxDBusClient& dbus)
+    : m_system(dbus.connection(DBusBus::system)), m_session(dbus.connection(DBusBus::session))
+{
+    registerSystemdUnitFileEntryTypes();
+    registerSystemdUnitFileChangeTypes();
+}
 
 std::optional<QList<SystemServiceFile>> SystemdStartupServices::systemServiceFiles()
 {
-    const auto reply = m_dbus.call(DBusBus::system, systemdService, systemdPath, systemdManager,
-                                   QStringLiteral("ListUnitFilesByPatterns"),
-                                   {QStringList{}, QStringList{QStringLiteral("*.service")}}, listTimeoutMs);
-    if (!reply || reply->isEmpty())
+    SystemdManagerProxy manager(systemdService, systemdPath, m_system);
+    manager.setTimeout(listTimeoutMs);
+    QDBusPendingReply<SystemdUnitFileList> reply = manager.ListUnitFilesByPatterns({}, {QStringLiteral("*.service")});
+    reply.waitForFinished();
+    if (reply.isError()) {
+        qCInfo(lcStartupServices) << "no unit file list" << reply.error().name() << reply.error().message();
         return std::nullopt;
+    }
     QList<SystemServiceFile> files;
-    for (const QVariant& row : reply->first().toList()) {
-        const QVariantList fields = row.toList();
-        if (fields.size() < 2)
-            continue;
-        const QString path = fields.at(0).toString();
-        if (path.startsWith(QLatin1Char('/')))
-            files.append({path, fields.at(1).toString()});
+    for (const SystemdUnitFileEntry& entry : reply.value()) {
+        if (entry.path.startsWith(QLatin1Char('/')))
+            files.append({entry.path, entry.state});
     }
     return files;
 }
 
-bool SystemdStartupServices::callUserManager(const QString& method, const QVariantList& arguments)
+bool SystemdStartupServices::callUserManager(const char* what, const QString& unitName,
+                                             const std::function<QDBusPendingCall(SystemdManagerProxy&)>& call)
 {
-    return m_dbus.call(DBusBus::session, systemdService, systemdPath, systemdManager, method, arguments,
-                       switchTimeoutMs)
-        .has_value();
+    SystemdManagerProxy manager(systemdService, systemdPath, m_session);
+    manager.setTimeout(switchTimeoutMs);
+    QDBusPendingCall pending = call(manager);
+    pending.waitForFinished();
+    if (pending.isError()) {
+        qCWarning(lcStartupServices) << what << unitName << pending.error().name() << pending.error().message();
+        return false;
+    }
+    return true;
 }
 
 bool SystemdStartupServices::enableUserUnit(const QString& unitName)
 {
     // Not for this boot only, and without replacing links made by others.
-    return callUserManager(QStringLiteral("EnableUnitFiles"), {QStringList{unitName}, false, false});
+    return callUserManager("could not enable", unitName, [&](SystemdManagerProxy& manager) {
+        return manager.EnableUnitFiles({unitName}, false, false);
+    });
 }
 
 bool SystemdStartupServices::disableUserUnit(const QString& unitName)
 {
-    return callUserManager(QStringLiteral("DisableUnitFiles"), {QStringList{unitName}, false});
+    return callUserManager("could not disable", unitName,
+                           [&](SystemdManagerProxy& manager) { return manager.DisableUnitFiles({unitName}, false); });
 }
 
 bool SystemdStartupServices::startUserUnit(const QString& unitName)
 {
-    return callUserManager(QStringLiteral("StartUnit"), {unitName, QStringLiteral("replace")});
+    return callUserManager("could not start", unitName, [&](SystemdManagerProxy& manager) {
+        return manager.StartUnit(unitName, QStringLiteral("replace"));
+    });
 }
 
 bool SystemdStartupServices::stopUserUnit(const QString& unitName)
 {
-    return callUserManager(QStringLiteral("StopUnit"), {unitName, QStringLiteral("replace")});
+    return callUserManager("could not stop", unitName, [&](SystemdManagerProxy& manager) {
+        return manager.StopUnit(unitName, QStringLiteral("replace"));
+    });
 }
 
 bool SystemdStartupServices::reloadUserUnits()
 {
-    return callUserManager(QStringLiteral("Reload"), {});
+    return callUserManager("could not reload the units for", QStringLiteral("the user"),
+                           [](SystemdManagerProxy& manager) { return manager.Reload(); });
 }
 
 } // namespace quorvel

@@ -2,9 +2,16 @@
 
 #include "QuorvelKit/Platform/StartupServiceManager.h"
 
+#include <QDBusConnection>
+#include <QDBusPendingCall>
+
+#include <functional>
+
+class SystemdManagerProxy;
+
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // The service managers through systemd's D-Bus interface
 // (org.freedesktop.systemd1): the system's on the system bus, the user's on
@@ -16,7 +23,7 @@ public:
     static constexpr int listTimeoutMs = 15000;
     static constexpr int switchTimeoutMs = 8000;
 
-    explicit SystemdStartupServices(DBusClient& dbus);
+    explicit SystemdStartupServices(LinuxDBusClient& dbus);
 
     std::optional<QList<SystemServiceFile>> systemServiceFiles() override;
     bool enableUserUnit(const QString& unitName) override;
@@ -26,9 +33,13 @@ public:
     bool reloadUserUnits() override;
 
 private:
-    bool callUserManager(const QString& method, const QVariantList& arguments);
+    // Makes `call` on the user's manager (on the calling thread, which blocks
+    // on the answer); false, with systemd's error logged, when it failed.
+    bool callUserManager(const char* what, const QString& unitName,
+                         const std::function<QDBusPendingCall(SystemdManagerProxy&)>& call);
 
-    DBusClient& m_dbus;
+    QDBusConnection m_system;
+    QDBusConnection m_session;
 };
 
 } // namespace quorvel

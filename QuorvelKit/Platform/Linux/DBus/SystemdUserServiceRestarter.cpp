@@ -1,18 +1,25 @@
 #include "QuorvelKit/Platform/Linux/DBus/SystemdUserServiceRestarter.h"
 
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "dbus/SystemdManagerProxy.h"
+
+#include <QLoggingCategory>
 
 namespace quorvel {
 namespace {
 
+Q_LOGGING_CATEGORY(lcUserServices, "quorvel.platform.user-services")
+
 const QString userManagerService = QStringLiteral("org.freedesktop.systemd1");
 const QString userManagerPath = QStringLiteral("/org/freedesktop/systemd1");
-const QString userManagerInterface = QStringLiteral("org.freedesktop.systemd1.Manager");
 const QString userUnitPrefix = QStringLiteral("/org/freedesktop/systemd1/unit/");
 
 } // namespace
 
-SystemdUserServiceRestarter::SystemdUserServiceRestarter(DBusClient& dbus) : m_dbus(dbus) {}
+SystemdUserServiceRestarter::SystemdUserServiceRestarter(LinuxDBusClient& dbus)
+    : m_session(dbus.connection(DBusBus::session))
+{
+}
 
 std::optional<QString> SystemdUserServiceRestarter::unitNameOfPath(const QString& path)
 {
@@ -42,11 +49,16 @@ std::optional<QString> SystemdUserServiceRestarter::serviceOf(qint32 pid)
 {
     if (pid <= 0)
         return std::nullopt;
-    const auto reply = m_dbus.call(DBusBus::session, userManagerService, userManagerPath, userManagerInterface, QStringLiteral("GetUnitByPID"),
-                                   {QVariant::fromValue(uint(pid))}, lookupTimeoutMs);
-    if (!reply || reply->isEmpty())
+    // Made on the calling thread, which blocks on the answer.
+    SystemdManagerProxy manager(userManagerService, userManagerPath, m_session);
+    manager.setTimeout(lookupTimeoutMs);
+    QDBusPendingReply<QDBusObjectPath> reply = manager.GetUnitByPID(uint(pid));
+    reply.waitForFinished();
+    if (reply.isError()) {
+        qCInfo(lcUserServices) << "no unit for process" << pid << reply.error().name() << reply.error().message();
         return std::nullopt;
-    const std::optional<QString> unit = unitNameOfPath(reply->first().toString());
+    }
+    const std::optional<QString> unit = unitNameOfPath(reply.value().path());
     if (!unit || !unit->endsWith(QLatin1String(".service")))
         return std::nullopt;
     return unit;
@@ -56,10 +68,15 @@ bool SystemdUserServiceRestarter::restart(const QString& service)
 {
     if (!service.endsWith(QLatin1String(".service")))
         return false;
-    return m_dbus
-        .call(DBusBus::session, userManagerService, userManagerPath, userManagerInterface, QStringLiteral("RestartUnit"),
-              {service, QStringLiteral("replace")}, restartTimeoutMs)
-        .has_value();
+    SystemdManagerProxy manager(userManagerService, userManagerPath, m_session);
+    manager.setTimeout(restartTimeoutMs);
+    QDBusPendingReply<QDBusObjectPath> reply = manager.RestartUnit(service, QStringLiteral("replace"));
+    reply.waitForFinished();
+    if (reply.isError()) {
+        qCWarning(lcUserServices) << "could not restart" << service << reply.error().name() << reply.error().message();
+        return false;
+    }
+    return true;
 }
 
 } // namespace quorvel

@@ -2,9 +2,11 @@
 
 #include "QuorvelKit/Platform/UserServiceRestarter.h"
 
+#include <QDBusConnection>
+
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // The user's systemd manager on the session bus (org.freedesktop.systemd1):
 // GetUnitByPID names the unit a process runs in (its object path is the
@@ -16,7 +18,7 @@ public:
     static constexpr int lookupTimeoutMs = 3000;
     static constexpr int restartTimeoutMs = 8000;
 
-    explicit SystemdUserServiceRestarter(DBusClient& dbus);
+    explicit SystemdUserServiceRestarter(LinuxDBusClient& dbus);
 
     std::optional<QString> serviceOf(qint32 pid) override;
     bool restart(const QString& service) override;
@@ -26,7 +28,7 @@ public:
     static std::optional<QString> unitNameOfPath(const QString& path);
 
 private:
-    DBusClient& m_dbus;
+    QDBusConnection m_session;
 };
 
 } // namespace quorvel

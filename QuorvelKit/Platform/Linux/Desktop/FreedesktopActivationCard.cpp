@@ -1,8 +1,8 @@
 #include "QuorvelKit/Platform/Linux/Desktop/FreedesktopActivationCard.h"
 
 #include "QuorvelKit/Platform/Linux/Desktop/FreedesktopUserNotifier.h"
+#include "dbus/NotificationsProxy.h"
 
-#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QPointer>
@@ -13,17 +13,6 @@
 
 namespace quorvel {
 namespace {
-
-const QString cardNotificationsService = QString::fromLatin1(FreedesktopUserNotifier::serviceName);
-const QString cardNotificationsPath = QString::fromLatin1(FreedesktopUserNotifier::objectPath);
-const QString cardNotificationsInterface = QString::fromLatin1(FreedesktopUserNotifier::interfaceName);
-
-// A call of `method` on the notification server.
-QDBusMessage cardServerCall(const QString& method)
-{
-    return QDBusMessage::createMethodCall(cardNotificationsService, cardNotificationsPath, cardNotificationsInterface,
-                                          method);
-}
 
 // Symbol names of the cards to icon-theme names.
 QString themeIconFor(const QString& systemImage)
@@ -38,14 +27,15 @@ QString themeIconFor(const QString& systemImage)
 } // namespace
 
 FreedesktopActivationCard::FreedesktopActivationCard(QDBusConnection bus, ActivationCard& fallback, QObject* parent)
-    : QObject(parent), m_bus(std::move(bus)), m_fallback(fallback)
+    : QObject(parent),
+      m_server(std::make_unique<NotificationsProxy>(QString::fromLatin1(FreedesktopUserNotifier::serviceName),
+                                                    QString::fromLatin1(FreedesktopUserNotifier::objectPath), bus)),
+      m_fallback(fallback)
 {
-    m_bus.connect(cardNotificationsService, cardNotificationsPath, cardNotificationsInterface, QStringLiteral("ActionInvoked"),
-                  this, SLOT(onActionInvoked(uint, QString)));
-    m_bus.connect(cardNotificationsService, cardNotificationsPath, cardNotificationsInterface,
-                  QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
-    auto* watcher =
-        new QDBusPendingCallWatcher(m_bus.asyncCall(cardServerCall(QStringLiteral("GetCapabilities")), callTimeoutMs), this);
+    m_server->setTimeout(callTimeoutMs);
+    connect(m_server.get(), &NotificationsProxy::ActionInvoked, this, &FreedesktopActivationCard::onActionInvoked);
+    connect(m_server.get(), &NotificationsProxy::NotificationClosed, this, &FreedesktopActivationCard::onClosed);
+    auto* watcher = new QDBusPendingCallWatcher(m_server->GetCapabilities(), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         const QDBusPendingReply<QStringList> reply = *call;
@@ -83,10 +73,10 @@ void FreedesktopActivationCard::show(const QString& title, const QString& subtit
     // Normal urgency: servers keep critical notifications until clicked, and the card goes by itself.
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
     hints.insert(QStringLiteral("category"), QStringLiteral("device"));
-    QDBusMessage notify = cardServerCall(QStringLiteral("Notify"));
-    notify << QStringLiteral("Quorvel") << replaces << themeIconFor(systemImage) << title << body
-           << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << hints << expireMs;
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify, callTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(
+        m_server->Notify(QStringLiteral("Quorvel"), replaces, themeIconFor(systemImage), title, body,
+                         {QStringLiteral("default"), QStringLiteral("Open")}, hints, expireMs),
+        this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, generation, title, subtitle, systemImage, tint, durationSeconds](QDBusPendingCallWatcher* call) {
         call->deleteLater();
@@ -124,9 +114,7 @@ void FreedesktopActivationCard::dismiss()
 
 void FreedesktopActivationCard::close(uint id)
 {
-    QDBusMessage message = cardServerCall(QStringLiteral("CloseNotification"));
-    message << id;
-    m_bus.asyncCall(message, callTimeoutMs);
+    m_server->CloseNotification(id);
 }
 
 void FreedesktopActivationCard::onActionInvoked(uint id, const QString& action)

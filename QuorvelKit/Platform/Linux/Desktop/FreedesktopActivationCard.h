@@ -5,7 +5,10 @@
 #include <QDBusConnection>
 #include <QObject>
 
+#include <memory>
 #include <optional>
+
+class NotificationsProxy;
 
 namespace quorvel {
 
@@ -35,7 +38,7 @@ private slots:
 private:
     void close(uint id);
 
-    QDBusConnection m_bus;
+    std::unique_ptr<NotificationsProxy> m_server;
     ActivationCard& m_fallback;
     bool m_fallbackShown = false;
     std::optional<bool> m_bodyMarkup; // whether the server renders markup in bodies

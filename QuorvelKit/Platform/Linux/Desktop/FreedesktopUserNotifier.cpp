@@ -2,7 +2,9 @@
 
 #include "QuorvelKit/Foundation/MainThread.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "dbus/BusDaemonProxy.h"
+#include "dbus/NotificationsProxy.h"
 
 #include <QHash>
 #include <QLoggingCategory>
@@ -17,24 +19,37 @@ const QString notifierBusPath = QStringLiteral("/org/freedesktop/DBus");
 
 } // namespace
 
-// Touched only on the notifier's queue.
+// Touched only on the notifier's queue; its proxies are made there, on the
+// thread that blocks on their answers.
 struct FreedesktopUserNotifier::State {
-    DBusClient& dbus;
+    QDBusConnection session;
     Options options;
     QHash<QString, uint> serverIds;
     QStringList identifierOrder;
     // Whether the server renders markup in bodies; asked once per server.
     std::optional<bool> bodyMarkup;
 
+    std::unique_ptr<NotificationsProxy> server()
+    {
+        auto proxy = std::make_unique<NotificationsProxy>(QString::fromLatin1(serviceName), QString::fromLatin1(objectPath),
+                                                          session);
+        proxy->setTimeout(options.callTimeoutMs);
+        return proxy;
+    }
+
     bool serverAvailable()
     {
         const QString name = QString::fromLatin1(serviceName);
-        if (dbus.isServiceRegistered(DBusBus::session, name, options.callTimeoutMs))
+        BusDaemonProxy daemon(notifierBusService, notifierBusPath, session);
+        daemon.setTimeout(options.callTimeoutMs);
+        QDBusPendingReply<bool> owned = daemon.NameHasOwner(name);
+        owned.waitForFinished();
+        if (!owned.isError() && owned.value())
             return true;
         // A server the bus starts on the first notification counts too.
-        const auto activatable = dbus.call(DBusBus::session, notifierBusService, notifierBusPath, notifierBusService,
-                                           QStringLiteral("ListActivatableNames"), {}, options.callTimeoutMs);
-        return activatable && !activatable->isEmpty() && activatable->first().toStringList().contains(name);
+        QDBusPendingReply<QStringList> activatable = daemon.ListActivatableNames();
+        activatable.waitForFinished();
+        return !activatable.isError() && activatable.value().contains(name);
     }
 
     // A server answers and the desktop lets it show this program's notifications.
@@ -43,12 +58,11 @@ struct FreedesktopUserNotifier::State {
     bool rendersBodyMarkup()
     {
         if (!bodyMarkup) {
-            const auto reply = dbus.call(DBusBus::session, QString::fromLatin1(serviceName),
-                                         QString::fromLatin1(objectPath), QString::fromLatin1(interfaceName),
-                                         QStringLiteral("GetCapabilities"), {}, options.callTimeoutMs);
-            if (!reply || reply->isEmpty())
+            QDBusPendingReply<QStringList> reply = server()->GetCapabilities();
+            reply.waitForFinished();
+            if (reply.isError())
                 return true; // unknown: escaping shows odd entities at worst, never foreign markup
-            bodyMarkup = reply->first().toStringList().contains(QStringLiteral("body-markup"));
+            bodyMarkup = reply.value().contains(QStringLiteral("body-markup"));
         }
         return *bodyMarkup;
     }
@@ -75,25 +89,24 @@ struct FreedesktopUserNotifier::State {
         if (!request.categoryIdentifier.isEmpty())
             hints.insert(QStringLiteral("category"), request.categoryIdentifier);
         const uint replaces = serverIds.value(request.identifier, 0);
-        const QVariantList arguments{options.applicationName, QVariant::fromValue(replaces), options.iconName,
-                                     request.title, body, QStringList{}, hints, QVariant::fromValue(-1)};
-        const auto reply = dbus.call(DBusBus::session, QString::fromLatin1(serviceName),
-                                     QString::fromLatin1(objectPath), QString::fromLatin1(interfaceName),
-                                     QStringLiteral("Notify"), arguments, options.callTimeoutMs);
-        if (!reply || reply->isEmpty()) {
+        QDBusPendingReply<uint> reply =
+            server()->Notify(options.applicationName, replaces, options.iconName, request.title, body, {}, hints, -1);
+        reply.waitForFinished();
+        if (reply.isError()) {
             // The server is gone, stuck or replaced: what we knew of it may no longer hold.
-            qCInfo(lcNotifications) << "notification not shown:" << request.identifier;
+            qCInfo(lcNotifications) << "notification not shown:" << request.identifier << reply.error().name()
+                                    << reply.error().message();
             bodyMarkup.reset();
             serverIds.clear();
             identifierOrder.clear();
             return;
         }
-        remember(request.identifier, reply->first().toUInt());
+        remember(request.identifier, reply.value());
     }
 };
 
-FreedesktopUserNotifier::FreedesktopUserNotifier(DBusClient& dbus, Options options)
-    : m_state(std::make_shared<State>(State{dbus, options, {}, {}, std::nullopt})),
+FreedesktopUserNotifier::FreedesktopUserNotifier(LinuxDBusClient& dbus, Options options)
+    : m_state(std::make_shared<State>(State{dbus.connection(DBusBus::session), options, {}, {}, std::nullopt})),
       m_beep(std::move(options.beep)),
       m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.notifications")))
 {

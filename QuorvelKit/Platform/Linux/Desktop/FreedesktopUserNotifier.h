@@ -7,7 +7,7 @@
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 class SerialExecutor;
 
 struct FreedesktopNotifierOptions {
@@ -51,8 +51,8 @@ public:
 
     using Options = FreedesktopNotifierOptions;
 
-    // `dbus` must outlive the notifier.
-    explicit FreedesktopUserNotifier(DBusClient& dbus, Options options = {});
+    // Speaks on `dbus`'s session bus.
+    explicit FreedesktopUserNotifier(LinuxDBusClient& dbus, Options options = {});
     ~FreedesktopUserNotifier() override;
 
     void authorizationStatus(StatusHandler done) override;

@@ -2,9 +2,11 @@
 
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/ProcessHelpers.h"
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Desktop/FreedesktopUserNotifier.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbApplicationWindows.h"
+#include "dbus/NotificationsProxy.h"
+#include "dbus/PlasmaShellProxy.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -20,7 +22,6 @@ namespace {
 const QString gnomeBackground = QStringLiteral("org.gnome.desktop.background");
 const QString plasmaService = QStringLiteral("org.kde.plasmashell");
 const QString plasmaPath = QStringLiteral("/PlasmaShell");
-const QString plasmaInterface = QStringLiteral("org.kde.PlasmaShell");
 const QString inhibitPrefix = QStringLiteral("inhibit:");
 
 // A wallpaper setting of a GSettings desktop: its keys hold a URI or a path.
@@ -68,13 +69,13 @@ bool listsDesktop(const QString& currentDesktop, const char* name)
     return false;
 }
 
-// One call to the desktop's notification server.
-std::optional<QVariantList> callNotificationServer(DBusClient& dbus, const QString& method, const QVariantList& arguments,
-                                                   int timeoutMs)
+// The desktop's notification server, made on the thread that blocks on it.
+std::unique_ptr<NotificationsProxy> notificationServer(const QDBusConnection& session, int timeoutMs)
 {
-    return dbus.call(DBusBus::session, QString::fromLatin1(FreedesktopUserNotifier::serviceName),
-                     QString::fromLatin1(FreedesktopUserNotifier::objectPath),
-                     QString::fromLatin1(FreedesktopUserNotifier::interfaceName), method, arguments, timeoutMs);
+    auto server = std::make_unique<NotificationsProxy>(QString::fromLatin1(FreedesktopUserNotifier::serviceName),
+                                                       QString::fromLatin1(FreedesktopUserNotifier::objectPath), session);
+    server->setTimeout(timeoutMs);
+    return server;
 }
 
 // A JavaScript string literal for a desktop script (JSON text is one).
@@ -86,9 +87,9 @@ QString scriptString(const QString& text)
 
 } // namespace
 
-LinuxDesktopControl::LinuxDesktopControl(DBusClient& dbus, std::unique_ptr<XcbApplicationWindows> windows,
+LinuxDesktopControl::LinuxDesktopControl(LinuxDBusClient& dbus, std::unique_ptr<XcbApplicationWindows> windows,
                                          Options options)
-    : m_dbus(dbus), m_windows(std::move(windows)), m_options(std::move(options))
+    : m_session(dbus.connection(DBusBus::session)), m_windows(std::move(windows)), m_options(std::move(options))
 {
 }
 
@@ -163,11 +164,13 @@ bool LinuxDesktopControl::xfconfSet(const QString& channel, const QString& prope
 
 std::optional<QString> LinuxDesktopControl::plasmaScript(const QString& script)
 {
-    const auto reply = m_dbus.call(DBusBus::session, plasmaService, plasmaPath, plasmaInterface,
-                                   QStringLiteral("evaluateScript"), {script}, busTimeoutMs);
-    if (!reply)
+    PlasmaShellProxy shell(plasmaService, plasmaPath, m_session);
+    shell.setTimeout(busTimeoutMs);
+    QDBusPendingReply<QString> reply = shell.evaluateScript(script);
+    reply.waitForFinished();
+    if (reply.isError())
         return std::nullopt;
-    return reply->isEmpty() ? QString() : reply->first().toString();
+    return reply.value();
 }
 
 // ---- desktop icons ------------------------------------------------------------
@@ -335,12 +338,12 @@ std::optional<QString> LinuxDesktopControl::pauseNotifications()
         return xfceToken;
     }
     // The notification server's inhibition lasts as long as this program's bus connection.
-    const auto reply = callNotificationServer(
-        m_dbus, QStringLiteral("Inhibit"), {QStringLiteral("quorvel"), QStringLiteral("Presentation mode"), QVariantMap{}},
-        busTimeoutMs);
-    if (!reply || reply->isEmpty())
+    QDBusPendingReply<uint> reply = notificationServer(m_session, busTimeoutMs)
+                                        ->Inhibit(QStringLiteral("quorvel"), QStringLiteral("Presentation mode"), {});
+    reply.waitForFinished();
+    if (reply.isError())
         return std::nullopt;
-    return inhibitPrefix + QString::number(reply->first().toUInt());
+    return inhibitPrefix + QString::number(reply.value());
 }
 
 bool LinuxDesktopControl::resumeNotifications(const QString& token)
@@ -358,7 +361,7 @@ bool LinuxDesktopControl::resumeNotifications(const QString& token)
         if (!ok)
             return false;
         // An inhibition of an earlier run ended with its connection: nothing is left to lift.
-        callNotificationServer(m_dbus, QStringLiteral("UnInhibit"), {cookie}, busTimeoutMs);
+        notificationServer(m_session, busTimeoutMs)->UnInhibit(cookie).waitForFinished();
         return true;
     }
     // No token: the pause never took effect, so there is nothing to resume.

@@ -5,6 +5,7 @@
 #include "QuorvelKit/Platform/ProcessNaming.h"
 
 #include <QByteArray>
+#include <QDBusConnection>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,7 @@
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // Presentation mode's changes on the Linux desktops that allow them, chosen
 // by $XDG_CURRENT_DESKTOP:
@@ -41,7 +42,8 @@ public:
         std::function<ProcessNaming(qint32 pid)> namer; // names a window's process
     };
 
-    LinuxDesktopControl(DBusClient& dbus, std::unique_ptr<XcbApplicationWindows> windows, Options options);
+    // Speaks on `dbus`'s session bus; the calls block the calling thread.
+    LinuxDesktopControl(LinuxDBusClient& dbus, std::unique_ptr<XcbApplicationWindows> windows, Options options);
     ~LinuxDesktopControl() override;
 
     std::optional<bool> desktopIconsVisible() override;
@@ -69,7 +71,7 @@ private:
     std::optional<QString> plasmaScript(const QString& script);
     std::optional<QString> run(const QString& tool, const QStringList& arguments);
 
-    DBusClient& m_dbus;
+    QDBusConnection m_session;
     std::unique_ptr<XcbApplicationWindows> m_windows;
     Options m_options;
 };

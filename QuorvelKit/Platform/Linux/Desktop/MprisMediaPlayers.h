@@ -2,9 +2,11 @@
 
 #include "QuorvelKit/Platform/MediaPlayers.h"
 
+#include <QDBusConnection>
+
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // The media players on the session bus (every org.mpris.MediaPlayer2.* name).
 // A command goes to the playing player first, then the paused ones, then the
@@ -14,12 +16,12 @@ class MprisMediaPlayers final : public MediaPlayers {
 public:
     static constexpr int callTimeoutMs = 2000;
 
-    explicit MprisMediaPlayers(DBusClient& bus);
+    explicit MprisMediaPlayers(LinuxDBusClient& bus);
 
     MediaPlayerAnswer send(MediaPlayerAction action) override;
 
 private:
-    DBusClient& m_bus;
+    QDBusConnection m_session;
 };
 
 } // namespace quorvel
