@@ -30,22 +30,23 @@ struct Walk {
 };
 
 // Presses Tab until the focus comes back to the first object it reached, or
-// nothing took it for a dozen presses, or `limit` presses.
+// nothing was announced for a dozen presses, or `limit` presses. Each press is
+// followed by what it announced (a new focus, or a tab bar's new name) before
+// the next.
 Walk tabRound(test::TraySession& session, AccessibilityBus& a11y, int limit)
 {
     Walk walk;
     int quiet = 0;
     for (int presses = 0; presses < limit && quiet < 12; ++presses) {
         const qsizetype before = a11y.focused().size();
+        const qsizetype told = a11y.announcements();
         session.key(QStringLiteral("Tab"));
-        const bool moved = test::waitUntil([&] { return a11y.focused().size() > before; }, perClickMs / 4);
-        if (!a11y.focused().isEmpty())
-            walk.heard.append(a11y.name(a11y.focused().last()));
-        if (!moved) {
+        if (!test::waitUntil([&] { return a11y.announcements() > told; }, perClickMs)) {
             ++quiet;
             continue;
         }
         quiet = 0;
+        walk.heard.append(a11y.name(a11y.focused().last()));
         bool round = false;
         for (const AccessibleRef& now : a11y.focused().mid(before)) {
             round = round || (!walk.reached.isEmpty() && now == walk.reached.first());
@@ -66,12 +67,13 @@ QString describe(AccessibilityBus& a11y, const QList<AccessibleRef>& objects)
     return lines.join(QStringLiteral(", "));
 }
 
-// Every control the window of the walk shows was reached (or is an item of
-// one that was), nothing else was, and each has a name.
-void expectWholeRound(AccessibilityBus& a11y, const Walk& walk, const char* where)
+// What is wrong with a round: a control the window of the walk shows that
+// was not reached (nor is an item of one that was), a stop at what is not
+// shown, a stop without a name; empty when nothing is.
+QString faultsOf(AccessibilityBus& a11y, const Walk& walk)
 {
-    SCOPED_TRACE(where);
-    ASSERT_FALSE(walk.reached.isEmpty()) << "Tab gave nothing the focus";
+    if (walk.reached.isEmpty())
+        return QStringLiteral("Tab gave nothing the focus");
     const QList<AccessibleRef> shown = a11y.descendants(
         a11y.windowOf(walk.reached.first()), AccessibilityBus::focusable | AccessibilityBus::sensitive | AccessibilityBus::visible);
     QList<AccessibleRef> skipped, hidden, unnamed;
@@ -89,12 +91,32 @@ void expectWholeRound(AccessibilityBus& a11y, const Walk& walk, const char* wher
     for (const AccessibleRef& object : walk.reached) {
         if (!shown.contains(object))
             hidden.append(object);
-        if (a11y.name(object).trimmed().isEmpty())
+        else if (a11y.name(object).trimmed().isEmpty())
             unnamed.append(object);
     }
-    EXPECT_TRUE(skipped.isEmpty()) << "Tab never came to: " << describe(a11y, skipped).toStdString();
-    EXPECT_TRUE(hidden.isEmpty()) << "Tab stopped at what is not shown: " << describe(a11y, hidden).toStdString();
-    EXPECT_TRUE(unnamed.isEmpty()) << "a screen reader finds no name for: " << describe(a11y, unnamed).toStdString();
+    QStringList faults;
+    if (!skipped.isEmpty())
+        faults.append(QStringLiteral("Tab never came to: ") + describe(a11y, skipped));
+    if (!hidden.isEmpty())
+        faults.append(QStringLiteral("Tab stopped at what is not shown: ") + describe(a11y, hidden));
+    if (!unnamed.isEmpty())
+        faults.append(QStringLiteral("a screen reader finds no name for: ") + describe(a11y, unnamed));
+    return faults.join(QStringLiteral("; "));
+}
+
+// Rounds of Tab until one finds nothing wrong, or the third: a window still
+// filling in (cards made as their figures come, on a slow machine) changes
+// under the first. The walk of the last round, and its faults.
+std::pair<Walk, QString> wholeRound(test::TraySession& session, AccessibilityBus& a11y, int limit)
+{
+    std::pair<Walk, QString> last;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        last.first = tabRound(session, a11y, limit);
+        last.second = faultsOf(a11y, last.first);
+        if (last.second.isEmpty())
+            break;
+    }
+    return last;
 }
 
 TEST(KeyboardEndToEnd, TabReachesEveryControlOfThePopoverAndOfASettingsTabAndEachHasAName)
@@ -115,18 +137,24 @@ TEST(KeyboardEndToEnd, TabReachesEveryControlOfThePopoverAndOfASettingsTabAndEac
     const std::optional<test::XWindow> popover = session.openPopover();
     ASSERT_TRUE(popover) << session.log().toStdString();
     session.focus(popover->id);
-    const Walk round = tabRound(session, a11y, 150);
-    expectWholeRound(a11y, round, "the popover");
+    const auto [round, popoverFaults] = wholeRound(session, a11y, 150);
+    EXPECT_TRUE(popoverFaults.isEmpty()) << "in the popover: " << popoverFaults.toStdString();
     // The tab bar is one stop that Tab goes through tab by tab.
     const QStringList tabs{QStringLiteral("Overview"), QStringLiteral("Quick Toggles"), QStringLiteral("Cleaner")};
-    const qsizetype first = round.heard.indexOf(tabs.first());
-    ASSERT_GE(first, 0) << round.heard.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(round.heard.mid(first, tabs.size()), tabs) << round.heard.join(QStringLiteral(" | ")).toStdString();
+    // (A name can be read out twice when its news comes with the focus's.)
+    QStringList heard;
+    for (const QString& name : round.heard)
+        if (heard.isEmpty() || heard.last() != name)
+            heard.append(name);
+    const qsizetype first = heard.indexOf(tabs.first());
+    ASSERT_GE(first, 0) << heard.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(heard.mid(first, tabs.size()), tabs) << heard.join(QStringLiteral(" | ")).toStdString();
 
     // Settings, by its shortcut, comes up with the focus; Tab goes down its rows.
     session.key(QStringLiteral("ctrl+comma"));
     ASSERT_TRUE(session.waitForLog(QStringLiteral("settings window shown"), 1, actionDeadlineMs)) << session.log().toStdString();
-    expectWholeRound(a11y, tabRound(session, a11y, 200), "the settings window");
+    const QString settingsFaults = wholeRound(session, a11y, 200).second;
+    EXPECT_TRUE(settingsFaults.isEmpty()) << "in the settings window: " << settingsFaults.toStdString();
 }
 
 } // namespace

@@ -71,13 +71,22 @@ public:
                                                         << QStringLiteral("object:state-changed:focused"));
         if (registered.type() == QDBusMessage::ErrorMessage)
             return (why = "no focus events: " + registered.errorMessage().toStdString()), false;
+        m_bus->call(QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
+                                                   QStringLiteral("/org/a11y/atspi/registry"),
+                                                   QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"))
+                    << QStringLiteral("object:property-change:accessible-name"));
         m_bus->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"),
                        this, SLOT(stateChanged(QDBusMessage)));
+        m_bus->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"),
+                       this, SLOT(propertyChanged(QDBusMessage)));
         return true;
     }
 
     // Every object that took the focus so far, oldest first.
     const QList<AccessibleRef>& focused() const { return m_focused; }
+    // How many times a screen reader was told something new so far: a
+    // focus change, or a new name of what has the focus.
+    qsizetype announcements() const { return m_announcements; }
 
     QString name(const AccessibleRef& object) { return property(object, "Name").toString(); }
     QString roleName(const AccessibleRef& object) { return call(object, "GetRoleName").value(0).toString(); }
@@ -226,14 +235,24 @@ private slots:
     void stateChanged(const QDBusMessage& message)
     {
         const QList<QVariant> args = message.arguments();
-        if (args.size() >= 2 && args[0].toString() == QLatin1String("focused") && args[1].toInt() == 1)
+        if (args.size() >= 2 && args[0].toString() == QLatin1String("focused") && args[1].toInt() == 1) {
             m_focused.append({message.service(), message.path()});
+            ++m_announcements;
+        }
+    }
+    void propertyChanged(const QDBusMessage& message)
+    {
+        const QList<QVariant> args = message.arguments();
+        if (!args.isEmpty() && args[0].toString() == QLatin1String("accessible-name") && !m_focused.isEmpty()
+            && m_focused.last() == AccessibleRef{message.service(), message.path()})
+            ++m_announcements;
     }
 
 private:
     SessionProcess m_launcher;
     std::optional<QDBusConnection> m_bus;
     QList<AccessibleRef> m_focused;
+    qsizetype m_announcements = 0;
 };
 
 } // namespace quorvel::test
