@@ -11150,8 +11150,8 @@ Payload:
         <translation>Bluetooth üzerinden pil düzeyi</translation>
     </message>
     <message>
-        <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation>Tepsi öğelerini ve bildirimleri güncellemek için Quorvel&apos;i yeniden başlatın.</translation>
+        <source>Until Quorvel restarts, the Clipboard Vault, Quick Mirror and Display Brightness windows and the Bluetooth and clipboard tray icons keep the language they were first shown in; desktop widgets change when they next start.</source>
+        <translation>Quorvel yeniden başlayana kadar Pano Kasası, Hızlı Ayna ve Ekran Parlaklığı pencereleri ile Bluetooth ve pano tepsi simgeleri ilk gösterildikleri dilde kalır; masaüstü widget&apos;ları bir sonraki açılışlarında değişir.</translation>
     </message>
 </context>
 </TS>

@@ -11286,8 +11286,8 @@ Payload:
         <translation>Рівень заряду через Bluetooth</translation>
     </message>
     <message>
-        <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation>Перезапустіть Quorvel, щоб оновити елементи лотка й сповіщення.</translation>
+        <source>Until Quorvel restarts, the Clipboard Vault, Quick Mirror and Display Brightness windows and the Bluetooth and clipboard tray icons keep the language they were first shown in; desktop widgets change when they next start.</source>
+        <translation>Доки Quorvel не перезапуститься, вікна «Сховище буфера обміну», «Швидке дзеркало» і «Яскравість дисплея» та значки Bluetooth і буфера обміну в треї лишаються мовою, якою їх було вперше показано; віджети стільниці зміняться під час наступного запуску.</translation>
     </message>
 </context>
 </TS>

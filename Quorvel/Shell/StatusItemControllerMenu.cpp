@@ -1,6 +1,8 @@
 // The tray hub's context menu and the actions it runs.
 #include "Quorvel/Shell/StatusItemController.h"
 
+#include "Quorvel/Parts/LanguageFollower.h"
+
 #include "Quorvel/Shell/UpdaterController.h"
 #include "Quorvel/Shell/MenuBarOverflowController.h"
 #include "Quorvel/Shell/MenuBarPreferences.h"
@@ -126,7 +128,41 @@ void StatusItemController::buildContextMenu()
             box.button(QMessageBox::Ok)->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "OK")));
             box.exec();
         };
+    fillContextMenu();
+    m_menu.setToolTipsVisible(true);
 
+    // Trays that host the menu over D-Bus may keep a copy: it is brought up to
+    // date whenever what it shows changes, not only when it opens.
+    connect(&m_menu, &QMenu::aboutToShow, this, &StatusItemController::refreshContextMenu);
+    m_menu.installEventFilter(new MenuShownLog(this));
+    if (m_deps.overflow)
+        connect(m_deps.overflow, &MenuBarOverflowController::collapsedChanged, this, &StatusItemController::refreshContextMenu);
+    if (m_deps.bluetooth)
+        connect(m_deps.bluetooth, &BluetoothStatusItemController::enabledChanged, this, &StatusItemController::refreshContextMenu);
+    connect(m_deps.services, &PopoverServices::microphoneChanged, this, &StatusItemController::refreshContextMenu);
+    if (m_deps.shortcuts)
+        connect(m_deps.shortcuts, &GlobalShortcutsController::changed, this, &StatusItemController::refreshContextMenu);
+    if (m_deps.updater) {
+        connect(m_deps.updater, &UpdaterController::changed, this, &StatusItemController::refreshContextMenu);
+        connect(m_deps.updater, &UpdaterController::checkFinished, this,
+                [this](const UpdaterController::CheckResult& result, UpdaterController::CheckKind kind) {
+                    if (kind == UpdaterController::CheckKind::userInitiated)
+                        showUpdateCheckResult(result.message(m_deps.updater->currentVersion()));
+                });
+    }
+    // The entries are made again in a new language.
+    new LanguageFollower(m_menu, [this] {
+        qDeleteAll(m_menu.findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
+        m_menu.clear();
+        fillContextMenu();
+        refreshContextMenu();
+        qCDebug(lcStatusItem) << "tray menu retranslated";
+    });
+    refreshContextMenu();
+}
+
+void StatusItemController::fillContextMenu()
+{
     {
         CaptureFlows* capture = m_deps.capture;
         QMenu* shots = m_menu.addMenu(menuIcon("camera.viewfinder"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot")));
@@ -232,29 +268,7 @@ void StatusItemController::buildContextMenu()
         if (m_deps.quit)
             m_deps.quit();
     });
-    m_menu.setToolTipsVisible(true);
     tools->setToolTipsVisible(true);
-
-    // Trays that host the menu over D-Bus may keep a copy: it is brought up to
-    // date whenever what it shows changes, not only when it opens.
-    connect(&m_menu, &QMenu::aboutToShow, this, &StatusItemController::refreshContextMenu);
-    m_menu.installEventFilter(new MenuShownLog(this));
-    if (m_deps.overflow)
-        connect(m_deps.overflow, &MenuBarOverflowController::collapsedChanged, this, &StatusItemController::refreshContextMenu);
-    if (m_deps.bluetooth)
-        connect(m_deps.bluetooth, &BluetoothStatusItemController::enabledChanged, this, &StatusItemController::refreshContextMenu);
-    connect(m_deps.services, &PopoverServices::microphoneChanged, this, &StatusItemController::refreshContextMenu);
-    if (m_deps.shortcuts)
-        connect(m_deps.shortcuts, &GlobalShortcutsController::changed, this, &StatusItemController::refreshContextMenu);
-    if (m_deps.updater) {
-        connect(m_deps.updater, &UpdaterController::changed, this, &StatusItemController::refreshContextMenu);
-        connect(m_deps.updater, &UpdaterController::checkFinished, this,
-                [this](const UpdaterController::CheckResult& result, UpdaterController::CheckKind kind) {
-                    if (kind == UpdaterController::CheckKind::userInitiated)
-                        showUpdateCheckResult(result.message(m_deps.updater->currentVersion()));
-                });
-    }
-    refreshContextMenu();
 }
 
 void StatusItemController::refreshContextMenu()
