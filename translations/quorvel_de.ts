@@ -11218,8 +11218,8 @@ Inhalt:
         <translation>Akkustand über Bluetooth</translation>
     </message>
     <message>
-        <source>Until Quorvel restarts, the Clipboard Vault, Quick Mirror and Display Brightness windows and the Bluetooth and clipboard tray icons keep the language they were first shown in; desktop widgets change when they next start.</source>
-        <translation>Bis Quorvel neu startet, bleiben die Fenster Zwischenablage-Tresor, Schnellspiegel und Bildschirmhelligkeit sowie die Bluetooth- und Zwischenablage-Symbole im Infobereich in der Sprache, in der sie zuerst gezeigt wurden; Desktop-Widgets wechseln bei ihrem nächsten Start.</translation>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>Offene Fenster und der Infobereich sind bereits umgestellt; Desktop-Widgets wechseln bei ihrem nächsten Start.</translation>
     </message>
 </context>
 </TS>

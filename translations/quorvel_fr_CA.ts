@@ -11218,8 +11218,8 @@ Contenu :
         <translation>Niveau de batterie via Bluetooth</translation>
     </message>
     <message>
-        <source>Until Quorvel restarts, the Clipboard Vault, Quick Mirror and Display Brightness windows and the Bluetooth and clipboard tray icons keep the language they were first shown in; desktop widgets change when they next start.</source>
-        <translation>Jusqu’au redémarrage de Quorvel, les fenêtres Coffre du presse-papiers, Miroir rapide et Luminosité de l’écran ainsi que les icônes Bluetooth et presse-papiers de la zone de notification gardent la langue dans laquelle elles ont été affichées la première fois; les widgets du bureau changent à leur prochain démarrage.</translation>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>Les fenêtres ouvertes et la zone de notification ont déjà changé; les widgets du bureau changent à leur prochain démarrage.</translation>
     </message>
 </context>
 </TS>

@@ -11150,8 +11150,8 @@ Payload:
         <translation>Bluetooth経由のバッテリー残量</translation>
     </message>
     <message>
-        <source>Until Quorvel restarts, the Clipboard Vault, Quick Mirror and Display Brightness windows and the Bluetooth and clipboard tray icons keep the language they were first shown in; desktop widgets change when they next start.</source>
-        <translation>Quorvel を再起動するまで、クリップボード保管庫・クイックミラー・ディスプレイの明るさの各ウインドウと、Bluetooth とクリップボードのトレイアイコンは最初に表示された言語のままです。デスクトップウィジェットは次回の起動時に切り替わります。</translation>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>開いているウインドウとトレイはすでに切り替わりました。デスクトップウィジェットは次回の起動時に切り替わります。</translation>
     </message>
 </context>
 </TS>

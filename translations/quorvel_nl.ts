@@ -11218,8 +11218,8 @@ Inhoud:
         <translation>Batterijniveau via Bluetooth</translation>
     </message>
     <message>
-        <source>Until Quorvel restarts, the Clipboard Vault, Quick Mirror and Display Brightness windows and the Bluetooth and clipboard tray icons keep the language they were first shown in; desktop widgets change when they next start.</source>
-        <translation>Tot Quorvel opnieuw start, blijven de vensters Klembordkluis, Snelle spiegel en Schermhelderheid en de Bluetooth- en klembordpictogrammen in het systeemvak in de taal waarin ze het eerst werden getoond; bureaubladwidgets wisselen bij hun volgende start.</translation>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>Open vensters en het systeemvak zijn al gewisseld; bureaubladwidgets wisselen bij hun volgende start.</translation>
     </message>
 </context>
 </TS>

@@ -11218,8 +11218,8 @@ Conteúdo:
         <translation>Nível de bateria via Bluetooth</translation>
     </message>
     <message>
-        <source>Until Quorvel restarts, the Clipboard Vault, Quick Mirror and Display Brightness windows and the Bluetooth and clipboard tray icons keep the language they were first shown in; desktop widgets change when they next start.</source>
-        <translation>Até o Quorvel reiniciar, as janelas Cofre da área de transferência, Espelho rápido e Brilho da tela e os ícones de Bluetooth e da área de transferência na bandeja mantêm o idioma em que foram mostrados pela primeira vez; os widgets da área de trabalho mudam na próxima vez que iniciarem.</translation>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>As janelas abertas e a bandeja já mudaram; os widgets da área de trabalho mudam na próxima vez que iniciarem.</translation>
     </message>
 </context>
 </TS>

@@ -11150,8 +11150,8 @@ Payload:
         <translation>Bluetooth üzerinden pil düzeyi</translation>
     </message>
     <message>
-        <source>Until Quorvel restarts, the Clipboard Vault, Quick Mirror and Display Brightness windows and the Bluetooth and clipboard tray icons keep the language they were first shown in; desktop widgets change when they next start.</source>
-        <translation>Quorvel yeniden başlayana kadar Pano Kasası, Hızlı Ayna ve Ekran Parlaklığı pencereleri ile Bluetooth ve pano tepsi simgeleri ilk gösterildikleri dilde kalır; masaüstü widget&apos;ları bir sonraki açılışlarında değişir.</translation>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>Açık pencereler ve tepsi zaten değişti; masaüstü widget&apos;ları bir sonraki açılışlarında değişir.</translation>
     </message>
 </context>
 </TS>

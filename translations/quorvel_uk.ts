@@ -11286,8 +11286,8 @@ Payload:
         <translation>Рівень заряду через Bluetooth</translation>
     </message>
     <message>
-        <source>Until Quorvel restarts, the Clipboard Vault, Quick Mirror and Display Brightness windows and the Bluetooth and clipboard tray icons keep the language they were first shown in; desktop widgets change when they next start.</source>
-        <translation>Доки Quorvel не перезапуститься, вікна «Сховище буфера обміну», «Швидке дзеркало» і «Яскравість дисплея» та значки Bluetooth і буфера обміну в треї лишаються мовою, якою їх було вперше показано; віджети стільниці зміняться під час наступного запуску.</translation>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>Відкриті вікна й трей уже змінилися; віджети стільниці зміняться під час наступного запуску.</translation>
     </message>
 </context>
 </TS>

@@ -11150,8 +11150,8 @@ Payload:
         <translation>通过蓝牙读取的电量</translation>
     </message>
     <message>
-        <source>Until Quorvel restarts, the Clipboard Vault, Quick Mirror and Display Brightness windows and the Bluetooth and clipboard tray icons keep the language they were first shown in; desktop widgets change when they next start.</source>
-        <translation>在 Quorvel 重新启动之前，剪贴板保险库、快速镜像和显示器亮度窗口以及蓝牙和剪贴板托盘图标会保持首次显示时的语言；桌面小组件会在下次启动时切换。</translation>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>打开的窗口和托盘已经切换；桌面小组件会在下次启动时切换。</translation>
     </message>
 </context>
 </TS>

@@ -11150,8 +11150,8 @@ Payload:
         <translation>透過藍牙讀取的電量</translation>
     </message>
     <message>
-        <source>Until Quorvel restarts, the Clipboard Vault, Quick Mirror and Display Brightness windows and the Bluetooth and clipboard tray icons keep the language they were first shown in; desktop widgets change when they next start.</source>
-        <translation>在 Quorvel 重新啟動之前，剪貼簿保險庫、快速鏡像和顯示器亮度視窗以及藍牙和剪貼簿系統匣圖示會保持首次顯示時的語言；桌面小工具會在下次啟動時切換。</translation>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>開啟的視窗和系統匣已經切換；桌面小工具會在下次啟動時切換。</translation>
     </message>
 </context>
 </TS>

@@ -157,11 +157,10 @@ LaunchAtLoginSection::LaunchAtLoginSection(const PreferencesServices& services, 
     relaunchLayout->addWidget(symbolLabel("arrow.triangle.2.circlepath",
                                           preferencesTintColor(PreferencesTint::teal, ViewEnvironment::colors(this)), 14));
     relaunchLayout->addWidget(
-        // Open windows and the tray menu change at once; these are made once and kept.
-        captionLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Until Quorvel restarts, the Clipboard Vault, Quick Mirror and Display "
-                                                          "Brightness windows and the Bluetooth and clipboard tray icons keep "
-                                                          "the language they were first shown in; desktop widgets change when "
-                                                          "they next start."))),
+        // Nothing of this program waits for the relaunch: its windows, menus and
+        // tray icons change at once. The desktop widgets are a program of their own.
+        captionLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open windows and the tray have changed already; desktop widgets "
+                                                          "change when they next start."))),
         1);
     m_relaunch = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Relaunch Now")));
     m_relaunch->setObjectName(QStringLiteral("relaunchNow"));

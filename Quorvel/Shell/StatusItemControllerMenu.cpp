@@ -150,12 +150,17 @@ void StatusItemController::buildContextMenu()
                         showUpdateCheckResult(result.message(m_deps.updater->currentVersion()));
                 });
     }
-    // The entries are made again in a new language.
+    // The entries are made again in a new language, and the other tray
+    // icons' tooltips set again.
     new LanguageFollower(m_menu, [this] {
         qDeleteAll(m_menu.findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
         m_menu.clear();
         fillContextMenu();
         refreshContextMenu();
+        if (m_deps.bluetooth)
+            m_deps.bluetooth->retranslate();
+        if (m_clipboardItem)
+            m_clipboardItem->retranslate();
         qCDebug(lcStatusItem) << "tray menu retranslated";
     });
     refreshContextMenu();
@@ -429,6 +434,15 @@ void StatusItemController::showXDRBrightness()
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     connect(close, &QShortcut::activated, window, &QWidget::close);
     connect(this, &QObject::destroyed, window, &QObject::deleteLater);
+    // A new language: a new view over the displays, in place of the old one.
+    new LanguageFollower(*window, [this, window, layout] {
+        window->setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display Brightness & DDC/CI")));
+        while (QLayoutItem* item = layout->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        layout->addWidget(m_deps.services->makeBrightnessView(nullptr));
+    });
     m_xdrWindow = window;
     window->show();
     window->raise();
