@@ -204,10 +204,6 @@
         <translation>Für %@ gibt es noch keine Übersetzung: Texte erscheinen auf Englisch, Datum und Zahlen auf %@.</translation>
     </message>
     <message>
-        <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation>Quorvel neu starten, um Leistensymbole und Mitteilungen zu aktualisieren.</translation>
-    </message>
-    <message>
         <source>Relaunch Now</source>
         <translation>Neu starten</translation>
     </message>
@@ -1658,18 +1654,6 @@ Inhalt:
         <translation>Zeigt, welche isolierten (Flatpak-)Apps Kamera, Mikrofon, Bildschirmfreigabe und Standort nutzen dürfen, gelesen aus dem Berechtigungsspeicher des Desktops. Entziehen vergisst die gespeicherte Antwort, wie es auch die Einstellungen des Desktops tun. Apps außerhalb einer Sandbox schränkt das System nicht ein.</translation>
     </message>
     <message>
-        <source>iCloud Sync Resuscitator</source>
-        <translation>iCloud-Sync-Wiederbelebung</translation>
-    </message>
-    <message>
-        <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
-        <translation>iCloud Drive läuft nicht unter Linux, daher gibt es keine Sync-Warteschlange zu reparieren.</translation>
-    </message>
-    <message>
-        <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
-        <translation>Untersucht hängende iCloud-Drive-Uploads auf Computern mit iCloud Drive. Dieser Computer läuft mit Linux, das weder iCloud Drive noch dessen Sync-Dienste hat, daher sagt dieser Bereich nur das.</translation>
-    </message>
-    <message>
         <source>Startup &amp; Login Items</source>
         <translation>Autostart &amp; Anmeldeobjekte</translation>
     </message>
@@ -1824,14 +1808,6 @@ Inhalt:
     <message>
         <source>Revoked: %@</source>
         <translation>Entzogen: %@</translation>
-    </message>
-    <message>
-        <source>Healthy</source>
-        <translation>In Ordnung</translation>
-    </message>
-    <message>
-        <source>Stuck: %@</source>
-        <translation>Hängend: %@</translation>
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
@@ -2176,30 +2152,6 @@ Inhalt:
     <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew hat nicht rechtzeitig geantwortet</translation>
-    </message>
-    <message>
-        <source>Scan Queue</source>
-        <translation>Warteschlange durchsuchen</translation>
-    </message>
-    <message>
-        <source>Resuscitating…</source>
-        <translation>Wird wiederbelebt …</translation>
-    </message>
-    <message>
-        <source>Force Resuscitate</source>
-        <translation>Wiederbelebung erzwingen</translation>
-    </message>
-    <message>
-        <source>Open Inspector Sheet</source>
-        <translation>Prüfansicht öffnen</translation>
-    </message>
-    <message>
-        <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
-        <translation>VERFOLGTE ICLOUD-WARTESCHLANGE (%@)</translation>
-    </message>
-    <message>
-        <source>%@ • %@ • %@</source>
-        <translation>%@ • %@ • %@</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
@@ -5554,10 +5506,6 @@ Inhalt:
         <translation>Verlaufs-Sync</translation>
     </message>
     <message>
-        <source>iCloud Sync Health &amp; Recovery</source>
-        <translation>Zustand &amp; Wiederherstellung des Sync</translation>
-    </message>
-    <message>
         <source>System Permissions</source>
         <translation>Systemberechtigungen</translation>
     </message>
@@ -5648,14 +5596,6 @@ Inhalt:
     <message>
         <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
         <translation>Deine Wahl, ob Akkuzustand und Netzwerknutzungsverlauf über den Sync-Ordner gespiegelt werden – getrennt vom Sync-Ordner oben, der nur die Anzeigeeinstellungen der Karten betrifft. Die Verlaufsspeicher dieses Computers spiegeln noch nicht: Die Verläufe bleiben hier, und die Wahl wartet auf sie.</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue</source>
-        <translation>Sync-Wiederbelebung &amp; Warteschlange</translation>
-    </message>
-    <message>
-        <source>Quorvel&apos;s own sync goes through the sync folder above; there is no iCloud Drive queue or daemon on this computer to restart.</source>
-        <translation>Der Abgleich von Quorvel läuft über den Sync-Ordner oben; auf diesem Computer gibt es keine Cloud-Warteschlange und keinen Dienst, der neu zu starten wäre.</translation>
     </message>
     <message>
         <source>Check for Updates Automatically</source>
@@ -6270,124 +6210,12 @@ Inhalt:
         <translation>Grafische Datenträgerkarte …</translation>
     </message>
     <message>
-        <source>Stuck &amp; Errors</source>
-        <translation>Hängend &amp; Fehler</translation>
-    </message>
-    <message>
-        <source>In Progress</source>
-        <translation>In Arbeit</translation>
-    </message>
-    <message>
-        <source>Conflicts</source>
-        <translation>Konflikte</translation>
-    </message>
-    <message>
-        <source>• %@% CPU</source>
-        <translation>• %@ % CPU</translation>
-    </message>
-    <message>
-        <source>Stuck</source>
-        <translation>Hängend</translation>
-    </message>
-    <message>
         <source>Errors</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>Syncing</source>
-        <translation>Wird abgeglichen</translation>
-    </message>
-    <message>
-        <source>Total Inspected</source>
-        <translation>Insgesamt geprüft</translation>
-    </message>
-    <message>
         <source>Not Available</source>
         <translation>Nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>Stuck Queue Detected</source>
-        <translation>Hängende Warteschlange erkannt</translation>
-    </message>
-    <message>
-        <source>Queue Healthy</source>
-        <translation>Warteschlange in Ordnung</translation>
-    </message>
-    <message>
-        <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation>In iCloud Drive wurden keine hängenden Uploads oder Abgleichfehler gefunden.</translation>
-    </message>
-    <message>
-        <source>All tracked files are in sync.</source>
-        <translation>Alle verfolgten Dateien sind abgeglichen.</translation>
-    </message>
-    <message>
-        <source>%@ Stuck Files</source>
-        <translation>%@ hängende Dateien</translation>
-    </message>
-    <message>
-        <source>Triggered download from iCloud</source>
-        <translation>Download aus iCloud angestoßen</translation>
-    </message>
-    <message>
-        <source>Evicted local cached copy</source>
-        <translation>Lokale Kopie im Zwischenspeicher entfernt</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation>iCloud-Sync-Wiederbelebung &amp; Warteschlangenprüfung</translation>
-    </message>
-    <message>
-        <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation>Hängende Cloud-Uploads untersuchen, schuldige Dateipfade finden und festgefahrene Dienste lösen, ohne sich abzumelden.</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Search file name or path…</source>
-        <translation>Dateiname oder Pfad suchen …</translation>
-    </message>
-    <message>
-        <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation>Startet die Sync-Dienste neu und löst Dateiwarteschlangen, ohne abzumelden</translation>
-    </message>
-    <message>
-        <source>Last inspected: %@</source>
-        <translation>Zuletzt geprüft: %@</translation>
-    </message>
-    <message>
-        <source>1-Click Force Resuscitate</source>
-        <translation>Mit einem Klick wiederbeleben</translation>
-    </message>
-    <message>
-        <source>PID %@</source>
-        <translation>PID %@</translation>
-    </message>
-    <message>
-        <source>iCloud Drive Sync</source>
-        <translation>iCloud-Drive-Abgleich</translation>
-    </message>
-    <message>
-        <source>CloudKit Pipeline</source>
-        <translation>CloudKit-Pipeline</translation>
-    </message>
-    <message>
-        <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation>Lokales iCloud Drive und Abgleichwarteschlangen werden durchsucht …</translation>
-    </message>
-    <message>
-        <source>No Matching Queue Items</source>
-        <translation>Keine passenden Einträge in der Warteschlange</translation>
-    </message>
-    <message>
-        <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation>Lokale Kopie entfernen (Platz freigeben &amp; zurücksetzen)</translation>
-    </message>
-    <message>
-        <source>Force Download to This Computer</source>
-        <translation>Download auf diesen Computer erzwingen</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
@@ -7664,42 +7492,6 @@ Inhalt:
     <message>
         <source>Cask</source>
         <translation>Cask</translation>
-    </message>
-    <message>
-        <source>Uploading (%@%)</source>
-        <translation>Wird hochgeladen (%@ %)</translation>
-    </message>
-    <message>
-        <source>Uploading…</source>
-        <translation>Wird hochgeladen …</translation>
-    </message>
-    <message>
-        <source>Downloading (%@%)</source>
-        <translation>Wird geladen (%@ %)</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>Wird geladen …</translation>
-    </message>
-    <message>
-        <source>Error: %@</source>
-        <translation>Fehler: %@</translation>
-    </message>
-    <message>
-        <source>Conflict Detected</source>
-        <translation>Konflikt erkannt</translation>
-    </message>
-    <message>
-        <source>In Cloud (Not Downloaded)</source>
-        <translation>In der Cloud (nicht geladen)</translation>
-    </message>
-    <message>
-        <source>Pending Sync</source>
-        <translation>Abgleich ausstehend</translation>
-    </message>
-    <message>
-        <source>iCloud Drive is not available on this system</source>
-        <translation>iCloud Drive ist auf diesem System nicht verfügbar</translation>
     </message>
     <message>
         <source>Not a full path</source>
@@ -10571,10 +10363,6 @@ Inhalt:
             <numerusform>Keine externen USB-C-/Thunderbolt-Geräte verbunden (%n Anschlüsse bereit)</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%@: %@% CPU</source>
-        <translation>%@: %@ % CPU</translation>
-    </message>
     <message numerus="yes">
         <source>%n files · %@</source>
         <translation>
@@ -10857,10 +10645,6 @@ Inhalt:
     <message>
         <source>External Storage Devices</source>
         <translation>Externe Speichergeräte</translation>
-    </message>
-    <message>
-        <source>Restarted: %@</source>
-        <translation>Neu gestartet: %@</translation>
     </message>
     <message>
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
@@ -11428,6 +11212,14 @@ Inhalt:
     <message>
         <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>Es wird kein Tarif verfolgt, bis Sie einen festlegen. Wenn Sie die Verbindung eines Telefons teilen oder eine andere getaktete Verbindung nutzen, können Sie deren Tarif von Hand festlegen.</translation>
+    </message>
+    <message>
+        <source>Battery level over Bluetooth</source>
+        <translation>Akkustand über Bluetooth</translation>
+    </message>
+    <message>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>Offene Fenster und der Infobereich sind bereits umgestellt; Desktop-Widgets wechseln bei ihrem nächsten Start.</translation>
     </message>
 </context>
 </TS>

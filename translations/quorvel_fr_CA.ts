@@ -1338,18 +1338,6 @@ Contenu :
         <translation>Montre quelles apps isolées (Flatpak) peuvent utiliser votre caméra, votre micro, le partage d’écran et la localisation, d’après le magasin d’autorisations du bureau. Révoquer oublie la réponse enregistrée, comme le font les réglages du bureau. Les apps installées hors bac à sable ne sont pas limitées par le système.</translation>
     </message>
     <message>
-        <source>iCloud Sync Resuscitator</source>
-        <translation>Réanimation de la synchro iCloud</translation>
-    </message>
-    <message>
-        <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
-        <translation>iCloud Drive ne fonctionne pas sous Linux, il n’y a donc pas de file de synchro à réparer.</translation>
-    </message>
-    <message>
-        <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
-        <translation>Diagnostique les envois iCloud Drive bloqués sur les ordinateurs qui utilisent iCloud Drive. Cet ordinateur tourne sous Linux, qui n’a ni iCloud Drive ni ses services de synchro; cette section se contente donc de le signaler.</translation>
-    </message>
-    <message>
         <source>Startup &amp; Login Items</source>
         <translation>Démarrage et ouverture de session</translation>
     </message>
@@ -1508,14 +1496,6 @@ Contenu :
     <message>
         <source>Revoked: %@</source>
         <translation>Révoqué : %@</translation>
-    </message>
-    <message>
-        <source>Healthy</source>
-        <translation>En bon état</translation>
-    </message>
-    <message>
-        <source>Stuck: %@</source>
-        <translation>Bloqué : %@</translation>
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
@@ -1860,30 +1840,6 @@ Contenu :
     <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew n’a pas répondu à temps</translation>
-    </message>
-    <message>
-        <source>Scan Queue</source>
-        <translation>Analyser la file</translation>
-    </message>
-    <message>
-        <source>Resuscitating…</source>
-        <translation>Réanimation…</translation>
-    </message>
-    <message>
-        <source>Force Resuscitate</source>
-        <translation>Forcer la réanimation</translation>
-    </message>
-    <message>
-        <source>Open Inspector Sheet</source>
-        <translation>Ouvrir l’inspecteur</translation>
-    </message>
-    <message>
-        <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
-        <translation>ÉLÉMENTS SUIVIS DE LA FILE ICLOUD (%@)</translation>
-    </message>
-    <message>
-        <source>%@ • %@ • %@</source>
-        <translation>%@ • %@ • %@</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
@@ -5294,10 +5250,6 @@ Contenu :
         <translation>Langue de l’app</translation>
     </message>
     <message>
-        <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation>Redémarrez Quorvel pour mettre à jour les icônes de la zone de notification et les notifications.</translation>
-    </message>
-    <message>
         <source>Relaunch Now</source>
         <translation>Relancer maintenant</translation>
     </message>
@@ -5478,10 +5430,6 @@ Contenu :
         <translation>Synchro de l’historique</translation>
     </message>
     <message>
-        <source>iCloud Sync Health &amp; Recovery</source>
-        <translation>État et récupération de la synchro</translation>
-    </message>
-    <message>
         <source>System Permissions</source>
         <translation>Autorisations système</translation>
     </message>
@@ -5592,14 +5540,6 @@ Contenu :
     <message>
         <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
         <translation>Votre choix de refléter l’historique de l’état de la batterie et de l’utilisation réseau via le dossier de synchro — distinct du dossier de synchro ci-dessus, qui ne couvre que l’affichage des cartes. Les historiques de cet ordinateur ne sont pas encore reflétés : ils restent ici, et le choix les attend.</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue</source>
-        <translation>Réanimation de la synchro et file d’attente</translation>
-    </message>
-    <message>
-        <source>Quorvel&apos;s own sync goes through the sync folder above; there is no iCloud Drive queue or daemon on this computer to restart.</source>
-        <translation>La synchro de Quorvel passe par le dossier ci-dessus; il n’y a sur cet ordinateur ni file iCloud Drive ni service à redémarrer.</translation>
     </message>
     <message>
         <source>Check for Updates Automatically</source>
@@ -6218,124 +6158,12 @@ Contenu :
         <translation>Carte visuelle du disque…</translation>
     </message>
     <message>
-        <source>Stuck &amp; Errors</source>
-        <translation>Bloqués et erreurs</translation>
-    </message>
-    <message>
-        <source>In Progress</source>
-        <translation>En cours</translation>
-    </message>
-    <message>
-        <source>Conflicts</source>
-        <translation>Conflits</translation>
-    </message>
-    <message>
-        <source>• %@% CPU</source>
-        <translation>• %@ % processeur</translation>
-    </message>
-    <message>
-        <source>Stuck</source>
-        <translation>Bloqué</translation>
-    </message>
-    <message>
         <source>Errors</source>
         <translation>Erreurs</translation>
     </message>
     <message>
-        <source>Syncing</source>
-        <translation>Synchronisation</translation>
-    </message>
-    <message>
-        <source>Total Inspected</source>
-        <translation>Total inspecté</translation>
-    </message>
-    <message>
         <source>Not Available</source>
         <translation>Indisponible</translation>
-    </message>
-    <message>
-        <source>Stuck Queue Detected</source>
-        <translation>File bloquée détectée</translation>
-    </message>
-    <message>
-        <source>Queue Healthy</source>
-        <translation>File en bon état</translation>
-    </message>
-    <message>
-        <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation>Aucun envoi bloqué ni erreur de synchro dans iCloud Drive.</translation>
-    </message>
-    <message>
-        <source>All tracked files are in sync.</source>
-        <translation>Tous les fichiers suivis sont synchronisés.</translation>
-    </message>
-    <message>
-        <source>%@ Stuck Files</source>
-        <translation>%@ fichiers bloqués</translation>
-    </message>
-    <message>
-        <source>Triggered download from iCloud</source>
-        <translation>Téléchargement depuis iCloud lancé</translation>
-    </message>
-    <message>
-        <source>Evicted local cached copy</source>
-        <translation>Copie locale en cache supprimée</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation>Réanimation de la synchro iCloud et inspection de la file</translation>
-    </message>
-    <message>
-        <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation>Diagnostiquer les envois infonuagiques bloqués, repérer les chemins fautifs et débloquer les services sans se déconnecter.</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filtrer</translation>
-    </message>
-    <message>
-        <source>Search file name or path…</source>
-        <translation>Rechercher un nom ou un chemin…</translation>
-    </message>
-    <message>
-        <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation>Redémarre les services de synchro et débloque les files sans déconnexion</translation>
-    </message>
-    <message>
-        <source>Last inspected: %@</source>
-        <translation>Dernière inspection : %@</translation>
-    </message>
-    <message>
-        <source>1-Click Force Resuscitate</source>
-        <translation>Réanimation forcée en un clic</translation>
-    </message>
-    <message>
-        <source>PID %@</source>
-        <translation>PID %@</translation>
-    </message>
-    <message>
-        <source>iCloud Drive Sync</source>
-        <translation>Synchro iCloud Drive</translation>
-    </message>
-    <message>
-        <source>CloudKit Pipeline</source>
-        <translation>Pipeline CloudKit</translation>
-    </message>
-    <message>
-        <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation>Analyse d’iCloud Drive local et des files de synchro…</translation>
-    </message>
-    <message>
-        <source>No Matching Queue Items</source>
-        <translation>Aucun élément correspondant dans la file</translation>
-    </message>
-    <message>
-        <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation>Supprimer la copie locale (libérer de l’espace et réinitialiser)</translation>
-    </message>
-    <message>
-        <source>Force Download to This Computer</source>
-        <translation>Forcer le téléchargement sur cet ordinateur</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
@@ -7612,42 +7440,6 @@ Contenu :
     <message>
         <source>Cask</source>
         <translation>Cask</translation>
-    </message>
-    <message>
-        <source>Uploading (%@%)</source>
-        <translation>Envoi (%@ %)</translation>
-    </message>
-    <message>
-        <source>Uploading…</source>
-        <translation>Envoi…</translation>
-    </message>
-    <message>
-        <source>Downloading (%@%)</source>
-        <translation>Téléchargement (%@ %)</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>Téléchargement…</translation>
-    </message>
-    <message>
-        <source>Error: %@</source>
-        <translation>Erreur : %@</translation>
-    </message>
-    <message>
-        <source>Conflict Detected</source>
-        <translation>Conflit détecté</translation>
-    </message>
-    <message>
-        <source>In Cloud (Not Downloaded)</source>
-        <translation>Dans le nuage (non téléchargé)</translation>
-    </message>
-    <message>
-        <source>Pending Sync</source>
-        <translation>Synchro en attente</translation>
-    </message>
-    <message>
-        <source>iCloud Drive is not available on this system</source>
-        <translation>iCloud Drive n’est pas disponible sur ce système</translation>
     </message>
     <message>
         <source>Not a full path</source>
@@ -10571,10 +10363,6 @@ Contenu :
             <numerusform>Aucun appareil USB-C / Thunderbolt externe connecté (%n ports prêts)</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%@: %@% CPU</source>
-        <translation>%@ : %@ % du processeur</translation>
-    </message>
     <message numerus="yes">
         <source>%n files · %@</source>
         <translation>
@@ -10857,10 +10645,6 @@ Contenu :
     <message>
         <source>External Storage Devices</source>
         <translation>Périphériques de stockage externes</translation>
-    </message>
-    <message>
-        <source>Restarted: %@</source>
-        <translation>Redémarrés : %@</translation>
     </message>
     <message>
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
@@ -11428,6 +11212,14 @@ Contenu :
     <message>
         <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>Aucun forfait n’est suivi tant que vous n’en définissez pas. Si vous partagez la connexion d’un téléphone ou utilisez une autre liaison limitée, vous pouvez définir son forfait manuellement.</translation>
+    </message>
+    <message>
+        <source>Battery level over Bluetooth</source>
+        <translation>Niveau de batterie via Bluetooth</translation>
+    </message>
+    <message>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>Les fenêtres ouvertes et la zone de notification ont déjà changé; les widgets du bureau changent à leur prochain démarrage.</translation>
     </message>
 </context>
 </TS>

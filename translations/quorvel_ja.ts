@@ -1338,18 +1338,6 @@ Payload:
         <translation>デスクトップの権限ストアから、どのサンドボックス化 (Flatpak) アプリがカメラ、マイク、画面共有、位置情報を使用できるかを表示します。取り消すと、デスクトップ自身の設定と同様に保存された回答が消去されます。サンドボックス外でインストールされたアプリはシステムによって制限されません。</translation>
     </message>
     <message>
-        <source>iCloud Sync Resuscitator</source>
-        <translation>iCloud 同期の蘇生</translation>
-    </message>
-    <message>
-        <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
-        <translation>iCloud Drive は Linux では動作しないため、修復する同期キューはありません。</translation>
-    </message>
-    <message>
-        <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
-        <translation>iCloud Drive が動作するコンピューターで、停止した iCloud Drive のアップロードを診断します。このコンピューターは Linux で動作しており、iCloud Drive もその同期サービスもないため、このセクションではその旨のみを表示します。</translation>
-    </message>
-    <message>
         <source>Startup &amp; Login Items</source>
         <translation>起動とログイン項目</translation>
     </message>
@@ -1508,14 +1496,6 @@ Payload:
     <message>
         <source>Revoked: %@</source>
         <translation>取り消し済み: %@</translation>
-    </message>
-    <message>
-        <source>Healthy</source>
-        <translation>正常</translation>
-    </message>
-    <message>
-        <source>Stuck: %@</source>
-        <translation>停止中: %@</translation>
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
@@ -1860,30 +1840,6 @@ Payload:
     <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew が時間内に応答しませんでした</translation>
-    </message>
-    <message>
-        <source>Scan Queue</source>
-        <translation>キューをスキャン</translation>
-    </message>
-    <message>
-        <source>Resuscitating…</source>
-        <translation>蘇生中…</translation>
-    </message>
-    <message>
-        <source>Force Resuscitate</source>
-        <translation>強制的に蘇生</translation>
-    </message>
-    <message>
-        <source>Open Inspector Sheet</source>
-        <translation>インスペクターを開く</translation>
-    </message>
-    <message>
-        <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
-        <translation>追跡中の iCloud キュー項目 (%@)</translation>
-    </message>
-    <message>
-        <source>%@ • %@ • %@</source>
-        <translation>%@ • %@ • %@</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
@@ -5294,10 +5250,6 @@ Payload:
         <translation>アプリの言語</translation>
     </message>
     <message>
-        <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation>トレイの項目と通知を更新するには Quorvel を再起動してください。</translation>
-    </message>
-    <message>
         <source>Relaunch Now</source>
         <translation>今すぐ再起動</translation>
     </message>
@@ -5478,10 +5430,6 @@ Payload:
         <translation>履歴の同期</translation>
     </message>
     <message>
-        <source>iCloud Sync Health &amp; Recovery</source>
-        <translation>iCloud 同期の状態と復旧</translation>
-    </message>
-    <message>
         <source>System Permissions</source>
         <translation>システムの権限</translation>
     </message>
@@ -5592,14 +5540,6 @@ Payload:
     <message>
         <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
         <translation>バッテリーの状態とネットワーク使用量の履歴を同期フォルダーにミラーリングするかどうかの選択です — カードの表示設定のみを対象とする上記の同期フォルダーとは別です。このコンピューターの履歴ストアはまだミラーリングに対応していません: 履歴はここに残り、この選択は対応を待っている状態です。</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue</source>
-        <translation>iCloud 同期の蘇生とキュー</translation>
-    </message>
-    <message>
-        <source>Quorvel&apos;s own sync goes through the sync folder above; there is no iCloud Drive queue or daemon on this computer to restart.</source>
-        <translation>Quorvel 自体の同期は上記の同期フォルダーを経由します。このコンピューターには再起動すべき iCloud Drive のキューやデーモンはありません。</translation>
     </message>
     <message>
         <source>Check for Updates Automatically</source>
@@ -6218,128 +6158,12 @@ Payload:
         <translation>ディスクのビジュアルマップ…</translation>
     </message>
     <message>
-        <source>Stuck &amp; Errors</source>
-        <translation>停止とエラー</translation>
-    </message>
-    <message>
-        <source>In Progress</source>
-        <translation>進行中</translation>
-    </message>
-    <message>
-        <source>Conflicts</source>
-        <translation>競合</translation>
-    </message>
-    <message>
-        <source>• %@% CPU</source>
-        <translation>• CPU %@%</translation>
-    </message>
-    <message>
-        <source>Stuck</source>
-        <translation>停止</translation>
-    </message>
-    <message>
         <source>Errors</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <source>Syncing</source>
-        <translation>同期中</translation>
-    </message>
-    <message>
-        <source>Total Inspected</source>
-        <translation>調査済み合計</translation>
-    </message>
-    <message>
         <source>Not Available</source>
         <translation>利用不可</translation>
-    </message>
-    <message>
-        <source>Stuck Queue Detected</source>
-        <translation>停止したキューを検出しました</translation>
-    </message>
-    <message>
-        <source>Queue Healthy</source>
-        <translation>キューは正常です</translation>
-    </message>
-    <message>
-        <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation>iCloud Drive に停止したアップロードや同期エラーは見つかりませんでした。</translation>
-    </message>
-    <message>
-        <source>All tracked files are in sync.</source>
-        <translation>追跡中のファイルはすべて同期済みです。</translation>
-    </message>
-    <message>
-        <source>%@ Stuck Files</source>
-        <translation>停止したファイル %@ 件</translation>
-    </message>
-    <message>
-        <source>%@: %@% CPU</source>
-        <translation>%@: %@% CPU</translation>
-    </message>
-    <message>
-        <source>Triggered download from iCloud</source>
-        <translation>iCloud からのダウンロードを開始しました</translation>
-    </message>
-    <message>
-        <source>Evicted local cached copy</source>
-        <translation>ローカルのキャッシュコピーを削除しました</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation>iCloud 同期の蘇生とキューの調査</translation>
-    </message>
-    <message>
-        <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation>停止したクラウドへのアップロードを診断し、原因となるファイルパスを特定して、サインアウトせずにデーモンの詰まりを解消します。</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>フィルター</translation>
-    </message>
-    <message>
-        <source>Search file name or path…</source>
-        <translation>ファイル名またはパスを検索…</translation>
-    </message>
-    <message>
-        <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation>サインアウトせずに同期デーモンを再起動し、ファイルキューの詰まりを解消します</translation>
-    </message>
-    <message>
-        <source>Last inspected: %@</source>
-        <translation>最終調査: %@</translation>
-    </message>
-    <message>
-        <source>1-Click Force Resuscitate</source>
-        <translation>ワンクリックで強制蘇生</translation>
-    </message>
-    <message>
-        <source>PID %@</source>
-        <translation>PID %@</translation>
-    </message>
-    <message>
-        <source>iCloud Drive Sync</source>
-        <translation>iCloud Drive の同期</translation>
-    </message>
-    <message>
-        <source>CloudKit Pipeline</source>
-        <translation>CloudKit パイプライン</translation>
-    </message>
-    <message>
-        <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation>ローカルの iCloud Drive とユビキティキューをスキャン中…</translation>
-    </message>
-    <message>
-        <source>No Matching Queue Items</source>
-        <translation>一致するキュー項目はありません</translation>
-    </message>
-    <message>
-        <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation>ローカルコピーを削除 (空き容量の確保とリセット)</translation>
-    </message>
-    <message>
-        <source>Force Download to This Computer</source>
-        <translation>このコンピューターに強制ダウンロード</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
@@ -7616,42 +7440,6 @@ Payload:
     <message>
         <source>Cask</source>
         <translation>Cask</translation>
-    </message>
-    <message>
-        <source>Uploading (%@%)</source>
-        <translation>アップロード中 (%@%)</translation>
-    </message>
-    <message>
-        <source>Uploading…</source>
-        <translation>アップロード中…</translation>
-    </message>
-    <message>
-        <source>Downloading (%@%)</source>
-        <translation>ダウンロード中 (%@%)</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>ダウンロード中…</translation>
-    </message>
-    <message>
-        <source>Error: %@</source>
-        <translation>エラー: %@</translation>
-    </message>
-    <message>
-        <source>Conflict Detected</source>
-        <translation>競合を検出しました</translation>
-    </message>
-    <message>
-        <source>In Cloud (Not Downloaded)</source>
-        <translation>クラウド上 (未ダウンロード)</translation>
-    </message>
-    <message>
-        <source>Pending Sync</source>
-        <translation>同期待ち</translation>
-    </message>
-    <message>
-        <source>iCloud Drive is not available on this system</source>
-        <translation>このシステムでは iCloud Drive を利用できません</translation>
     </message>
     <message>
         <source>Not a full path</source>
@@ -10792,10 +10580,6 @@ Payload:
         <translation>外部ストレージデバイス</translation>
     </message>
     <message>
-        <source>Restarted: %@</source>
-        <translation>再起動済み: %@</translation>
-    </message>
-    <message>
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>NVMe SSD の S.M.A.R.T. と摩耗</translation>
     </message>
@@ -11360,6 +11144,14 @@ Payload:
     <message>
         <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>プランを設定するまで、何も追跡されません。電話の接続を共有している場合や、ほかの従量制回線を使っている場合は、そのプランを手動で設定できます。</translation>
+    </message>
+    <message>
+        <source>Battery level over Bluetooth</source>
+        <translation>Bluetooth経由のバッテリー残量</translation>
+    </message>
+    <message>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>開いているウインドウとトレイはすでに切り替わりました。デスクトップウィジェットは次回の起動時に切り替わります。</translation>
     </message>
 </context>
 </TS>

@@ -1338,18 +1338,6 @@ Inhoud:
         <translation>Toont welke gesandboxte (Flatpak-)apps uw camera, microfoon, schermdelen en locatie mogen gebruiken, gelezen uit de toestemmingsopslag van het bureaublad. Intrekken vergeet het opgeslagen antwoord, zoals de eigen instellingen van het bureaublad doen. Apps die buiten een sandbox zijn geïnstalleerd, worden door het systeem niet beperkt.</translation>
     </message>
     <message>
-        <source>iCloud Sync Resuscitator</source>
-        <translation>iCloud-synchronisatie reanimeren</translation>
-    </message>
-    <message>
-        <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
-        <translation>iCloud Drive draait niet op Linux, dus er is geen synchronisatiewachtrij om te herstellen.</translation>
-    </message>
-    <message>
-        <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
-        <translation>Onderzoekt vastgelopen iCloud Drive-uploads op computers die iCloud Drive draaien. Deze computer draait Linux, dat iCloud Drive noch de synchronisatiediensten ervan heeft, dus dit onderdeel meldt alleen dat.</translation>
-    </message>
-    <message>
         <source>Startup &amp; Login Items</source>
         <translation>Opstart- en aanmeldingsitems</translation>
     </message>
@@ -1508,14 +1496,6 @@ Inhoud:
     <message>
         <source>Revoked: %@</source>
         <translation>Ingetrokken: %@</translation>
-    </message>
-    <message>
-        <source>Healthy</source>
-        <translation>Gezond</translation>
-    </message>
-    <message>
-        <source>Stuck: %@</source>
-        <translation>Vastgelopen: %@</translation>
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
@@ -1860,30 +1840,6 @@ Inhoud:
     <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew antwoordde niet op tijd</translation>
-    </message>
-    <message>
-        <source>Scan Queue</source>
-        <translation>Wachtrij scannen</translation>
-    </message>
-    <message>
-        <source>Resuscitating…</source>
-        <translation>Reanimeren…</translation>
-    </message>
-    <message>
-        <source>Force Resuscitate</source>
-        <translation>Geforceerd reanimeren</translation>
-    </message>
-    <message>
-        <source>Open Inspector Sheet</source>
-        <translation>Inspectievenster openen</translation>
-    </message>
-    <message>
-        <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
-        <translation>GEVOLGDE ITEMS IN ICLOUD-WACHTRIJ (%@)</translation>
-    </message>
-    <message>
-        <source>%@ • %@ • %@</source>
-        <translation>%@ • %@ • %@</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
@@ -5294,10 +5250,6 @@ Inhoud:
         <translation>Taal van de app</translation>
     </message>
     <message>
-        <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation>Start Quorvel opnieuw om items in het systeemvak en meldingen bij te werken.</translation>
-    </message>
-    <message>
         <source>Relaunch Now</source>
         <translation>Nu herstarten</translation>
     </message>
@@ -5478,10 +5430,6 @@ Inhoud:
         <translation>Geschiedenissynchronisatie</translation>
     </message>
     <message>
-        <source>iCloud Sync Health &amp; Recovery</source>
-        <translation>Gezondheid en herstel van iCloud-synchronisatie</translation>
-    </message>
-    <message>
         <source>System Permissions</source>
         <translation>Systeemrechten</translation>
     </message>
@@ -5592,14 +5540,6 @@ Inhoud:
     <message>
         <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
         <translation>Uw keuze om de geschiedenis van accuconditie en netwerkgebruik via de synchronisatiemap te spiegelen — los van Synchronisatiemap hierboven, dat alleen de weergave-instellingen van kaarten omvat. De geschiedenisopslag op deze computer spiegelt nog niet: de geschiedenis blijft hier, en de keuze wacht daarop.</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue</source>
-        <translation>iCloud-synchronisatie reanimeren en wachtrij</translation>
-    </message>
-    <message>
-        <source>Quorvel&apos;s own sync goes through the sync folder above; there is no iCloud Drive queue or daemon on this computer to restart.</source>
-        <translation>Quorvels eigen synchronisatie loopt via de synchronisatiemap hierboven; er is op deze computer geen iCloud Drive-wachtrij of -daemon om te herstarten.</translation>
     </message>
     <message>
         <source>Check for Updates Automatically</source>
@@ -6218,128 +6158,12 @@ Inhoud:
         <translation>Grafische schijfkaart…</translation>
     </message>
     <message>
-        <source>Stuck &amp; Errors</source>
-        <translation>Vastgelopen en fouten</translation>
-    </message>
-    <message>
-        <source>In Progress</source>
-        <translation>Bezig</translation>
-    </message>
-    <message>
-        <source>Conflicts</source>
-        <translation>Conflicten</translation>
-    </message>
-    <message>
-        <source>• %@% CPU</source>
-        <translation>• %@% CPU</translation>
-    </message>
-    <message>
-        <source>Stuck</source>
-        <translation>Vastgelopen</translation>
-    </message>
-    <message>
         <source>Errors</source>
         <translation>Fouten</translation>
     </message>
     <message>
-        <source>Syncing</source>
-        <translation>Synchroniseren</translation>
-    </message>
-    <message>
-        <source>Total Inspected</source>
-        <translation>Totaal geïnspecteerd</translation>
-    </message>
-    <message>
         <source>Not Available</source>
         <translation>Niet beschikbaar</translation>
-    </message>
-    <message>
-        <source>Stuck Queue Detected</source>
-        <translation>Vastgelopen wachtrij gevonden</translation>
-    </message>
-    <message>
-        <source>Queue Healthy</source>
-        <translation>Wachtrij gezond</translation>
-    </message>
-    <message>
-        <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation>Geen vastgelopen uploads of synchronisatiefouten gevonden in iCloud Drive.</translation>
-    </message>
-    <message>
-        <source>All tracked files are in sync.</source>
-        <translation>Alle gevolgde bestanden zijn gesynchroniseerd.</translation>
-    </message>
-    <message>
-        <source>%@ Stuck Files</source>
-        <translation>%@ vastgelopen bestanden</translation>
-    </message>
-    <message>
-        <source>%@: %@% CPU</source>
-        <translation>%@: %@% CPU</translation>
-    </message>
-    <message>
-        <source>Triggered download from iCloud</source>
-        <translation>Download vanuit iCloud gestart</translation>
-    </message>
-    <message>
-        <source>Evicted local cached copy</source>
-        <translation>Lokale cachekopie verwijderd</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation>iCloud-synchronisatie reanimeren en wachtrij inspecteren</translation>
-    </message>
-    <message>
-        <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation>Vastgelopen clouduploads onderzoeken, problematische bestandspaden vinden en daemons losmaken zonder af te melden.</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Search file name or path…</source>
-        <translation>Bestandsnaam of pad zoeken…</translation>
-    </message>
-    <message>
-        <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation>Herstart de synchronisatiedaemons en deblokkeert bestandswachtrijen zonder af te melden</translation>
-    </message>
-    <message>
-        <source>Last inspected: %@</source>
-        <translation>Laatst geïnspecteerd: %@</translation>
-    </message>
-    <message>
-        <source>1-Click Force Resuscitate</source>
-        <translation>Geforceerd reanimeren met 1 klik</translation>
-    </message>
-    <message>
-        <source>PID %@</source>
-        <translation>PID %@</translation>
-    </message>
-    <message>
-        <source>iCloud Drive Sync</source>
-        <translation>iCloud Drive-synchronisatie</translation>
-    </message>
-    <message>
-        <source>CloudKit Pipeline</source>
-        <translation>CloudKit-pijplijn</translation>
-    </message>
-    <message>
-        <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation>Lokale iCloud Drive- en ubiquity-wachtrijen scannen…</translation>
-    </message>
-    <message>
-        <source>No Matching Queue Items</source>
-        <translation>Geen overeenkomende wachtrij-items</translation>
-    </message>
-    <message>
-        <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation>Lokale kopie verwijderen (ruimte vrijmaken en terugzetten)</translation>
-    </message>
-    <message>
-        <source>Force Download to This Computer</source>
-        <translation>Downloaden naar deze computer forceren</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
@@ -7616,42 +7440,6 @@ Inhoud:
     <message>
         <source>Cask</source>
         <translation>Cask</translation>
-    </message>
-    <message>
-        <source>Uploading (%@%)</source>
-        <translation>Uploaden (%@%)</translation>
-    </message>
-    <message>
-        <source>Uploading…</source>
-        <translation>Uploaden…</translation>
-    </message>
-    <message>
-        <source>Downloading (%@%)</source>
-        <translation>Downloaden (%@%)</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>Downloaden…</translation>
-    </message>
-    <message>
-        <source>Error: %@</source>
-        <translation>Fout: %@</translation>
-    </message>
-    <message>
-        <source>Conflict Detected</source>
-        <translation>Conflict gevonden</translation>
-    </message>
-    <message>
-        <source>In Cloud (Not Downloaded)</source>
-        <translation>In de cloud (niet gedownload)</translation>
-    </message>
-    <message>
-        <source>Pending Sync</source>
-        <translation>Wacht op synchronisatie</translation>
-    </message>
-    <message>
-        <source>iCloud Drive is not available on this system</source>
-        <translation>iCloud Drive is niet beschikbaar op dit systeem</translation>
     </message>
     <message>
         <source>Not a full path</source>
@@ -10859,10 +10647,6 @@ Inhoud:
         <translation>Externe opslagapparaten</translation>
     </message>
     <message>
-        <source>Restarted: %@</source>
-        <translation>Opnieuw gestart: %@</translation>
-    </message>
-    <message>
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>NVMe-SSD S.M.A.R.T. en SLIJTAGE</translation>
     </message>
@@ -11428,6 +11212,14 @@ Inhoud:
     <message>
         <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>Er wordt geen abonnement gevolgd tot u er een instelt. Deelt u de verbinding van een telefoon of gebruikt u een andere verbinding met datalimiet, dan kunt u het abonnement met de hand instellen.</translation>
+    </message>
+    <message>
+        <source>Battery level over Bluetooth</source>
+        <translation>Batterijniveau via Bluetooth</translation>
+    </message>
+    <message>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>Open vensters en het systeemvak zijn al gewisseld; bureaubladwidgets wisselen bij hun volgende start.</translation>
     </message>
 </context>
 </TS>

@@ -1338,18 +1338,6 @@ Conteúdo:
         <translation>Mostra quais aplicativos isolados (Flatpak) podem usar sua câmera, microfone, compartilhamento de tela e localização, conforme o armazenamento de permissões do ambiente. Revogar esquece a resposta guardada, como fazem as próprias configurações do ambiente. Aplicativos instalados fora de um isolamento não são restringidos pelo sistema.</translation>
     </message>
     <message>
-        <source>iCloud Sync Resuscitator</source>
-        <translation>Reanimador de sincronização do iCloud</translation>
-    </message>
-    <message>
-        <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
-        <translation>O iCloud Drive não funciona no Linux, então não há fila de sincronização para reparar.</translation>
-    </message>
-    <message>
-        <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
-        <translation>Diagnostica envios travados do iCloud Drive em computadores que executam o iCloud Drive. Este computador usa Linux, que não tem o iCloud Drive nem seus serviços de sincronização, então esta seção apenas informa isso.</translation>
-    </message>
-    <message>
         <source>Startup &amp; Login Items</source>
         <translation>Inicialização e itens de login</translation>
     </message>
@@ -1508,14 +1496,6 @@ Conteúdo:
     <message>
         <source>Revoked: %@</source>
         <translation>Revogado: %@</translation>
-    </message>
-    <message>
-        <source>Healthy</source>
-        <translation>Saudável</translation>
-    </message>
-    <message>
-        <source>Stuck: %@</source>
-        <translation>Travados: %@</translation>
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
@@ -1860,30 +1840,6 @@ Conteúdo:
     <message>
         <source>Homebrew did not answer in time</source>
         <translation>O Homebrew não respondeu a tempo</translation>
-    </message>
-    <message>
-        <source>Scan Queue</source>
-        <translation>Verificar fila</translation>
-    </message>
-    <message>
-        <source>Resuscitating…</source>
-        <translation>Reanimando…</translation>
-    </message>
-    <message>
-        <source>Force Resuscitate</source>
-        <translation>Forçar reanimação</translation>
-    </message>
-    <message>
-        <source>Open Inspector Sheet</source>
-        <translation>Abrir inspetor</translation>
-    </message>
-    <message>
-        <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
-        <translation>ITENS DA FILA DO ICLOUD ACOMPANHADOS (%@)</translation>
-    </message>
-    <message>
-        <source>%@ • %@ • %@</source>
-        <translation>%@ • %@ • %@</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
@@ -5294,10 +5250,6 @@ Conteúdo:
         <translation>Idioma do aplicativo</translation>
     </message>
     <message>
-        <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation>Reinicie o Quorvel para atualizar os itens da bandeja e as notificações.</translation>
-    </message>
-    <message>
         <source>Relaunch Now</source>
         <translation>Reiniciar agora</translation>
     </message>
@@ -5478,10 +5430,6 @@ Conteúdo:
         <translation>Sincronização do histórico</translation>
     </message>
     <message>
-        <source>iCloud Sync Health &amp; Recovery</source>
-        <translation>Saúde e recuperação da sincronização do iCloud</translation>
-    </message>
-    <message>
         <source>System Permissions</source>
         <translation>Permissões do sistema</translation>
     </message>
@@ -5592,14 +5540,6 @@ Conteúdo:
     <message>
         <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
         <translation>Sua escolha de espelhar o histórico de saúde da bateria e de uso da rede pela pasta de sincronização — separada da Pasta de sincronização acima, que cobre apenas as configurações de exibição dos cartões. Os históricos deste computador ainda não são espelhados: eles ficam aqui, e a escolha aguarda até que possam ser.</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue</source>
-        <translation>Reanimador e fila de sincronização do iCloud</translation>
-    </message>
-    <message>
-        <source>Quorvel&apos;s own sync goes through the sync folder above; there is no iCloud Drive queue or daemon on this computer to restart.</source>
-        <translation>A sincronização do próprio Quorvel passa pela pasta de sincronização acima; não há fila nem daemon do iCloud Drive neste computador para reiniciar.</translation>
     </message>
     <message>
         <source>Check for Updates Automatically</source>
@@ -6218,124 +6158,12 @@ Conteúdo:
         <translation>Mapa visual do disco…</translation>
     </message>
     <message>
-        <source>Stuck &amp; Errors</source>
-        <translation>Travados e erros</translation>
-    </message>
-    <message>
-        <source>In Progress</source>
-        <translation>Em andamento</translation>
-    </message>
-    <message>
-        <source>Conflicts</source>
-        <translation>Conflitos</translation>
-    </message>
-    <message>
-        <source>• %@% CPU</source>
-        <translation>• %@% de CPU</translation>
-    </message>
-    <message>
-        <source>Stuck</source>
-        <translation>Travados</translation>
-    </message>
-    <message>
         <source>Errors</source>
         <translation>Erros</translation>
     </message>
     <message>
-        <source>Syncing</source>
-        <translation>Sincronizando</translation>
-    </message>
-    <message>
-        <source>Total Inspected</source>
-        <translation>Total inspecionado</translation>
-    </message>
-    <message>
         <source>Not Available</source>
         <translation>Indisponível</translation>
-    </message>
-    <message>
-        <source>Stuck Queue Detected</source>
-        <translation>Fila travada detectada</translation>
-    </message>
-    <message>
-        <source>Queue Healthy</source>
-        <translation>Fila saudável</translation>
-    </message>
-    <message>
-        <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation>Nenhum envio travado ou erro de sincronização encontrado no iCloud Drive.</translation>
-    </message>
-    <message>
-        <source>All tracked files are in sync.</source>
-        <translation>Todos os arquivos acompanhados estão sincronizados.</translation>
-    </message>
-    <message>
-        <source>%@ Stuck Files</source>
-        <translation>%@ arquivos travados</translation>
-    </message>
-    <message>
-        <source>Triggered download from iCloud</source>
-        <translation>Download do iCloud iniciado</translation>
-    </message>
-    <message>
-        <source>Evicted local cached copy</source>
-        <translation>Cópia local em cache removida</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation>Reanimador e inspetor da fila de sincronização do iCloud</translation>
-    </message>
-    <message>
-        <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation>Diagnostique envios travados para a nuvem, identifique os caminhos de arquivo problemáticos e destrave os daemons sem sair da conta.</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filtro</translation>
-    </message>
-    <message>
-        <source>Search file name or path…</source>
-        <translation>Pesquisar nome ou caminho de arquivo…</translation>
-    </message>
-    <message>
-        <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation>Reinicia os daemons de sincronização e desbloqueia as filas de arquivos sem sair da conta</translation>
-    </message>
-    <message>
-        <source>Last inspected: %@</source>
-        <translation>Última inspeção: %@</translation>
-    </message>
-    <message>
-        <source>1-Click Force Resuscitate</source>
-        <translation>Forçar reanimação em 1 clique</translation>
-    </message>
-    <message>
-        <source>PID %@</source>
-        <translation>PID %@</translation>
-    </message>
-    <message>
-        <source>iCloud Drive Sync</source>
-        <translation>Sincronização do iCloud Drive</translation>
-    </message>
-    <message>
-        <source>CloudKit Pipeline</source>
-        <translation>Pipeline do CloudKit</translation>
-    </message>
-    <message>
-        <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation>Verificando o iCloud Drive local e as filas de ubiquidade…</translation>
-    </message>
-    <message>
-        <source>No Matching Queue Items</source>
-        <translation>Nenhum item correspondente na fila</translation>
-    </message>
-    <message>
-        <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation>Remover cópia local (liberar espaço e redefinir)</translation>
-    </message>
-    <message>
-        <source>Force Download to This Computer</source>
-        <translation>Forçar download para este computador</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
@@ -7612,42 +7440,6 @@ Conteúdo:
     <message>
         <source>Cask</source>
         <translation>Cask</translation>
-    </message>
-    <message>
-        <source>Uploading (%@%)</source>
-        <translation>Enviando (%@%)</translation>
-    </message>
-    <message>
-        <source>Uploading…</source>
-        <translation>Enviando…</translation>
-    </message>
-    <message>
-        <source>Downloading (%@%)</source>
-        <translation>Baixando (%@%)</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>Baixando…</translation>
-    </message>
-    <message>
-        <source>Error: %@</source>
-        <translation>Erro: %@</translation>
-    </message>
-    <message>
-        <source>Conflict Detected</source>
-        <translation>Conflito detectado</translation>
-    </message>
-    <message>
-        <source>In Cloud (Not Downloaded)</source>
-        <translation>Na nuvem (não baixado)</translation>
-    </message>
-    <message>
-        <source>Pending Sync</source>
-        <translation>Sincronização pendente</translation>
-    </message>
-    <message>
-        <source>iCloud Drive is not available on this system</source>
-        <translation>O iCloud Drive não está disponível neste sistema</translation>
     </message>
     <message>
         <source>Not a full path</source>
@@ -10086,10 +9878,6 @@ Conteúdo:
         <translation>Não foi possível exportar o GIF</translation>
     </message>
     <message>
-        <source>%@: %@% CPU</source>
-        <translation>%@: %@% de CPU</translation>
-    </message>
-    <message>
         <source>No pairing code was given on standard input.</source>
         <translation>Nenhum código de pareamento foi informado pela entrada padrão.</translation>
     </message>
@@ -10859,10 +10647,6 @@ Conteúdo:
         <translation>Dispositivos de armazenamento externos</translation>
     </message>
     <message>
-        <source>Restarted: %@</source>
-        <translation>Reiniciados: %@</translation>
-    </message>
-    <message>
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>S.M.A.R.T. E DESGASTE DO SSD NVMe</translation>
     </message>
@@ -11428,6 +11212,14 @@ Conteúdo:
     <message>
         <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>Nenhum plano é acompanhado até você definir um. Se você compartilha a conexão de um celular ou usa outro link limitado, pode definir o plano manualmente.</translation>
+    </message>
+    <message>
+        <source>Battery level over Bluetooth</source>
+        <translation>Nível de bateria via Bluetooth</translation>
+    </message>
+    <message>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>As janelas abertas e a bandeja já mudaram; os widgets da área de trabalho mudam na próxima vez que iniciarem.</translation>
     </message>
 </context>
 </TS>

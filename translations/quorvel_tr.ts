@@ -1338,18 +1338,6 @@ Payload:
         <translation>Korumalı alandaki (Flatpak) hangi uygulamaların kameranızı, mikrofonunuzu, ekran paylaşımını ve konumunuzu kullanabileceğini masaüstünün izin deposundan okuyarak gösterir. Geri almak, masaüstünün kendi ayarlarında olduğu gibi saklanan yanıtı unutturur. Korumalı alan dışında yüklenen uygulamalar sistem tarafından kısıtlanmaz.</translation>
     </message>
     <message>
-        <source>iCloud Sync Resuscitator</source>
-        <translation>iCloud Eşitleme Canlandırıcı</translation>
-    </message>
-    <message>
-        <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
-        <translation>iCloud Drive Linux&apos;ta çalışmaz, bu yüzden onarılacak bir eşitleme kuyruğu yoktur.</translation>
-    </message>
-    <message>
-        <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
-        <translation>iCloud Drive çalıştıran bilgisayarlarda takılan iCloud Drive yüklemelerini tanılar. Bu bilgisayar Linux çalıştırıyor; Linux&apos;ta ne iCloud Drive ne de onun eşitleme hizmetleri vardır, bu yüzden bu bölüm yalnızca bunu belirtir.</translation>
-    </message>
-    <message>
         <source>Startup &amp; Login Items</source>
         <translation>Başlangıç ve Oturum Açma Öğeleri</translation>
     </message>
@@ -1508,14 +1496,6 @@ Payload:
     <message>
         <source>Revoked: %@</source>
         <translation>Geri alındı: %@</translation>
-    </message>
-    <message>
-        <source>Healthy</source>
-        <translation>Sağlıklı</translation>
-    </message>
-    <message>
-        <source>Stuck: %@</source>
-        <translation>Takıldı: %@</translation>
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
@@ -1860,30 +1840,6 @@ Payload:
     <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew zamanında yanıt vermedi</translation>
-    </message>
-    <message>
-        <source>Scan Queue</source>
-        <translation>Kuyruğu Tara</translation>
-    </message>
-    <message>
-        <source>Resuscitating…</source>
-        <translation>Canlandırılıyor…</translation>
-    </message>
-    <message>
-        <source>Force Resuscitate</source>
-        <translation>Zorla Canlandır</translation>
-    </message>
-    <message>
-        <source>Open Inspector Sheet</source>
-        <translation>Denetçi Sayfasını Aç</translation>
-    </message>
-    <message>
-        <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
-        <translation>İZLENEN ICLOUD KUYRUK ÖĞELERİ (%@)</translation>
-    </message>
-    <message>
-        <source>%@ • %@ • %@</source>
-        <translation>%@ • %@ • %@</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
@@ -5294,10 +5250,6 @@ Payload:
         <translation>Uygulama Dili</translation>
     </message>
     <message>
-        <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation>Tepsi öğelerini ve bildirimleri güncellemek için Quorvel&apos;i yeniden başlatın.</translation>
-    </message>
-    <message>
         <source>Relaunch Now</source>
         <translation>Şimdi Yeniden Başlat</translation>
     </message>
@@ -5478,10 +5430,6 @@ Payload:
         <translation>Geçmiş Eşitleme</translation>
     </message>
     <message>
-        <source>iCloud Sync Health &amp; Recovery</source>
-        <translation>iCloud Eşitleme Sağlığı ve Kurtarma</translation>
-    </message>
-    <message>
         <source>System Permissions</source>
         <translation>Sistem İzinleri</translation>
     </message>
@@ -5592,14 +5540,6 @@ Payload:
     <message>
         <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
         <translation>Pil sağlığı ve ağ kullanım geçmişini eşitleme klasörü üzerinden yansıtma tercihiniz — yalnızca kart görünüm ayarlarını kapsayan yukarıdaki Eşitleme Klasörü&apos;nden ayrıdır. Bu bilgisayardaki geçmiş depoları henüz yansıtılmıyor: geçmişler burada kalır ve tercih onları bekler.</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue</source>
-        <translation>iCloud Eşitleme Canlandırıcı ve Kuyruk</translation>
-    </message>
-    <message>
-        <source>Quorvel&apos;s own sync goes through the sync folder above; there is no iCloud Drive queue or daemon on this computer to restart.</source>
-        <translation>Quorvel&apos;in kendi eşitlemesi yukarıdaki eşitleme klasörü üzerinden yapılır; bu bilgisayarda yeniden başlatılacak bir iCloud Drive kuyruğu veya arka plan hizmeti yoktur.</translation>
     </message>
     <message>
         <source>Check for Updates Automatically</source>
@@ -6218,128 +6158,12 @@ Payload:
         <translation>Görsel Disk Haritası…</translation>
     </message>
     <message>
-        <source>Stuck &amp; Errors</source>
-        <translation>Takılanlar ve Hatalar</translation>
-    </message>
-    <message>
-        <source>In Progress</source>
-        <translation>Sürüyor</translation>
-    </message>
-    <message>
-        <source>Conflicts</source>
-        <translation>Çakışmalar</translation>
-    </message>
-    <message>
-        <source>• %@% CPU</source>
-        <translation>• %@% CPU</translation>
-    </message>
-    <message>
-        <source>Stuck</source>
-        <translation>Takıldı</translation>
-    </message>
-    <message>
         <source>Errors</source>
         <translation>Hatalar</translation>
     </message>
     <message>
-        <source>Syncing</source>
-        <translation>Eşitleniyor</translation>
-    </message>
-    <message>
-        <source>Total Inspected</source>
-        <translation>Toplam İncelenen</translation>
-    </message>
-    <message>
         <source>Not Available</source>
         <translation>Kullanılamıyor</translation>
-    </message>
-    <message>
-        <source>Stuck Queue Detected</source>
-        <translation>Takılmış Kuyruk Algılandı</translation>
-    </message>
-    <message>
-        <source>Queue Healthy</source>
-        <translation>Kuyruk Sağlıklı</translation>
-    </message>
-    <message>
-        <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation>iCloud Drive&apos;da takılı yükleme veya eşitleme hatası bulunamadı.</translation>
-    </message>
-    <message>
-        <source>All tracked files are in sync.</source>
-        <translation>İzlenen tüm dosyalar eşitlenmiş.</translation>
-    </message>
-    <message>
-        <source>%@ Stuck Files</source>
-        <translation>%@ Takılı Dosya</translation>
-    </message>
-    <message>
-        <source>%@: %@% CPU</source>
-        <translation>%@: %@% CPU</translation>
-    </message>
-    <message>
-        <source>Triggered download from iCloud</source>
-        <translation>iCloud&apos;dan indirme tetiklendi</translation>
-    </message>
-    <message>
-        <source>Evicted local cached copy</source>
-        <translation>Yerel önbellek kopyası çıkarıldı</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation>iCloud Eşitleme Canlandırıcı ve Kuyruk Denetçisi</translation>
-    </message>
-    <message>
-        <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation>Takılan bulut yüklemelerini tanılayın, soruna yol açan dosya yollarını belirleyin ve oturumu kapatmadan arka plan hizmetlerini çözün.</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Süzgeç</translation>
-    </message>
-    <message>
-        <source>Search file name or path…</source>
-        <translation>Dosya adı veya yolunda ara…</translation>
-    </message>
-    <message>
-        <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation>Oturumu kapatmadan eşitleme hizmetlerini yeniden başlatır ve dosya kuyruklarının önünü açar</translation>
-    </message>
-    <message>
-        <source>Last inspected: %@</source>
-        <translation>Son inceleme: %@</translation>
-    </message>
-    <message>
-        <source>1-Click Force Resuscitate</source>
-        <translation>Tek Tıkla Zorla Canlandır</translation>
-    </message>
-    <message>
-        <source>PID %@</source>
-        <translation>PID %@</translation>
-    </message>
-    <message>
-        <source>iCloud Drive Sync</source>
-        <translation>iCloud Drive Eşitleme</translation>
-    </message>
-    <message>
-        <source>CloudKit Pipeline</source>
-        <translation>CloudKit Hattı</translation>
-    </message>
-    <message>
-        <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation>Yerel iCloud Drive ve ubiquity kuyrukları taranıyor…</translation>
-    </message>
-    <message>
-        <source>No Matching Queue Items</source>
-        <translation>Eşleşen Kuyruk Öğesi Yok</translation>
-    </message>
-    <message>
-        <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation>Yerel Kopyayı Çıkar (Alan Boşalt ve Sıfırla)</translation>
-    </message>
-    <message>
-        <source>Force Download to This Computer</source>
-        <translation>Bu Bilgisayara Zorla İndir</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
@@ -7616,42 +7440,6 @@ Payload:
     <message>
         <source>Cask</source>
         <translation>Cask</translation>
-    </message>
-    <message>
-        <source>Uploading (%@%)</source>
-        <translation>Yükleniyor (%@%)</translation>
-    </message>
-    <message>
-        <source>Uploading…</source>
-        <translation>Yükleniyor…</translation>
-    </message>
-    <message>
-        <source>Downloading (%@%)</source>
-        <translation>İndiriliyor (%@%)</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>İndiriliyor…</translation>
-    </message>
-    <message>
-        <source>Error: %@</source>
-        <translation>Hata: %@</translation>
-    </message>
-    <message>
-        <source>Conflict Detected</source>
-        <translation>Çakışma Algılandı</translation>
-    </message>
-    <message>
-        <source>In Cloud (Not Downloaded)</source>
-        <translation>Bulutta (İndirilmedi)</translation>
-    </message>
-    <message>
-        <source>Pending Sync</source>
-        <translation>Eşitleme Bekliyor</translation>
-    </message>
-    <message>
-        <source>iCloud Drive is not available on this system</source>
-        <translation>iCloud Drive bu sistemde kullanılamıyor</translation>
     </message>
     <message>
         <source>Not a full path</source>
@@ -10792,10 +10580,6 @@ Payload:
         <translation>Harici Depolama Aygıtları</translation>
     </message>
     <message>
-        <source>Restarted: %@</source>
-        <translation>Yeniden başlatıldı: %@</translation>
-    </message>
-    <message>
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>NVMe SSD S.M.A.R.T. ve AŞINMA</translation>
     </message>
@@ -11360,6 +11144,14 @@ Payload:
     <message>
         <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>Siz bir tarife belirleyene kadar hiçbir tarife izlenmez. Bir telefonun bağlantısını paylaşıyor ya da başka bir ölçülü bağlantı kullanıyorsanız, tarifesini elle belirleyebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Battery level over Bluetooth</source>
+        <translation>Bluetooth üzerinden pil düzeyi</translation>
+    </message>
+    <message>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>Açık pencereler ve tepsi zaten değişti; masaüstü widget&apos;ları bir sonraki açılışlarında değişir.</translation>
     </message>
 </context>
 </TS>

@@ -1338,18 +1338,6 @@ Payload:
         <translation>Показує, які ізольовані (Flatpak) програми можуть використовувати камеру, мікрофон, показ екрана й місцеположення, за даними сховища дозволів стільниці. Відкликання забуває збережену відповідь, як і власні налаштування стільниці. Програми, встановлені поза пісочницею, система не обмежує.</translation>
     </message>
     <message>
-        <source>iCloud Sync Resuscitator</source>
-        <translation>Відновлення синхронізації iCloud</translation>
-    </message>
-    <message>
-        <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
-        <translation>iCloud Drive не працює в Linux, тож немає черги синхронізації, яку треба відновлювати.</translation>
-    </message>
-    <message>
-        <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
-        <translation>Діагностує завислі вивантаження iCloud Drive на комп’ютерах з iCloud Drive. Цей комп’ютер працює під Linux, де немає ні iCloud Drive, ні його служб синхронізації, тому цей розділ лише повідомляє про це.</translation>
-    </message>
-    <message>
         <source>Startup &amp; Login Items</source>
         <translation>Автозапуск і вхід</translation>
     </message>
@@ -1508,14 +1496,6 @@ Payload:
     <message>
         <source>Revoked: %@</source>
         <translation>Відкликано: %@</translation>
-    </message>
-    <message>
-        <source>Healthy</source>
-        <translation>Усе гаразд</translation>
-    </message>
-    <message>
-        <source>Stuck: %@</source>
-        <translation>Зависло: %@</translation>
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
@@ -1860,30 +1840,6 @@ Payload:
     <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew не відповів вчасно</translation>
-    </message>
-    <message>
-        <source>Scan Queue</source>
-        <translation>Сканувати чергу</translation>
-    </message>
-    <message>
-        <source>Resuscitating…</source>
-        <translation>Відновлення…</translation>
-    </message>
-    <message>
-        <source>Force Resuscitate</source>
-        <translation>Примусово відновити</translation>
-    </message>
-    <message>
-        <source>Open Inspector Sheet</source>
-        <translation>Відкрити панель інспектора</translation>
-    </message>
-    <message>
-        <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
-        <translation>ЕЛЕМЕНТИ ЧЕРГИ ICLOUD (%@)</translation>
-    </message>
-    <message>
-        <source>%@ • %@ • %@</source>
-        <translation>%@ • %@ • %@</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
@@ -5294,10 +5250,6 @@ Payload:
         <translation>Мова програми</translation>
     </message>
     <message>
-        <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation>Перезапустіть Quorvel, щоб оновити елементи лотка й сповіщення.</translation>
-    </message>
-    <message>
         <source>Relaunch Now</source>
         <translation>Перезапустити</translation>
     </message>
@@ -5478,10 +5430,6 @@ Payload:
         <translation>Синхронізація історії</translation>
     </message>
     <message>
-        <source>iCloud Sync Health &amp; Recovery</source>
-        <translation>Стан і відновлення синхронізації iCloud</translation>
-    </message>
-    <message>
         <source>System Permissions</source>
         <translation>Системні дозволи</translation>
     </message>
@@ -5592,14 +5540,6 @@ Payload:
     <message>
         <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
         <translation>Ваш вибір щодо дзеркалення історії стану акумулятора й використання мережі через теку синхронізації — окремо від «Теки синхронізації» вище, яка стосується лише налаштувань показу карток. Сховища історії на цьому комп’ютері поки не дзеркаляться: історія залишається тут, а вибір чекає на них.</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue</source>
-        <translation>Відновлення й черга синхронізації iCloud</translation>
-    </message>
-    <message>
-        <source>Quorvel&apos;s own sync goes through the sync folder above; there is no iCloud Drive queue or daemon on this computer to restart.</source>
-        <translation>Власна синхронізація Quorvel працює через теку синхронізації вище; на цьому комп’ютері немає черги чи фонової служби iCloud Drive, які треба перезапускати.</translation>
     </message>
     <message>
         <source>Check for Updates Automatically</source>
@@ -6218,128 +6158,12 @@ Payload:
         <translation>Графічна карта диска…</translation>
     </message>
     <message>
-        <source>Stuck &amp; Errors</source>
-        <translation>Завислі й помилки</translation>
-    </message>
-    <message>
-        <source>In Progress</source>
-        <translation>Виконується</translation>
-    </message>
-    <message>
-        <source>Conflicts</source>
-        <translation>Конфлікти</translation>
-    </message>
-    <message>
-        <source>• %@% CPU</source>
-        <translation>• %@% ЦП</translation>
-    </message>
-    <message>
-        <source>Stuck</source>
-        <translation>Завислі</translation>
-    </message>
-    <message>
         <source>Errors</source>
         <translation>Помилки</translation>
     </message>
     <message>
-        <source>Syncing</source>
-        <translation>Синхронізується</translation>
-    </message>
-    <message>
-        <source>Total Inspected</source>
-        <translation>Усього перевірено</translation>
-    </message>
-    <message>
         <source>Not Available</source>
         <translation>Недоступно</translation>
-    </message>
-    <message>
-        <source>Stuck Queue Detected</source>
-        <translation>Виявлено завислу чергу</translation>
-    </message>
-    <message>
-        <source>Queue Healthy</source>
-        <translation>Черга в порядку</translation>
-    </message>
-    <message>
-        <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation>В iCloud Drive не знайдено завислих вивантажень чи помилок синхронізації.</translation>
-    </message>
-    <message>
-        <source>All tracked files are in sync.</source>
-        <translation>Усі відстежувані файли синхронізовано.</translation>
-    </message>
-    <message>
-        <source>%@ Stuck Files</source>
-        <translation>Завислих файлів: %@</translation>
-    </message>
-    <message>
-        <source>%@: %@% CPU</source>
-        <translation>%@: %@% ЦП</translation>
-    </message>
-    <message>
-        <source>Triggered download from iCloud</source>
-        <translation>Запущено отримання з iCloud</translation>
-    </message>
-    <message>
-        <source>Evicted local cached copy</source>
-        <translation>Локальну кешовану копію вилучено</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation>Відновлення синхронізації iCloud та інспектор черги</translation>
-    </message>
-    <message>
-        <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation>Діагностика завислих хмарних вивантажень, пошук проблемних шляхів файлів і розблокування фонових служб без виходу з облікового запису.</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Фільтр</translation>
-    </message>
-    <message>
-        <source>Search file name or path…</source>
-        <translation>Шукати назву файлу або шлях…</translation>
-    </message>
-    <message>
-        <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation>Перезапускає фонові служби синхронізації й розблоковує черги файлів без виходу з облікового запису</translation>
-    </message>
-    <message>
-        <source>Last inspected: %@</source>
-        <translation>Остання перевірка: %@</translation>
-    </message>
-    <message>
-        <source>1-Click Force Resuscitate</source>
-        <translation>Примусове відновлення в 1 клацання</translation>
-    </message>
-    <message>
-        <source>PID %@</source>
-        <translation>PID %@</translation>
-    </message>
-    <message>
-        <source>iCloud Drive Sync</source>
-        <translation>Синхронізація iCloud Drive</translation>
-    </message>
-    <message>
-        <source>CloudKit Pipeline</source>
-        <translation>Конвеєр CloudKit</translation>
-    </message>
-    <message>
-        <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation>Сканування локального iCloud Drive і черг ubiquity…</translation>
-    </message>
-    <message>
-        <source>No Matching Queue Items</source>
-        <translation>Немає відповідних елементів черги</translation>
-    </message>
-    <message>
-        <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation>Вилучити локальну копію (звільнити місце й скинути)</translation>
-    </message>
-    <message>
-        <source>Force Download to This Computer</source>
-        <translation>Примусово отримати на цей комп’ютер</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
@@ -7616,42 +7440,6 @@ Payload:
     <message>
         <source>Cask</source>
         <translation>Cask</translation>
-    </message>
-    <message>
-        <source>Uploading (%@%)</source>
-        <translation>Вивантаження (%@%)</translation>
-    </message>
-    <message>
-        <source>Uploading…</source>
-        <translation>Вивантаження…</translation>
-    </message>
-    <message>
-        <source>Downloading (%@%)</source>
-        <translation>Отримання (%@%)</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>Отримання…</translation>
-    </message>
-    <message>
-        <source>Error: %@</source>
-        <translation>Помилка: %@</translation>
-    </message>
-    <message>
-        <source>Conflict Detected</source>
-        <translation>Виявлено конфлікт</translation>
-    </message>
-    <message>
-        <source>In Cloud (Not Downloaded)</source>
-        <translation>У хмарі (не отримано)</translation>
-    </message>
-    <message>
-        <source>Pending Sync</source>
-        <translation>Очікує синхронізації</translation>
-    </message>
-    <message>
-        <source>iCloud Drive is not available on this system</source>
-        <translation>iCloud Drive недоступний у цій системі</translation>
     </message>
     <message>
         <source>Not a full path</source>
@@ -10926,10 +10714,6 @@ Payload:
         <translation>Зовнішні накопичувачі</translation>
     </message>
     <message>
-        <source>Restarted: %@</source>
-        <translation>Перезапущено: %@</translation>
-    </message>
-    <message>
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>NVMe SSD: S.M.A.R.T. і ЗНОС</translation>
     </message>
@@ -11496,6 +11280,14 @@ Payload:
     <message>
         <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>Жоден тариф не відстежується, доки ви його не задасте. Якщо ви роздаєте з’єднання телефону чи користуєтеся іншим лімітованим з’єднанням, можна задати його тариф вручну.</translation>
+    </message>
+    <message>
+        <source>Battery level over Bluetooth</source>
+        <translation>Рівень заряду через Bluetooth</translation>
+    </message>
+    <message>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>Відкриті вікна й трей уже змінилися; віджети стільниці зміняться під час наступного запуску.</translation>
     </message>
 </context>
 </TS>

@@ -1338,18 +1338,6 @@ Payload:
         <translation>从桌面的权限存储中读取，显示哪些沙盒（Flatpak）应用可以使用您的摄像头、麦克风、屏幕共享和位置。撤销会清除已保存的答复，与桌面自身设置的作用相同。在沙盒之外安装的应用不受系统限制。</translation>
     </message>
     <message>
-        <source>iCloud Sync Resuscitator</source>
-        <translation>iCloud 同步复苏器</translation>
-    </message>
-    <message>
-        <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
-        <translation>iCloud 云盘不能在 Linux 上运行，因此没有需要修复的同步队列。</translation>
-    </message>
-    <message>
-        <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
-        <translation>在运行 iCloud 云盘的电脑上诊断卡住的 iCloud 云盘上传。此电脑运行的是 Linux，既没有 iCloud 云盘，也没有其同步服务，因此此部分仅作说明。</translation>
-    </message>
-    <message>
         <source>Startup &amp; Login Items</source>
         <translation>启动与登录项</translation>
     </message>
@@ -1508,14 +1496,6 @@ Payload:
     <message>
         <source>Revoked: %@</source>
         <translation>已撤销：%@</translation>
-    </message>
-    <message>
-        <source>Healthy</source>
-        <translation>正常</translation>
-    </message>
-    <message>
-        <source>Stuck: %@</source>
-        <translation>卡住：%@</translation>
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
@@ -1860,30 +1840,6 @@ Payload:
     <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew 未及时响应</translation>
-    </message>
-    <message>
-        <source>Scan Queue</source>
-        <translation>扫描队列</translation>
-    </message>
-    <message>
-        <source>Resuscitating…</source>
-        <translation>正在复苏…</translation>
-    </message>
-    <message>
-        <source>Force Resuscitate</source>
-        <translation>强制复苏</translation>
-    </message>
-    <message>
-        <source>Open Inspector Sheet</source>
-        <translation>打开检查器面板</translation>
-    </message>
-    <message>
-        <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
-        <translation>跟踪的 iCloud 队列项目（%@）</translation>
-    </message>
-    <message>
-        <source>%@ • %@ • %@</source>
-        <translation>%@ • %@ • %@</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
@@ -5294,10 +5250,6 @@ Payload:
         <translation>应用语言</translation>
     </message>
     <message>
-        <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation>重启 Quorvel 以更新托盘项目和通知。</translation>
-    </message>
-    <message>
         <source>Relaunch Now</source>
         <translation>立即重启</translation>
     </message>
@@ -5478,10 +5430,6 @@ Payload:
         <translation>历史同步</translation>
     </message>
     <message>
-        <source>iCloud Sync Health &amp; Recovery</source>
-        <translation>iCloud 同步健康与恢复</translation>
-    </message>
-    <message>
         <source>System Permissions</source>
         <translation>系统权限</translation>
     </message>
@@ -5592,14 +5540,6 @@ Payload:
     <message>
         <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
         <translation>您对通过同步文件夹镜像电池健康和网络使用历史的选择——与上方的“同步文件夹”分开，后者只涵盖卡片显示设置。此电脑上的历史存储尚不能镜像：历史记录保留在这里，该选择会等待它们。</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue</source>
-        <translation>iCloud 同步复苏器与队列</translation>
-    </message>
-    <message>
-        <source>Quorvel&apos;s own sync goes through the sync folder above; there is no iCloud Drive queue or daemon on this computer to restart.</source>
-        <translation>Quorvel 自身的同步通过上方的同步文件夹进行；此电脑上没有可重启的 iCloud 云盘队列或守护进程。</translation>
     </message>
     <message>
         <source>Check for Updates Automatically</source>
@@ -6218,124 +6158,12 @@ Payload:
         <translation>可视化磁盘地图…</translation>
     </message>
     <message>
-        <source>Stuck &amp; Errors</source>
-        <translation>卡住与错误</translation>
-    </message>
-    <message>
-        <source>In Progress</source>
-        <translation>进行中</translation>
-    </message>
-    <message>
-        <source>Conflicts</source>
-        <translation>冲突</translation>
-    </message>
-    <message>
-        <source>• %@% CPU</source>
-        <translation>• %@% CPU</translation>
-    </message>
-    <message>
-        <source>Stuck</source>
-        <translation>卡住</translation>
-    </message>
-    <message>
         <source>Errors</source>
         <translation>错误</translation>
     </message>
     <message>
-        <source>Syncing</source>
-        <translation>正在同步</translation>
-    </message>
-    <message>
-        <source>Total Inspected</source>
-        <translation>检查总数</translation>
-    </message>
-    <message>
         <source>Not Available</source>
         <translation>不可用</translation>
-    </message>
-    <message>
-        <source>Stuck Queue Detected</source>
-        <translation>检测到卡住的队列</translation>
-    </message>
-    <message>
-        <source>Queue Healthy</source>
-        <translation>队列正常</translation>
-    </message>
-    <message>
-        <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation>iCloud 云盘中未发现卡住的上传或同步错误。</translation>
-    </message>
-    <message>
-        <source>All tracked files are in sync.</source>
-        <translation>所有跟踪的文件均已同步。</translation>
-    </message>
-    <message>
-        <source>%@ Stuck Files</source>
-        <translation>%@ 个卡住的文件</translation>
-    </message>
-    <message>
-        <source>Triggered download from iCloud</source>
-        <translation>已触发从 iCloud 下载</translation>
-    </message>
-    <message>
-        <source>Evicted local cached copy</source>
-        <translation>已移除本地缓存副本</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation>iCloud 同步复苏器与队列检查器</translation>
-    </message>
-    <message>
-        <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation>诊断卡住的云端上传，找出有问题的文件路径，无需退出登录即可疏通守护进程。</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>筛选</translation>
-    </message>
-    <message>
-        <source>Search file name or path…</source>
-        <translation>搜索文件名或路径…</translation>
-    </message>
-    <message>
-        <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation>重启同步守护进程并疏通文件队列，无需退出登录</translation>
-    </message>
-    <message>
-        <source>Last inspected: %@</source>
-        <translation>上次检查：%@</translation>
-    </message>
-    <message>
-        <source>1-Click Force Resuscitate</source>
-        <translation>一键强制复苏</translation>
-    </message>
-    <message>
-        <source>PID %@</source>
-        <translation>PID %@</translation>
-    </message>
-    <message>
-        <source>iCloud Drive Sync</source>
-        <translation>iCloud 云盘同步</translation>
-    </message>
-    <message>
-        <source>CloudKit Pipeline</source>
-        <translation>CloudKit 管道</translation>
-    </message>
-    <message>
-        <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation>正在扫描本地 iCloud 云盘和 ubiquity 队列…</translation>
-    </message>
-    <message>
-        <source>No Matching Queue Items</source>
-        <translation>没有匹配的队列项目</translation>
-    </message>
-    <message>
-        <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation>移除本地副本（释放空间并重置）</translation>
-    </message>
-    <message>
-        <source>Force Download to This Computer</source>
-        <translation>强制下载到此电脑</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
@@ -7612,42 +7440,6 @@ Payload:
     <message>
         <source>Cask</source>
         <translation>Cask</translation>
-    </message>
-    <message>
-        <source>Uploading (%@%)</source>
-        <translation>正在上传（%@%）</translation>
-    </message>
-    <message>
-        <source>Uploading…</source>
-        <translation>正在上传…</translation>
-    </message>
-    <message>
-        <source>Downloading (%@%)</source>
-        <translation>正在下载（%@%）</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>正在下载…</translation>
-    </message>
-    <message>
-        <source>Error: %@</source>
-        <translation>错误：%@</translation>
-    </message>
-    <message>
-        <source>Conflict Detected</source>
-        <translation>检测到冲突</translation>
-    </message>
-    <message>
-        <source>In Cloud (Not Downloaded)</source>
-        <translation>在云端（未下载）</translation>
-    </message>
-    <message>
-        <source>Pending Sync</source>
-        <translation>等待同步</translation>
-    </message>
-    <message>
-        <source>iCloud Drive is not available on this system</source>
-        <translation>此系统上无法使用 iCloud 云盘</translation>
     </message>
     <message>
         <source>Not a full path</source>
@@ -10078,10 +9870,6 @@ Payload:
         <translation>无法导出 GIF</translation>
     </message>
     <message>
-        <source>%@: %@% CPU</source>
-        <translation>%@：%@% CPU</translation>
-    </message>
-    <message>
         <source>Lock Computer</source>
         <translation>锁定电脑</translation>
     </message>
@@ -10792,10 +10580,6 @@ Payload:
         <translation>外部存储设备</translation>
     </message>
     <message>
-        <source>Restarted: %@</source>
-        <translation>已重新启动：%@</translation>
-    </message>
-    <message>
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>NVMe SSD S.M.A.R.T. 与磨损</translation>
     </message>
@@ -11360,6 +11144,14 @@ Payload:
     <message>
         <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>在你设置套餐之前，不会追踪任何套餐。如果你共享手机的网络或使用其他按流量计费的连接，可以手动设置其套餐。</translation>
+    </message>
+    <message>
+        <source>Battery level over Bluetooth</source>
+        <translation>通过蓝牙读取的电量</translation>
+    </message>
+    <message>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>打开的窗口和托盘已经切换；桌面小组件会在下次启动时切换。</translation>
     </message>
 </context>
 </TS>

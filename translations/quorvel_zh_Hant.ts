@@ -1338,18 +1338,6 @@ Payload:
         <translation>從桌面的權限儲存區中讀取，顯示哪些沙箱（Flatpak）應用程式可以使用您的攝影機、麥克風、螢幕分享和位置。撤銷會清除已儲存的答覆，與桌面自身設定的作用相同。在沙箱之外安裝的應用程式不受系統限制。</translation>
     </message>
     <message>
-        <source>iCloud Sync Resuscitator</source>
-        <translation>iCloud 同步復甦器</translation>
-    </message>
-    <message>
-        <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
-        <translation>iCloud 雲碟不能在 Linux 上執行，因此沒有需要修復的同步佇列。</translation>
-    </message>
-    <message>
-        <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
-        <translation>在執行 iCloud 雲碟的電腦上診斷卡住的 iCloud 雲碟上傳。此電腦執行的是 Linux，既沒有 iCloud 雲碟，也沒有其同步服務，因此此部分僅作說明。</translation>
-    </message>
-    <message>
         <source>Startup &amp; Login Items</source>
         <translation>啟動與登入項目</translation>
     </message>
@@ -1508,14 +1496,6 @@ Payload:
     <message>
         <source>Revoked: %@</source>
         <translation>已撤銷：%@</translation>
-    </message>
-    <message>
-        <source>Healthy</source>
-        <translation>正常</translation>
-    </message>
-    <message>
-        <source>Stuck: %@</source>
-        <translation>卡住：%@</translation>
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
@@ -1860,30 +1840,6 @@ Payload:
     <message>
         <source>Homebrew did not answer in time</source>
         <translation>Homebrew 未及時回應</translation>
-    </message>
-    <message>
-        <source>Scan Queue</source>
-        <translation>掃描佇列</translation>
-    </message>
-    <message>
-        <source>Resuscitating…</source>
-        <translation>正在復甦…</translation>
-    </message>
-    <message>
-        <source>Force Resuscitate</source>
-        <translation>強制復甦</translation>
-    </message>
-    <message>
-        <source>Open Inspector Sheet</source>
-        <translation>開啟檢查器面板</translation>
-    </message>
-    <message>
-        <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
-        <translation>追蹤的 iCloud 佇列項目（%@）</translation>
-    </message>
-    <message>
-        <source>%@ • %@ • %@</source>
-        <translation>%@ • %@ • %@</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
@@ -5294,10 +5250,6 @@ Payload:
         <translation>應用程式語言</translation>
     </message>
     <message>
-        <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation>重新啟動 Quorvel 以更新系統匣項目和通知。</translation>
-    </message>
-    <message>
         <source>Relaunch Now</source>
         <translation>立即重新啟動</translation>
     </message>
@@ -5478,10 +5430,6 @@ Payload:
         <translation>歷史同步</translation>
     </message>
     <message>
-        <source>iCloud Sync Health &amp; Recovery</source>
-        <translation>iCloud 同步健康與恢復</translation>
-    </message>
-    <message>
         <source>System Permissions</source>
         <translation>系統權限</translation>
     </message>
@@ -5592,14 +5540,6 @@ Payload:
     <message>
         <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
         <translation>您對透過同步資料夾鏡像電池健康和網路使用歷史的選擇——與上方的「同步資料夾」分開，後者只涵蓋卡片顯示設定。此電腦上的歷史儲存區尚不能鏡像：歷史記錄保留在這裡，該選擇會等待它們。</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue</source>
-        <translation>iCloud 同步復甦器與佇列</translation>
-    </message>
-    <message>
-        <source>Quorvel&apos;s own sync goes through the sync folder above; there is no iCloud Drive queue or daemon on this computer to restart.</source>
-        <translation>Quorvel 自身的同步透過上方的同步資料夾進行；此電腦上沒有可重新啟動的 iCloud 雲碟佇列或常駐程式。</translation>
     </message>
     <message>
         <source>Check for Updates Automatically</source>
@@ -6218,124 +6158,12 @@ Payload:
         <translation>視覺化磁碟地圖…</translation>
     </message>
     <message>
-        <source>Stuck &amp; Errors</source>
-        <translation>卡住與錯誤</translation>
-    </message>
-    <message>
-        <source>In Progress</source>
-        <translation>進行中</translation>
-    </message>
-    <message>
-        <source>Conflicts</source>
-        <translation>衝突</translation>
-    </message>
-    <message>
-        <source>• %@% CPU</source>
-        <translation>• %@% CPU</translation>
-    </message>
-    <message>
-        <source>Stuck</source>
-        <translation>卡住</translation>
-    </message>
-    <message>
         <source>Errors</source>
         <translation>錯誤</translation>
     </message>
     <message>
-        <source>Syncing</source>
-        <translation>正在同步</translation>
-    </message>
-    <message>
-        <source>Total Inspected</source>
-        <translation>檢查總數</translation>
-    </message>
-    <message>
         <source>Not Available</source>
         <translation>不可用</translation>
-    </message>
-    <message>
-        <source>Stuck Queue Detected</source>
-        <translation>偵測到卡住的佇列</translation>
-    </message>
-    <message>
-        <source>Queue Healthy</source>
-        <translation>佇列正常</translation>
-    </message>
-    <message>
-        <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation>iCloud 雲碟中未發現卡住的上傳或同步錯誤。</translation>
-    </message>
-    <message>
-        <source>All tracked files are in sync.</source>
-        <translation>所有追蹤的檔案均已同步。</translation>
-    </message>
-    <message>
-        <source>%@ Stuck Files</source>
-        <translation>%@ 個卡住的檔案</translation>
-    </message>
-    <message>
-        <source>Triggered download from iCloud</source>
-        <translation>已觸發從 iCloud 下載</translation>
-    </message>
-    <message>
-        <source>Evicted local cached copy</source>
-        <translation>已移除本機快取副本</translation>
-    </message>
-    <message>
-        <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation>iCloud 同步復甦器與佇列檢查器</translation>
-    </message>
-    <message>
-        <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation>診斷卡住的雲端上傳，找出有問題的檔案路徑，無需登出即可疏通常駐程式。</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>篩選</translation>
-    </message>
-    <message>
-        <source>Search file name or path…</source>
-        <translation>搜尋檔案名稱或路徑…</translation>
-    </message>
-    <message>
-        <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation>重新啟動同步常駐程式並疏通檔案佇列，無需登出</translation>
-    </message>
-    <message>
-        <source>Last inspected: %@</source>
-        <translation>上次檢查：%@</translation>
-    </message>
-    <message>
-        <source>1-Click Force Resuscitate</source>
-        <translation>一鍵強制復甦</translation>
-    </message>
-    <message>
-        <source>PID %@</source>
-        <translation>PID %@</translation>
-    </message>
-    <message>
-        <source>iCloud Drive Sync</source>
-        <translation>iCloud 雲碟同步</translation>
-    </message>
-    <message>
-        <source>CloudKit Pipeline</source>
-        <translation>CloudKit 管線</translation>
-    </message>
-    <message>
-        <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation>正在掃描本機 iCloud 雲碟和 ubiquity 佇列…</translation>
-    </message>
-    <message>
-        <source>No Matching Queue Items</source>
-        <translation>沒有符合的佇列項目</translation>
-    </message>
-    <message>
-        <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation>移除本機副本（釋放空間並重設）</translation>
-    </message>
-    <message>
-        <source>Force Download to This Computer</source>
-        <translation>強制下載到此電腦</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
@@ -7612,42 +7440,6 @@ Payload:
     <message>
         <source>Cask</source>
         <translation>Cask</translation>
-    </message>
-    <message>
-        <source>Uploading (%@%)</source>
-        <translation>正在上傳（%@%）</translation>
-    </message>
-    <message>
-        <source>Uploading…</source>
-        <translation>正在上傳…</translation>
-    </message>
-    <message>
-        <source>Downloading (%@%)</source>
-        <translation>正在下載（%@%）</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>正在下載…</translation>
-    </message>
-    <message>
-        <source>Error: %@</source>
-        <translation>錯誤：%@</translation>
-    </message>
-    <message>
-        <source>Conflict Detected</source>
-        <translation>偵測到衝突</translation>
-    </message>
-    <message>
-        <source>In Cloud (Not Downloaded)</source>
-        <translation>在雲端（未下載）</translation>
-    </message>
-    <message>
-        <source>Pending Sync</source>
-        <translation>等待同步</translation>
-    </message>
-    <message>
-        <source>iCloud Drive is not available on this system</source>
-        <translation>此系統上無法使用 iCloud 雲碟</translation>
     </message>
     <message>
         <source>Not a full path</source>
@@ -10078,10 +9870,6 @@ Payload:
         <translation>無法匯出 GIF</translation>
     </message>
     <message>
-        <source>%@: %@% CPU</source>
-        <translation>%@：%@% CPU</translation>
-    </message>
-    <message>
         <source>Lock Computer</source>
         <translation>鎖定電腦</translation>
     </message>
@@ -10792,10 +10580,6 @@ Payload:
         <translation>外部儲存裝置</translation>
     </message>
     <message>
-        <source>Restarted: %@</source>
-        <translation>已重新啟動：%@</translation>
-    </message>
-    <message>
         <source>NVMe SSD S.M.A.R.T. &amp; WEAR</source>
         <translation>NVMe SSD S.M.A.R.T. 與磨損</translation>
     </message>
@@ -11360,6 +11144,14 @@ Payload:
     <message>
         <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>在你設定方案之前，不會追蹤任何方案。如果你分享手機的網路或使用其他按流量計費的連線，可以手動設定其方案。</translation>
+    </message>
+    <message>
+        <source>Battery level over Bluetooth</source>
+        <translation>透過藍牙讀取的電量</translation>
+    </message>
+    <message>
+        <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
+        <translation>開啟的視窗和系統匣已經切換；桌面小工具會在下次啟動時切換。</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "Quorvel/App/ScreenFactory.h"
 
+#include "Quorvel/Parts/LanguageFollower.h"
 #include "Quorvel/App/AppPopoverServices.h"
 #include "Quorvel/App/CaptureAssembly.h"
 #include "Quorvel/App/CleanerAssembly.h"
@@ -431,9 +432,12 @@ void ScreenFactory::showBatteryHistory()
         open->showClearOf(popover, closePopover);
         return;
     }
-    auto viewer = m_powerPart->historyViewer([this] { return std::make_unique<TelemetryStore>(storeSources()); });
-    auto* window = new BatteryHistoryWindow(new BatteryHistoryViewer(m_powerPart->makeHistoryModel(), std::move(viewer)),
-                                            DesktopColorScheme::shared());
+    auto* window = new BatteryHistoryWindow(
+        [this] {
+            auto viewer = m_powerPart->historyViewer([this] { return std::make_unique<TelemetryStore>(storeSources()); });
+            return new BatteryHistoryViewer(m_powerPart->makeHistoryModel(), std::move(viewer));
+        },
+        DesktopColorScheme::shared());
     m_historyWindow = window;
     window->showClearOf(popover, closePopover);
 }
@@ -663,9 +667,16 @@ MirrorAssembly& ScreenFactory::mirror()
 void ScreenFactory::showSpeedTest()
 {
     // Made once and kept: a second choice of the entry brings the same window forward.
-    if (!m_speedTestWindow)
-        m_speedTestWindow = new SpeedTestWindow(m_overview->speedTest(), DesktopColorScheme::shared(),
-                                                [settings = m_kit.settings] { return NetworkSpeedTester::serviceURL(*settings); });
+    const auto make = [this] {
+        return new SpeedTestWindow(m_overview->speedTest(), DesktopColorScheme::shared(),
+                                   [settings = m_kit.settings] { return NetworkSpeedTester::serviceURL(*settings); });
+    };
+    if (!m_speedTestWindow) {
+        m_speedTestWindow = make();
+        // Made again in a new language; a test under way goes on in the shared store.
+        remakeOnLanguageChange(*m_speedTestWindow, make,
+                               [this](QWidget* fresh) { m_speedTestWindow = static_cast<SpeedTestWindow*>(fresh); });
+    }
     m_speedTestWindow->bringForward();
 }
 

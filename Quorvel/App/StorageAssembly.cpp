@@ -4,7 +4,6 @@
 #include "Quorvel/DiskParts/CleanerTabServices.h"
 #include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Storage/DisksTabModel.h"
-#include "Quorvel/Storage/ICloudSyncInspectorSheet.h"
 #include "Quorvel/Storage/KeptWindow.h"
 #include "Quorvel/Storage/LargeFilesView.h"
 #include "Quorvel/Storage/DiskMapView.h"
@@ -12,7 +11,6 @@
 
 #include "QuorvelKit/Care/NVMeHealthEngine.h"
 #include "QuorvelKit/Care/USBThunderboltInspectorEngine.h"
-#include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
 #include "QuorvelKit/Cleaner/DiskMapEngine.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
 #include "QuorvelKit/Cleaner/SystemDataXRayEngine.h"
@@ -73,14 +71,6 @@ SystemDataXRayEngine& StorageAssembly::systemData()
     return *m_systemData;
 }
 
-ICloudSyncResuscitatorEngine& StorageAssembly::iCloudSync()
-{
-    // Its tools never run here: the engine says this system has no such drive.
-    if (!m_iCloudSync)
-        m_iCloudSync = std::make_unique<ICloudSyncResuscitatorEngine>(std::make_shared<SystemToolRunner>(), [] { return Date::now(); });
-    return *m_iCloudSync;
-}
-
 void StorageAssembly::reveal(const QString& path) const
 {
     if (FileRevealer* revealer = m_deps.revealer ? m_deps.revealer() : nullptr)
@@ -119,22 +109,6 @@ void StorageAssembly::addTools(CleanerTabServices& services)
 {
     services.showLargestFiles = [this] { showLargestFiles(); };
     services.showSystemDataXRay = [this] { showSystemDataXRay(); };
-    services.iCloudSync = &iCloudSync();
-    services.makeSyncInspector = [this, sheets = services.sheets] { return makeSyncInspector(sheets); };
-}
-
-QWidget* StorageAssembly::makeSyncInspector(SheetPresenter* sheets)
-{
-    auto shown = std::make_shared<QPointer<QWidget>>();
-    ICloudSyncInspectorSheet::Dependencies dependencies;
-    dependencies.close = [sheets, shown] {
-        if (sheets && *shown)
-            sheets->dismiss(*shown);
-    };
-    dependencies.home = LinuxCleanerProfile::read().home;
-    auto* sheet = new ICloudSyncInspectorSheet(iCloudSync(), std::move(dependencies));
-    *shown = sheet;
-    return sheet;
 }
 
 void StorageAssembly::showSystemDataXRay()

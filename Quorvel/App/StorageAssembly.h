@@ -14,7 +14,6 @@ class LinuxDBusClient;
 class DiskAlertController;
 class FileRevealer;
 class LinuxMachineReaders;
-class ICloudSyncResuscitatorEngine;
 class KeptWindowController;
 class NVMeHealthEngine;
 class PopoverDismissGuard;
@@ -31,9 +30,8 @@ struct DisksTabServices;
 // for the life of the program: the NVMe drive's health over sysfs, the disk
 // map's window over the folder-size engine in the home folder, the
 // largest-files window over the cleaner's junk engine (the one the cleaner
-// tab uses), the System Data window over its engine in the home folder, and
-// the cloud-sync inspector's engine, whose sheet and cleaner section say this
-// system has no such drive. The disks screen and the cleaner tab link to them.
+// tab uses) and the System Data window over its engine in the home folder.
+// The disks screen and the cleaner tab link to them.
 class StorageAssembly {
 public:
     struct Dependencies {
@@ -63,14 +61,11 @@ public:
     void showDiskMap();
     void showLargestFiles();
     void showSystemDataXRay();
-    // The inspector over the one sync engine, to be shown through `sheets`.
-    QWidget* makeSyncInspector(SheetPresenter* sheets);
 
 private:
     NVMeHealthEngine& nvmeHealth();
     DiskMapEngine& diskMap();
     SystemDataXRayEngine& systemData();
-    ICloudSyncResuscitatorEngine& iCloudSync();
     void reveal(const QString& path) const;
 
     Dependencies m_deps;
@@ -79,7 +74,6 @@ private:
     std::unique_ptr<NVMeHealthEngine> m_nvmeHealth;
     std::unique_ptr<DiskMapEngine> m_diskMap;
     std::unique_ptr<SystemDataXRayEngine> m_systemData;
-    std::unique_ptr<ICloudSyncResuscitatorEngine> m_iCloudSync;
     // The windows go first: their views use the engines above.
     std::unique_ptr<KeptWindowController> m_diskMapWindow;
     std::unique_ptr<KeptWindowController> m_largeFilesWindow;

@@ -1,5 +1,7 @@
 #include "Quorvel/Capture/ScreenRecordingEditorWindowController.h"
 
+#include "Quorvel/Parts/LanguageFollower.h"
+
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include <QGuiApplication>
@@ -10,6 +12,12 @@
 Q_DECLARE_LOGGING_CATEGORY(lcRecordingEditor)
 
 namespace quorvel {
+
+namespace {
+
+constexpr const char* editorTitle = QT_TRANSLATE_NOOP("Quorvel", "Quorvel — Screen & Audio Recording Editor");
+
+} // namespace
 
 ScreenRecordingEditorWindowController::ScreenRecordingEditorWindowController(
     ScreenRecordingEditorView::Dependencies dependencies)
@@ -28,26 +36,50 @@ void ScreenRecordingEditorWindowController::show(const QString& file)
         auto* window = new QWidget(nullptr, Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose); // with its view and pictures; the next recording makes it again
         window->setObjectName(QStringLiteral("recordingEditorWindow"));
-        window->setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel — Screen & Audio Recording Editor")));
+        window->setWindowTitle(kit::tr(editorTitle));
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         window->resize(720, 520);
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             window->move(screen->availableGeometry().center() - QPoint(360, 260));
         m_window = window;
+        new LanguageFollower(*window, [this] { retranslate(); });
     }
     // A new recording replaces the one shown; the window keeps its place and size.
+    makeView(file);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    qCDebug(lcRecordingEditor) << "recording editor shown:" << file;
+}
+
+void ScreenRecordingEditorWindowController::makeView(const QString& file)
+{
     delete m_view.data();
+    m_file = file;
     QPointer<QWidget> window = m_window;
     m_view = new ScreenRecordingEditorView(m_deps, file, [window] {
         if (window)
             window->close();
     }, m_window);
     m_window->layout()->addWidget(m_view);
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
-    qCDebug(lcRecordingEditor) << "recording editor shown:" << file;
+}
+
+void ScreenRecordingEditorWindowController::retranslate()
+{
+    m_window->setWindowTitle(kit::tr(editorTitle));
+    if (!m_view || m_view->isExporting())
+        return;
+    const bool loaded = m_view->isLoaded();
+    const double start = m_view->trimStart();
+    const double end = m_view->trimEnd();
+    makeView(m_file);
+    if (loaded)
+        QObject::connect(m_view, &ScreenRecordingEditorView::loaded, m_view, [view = m_view.data(), start, end] {
+            view->setTrimEnd(end);
+            view->setTrimStart(start);
+        });
+    qCDebug(lcRecordingEditor) << "recording editor retranslated";
 }
 
 } // namespace quorvel

@@ -10,7 +10,10 @@ class QWidget;
 namespace quorvel {
 
 // The editor's one window: each recording opened replaces the one shown;
-// closing it lets it go, and the next recording opens a new one. Main thread.
+// closing it lets it go, and the next recording opens a new one. When the
+// interface language changes the editor is made again in it over the same
+// recording, keeping the range chosen; one that is exporting keeps its
+// export and changes language when it is next opened. Main thread.
 class ScreenRecordingEditorWindowController final {
 public:
     explicit ScreenRecordingEditorWindowController(ScreenRecordingEditorView::Dependencies dependencies);
@@ -21,7 +24,11 @@ public:
     ScreenRecordingEditorView* view() const { return m_view; }
 
 private:
+    void makeView(const QString& file);
+    void retranslate();
+
     ScreenRecordingEditorView::Dependencies m_deps;
+    QString m_file;
     QPointer<QWidget> m_window;
     QPointer<ScreenRecordingEditorView> m_view;
 };

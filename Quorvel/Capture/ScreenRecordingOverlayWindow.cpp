@@ -1,5 +1,7 @@
 #include "Quorvel/Capture/ScreenRecordingOverlayWindow.h"
 
+#include "Quorvel/Parts/LanguageFollower.h"
+
 #include "QuorvelKit/Capture/RecordingQuality.h"
 #include "QuorvelKit/Capture/ScreenRecorderEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -294,6 +296,14 @@ ScreenRecordingOverlayView::ScreenRecordingOverlayView(ScreenRecorderEngine& eng
                         &ScreenRecorderEngine::consentChanged})
         connect(&m_engine, signal, this, &ScreenRecordingOverlayView::refresh);
     refresh();
+    // Every text is set again in a new language: the fixed ones here, the rest by refresh().
+    new LanguageFollower(*this, [this] {
+        m_stopButton->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Stop & Open in Editor")));
+        m_close->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")));
+        if (QWidget* bar = window(); bar != this)
+            bar->setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Recording")));
+        refresh();
+    });
 }
 
 QString ScreenRecordingOverlayView::shownStatus() const

@@ -1,5 +1,7 @@
 #include "Quorvel/Capture/ScreenshotEditorView.h"
 
+#include "Quorvel/Parts/LanguageFollower.h"
+
 #include "Quorvel/Capture/BarcodeAlert.h"
 #include "Quorvel/Capture/EditorActionBar.h"
 #include "Quorvel/Capture/EditorCanvas.h"
@@ -30,24 +32,17 @@ ScreenshotEditorView::ScreenshotEditorView(std::unique_ptr<ScreenshotEditorState
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_toolbar = new EditorToolbar(*m_state, this);
-    column->addWidget(m_toolbar);
-    column->addWidget(new Divider(ink::primary(), 0.1, QSizePolicy::Preferred, this));
-    m_options = new EditorOptionsRow(*m_state, this);
-    column->addWidget(m_options);
-    column->addWidget(new Divider(ink::primary(), 0.1, QSizePolicy::Preferred, this));
-    m_canvas = new EditorCanvas(*m_state, *m_preview, this);
-    column->addWidget(m_canvas, 1);
-    column->addWidget(new Divider(ink::primary(), 0.1, QSizePolicy::Preferred, this));
-    m_actionBar = new EditorActionBar(*m_state, this);
-    column->addWidget(m_actionBar);
-    m_toast = new EditorToast(this);
+    buildRows();
+    // The rows are made again in a new language; the editing, in the state, stays.
+    new LanguageFollower(*this, [this] {
+        buildRows();
+        refreshPreview();
+    });
 
     ScreenshotEditorState* s = m_state.get();
     connect(s, &ScreenshotEditorState::notesChanged, this, &ScreenshotEditorView::refreshPreview);
     connect(s, &ScreenshotEditorState::pictureChanged, this, &ScreenshotEditorView::refreshPreview);
     connect(s, &ScreenshotEditorState::beautifierChanged, this, &ScreenshotEditorView::refreshPreview);
-    connect(m_canvas, &EditorCanvas::resized, this, &ScreenshotEditorView::refreshPreview);
     connect(s, &ScreenshotEditorState::toastChanged, this, [this] { m_toast->present(m_state->toastMessage()); });
     connect(s, &ScreenshotEditorState::barcodeDetected, this, [this] {
         if (const std::optional<BarcodeResult>& code = m_state->detectedBarcode())
@@ -91,6 +86,25 @@ ScreenshotEditorView::ScreenshotEditorView(std::unique_ptr<ScreenshotEditorState
     bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [s] { s->redo(); });
 
     refreshPreview();
+}
+
+void ScreenshotEditorView::buildRows()
+{
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    m_toolbar = new EditorToolbar(*m_state, this);
+    column->addWidget(m_toolbar);
+    column->addWidget(new Divider(ink::primary(), 0.1, QSizePolicy::Preferred, this));
+    m_options = new EditorOptionsRow(*m_state, this);
+    column->addWidget(m_options);
+    column->addWidget(new Divider(ink::primary(), 0.1, QSizePolicy::Preferred, this));
+    m_canvas = new EditorCanvas(*m_state, *m_preview, this);
+    column->addWidget(m_canvas, 1);
+    column->addWidget(new Divider(ink::primary(), 0.1, QSizePolicy::Preferred, this));
+    m_actionBar = new EditorActionBar(*m_state, this);
+    column->addWidget(m_actionBar);
+    m_toast = new EditorToast(this);
+    connect(m_canvas, &EditorCanvas::resized, this, &ScreenshotEditorView::refreshPreview);
 }
 
 ScreenshotEditorView::~ScreenshotEditorView()

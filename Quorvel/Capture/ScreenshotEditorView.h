@@ -45,6 +45,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The toolbar, the options row, the canvas, the action bar and the toast
+    // over the state, in place of any made before.
+    void buildRows();
     void refreshPreview();
 
     std::unique_ptr<ScreenshotEditorState> m_state;

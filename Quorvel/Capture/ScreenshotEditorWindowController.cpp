@@ -1,5 +1,7 @@
 #include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 
+#include "Quorvel/Parts/LanguageFollower.h"
+
 #include "Quorvel/Capture/ScreenshotEditorView.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -69,6 +71,8 @@ protected:
 namespace {
 
 constexpr const char* pinPrefix = "pin_";
+// The window's title over a picture file; a pinned picture's comes with it.
+constexpr const char* studioTitle = QT_TRANSLATE_NOOP("Quorvel", "Quorvel — Screenshot Studio");
 constexpr const char* pinSuffix = ".png";
 
 bool askToDiscard(QWidget* window, const QString& fileName)
@@ -186,13 +190,19 @@ ScreenshotEditorWindowController::OpenResult ScreenshotEditorWindowController::s
         qCDebug(lcStudio) << "studio refused a file that is no picture";
         return OpenResult::notAPicture;
     }
-    return open(std::move(picture), imagePath, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel — Screenshot Studio")), {});
+    const OpenResult opened = open(std::move(picture), imagePath, kit::tr(studioTitle), {});
+    if (opened == OpenResult::opened)
+        m_titleFollowsLanguage = true;
+    return opened;
 }
 
 ScreenshotEditorWindowController::OpenResult ScreenshotEditorWindowController::show(const QImage& pinnedImage, const QString& title,
                                             std::function<void(const QImage&)> onUpdate)
 {
-    return open(pinnedImage, {}, title, std::move(onUpdate));
+    const OpenResult opened = open(pinnedImage, {}, title, std::move(onUpdate));
+    if (opened == OpenResult::opened)
+        m_titleFollowsLanguage = false;
+    return opened;
 }
 
 void ScreenshotEditorWindowController::makeWindow()
@@ -204,6 +214,11 @@ void ScreenshotEditorWindowController::makeWindow()
     m_window->mayClose = [this] { return mayClose(); };
     m_window->setMinimumSize(minimumWindowSize);
     m_window->resize(windowSize);
+    // The editor makes its own rows again; the title is the window's.
+    new LanguageFollower(*m_window, [this] {
+        if (m_titleFollowsLanguage)
+            m_window->setWindowTitle(kit::tr(studioTitle));
+    });
     // Centred once; later openings leave it where the user put it.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), windowSize);

@@ -117,6 +117,8 @@ private:
     Dependencies m_deps;
     std::unique_ptr<StudioWindow> m_window;
     QPointer<ScreenshotEditorView> m_editor;
+    // The title is the studio's own, not one a pinned picture came with.
+    bool m_titleFollowsLanguage = false;
     QString m_temporaryCopy;
 };
 

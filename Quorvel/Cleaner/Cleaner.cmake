@@ -26,8 +26,6 @@ target_sources(QuorvelAppDisks PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HomebrewPane.h
   ${CMAKE_CURRENT_LIST_DIR}/HomebrewPaneFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HomebrewPaneFigures.h
-  ${CMAKE_CURRENT_LIST_DIR}/ICloudResuscitatorPane.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ICloudResuscitatorPane.h
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.h
   ${CMAKE_CURRENT_LIST_DIR}/SectionInfoButton.cpp

@@ -72,11 +72,6 @@ const SectionInfo sectionTable[] = {
                                   "and location, read from the desktop's permission store. Revoking forgets the stored "
                                   "answer, as the desktop's own settings do. Apps installed outside a sandbox are not "
                                   "restricted by the system.")},
-    {CleanerSection::iCloudResuscitator, QT_TRANSLATE_NOOP("Quorvel", "iCloud Sync Resuscitator"), "icloud.and.arrow.up.fill",
-     StorageHue::blue, QT_TRANSLATE_NOOP("Quorvel", "iCloud Drive does not run on Linux, so there is no sync queue to repair."),
-     QT_TRANSLATE_NOOP("Quorvel", "Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This "
-                                  "computer runs Linux, which has neither iCloud Drive nor its sync services, so this "
-                                  "section only says so.")},
     {CleanerSection::startup, QT_TRANSLATE_NOOP("Quorvel", "Startup & Login Items"), "bolt.badge.clock.fill",
      StorageHue::orange, QT_TRANSLATE_NOOP("Quorvel", "Manage autostart entries & background services that start at login."),
      QT_TRANSLATE_NOOP("Quorvel", "Lists autostart entries and systemd services that start automatically at login or "
@@ -122,8 +117,6 @@ QList<CleanerSection> cleanerCategory::sections(CleanerCategory category)
     case CleanerCategory::cleanup: return {S::systemJunk, S::uninstaller, S::orphanHunter, S::photos, S::contacts};
     case CleanerCategory::developer: return {S::devClean, S::homebrew, S::xcodeGuard};
     case CleanerCategory::systemSecurity:
-        // No iCloud here: its section, whose whole screen could only say so,
-        // is not offered (the README lists it).
         return {S::startup, S::maintenance, S::tweaks, S::browserPrivacy, S::permissionsAudit, S::shredder, S::extensions};
     }
     return {};
@@ -141,7 +134,6 @@ QString cleanerSection::tileLabel(CleanerSection section)
 {
     switch (section) {
     case CleanerSection::devClean:
-    case CleanerSection::iCloudResuscitator:
     case CleanerSection::homebrew:
         return rawValue(section);
     case CleanerSection::xcodeGuard:

@@ -22,16 +22,16 @@ struct EnumTraits<CleanerCategory> {
     }};
 };
 
-// The cleaner tab's sixteen sections, in declaration order; the raw value is
+// The cleaner tab's fifteen sections, in declaration order; the raw value is
 // the tile's label.
 enum class CleanerSection {
     systemJunk, photos, contacts, uninstaller, orphanHunter, devClean, shredder, browserPrivacy,
-    extensions, maintenance, tweaks, permissionsAudit, iCloudResuscitator, startup, homebrew, xcodeGuard
+    extensions, maintenance, tweaks, permissionsAudit, startup, homebrew, xcodeGuard
 };
 
 template <>
 struct EnumTraits<CleanerSection> {
-    static constexpr std::array<EnumCase<CleanerSection>, 16> cases{{
+    static constexpr std::array<EnumCase<CleanerSection>, 15> cases{{
         {CleanerSection::systemJunk, "System", QT_TRANSLATE_NOOP("Quorvel", "System")},
         {CleanerSection::photos, "Photos", QT_TRANSLATE_NOOP("Quorvel", "Photos")},
         {CleanerSection::contacts, "Contacts", QT_TRANSLATE_NOOP("Quorvel", "Contacts")},
@@ -44,7 +44,6 @@ struct EnumTraits<CleanerSection> {
         {CleanerSection::maintenance, "Maintenance", QT_TRANSLATE_NOOP("Quorvel", "Maintenance")},
         {CleanerSection::tweaks, "Tweaks", QT_TRANSLATE_NOOP("Quorvel", "Tweaks")},
         {CleanerSection::permissionsAudit, "Permissions", QT_TRANSLATE_NOOP("Quorvel", "Permissions")},
-        {CleanerSection::iCloudResuscitator, "iCloud", nullptr},
         {CleanerSection::startup, "Startup", QT_TRANSLATE_NOOP("Quorvel", "Startup")},
         {CleanerSection::homebrew, "Homebrew", nullptr},
         {CleanerSection::xcodeGuard, "Xcode", nullptr},
@@ -65,7 +64,7 @@ namespace cleanerSection {
 // The first category whose sections hold it.
 CleanerCategory category(CleanerSection section);
 // The raw value in the current language; the product names ("DevClean",
-// "iCloud", "Homebrew", "Xcode") as they are.
+// "Homebrew", "Xcode") as they are.
 QString tileLabel(CleanerSection section);
 QString title(CleanerSection section);
 QString symbolName(CleanerSection section);

@@ -6,7 +6,6 @@
 #include "Quorvel/Cleaner/StartupPaneState.h"
 #include "Quorvel/Cleaner/UninstallerState.h"
 
-#include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -82,8 +81,6 @@ CleanerTabState::CleanerTabState(CleanerTabServices services, QObject* parent)
             emit uninstallerFeedbackChanged();
         },
         m_services.homeFolder, this);
-    if (m_services.iCloudSync)
-        connect(m_services.iCloudSync, &ICloudSyncResuscitatorEngine::statusChanged, this, &CleanerTabState::sectionStatusChanged);
 }
 
 CleanerTabState::~CleanerTabState() = default;
@@ -108,7 +105,6 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
     case CleanerSection::uninstaller: return m_uninstaller->hasEngine();
     case CleanerSection::photos: return bool(m_services.photos);
     case CleanerSection::contacts: return bool(m_services.contacts);
-    case CleanerSection::iCloudResuscitator: return m_services.iCloudSync != nullptr;
     default: return false;
     }
 }
@@ -202,11 +198,6 @@ void CleanerTabState::loadSection(CleanerSection section)
         if (m_browserPrivacy)
             m_browserPrivacy->scanIfNeeded();
         return;
-    // Each time the section is picked; the engine ignores it while a scan runs.
-    case CleanerSection::iCloudResuscitator:
-        if (m_services.iCloudSync)
-            m_services.iCloudSync->scanSyncQueue();
-        return;
     case CleanerSection::photos:
     case CleanerSection::contacts:
     case CleanerSection::shredder:
@@ -275,15 +266,6 @@ std::optional<QString> CleanerTabState::statisticsText() const
             return std::nullopt;
         const auto done = std::count_if(outcomes.begin(), outcomes.end(), [](const MaintenanceTaskOutcome& o) { return o.succeeded; });
         return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Completed: %@/%n tasks"), outcomes.size(), {kit::locale().toString(qint64(done))});
-    }
-    case CleanerSection::iCloudResuscitator: {
-        // Without the drive there is no queue to call healthy.
-        if (!m_services.iCloudSync || !m_services.iCloudSync->status().isAvailable)
-            return std::nullopt;
-        const qint64 stuck = m_services.iCloudSync->status().stuckFilesCount;
-        if (stuck < 1)
-            return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Healthy"));
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Stuck: %@"), {QString::number(stuck)});
     }
     case CleanerSection::photos:
     case CleanerSection::contacts:

@@ -6,7 +6,6 @@
 #include "Quorvel/Cleaner/DevCleanPane.h"
 #include "Quorvel/Cleaner/ExtensionsPane.h"
 #include "Quorvel/Cleaner/HomebrewPane.h"
-#include "Quorvel/Cleaner/ICloudResuscitatorPane.h"
 #include "Quorvel/Cleaner/LeftoverBanner.h"
 #include "Quorvel/Cleaner/MaintenancePane.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
@@ -252,16 +251,6 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new UninstallerPane(m_state->uninstaller());
     if (section == CleanerSection::permissionsAudit && m_state->hasEngine(section))
         return new PermissionsAuditPane(*m_state);
-    if (section == CleanerSection::iCloudResuscitator && m_state->hasEngine(section)) {
-        const CleanerTabServices& services = m_state->services();
-        std::function<void()> openInspector;
-        if (services.makeSyncInspector && services.sheets)
-            openInspector = [this, make = services.makeSyncInspector, sheets = services.sheets] {
-                if (QWidget* sheet = make())
-                    sheets->present(this, sheet);
-            };
-        return new ICloudResuscitatorPane(*services.iCloudSync, std::move(openInspector), services.homeFolder);
-    }
     // The photo and contacts panes keep a state of their own, made afresh with the pane.
     const auto asker = [state = m_state](const CleanerQuestion& question) { return state->ask(question); };
     if (section == CleanerSection::photos && m_state->hasEngine(section))

@@ -1,5 +1,7 @@
 #include "Quorvel/Cleaner/DuplicateFinderWindow.h"
 
+#include "Quorvel/Parts/LanguageFollower.h"
+
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
@@ -296,6 +298,9 @@ void DuplicateFinderWindowController::show()
 {
     if (!m_window) {
         m_window = m_factory();
+        remakeOnLanguageChange(
+            *m_window, [this] { return m_factory(); },
+            [this](QWidget* fresh) { m_window = static_cast<DuplicateFinderWindow*>(fresh); });
         qCDebug(lcCleanerTab) << "duplicate finder window made";
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             m_window->move(screen->availableGeometry().center() - m_window->rect().center());

@@ -69,7 +69,8 @@ private:
 };
 
 // Owns the one duplicate finder window of the program: made on the first
-// show(), raised and activated on every later one.
+// show(), raised and activated on every later one, and made again in a new
+// interface language (a shown one scans again).
 class DuplicateFinderWindowController {
 public:
     using Factory = std::function<DuplicateFinderWindow*()>;

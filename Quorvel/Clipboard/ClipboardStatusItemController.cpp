@@ -143,6 +143,12 @@ void ClipboardStatusItemController::trayHostAppeared()
     installStatusItem();
 }
 
+void ClipboardStatusItemController::retranslate()
+{
+    if (m_item)
+        m_item->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clipboard Vault — Click to view clipboard history")));
+}
+
 void ClipboardStatusItemController::installStatusItem()
 {
     if (m_item || !m_deps.makeStatusItem)
@@ -151,7 +157,7 @@ void ClipboardStatusItemController::installStatusItem()
     if (!m_item)
         return;
     m_item->setIcon(TrayIconPainter::icon(std::nullopt, QString::fromLatin1(symbol)));
-    m_item->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clipboard Vault — Click to view clipboard history")));
+    retranslate();
     connect(m_item.get(), &StatusItem::leftClicked, this, &ClipboardStatusItemController::togglePopover);
     m_item->setVisible(true);
     m_deps.overflow->registerCollapsible(m_item.get());

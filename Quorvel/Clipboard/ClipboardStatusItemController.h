@@ -54,6 +54,8 @@ public:
     };
 
     explicit ClipboardStatusItemController(Dependencies dependencies, QObject* parent = nullptr);
+    // Sets the icon's tooltip again in the interface language now.
+    void retranslate();
     ~ClipboardStatusItemController() override;
 
     bool isEnabled() const { return m_enabled; }

@@ -2,6 +2,7 @@
 
 #include "Quorvel/Clipboard/ClipboardFigures.h"
 #include "Quorvel/Clipboard/ClipboardVaultView.h"
+#include "Quorvel/Parts/LanguageFollower.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Privacy/ClipboardMonitor.h"
@@ -76,6 +77,27 @@ void ClipboardVaultWindowController::makeWindow()
             m_deps.dismissGuard->release();
         m_holdsGuard = false;
     };
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    window->setFixedSize(ClipboardVaultView::viewSize);
+    window->winId(); // the native window, for its exposure
+    window->windowHandle()->installEventFilter(this);
+    m_window = std::move(window);
+    placeView();
+    // The view is made again in a new language; the history is the vault's.
+    new LanguageFollower(*m_window, [this] {
+        m_window->setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clipboard Vault")));
+        placeView();
+    });
+}
+
+void ClipboardVaultWindowController::placeView()
+{
+    QLayout* layout = m_window->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
     ClipboardVaultView::Dependencies view;
     view.vault = m_deps.vault;
     view.monitor = m_deps.monitor;
@@ -85,17 +107,11 @@ void ClipboardVaultWindowController::makeWindow()
     view.openLink = m_deps.openLink;
     view.copyText = m_deps.copyText;
     view.clock = m_deps.clock;
-    m_view = new ClipboardVaultView(std::move(view), window.get());
-    auto* layout = new QVBoxLayout(window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
+    m_view = new ClipboardVaultView(std::move(view), m_window.get());
     if (m_deps.colorScheme)
         layout->addWidget(new QuorvelThemedRoot(*m_deps.colorScheme, m_view));
     else
         layout->addWidget(m_view);
-    window->setFixedSize(ClipboardVaultView::viewSize);
-    window->winId(); // the native window, for its exposure
-    window->windowHandle()->installEventFilter(this);
-    m_window = std::move(window);
 }
 
 bool ClipboardVaultWindowController::eventFilter(QObject* watched, QEvent* event)

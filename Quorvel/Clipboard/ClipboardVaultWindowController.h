@@ -78,6 +78,8 @@ protected:
 
 private:
     void makeWindow();
+    // A new view in the window, in place of the one before.
+    void placeView();
 
     Dependencies m_deps;
     std::unique_ptr<QWidget> m_window;

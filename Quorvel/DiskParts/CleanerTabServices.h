@@ -26,7 +26,6 @@
 
 namespace quorvel {
 
-class ICloudSyncResuscitatorEngine;
 class PopoverDismissGuard;
 class TrashSentinelMonitor;
 class SheetPresenter;
@@ -111,10 +110,6 @@ struct CleanerTabServices {
     std::function<void()> showLargestFiles;
     std::function<void()> showDuplicateFinder;
 
-    // The cloud drive's sync inspector: the engine the section reads (none:
-    // the section is not here yet), and its sheet, shown through `sheets`.
-    ICloudSyncResuscitatorEngine* iCloudSync = nullptr;
-    std::function<QWidget*()> makeSyncInspector;
     SheetPresenter* sheets = nullptr;
 
     // The sections with a state of their own.

@@ -2,7 +2,5 @@
 # uninstaller's services, and the cloud-sync figures both show.
 target_sources(QuorvelAppDisks PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabServices.h
-  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncFigures.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/UninstallerServices.h
 )

@@ -1,5 +1,7 @@
 #include "Quorvel/Mirror/CameraMirrorWindowController.h"
 
+#include "Quorvel/Parts/LanguageFollower.h"
+
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 
@@ -71,6 +73,19 @@ void CameraMirrorWindowController::make()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(new QuorvelThemedRoot(m_scheme, m_view));
+    // A new language: a new view over the same camera store, in place of the old one.
+    new LanguageFollower(*window, [this, window] {
+        window->setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror")));
+        QLayout* column = window->layout();
+        while (QLayoutItem* item = column->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        m_view = new CameraMirrorView(m_store, m_actions);
+        column->addWidget(new QuorvelThemedRoot(m_scheme, m_view));
+        if (window->isVisible())
+            m_view->setFocus();
+    });
     window->deactivated = [this] {
         if (m_store.windowMode() == CameraMirrorWindowMode::popover && m_appliedMode == CameraMirrorWindowMode::popover)
             hide();

@@ -1,5 +1,6 @@
 #include "Quorvel/Onboarding/OnboardingWizardView.h"
 
+#include "Quorvel/Parts/LanguageFollower.h"
 #include "Quorvel/Parts/MotionPreference.h"
 #include "Quorvel/Parts/QuorvelBrand.h"
 #include "Quorvel/Parts/SwitchToggle.h"
@@ -105,6 +106,10 @@ OnboardingWizardView::OnboardingWizardView(Dependencies dependencies, QWidget* p
         });
         m_loginSwitch = toggle;
     }
+
+    // A new language: the page in view made again on the same step, the rest
+    // of the texts set again.
+    new LanguageFollower(*this, [this] { retranslate(); });
 
     connect(m_skip, &QAbstractButton::clicked, this, &OnboardingWizardView::skip);
     connect(m_back, &QAbstractButton::clicked, this, [this] { go(m_step - 1); });
@@ -215,6 +220,28 @@ void OnboardingWizardView::endTransition()
         m_page->move(0, 0);
         setFade(m_page, std::nullopt);
     }
+}
+
+void OnboardingWizardView::retranslate()
+{
+    if (m_ended)
+        return;
+    endTransition();
+    delete m_page;
+    m_page = makePage(m_step);
+    placePages();
+    revealPage();
+    m_skip->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Skip")));
+    if (m_loginSwitch) {
+        const QString title = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Launch at Login"));
+        m_loginSwitch->setAccessibleName(title);
+        m_loginSwitch->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Start Quorvel automatically in the tray when you log in.")));
+        if (auto* label = m_login->findChild<QLabel*>())
+            label->setText(title);
+    }
+    updateChrome(false);
+    followPermissions();
+    qCDebug(lcOnboarding) << "onboarding retranslated on step" << m_step;
 }
 
 void OnboardingWizardView::revealPage()

@@ -127,6 +127,7 @@ protected:
 
 private:
     OnboardingPage* makePage(int step);
+    void retranslate();
     void placeFrame();
     void placePages();
     void endTransition();

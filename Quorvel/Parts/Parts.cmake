@@ -27,6 +27,8 @@ target_sources(QuorvelAppParts PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IPRow.h
   ${CMAKE_CURRENT_LIST_DIR}/InstantSpeedTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstantSpeedTest.h
+  ${CMAKE_CURRENT_LIST_DIR}/LanguageFollower.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LanguageFollower.h
   ${CMAKE_CURRENT_LIST_DIR}/MetricBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MetricBar.h
   ${CMAKE_CURRENT_LIST_DIR}/MetricCard.cpp

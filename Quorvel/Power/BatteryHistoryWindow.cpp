@@ -1,6 +1,7 @@
 #include "Quorvel/Power/BatteryHistoryWindow.h"
 
 #include "Quorvel/Power/BatteryHistoryViewer.h"
+#include "Quorvel/Parts/LanguageFollower.h"
 
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 
@@ -15,18 +16,32 @@
 
 namespace quorvel {
 
-BatteryHistoryWindow::BatteryHistoryWindow(BatteryHistoryViewer* viewer, ColorSchemeSource& scheme, QWidget* parent)
-    : QDialog(parent), m_viewer(viewer)
+BatteryHistoryWindow::BatteryHistoryWindow(std::function<BatteryHistoryViewer*()> makeViewer, ColorSchemeSource& scheme,
+                                           QWidget* parent)
+    : QDialog(parent), m_makeViewer(std::move(makeViewer)), m_scheme(scheme)
 {
-    setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Battery History")));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QuorvelThemedRoot(scheme, viewer));
     setMinimumSize(640, 540);
     resize(680, 720);
-    connect(viewer, &BatteryHistoryViewer::closeRequested, this, &QDialog::close);
+    build();
+    new LanguageFollower(*this, [this] { build(); });
+}
+
+void BatteryHistoryWindow::build()
+{
+    setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Battery History")));
+    QWidget* old = m_root;
+    m_viewer = m_makeViewer();
+    m_root = new QuorvelThemedRoot(m_scheme, m_viewer);
+    layout()->addWidget(m_root);
+    connect(m_viewer, &BatteryHistoryViewer::closeRequested, this, &QDialog::close);
+    if (old) {
+        old->hide();
+        old->deleteLater();
+    }
 }
 
 std::optional<QRect> BatteryHistoryWindow::placeClearOf(const QSize& size, const QSize& minimum, const QRect& avoid,

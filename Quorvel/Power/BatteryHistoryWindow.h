@@ -23,8 +23,11 @@ class ColorSchemeSource;
 class BatteryHistoryWindow final : public QDialog {
     Q_OBJECT
 public:
-    // The viewer is themed after `scheme` (the desktop's colour scheme).
-    BatteryHistoryWindow(BatteryHistoryViewer* viewer, ColorSchemeSource& scheme, QWidget* parent = nullptr);
+    // The viewer `makeViewer` builds, themed after `scheme` (the desktop's
+    // colour scheme); built again, with the title, in the new language when
+    // the interface language changes.
+    BatteryHistoryWindow(std::function<BatteryHistoryViewer*()> makeViewer, ColorSchemeSource& scheme,
+                         QWidget* parent = nullptr);
 
     BatteryHistoryViewer* viewer() const { return m_viewer; }
 
@@ -43,7 +46,12 @@ public:
     void showClearOf(const std::optional<QRect>& avoid, const std::function<void()>& closeAvoided);
 
 private:
-    BatteryHistoryViewer* m_viewer;
+    void build();
+
+    std::function<BatteryHistoryViewer*()> m_makeViewer;
+    ColorSchemeSource& m_scheme;
+    QWidget* m_root = nullptr;
+    BatteryHistoryViewer* m_viewer = nullptr;
 };
 
 } // namespace quorvel

@@ -157,7 +157,10 @@ LaunchAtLoginSection::LaunchAtLoginSection(const PreferencesServices& services, 
     relaunchLayout->addWidget(symbolLabel("arrow.triangle.2.circlepath",
                                           preferencesTintColor(PreferencesTint::teal, ViewEnvironment::colors(this)), 14));
     relaunchLayout->addWidget(
-        captionLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Restart Quorvel to update tray items and notifications."))),
+        // Nothing of this program waits for the relaunch: its windows, menus and
+        // tray icons change at once. The desktop widgets are a program of their own.
+        captionLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open windows and the tray have changed already; desktop widgets "
+                                                          "change when they next start."))),
         1);
     m_relaunch = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Relaunch Now")));
     m_relaunch->setObjectName(QStringLiteral("relaunchNow"));

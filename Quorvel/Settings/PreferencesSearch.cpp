@@ -52,7 +52,6 @@ const QList<PreferencesSearchEntry> entries{
     {Q("Sync Folder"), Q("Remote & Sync"), S::iCloudSync, T::remoteAndSync, P::mac, "icloud card settings"},
     {Q("Update Frequency"), Q("Other Devices' Usage Data"), S::crossDevice, T::remoteAndSync, P::mac, "phone tablet sync interval other devices"},
     {Q("Sync History to the Sync Folder"), Q("Remote & Sync"), S::historySync, T::remoteAndSync, P::mac, "battery network history icloud"},
-    {Q("iCloud Sync Resuscitator & Queue"), Q("iCloud Sync Health & Recovery"), S::iCloudResuscitator, T::remoteAndSync, P::mac, "icloud stuck repair"},
     {Q("Synced Mac Computers"), Q("Remote Mac & iCloud Sync"), S::remoteAndCloud, std::nullopt, P::iOS, "remote mac lan"},
     {Q("iCloud Card Settings Sync"), Q("Remote Mac & iCloud Sync"), S::remoteAndCloud, std::nullopt, P::iOS, "icloud sync"},
     {Q("Sync Battery & Network History"), Q("Remote Mac & iCloud Sync"), S::remoteAndCloud, std::nullopt, P::iOS, "history icloud"},
@@ -167,7 +166,7 @@ QList<PreferencesSectionID> preferencesSections(PreferencesTab tab)
     case T::general:
         return {S::launchAtLogin, S::menuBar, S::modules, S::cardVisualization};
     case T::remoteAndSync:
-        return {S::remoteHost, S::cloudAccount, S::iCloudSync, S::crossDevice, S::historySync, S::iCloudResuscitator};
+        return {S::remoteHost, S::cloudAccount, S::iCloudSync, S::crossDevice, S::historySync};
     case T::alerts:
         return {S::notifications, S::crossEcosystem};
     case T::privacy:
@@ -207,8 +206,6 @@ const char* preferencesSectionTitle(PreferencesSectionID section)
         return QT_TRANSLATE_NOOP("Quorvel", "Other Devices' Usage Data");
     case S::historySync:
         return QT_TRANSLATE_NOOP("Quorvel", "History Sync");
-    case S::iCloudResuscitator:
-        return QT_TRANSLATE_NOOP("Quorvel", "iCloud Sync Health & Recovery");
     case S::macPermissions:
         return QT_TRANSLATE_NOOP("Quorvel", "System Permissions");
     case S::presentationPrivacy:

@@ -44,7 +44,7 @@ PreferencesTint preferencesTabTint(PreferencesTab tab);
 // carries them.
 enum class PreferencesSectionID {
     notifications, crossEcosystem, faqFeedback, about, footer, launchAtLogin, menuBar, modules, cardVisualization,
-    remoteHost, cloudAccount, iCloudSync, crossDevice, historySync, iCloudResuscitator, macPermissions, presentationPrivacy,
+    remoteHost, cloudAccount, iCloudSync, crossDevice, historySync, macPermissions, presentationPrivacy,
     shortcuts, screenshots, imageCompression, videoCompression, updates, appearanceAndDashboard, remoteAndCloud,
     setupAndPermissions,
 };
@@ -52,7 +52,7 @@ enum class PreferencesSectionID {
 template <>
 struct EnumTraits<PreferencesSectionID> {
     using S = PreferencesSectionID;
-    static constexpr std::array<EnumCase<S>, 25> cases{{
+    static constexpr std::array<EnumCase<S>, 24> cases{{
         {S::notifications, "notifications"},
         {S::crossEcosystem, "crossEcosystem"},
         {S::faqFeedback, "faqFeedback"},
@@ -67,7 +67,6 @@ struct EnumTraits<PreferencesSectionID> {
         {S::iCloudSync, "iCloudSync"},
         {S::crossDevice, "crossDevice"},
         {S::historySync, "historySync"},
-        {S::iCloudResuscitator, "iCloudResuscitator"},
         {S::macPermissions, "macPermissions"},
         {S::presentationPrivacy, "presentationPrivacy"},
         {S::shortcuts, "shortcuts"},

@@ -8,7 +8,6 @@
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
-#include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
 #include "QuorvelKit/Control/ScreenPreviewCapture.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/AccountPairing.h"
@@ -576,21 +575,6 @@ HistorySyncSection::HistorySyncSection(Settings& settings, QWidget* parent)
                                                    "only covers card display settings. The history stores on this "
                                                    "computer do not mirror yet: the histories stay here, and the "
                                                    "choice waits for them.")));
-}
-
-// --- iCloud Drive recovery ---
-
-ResuscitatorSection::ResuscitatorSection(QWidget* parent)
-    : PreferencesSection(PreferencesSectionID::iCloudResuscitator,
-                         kit::tr(preferencesSectionTitle(PreferencesSectionID::iCloudResuscitator)), Look::plate, parent)
-{
-    m_row = new PreferencesRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "iCloud Sync Resuscitator & Queue")),
-                               ICloudSyncResuscitatorEngine::unavailableText(), "icloud.and.arrow.up.fill",
-                               PreferencesTint::gray);
-    m_row->setObjectName(QStringLiteral("iCloudResuscitatorRow"));
-    addRow(m_row);
-    setFooter(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel's own sync goes through the sync folder above; there is no "
-                                                   "iCloud Drive queue or daemon on this computer to restart.")));
 }
 
 } // namespace quorvel

@@ -18,8 +18,7 @@ class SyncStateLine;
 
 // The sections of the Remote & Sync tab: this computer as the target of
 // remote control, card settings through the sync folder, how often this
-// computer publishes its figures, history sync and the iCloud Drive recovery
-// that has nothing to act on here. Main thread only.
+// computer publishes its figures and history sync. Main thread only.
 
 // "Remote Control Host": whether a paired device may fetch a snapshot of the
 // screen, the LAN channel's state (its port, "Not listening", or paused while
@@ -156,19 +155,6 @@ public:
 private:
     Settings& m_settings;
     QCheckBox* m_switch;
-};
-
-// "iCloud Sync Health & Recovery": there is no iCloud Drive queue or daemon
-// on this computer, so the section says so and offers nothing to press.
-class ResuscitatorSection : public PreferencesSection {
-    Q_OBJECT
-public:
-    explicit ResuscitatorSection(QWidget* parent = nullptr);
-
-    PreferencesRow* healthRow() const { return m_row; }
-
-private:
-    PreferencesRow* m_row;
 };
 
 } // namespace quorvel

@@ -398,8 +398,6 @@ QWidget* PreferencesWindow::makeSection(PreferencesSectionID id)
         return new CrossDeviceSection(*s.settings);
     case PreferencesSectionID::historySync:
         return new HistorySyncSection(*s.settings);
-    case PreferencesSectionID::iCloudResuscitator:
-        return new ResuscitatorSection;
     default:
         break;
     }

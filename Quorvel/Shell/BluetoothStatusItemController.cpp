@@ -136,7 +136,7 @@ void BluetoothStatusItemController::installStatusItem()
     if (!m_item)
         return;
     m_item->setIcon(TrayIconPainter::icon(std::nullopt, QString::fromLatin1(symbol)));
-    m_item->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Bluetooth Batteries")));
+    retranslate();
     connect(m_item.get(), &StatusItem::leftClicked, this, &BluetoothStatusItemController::togglePopover);
     m_item->setVisible(true);
     refreshTitle();
@@ -184,9 +184,16 @@ void BluetoothStatusItemController::applyTitle(const BluetoothBatteries& batteri
     if (title == m_title)
         return;
     m_title = title;
-    const QString name = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Bluetooth Batteries"));
-    m_item->setToolTip(title.isEmpty() ? name : name + QLatin1Char(':') + title);
+    retranslate();
     emit titleChanged();
+}
+
+void BluetoothStatusItemController::retranslate()
+{
+    if (!m_item)
+        return;
+    const QString name = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Bluetooth Batteries"));
+    m_item->setToolTip(m_title.isEmpty() ? name : name + QLatin1Char(':') + m_title);
 }
 
 void BluetoothStatusItemController::togglePopover(const QPoint& pointer)

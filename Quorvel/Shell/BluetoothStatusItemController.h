@@ -64,6 +64,8 @@ public:
     // Stores the choice and shows or removes the tray icon; the same value
     // again changes nothing and writes nothing.
     void setEnabled(bool enabled);
+    // Sets the icon's tooltip again in the interface language now.
+    void retranslate();
     // A tray host came up, after launch or again after a restart: when
     // switched on, the icon is made anew so that it shows there.
     void trayHostAppeared();

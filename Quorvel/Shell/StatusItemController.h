@@ -191,6 +191,8 @@ private:
     void renderTitle(const QString& title);
     std::optional<MetricKind> iconMetric() const;
     void buildContextMenu();
+    // The menu's entries, into the empty menu.
+    void fillContextMenu();
     void setUpStatusItem();
     QAction* menuAction(const char* name) const;
     void showUpdateCheckResult(const QString& message);

@@ -1,6 +1,8 @@
 // The tray hub's context menu and the actions it runs.
 #include "Quorvel/Shell/StatusItemController.h"
 
+#include "Quorvel/Parts/LanguageFollower.h"
+
 #include "Quorvel/Shell/UpdaterController.h"
 #include "Quorvel/Shell/MenuBarOverflowController.h"
 #include "Quorvel/Shell/MenuBarPreferences.h"
@@ -126,7 +128,46 @@ void StatusItemController::buildContextMenu()
             box.button(QMessageBox::Ok)->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "OK")));
             box.exec();
         };
+    fillContextMenu();
+    m_menu.setToolTipsVisible(true);
 
+    // Trays that host the menu over D-Bus may keep a copy: it is brought up to
+    // date whenever what it shows changes, not only when it opens.
+    connect(&m_menu, &QMenu::aboutToShow, this, &StatusItemController::refreshContextMenu);
+    m_menu.installEventFilter(new MenuShownLog(this));
+    if (m_deps.overflow)
+        connect(m_deps.overflow, &MenuBarOverflowController::collapsedChanged, this, &StatusItemController::refreshContextMenu);
+    if (m_deps.bluetooth)
+        connect(m_deps.bluetooth, &BluetoothStatusItemController::enabledChanged, this, &StatusItemController::refreshContextMenu);
+    connect(m_deps.services, &PopoverServices::microphoneChanged, this, &StatusItemController::refreshContextMenu);
+    if (m_deps.shortcuts)
+        connect(m_deps.shortcuts, &GlobalShortcutsController::changed, this, &StatusItemController::refreshContextMenu);
+    if (m_deps.updater) {
+        connect(m_deps.updater, &UpdaterController::changed, this, &StatusItemController::refreshContextMenu);
+        connect(m_deps.updater, &UpdaterController::checkFinished, this,
+                [this](const UpdaterController::CheckResult& result, UpdaterController::CheckKind kind) {
+                    if (kind == UpdaterController::CheckKind::userInitiated)
+                        showUpdateCheckResult(result.message(m_deps.updater->currentVersion()));
+                });
+    }
+    // The entries are made again in a new language, and the other tray
+    // icons' tooltips set again.
+    new LanguageFollower(m_menu, [this] {
+        qDeleteAll(m_menu.findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
+        m_menu.clear();
+        fillContextMenu();
+        refreshContextMenu();
+        if (m_deps.bluetooth)
+            m_deps.bluetooth->retranslate();
+        if (m_clipboardItem)
+            m_clipboardItem->retranslate();
+        qCDebug(lcStatusItem) << "tray menu retranslated";
+    });
+    refreshContextMenu();
+}
+
+void StatusItemController::fillContextMenu()
+{
     {
         CaptureFlows* capture = m_deps.capture;
         QMenu* shots = m_menu.addMenu(menuIcon("camera.viewfinder"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot")));
@@ -232,29 +273,7 @@ void StatusItemController::buildContextMenu()
         if (m_deps.quit)
             m_deps.quit();
     });
-    m_menu.setToolTipsVisible(true);
     tools->setToolTipsVisible(true);
-
-    // Trays that host the menu over D-Bus may keep a copy: it is brought up to
-    // date whenever what it shows changes, not only when it opens.
-    connect(&m_menu, &QMenu::aboutToShow, this, &StatusItemController::refreshContextMenu);
-    m_menu.installEventFilter(new MenuShownLog(this));
-    if (m_deps.overflow)
-        connect(m_deps.overflow, &MenuBarOverflowController::collapsedChanged, this, &StatusItemController::refreshContextMenu);
-    if (m_deps.bluetooth)
-        connect(m_deps.bluetooth, &BluetoothStatusItemController::enabledChanged, this, &StatusItemController::refreshContextMenu);
-    connect(m_deps.services, &PopoverServices::microphoneChanged, this, &StatusItemController::refreshContextMenu);
-    if (m_deps.shortcuts)
-        connect(m_deps.shortcuts, &GlobalShortcutsController::changed, this, &StatusItemController::refreshContextMenu);
-    if (m_deps.updater) {
-        connect(m_deps.updater, &UpdaterController::changed, this, &StatusItemController::refreshContextMenu);
-        connect(m_deps.updater, &UpdaterController::checkFinished, this,
-                [this](const UpdaterController::CheckResult& result, UpdaterController::CheckKind kind) {
-                    if (kind == UpdaterController::CheckKind::userInitiated)
-                        showUpdateCheckResult(result.message(m_deps.updater->currentVersion()));
-                });
-    }
-    refreshContextMenu();
 }
 
 void StatusItemController::refreshContextMenu()
@@ -415,6 +434,15 @@ void StatusItemController::showXDRBrightness()
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     connect(close, &QShortcut::activated, window, &QWidget::close);
     connect(this, &QObject::destroyed, window, &QObject::deleteLater);
+    // A new language: a new view over the displays, in place of the old one.
+    new LanguageFollower(*window, [this, window, layout] {
+        window->setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display Brightness & DDC/CI")));
+        while (QLayoutItem* item = layout->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        layout->addWidget(m_deps.services->makeBrightnessView(nullptr));
+    });
     m_xdrWindow = window;
     window->show();
     window->raise();

@@ -1,5 +1,7 @@
 #include "Quorvel/Shortcuts/MicMuteFeature.h"
 
+#include "Quorvel/Parts/LanguageFollower.h"
+
 #include "Quorvel/Shortcuts/GlobalHotKeyManager.h"
 #include "Quorvel/Shortcuts/GlobalShortcutsController.h"
 #include "Quorvel/Shortcuts/MicMutePreferencesWindow.h"
@@ -42,6 +44,9 @@ void MicMuteFeature::showPreferences()
 {
     if (!m_preferencesWindow) {
         m_preferencesWindow = new MicMutePreferencesWindow(m_shortcutField);
+        remakeOnLanguageChange(
+            *m_preferencesWindow, [this] { return new MicMutePreferencesWindow(m_shortcutField); },
+            [this](QWidget* fresh) { m_preferencesWindow = fresh; });
         qCDebug(lcMicMute) << "mic preferences made";
     }
     static_cast<MicMutePreferencesWindow*>(m_preferencesWindow.data())->present();

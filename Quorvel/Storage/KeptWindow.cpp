@@ -1,5 +1,7 @@
 #include "Quorvel/Storage/KeptWindow.h"
 
+#include "Quorvel/Parts/LanguageFollower.h"
+
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -94,6 +96,13 @@ void KeptWindow::present()
     qCDebug(lcStorageWindows).noquote() << "storage window shown:" << objectName();
 }
 
+void KeptWindow::takePlaceOf(const KeptWindow& other)
+{
+    m_placed = true;
+    resize(other.size());
+    move(other.pos());
+}
+
 void KeptWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
@@ -109,11 +118,28 @@ KeptWindowController::~KeptWindowController()
 
 void KeptWindowController::show()
 {
-    if (!m_window) {
-        m_window = m_make();
-        qCDebug(lcStorageWindows).noquote() << "storage window made:" << m_window->objectName();
-    }
+    if (!m_window)
+        make();
     m_window->present();
+}
+
+void KeptWindowController::make()
+{
+    m_window = m_make();
+    new LanguageFollower(*m_window, [this] { remake(); });
+    qCDebug(lcStorageWindows).noquote() << "storage window made:" << m_window->objectName();
+}
+
+void KeptWindowController::remake()
+{
+    KeptWindow* old = m_window;
+    make();
+    m_window->takePlaceOf(*old);
+    if (old->isVisible())
+        m_window->show();
+    old->hide();
+    old->deleteLater();
+    qCDebug(lcStorageWindows).noquote() << "storage window retranslated:" << m_window->objectName();
 }
 
 } // namespace quorvel

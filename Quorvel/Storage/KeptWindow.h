@@ -37,6 +37,9 @@ public:
     // Shows the window (centred on the screen the first time), raises it and
     // asks for the focus; the window manager may only flash it instead.
     void present();
+    // Takes the place and size of `other`, which it replaces: shown later,
+    // it is not centred again.
+    void takePlaceOf(const KeptWindow& other);
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -63,7 +66,10 @@ private:
 };
 
 // Owns the one window of a storage tool: made by `make` on the first show()
-// and kept for the life of the controller; every show() presents it.
+// and kept for the life of the controller; every show() presents it. When
+// the interface language changes, `make` builds the window again in the new
+// language, in the old one's place and shown if it was; its view starts
+// afresh (a shown one scans again).
 class KeptWindowController {
 public:
     using Factory = std::function<KeptWindow*()>;
@@ -77,6 +83,9 @@ public:
     KeptWindow* window() const { return m_window; }
 
 private:
+    void make();
+    void remake();
+
     Factory m_make;
     KeptWindow* m_window = nullptr;
 };

@@ -22,8 +22,6 @@ target_sources(QuorvelAppDisks PRIVATE
 # report; and the cloud-sync inspector's sheet and the rules it shares with
 # the cleaner's section.
 target_sources(QuorvelAppDisks PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncInspectorSheet.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncInspectorSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/KeptWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeptWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/LargeFilesState.cpp

@@ -1,16 +1,9 @@
-# The cloud-drive inspector, which has nothing to act on here, and the hidden
-# settings tweaks over the desktop's settings keys.
+# The hidden settings tweaks over the desktop's settings keys.
 target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HiddenTweaksEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HiddenTweaksEngine.h
-  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncRecords.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncRecords.h
-  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncResuscitatorEngine.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncResuscitatorEngine.h
 )
 # Compiled on their own, so the other sources' unity batches stay as they were.
 set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/HiddenTweaksEngine.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncRecords.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncResuscitatorEngine.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -1,6 +1,7 @@
 #include "QuorvelKit/Sync/EcosystemDeviceList.h"
 
 #include "QuorvelKit/Foundation/BatterySampleDisplay.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include "QuorvelKit/Sync/RelativeSeenLabel.h"
 
@@ -84,7 +85,10 @@ EcosystemDeviceItem earphoneItem(const AirPodsBattery& battery, Date now, const 
         battery.rightPercentage.value_or(battery.singlePercentage.value_or(100)));
     item.isCharging = false;
     item.connectionType = QStringLiteral("Live BLE Connection");
-    item.details = relativeSeenLabel(battery.lastSeen, now, zone) + QStringLiteral(" \u00B7 ANC & Spatial Audio");
+    // All this computer learns of earphones is the level BlueZ reports; it
+    // knows nothing of their noise control or sound modes.
+    item.details = relativeSeenLabel(battery.lastSeen, now, zone) + QStringLiteral(" \u00B7 ")
+        + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Battery level over Bluetooth"));
     QList<EcosystemSubBattery> parts;
     if (battery.leftPercentage)
         parts.append({battery.id + QStringLiteral("_l"), QStringLiteral("Left Earbud"), *battery.leftPercentage,

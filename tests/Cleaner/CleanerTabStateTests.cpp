@@ -61,7 +61,7 @@ TEST(CleanerSection, EverySectionSitsInOneCategoryInGridOrder)
     EXPECT_EQ(seen.size(), 15);
     EXPECT_EQ(cleanerCategory::sections(CleanerCategory::developer).size(), 3);
     EXPECT_EQ(cleanerCategory::sections(CleanerCategory::systemSecurity).size(), 7);
-    EXPECT_FALSE(seen.contains(CleanerSection::iCloudResuscitator)) << "Linux has no iCloud: not offered";
+    EXPECT_EQ(fromRaw<CleanerSection>(QStringLiteral("iCloud")), std::nullopt) << "Linux has no iCloud: not offered";
     EXPECT_EQ(fromRaw<CleanerSection>(QStringLiteral("Orphans")), CleanerSection::orphanHunter);
     EXPECT_EQ(fromRaw<CleanerSection>(QStringLiteral("orphanHunter")), std::nullopt);
     EXPECT_EQ(cleanerSection::tileLabel(CleanerSection::devClean), QStringLiteral("DevClean"));
@@ -184,8 +184,6 @@ TEST(CleanerTabState, ASectionWithoutItsEngineStartsNothingAndSaysSo)
     EXPECT_FALSE(state.hasEngine(CleanerSection::orphanHunter));
     state.pickSection(CleanerSection::orphanHunter);
     EXPECT_FALSE(state.orphans().data().isScanningOrphans);
-    for (CleanerSection later : {CleanerSection::iCloudResuscitator})
-        EXPECT_FALSE(state.hasEngine(later));
 }
 
 TEST(CleanerTabState, EachCategoryRemembersItsSection)

@@ -1,12 +1,8 @@
-// The cloud-drive inspector has nothing to act on here: it says so, reports
-// failure for every change, and a runner that records every tool shows that
-// none is run. The hidden settings tweaks over the desktop's settings keys:
-// test schemas compiled into a folder of their own, kept in memory, never
+// The hidden settings tweaks over the desktop's settings keys: test schemas compiled into a folder of their own, kept in memory, never
 // the user's settings.
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "QuorvelKit/Platform/Linux/Desktop/GSettingsKeys.h"
 #include "QuorvelKit/Platform/Settings.h"
-#include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "tests/support/OnlyTheseGSettingsSchemas.h"
@@ -184,75 +180,6 @@ TEST(HiddenTweaks, TheScreenshotFormatIsTheProgramsOwnSetting)
     EXPECT_EQ(label(ScreenshotFormat::tiff), QStringLiteral("TIFF"));
     EXPECT_EQ(rawValue(TweakSection::finder), QStringLiteral("Finder"));
     EXPECT_EQ(localizedTitle(TweakSection::finder), QStringLiteral("Files")) << "user texts name this system's parts";
-}
-
-TEST(CloudSyncInspector, SaysTheDriveIsMissingNeverHealthyAndRunsNothing)
-{
-    auto runner = std::make_shared<RecordingToolRunner>();
-    Date now = Date::fromUnixSeconds(1800000000);
-    ICloudSyncResuscitatorEngine engine(runner, [&now] { return now; });
-    EXPECT_FALSE(engine.status().isHealthy);
-    EXPECT_FALSE(engine.status().isAvailable) << "the screens show its text in place of any queue figure";
-    EXPECT_EQ(engine.status().lastDiagnosticSummary, QStringLiteral("iCloud Drive is not available on this system"));
-
-    QSignalSpy scanning(&engine, &ICloudSyncResuscitatorEngine::isScanningChanged);
-    QSignalSpy status(&engine, &ICloudSyncResuscitatorEngine::statusChanged);
-    QSignalSpy items(&engine, &ICloudSyncResuscitatorEngine::itemsChanged);
-    engine.scanSyncQueue();
-    EXPECT_EQ(scanning.count(), 2);
-    EXPECT_EQ(status.count(), 0) << "the same status at the same moment is no change";
-    EXPECT_EQ(items.count(), 0);
-    now = Date::fromUnixSeconds(1800000060);
-    engine.scanSyncQueue();
-    EXPECT_EQ(status.count(), 1);
-    EXPECT_EQ(engine.status(), ICloudSyncStatus::unavailable(now));
-    EXPECT_TRUE(engine.items().isEmpty());
-    EXPECT_FALSE(engine.isScanning());
-
-    const ICloudResuscitationResult result = engine.resuscitateICloudSync();
-    EXPECT_FALSE(result.isSuccess);
-    EXPECT_EQ(result.message, QStringLiteral("iCloud Drive is not available on this system"));
-    EXPECT_TRUE(result.restartedDaemons.isEmpty());
-    EXPECT_EQ(engine.lastResult(), result);
-    EXPECT_FALSE(engine.isResuscitating());
-
-    ICloudSyncItem item;
-    item.path = QStringLiteral("/home/u/Documents/a.txt");
-    EXPECT_THROW(engine.forceEvict(item), ICloudUnavailableError);
-    EXPECT_THROW(engine.forceDownload(item), ICloudUnavailableError);
-    engine.revealInFinder(item);
-    EXPECT_EQ(engine.diagnoseItem(item), QStringLiteral("iCloud Drive is not available on this system"));
-    EXPECT_TRUE(runner->calls().isEmpty()) << runner->calls().join(QLatin1Char('\n')).toStdString();
-}
-
-TEST(CloudSyncInspector, ItemStatesReadAndCodeAsTheirCase)
-{
-    const QList<std::tuple<ICloudItemState, const char*, const char*, int>> states{
-        {ICloudItemState::uploading(0), "Uploading…", R"({"uploading":{"progress":0}})", 3},
-        {ICloudItemState::uploading(42.9), "Uploading (42%)", R"({"uploading":{"progress":42.9}})", 3},
-        {ICloudItemState::downloading(1), "Downloading (1%)", R"({"downloading":{"progress":1}})", 4},
-        {ICloudItemState::stuck(QStringLiteral("Upload stalled")), "Stuck: Upload stalled",
-         R"({"stuck":{"reason":"Upload stalled"}})", 0},
-        {ICloudItemState::error(QStringLiteral("denied")), "Error: denied", R"({"error":{"message":"denied"}})", 1},
-        {ICloudItemState::of(ICloudItemState::Kind::notDownloaded), "In Cloud (Not Downloaded)", R"({"notDownloaded":{}})", 7},
-        {ICloudItemState::of(ICloudItemState::Kind::pending), "Pending Sync", R"({"pending":{}})", 5},
-    };
-    for (const auto& [state, name, encoded, rank] : states) {
-        EXPECT_EQ(state.displayName(), QString::fromUtf8(name));
-        EXPECT_EQ(json::toBytes(state), QByteArray(encoded));
-        EXPECT_EQ(json::fromBytes<ICloudItemState>(encoded), state) << encoded;
-        EXPECT_EQ(state.sortRank(), rank) << encoded;
-    }
-    EXPECT_THROW(json::fromBytes<ICloudItemState>(R"({"synced":{},"pending":{}})"), DecodeError);
-    EXPECT_THROW(json::fromBytes<ICloudItemState>(R"({"melted":{}})"), DecodeError);
-
-    ICloudSyncItem item;
-    item.path = QStringLiteral("/home/u/Docs/a");
-    item.fileSizeBytes = -5;
-    EXPECT_EQ(item.relativePath(QStringLiteral("/home/u")), QStringLiteral("~/Docs/a"));
-    EXPECT_EQ(item.relativePath(QStringLiteral("/home/v")), QStringLiteral("/home/u/Docs/a"));
-    ICloudSyncItem zero;
-    EXPECT_EQ(item.formattedSize(), zero.formattedSize());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "tests/Views/ContactSheet.h"
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
 #include "tests/support/FakeClipboard.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -290,6 +292,32 @@ TEST(ClipboardVaultWindowController, OneWindowThatPastesBackOrOnlyCopies)
     }
     EXPECT_EQ(ClipboardVaultWindowController::position(QRect(0, 30, 1920, 1050), QSize(680, 460)),
               QPoint(620, 30 + 525 - 230 - 60));
+}
+
+// The open vault is made again in a new language, over the same history.
+TEST(ClipboardVaultWindowController, ChangesLanguageWhileOpen)
+{
+    Rig rig;
+    rig.save(ClipboardItemType::text, QStringLiteral("kept"));
+    ClipboardVaultWindowController::Dependencies d;
+    d.vault = &rig.vault;
+    d.monitor = &rig.monitor;
+    d.frontmost = &rig.frontmost;
+    d.settings = &rig.settings;
+    d.clock = rig.clock;
+    ClipboardVaultWindowController controller(std::move(d));
+    controller.show();
+    const QPointer<ClipboardVaultView> before = controller.view();
+    {
+        const test::InterfaceLanguage german(QStringLiteral("de"));
+        const QString title = german.translation("Clipboard Vault");
+        ASSERT_FALSE(title.isEmpty());
+        ASSERT_TRUE(test::waitUntil([&] { return controller.window()->windowTitle() == title; }));
+        EXPECT_TRUE(before.isNull()) << "the view made in English is gone";
+        EXPECT_TRUE(controller.isVisible());
+        controller.view()->reload();
+        EXPECT_TRUE(listed(*controller.view(), 1));
+    }
 }
 
 // Pictures are decoded scaled and within a memory bound; a broken one or one

@@ -4,6 +4,10 @@ quorvel_add_test(devices_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/ConnectedDevicesTabTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevicesTabOverSyncTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/CloudTestSupport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/CloudTestSupport.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Sync/SyncManagerTestSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentitySectionsTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RemoteDeviceCardsTests.cpp
 )

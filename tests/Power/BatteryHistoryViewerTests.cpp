@@ -27,6 +27,7 @@
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
+#include "QuorvelKit/Foundation/LanguageBundle.h"
 #include "QuorvelKit/Care/ChargeLimitController.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/Settings.h"
@@ -42,6 +43,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+
+#include <QScopeGuard>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -209,11 +213,42 @@ TEST(BatteryHistoryWindow, StopsItsWorkWhenClosed)
 {
     ViewerRig rig;
     ColorSchemeSource scheme(ColorScheme::dark);
-    QPointer<BatteryHistoryWindow> window = new BatteryHistoryWindow(rig.make(), scheme);
+    QPointer<BatteryHistoryWindow> window = new BatteryHistoryWindow([&rig] { return rig.make(); }, scheme);
     window->show();
     ASSERT_TRUE(waitUntil([&] { return window->viewer()->isStartupDone(); }));
     window->viewer()->closeButton()->click();
     ASSERT_TRUE(waitUntil([&] { return window.isNull(); })) << "a closed window deletes itself";
+}
+
+// The open window is made in the new language at once: its title and a new
+// viewer, whose Close still closes it.
+TEST(BatteryHistoryWindow, ChangesLanguageWhileOpen)
+{
+    ViewerRig rig;
+    ColorSchemeSource scheme(ColorScheme::dark);
+    QPointer<BatteryHistoryWindow> window = new BatteryHistoryWindow([&rig] { return rig.make(); }, scheme);
+    window->show();
+    ASSERT_TRUE(waitUntil([&] { return window->viewer()->isStartupDone(); }));
+    const QPointer<BatteryHistoryViewer> before = window->viewer();
+    {
+        // German for the kit and the application, English again after.
+        const LanguageBundle german = LanguageBundle::forChoice(QStringLiteral("de"));
+        ASSERT_TRUE(german.translator);
+        german.makeCurrentForKit();
+        QCoreApplication::installTranslator(const_cast<QTranslator*>(german.translator.get()));
+        const auto english = qScopeGuard([&german] {
+            QCoreApplication::removeTranslator(const_cast<QTranslator*>(german.translator.get()));
+            kit::setQuorvelLocalized(nullptr, QLocale(QLocale::English));
+        });
+        const QString title = german.translator->translate("Quorvel", "Battery History");
+        ASSERT_FALSE(title.isEmpty());
+        ASSERT_TRUE(waitUntil([&] { return window->windowTitle() == title; }));
+        ASSERT_TRUE(waitUntil([&] { return before.isNull(); })) << "the viewer made in English goes";
+        EXPECT_TRUE(window->isVisible());
+        ASSERT_TRUE(waitUntil([&] { return window->viewer()->isStartupDone(); }));
+        window->viewer()->closeButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return window.isNull(); }));
+    }
 }
 
 TEST(BatteryHistoryViewer, ASyncedDeviceHidesTheChargeLimitCardRecordNowAndTheLiveCard)
@@ -367,7 +402,7 @@ TEST(BatteryHistoryWindow, PlacedBesideThePopoverWithTheMostRoom)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     int closed = 0;
     {
-        BatteryHistoryWindow window(rig.make(), scheme);
+        BatteryHistoryWindow window([&rig] { return rig.make(); }, scheme);
         const QRect popover(screen.topLeft(), QSize(100, 60));
         window.showClearOf(popover, [&] { ++closed; });
         EXPECT_TRUE(window.isVisible());
@@ -375,7 +410,7 @@ TEST(BatteryHistoryWindow, PlacedBesideThePopoverWithTheMostRoom)
         EXPECT_EQ(closed, 0);
     }
     {
-        BatteryHistoryWindow window(rig.make(), scheme);
+        BatteryHistoryWindow window([&rig] { return rig.make(); }, scheme);
         window.showClearOf(QRect(screen.center() - QPoint(150, 150), QSize(300, 300)), [&] { ++closed; });
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(closed, 1) << "no room beside the popover: it is asked to close";
@@ -409,7 +444,7 @@ TEST(BatteryHistoryViewer, ARecordingThatAddsNothingSaysWhy)
     ViewerRig rig;
     rig.history.recordFails = QStringLiteral("this computer reports no battery");
     ColorSchemeSource scheme(ColorScheme::dark);
-    BatteryHistoryWindow window(rig.make(), scheme);
+    BatteryHistoryWindow window([&rig] { return rig.make(); }, scheme);
     BatteryHistoryViewer* viewer = window.viewer();
     window.resize(680, 600);
     window.show();

@@ -14,6 +14,7 @@
 #include "Quorvel/Onboarding/OnboardingWizardView.h"
 #include "Quorvel/Onboarding/PermissionMonitor.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/Readability.h"
 #include "tests/support/TestSupport.h"
 
@@ -22,6 +23,7 @@
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QPromise>
 #include <QScreen>
 #include <QSignalSpy>
@@ -226,6 +228,29 @@ TEST(OnboardingWizard, EachStepShowsItsOwnButtons)
     EXPECT_EQ(w.view->step(), 0);
     EXPECT_TRUE(w.view->skipButton()->isVisible());
     EXPECT_TRUE(w.written.isEmpty()) << "moving between steps writes nothing";
+}
+
+// A change of language while the wizard is open: the page in view is made
+// again in it on the same step, with the buttons and the choices made.
+TEST(OnboardingWizard, ChangesLanguageOnTheStepInView)
+{
+    Wizard w;
+    w.next();
+    ASSERT_EQ(w.view->step(), 1);
+    const QPointer<QWidget> before = w.view->page();
+    {
+        const test::InterfaceLanguage german(QStringLiteral("de"));
+        const QString next = german.translation("Continue");
+        ASSERT_FALSE(next.isEmpty());
+        ASSERT_TRUE(test::waitUntil([&] { return w.view->primaryButton()->text() == next; }));
+        EXPECT_TRUE(before.isNull()) << "the page made in English is gone";
+        EXPECT_EQ(w.view->step(), 1);
+        ASSERT_NE(w.view->page(), nullptr);
+        EXPECT_TRUE(w.view->page()->isVisible());
+        w.back();
+        EXPECT_EQ(w.view->step(), 0);
+        EXPECT_EQ(w.view->skipButton()->text(), german.translation("Skip"));
+    }
 }
 
 TEST(OnboardingWizard, ReturnPressesThePrimaryButtonOnEveryStep)

@@ -29,7 +29,6 @@
 #include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
 #include "QuorvelKit/Control/ScreenPreviewCapture.h"
 #include "QuorvelKit/Care/NetworkSecurityRule.h"
-#include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
 #include "QuorvelKit/Platform/CloudAccount.h"
 #include "QuorvelKit/Platform/CloudKeyStorage.h"
 #include "QuorvelKit/Platform/FolderCloudKeyValueStore.h"
@@ -777,11 +776,6 @@ TEST_F(AlertsSyncTabsTest, TheIntervalShowsAnUnknownNumberAsOneHourAndWritesOnly
     history->syncSwitch()->click();
     EXPECT_TRUE(HistorySyncPreference::isEnabled(settings));
     EXPECT_TRUE(settings.boolValue(QString::fromLatin1(HistorySyncPreference::settingsKey)));
-
-    // The resuscitator has nothing to act on here and says so.
-    auto* recovery = sectionOf<ResuscitatorSection>(window, PreferencesSectionID::iCloudResuscitator);
-    ASSERT_NE(recovery, nullptr);
-    EXPECT_EQ(recovery->healthRow()->subtitle(), ICloudSyncResuscitatorEngine::unavailableText());
 }
 
 TEST_F(AlertsSyncTabsTest, TheSyncFolderRowSaysWhetherSyncWorksAndWhyNot)

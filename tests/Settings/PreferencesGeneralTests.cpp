@@ -13,6 +13,7 @@
 #include "Quorvel/Shell/MenuBarPreferences.h"
 #include "Quorvel/Shell/StatusItem.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/FakeCloudKeyValueStore.h"
 #include "tests/support/TestSupport.h"
@@ -296,6 +297,7 @@ TEST_F(GeneralTabTest, GermanRetranslatesTheWindowAtOnceAndTheRelaunchRowFollows
     EXPECT_EQ(section()->languagePicker()->itemText(0), QStringLiteral("Systemstandard"));
     EXPECT_FALSE(section()->relaunchRow()->isHidden());
     EXPECT_EQ(section()->relaunchButton()->text(), QStringLiteral("Neu starten"));
+    test::saveScreenshot(section(), QStringLiteral("settings-language-relaunch-row-de"));
 
     section()->relaunchButton()->click();
     EXPECT_EQ(copiesStarted, 1);

@@ -44,8 +44,8 @@ TEST(PreferencesSearch, QueriesFindTheirSettingsInCatalogueOrder)
         // The phone-only "Sync Battery & Network History" never shows.
         {"battery", {"Sync History to the Sync Folder", "Battery Charge Limit Protection", "Low Battery Warnings", "Cross-Ecosystem Alerts"}},
         // Every word must occur, in any field and any order.
-        {"icloud sync", {"Sync Folder", "Sync History to the Sync Folder", "iCloud Sync Resuscitator & Queue"}},
-        {"sync icloud", {"Sync Folder", "Sync History to the Sync Folder", "iCloud Sync Resuscitator & Queue"}},
+        {"icloud sync", {"Sync Folder", "Sync History to the Sync Folder"}},
+        {"sync icloud", {"Sync Folder", "Sync History to the Sync Folder"}},
         {"sync folder", {"Sync Folder in Use", "Sync Folder", "Sync History to the Sync Folder"}},
         {"pairing", {"Show Pairing Code", "Join Another Computer…"}},
         // Case and marks are ignored on both sides.
@@ -82,10 +82,10 @@ TEST(PreferencesSearch, QueriesFindTheirSettingsInCatalogueOrder)
 TEST(PreferencesSearch, TheCatalogueHasDistinctIdsAndThePhoneEntriesHaveNoTabButOne)
 {
     const QList<PreferencesSearchEntry>& all = PreferencesSearchEntry::catalogue();
-    // The 59 settings of both programs, and the seven rows this window adds
+    // The 58 settings of both programs, and the seven rows this window adds
     // (the tray's Bluetooth batteries and collapse, window snapping, and this
     // computer's account: its sync folder, code, joining and removing).
-    ASSERT_EQ(all.size(), 66);
+    ASSERT_EQ(all.size(), 65);
     QSet<QString> ids;
     int mac = 0, phone = 0, both = 0;
     for (const PreferencesSearchEntry& entry : all) {
@@ -101,14 +101,16 @@ TEST(PreferencesSearch, TheCatalogueHasDistinctIdsAndThePhoneEntriesHaveNoTabBut
             EXPECT_TRUE(preferencesSections(*entry.macTab).contains(entry.sectionID)) << entry.id().toStdString();
         }
     }
-    EXPECT_EQ(ids.size(), 66);
-    EXPECT_EQ(mac, 48);
+    EXPECT_EQ(ids.size(), 65);
+    EXPECT_EQ(mac, 47);
     EXPECT_EQ(phone, 10);
     EXPECT_EQ(both, 8);
-    EXPECT_EQ(all[58].id(), QStringLiteral("updates.Software Updates"));
+    EXPECT_EQ(all[57].id(), QStringLiteral("updates.Software Updates"));
     EXPECT_EQ(fromRaw<PreferencesTab>(u"mediaAndShortcuts"), PreferencesTab::mediaAndShortcuts);
     EXPECT_EQ(fromRaw<PreferencesTab>(u"About"), std::nullopt);
-    EXPECT_EQ(fromRaw<PreferencesSectionID>(u"iCloudResuscitator"), PreferencesSectionID::iCloudResuscitator);
+    EXPECT_EQ(fromRaw<PreferencesSectionID>(u"historySync"), PreferencesSectionID::historySync);
+    // Linux has no iCloud Drive: its recovery section is not offered.
+    EXPECT_EQ(fromRaw<PreferencesSectionID>(u"iCloudResuscitator"), std::nullopt);
 }
 
 TEST(PreferencesSearch, TranslatedTitlesAreFoundOnceTheIndexIsRebuiltAndTheEnglishStill)

@@ -187,7 +187,7 @@ TEST_F(PreferencesWindowTest, AHitOnAnotherTabSwitchesClearsTheSearchAndScrollsI
     PreferencesWindow window(services());
     window.resize(PreferencesWindow::smallestSize);
     window.show();
-    window.setSearchText(QStringLiteral("stuck"));
+    window.setSearchText(QStringLiteral("network history"));
     ASSERT_TRUE(window.isShowingResults());
     ASSERT_EQ(window.searchResults()->hits().size(), 1);
     QWidget* row = window.searchResults()->row(0);
@@ -199,7 +199,7 @@ TEST_F(PreferencesWindowTest, AHitOnAnotherTabSwitchesClearsTheSearchAndScrollsI
     EXPECT_EQ(window.sidebar()->currentRow(), caseIndex(PreferencesTab::remoteAndSync));
     // The form scrolls once it is laid out, the section's top to the top of the view.
     ASSERT_TRUE(test::waitUntil([&] { return !window.isRevealing(); }, 60000));
-    EXPECT_TRUE(sectionInView(window, PreferencesSectionID::iCloudResuscitator));
+    EXPECT_TRUE(sectionInView(window, PreferencesSectionID::historySync));
 
     // Return in the search field takes the first hit, here back at the tab's top.
     window.setSearchText(QStringLiteral("lan wifi"));

@@ -15,6 +15,7 @@
 #include "tests/Shell/HubFakes.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/support/RecordingCaptureFlows.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/Readability.h"
 #include "tests/support/TestSupport.h"
 
@@ -468,6 +469,34 @@ TEST_F(StatusItemControllerTest, MenuBarDisplayMenuFollowsTheSelection)
 QAction* entry(QMenu& menu, const char* name)
 {
     return menu.findChild<QAction*>(QLatin1String(name));
+}
+
+// The menu's entries are made again in a new language, and still act and
+// follow what they show.
+TEST_F(StatusItemControllerTest, TheMenuChangesLanguageWithTheInterface)
+{
+    preferences.setSelected({MetricKind::memory});
+    StatusItemController& hub = make();
+    ASSERT_EQ(entry(hub.contextMenu(), "quit")->text(), QStringLiteral("Quit Quorvel"));
+    {
+        const test::InterfaceLanguage german(QStringLiteral("de"));
+        const QString quit = german.translation("Quit Quorvel");
+        ASSERT_FALSE(quit.isEmpty());
+        ASSERT_TRUE(test::waitUntil([&] { return entry(hub.contextMenu(), "quit")->text() == quit; }));
+        EXPECT_EQ(entry(hub.contextMenu(), "speedTest")->text(), german.translation("Network Speed Test…"));
+        const QList<QMenu*> submenus = hub.contextMenu().findChildren<QMenu*>(QStringLiteral("menuBarDisplay"));
+        ASSERT_EQ(submenus.size(), 1) << "the menus before are gone";
+        EXPECT_EQ(submenus.front()->menuAction()->text(), german.translation("Panel Display"));
+        QAction* cpu = nullptr;
+        for (QAction* action : submenus.front()->actions())
+            if (action->data().toString() == QLatin1String("cpu"))
+                cpu = action;
+        ASSERT_NE(cpu, nullptr);
+        cpu->trigger();
+        EXPECT_EQ(preferences.selected(), (QSet<MetricKind>{MetricKind::cpu, MetricKind::memory}));
+        EXPECT_TRUE(cpu->isChecked());
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return entry(hub.contextMenu(), "quit")->text() == QStringLiteral("Quit Quorvel"); }));
 }
 
 TEST_F(StatusItemControllerTest, CaptureEntriesRunTheCaptureFlows)

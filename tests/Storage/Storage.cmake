@@ -17,6 +17,5 @@ quorvel_add_test(storage_tests
   ${CMAKE_CURRENT_LIST_DIR}/StorageOnTheBusTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StorageWindowsFixture.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayTests.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncScreensTests.cpp
 )
 target_link_libraries(storage_tests PRIVATE QuorvelApp quorvel_cleaner_test_support)

@@ -50,7 +50,7 @@ TEST(EcosystemDeviceList, EarphoneLevelsAndParts)
     ASSERT_EQ(some.subBatteries->size(), 2);
     EXPECT_EQ(some.subBatteries->at(0), (EcosystemSubBattery{"e1_l", "Left Earbud", 80, "airpod.left"}));
     EXPECT_EQ(some.subBatteries->at(1).name, QStringLiteral("Charging Case"));
-    EXPECT_TRUE(some.details.endsWith(QStringLiteral(" \u00B7 ANC & Spatial Audio")));
+    EXPECT_TRUE(some.details.endsWith(QStringLiteral(" \u00B7 Battery level over Bluetooth"))) << some.details.toStdString();
     EXPECT_TRUE(some.details.startsWith(QStringLiteral("Updated 2m ago (")));
 
     EXPECT_EQ(list::earphoneItem(earphones("e2", "Pods", {}, 55, {}), listNow, utc).batteryPercentage, 55);
