@@ -280,6 +280,19 @@ int main(int argc, char** argv)
     const auto heap = [](const QMap<QString, Mapping>& m) { return m.value(QStringLiteral("[heap]")).rssMiB; };
     std::printf("left by the first  %lld files mapped anew, their written data %.1f MiB; heap %.1f -> %.1f MiB\n",
                 static_cast<long long>(newLibraries), newLibrariesDirtyMiB, heap(mappedBefore), heap(mappedAfter));
+    // The files mapped anew that hold the most, so what loaded them shows.
+    QList<std::pair<double, QString>> heaviest;
+    for (auto it = mappedAfter.cbegin(); it != mappedAfter.cend(); ++it) {
+        if (it.key().startsWith(QLatin1Char('/')) && !mappedBefore.contains(it.key()))
+            heaviest.append({it->rssMiB, it.key()});
+    }
+    std::sort(heaviest.begin(), heaviest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    double newLibrariesRssMiB = 0;
+    for (const auto& [rss, path] : heaviest)
+        newLibrariesRssMiB += rss;
+    std::printf("                   resident %.1f MiB; the most:\n", newLibrariesRssMiB);
+    for (const auto& [rss, path] : heaviest.mid(0, 10))
+        std::printf("                   %6.1f MiB  %s\n", rss, qPrintable(path));
     const auto verdict = [](bool met) { return met ? "met" : "NOT met"; };
     const double growth = first->after.rssMiB - before.rssMiB;
     const double secondGrowth = second->after.rssMiB - first->after.rssMiB;
