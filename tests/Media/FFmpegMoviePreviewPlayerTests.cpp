@@ -1,8 +1,11 @@
 // The preview player on its own, on small movies made here: a seek shows the
 // picture at its time, playing runs to the end and once more from the start,
-// an unreadable file is told, and a player gone leaves none of its threads.
+// an unreadable file is told, a player gone leaves none of its threads, and
+// the sound of a movie plays on a sound server of the test's own.
 #include "QuorvelKit/Platform/Linux/Media/FFmpegMoviePreviewPlayer.h"
 #include "tests/Capture/MovieFixtures.h"
+#include "tests/support/PrivateBus.h"
+#include "tests/support/PrivateSoundServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,11 +55,11 @@ struct Watched {
     }
 };
 
-QString movieOf(const QTemporaryDir& dir, double videoStartSeconds = 0, int audioTracks = 0)
+QString movieOf(const QTemporaryDir& dir, double videoStartSeconds = 0, int audioTracks = 0, int frames = 20)
 {
     const QString path = dir.filePath(QStringLiteral("Rec.mov"));
     test::MovieSpec spec;
-    spec.frames = 20; // 2 s at 10 a second
+    spec.frames = frames; // 2 s at 10 a second unless asked
     spec.flatLumaStep = greyStep;
     spec.videoStartSeconds = videoStartSeconds;
     spec.audioTracks = audioTracks;
@@ -172,4 +175,62 @@ TEST(FFmpegMoviePreviewPlayer, APlayerGoneLeavesNoThreadBehind)
         QTest::qWait(200);
         EXPECT_EQ(watched.position, position);
     }
+}
+
+// With a sound server, a movie with sound plays on a stream of the
+// player's own while it plays, which goes with the player (and its thread).
+TEST(FFmpegMoviePreviewPlayer, TheSoundPlaysOnTheServerUntilThePlayerGoes)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("pipewire"), QStringLiteral("pipewire-pulse"),
+                                                QStringLiteral("wireplumber"), QStringLiteral("pactl"),
+                                                QStringLiteral("dbus-daemon")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    QTemporaryDir home;
+    const QString runtime = home.filePath(QStringLiteral("runtime"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    test::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "no dbus-daemon";
+    QProcessEnvironment session = QProcessEnvironment::systemEnvironment();
+    session.insert(QStringLiteral("HOME"), home.path());
+    session.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        session.insert(QLatin1String(folder), home.filePath(QLatin1String(folder)));
+    session.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    test::PrivateSoundServer sound(QStringLiteral("quorvel_preview_input"), true);
+    std::string why;
+    ASSERT_TRUE(sound.start(session, why)) << why;
+    sound.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                 QStringLiteral("sink_name=quorvel_preview_speakers")});
+    const QByteArray server = (QStringLiteral("unix:") + sound.socket()).toLocal8Bit();
+    const QByteArray serverBefore = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", server);
+    const auto streamShown = [&] {
+        return sound.pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")}).contains(QLatin1String("Recording preview"));
+    };
+
+    QTemporaryDir dir;
+    const QString movie = movieOf(dir, 0, 1, 100);
+    ASSERT_FALSE(movie.isEmpty());
+    const int before = threadCount();
+    {
+        Watched watched;
+        FFmpegMoviePreviewPlayer player(watched.events());
+        player.open(movie);
+        player.play();
+        EXPECT_TRUE(QTest::qWaitFor(streamShown, playerWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return watched.position >= 1.0; }, playerWaitMs));
+        // A seek and a pause drop what was queued; playing goes on after.
+        player.seek(0.5);
+        player.pause();
+        player.play();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return watched.position >= 2.0; }, playerWaitMs)) << watched.position;
+        EXPECT_TRUE(watched.failures.isEmpty()) << watched.failures.join(QStringLiteral("; ")).toStdString();
+    }
+    EXPECT_EQ(threadCount(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !streamShown(); }, playerWaitMs));
+    if (serverBefore.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", serverBefore);
 }

@@ -20,4 +20,5 @@ quorvel_add_test(media_player_module_tests
 )
 target_link_libraries(media_player_module_tests PRIVATE QuorvelApp QuorvelPreviewPlayerBackend PkgConfig::QUORVEL_PLAYER_TEST_MOVIE)
 add_dependencies(media_player_module_tests quorvel_player_module)
-target_compile_definitions(media_player_module_tests PRIVATE QUORVEL_PLAYER_MODULE="$<TARGET_FILE:quorvel_player_module>")
+target_compile_definitions(media_player_module_tests PRIVATE QUORVEL_PLAYER_MODULE="$<TARGET_FILE:quorvel_player_module>"
+  QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>")

@@ -181,7 +181,7 @@ namespace {
 // The movie being read on the player's thread.
 class PreviewReader {
 public:
-    explicit PreviewReader(FFmpegMoviePreviewPlayer::Impl& d) : d(d) {}
+    explicit PreviewReader(FFmpegMoviePreviewPlayer::Impl& player) : d(player) {}
 
     // Opens the movie and its decoders; an error's reason, or empty.
     QString open(const QString& path)
@@ -241,7 +241,7 @@ public:
     void rewind(double seconds)
     {
         const AVStream* stream = m_input->streams[m_videoIndex];
-        const int64_t target = startPts() + av_rescale_q(int64_t(std::llround(seconds * 1e6)), AV_TIME_BASE_Q,
+        const int64_t target = startPts() + av_rescale_q(int64_t(std::llround(seconds * 1e6)), AVRational{1, AV_TIME_BASE},
                                                          stream->time_base);
         av_seek_frame(m_input.get(), m_videoIndex, target, AVSEEK_FLAG_BACKWARD);
         avcodec_flush_buffers(m_video.get());
@@ -340,16 +340,16 @@ private:
 
 void FFmpegMoviePreviewPlayer::Impl::run()
 {
-    QString path;
+    QString movie;
     {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return stopping || this->path; });
+        changed.wait(lock, [this] { return stopping || path; });
         if (stopping)
             return;
-        path = *this->path;
+        movie = *path;
     }
-    PreviewReader reader(*this);
-    if (const QString failure = reader.open(path); !failure.isEmpty()) {
+    PreviewReader movieReader(*this);
+    if (const QString failure = movieReader.open(movie); !failure.isEmpty()) {
         reportFailed(failure);
         return;
     }
@@ -365,12 +365,12 @@ void FFmpegMoviePreviewPlayer::Impl::run()
     // Shows the picture at `seconds`: the last one starting at or before it
     // (the first one before any starts, the last one past the end).
     const auto showAt = [&](double seconds) {
-        reader.rewind(seconds);
+        movieReader.rewind(seconds);
         ffmpeg::Frame shown;
         ffmpeg::Frame frame;
         double at = 0;
         ahead.reset();
-        while (!stopRead.load() && reader.nextPicture(frame, &at, false)) {
+        while (!stopRead.load() && movieReader.nextPicture(frame, &at, false)) {
             if (shown && at > seconds + seekToleranceSeconds) {
                 ahead = std::move(frame);
                 aheadSeconds = at;
@@ -380,7 +380,7 @@ void FFmpegMoviePreviewPlayer::Impl::run()
         }
         atEnd = !ahead;
         position = seconds;
-        report({shown ? reader.picture(shown.get()) : QImage(), seconds, number});
+        report({shown ? movieReader.picture(shown.get()) : QImage(), seconds, number});
     };
 
     showAt(0);
@@ -401,7 +401,7 @@ void FFmpegMoviePreviewPlayer::Impl::run()
             playingNow = playing;
         }
         if (const float g = gain.load(); g != gainSet)
-            reader.setGain(gainSet = g);
+            movieReader.setGain(gainSet = g);
         if (seek) {
             showAt(*seek);
             wasPlaying = false;
@@ -430,15 +430,15 @@ void FFmpegMoviePreviewPlayer::Impl::run()
             if (changed.wait_until(lock, due, [this] { return stopping || seekTo || !playing; })) {
                 if (!playing && !seekTo && !stopping) {
                     wasPlaying = false;
-                    reader.flushSound();
+                    movieReader.flushSound();
                 }
                 continue;
             }
         }
         const bool late = std::chrono::duration<double>(Clock::now() - due).count() > lateSeconds;
         position = aheadSeconds;
-        report({late ? QImage() : reader.picture(ahead.get()), aheadSeconds, number});
-        if (!reader.nextPicture(ahead, &aheadSeconds, true)) {
+        report({late ? QImage() : movieReader.picture(ahead.get()), aheadSeconds, number});
+        if (!movieReader.nextPicture(ahead, &aheadSeconds, true)) {
             ahead.reset();
             atEnd = true;
             wasPlaying = false;

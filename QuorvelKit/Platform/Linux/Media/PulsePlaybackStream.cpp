@@ -7,6 +7,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -17,8 +18,11 @@ namespace {
 constexpr int bytesPerSample = 2;
 // What the server holds ahead of the speaker: long enough not to run dry
 // while the reading thread decodes a picture, short enough to follow it.
-constexpr int serverBufferMs = 150;
+constexpr int serverBufferMs = 250;
 constexpr int maxQueuedMs = 2000;
+// The most written at once, and how long to wait for the server to take it.
+constexpr int writeMs = 20;
+constexpr auto retryAfter = std::chrono::milliseconds(10);
 
 } // namespace
 
@@ -50,7 +54,8 @@ std::unique_ptr<PulsePlaybackStream> PulsePlaybackStream::open(int sampleRate, i
 
 PulsePlaybackStream::PulsePlaybackStream(const PulseSimpleLibrary& library, pa_simple* stream, int sampleRate,
                                          int channels)
-    : m_library(library), m_stream(stream),
+    : m_library(library), m_stream(stream), m_frameBytes(channels * bytesPerSample),
+      m_bytesPerMs(qsizetype(sampleRate) * channels * bytesPerSample / 1000),
       m_maxQueuedBytes(qsizetype(sampleRate) * channels * bytesPerSample * maxQueuedMs / 1000)
 {
     m_thread = std::thread([this] {
@@ -97,19 +102,27 @@ void PulsePlaybackStream::flush()
 
 void PulsePlaybackStream::run()
 {
+    QByteArray chunk;
     for (;;) {
-        QByteArray chunk;
         bool flush = false;
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return m_stopping || m_flush || !m_queue.empty(); });
+            // A chunk the server has no room for yet is tried again shortly.
+            const auto ready = [this, &chunk] { return m_stopping || m_flush || !chunk.isEmpty() || !m_queue.empty(); };
+            if (chunk.isEmpty())
+                m_changed.wait(lock, ready);
+            else
+                m_changed.wait_for(lock, retryAfter, [this] { return m_stopping || m_flush; });
             if (m_stopping)
                 return;
             flush = std::exchange(m_flush, false);
-            if (!m_queue.empty()) {
+            if (flush)
+                chunk.clear();
+            if (chunk.isEmpty() && !m_queue.empty()) {
                 chunk = std::move(m_queue.front());
                 m_queue.pop_front();
                 m_queuedBytes -= chunk.size();
+                applyGain(chunk);
             }
         }
         int error = 0;
@@ -117,17 +130,34 @@ void PulsePlaybackStream::run()
             m_library.simple_flush(m_stream, &error);
         if (chunk.isEmpty())
             continue;
-        const float gain = m_gain.load();
-        if (gain < 1.0f) {
-            auto* samples = reinterpret_cast<int16_t*>(chunk.data());
-            const qsizetype count = chunk.size() / bytesPerSample;
-            for (qsizetype i = 0; i < count; ++i)
-                samples[i] = int16_t(std::lround(samples[i] * gain));
-        }
-        // Blocks while the server's buffer is full: that paces this thread.
-        if (m_library.simple_write(m_stream, chunk.constData(), size_t(chunk.size()), &error) < 0)
+        // Written only while the server has room for it, so a server that
+        // stops taking sound never holds this thread (or its end) in a
+        // blocking write.
+        const pa_usec_t held = m_library.simple_get_latency(m_stream, &error);
+        if (held == pa_usec_t(-1))
             return; // the server went: the rest plays nowhere
+        const qsizetype room = qsizetype((qint64(serverBufferMs - writeMs) * 1000 - qint64(held)) * m_bytesPerMs / 1000);
+        if (room <= 0)
+            continue;
+        const qsizetype bytes = std::min({chunk.size(), qsizetype(writeMs) * m_bytesPerMs, room}) / m_frameBytes
+            * m_frameBytes;
+        if (bytes <= 0)
+            continue;
+        if (m_library.simple_write(m_stream, chunk.constData(), size_t(bytes), &error) < 0)
+            return;
+        chunk.remove(0, bytes);
     }
+}
+
+void PulsePlaybackStream::applyGain(QByteArray& samples) const
+{
+    const float gain = m_gain.load();
+    if (gain >= 1.0f)
+        return;
+    auto* values = reinterpret_cast<int16_t*>(samples.data());
+    const qsizetype count = samples.size() / bytesPerSample;
+    for (qsizetype i = 0; i < count; ++i)
+        values[i] = int16_t(std::lround(values[i] * gain));
 }
 
 } // namespace quorvel

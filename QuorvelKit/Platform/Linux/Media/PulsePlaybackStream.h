@@ -17,8 +17,10 @@ struct PulseSimpleLibrary;
 
 // Interleaved 16-bit sound played on the desktop's sound server, written by
 // a thread of its own so the caller never waits on the server. A small
-// server-side buffer keeps the sound close to the pictures shown beside it.
-// What is queued beyond a couple of seconds is dropped rather than held.
+// server-side buffer keeps the sound close to the pictures shown beside it,
+// and the thread writes only what that buffer has room for, so it never
+// blocks on a server that stopped taking sound. What is queued beyond a
+// couple of seconds is dropped rather than held.
 class PulsePlaybackStream {
 public:
     // Null when the client library or a server is not there: the sound then goes nowhere.
@@ -37,9 +39,12 @@ public:
 
 private:
     void run();
+    void applyGain(QByteArray& samples) const;
 
     const PulseSimpleLibrary& m_library;
     pa_simple* const m_stream;
+    const int m_frameBytes;
+    const qsizetype m_bytesPerMs;
     const qsizetype m_maxQueuedBytes;
     std::atomic<float> m_gain{1.0f};
     std::mutex m_mutex;
