@@ -211,7 +211,9 @@ quorvel-phone and quorvel-contacts, which this package recommends.")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "quorvel-media, quorvel-phone, quorvel-contacts")
 
 set(CPACK_DEBIAN_MEDIA_PACKAGE_NAME quorvel-media)
-set(CPACK_DEBIAN_MEDIA_PACKAGE_DEPENDS "quorvel (= ${PROJECT_VERSION})")
+# FFmpeg's filter library is opened by the first animated GIF rather than
+# linked, so dpkg-shlibdeps does not see it: named here.
+set(CPACK_DEBIAN_MEDIA_PACKAGE_DEPENDS "quorvel (= ${PROJECT_VERSION}), libavfilter8")
 set(CPACK_DEBIAN_MEDIA_DESCRIPTION
   "pictures, movies and screen recording for Quorvel\n\
 The module Quorvel opens to read text and codes in pictures (Tesseract and\n\
