@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace quorvel {
@@ -13,7 +15,11 @@ namespace quorvel {
 // closing it lets it go, and the next recording opens a new one. Main thread.
 class ScreenRecordingEditorWindowController final {
 public:
-    explicit ScreenRecordingEditorWindowController(ScreenRecordingEditorView::Dependencies dependencies);
+    // `afterWindowGone` (optional) runs once a closed window and everything
+    // it showed are gone: the memory its pictures and decoder freed can then
+    // go back to the system.
+    explicit ScreenRecordingEditorWindowController(ScreenRecordingEditorView::Dependencies dependencies,
+                                                   std::function<void()> afterWindowGone = {});
     ~ScreenRecordingEditorWindowController();
 
     void show(const QString& file);
@@ -22,6 +28,7 @@ public:
 
 private:
     ScreenRecordingEditorView::Dependencies m_deps;
+    std::function<void()> m_afterWindowGone;
     QPointer<QWidget> m_window;
     QPointer<ScreenRecordingEditorView> m_view;
 };
