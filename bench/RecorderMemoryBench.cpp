@@ -253,6 +253,7 @@ int main(int argc, char** argv)
     const auto second = recordAndClose(session, pid, seconds, settle);
     if (!second)
         return 1;
+    const QMap<QString, Mapping> mappedSecond = mappingsOf(pid);
 
     std::printf("movies           %s\n                 %s\n", qPrintable(first->movie), qPrintable(second->movie));
     std::printf("recorded         %d s of the 1920 x 1080 display at 60 frames a second, twice; settled %d s\n", seconds,
@@ -280,6 +281,23 @@ int main(int argc, char** argv)
     const auto heap = [](const QMap<QString, Mapping>& m) { return m.value(QStringLiteral("[heap]")).rssMiB; };
     std::printf("left by the first  %lld files mapped anew, their written data %.1f MiB; heap %.1f -> %.1f MiB\n",
                 static_cast<long long>(newLibraries), newLibrariesDirtyMiB, heap(mappedBefore), heap(mappedAfter));
+    // Memory mapped without a name: the heaps of threads other than the main one, and large blocks.
+    const auto unnamed = [](const QMap<QString, Mapping>& m) { return m.value(QString()).rssMiB; };
+    std::printf("                   unnamed mappings %.1f -> %.1f MiB; after the second heap %.1f MiB, unnamed %.1f MiB\n",
+                unnamed(mappedBefore), unnamed(mappedAfter), heap(mappedSecond), unnamed(mappedSecond));
+    // The files mapped anew that hold the most, so what loaded them shows.
+    QList<std::pair<double, QString>> heaviest;
+    for (auto it = mappedAfter.cbegin(); it != mappedAfter.cend(); ++it) {
+        if (it.key().startsWith(QLatin1Char('/')) && !mappedBefore.contains(it.key()))
+            heaviest.append({it->rssMiB, it.key()});
+    }
+    std::sort(heaviest.begin(), heaviest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    double newLibrariesRssMiB = 0;
+    for (const auto& [rss, path] : heaviest)
+        newLibrariesRssMiB += rss;
+    std::printf("                   resident %.1f MiB; the most:\n", newLibrariesRssMiB);
+    for (const auto& [rss, path] : heaviest.mid(0, 10))
+        std::printf("                   %6.1f MiB  %s\n", rss, qPrintable(path));
     const auto verdict = [](bool met) { return met ? "met" : "NOT met"; };
     const double growth = first->after.rssMiB - before.rssMiB;
     const double secondGrowth = second->after.rssMiB - first->after.rssMiB;

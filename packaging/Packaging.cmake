@@ -211,16 +211,15 @@ quorvel-phone and quorvel-contacts, which this package recommends.")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "quorvel-media, quorvel-phone, quorvel-contacts")
 
 set(CPACK_DEBIAN_MEDIA_PACKAGE_NAME quorvel-media)
-set(CPACK_DEBIAN_MEDIA_PACKAGE_DEPENDS "quorvel (= ${PROJECT_VERSION})")
-# The recording editor's preview plays through Qt Multimedia's GStreamer
-# backend, which loads the container readers and decoders at run time.
-set(CPACK_DEBIAN_MEDIA_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-good, gstreamer1.0-libav")
+# FFmpeg's filter library is opened by the first animated GIF rather than
+# linked, so dpkg-shlibdeps does not see it: named here.
+set(CPACK_DEBIAN_MEDIA_PACKAGE_DEPENDS "quorvel (= ${PROJECT_VERSION}), libavfilter8")
 set(CPACK_DEBIAN_MEDIA_DESCRIPTION
   "pictures, movies and screen recording for Quorvel\n\
 The module Quorvel opens to read text and codes in pictures (Tesseract and\n\
 ZXing), to save screenshots as HEIC, AVIF, WebP or JPEG, to record the\n\
-screen and to compress, trim and play recordings (FFmpeg, PipeWire and Qt\n\
-Multimedia), and to look through the photo library.")
+screen and to compress, trim and play recordings (FFmpeg, PipeWire and the\n\
+sound server's client), and to look through the photo library.")
 
 set(CPACK_DEBIAN_PHONE_PACKAGE_NAME quorvel-phone)
 set(CPACK_DEBIAN_PHONE_PACKAGE_DEPENDS "quorvel (= ${PROJECT_VERSION})")

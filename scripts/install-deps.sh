@@ -90,10 +90,8 @@ packages=(
   # re-encoding videos to HEVC (libavcodec carries the x265 encoder), animated GIFs of recordings with a
   # palette made for each frame (libavfilter); ffmpeg makes test videos
   libexiv2-dev libheif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libavfilter-dev ffmpeg
-  # the recording editor's preview player: Qt Multimedia over GStreamer, whose base plugins carry the
-  # decoding pipeline and the picture sink, the good plugins the QuickTime/MPEG-4 reader and the sound
-  # output, and the libav plugins the H.264, HEVC and AAC decoders of our recordings
-  qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  # the recording editor's preview player: its sound resampled for the sound server (libswresample)
+  libswresample-dev
   # text and barcodes read from screenshots and screen areas (Tesseract with English data, ZXing-cpp), and
   # screenshots re-encoded to HEIC/AVIF (libheif), WebP (libwebp) and JPEG (libjpeg-turbo) with their
   # orientation and resolution carried as EXIF (libexif)

@@ -420,7 +420,10 @@ void CaptureAssembly::makeScreenRecorder()
         // A GIF holds every frame whole: at most 1280 pixels on its longer side keeps it a size one can send.
         return backend->exportAnimatedGIF(source, output, start, end, 1280, progress, shouldStop);
     };
-    m_recordingEditor = std::make_unique<ScreenRecordingEditorWindowController>(std::move(editor));
+    // The editor's pictures and decoder free their memory in blocks the C
+    // library would keep: they go back to the system once its window is gone.
+    m_recordingEditor = std::make_unique<ScreenRecordingEditorWindowController>(
+        std::move(editor), [] { FreedHeapPages::giveBack(); });
     host.openRecording = [editor = m_recordingEditor.get()](const QString& file) { editor->show(file); };
     host.alert = [](const QString& title, const QString& text) {
         QMessageBox* box = ScreenRecorderHostController::makeAlert(title, text).release();

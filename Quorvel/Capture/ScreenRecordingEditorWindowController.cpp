@@ -4,9 +4,11 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 Q_DECLARE_LOGGING_CATEGORY(lcRecordingEditor)
@@ -20,8 +22,8 @@ constexpr const char* editorTitle = QT_TRANSLATE_NOOP("Quorvel", "Quorvel — Sc
 } // namespace
 
 ScreenRecordingEditorWindowController::ScreenRecordingEditorWindowController(
-    ScreenRecordingEditorView::Dependencies dependencies)
-    : m_deps(std::move(dependencies))
+    ScreenRecordingEditorView::Dependencies dependencies, std::function<void()> afterWindowGone)
+    : m_deps(std::move(dependencies)), m_afterWindowGone(std::move(afterWindowGone))
 {
 }
 
@@ -40,6 +42,12 @@ void ScreenRecordingEditorWindowController::show(const QString& file)
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         window->resize(720, 520);
+        if (m_afterWindowGone) {
+            // After the event that closed it, so what its children let go of later is gone too.
+            QObject::connect(window, &QObject::destroyed, QCoreApplication::instance(), [after = m_afterWindowGone] {
+                QTimer::singleShot(0, QCoreApplication::instance(), after);
+            });
+        }
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             window->move(screen->availableGeometry().center() - QPoint(360, 260));
         m_window = window;

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace quorvel {
@@ -16,7 +18,11 @@ namespace quorvel {
 // export and changes language when it is next opened. Main thread.
 class ScreenRecordingEditorWindowController final {
 public:
-    explicit ScreenRecordingEditorWindowController(ScreenRecordingEditorView::Dependencies dependencies);
+    // `afterWindowGone` (optional) runs once a closed window and everything
+    // it showed are gone: the memory its pictures and decoder freed can then
+    // go back to the system.
+    explicit ScreenRecordingEditorWindowController(ScreenRecordingEditorView::Dependencies dependencies,
+                                                   std::function<void()> afterWindowGone = {});
     ~ScreenRecordingEditorWindowController();
 
     void show(const QString& file);
@@ -29,6 +35,7 @@ private:
 
     ScreenRecordingEditorView::Dependencies m_deps;
     QString m_file;
+    std::function<void()> m_afterWindowGone;
     QPointer<QWidget> m_window;
     QPointer<ScreenRecordingEditorView> m_view;
 };

@@ -8,8 +8,8 @@ namespace quorvel {
 
 // The recording editor's players, made by the preview module
 // (quorvel-player.so), which is opened the first time a player is asked for:
-// a tray that never shows a recording maps none of Qt Multimedia, the sound
-// server's client or GStreamer. While the module cannot be opened, makePlayer()
+// a tray that never shows a recording maps none of the movie libraries or
+// the sound server's client. While the module cannot be opened, makePlayer()
 // throws its reason and the next call looks for it again. Main thread.
 class OnDemandMoviePreviewPlayerFactory final : public MoviePreviewPlayerFactory {
 public:

@@ -18,6 +18,7 @@
 #include "Quorvel/Capture/ScreenRecordingAreaSelectionWindow.h"
 #include "Quorvel/Capture/RecordingPreviewSurface.h"
 #include "Quorvel/Capture/ScreenRecordingEditorView.h"
+#include "Quorvel/Capture/ScreenRecordingEditorWindowController.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/FakeMoviePreviewPlayer.h"
 #include "Quorvel/Capture/ScreenRecordingOverlayWindow.h"
@@ -687,6 +688,34 @@ struct EditorRig {
         return view;
     }
 };
+
+// A closed editor window, once it and its view are gone, hands back what
+// they freed; a new recording replacing the one shown does not.
+TEST(RecordingEditor, AClosedWindowIsToldGoneOnceAfterItsViewWent)
+{
+    EditorRig rig;
+    MovieProbe probe;
+    probe.videoTrackCount = 1;
+    probe.durationSeconds = 2;
+    rig.answer = {probe, true, {}};
+    int gone = 0;
+    bool viewWasGone = false;
+    ScreenRecordingEditorWindowController editor(rig.deps(), [&] {
+        ++gone;
+        viewWasGone = !editor.view();
+    });
+    for (int round = 1; round <= 2; ++round) {
+        editor.show(QStringLiteral("/saved/Rec.mov"));
+        editor.show(QStringLiteral("/saved/Rec 2.mov"));
+        ASSERT_NE(editor.window(), nullptr);
+        QTest::qWait(50);
+        EXPECT_EQ(gone, round - 1);
+        editor.window()->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gone == round; }, 60000)) << "round " << round;
+        EXPECT_TRUE(viewWasGone);
+        EXPECT_EQ(editor.window(), nullptr);
+    }
+}
 
 TEST(RecordingEditor, LoadsTheRecordingOrSaysWhyNot)
 {

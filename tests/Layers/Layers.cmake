@@ -32,7 +32,7 @@ quorvel_layer_probe(KitSeesNoApplication QuorvelKitSync Quorvel/App/AppAssembly.
 quorvel_layer_probe(WidgetFiguresSeeNoHost QuorvelWidgetFigures QuorvelWidgets/Host/WidgetCatalog.h climbs)
 # The program opens the media module; it never links the backends behind it.
 quorvel_layer_probe(ApplicationSeesNoMediaBackends QuorvelApp QuorvelMedia/LinkedMediaParts.h climbs)
-# Nor does it link Qt Multimedia: the editor's preview player comes with the player module.
+# Nor does it link Qt Multimedia: the editor's preview player comes with the player module, over FFmpeg.
 quorvel_layer_probe(ApplicationSeesNoMultimedia QuorvelApp QMediaPlayer climbs)
 # The same kind of include pointing down builds: the probes fail for the climb alone.
 quorvel_layer_probe(StoresSeeTelemetry QuorvelKitStores QuorvelKit/Telemetry/PassSink.h compiles)

@@ -54,6 +54,7 @@ struct OnDemandBackends {
 
 // Text reading, picture re-encoding and the recorder's movies, each through
 // the module as the tray opens it; the candidate before it is not a library.
+// A GIF opens the filter library only then.
 TEST(MediaModule, ReadsTextReencodesAndWritesMoviesThroughTheModule)
 {
     QTemporaryDir dir;
@@ -114,6 +115,21 @@ TEST(MediaModule, ReadsTextReencodesAndWritesMoviesThroughTheModule)
     EXPECT_EQ(probe->naturalSize, QSizeF(64, 64));
     EXPECT_TRUE(backends.movies.isPlayable(moviePath));
     EXPECT_FALSE(backends.movies.probe(jpegPath + QStringLiteral(".missing")).has_value());
+
+    // FFmpeg's filter library, which brings some forty libraries along that
+    // would stay mapped, is opened by the first GIF alone: recording and
+    // reading a movie map none of it.
+    const auto filtersMapped = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libavfilter.so");
+    };
+    EXPECT_FALSE(filtersMapped());
+    const QString gif = dir.filePath(QStringLiteral("recording.gif"));
+    EXPECT_TRUE(backends.movies.exportAnimatedGIF(moviePath, gif, 0, 0.3, 64, {}, {}));
+    EXPECT_TRUE(filtersMapped());
+    QFile gifFile(gif);
+    ASSERT_TRUE(gifFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(gifFile.read(6).startsWith("GIF8"));
 }
 
 // Without the module each backend gives the failure its callers already

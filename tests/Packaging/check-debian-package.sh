@@ -84,6 +84,7 @@ module_library() {
 }
 module_library quorvel-media libavcodec
 module_library quorvel-media libtesseract
+module_library quorvel-media libavfilter
 module_library quorvel-phone libimobiledevice
 module_library quorvel-contacts libebook
 

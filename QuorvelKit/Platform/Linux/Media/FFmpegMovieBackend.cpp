@@ -1,5 +1,6 @@
 #include "QuorvelKit/Platform/Linux/Media/FFmpegMovieBackend.h"
 
+#include "QuorvelKit/Platform/Linux/Media/FFmpegFilterLibrary.h"
 #include "QuorvelKit/Platform/Linux/Media/FFmpegMovieTranscode.h"
 #include "QuorvelKit/Platform/Linux/Media/FFmpegSupport.h"
 
@@ -10,9 +11,6 @@
 #include <vector>
 
 extern "C" {
-#include <libavfilter/avfilter.h>
-#include <libavfilter/buffersink.h>
-#include <libavfilter/buffersrc.h>
 #include <libavutil/display.h>
 #include <libavutil/opt.h>
 }
@@ -346,11 +344,12 @@ bool FFmpegMovieBackend::exportTrimmedMP4(const QString& source, const QString& 
 
 namespace {
 
+// Made only once the filter library is open.
 struct FilterGraphDeleter {
-    void operator()(AVFilterGraph* graph) const { avfilter_graph_free(&graph); }
+    void operator()(AVFilterGraph* graph) const { FFmpegFilterLibrary::get()->avfilter_graph_free(&graph); }
 };
 struct FilterInOutDeleter {
-    void operator()(AVFilterInOut* io) const { avfilter_inout_free(&io); }
+    void operator()(AVFilterInOut* io) const { FFmpegFilterLibrary::get()->avfilter_inout_free(&io); }
 };
 
 // The filters that turn a decoded picture upright at `size`, then give it
@@ -392,7 +391,10 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
 
     // Pictures go in ten a second (time base 1/10), frame i with time i.
     const AVRational tenth{1, 10};
-    std::unique_ptr<AVFilterGraph, FilterGraphDeleter> graph(avfilter_graph_alloc());
+    const FFmpegFilterLibrary* filters = FFmpegFilterLibrary::get();
+    if (!filters)
+        throw broken(QStringLiteral("The GIF could not be set up: FFmpeg's filter library (libavfilter) is not installed."));
+    std::unique_ptr<AVFilterGraph, FilterGraphDeleter> graph(filters->avfilter_graph_alloc());
     if (!graph)
         throw broken(QStringLiteral("The GIF could not be set up."));
     graph->nb_threads = 1;
@@ -402,16 +404,16 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
         + ":time_base=1/10:pixel_aspect=" + QByteArray::number(aspect.num) + "/" + QByteArray::number(aspect.den);
     AVFilterContext* in = nullptr;
     AVFilterContext* out = nullptr;
-    if (avfilter_graph_create_filter(&in, avfilter_get_by_name("buffer"), "in", sourceArguments.constData(), nullptr,
+    if (filters->avfilter_graph_create_filter(&in, filters->avfilter_get_by_name("buffer"), "in", sourceArguments.constData(), nullptr,
                                      graph.get())
             < 0
-        || avfilter_graph_create_filter(&out, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr, graph.get()) < 0)
+        || filters->avfilter_graph_create_filter(&out, filters->avfilter_get_by_name("buffersink"), "out", nullptr, nullptr, graph.get()) < 0)
         throw broken(QStringLiteral("This computer cannot make GIF palettes."));
     const enum AVPixelFormat paletted[] = {AV_PIX_FMT_PAL8, AV_PIX_FMT_NONE};
     av_opt_set_int_list(out, "pix_fmts", paletted, AV_PIX_FMT_NONE, AV_OPT_SEARCH_CHILDREN);
     {
-        std::unique_ptr<AVFilterInOut, FilterInOutDeleter> outputs(avfilter_inout_alloc());
-        std::unique_ptr<AVFilterInOut, FilterInOutDeleter> inputs(avfilter_inout_alloc());
+        std::unique_ptr<AVFilterInOut, FilterInOutDeleter> outputs(filters->avfilter_inout_alloc());
+        std::unique_ptr<AVFilterInOut, FilterInOutDeleter> inputs(filters->avfilter_inout_alloc());
         if (!outputs || !inputs)
             throw broken(QStringLiteral("The GIF could not be set up."));
         outputs->name = av_strdup("in");
@@ -420,11 +422,11 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
         inputs->filter_ctx = out;
         AVFilterInOut* ins = inputs.release();
         AVFilterInOut* outs = outputs.release();
-        rc = avfilter_graph_parse_ptr(graph.get(), gifFilters(src.video, longestSide, src.decoder->width, src.decoder->height).constData(),
+        rc = filters->avfilter_graph_parse_ptr(graph.get(), gifFilters(src.video, longestSide, src.decoder->width, src.decoder->height).constData(),
                                       &ins, &outs, nullptr);
-        avfilter_inout_free(&ins);
-        avfilter_inout_free(&outs);
-        if (rc < 0 || (rc = avfilter_graph_config(graph.get(), nullptr)) < 0)
+        filters->avfilter_inout_free(&ins);
+        filters->avfilter_inout_free(&outs);
+        if (rc < 0 || (rc = filters->avfilter_graph_config(graph.get(), nullptr)) < 0)
             throw broken(QStringLiteral("This computer cannot make GIF palettes"), rc);
     }
 
@@ -432,8 +434,8 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
     ffmpeg::Codec encoder(gif ? avcodec_alloc_context3(gif) : nullptr);
     if (!encoder)
         throw broken(QStringLiteral("This computer cannot encode GIFs."));
-    encoder->width = av_buffersink_get_w(out);
-    encoder->height = av_buffersink_get_h(out);
+    encoder->width = filters->av_buffersink_get_w(out);
+    encoder->height = filters->av_buffersink_get_h(out);
     encoder->pix_fmt = AV_PIX_FMT_PAL8;
     encoder->time_base = tenth;
     if ((rc = avcodec_open2(encoder.get(), gif, nullptr)) < 0)
@@ -473,7 +475,7 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
     const ffmpeg::Frame filtered(av_frame_alloc());
     const auto drain = [&] {
         for (;;) {
-            const int got = av_buffersink_get_frame(out, filtered.get());
+            const int got = filters->av_buffersink_get_frame(out, filtered.get());
             if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
                 return;
             if (got < 0)
@@ -489,7 +491,7 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
     int next = 0; // the next frame of the GIF
     const auto push = [&](AVFrame* picture) {
         picture->pts = next++;
-        const int added = av_buffersrc_add_frame_flags(in, picture, AV_BUFFERSRC_FLAG_KEEP_REF);
+        const int added = filters->av_buffersrc_add_frame_flags(in, picture, AV_BUFFERSRC_FLAG_KEEP_REF);
         if (added < 0)
             throw broken(QStringLiteral("The GIF's palette could not be made"), added);
         drain();
@@ -549,7 +551,7 @@ bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString&
         push(shown.get());
     if (next == 0)
         throw broken(QStringLiteral("The range holds no picture."));
-    if ((rc = av_buffersrc_add_frame_flags(in, nullptr, 0)) < 0)
+    if ((rc = filters->av_buffersrc_add_frame_flags(in, nullptr, 0)) < 0)
         throw broken(QStringLiteral("The GIF's palette could not be made"), rc);
     drain();
     encode(nullptr);

@@ -63,12 +63,14 @@ namespace quorvel {
     X(threaded_mainloop_unlock)                                                                                      \
     X(threaded_mainloop_wait)
 
-// The blocking record stream's calls (libpulse-simple).
+// The blocking record and playback streams' calls (libpulse-simple).
 #define QUORVEL_PULSE_SIMPLE_CALLS(X)                                                                                \
+    X(simple_flush)                                                                                                  \
     X(simple_free)                                                                                                   \
     X(simple_get_latency)                                                                                            \
     X(simple_new)                                                                                                    \
-    X(simple_read)
+    X(simple_read)                                                                                                   \
+    X(simple_write)
 
 struct PulseLibrary {
 #define QUORVEL_PULSE_ENTRY(name) decltype(&::pa_##name) name = nullptr;
