@@ -48,6 +48,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MirrorAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenCommons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenCommons.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.h
   ${CMAKE_CURRENT_LIST_DIR}/ShortcutsAssembly.cpp
