@@ -25,6 +25,7 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include <stdexcept>
 #include <unistd.h>
 
 Q_DECLARE_LOGGING_CATEGORY(lcStudio)
@@ -122,6 +123,8 @@ ScreenshotEditorWindowController::CloseAnswer ScreenshotEditorWindowController::
 ScreenshotEditorWindowController::ScreenshotEditorWindowController(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_deps(std::move(dependencies))
 {
+    if (!m_deps.makeActions)
+        throw std::logic_error("ScreenshotEditorWindowController: the editor's actions are required");
     if (!m_deps.confirmDiscard)
         m_deps.confirmDiscard = askToDiscard;
     if (!m_deps.confirmClose)
@@ -268,8 +271,7 @@ ScreenshotEditorWindowController::OpenResult ScreenshotEditorWindowController::o
     };
     services.openURL = m_deps.openURL;
     auto state = std::make_unique<ScreenshotEditorState>(std::move(opening), std::move(services));
-    if (m_deps.makeActions)
-        state->setActions(m_deps.makeActions(*state));
+    state->setActions(m_deps.makeActions(*state));
 
     makeWindow();
     // The editor before goes once the events under way are done: an
