@@ -50,8 +50,9 @@ struct CleanerQuestion {
 };
 
 // The engines' operations the cleaner tab calls, each answering a future the
-// tab takes back on the main thread. An operation that is not given belongs
-// to a section whose engine is not on this computer yet: that section says so.
+// tab takes back on the main thread. Each section's engine is required (the
+// tab's state throws without one); a section whose tool is missing on this
+// computer says so in its own words (the engine's answer).
 struct CleanerTabServices {
     // System junk and the browser tuner.
     std::function<QFuture<QList<JunkCategory>>()> scanJunk;
@@ -111,8 +112,8 @@ struct CleanerTabServices {
     std::function<void()> showLargestFiles;
     std::function<void()> showDuplicateFinder;
 
-    // The cloud drive's sync inspector: the engine the section reads (none:
-    // the section is not here yet), and its sheet, shown through `sheets`.
+    // The cloud drive's sync inspector: the engine the section reads, and
+    // its sheet, shown through `sheets`.
     ICloudSyncResuscitatorEngine* iCloudSync = nullptr;
     std::function<QWidget*()> makeSyncInspector;
     SheetPresenter* sheets = nullptr;

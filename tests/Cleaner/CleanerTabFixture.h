@@ -2,6 +2,8 @@
 
 #include "Quorvel/DiskParts/CleanerTabServices.h"
 
+#include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
+
 #include <QFuture>
 #include <QList>
 #include <QStringList>
@@ -62,9 +64,14 @@ public:
     QList<bool> answers;
     bool defaultAnswer = false;
 
+    // Every section's engine: the ones above record their calls, the rest
+    // (startup items, shredder, browser privacy, uninstaller, photos,
+    // contacts, the cloud drive's inspector) answer at once with nothing.
     CleanerTabServices services();
     // The storage windows the tab's links opened, in order.
     std::shared_ptr<QStringList> toolsShown = std::make_shared<QStringList>();
+    // The cloud drive's sync engine the tab reads, over no tools.
+    std::shared_ptr<ICloudSyncResuscitatorEngine> cloudSync;
 
     template <typename T>
     static void answer(const Pending<T>& pending, const T& value)

@@ -264,7 +264,8 @@ TEST(ICloudSyncScreens, TheCleanerSectionScansWhenPickedSaysNothingHealthyAndOpe
 {
     ICloudSyncResuscitatorEngine engine(std::make_shared<NoTools>(), [] { return Date(); });
     RecordingSheets sheets;
-    CleanerTabServices services;
+    test::CleanerTabFixture others;
+    CleanerTabServices services = others.services();
     services.iCloudSync = &engine;
     services.sheets = &sheets;
     int made = 0;
