@@ -4,7 +4,7 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
-#include "QuorvelKit/Foundation/PrivateFolder.h"
+#include "QuorvelKit/Platform/PrivateFolder.h"
 #include "QuorvelKit/Platform/ClipboardSource.h"
 #include "QuorvelKit/Platform/ColorSampler.h"
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
