@@ -39,7 +39,8 @@ void requireEverySection(const CleanerTabServices& s)
     const bool complete = s.scanJunk && s.scanOrphans && s.runMaintenanceTask && s.scanExtensions && s.screenshotFormat
         && s.scanPermissions && s.scanToolProcesses && s.scanDeveloperCaches && s.scanHomebrew
         && s.uninstaller.listInstalledApps && s.startup && s.startup->scanItems && s.shredder && s.shredder->shred
-        && s.browserPrivacy && s.browserPrivacy->scanTargets && s.photos && s.contacts && s.iCloudSync;
+        && s.browserPrivacy && s.browserPrivacy->scanTargets && s.photos && s.contacts && s.iCloudSync
+        && s.showSystemDataXRay && s.showLargestFiles && s.showDuplicateFinder;
     if (!complete)
         throw std::logic_error("CleanerTabState: a section's engine was not given");
 }

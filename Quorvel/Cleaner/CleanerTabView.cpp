@@ -285,9 +285,8 @@ QWidget* CleanerTabView::infoPopover() const
 
 void CleanerTabView::addLinks(QVBoxLayout* column)
 {
+    // The storage windows the links open are required (the state checks them).
     const CleanerTabServices& services = m_state->services();
-    // The storage windows the links open are required.
-    Q_ASSERT(services.showSystemDataXRay && services.showLargestFiles && services.showDuplicateFinder);
     const char* const xray = QT_TRANSLATE_NOOP("Quorvel", "System Data (Other Storage) X-Ray…");
     const char* const largest = QT_TRANSLATE_NOOP("Quorvel", "Largest Files on Disk…");
     const char* const duplicates = QT_TRANSLATE_NOOP("Quorvel", "Find Duplicate Files…");

@@ -106,8 +106,7 @@ struct CleanerTabServices {
     // desktop-file id); a null icon draws the generic symbol.
     std::function<QIcon(const QString& applicationId)> applicationIcon;
 
-    // The storage windows the tab links to; a tool not on this computer yet
-    // is not given (its link then says so).
+    // The storage windows the tab links to (required, like the sections' engines).
     std::function<void()> showSystemDataXRay;
     std::function<void()> showLargestFiles;
     std::function<void()> showDuplicateFinder;

@@ -195,6 +195,7 @@ TEST(CleanerTabState, ASectionWithoutItsEngineFailsWhenTheTabIsMade)
         {"shredder", [](CleanerTabServices& s) { s.shredder.reset(); }},
         {"photos", [](CleanerTabServices& s) { s.photos.reset(); }},
         {"cloud drive", [](CleanerTabServices& s) { s.iCloudSync = nullptr; }},
+        {"duplicate finder", [](CleanerTabServices& s) { s.showDuplicateFinder = nullptr; }},
     };
     for (const auto& c : cases) {
         CleanerTabServices services = f.services();
