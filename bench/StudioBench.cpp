@@ -10,6 +10,7 @@
 #include "Quorvel/Capture/ScreenshotEditorView.h"
 
 #include "QuorvelKit/Capture/AnnotationUndoManager.h"
+#include "tests/support/IdleEditorActions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +66,7 @@ void moveDrag(benchmark::State& state, int movedIndex)
     opening.baseImage = busyPicture({2880, 1800});
     auto editorState = std::make_unique<ScreenshotEditorState>(std::move(opening), ScreenshotEditorState::Services{});
     ScreenshotEditorState& s = *editorState;
+    s.setActions(test::idleEditorActions());
     s.undoManager().setItemsSilently(notes());
     ScreenshotEditorView view(std::move(editorState));
     view.resize(980, 700);

@@ -17,6 +17,13 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CaptureAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerDesktop.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerLinuxParts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerLinuxParts.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerScanEngines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerScanEngines.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerToolEngines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerToolEngines.h
   ${CMAKE_CURRENT_LIST_DIR}/ControlAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControlAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanAssembly.cpp
@@ -41,6 +48,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MirrorAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenCommons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenCommons.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.h
   ${CMAKE_CURRENT_LIST_DIR}/ShortcutsAssembly.cpp

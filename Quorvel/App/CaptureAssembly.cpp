@@ -1,29 +1,22 @@
 #include "Quorvel/App/CaptureAssembly.h"
 
 #include "Quorvel/App/ControlAssembly.h"
+#include "Quorvel/App/ScreenRecorderAssembly.h"
 #include "Quorvel/Capture/PinnedScreenshotManager.h"
-#include "Quorvel/Capture/RecordingRecovery.h"
 #include "Quorvel/Capture/ScreenCaptureFlows.h"
-#include "Quorvel/Capture/ScreenRecorderHostController.h"
-#include "Quorvel/Capture/ScreenRecordingAreaSelectionWindow.h"
-#include "Quorvel/Capture/ScreenRecordingEditorWindowController.h"
-#include "Quorvel/Capture/ScreenRecordingOverlayWindow.h"
 #include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 #include "Quorvel/Capture/StudioActions.h"
 #include "Quorvel/Media/MediaModuleLoader.h"
 #include "Quorvel/Media/ModuleUses.h"
 #include "Quorvel/Media/OnDemandBarcodeDetector.h"
 #include "Quorvel/Media/OnDemandMovieMediaBackend.h"
-#include "Quorvel/Media/OnDemandMoviePreviewPlayerFactory.h"
 #include "Quorvel/Media/OnDemandStillImageCodecs.h"
 #include "Quorvel/Media/OnDemandTextLineRecognizer.h"
 #include "QuorvelMedia/MediaModule.h"
 
-#include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
 #include "QuorvelKit/Capture/ImageCompressionEngine.h"
 #include "QuorvelKit/Capture/MediaCompressionPreferencesStore.h"
 #include "QuorvelKit/Capture/OCREngine.h"
-#include "QuorvelKit/Capture/ScreenRecorderEngine.h"
 #include "QuorvelKit/Capture/ScreenshotService.h"
 #include "QuorvelKit/Capture/SensitiveDataRedactor.h"
 #include "QuorvelKit/Capture/VideoCompressionEngine.h"
@@ -35,11 +28,8 @@
 #include "QuorvelKit/Platform/Linux/Media/PulseAudioBackend.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalCaptureTool.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalColorSampler.h"
-#include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
 #include "QuorvelKit/Platform/Linux/Proc/BootTimeClock.h"
-#include "QuorvelKit/Platform/Linux/Proc/FreedHeapPages.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixMediaFileOps.h"
-#include "QuorvelKit/Platform/Linux/X11/LinuxScreenRecordingBackend.h"
 #include "QuorvelKit/Platform/Linux/X11/QtClipboardSource.h"
 #include "QuorvelKit/Platform/Linux/X11/X11CaptureTool.h"
 #include "QuorvelKit/Platform/Linux/X11/X11ColorSampler.h"
@@ -54,30 +44,11 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
 
-#include <pthread.h>
-#include <thread>
 
 namespace quorvel {
-namespace {
-
-// The recorder's blocking work (making and stopping a pipeline, moving,
-// recovering and re-encoding a movie), each on a thread that ends with it: a
-// recording leaves no thread behind, where the shared pool keeps every
-// thread it grew to for as long as other work passes through it.
-void runOnThreadOfItsOwn(std::function<void()> work)
-{
-    std::thread([work = std::move(work)] {
-        pthread_setname_np(pthread_self(), "capture.work");
-        work();
-    }).detach();
-}
-
-} // namespace
-
 CaptureAssembly::CaptureAssembly(const KitGraph& kit, const ControlAssembly& control)
     : m_kit(kit), m_control(control),
       m_mediaModule(std::make_unique<MediaModuleLoader>(MediaModuleLoader::standardCandidates()))
@@ -85,15 +56,7 @@ CaptureAssembly::CaptureAssembly(const KitGraph& kit, const ControlAssembly& con
     makeFlows();
 }
 
-CaptureAssembly::~CaptureAssembly()
-{
-    // The host and the windows go before the recorder they observe.
-    m_recordingRecovery.reset();
-    m_recorderHost.reset();
-    m_recordingEditor.reset();
-    m_areaPicker.reset();
-    m_recordingControls.reset();
-}
+CaptureAssembly::~CaptureAssembly() = default;
 
 HeadsUpPresenter* CaptureAssembly::headsUp() const
 {
@@ -141,9 +104,9 @@ void CaptureAssembly::makeFlows()
     };
     flows.toggleRecording = [this] { toggleRecording(); };
     flows.recordingUnderWay = [this]() -> std::optional<bool> {
-        if (!m_recorderHost)
+        if (!m_recorder)
             return std::nullopt;
-        return ScreenRecorderHostController::isUnderWay(m_screenRecorder->state());
+        return m_recorder->isUnderWay();
     };
     m_flows = std::make_unique<ScreenCaptureFlows>(std::move(flows));
 }
@@ -281,188 +244,21 @@ void CaptureAssembly::makePins()
 
 void CaptureAssembly::makeScreenRecorder()
 {
-    // On Wayland the desktop's screen-sharing dialogue hands the screen over
-    // (an X grab there would see XWayland windows only); on X11 we grab it.
-    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-        || qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
-    if (wayland)
-        m_screenCast = std::make_unique<PortalScreenCast>(QDBusConnection::sessionBus(), *m_kit.settings);
-    MediaModuleLoader* media = m_mediaModule.get();
-    LinuxScreenRecordingBackend::MediaParts parts;
-    parts.makeWriter = [media](const QString& path) {
-        return media->module(moduleUses::recordScreen).makeMovieWriter(path);
-    };
-    parts.makePipeWireStream = [media](std::unique_ptr<ScreenCastGrant> grant,
-                                       const ScreenStreamConfiguration& configuration, ScreenStream::Output output,
-                                       ScreenStream::StopHandler didStopWithError) {
-        return media->module(moduleUses::recordScreen)
-            .makePipeWireStream(std::move(grant), configuration, std::move(output), std::move(didStopWithError));
-    };
-    m_recordingBackend = std::make_unique<LinuxScreenRecordingBackend>(std::move(parts), m_screenCast.get());
-    m_recorderClock = makeSteadyRecorderClock();
-    ScreenRecorderEngine::Dependencies d;
-    d.createPipeline = [backend = m_recordingBackend.get()](const RecordingPipeline::Request& r) {
-        CaptureSessionCoordinator::Options o;
-        o.outputURL = r.outputURL;
-        o.target = r.target;
-        o.quality = r.quality;
-        o.codec = r.codec;
-        o.captureSystemAudio = r.captureSystemAudio;
-        o.captureMicrophone = r.captureMicrophone;
-        o.captureCursor = r.captureCursor;
-        o.microphoneDeviceID = r.microphoneDeviceID;
-        return std::make_unique<CaptureSessionCoordinator>(*backend, std::move(o));
-    };
-    d.clock = m_recorderClock.get();
-    d.runInBackground = runOnThreadOfItsOwn;
-    // X11 has no screen-capture permission to ask for (Wayland's portal asks
-    // instead), and outside a sandbox the microphone needs none.
-    d.hasScreenRecordingPermission = [] { return true; };
-    d.requestScreenRecordingPermission = [] {};
-    d.consent = m_screenCast.get();
-    d.checkMicrophonePermission = [](std::function<void(bool)> answer) { answer(true); };
-    // The codec the user chose for recordings, H.264 where HEVC cannot be encoded.
-    d.preferredRecordingCodec = [this] {
-        MediaCompressionPreferencesStore& preferences = compressionPreferences();
-        return preferences.preferences().resolvedRecordingCodec(preferences.capabilities());
-    };
-    d.supportsHEVCEncode = [media] {
-        try {
-            return media->module(moduleUses::recordScreen).canEncodeRecording(RecordingCodec::hevc);
-        } catch (const Error&) {
-            return false; // the recording then falls back to H.264, whose writer reports the failure
-        }
-    };
-    d.runtimeDirectory = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    d.unixSeconds = [] { return QDateTime::currentSecsSinceEpoch(); };
-    d.capture = m_recordingBackend.get();
-    d.screens = [] { return qtRecorderScreens(); };
-    d.audio = m_control.audio();
-    // A recording's encoder frees hundreds of megabytes in blocks the C
-    // library would keep: they go back to the system once it is gone.
-    d.afterPipelineGone = [] { FreedHeapPages::giveBack(); };
-    m_screenRecorder = std::make_unique<ScreenRecorderEngine>(std::move(d));
-    ScreenRecorderEngine::installShared(m_screenRecorder.get());
-
-    ScreenRecorderEngine& engine = *m_screenRecorder;
-    if (!m_mediaFiles)
-        m_mediaFiles = std::make_unique<PosixMediaFileOps>();
-    m_recordingControls = std::make_unique<ScreenRecordingOverlayWindowController>(
-        engine,
-        [this] {
-            if (m_recorderHost)
-                m_recorderHost->stopAndOpenEditor();
-        },
-        [] { return ScreenRecordingOverlayWindowController::qtScreens(); });
-    m_areaPicker = std::make_unique<ScreenRecordingAreaSelectionWindowController>(engine);
-    ScreenRecorderHostController::Dependencies host{engine, &NotificationCenter::shared(), {}, {}, {}, nullptr, {}, {},
-                                                    *m_mediaFiles, {}, {}, {}, {}, {}};
-    host.compressionPreferences = [this] { return compressionPreferences().preferences(); };
-    host.compress = [](const QString& movie, VideoCompressionPreset preset, double minimumSavings,
-                       const VideoCompressionProgressCallback& progress) {
-        return VideoCompressionEngine::shared().compress(movie, preset, minimumSavings, progress);
-    };
-    host.runInBackground = runOnThreadOfItsOwn;
-    host.headsUp = m_screenshotHUD.get();
-    host.reveal = [this](const QString& file) {
-        if (m_screenshots)
-            m_screenshots->reveal(file);
-    };
-    host.saveDirectory = [this] { return m_screenshots ? m_screenshots->resolvedSaveDirectory() : QString(); };
-    host.now = [] { return QDateTime::currentDateTime(); };
-    host.showControls = [controls = m_recordingControls.get()](std::optional<quint32> display) { controls->show(display); };
-    host.hideControls = [controls = m_recordingControls.get()] { controls->hide(); };
-    host.pickArea = [this](std::function<void(QRectF, quint32)> confirmed, std::function<void(const QString&)> unavailable) {
-        // The menu that asked needs a moment to leave the screen, or the
-        // picker's frozen picture would hold it.
-        constexpr int menuCloseMs = 200;
-        QTimer::singleShot(menuCloseMs, m_recorderHost.get(), [this, confirmed, unavailable] {
-            if (m_areaPicker)
-                m_areaPicker->show(confirmed, unavailable);
-        });
-    };
-    ScreenRecordingEditorView::Dependencies editor;
-    editor.load = [backend = m_movieBackend.get(), media = m_mediaModule.get()](const QString& file) {
-        RecordingLoad load;
-        if (!backend)
-            return RecordingLoad{std::nullopt, false, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "no movie reader"))};
-        // Without the media module no movie reads: say what to install
-        // rather than that the file is no movie.
-        try {
-            media->module(moduleUses::editRecordings);
-        } catch (const Error& error) {
-            return RecordingLoad{std::nullopt, false, error.description()};
-        }
-        load.probe = backend->probe(file);
-        if (!load.probe)
-            load.failure = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is not a movie this computer reads"),
-                                   {QFileInfo(file).fileName()});
-        else
-            load.playable = backend->isPlayable(file);
-        return load;
-    };
-    editor.clipboard = m_kit.clipboard.get();
-    m_previewPlayers = std::make_unique<OnDemandMoviePreviewPlayerFactory>(&OnDemandMoviePreviewPlayerFactory::openProgramModule);
-    editor.players = m_previewPlayers.get();
-    editor.reveal = [this](const QString& file) {
-        if (m_screenshots)
-            m_screenshots->reveal(file);
-    };
-    editor.trash = [](const QString& file) { trashItemSafely(file, 10); };
-    editor.exportMP4 = [backend = m_movieBackend.get()](const QString& source, const QString& output, double start,
-                                                        double end, const std::function<void(double)>& progress,
-                                                        const std::function<bool()>& shouldStop) {
-        return backend->exportTrimmedMP4(source, output, start, end, progress, shouldStop);
-    };
-    editor.exportGIF = [backend = m_movieBackend.get()](const QString& source, const QString& output, double start,
-                                                        double end, const std::function<void(double)>& progress,
-                                                        const std::function<bool()>& shouldStop) {
-        // A GIF holds every frame whole: at most 1280 pixels on its longer side keeps it a size one can send.
-        return backend->exportAnimatedGIF(source, output, start, end, 1280, progress, shouldStop);
-    };
-    // The editor's pictures and decoder free their memory in blocks the C
-    // library would keep: they go back to the system once its window is gone.
-    m_recordingEditor = std::make_unique<ScreenRecordingEditorWindowController>(
-        std::move(editor), [] { FreedHeapPages::giveBack(); });
-    host.openRecording = [editor = m_recordingEditor.get()](const QString& file) { editor->show(file); };
-    host.alert = [](const QString& title, const QString& text) {
-        QMessageBox* box = ScreenRecorderHostController::makeAlert(title, text).release();
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->show();
-    };
-    m_recorderHost = std::make_unique<ScreenRecorderHostController>(std::move(host));
-    m_recorderHost->startListening();
-
-    // What the last runs left: a recording they could not finish, one saved as they ended.
-    QString noFolder;
-    RecordingRecovery::Dependencies recovery{*m_mediaFiles, *m_kit.settings, {}, {}, {}, {}, nullptr, {}};
-    recovery.recordingsFolder =
-        ScreenRecorderEngine::recordingFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), &noFolder).value_or(QString());
-    recovery.saveDirectory = [this] { return m_screenshots ? m_screenshots->resolvedSaveDirectory() : QString(); };
-    recovery.runInBackground = runOnThreadOfItsOwn;
-    recovery.notifier = m_kit.notifier;
-    recovery.headsUp = m_screenshotHUD.get();
-    recovery.reveal = [this](const QString& file) {
-        if (m_screenshots)
-            m_screenshots->reveal(file);
-    };
-    m_recordingRecovery = std::make_unique<RecordingRecovery>(std::move(recovery));
-    m_recordingRecovery->recoverLeftovers();
+    m_recorder = std::make_unique<ScreenRecorderAssembly>(ScreenRecorderAssembly::Parts{
+        m_kit, m_control, *m_mediaModule, m_screenshots.get(), m_screenshotHUD.get(), m_movieBackend.get(), *m_mediaFiles,
+        [this]() -> MediaCompressionPreferencesStore& { return compressionPreferences(); }});
 }
 
 void CaptureAssembly::finishRecordingForShutdown()
 {
-    if (!m_recorderHost)
-        return;
-    const QStringList saved = m_recorderHost->finishForShutdown();
-    if (m_recordingRecovery)
-        m_recordingRecovery->tellAtNextStart(saved);
+    if (m_recorder)
+        m_recorder->finishRecordingForShutdown();
 }
 
 void CaptureAssembly::toggleRecording()
 {
-    if (m_recorderHost)
-        m_recorderHost->toggleRecording(RecordingTarget::fullDisplay());
+    if (m_recorder)
+        m_recorder->toggleRecording();
 }
 
 } // namespace quorvel

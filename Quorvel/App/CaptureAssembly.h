@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Quorvel/App/KitGraph.h"
+#include "Quorvel/App/ScreenRecorderAssembly.h"
 
 #include <QString>
 
@@ -90,14 +91,17 @@ public:
     OCREngine* ocr() const { return m_ocr.get(); }
     HeadsUpPresenter* headsUp() const;
     // None before makeScreenRecorder().
-    ScreenRecorderEngine* screenRecorder() const { return m_screenRecorder.get(); }
-    ScreenRecorderHostController* recorderHost() const { return m_recorderHost.get(); }
-    ScreenRecordingOverlayWindowController* recordingControls() const { return m_recordingControls.get(); }
+    ScreenRecorderEngine* screenRecorder() const { return m_recorder ? m_recorder->screenRecorder() : nullptr; }
+    ScreenRecorderHostController* recorderHost() const { return m_recorder ? m_recorder->recorderHost() : nullptr; }
+    ScreenRecordingOverlayWindowController* recordingControls() const
+    {
+        return m_recorder ? m_recorder->recordingControls() : nullptr;
+    }
     // Starts a recording of the whole display or stops the one under way;
     // nothing before makeScreenRecorder().
     void toggleRecording();
     // The desktop portal's screen sharing; none on X11 and before makeScreenRecorder().
-    PortalScreenCast* screenCast() const { return m_screenCast.get(); }
+    PortalScreenCast* screenCast() const { return m_recorder ? m_recorder->screenCast() : nullptr; }
     // The re-encoding choices, made on first use: resolving them asks the
     // codecs what this computer can write, which opens the media module.
     MediaCompressionPreferencesStore& compressionPreferences();
@@ -119,18 +123,8 @@ private:
     const ControlAssembly& m_control;
     std::unique_ptr<MediaModuleLoader> m_mediaModule;
 
-    // The screen recorder; it goes after the screenshots, whose preferences it reads.
-    std::unique_ptr<PortalScreenCast> m_screenCast; // Wayland only
-    std::unique_ptr<LinuxScreenRecordingBackend> m_recordingBackend;
-    std::unique_ptr<RecorderClock> m_recorderClock;
-    std::unique_ptr<ScreenRecorderEngine> m_screenRecorder;
-    std::unique_ptr<ScreenRecordingOverlayWindowController> m_recordingControls;
-    std::unique_ptr<ScreenRecordingAreaSelectionWindowController> m_areaPicker;
-    // The editor's preview players, from a module opened when the first recording is shown.
-    std::unique_ptr<MoviePreviewPlayerFactory> m_previewPlayers;
-    std::unique_ptr<ScreenRecordingEditorWindowController> m_recordingEditor;
-    std::unique_ptr<ScreenRecorderHostController> m_recorderHost;
-    std::unique_ptr<RecordingRecovery> m_recordingRecovery;
+    // The screen recorder's side; it goes after the screenshots, whose preferences it reads.
+    std::unique_ptr<ScreenRecorderAssembly> m_recorder;
 
     std::unique_ptr<ScreenshotHUD> m_screenshotHUD;
     std::unique_ptr<CaptureTool> m_captureTool;

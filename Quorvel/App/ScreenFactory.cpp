@@ -638,7 +638,7 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     // The tray's capture entries run the capture flows, the lock the shortcut action's.
     hub.capture = &m_capture.flows();
     // The shortcuts, with the session's locker, are handed in before the tray icon is made.
-    Q_ASSERT(m_flows && m_flows->handles(HotKeyAction::lockScreen));
+    Q_ASSERT(m_flows);
     hub.lockScreen = [flows = m_flows] { flows->lockScreen(); };
     hub.showsScreenshotStudio = [] { return FeatureVisibilityStore::shared().showScreenshotStudio(); };
     hub.showSpeedTest = [this] { showSpeedTest(); };

@@ -31,6 +31,8 @@
 #include <QDBusConnection>
 #include <QProcessEnvironment>
 
+#include <stdexcept>
+
 namespace quorvel {
 
 ShortcutsAssembly::ShortcutsAssembly(const KitGraph& kit, const ControlAssembly& control, CaptureAssembly& capture)
@@ -99,34 +101,36 @@ void ShortcutsAssembly::make(Actions actions)
     flows.toggleClipboardVault = actions.toggleClipboardVault;
     m_flows = std::make_unique<ShortcutActionHandlers>(m_capture.flows(), std::move(flows));
 
+    // The snap actions move the focused window into the zone of the same
+    // name; a window that cannot be snapped is left where it is.
+    WindowSnapEngine* snap = m_control.windowSnap();
+    if (!snap)
+        throw std::logic_error("ShortcutsAssembly: window snapping is made before the shortcuts");
+    QMap<HotKeyAction, std::function<void()>> handlers = m_flows->handlers();
+    const struct {
+        HotKeyAction action;
+        SnapZone zone;
+    } snaps[] = {
+        {HotKeyAction::snapLeftHalf, SnapZone::leftHalf},
+        {HotKeyAction::snapRightHalf, SnapZone::rightHalf},
+        {HotKeyAction::snapTopHalf, SnapZone::topHalf},
+        {HotKeyAction::snapBottomHalf, SnapZone::bottomHalf},
+        {HotKeyAction::snapTopLeftQuarter, SnapZone::topLeftQuarter},
+        {HotKeyAction::snapTopRightQuarter, SnapZone::topRightQuarter},
+        {HotKeyAction::snapBottomLeftQuarter, SnapZone::bottomLeftQuarter},
+        {HotKeyAction::snapBottomRightQuarter, SnapZone::bottomRightQuarter},
+        {HotKeyAction::snapMaximize, SnapZone::maximize},
+    };
+    for (const auto& entry : snaps)
+        handlers.insert(entry.action, [snap, zone = entry.zone] { snap->snapFocusedWindow(zone); });
+
     GlobalShortcutsController::Dependencies shortcuts;
     shortcuts.settings = m_kit.settings;
     shortcuts.hotKeys = m_hotKeys.get();
     shortcuts.micMute = m_micMute.get();
-    shortcuts.headsUp = actions.headsUp;
+    shortcuts.handlers = std::move(handlers);
     m_shortcuts = std::make_unique<GlobalShortcutsController>(std::move(shortcuts));
     m_shortcutsInstalled.emplace(*m_shortcuts);
-    m_flows->install(*m_shortcuts);
-    // The snap actions move the focused window into the zone of the same
-    // name; a window that cannot be snapped is left where it is.
-    if (WindowSnapEngine* snap = m_control.windowSnap()) {
-        const struct {
-            HotKeyAction action;
-            SnapZone zone;
-        } snaps[] = {
-            {HotKeyAction::snapLeftHalf, SnapZone::leftHalf},
-            {HotKeyAction::snapRightHalf, SnapZone::rightHalf},
-            {HotKeyAction::snapTopHalf, SnapZone::topHalf},
-            {HotKeyAction::snapBottomHalf, SnapZone::bottomHalf},
-            {HotKeyAction::snapTopLeftQuarter, SnapZone::topLeftQuarter},
-            {HotKeyAction::snapTopRightQuarter, SnapZone::topRightQuarter},
-            {HotKeyAction::snapBottomLeftQuarter, SnapZone::bottomLeftQuarter},
-            {HotKeyAction::snapBottomRightQuarter, SnapZone::bottomRightQuarter},
-            {HotKeyAction::snapMaximize, SnapZone::maximize},
-        };
-        for (const auto& entry : snaps)
-            m_shortcuts->setHandler(entry.action, [snap, zone = entry.zone] { snap->snapFocusedWindow(zone); });
-    }
     m_micMute->useShortcutField([controller = m_shortcuts.get()](QWidget* parent) -> QWidget* {
         return controller->makeRecorderField(HotKeyAction::micMute, parent);
     });

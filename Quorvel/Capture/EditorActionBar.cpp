@@ -74,6 +74,7 @@ StudioButtonLook actionLook(const char* symbol, const QString& text, bool promin
 
 EditorActionBar::EditorActionBar(ScreenshotEditorState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
+    m_state.requireActions();
     setObjectName(QStringLiteral("studioActionBar"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 8, 14, 8);
@@ -122,10 +123,8 @@ EditorActionBar::EditorActionBar(ScreenshotEditorState& state, QWidget* parent) 
 void EditorActionBar::refresh()
 {
     // The state changes at every step of a drag; the row only when something it shows does.
-    const EditorActions& actions = m_state.actions();
-    const QList<int> shown{m_state.baseImage().width(),  m_state.baseImage().height(), m_state.isSaving(),
-                           bool(actions.applyToPin),     bool(actions.pinToScreen),    bool(actions.copyImage),
-                           bool(actions.save),           bool(actions.revealSaved),    int(qHash(m_state.savedURL().value_or(QString())))};
+    const QList<int> shown{m_state.baseImage().width(), m_state.baseImage().height(), m_state.isSaving(),
+                           int(qHash(m_state.savedURL().value_or(QString())))};
     if (shown == m_shown)
         return;
     m_shown = shown;
@@ -145,32 +144,19 @@ void EditorActionBar::refresh()
         look.foreground = ink::of(&SystemColors::green);
         look.text = QFontMetricsF(QuorvelFont::system(11, QFont::Normal)).elidedText(label, Qt::ElideMiddle, savedLabelWidth);
         m_saved->setLook(look);
-        m_saved->setEnabled(bool(actions.revealSaved));
         m_saved->show();
     } else {
         m_saved->hide();
     }
 
-    const QString notYet = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available yet"));
     m_apply->setVisible(m_state.isPinnedPicture());
-    m_apply->setEnabled(bool(actions.applyToPin));
     m_apply->setToolTip(kit::tr(
         QT_TRANSLATE_NOOP("Quorvel", "Apply your annotations directly to the active pinned screenshot (Ctrl+Return)")));
-    const struct {
-        StudioButton* button;
-        bool available;
-        const char* help;
-    } rows[] = {
-        {m_pin, bool(actions.pinToScreen), QT_TRANSLATE_NOOP("Quorvel", "Pin floating window (Ctrl+T)")},
-        {m_copy, bool(actions.copyImage), QT_TRANSLATE_NOOP("Quorvel", "Copy Image to Clipboard (Ctrl+C)")},
-        {m_save, bool(actions.save), QT_TRANSLATE_NOOP("Quorvel", "Save (Ctrl+S)")},
-    };
-    for (const auto& entry : rows) {
-        entry.button->setEnabled(entry.available);
-        entry.button->setToolTip(entry.available ? kit::tr(entry.help) : notYet);
-    }
+    m_pin->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pin floating window (Ctrl+T)")));
+    m_copy->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy Image to Clipboard (Ctrl+C)")));
+    m_save->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save (Ctrl+S)")));
     m_save->setBusy(m_state.isSaving());
-    m_save->setEnabled(bool(actions.save) && !m_state.isSaving());
+    m_save->setEnabled(!m_state.isSaving());
 }
 
 } // namespace quorvel

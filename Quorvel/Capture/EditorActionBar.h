@@ -14,8 +14,8 @@ class StudioButton;
 // The Studio's bottom row: the picture's size and, once saved, the file it
 // was saved as (a click shows it in the file manager) at the left; at the
 // right "Apply to Pin" (for a pinned picture), "Pin to Screen", "Copy" and
-// "Save". An action the program lacks is shown disabled ("Not available
-// yet"); Save is disabled while a save runs.
+// "Save". The state's actions are given before the bar is made (it throws
+// std::logic_error otherwise); Save is disabled while a save runs.
 class EditorActionBar : public QWidget {
     Q_OBJECT
 public:

@@ -75,6 +75,7 @@ StudioButtonLook rotateLook(bool hovered)
 
 EditorToolbar::EditorToolbar(ScreenshotEditorState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
+    m_state.requireActions();
     setObjectName(QStringLiteral("studioToolbar"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 12, 8);
@@ -163,10 +164,8 @@ void EditorToolbar::toggleBeautifier()
 void EditorToolbar::refresh()
 {
     // The state changes at every step of a drag; the row only when something it shows does.
-    const EditorActions& available = m_state.actions();
     const QList<int> shown{caseIndex(m_state.activeTool()), m_state.canUndo(), m_state.canRedo(), m_state.isRedacting(),
                            m_state.isScanningOCR(), m_state.isScanningCodes(), m_state.beautifierConfig().preset == CanvasGradientPreset::transparent,
-                           bool(available.redact), bool(available.recognizeText), bool(available.scanCodes),
                            m_state.canSampleColors()};
     if (shown == m_shown)
         return;
@@ -174,22 +173,19 @@ void EditorToolbar::refresh()
     for (const ToolEntry& entry : toolEntries)
         m_tools.value(int(entry.tool))->setLook(toolLook(entry.symbol, m_state.activeTool() == entry.tool));
 
-    const QString notYet = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available yet"));
-    const EditorActions& actions = m_state.actions();
     const struct {
         StudioButton* button;
-        bool available;
         bool busy;
         const char* help;
     } smart[] = {
-        {m_redact, bool(actions.redact), m_state.isRedacting(), QT_TRANSLATE_NOOP("Quorvel", "1-Click AI Auto-Redact Sensitive Data")},
-        {m_text, bool(actions.recognizeText), m_state.isScanningOCR(), QT_TRANSLATE_NOOP("Quorvel", "1-Click OCR Text Extraction")},
-        {m_scan, bool(actions.scanCodes), m_state.isScanningCodes(), QT_TRANSLATE_NOOP("Quorvel", "Scan QR Code / Barcode")},
+        {m_redact, m_state.isRedacting(), QT_TRANSLATE_NOOP("Quorvel", "1-Click AI Auto-Redact Sensitive Data")},
+        {m_text, m_state.isScanningOCR(), QT_TRANSLATE_NOOP("Quorvel", "1-Click OCR Text Extraction")},
+        {m_scan, m_state.isScanningCodes(), QT_TRANSLATE_NOOP("Quorvel", "Scan QR Code / Barcode")},
     };
     for (const auto& entry : smart) {
         entry.button->setBusy(entry.busy);
-        entry.button->setEnabled(entry.available && !entry.busy);
-        entry.button->setToolTip(entry.available ? kit::tr(entry.help) : notYet);
+        entry.button->setEnabled(!entry.busy);
+        entry.button->setToolTip(kit::tr(entry.help));
     }
     m_sampler->setEnabled(m_state.canSampleColors());
     m_sampler->setToolTip(m_state.canSampleColors()

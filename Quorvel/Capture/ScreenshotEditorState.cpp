@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <stdexcept>
 
 Q_LOGGING_CATEGORY(lcStudio, "quorvel.app.studio")
 
@@ -558,8 +559,19 @@ void ScreenshotEditorState::openBarcodeURL(const QUrl& url)
 
 void ScreenshotEditorState::setActions(EditorActions actions)
 {
+    const bool complete = actions.redact && actions.recognizeText && actions.scanCodes && actions.pinToScreen && actions.save
+        && actions.copyImage && actions.revealSaved && (actions.applyToPin || !isPinnedPicture());
+    if (!complete)
+        throw std::logic_error("ScreenshotEditorState: an editor action was not given");
     m_actions = std::move(actions);
+    m_hasActions = true;
     emit changed();
+}
+
+void ScreenshotEditorState::requireActions() const
+{
+    if (!m_hasActions)
+        throw std::logic_error("ScreenshotEditorState: the editor's actions are given before its views are made");
 }
 
 } // namespace quorvel

@@ -28,8 +28,9 @@ class EditorHistory;
 class ScreenshotEditorState;
 
 // The Studio's actions that hand the edited picture on or read it (save,
-// copy, pin, redaction, text and code recognition). Each one the program has
-// is set; the editor shows a missing one disabled ("Not available yet").
+// copy, pin, redaction, text and code recognition). Every one is required
+// (applyToPin for a pinned picture only): the state refuses a set with one
+// missing, so a wiring mistake fails when the editor is made.
 struct EditorActions {
     std::function<void()> redact;
     std::function<void()> recognizeText;
@@ -209,7 +210,10 @@ public:
 
     // ---- The actions of the program that hand the picture on.
     const EditorActions& actions() const { return m_actions; }
+    // Throws std::logic_error when one of the actions is missing.
     void setActions(EditorActions actions);
+    // Throws std::logic_error unless setActions() was given every action.
+    void requireActions() const;
 
 signals:
     // Something the views show changed.
@@ -233,6 +237,7 @@ private:
     Opening m_opening;
     Services m_services;
     EditorActions m_actions;
+    bool m_hasActions = false;
     QImage m_baseImage;
     std::unique_ptr<AnnotationUndoManager> m_notes;
     std::unique_ptr<EditorHistory> m_history;

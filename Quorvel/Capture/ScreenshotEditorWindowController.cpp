@@ -6,7 +6,7 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
-#include "QuorvelKit/Foundation/PrivateFolder.h"
+#include "QuorvelKit/Platform/PrivateFolder.h"
 #include "QuorvelKit/Platform/ClipboardSource.h"
 #include "QuorvelKit/Platform/ColorSampler.h"
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
@@ -27,6 +27,7 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include <stdexcept>
 #include <unistd.h>
 
 Q_DECLARE_LOGGING_CATEGORY(lcStudio)
@@ -126,6 +127,8 @@ ScreenshotEditorWindowController::CloseAnswer ScreenshotEditorWindowController::
 ScreenshotEditorWindowController::ScreenshotEditorWindowController(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_deps(std::move(dependencies))
 {
+    if (!m_deps.makeActions)
+        throw std::logic_error("ScreenshotEditorWindowController: the editor's actions are required");
     if (!m_deps.confirmDiscard)
         m_deps.confirmDiscard = askToDiscard;
     if (!m_deps.confirmClose)
@@ -283,8 +286,7 @@ ScreenshotEditorWindowController::OpenResult ScreenshotEditorWindowController::o
     };
     services.openURL = m_deps.openURL;
     auto state = std::make_unique<ScreenshotEditorState>(std::move(opening), std::move(services));
-    if (m_deps.makeActions)
-        state->setActions(m_deps.makeActions(*state));
+    state->setActions(m_deps.makeActions(*state));
 
     makeWindow();
     // The editor before goes once the events under way are done: an

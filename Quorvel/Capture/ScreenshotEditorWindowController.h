@@ -59,7 +59,7 @@ public:
         // Asks what becomes of the unsaved edits of `fileName` when the
         // window closes; default: the question of makeCloseQuestion().
         std::function<CloseAnswer(QWidget* window, const QString& fileName)> confirmClose;
-        // The actions that hand the picture on, for each new editor; none: not available yet.
+        // The actions that hand the picture on, for each new editor (required).
         std::function<EditorActions(ScreenshotEditorState&)> makeActions;
         // Reads a picture file (a null image when it is none); default: Qt's readers.
         std::function<QImage(const QString& path)> readPicture;

@@ -21,6 +21,8 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <stdexcept>
+
 Q_DECLARE_LOGGING_CATEGORY(lcStudio)
 
 namespace quorvel {
@@ -112,6 +114,8 @@ StudioActions::SavePlan StudioActions::planSave(const QString& originalURL, bool
 StudioActions::StudioActions(Dependencies dependencies, ScreenshotEditorState& state)
     : QObject(&state), m_deps(std::move(dependencies)), m_state(state)
 {
+    if (!m_deps.clipboard || !m_deps.ocr || !m_deps.redactor || !m_deps.pin || !m_deps.saveChoice || !m_deps.reveal)
+        throw std::logic_error("StudioActions: a required dependency was not given");
     if (!m_deps.runInBackground)
         m_deps.runInBackground = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
     if (!m_deps.confirmReplace)
@@ -129,22 +133,15 @@ EditorActions StudioActions::actions()
         });
     };
     EditorActions a;
-    if (m_deps.redactor)
-        a.redact = weak(&StudioActions::startRedaction);
-    if (m_deps.ocr) {
-        a.recognizeText = weak(&StudioActions::startTextRecognition);
-        a.scanCodes = weak(&StudioActions::startBarcodeScan);
-    }
-    if (m_deps.pin)
-        a.pinToScreen = weak(&StudioActions::pinToScreen);
-    if (m_deps.saveChoice)
-        a.save = weak(&StudioActions::saveImage);
-    if (m_deps.clipboard)
-        a.copyImage = weak(&StudioActions::copyImageToClipboard);
+    a.redact = weak(&StudioActions::startRedaction);
+    a.recognizeText = weak(&StudioActions::startTextRecognition);
+    a.scanCodes = weak(&StudioActions::startBarcodeScan);
+    a.pinToScreen = weak(&StudioActions::pinToScreen);
+    a.save = weak(&StudioActions::saveImage);
+    a.copyImage = weak(&StudioActions::copyImageToClipboard);
     if (m_state.isPinnedPicture())
         a.applyToPin = weak(&StudioActions::applyToPinnedImage);
-    if (m_deps.reveal)
-        a.revealSaved = weak(&StudioActions::revealSaved);
+    a.revealSaved = weak(&StudioActions::revealSaved);
     return a;
 }
 
@@ -268,7 +265,7 @@ void StudioActions::finishSave(const SavePlan& plan, const std::optional<QString
 void StudioActions::revealSaved()
 {
     const std::optional<QString>& saved = m_state.savedURL();
-    if (!saved || !m_deps.reveal)
+    if (!saved)
         return;
     QPointer<ScreenshotEditorState> state(&m_state);
     m_deps.reveal(*saved, [state](const QString& failure) {
@@ -281,7 +278,7 @@ void StudioActions::revealSaved()
 
 void StudioActions::copyImageToClipboard()
 {
-    if (!hasPixels() || !m_deps.clipboard)
+    if (!hasPixels())
         return;
     QPointer<StudioActions> self(this);
     m_deps.runInBackground([shot = snapshot(), self] {
@@ -304,7 +301,7 @@ void StudioActions::copyImageToClipboard()
 
 void StudioActions::pinToScreen()
 {
-    if (!hasPixels() || !m_deps.pin)
+    if (!hasPixels())
         return;
     flatten([this](std::optional<QImage> flat) {
         if (!flat)
@@ -332,7 +329,7 @@ void StudioActions::applyToPinnedImage()
 
 void StudioActions::startRedaction()
 {
-    if (m_state.isRedacting() || !m_deps.redactor)
+    if (m_state.isRedacting())
         return;
     if (!hasPixels()) {
         m_state.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not read image pixels")));
@@ -399,7 +396,7 @@ QFuture<Recognized<T>> recognizeOffMainThread(Work work)
 
 void StudioActions::startTextRecognition()
 {
-    if (m_state.isScanningOCR() || !m_deps.ocr)
+    if (m_state.isScanningOCR())
         return;
     if (!hasPixels()) {
         m_state.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not read image pixels")));
@@ -416,11 +413,9 @@ void StudioActions::startTextRecognition()
                 m_state.showToast(read.failure->description());
                 return;
             }
-            if (m_deps.clipboard) {
-                ClipboardWrite write;
-                write.plainText = *read.value;
-                m_deps.clipboard->write(write);
-            }
+            ClipboardWrite write;
+            write.plainText = *read.value;
+            m_deps.clipboard->write(write);
             qCDebug(lcStudio) << "studio read text:" << read.value->size() << "characters";
             m_state.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Extracted and copied text to clipboard!")));
         });
@@ -428,7 +423,7 @@ void StudioActions::startTextRecognition()
 
 void StudioActions::startBarcodeScan()
 {
-    if (m_state.isScanningCodes() || !m_deps.ocr)
+    if (m_state.isScanningCodes())
         return;
     if (!hasPixels()) {
         m_state.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not read image pixels")));

@@ -39,9 +39,10 @@ public:
         double quality = 0.82;
     };
 
+    // The clipboard, the engines, pin, saveChoice and reveal are required:
+    // the constructor throws std::logic_error when one is missing.
     struct Dependencies {
         ClipboardSource* clipboard = nullptr;
-        // None: that action is not available.
         const OCREngine* ocr = nullptr;
         const SensitiveDataRedactor* redactor = nullptr;
         std::function<void(const QImage&)> pin;

@@ -154,19 +154,6 @@ QWidget* badge(const QString& text, StorageHue hue, double fillOpacity)
     return plate;
 }
 
-QWidget* notAvailable(CleanerSection section)
-{
-    auto* plate = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12});
-    plate->setObjectName(QStringLiteral("notAvailable"));
-    auto* c = column(plate, 8, QMargins(12, 16, 12, 16));
-    c->addWidget(new StorageSymbol(cleanerSection::symbolName(section), 22, StorageHue::secondary), 0, Qt::AlignHCenter);
-    auto* text = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available yet")), CardStyle::caption(QFont::DemiBold),
-                                 StorageHue::secondary);
-    text->setObjectName(QStringLiteral("notAvailableText"));
-    c->addWidget(text, 0, Qt::AlignHCenter);
-    return plate;
-}
-
 QWidget* cappedList(QWidget* list, int maximumHeight, const QString& objectName)
 {
     auto* scroll = new QScrollArea;

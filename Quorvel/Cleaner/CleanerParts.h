@@ -62,8 +62,6 @@ QWidget* summaryCard(const QString& objectName, const QString& symbol, StorageHu
                      const QString& headline, const QString& subline, const SummaryCardLook& look, QVBoxLayout*& body);
 // A small capsule badge ("Default", "Browser/Sensitive").
 QWidget* badge(const QString& text, StorageHue hue, double fillOpacity);
-// A section whose engine or screen is not on this computer yet.
-QWidget* notAvailable(CleanerSection section);
 // A list of rows in a scroll area as tall as the rows, up to `maximumHeight`.
 QWidget* cappedList(QWidget* list, int maximumHeight, const QString& objectName);
 // A line on a faint plate: a symbol and a text, centred or leading.

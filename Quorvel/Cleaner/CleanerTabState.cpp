@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 
 #include <type_traits>
+#include <stdexcept>
 
 Q_LOGGING_CATEGORY(lcCleanerTab, "quorvel.app.cleaner")
 
@@ -29,11 +30,26 @@ void assignIfChanged(T& slot, const T& value, CleanerTabState* state, void (Clea
     emit(state->*signal)();
 }
 
+// Every section's engine is handed in: one missing is a wiring mistake,
+// which fails here, when the tab is made, instead of showing the user an
+// empty section.
+void requireEverySection(const CleanerTabServices& s)
+{
+    const bool complete = s.scanJunk && s.scanOrphans && s.runMaintenanceTask && s.scanExtensions && s.screenshotFormat
+        && s.scanPermissions && s.scanToolProcesses && s.scanDeveloperCaches && s.scanHomebrew
+        && s.uninstaller.listInstalledApps && s.startup && s.startup->scanItems && s.shredder && s.shredder->shred
+        && s.browserPrivacy && s.browserPrivacy->scanTargets && s.photos && s.contacts
+        && s.showSystemDataXRay && s.showLargestFiles && s.showDuplicateFinder;
+    if (!complete)
+        throw std::logic_error("CleanerTabState: a section's engine was not given");
+}
+
 } // namespace
 
 CleanerTabState::CleanerTabState(CleanerTabServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
 {
+    requireEverySection(m_services);
     const auto asker = [this](const CleanerQuestion& question) { return ask(question); };
     m_junk = std::make_unique<SystemJunkPaneState>(m_services, asker);
     m_orphans = std::make_unique<OrphanHunterPaneState>(m_services, asker);
@@ -58,18 +74,12 @@ CleanerTabState::CleanerTabState(CleanerTabServices services, QObject* parent)
     relay(m_guard.get());
     relay(m_dev.get());
     relay(m_brew.get());
-    if (m_services.startup) {
-        m_startup = new StartupPaneState(*m_services.startup, m_services.homeFolder, asker, this);
-        connect(m_startup, &StartupPaneState::changed, this, &CleanerTabState::sectionStatusChanged);
-    }
-    if (m_services.shredder) {
-        m_shredder = new ShredderPaneState(*m_services.shredder, asker, this);
-        connect(m_shredder, &ShredderPaneState::changed, this, &CleanerTabState::sectionStatusChanged);
-    }
-    if (m_services.browserPrivacy) {
-        m_browserPrivacy = new BrowserPrivacyPaneState(*m_services.browserPrivacy, asker, this);
-        connect(m_browserPrivacy, &BrowserPrivacyPaneState::changed, this, &CleanerTabState::sectionStatusChanged);
-    }
+    m_startup = new StartupPaneState(*m_services.startup, m_services.homeFolder, asker, this);
+    connect(m_startup, &StartupPaneState::changed, this, &CleanerTabState::sectionStatusChanged);
+    m_shredder = new ShredderPaneState(*m_services.shredder, asker, this);
+    connect(m_shredder, &ShredderPaneState::changed, this, &CleanerTabState::sectionStatusChanged);
+    m_browserPrivacy = new BrowserPrivacyPaneState(*m_services.browserPrivacy, asker, this);
+    connect(m_browserPrivacy, &BrowserPrivacyPaneState::changed, this, &CleanerTabState::sectionStatusChanged);
     m_uninstaller = new UninstallerState(
         m_services.uninstaller, [this](const CleanerQuestion& question) { return ask(question); },
         [this](std::optional<quint64> uninstalled, std::optional<quint64> reset, std::optional<QString> failure) {
@@ -86,28 +96,6 @@ CleanerTabState::CleanerTabState(CleanerTabServices services, QObject* parent)
 CleanerTabState::~CleanerTabState() = default;
 
 void CleanerTabState::setShell(const CleanerShellData& value) { assignIfChanged(m_shell, value, this, &CleanerTabState::shellChanged); }
-
-bool CleanerTabState::hasEngine(CleanerSection section) const
-{
-    switch (section) {
-    case CleanerSection::systemJunk: return bool(m_services.scanJunk);
-    case CleanerSection::orphanHunter: return bool(m_services.scanOrphans);
-    case CleanerSection::maintenance: return bool(m_services.runMaintenanceTask);
-    case CleanerSection::extensions: return bool(m_services.scanExtensions);
-    case CleanerSection::tweaks: return bool(m_services.screenshotFormat);
-    case CleanerSection::permissionsAudit: return bool(m_services.scanPermissions);
-    case CleanerSection::xcodeGuard: return bool(m_services.scanToolProcesses);
-    case CleanerSection::startup: return m_startup && m_startup->hasEngine();
-    case CleanerSection::shredder: return m_shredder && m_shredder->hasEngine();
-    case CleanerSection::browserPrivacy: return m_browserPrivacy && m_browserPrivacy->hasEngine();
-    case CleanerSection::devClean: return bool(m_services.scanDeveloperCaches);
-    case CleanerSection::homebrew: return bool(m_services.scanHomebrew);
-    case CleanerSection::uninstaller: return m_uninstaller->hasEngine();
-    case CleanerSection::photos: return bool(m_services.photos);
-    case CleanerSection::contacts: return bool(m_services.contacts);
-    default: return false;
-    }
-}
 
 bool CleanerTabState::ask(const CleanerQuestion& question)
 {
@@ -191,12 +179,10 @@ void CleanerTabState::loadSection(CleanerSection section)
     // Their engines come with their screens; the photo, contacts, shredder
     // and maintenance panes start their own work.
     case CleanerSection::startup:
-        if (m_startup)
-            m_startup->scanIfNeeded();
+        m_startup->scanIfNeeded();
         return;
     case CleanerSection::browserPrivacy:
-        if (m_browserPrivacy)
-            m_browserPrivacy->scanIfNeeded();
+        m_browserPrivacy->scanIfNeeded();
         return;
     case CleanerSection::photos:
     case CleanerSection::contacts:
@@ -238,14 +224,14 @@ std::optional<QString> CleanerTabState::statisticsText() const
     case CleanerSection::devClean:
         return freed(QT_TRANSLATE_NOOP("Quorvel", "Cleaned: %@"), m_dev->data().cleanedDevBytes);
     case CleanerSection::shredder: {
-        if (!m_shredder || m_shredder->data().shredResults.isEmpty())
+        if (m_shredder->data().shredResults.isEmpty())
             return std::nullopt;
         const QList<ShredResult>& results = m_shredder->data().shredResults;
         const auto destroyed = std::count_if(results.begin(), results.end(),
                                              [](const ShredResult& result) { return result.succeeded; });
         return kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Destroyed: %n items"), destroyed);
     }
-    case CleanerSection::browserPrivacy: return m_browserPrivacy ? m_browserPrivacy->data().privacyFeedback : std::nullopt;
+    case CleanerSection::browserPrivacy: return m_browserPrivacy->data().privacyFeedback;
     case CleanerSection::tweaks: {
         // A desktop without tweaks has nothing to count.
         if (!m_tweaks->data().hasLoadedTweaks || (m_services.tweaksUnavailable && m_services.tweaksUnavailable()))
@@ -257,7 +243,7 @@ std::optional<QString> CleanerTabState::statisticsText() const
         if (m_permissions->data().revokedPermissionsCount < 1)
             return std::nullopt;
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Revoked: %@"), {QString::number(m_permissions->data().revokedPermissionsCount)});
-    case CleanerSection::startup: return m_startup ? m_startup->data().startupFeedback : std::nullopt;
+    case CleanerSection::startup: return m_startup->data().startupFeedback;
     case CleanerSection::homebrew: return m_brew->data().brewFeedbackMessage;
     case CleanerSection::xcodeGuard: return m_guard->data().xcodeFeedbackMessage;
     case CleanerSection::maintenance: {

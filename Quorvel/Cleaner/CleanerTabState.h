@@ -72,6 +72,7 @@ class UninstallerState;
 class CleanerTabState : public QObject {
     Q_OBJECT
 public:
+    // Throws std::logic_error when a section's engine is missing from `services`.
     explicit CleanerTabState(CleanerTabServices services, QObject* parent = nullptr);
     ~CleanerTabState() override;
 
@@ -88,15 +89,11 @@ public:
     XcodeGuardPaneState& toolGuard() const { return *m_guard; }
     DevCleanPaneState& developerCaches() const { return *m_dev; }
     HomebrewPaneState& homebrew() const { return *m_brew; }
-    // The sections whose engines come with their screens (present when their engine is).
-    StartupPaneState* startup() const { return m_startup; }
-    ShredderPaneState* shredder() const { return m_shredder; }
-    BrowserPrivacyPaneState* browserPrivacy() const { return m_browserPrivacy; }
+    StartupPaneState& startup() const { return *m_startup; }
+    ShredderPaneState& shredder() const { return *m_shredder; }
+    BrowserPrivacyPaneState& browserPrivacy() const { return *m_browserPrivacy; }
     UninstallerState& uninstaller() { return *m_uninstaller; }
 
-    // Whether the section's engine is on this computer (else its pane says
-    // "Not available yet").
-    bool hasEngine(CleanerSection section) const;
     // Asks a question before a change (logged, held over the popover);
     // true for the destructive button. The panes with a state of their own ask through it.
     bool ask(const CleanerQuestion& question);

@@ -31,6 +31,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace quorvel {
 
@@ -225,40 +226,39 @@ void CleanerTabView::refreshStatistics()
 
 QWidget* CleanerTabView::makePane(CleanerSection section)
 {
-    if (section == CleanerSection::systemJunk && m_state->hasEngine(section))
+    if (section == CleanerSection::systemJunk)
         return new SystemJunkPane(m_state->junk());
-    if (section == CleanerSection::orphanHunter && m_state->hasEngine(section))
+    if (section == CleanerSection::orphanHunter)
         return new OrphanHunterPane(m_state->orphans());
-    if (section == CleanerSection::xcodeGuard && m_state->hasEngine(section))
+    if (section == CleanerSection::xcodeGuard)
         return new XcodeGuardPane(m_state->toolGuard());
-    if (section == CleanerSection::startup && m_state->hasEngine(section))
-        return new StartupPane(*m_state->startup());
-    if (section == CleanerSection::shredder && m_state->hasEngine(section))
-        return new ShredderPane(*m_state->shredder());
-    if (section == CleanerSection::browserPrivacy && m_state->hasEngine(section))
-        return new BrowserPrivacyPane(*m_state->browserPrivacy());
-    if (section == CleanerSection::devClean && m_state->hasEngine(section))
+    if (section == CleanerSection::startup)
+        return new StartupPane(m_state->startup());
+    if (section == CleanerSection::shredder)
+        return new ShredderPane(m_state->shredder());
+    if (section == CleanerSection::browserPrivacy)
+        return new BrowserPrivacyPane(m_state->browserPrivacy());
+    if (section == CleanerSection::devClean)
         return new DevCleanPane(*m_state);
-    if (section == CleanerSection::homebrew && m_state->hasEngine(section))
+    if (section == CleanerSection::homebrew)
         return new HomebrewPane(m_state->homebrew());
-    if (section == CleanerSection::maintenance && m_state->hasEngine(section))
+    if (section == CleanerSection::maintenance)
         return new MaintenancePane(m_state->maintenance());
-    if (section == CleanerSection::extensions && m_state->hasEngine(section))
+    if (section == CleanerSection::extensions)
         return new ExtensionsPane(*m_state);
-    if (section == CleanerSection::tweaks && m_state->hasEngine(section))
+    if (section == CleanerSection::tweaks)
         return new TweaksPane(*m_state);
-    if (section == CleanerSection::uninstaller && m_state->hasEngine(section))
+    if (section == CleanerSection::uninstaller)
         return new UninstallerPane(m_state->uninstaller());
-    if (section == CleanerSection::permissionsAudit && m_state->hasEngine(section))
+    if (section == CleanerSection::permissionsAudit)
         return new PermissionsAuditPane(*m_state);
     // The photo and contacts panes keep a state of their own, made afresh with the pane.
     const auto asker = [state = m_state](const CleanerQuestion& question) { return state->ask(question); };
-    if (section == CleanerSection::photos && m_state->hasEngine(section))
+    if (section == CleanerSection::photos)
         return new PhotoCleanerView(*m_state->services().photos, asker);
-    if (section == CleanerSection::contacts && m_state->hasEngine(section))
+    if (section == CleanerSection::contacts)
         return new ContactCleanerView(*m_state->services().contacts, asker);
-    // Its screen (or its engine) comes later.
-    return notAvailable(section);
+    throw std::logic_error("CleanerTabView: no pane is made for this section");
 }
 
 void CleanerTabView::showSectionInfo()
@@ -274,9 +274,8 @@ QWidget* CleanerTabView::infoPopover() const
 
 void CleanerTabView::addLinks(QVBoxLayout* column)
 {
+    // The storage windows the links open are required (the state checks them).
     const CleanerTabServices& services = m_state->services();
-    // The storage windows the links open are required.
-    Q_ASSERT(services.showSystemDataXRay && services.showLargestFiles && services.showDuplicateFinder);
     const char* const xray = QT_TRANSLATE_NOOP("Quorvel", "System Data (Other Storage) X-Ray…");
     const char* const largest = QT_TRANSLATE_NOOP("Quorvel", "Largest Files on Disk…");
     const char* const duplicates = QT_TRANSLATE_NOOP("Quorvel", "Find Duplicate Files…");

@@ -49,8 +49,9 @@ struct CleanerQuestion {
 };
 
 // The engines' operations the cleaner tab calls, each answering a future the
-// tab takes back on the main thread. An operation that is not given belongs
-// to a section whose engine is not on this computer yet: that section says so.
+// tab takes back on the main thread. Each section's engine is required (the
+// tab's state throws without one); a section whose tool is missing on this
+// computer says so in its own words (the engine's answer).
 struct CleanerTabServices {
     // System junk and the browser tuner.
     std::function<QFuture<QList<JunkCategory>>()> scanJunk;
@@ -104,8 +105,7 @@ struct CleanerTabServices {
     // desktop-file id); a null icon draws the generic symbol.
     std::function<QIcon(const QString& applicationId)> applicationIcon;
 
-    // The storage windows the tab links to; a tool not on this computer yet
-    // is not given (its link then says so).
+    // The storage windows the tab links to (required, like the sections' engines).
     std::function<void()> showSystemDataXRay;
     std::function<void()> showLargestFiles;
     std::function<void()> showDuplicateFinder;

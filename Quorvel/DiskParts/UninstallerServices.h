@@ -17,7 +17,7 @@ namespace quorvel {
 class SheetPresenter;
 
 // What the uninstaller section calls, each answering a future taken back on
-// the main thread. Without `listInstalledApps` the section has no engine.
+// the main thread. `listInstalledApps` is required (the cleaner tab throws without it).
 struct UninstallerServices {
     // The installed applications in name order; none when the catalogue
     // cannot be read. `listed` hears how many it has found so far, from the

@@ -25,6 +25,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <stdexcept>
 
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 
@@ -92,6 +93,8 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
                          kit::tr(preferencesSectionTitle(PreferencesSectionID::notifications)), Look::plate, parent),
       m_services(services)
 {
+    if (!m_services.diskAlert || !m_services.chargeLimit || !m_services.alertRules || !m_services.trashSentinel)
+        throw std::logic_error("NotificationsSection: the alert controllers and the Trash sentinel are required");
     DiskAlertController& disk = *m_services.diskAlert;
     ChargeLimitController& charge = *m_services.chargeLimit;
     AlertRulesController& rules = *m_services.alertRules;
@@ -205,22 +208,14 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
 
     auto* sentinelRow = new PreferencesRow(tr(QT_TRANSLATE_NOOP("Quorvel", "App Trash Sentinel")), {},
                                            "eye.trianglebadge.exclamationmark", PreferencesTint::indigo);
-    if (TrashSentinelMonitor* sentinel = m_services.trashSentinel) {
-        sentinelRow->setSubtitle(tr(QT_TRANSLATE_NOOP("Quorvel", "Watch the Trash for removed applications and alert "
-                                                                 "when their leftovers remain in your home folder.")));
-        m_trashSentinel = alertSwitchRow(*this, sentinelRow, QStringLiteral("trashSentinel"));
-        connect(m_trashSentinel, &QCheckBox::toggled, this, [this, switched](bool on) {
-            m_services.trashSentinel->setEnabled(on);
-            switched("trashSentinel", on);
-        });
-        connect(sentinel, &TrashSentinelMonitor::enabledChanged, this, &NotificationsSection::refresh);
-    } else {
-        // The monitor is made with the cleaner; until then its row keeps its place.
-        sentinelRow->setObjectName(QStringLiteral("trashSentinelRow"));
-        sentinelRow->setSubtitle(tr(QT_TRANSLATE_NOOP("Quorvel", "Not available yet")));
-        sentinelRow->setEnabled(false);
-        addRow(sentinelRow);
-    }
+    sentinelRow->setSubtitle(tr(QT_TRANSLATE_NOOP("Quorvel", "Watch the Trash for removed applications and alert "
+                                                             "when their leftovers remain in your home folder.")));
+    m_trashSentinel = alertSwitchRow(*this, sentinelRow, QStringLiteral("trashSentinel"));
+    connect(m_trashSentinel, &QCheckBox::toggled, this, [this, switched](bool on) {
+        m_services.trashSentinel->setEnabled(on);
+        switched("trashSentinel", on);
+    });
+    connect(m_services.trashSentinel, &TrashSentinelMonitor::enabledChanged, this, &NotificationsSection::refresh);
 
     std::function<bool()> openSettings = m_services.openNotificationSettings;
     m_notice = new ChargeAlertPermissionNotice(charge, std::move(openSettings));
@@ -253,7 +248,7 @@ bool NotificationsSection::anyAlertOn() const
     return m_services.diskAlert->isEnabled() || m_services.chargeLimit->isEnabled()
            || m_services.chargeLimit->isLowBatteryAlertEnabled() || rules.cpuTempAlertEnabled()
            || rules.sustainedHighCPUEnabled() || rules.swapAlertEnabled() || rules.vpnAndIPAlertEnabled()
-           || (m_services.trashSentinel && m_services.trashSentinel->isEnabled())
+           || m_services.trashSentinel->isEnabled()
            || (m_services.milestoneRelay && m_services.milestoneRelay->isEnabled());
 }
 
@@ -315,8 +310,7 @@ void NotificationsSection::refresh()
     m_swapUp->setEnabled(swap < AlertRulesController::maxSwapThresholdGB);
 
     showAlertChecked(m_vpn, rules.vpnAndIPAlertEnabled());
-    if (m_trashSentinel)
-        showAlertChecked(m_trashSentinel, m_services.trashSentinel->isEnabled());
+    showAlertChecked(m_trashSentinel, m_services.trashSentinel->isEnabled());
     m_notice->follow();
     const bool noticeShown = m_notice->isVisibleTo(this);
     if (noticeShown != m_noticeShown) {

@@ -24,8 +24,9 @@ class PreferencesRow;
 // evaluates in the background, the disk threshold while the disk alert is on,
 // the swap threshold while the swap alert is on, and, while any alert of the
 // tab is on but the desktop does not deliver the program's notifications, the
-// notice that says so. The Trash sentinel's row says "Not available yet"
-// without its monitor.
+// notice that says so. The disk, charge-limit and rule controllers and the
+// Trash sentinel are required: the constructor throws std::logic_error
+// without one.
 class NotificationsSection : public PreferencesSection {
     Q_OBJECT
 public:

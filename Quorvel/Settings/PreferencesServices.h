@@ -109,9 +109,9 @@ struct PreferencesServices {
     // when the user took it. Default: a message box whose Cancel is the default.
     std::function<bool(QWidget* parent, const QString& question, const QString& detail, const QString& yes)> confirm;
     // The owners the Alerts and Remote & Sync sections edit. The alert
-    // section needs the three alert controllers (the Trash sentinel's row
-    // says "Not available yet" without it); the cross-device section needs
-    // the relay; the remote host section the preview capture.
+    // section needs the three alert controllers and the Trash sentinel; the
+    // cross-device section needs the relay; the remote host section the
+    // preview capture.
     DiskAlertController* diskAlert = nullptr;
     ChargeLimitController* chargeLimit = nullptr;
     AlertRulesController* alertRules = nullptr;

@@ -375,7 +375,7 @@ QWidget* PreferencesWindow::makeSection(PreferencesSectionID id)
             return new RecordingsSection(*s.compression);
         break;
     case PreferencesSectionID::notifications:
-        if (s.diskAlert && s.chargeLimit && s.alertRules)
+        if (s.diskAlert && s.chargeLimit && s.alertRules && s.trashSentinel)
             return new NotificationsSection(s);
         break;
     case PreferencesSectionID::crossEcosystem:

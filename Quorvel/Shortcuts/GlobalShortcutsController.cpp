@@ -3,13 +3,14 @@
 #include "Quorvel/Shortcuts/HotKeyRecorderField.h"
 #include "Quorvel/Shortcuts/MicMuteFeature.h"
 
-#include "QuorvelKit/Capture/HeadsUpPresenter.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
+
+#include <stdexcept>
 
 Q_DECLARE_LOGGING_CATEGORY(lcGlobalHotKeys)
 
@@ -41,6 +42,11 @@ std::optional<QString> registrationProblem(const GlobalHotKeyManager::Registrati
 GlobalShortcutsController::GlobalShortcutsController(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_deps(std::move(dependencies))
 {
+    if (!m_deps.settings || !m_deps.hotKeys)
+        throw std::logic_error("GlobalShortcutsController: settings and hot keys are required");
+    for (HotKeyAction action : hotkey_actions::all())
+        if (!(action == HotKeyAction::micMute && m_deps.micMute) && !m_deps.handlers.value(action))
+            throw std::logic_error("GlobalShortcutsController: no handler for " + hotkey_actions::rawValue(action).toStdString());
     for (HotKeyAction action : hotkey_actions::all())
         m_combos.insert(action, loadStoredCombo(action).value_or(hotkey_actions::defaultCombo(action)));
     connect(m_deps.hotKeys, &GlobalHotKeyManager::lost, this, &GlobalShortcutsController::bindingLost);
@@ -161,11 +167,6 @@ void GlobalShortcutsController::bindingLost(quint32 id)
     emit changed();
 }
 
-void GlobalShortcutsController::setHandler(HotKeyAction action, std::function<void()> handler)
-{
-    m_deps.handlers.insert(action, std::move(handler));
-}
-
 void GlobalShortcutsController::perform(HotKeyAction action)
 {
     qCDebug(lcGlobalHotKeys).noquote() << "shortcut action:" << hotkey_actions::rawValue(action);
@@ -173,22 +174,9 @@ void GlobalShortcutsController::perform(HotKeyAction action)
         m_deps.micMute->toggle();
         return;
     }
-    const auto handler = m_deps.handlers.constFind(action);
-    if (handler == m_deps.handlers.cend() || !*handler) {
-        showHeadsUp(kit::tr(hotkey_actions::title(action)), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available yet")),
-                    hotkey_actions::systemImage(action), QColor(142, 142, 147), 2.5);
-        return;
-    }
     // The capture flows close the popover themselves (the tray and the quick
     // toggles run the same flows); the others leave it as it is.
-    (*handler)();
-}
-
-void GlobalShortcutsController::showHeadsUp(const QString& title, const QString& subtitle, const QString& symbol,
-                                            const QColor& tint, double seconds)
-{
-    if (HeadsUpPresenter* headsUp = m_deps.headsUp ? m_deps.headsUp() : nullptr)
-        headsUp->show({title, subtitle, symbol, tint, seconds, {}});
+    m_deps.handlers.value(action)();
 }
 
 HotKeyRecorderField* GlobalShortcutsController::makeRecorderField(HotKeyAction action, QWidget* parent)

@@ -14,7 +14,6 @@ class QWidget;
 
 namespace quorvel {
 
-class HeadsUpPresenter;
 class HotKeyRecorderField;
 class MicMuteFeature;
 class Settings;
@@ -36,15 +35,15 @@ class GlobalShortcutsController : public QObject {
 public:
     static constexpr const char* closePopoverNotification = "Quorvel.ClosePopover";
 
+    // Every one is required: the constructor throws std::logic_error when
+    // one is missing, so a wiring mistake fails at start-up.
     struct Dependencies {
         Settings* settings = nullptr;
         GlobalHotKeyManager* hotKeys = nullptr;
         // The micMute action toggles through it; made before this controller.
+        // None: `handlers` must hold micMute too.
         MicMuteFeature* micMute = nullptr;
-        // The heads-up card for outcomes and for actions not on this computer yet.
-        std::function<HeadsUpPresenter*()> headsUp;
-        // What each action runs; a missing one shows "Not available yet".
-        // micMute needs none (it goes through the feature).
+        // What each action runs: one for every action (micMute's through the feature).
         QMap<HotKeyAction, std::function<void()>> handlers;
     };
 
@@ -66,8 +65,6 @@ public:
     std::optional<QString> problem(HotKeyAction action) const;
 
     void perform(HotKeyAction action);
-    // Runs `handler` for `action` from now on (actions built later plug in here).
-    void setHandler(HotKeyAction action, std::function<void()> handler);
 
     // A recorder field that edits the action's combination: it shows the
     // combination or why it is not bound, lets every shortcut go while it
@@ -81,8 +78,6 @@ signals:
 private:
     GlobalHotKeyManager::Handler performHandler(HotKeyAction action);
     void bindingLost(quint32 id);
-    void showHeadsUp(const QString& title, const QString& subtitle, const QString& symbol, const QColor& tint,
-                     double seconds);
 
     Dependencies m_deps;
     QMap<HotKeyAction, KeyCombo> m_combos;

@@ -1,7 +1,5 @@
 #include "Quorvel/Shortcuts/ShortcutActionHandlers.h"
 
-#include "Quorvel/Shortcuts/GlobalShortcutsController.h"
-
 #include "QuorvelKit/Capture/HeadsUpPresenter.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
@@ -10,6 +8,8 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+
+#include <stdexcept>
 
 Q_DECLARE_LOGGING_CATEGORY(lcGlobalHotKeys)
 
@@ -27,34 +27,14 @@ const QColor secondary(142, 142, 147);
 ShortcutActionHandlers::ShortcutActionHandlers(CaptureFlows& capture, Services services, QObject* parent)
     : QObject(parent), m_capture(capture), m_services(std::move(services))
 {
+    if (!m_services.headsUp || !m_services.isGuardArmed || !m_services.setGuardArmed || !m_services.togglePresentation
+        || !m_services.locker || !m_services.toggleClipboardVault)
+        throw std::logic_error("ShortcutActionHandlers: a required service was not given");
 }
 
-bool ShortcutActionHandlers::handles(HotKeyAction action) const
+QMap<HotKeyAction, std::function<void()>> ShortcutActionHandlers::handlers()
 {
-    switch (action) {
-    case HotKeyAction::takeScreenshot:
-    case HotKeyAction::extractTextOCR:
-    case HotKeyAction::screenshotStudio:
-    case HotKeyAction::pin:
-    case HotKeyAction::recordScreen:
-        return true;
-    case HotKeyAction::cameraMicGuard:
-        return m_services.isGuardArmed && m_services.setGuardArmed;
-    case HotKeyAction::lockScreen:
-        return m_services.locker != nullptr;
-    case HotKeyAction::presentationPrivacy:
-        return bool(m_services.togglePresentation);
-    case HotKeyAction::clipboardVault:
-        return bool(m_services.toggleClipboardVault);
-    default:
-        // The mute goes through its feature, window snapping straight to its
-        // engine (the program's assembly sets those handlers).
-        return false;
-    }
-}
-
-void ShortcutActionHandlers::install(GlobalShortcutsController& shortcuts)
-{
+    QMap<HotKeyAction, std::function<void()>> handlers;
     QPointer<ShortcutActionHandlers> self(this);
     const auto run = [self](void (ShortcutActionHandlers::*flow)()) {
         return [self, flow] {
@@ -75,7 +55,7 @@ void ShortcutActionHandlers::install(GlobalShortcutsController& shortcuts)
         {HotKeyAction::recordScreen, [capture] { capture->toggleRecording(); }},
     };
     for (const auto& entry : captures)
-        shortcuts.setHandler(entry.action, entry.flow);
+        handlers.insert(entry.action, entry.flow);
     const struct {
         HotKeyAction action;
         void (ShortcutActionHandlers::*flow)();
@@ -86,22 +66,20 @@ void ShortcutActionHandlers::install(GlobalShortcutsController& shortcuts)
         {HotKeyAction::clipboardVault, &ShortcutActionHandlers::toggleClipboardVault},
     };
     for (const auto& entry : table)
-        if (handles(entry.action))
-            shortcuts.setHandler(entry.action, run(entry.flow));
+        handlers.insert(entry.action, run(entry.flow));
+    return handlers;
 }
 
 void ShortcutActionHandlers::show(const QString& title, const QString& subtitle, const QString& symbol,
                                   const QColor& tint, double seconds)
 {
     qCDebug(lcGlobalHotKeys).noquote() << "heads-up:" << title << "|" << subtitle;
-    if (HeadsUpPresenter* card = m_services.headsUp ? m_services.headsUp() : nullptr)
+    if (HeadsUpPresenter* card = m_services.headsUp())
         card->show({title, subtitle, symbol, tint, seconds, {}});
 }
 
 void ShortcutActionHandlers::toggleCameraMicGuard()
 {
-    if (!handles(HotKeyAction::cameraMicGuard))
-        return;
     m_services.setGuardArmed(!m_services.isGuardArmed());
     if (m_services.isGuardArmed())
         show(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Camera & Mic Guard Armed")),
@@ -115,8 +93,6 @@ void ShortcutActionHandlers::toggleCameraMicGuard()
 void ShortcutActionHandlers::lockScreen()
 {
     ScreenLocker* locker = m_services.locker;
-    if (!locker)
-        return;
     // The card says so at once and names the outcome once logind answered.
     constexpr int waitMs = RemoteCommandExecutor::screenLockWaitMs;
     show(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Locking Screen…")), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Asking the session to lock")),
@@ -135,14 +111,12 @@ void ShortcutActionHandlers::lockScreen()
 
 void ShortcutActionHandlers::togglePresentation()
 {
-    if (m_services.togglePresentation)
-        m_services.togglePresentation();
+    m_services.togglePresentation();
 }
 
 void ShortcutActionHandlers::toggleClipboardVault()
 {
-    if (m_services.toggleClipboardVault)
-        m_services.toggleClipboardVault();
+    m_services.toggleClipboardVault();
 }
 
 } // namespace quorvel

@@ -3,6 +3,7 @@
 #include "Quorvel/Shortcuts/CaptureFlows.h"
 #include "Quorvel/Shortcuts/HotKeyAction.h"
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -12,7 +13,6 @@ class QColor;
 
 namespace quorvel {
 
-class GlobalShortcutsController;
 class HeadsUpPresenter;
 class ScreenLocker;
 
@@ -25,6 +25,8 @@ class ScreenLocker;
 class ShortcutActionHandlers : public QObject {
     Q_OBJECT
 public:
+    // Every one is required: the constructor throws std::logic_error when
+    // one is missing, so a wiring mistake fails at start-up.
     struct Services {
         std::function<HeadsUpPresenter*()> headsUp;
         std::function<bool()> isGuardArmed;
@@ -36,10 +38,9 @@ public:
 
     ShortcutActionHandlers(CaptureFlows& capture, Services services, QObject* parent = nullptr);
 
-    // Hands the controller a handler for every action whose services are here.
-    void install(GlobalShortcutsController& shortcuts);
-    // Whether `action` has what it needs on this computer now.
-    bool handles(HotKeyAction action) const;
+    // A handler for each action this object runs (captures, guard, lock,
+    // presentation mode, clipboard vault), for the shortcuts controller.
+    QMap<HotKeyAction, std::function<void()>> handlers();
 
     void toggleCameraMicGuard();
     void lockScreen();

@@ -1,7 +1,5 @@
 #include "QuorvelKit/Foundation/FileUtil.h"
 
-#include "QuorvelKit/Foundation/PrivateFolder.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -111,11 +109,10 @@ FileLock::FileLock(const QString& lockFilePath, int timeoutMs)
     take(timeoutMs);
 }
 
-FileLock::FileLock(const PrivateFolder& folder, const QString& name, int timeoutMs)
+FileLock::FileLock(int folderDescriptor, const QString& name, int timeoutMs)
 {
-    if (folder)
-        m_fd = ::openat(folder.descriptor(), QFile::encodeName(name).constData(),
-                        O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (folderDescriptor >= 0)
+        m_fd = ::openat(folderDescriptor, QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     take(timeoutMs);
 }
 

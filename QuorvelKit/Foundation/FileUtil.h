@@ -10,8 +10,6 @@
 
 namespace quorvel::files {
 
-class PrivateFolder;
-
 // Permissions of private files (0600) and folders (0700).
 inline constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 inline constexpr QFileDevice::Permissions privateFolder =
@@ -54,9 +52,10 @@ class FileLock {
 public:
     // Waits at most `timeoutMs` for the lock; check isLocked().
     explicit FileLock(const QString& lockFilePath, int timeoutMs = 2000);
-    // The lock file `name` inside a folder of ours, never following a link
-    // planted at that name (no lock then).
-    FileLock(const PrivateFolder& folder, const QString& name, int timeoutMs = 2000);
+    // The lock file `name` inside the folder open as `folderDescriptor` (a
+    // folder of ours), never following a link planted at that name (no lock
+    // then, nor with a descriptor below 0).
+    FileLock(int folderDescriptor, const QString& name, int timeoutMs = 2000);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

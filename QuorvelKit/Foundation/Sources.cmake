@@ -14,8 +14,6 @@ target_sources(QuorvelKitFoundation PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MainThread.h
   ${CMAKE_CURRENT_LIST_DIR}/NotificationCenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotificationCenter.h
-  ${CMAKE_CURRENT_LIST_DIR}/PrivateFolder.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PrivateFolder.h
   ${CMAKE_CURRENT_LIST_DIR}/Numeric.h
   ${CMAKE_CURRENT_LIST_DIR}/VariantNumbers.h
   ${CMAKE_CURRENT_LIST_DIR}/SerialExecutor.cpp

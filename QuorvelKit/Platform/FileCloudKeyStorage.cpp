@@ -1,6 +1,6 @@
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
 
-#include "QuorvelKit/Foundation/PrivateFolder.h"
+#include "QuorvelKit/Platform/PrivateFolder.h"
 #include "QuorvelKit/Platform/CloudSeal.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Foundation/PrivateFolder.h"
+#include "QuorvelKit/Platform/PrivateFolder.h"
 #include "QuorvelKit/Platform/SyncFolderTrouble.h"
 
 #include <QByteArray>

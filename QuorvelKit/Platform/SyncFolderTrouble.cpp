@@ -1,7 +1,7 @@
 #include "QuorvelKit/Platform/SyncFolderTrouble.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Foundation/PrivateFolder.h"
+#include "QuorvelKit/Platform/PrivateFolder.h"
 
 #include <fcntl.h>
 #include <unistd.h>

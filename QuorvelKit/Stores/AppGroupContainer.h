@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/Json.h"
-#include "QuorvelKit/Foundation/PrivateFolder.h"
+#include "QuorvelKit/Platform/PrivateFolder.h"
 
 #include <QByteArray>
 #include <QMutex>

@@ -4,7 +4,7 @@
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Foundation/Json.h"
-#include "QuorvelKit/Foundation/PrivateFolder.h"
+#include "QuorvelKit/Platform/PrivateFolder.h"
 
 #include <QFileInfo>
 #include <QJsonValue>

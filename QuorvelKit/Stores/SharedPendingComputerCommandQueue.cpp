@@ -88,7 +88,7 @@ QJsonArray toArray(const QList<Entry>& entries)
 bool enqueue(const AppGroupWriter& writer, const PendingComputerCommand& command)
 {
     const files::PrivateFolder folder = writer.container().openFolder(files::PrivateFolder::Use::writing);
-    files::FileLock lock(folder, QLatin1String(lockFileName), lockTimeoutMs);
+    files::FileLock lock(folder.descriptor(), QLatin1String(lockFileName), lockTimeoutMs);
     if (!lock.isLocked())
         return false;
     // A foreign entry (another user's file, a pipe) is replaced by the write;
@@ -103,7 +103,7 @@ bool enqueue(const AppGroupWriter& writer, const PendingComputerCommand& command
 QList<PendingComputerCommand> dequeueAll(const AppGroupWriter& writer)
 {
     const files::PrivateFolder folder = writer.container().openFolder(files::PrivateFolder::Use::writing);
-    files::FileLock lock(folder, QLatin1String(lockFileName), lockTimeoutMs);
+    files::FileLock lock(folder.descriptor(), QLatin1String(lockFileName), lockTimeoutMs);
     if (!lock.isLocked())
         return {};
     const QueueFile queue = load(folder);

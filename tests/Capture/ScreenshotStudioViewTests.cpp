@@ -6,6 +6,7 @@
 // the canvas shows.
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/FakeClipboard.h"
+#include "tests/support/IdleEditorActions.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
@@ -86,7 +87,7 @@ protected:
         services.copyText = [this](const QString& text) { copied.append(text); };
         services.pickColor = [this](std::function<void(ColorPick)> done) { sampler.pick(std::move(done)); };
         auto state = std::make_unique<ScreenshotEditorState>(std::move(opening), std::move(services));
-        state->setActions(std::move(actions));
+        state->setActions(test::idleEditorActions(std::move(actions)));
         view = new ScreenshotEditorView(std::move(state));
         root = std::make_unique<QuorvelThemedRoot>(scheme, view);
         root->resize(ScreenshotEditorWindowController::windowSize);
@@ -129,11 +130,10 @@ TEST_F(StudioView, ANewEditorShowsItsDefaults)
     EXPECT_FALSE(bar.redoButton()->isEnabled());
     EXPECT_TRUE(bar.clearButton()->isEnabled());
     EXPECT_TRUE(bar.samplerButton()->isEnabled());
-    // Redaction, text and codes come with the picture's actions; until then they say so.
-    for (StudioButton* smart : {bar.redactButton(), bar.textButton(), bar.scanButton()}) {
-        EXPECT_FALSE(smart->isEnabled()) << smart->objectName().toStdString();
-        EXPECT_EQ(smart->toolTip(), QStringLiteral("Not available yet"));
-    }
+    // Redaction, text and codes come with the picture's actions.
+    for (StudioButton* smart : {bar.redactButton(), bar.textButton(), bar.scanButton()})
+        EXPECT_TRUE(smart->isEnabled()) << smart->objectName().toStdString();
+    EXPECT_EQ(bar.textButton()->toolTip(), QStringLiteral("1-Click OCR Text Extraction"));
     EXPECT_EQ(bar.toolButton(AnnotationTool::ruler)->toolTip(), QStringLiteral("2D Pixel Distance Ruler"));
 
     EditorOptionsRow& options = *view->optionsRow();
@@ -151,7 +151,9 @@ TEST_F(StudioView, ANewEditorShowsItsDefaults)
 TEST_F(StudioView, ABusySmartActionIsDisabledWhileTheOthersStayUsable)
 {
     int presses = 0;
-    state().setActions({[&presses] { ++presses; }, [&presses] { ++presses; }, [&presses] { ++presses; }, {}});
+    EditorActions counted;
+    counted.redact = counted.recognizeText = counted.scanCodes = [&presses] { ++presses; };
+    state().setActions(test::idleEditorActions(counted));
     EditorToolbar& bar = *view->toolbar();
     bar.textButton()->click();
     EXPECT_EQ(presses, 1);
@@ -453,7 +455,7 @@ protected:
                             state.setSaving(false);
                         });
                     };
-                    return actions;
+                    return test::idleEditorActions(actions);
                 },
                 {}});
         return *m_controller;

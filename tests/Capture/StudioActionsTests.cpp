@@ -5,9 +5,11 @@
 // when the picture turned meanwhile, and kept through the undo of a turn),
 // text and codes in the engines' words, and the action bar that shows them.
 #include "tests/support/FakeClipboard.h"
+#include "tests/support/IdleEditorActions.h"
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Capture/EditorActionBar.h"
+#include "Quorvel/Capture/EditorToolbar.h"
 #include "Quorvel/Capture/ScreenshotEditorState.h"
 #include "Quorvel/Capture/ScreenshotEditorView.h"
 #include "Quorvel/Capture/StudioActions.h"
@@ -29,6 +31,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace quorvel {
 namespace {
@@ -334,10 +338,18 @@ TEST_F(Actions, CopyPinAndApplyHandOnTheFlattenedPicture)
     ScreenshotEditorState empty({QStringLiteral("/tmp/none.png"), QImage(), {}, {}}, {});
     StudioActions::Dependencies d;
     d.clipboard = &clipboard;
+    d.ocr = &ocr;
+    d.redactor = &redactor;
+    d.pin = [this](const QImage& image) { pinned_.append(image); };
+    d.saveChoice = [this] { return choice; };
+    d.reveal = [](const QString&, std::function<void(const QString&)>) {};
     auto* none = new StudioActions(std::move(d), empty);
     none->copyImageToClipboard();
+    none->pinToScreen();
     none->startTextRecognition();
+    EXPECT_EQ(empty.toastMessage(), QStringLiteral("Could not read image pixels"));
     EXPECT_EQ(clipboard.writes.size(), 1);
+    EXPECT_EQ(pinned_.size(), 1) << "only the first picture was pinned";
 }
 
 TEST_F(Actions, RedactionIsBusyOnceAndCoversWhatItFound)
@@ -526,9 +538,34 @@ TEST_F(Actions, TheBarShowsTheActionsAndTheSavedFile)
     EXPECT_EQ(bar.savedLabel()->look().text, QStringLiteral("Saved as a.heic"));
     bar.savedLabel()->click();
     EXPECT_EQ(revealed, QStringList{folder.filePath(QStringLiteral("a.heic"))});
-    state->setActions({});
-    EXPECT_FALSE(bar.saveButton()->isEnabled());
-    EXPECT_EQ(bar.saveButton()->toolTip(), QStringLiteral("Not available yet"));
+}
+
+TEST_F(Actions, AnEditorWithoutEveryActionFailsWhenItIsMade)
+{
+    // Pinned or not, a set with one action missing is refused.
+    EXPECT_THROW(state->setActions({}), std::logic_error);
+    EditorActions noSave = test::idleEditorActions();
+    noSave.save = {};
+    EXPECT_THROW(state->setActions(noSave), std::logic_error);
+    open(QStringLiteral("pinned.png"), true, true);
+    EditorActions noApply = test::idleEditorActions();
+    noApply.applyToPin = {};
+    EXPECT_THROW(state->setActions(noApply), std::logic_error);
+    EXPECT_TRUE(bool(state->actions().applyToPin)) << "a pinned picture's actions apply to its pin";
+
+    // Views are made over a state whose actions are given.
+    ScreenshotEditorState bare({QStringLiteral("/tmp/a.png"), checker({20, 20}), {}, {}}, {});
+    EXPECT_THROW(EditorActionBar{bare}, std::logic_error);
+    EXPECT_THROW(EditorToolbar{bare}, std::logic_error);
+
+    // Each engine the actions run over is required.
+    StudioActions::Dependencies noText;
+    noText.clipboard = &clipboard;
+    noText.redactor = &redactor;
+    noText.pin = [](const QImage&) {};
+    noText.saveChoice = [] { return StudioActions::SaveChoice{}; };
+    noText.reveal = [](const QString&, std::function<void(const QString&)>) {};
+    EXPECT_THROW(StudioActions(noText, bare), std::logic_error);
 }
 
 } // namespace

@@ -81,7 +81,7 @@ struct PrivacySection {
         all.browserPrivacy = services;
         state = std::make_unique<CleanerTabState>(std::move(all));
     }
-    BrowserPrivacyPaneState& pane() { return *state->browserPrivacy(); }
+    BrowserPrivacyPaneState& pane() { return state->browserPrivacy(); }
     void scanned(const QList<BrowserPrivacyTarget>& targets)
     {
         pane().rescan();

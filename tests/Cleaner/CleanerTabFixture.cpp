@@ -1,8 +1,65 @@
 #include "tests/Cleaner/CleanerTabFixture.h"
 
+#include "Quorvel/Cleaner/BrowserPrivacyPaneState.h"
+#include "Quorvel/Cleaner/ContactsPaneState.h"
+#include "Quorvel/Cleaner/PhotoPaneState.h"
+#include "Quorvel/Cleaner/ShredderPaneState.h"
+#include "Quorvel/Cleaner/StartupPaneState.h"
+
+#include "QuorvelKit/Foundation/ToolRunner.h"
+
 #include <QUrl>
 
 namespace quorvel::test {
+namespace {
+
+template <typename T>
+QFuture<T> ready(T value)
+{
+    return QtFuture::makeReadyFuture(std::move(value));
+}
+
+// The sections the recorded engines above leave out, each answering at once with nothing.
+void addQuietSections(CleanerTabServices& s)
+{
+    auto startup = std::make_shared<StartupPaneServices>();
+    startup->scanItems = [] { return ready(QList<StartupLaunchItem>{}); };
+    startup->setEnabled = [](bool, const StartupLaunchItem&) { return ready(false); };
+    startup->removeUserAgent = [](const StartupLaunchItem&) { return ready(false); };
+    s.startup = startup;
+    auto shredder = std::make_shared<ShredderPaneServices>();
+    shredder->shred = [](const QList<ShredTarget>&, ShredPattern, SecureShredderEngine::Progress) {
+        return ready(QList<ShredResult>{});
+    };
+    shredder->measure = [](const QString&) { return ready(ShredTargetFacts{}); };
+    shredder->choose = [](bool) -> std::optional<QStringList> { return std::nullopt; };
+    s.shredder = shredder;
+    auto privacy = std::make_shared<BrowserPrivacyPaneServices>();
+    privacy->scanTargets = [] { return ready(QList<BrowserPrivacyTarget>{}); };
+    privacy->purge = [](const BrowserPrivacyTarget&, const QSet<PrivacyDataCategory>&, PrivacyTimeRange) {
+        return ready(PrivacyPurgeResult{});
+    };
+    privacy->quit = [](PrivacyBrowserTarget) {};
+    privacy->wait = [](int) { return QtFuture::makeReadyFuture(); };
+    s.browserPrivacy = privacy;
+    if (!s.uninstaller.listInstalledApps)
+        s.uninstaller.listInstalledApps = [](std::function<void(int)>) {
+            return ready(std::optional<QList<InstalledAppEntry>>(QList<InstalledAppEntry>{}));
+        };
+    const auto notInstalled = [] { return QStringLiteral("Install the media package."); };
+    auto photos = std::make_shared<PhotoPaneServices>();
+    photos->authorizationStatus = [] { return ready(PhotoAuthorizationStatus::denied); };
+    photos->requestAuthorization = [] { return ready(PhotoAuthorizationStatus::denied); };
+    photos->notInstalled = notInstalled;
+    s.photos = photos;
+    auto contacts = std::make_shared<ContactsPaneServices>();
+    contacts->authorizationStatus = [] { return ready(ContactAuthorizationStatus::unavailable); };
+    contacts->requestAuthorization = [] { return ready(false); };
+    contacts->notInstalled = notInstalled;
+    s.contacts = contacts;
+}
+
+} // namespace
 
 CleanerTabServices CleanerTabFixture::services()
 {
@@ -89,6 +146,7 @@ CleanerTabServices CleanerTabFixture::services()
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     };
     addStorageTools(s, toolsShown);
+    addQuietSections(s);
     return s;
 }
 

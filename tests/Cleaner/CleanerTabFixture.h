@@ -2,6 +2,7 @@
 
 #include "Quorvel/DiskParts/CleanerTabServices.h"
 
+
 #include <QFuture>
 #include <QList>
 #include <QStringList>
@@ -62,6 +63,9 @@ public:
     QList<bool> answers;
     bool defaultAnswer = false;
 
+    // Every section's engine: the ones above record their calls, the rest
+    // (startup items, shredder, browser privacy, uninstaller, photos,
+    // contacts, the cloud drive's inspector) answer at once with nothing.
     CleanerTabServices services();
     // The storage windows the tab's links opened, in order.
     std::shared_ptr<QStringList> toolsShown = std::make_shared<QStringList>();

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace quorvel;
 using namespace quorvel::test;
 
@@ -132,8 +134,13 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
                 + f.brewScans.size();
         };
         state.loadSection(section);
-        // Maintenance runs nothing by itself: the user starts each task.
-        const bool scans = state.hasEngine(section) && section != CleanerSection::maintenance;
+        // The sections whose first scan the fixture records; maintenance runs
+        // nothing by itself (the user starts each task).
+        const bool scans = QList<CleanerSection>{CleanerSection::systemJunk, CleanerSection::orphanHunter,
+                                                 CleanerSection::extensions, CleanerSection::tweaks,
+                                                 CleanerSection::permissionsAudit, CleanerSection::xcodeGuard,
+                                                 CleanerSection::devClean, CleanerSection::homebrew}
+                               .contains(section);
         EXPECT_EQ(calls(), scans ? 1 : 0) << rawValue(section).toStdString();
         // Only a finished scan holds the next one back: loading while it
         // runs asks again (the newer answer is the one shown).
@@ -175,15 +182,26 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
     }
 }
 
-TEST(CleanerTabState, ASectionWithoutItsEngineStartsNothingAndSaysSo)
+TEST(CleanerTabState, ASectionWithoutItsEngineFailsWhenTheTabIsMade)
 {
     CleanerTabFixture f;
-    CleanerTabServices services = f.services();
-    services.scanOrphans = nullptr;
-    CleanerTabState state(services);
-    EXPECT_FALSE(state.hasEngine(CleanerSection::orphanHunter));
-    state.pickSection(CleanerSection::orphanHunter);
-    EXPECT_FALSE(state.orphans().data().isScanningOrphans);
+    const struct {
+        const char* missing;
+        std::function<void(CleanerTabServices&)> drop;
+    } cases[] = {
+        {"orphans", [](CleanerTabServices& s) { s.scanOrphans = nullptr; }},
+        {"uninstaller", [](CleanerTabServices& s) { s.uninstaller.listInstalledApps = nullptr; }},
+        {"startup items", [](CleanerTabServices& s) { s.startup.reset(); }},
+        {"shredder", [](CleanerTabServices& s) { s.shredder.reset(); }},
+        {"photos", [](CleanerTabServices& s) { s.photos.reset(); }},
+        {"duplicate finder", [](CleanerTabServices& s) { s.showDuplicateFinder = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        CleanerTabServices services = f.services();
+        c.drop(services);
+        EXPECT_THROW(CleanerTabState{services}, std::logic_error) << c.missing;
+    }
+    EXPECT_NO_THROW(CleanerTabState{f.services()});
 }
 
 TEST(CleanerTabState, EachCategoryRemembersItsSection)

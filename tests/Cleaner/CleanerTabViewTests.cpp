@@ -115,7 +115,6 @@ TEST(CleanerTabView, ShowingTheTabScansTheJunkOnceAndClicksMoveBetweenSections)
     ASSERT_TRUE(waitUntil([&] { settlePanes(); return tab->state().shell().activeSection == CleanerSection::devClean; }));
     EXPECT_NE(child<QWidget>(tab, QStringLiteral("devCleanPane")), nullptr);
     EXPECT_EQ(f.devScans.size(), 1);
-    EXPECT_EQ(tab->findChildren<QWidget*>(QStringLiteral("notAvailable")).size(), 0);
     EXPECT_EQ(tab->findChild<QWidget*>(QStringLiteral("sectionGrid"))->findChildren<QAbstractButton*>().size(), 3);
     child<QAbstractButton>(tab, QStringLiteral("category-cleanup"))->click();
     ASSERT_TRUE(waitUntil([&] { settlePanes(); return tab->state().shell().activeSection == CleanerSection::orphanHunter; }));

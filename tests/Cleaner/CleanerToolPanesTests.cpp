@@ -237,7 +237,7 @@ TEST(ExtensionsPane, TheRealScannerOnAFixtureHomeTrashesOnlyAfterTheQuestion)
     SystemExtensionsScanner scanner(std::move(dependencies));
 
     CleanerTabFixture f;
-    CleanerTabServices services;
+    CleanerTabServices services = f.services();
     services.scanExtensions = [&scanner] { return scanner.scanExtensions(); };
     services.removeExtension = [&scanner](const SystemExtensionEntry& entry) { return scanner.removeExtension(entry); };
     services.homeFolder = home.home();

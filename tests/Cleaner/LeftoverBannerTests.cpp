@@ -39,6 +39,8 @@ void settleBanner()
 class BannerFixture : public ::testing::Test {
 protected:
     FakeHome fake;
+    // The other sections' engines, which the tab requires.
+    test::CleanerTabFixture engines;
     std::shared_ptr<FakeDirectoryWatch::Control> watch = std::make_shared<FakeDirectoryWatch::Control>();
     QString trash = fake.path(QStringLiteral(".local/share/Trash/files"));
     QString moved = fake.root() + QStringLiteral("/moved");
@@ -71,7 +73,7 @@ protected:
 
     CleanerTabServices services()
     {
-        CleanerTabServices s;
+        CleanerTabServices s = engines.services();
         s.trashSentinel = sentinel.get();
         s.homeFolder = fake.home();
         s.ask = [this](const CleanerQuestion& question) {

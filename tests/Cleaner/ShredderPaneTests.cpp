@@ -78,7 +78,7 @@ struct ShredderSection {
         all.shredder = services;
         state = std::make_unique<CleanerTabState>(std::move(all));
     }
-    ShredderPaneState& pane() { return *state->shredder(); }
+    ShredderPaneState& pane() { return state->shredder(); }
 };
 
 } // namespace

@@ -42,7 +42,7 @@ struct StartupSection {
         services.homeFolder = QStringLiteral("/home/user");
         state = std::make_unique<CleanerTabState>(std::move(services));
     }
-    StartupPaneState& pane() { return *state->startup(); }
+    StartupPaneState& pane() { return state->startup(); }
     void scanned(const QList<StartupLaunchItem>& items)
     {
         pane().scan();
@@ -238,7 +238,6 @@ TEST(StartupPane, TheTabShowsThePaneAndScansOnce)
     services.startup = startup.services();
     auto* tab = new CleanerTabView(std::move(services));
     ViewShot shot(tab, {520, 1200}, ColorScheme::dark);
-    ASSERT_TRUE(tab->state().hasEngine(CleanerSection::startup));
     tab->state().pickSection(CleanerSection::startup);
     settleStartup();
     ASSERT_NE(qobject_cast<StartupPane*>(tab->pane()), nullptr) << rawValue(tab->state().shell().activeSection).toStdString();

@@ -4,6 +4,8 @@
 quorvel_add_test(cleaner_uninstaller_screen_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerTabFixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerTabFixture.h
   ${CMAKE_CURRENT_LIST_DIR}/FakeDirectoryWatch.h
   ${CMAKE_CURRENT_LIST_DIR}/LeftoverBannerTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UninstallerScreenTests.cpp

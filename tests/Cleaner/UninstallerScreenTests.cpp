@@ -1,5 +1,6 @@
 // The uninstaller section: the list's filters and orders as one table, the
 // state's actions over futures completed by hand, and a contact sheet.
+#include "tests/Cleaner/CleanerTabFixture.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"
 
@@ -147,9 +148,12 @@ struct Engines {
         promise->finish();
     }
 
+    // The other sections' engines, which the tab requires.
+    test::CleanerTabFixture others;
+
     CleanerTabServices services()
     {
-        CleanerTabServices s;
+        CleanerTabServices s = others.services();
         UninstallerServices& u = s.uninstaller;
         u.listInstalledApps = [this](std::function<void(int)> listed) {
             listedCallbacks.append(std::move(listed));
@@ -200,7 +204,6 @@ TEST(UninstallerState, ListsOnceWhenShownAndSaysWhenTheCatalogueCannotBeRead)
     Engines engines;
     CleanerTabState tab(engines.services());
     UninstallerState& state = tab.uninstaller();
-    EXPECT_TRUE(tab.hasEngine(CleanerSection::uninstaller));
     tab.pickSection(CleanerSection::uninstaller);
     tab.loadSection(CleanerSection::uninstaller);
     ASSERT_EQ(engines.listings.size(), 1);

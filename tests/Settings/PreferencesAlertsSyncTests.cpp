@@ -63,6 +63,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <stdexcept>
 
 namespace quorvel {
 namespace {
@@ -165,6 +166,24 @@ protected:
 
     int settingsOpened = 0;
 };
+
+TEST_F(AlertsSyncTabsTest, TheAlertSectionRequiresEachOfItsOwners)
+{
+    make();
+    const struct {
+        const char* missing;
+        std::function<void(PreferencesServices&)> drop;
+    } cases[] = {
+        {"Trash sentinel", [](PreferencesServices& s) { s.trashSentinel = nullptr; }},
+        {"disk alert", [](PreferencesServices& s) { s.diskAlert = nullptr; }},
+        {"alert rules", [](PreferencesServices& s) { s.alertRules = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        PreferencesServices given = services().completed();
+        c.drop(given);
+        EXPECT_THROW(NotificationsSection{given}, std::logic_error) << c.missing;
+    }
+}
 
 TEST_F(AlertsSyncTabsTest, AlertSwitchesShowTheirOwnersDefaultsAndWriteThem)
 {

@@ -13,6 +13,7 @@
 #include "Quorvel/Shortcuts/HotKeyRecorderField.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/FakeHotKeyBackend.h"
+#include "tests/support/IdleShortcutHandlers.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
@@ -128,7 +129,7 @@ protected:
         presentation = std::make_unique<PresentationPrivacyEngine>(PresentationPrivacyEngine::Dependencies{
             settings, desktop, dir.filePath(QStringLiteral("Wallpapers")), [] { return Date(5000); }});
         shortcuts = std::make_unique<GlobalShortcutsController>(GlobalShortcutsController::Dependencies{
-            &settings, &hotKeys, nullptr, []() -> HeadsUpPresenter* { return nullptr; }, {}});
+            &settings, &hotKeys, nullptr, test::idleShortcutHandlers()});
         makeCompression(codecCapabilitiesOf({QStringLiteral("public.heic"), QStringLiteral("org.webmproject.webp"),
                                         QStringLiteral("public.jpeg")},
                                        true));

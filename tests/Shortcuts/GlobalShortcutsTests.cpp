@@ -14,6 +14,7 @@
 
 #include "tests/support/FakeAudioBackend.h"
 #include "tests/support/FakeHotKeyBackend.h"
+#include "tests/support/IdleShortcutHandlers.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace quorvel {
 namespace {
@@ -137,7 +140,7 @@ struct ShortcutsRig {
         feature = std::make_unique<MicMuteFeature>(MicMuteFeature::Dependencies{
             mute.get(), &settings, &hotKeys, [this] { return audio.unavailableReason(); }});
         controller = std::make_unique<GlobalShortcutsController>(GlobalShortcutsController::Dependencies{
-            &settings, &hotKeys, feature.get(), [this] { return &headsUp; }, std::move(handlers)});
+            &settings, &hotKeys, feature.get(), test::idleShortcutHandlers(std::move(handlers))});
         return *controller;
     }
     std::optional<KeyCombo> stored(const QString& key) const
@@ -259,13 +262,15 @@ TEST(GlobalShortcutsController, StoredDuplicatesAndTakenCombinationsSayWhyTheyAr
         EXPECT_EQ(none.problem(action), QStringLiteral("Unavailable on Wayland")) << hotkey_actions::rawValue(action).toStdString();
 }
 
-TEST(GlobalShortcutsController, PressesRunTheirActionsAndTheRestSayNotAvailableYet)
+TEST(GlobalShortcutsController, PressesRunTheirActionsAndAMissingHandlerFailsAtConstruction)
 {
     ShortcutsRig rig;
     int screenshots = 0;
     QStringList posted;
     QObject context;
-    GlobalShortcutsController& shortcuts = rig.start({{HotKeyAction::takeScreenshot, [&] { ++screenshots; }}});
+    int snaps = 0;
+    rig.start(
+        {{HotKeyAction::takeScreenshot, [&] { ++screenshots; }}, {HotKeyAction::snapLeftHalf, [&] { ++snaps; }}});
     rig.notifications.observe(QStringLiteral("Quorvel.ClosePopover"), &context,
                               [&](const QVariantMap&) { posted.append(QStringLiteral("close")); });
 
@@ -279,14 +284,19 @@ TEST(GlobalShortcutsController, PressesRunTheirActionsAndTheRestSayNotAvailableY
     EXPECT_FALSE(rig.mute->isMuted());
     EXPECT_TRUE(posted.isEmpty()) << "the mute leaves the popover open";
 
-    shortcuts.perform(HotKeyAction::snapLeftHalf);
-    ASSERT_EQ(rig.headsUp.shown.size(), 1);
-    EXPECT_EQ(rig.headsUp.shown[0].title, QStringLiteral("Snap Window: Left Half"));
-    EXPECT_EQ(rig.headsUp.shown[0].subtitle, QStringLiteral("Not available yet"));
-    int snaps = 0;
-    shortcuts.setHandler(HotKeyAction::snapLeftHalf, [&] { ++snaps; });
     rig.backend.press(KeyCombo{123, ctrlAlt});
     EXPECT_EQ(snaps, 1);
+    EXPECT_TRUE(rig.headsUp.shown.isEmpty());
+
+    // A wiring mistake fails when the controller is made, not when a key is pressed.
+    QMap<HotKeyAction, std::function<void()>> missing = test::idleShortcutHandlers();
+    missing.remove(HotKeyAction::snapMaximize);
+    EXPECT_THROW(GlobalShortcutsController({&rig.settings, &rig.hotKeys, rig.feature.get(), missing}), std::logic_error);
+    missing = test::idleShortcutHandlers();
+    missing.remove(HotKeyAction::micMute);
+    EXPECT_NO_THROW(GlobalShortcutsController({&rig.settings, &rig.hotKeys, rig.feature.get(), missing}))
+        << "the mute runs through its feature";
+    EXPECT_THROW(GlobalShortcutsController({&rig.settings, &rig.hotKeys, nullptr, missing}), std::logic_error);
 }
 
 QKeyEvent keyPress(int key, quint32 xKeycode, Qt::KeyboardModifiers modifiers)

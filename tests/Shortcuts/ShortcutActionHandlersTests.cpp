@@ -1,7 +1,7 @@
 // What the shortcut actions run, over recorded capture flows, guard and
 // screen locker: each capture key reaches the capture flows, the guard and
-// the lock name their outcome on the heads-up card, and the actions still
-// missing say "Not available yet".
+// the lock name their outcome on the heads-up card, and a missing service
+// fails when the actions are made.
 #include "Quorvel/Shortcuts/GlobalHotKeyManager.h"
 #include "Quorvel/Shortcuts/GlobalShortcutsController.h"
 #include "Quorvel/Shortcuts/ShortcutActionHandlers.h"
@@ -12,6 +12,7 @@
 #include "QuorvelKit/Sync/RemoteCommandExecutor.h"
 
 #include "tests/support/FakeHotKeyBackend.h"
+#include "tests/support/IdleShortcutHandlers.h"
 #include "tests/support/RecordingCaptureFlows.h"
 #include "tests/support/TestSupport.h"
 
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace quorvel {
 namespace {
@@ -67,6 +70,7 @@ struct FlowRig {
         s.setGuardArmed = [this](bool armed) { guard = armed; };
         s.togglePresentation = [this] { log.append(QStringLiteral("presentation")); };
         s.locker = &locker;
+        s.toggleClipboardVault = [this] { log.append(QStringLiteral("vault")); };
         flows = std::make_unique<ShortcutActionHandlers>(capture, std::move(s));
     }
     // Runs `flow` from a clean log and card list (cards still posted by an
@@ -107,18 +111,23 @@ TEST(ShortcutActionHandlers, GuardLockAndPresentationLeaveThePopoverAndNameTheir
     EXPECT_EQ(rig.log, QStringList{QStringLiteral("presentation")}) << "nothing closes the popover";
 }
 
-TEST(ShortcutActionHandlers, CaptureKeysReachTheCaptureFlowsAndActionsWithoutServicesSayNotAvailableYet)
+TEST(ShortcutActionHandlers, CaptureKeysReachTheCaptureFlowsAndAMissingServiceFailsAtConstruction)
 {
     FlowRig rig;
     QTemporaryDir dir;
     Settings settings(dir.filePath(QStringLiteral("quorvel.conf")));
     FakeHotKeyBackend backend;
     GlobalHotKeyManager hotKeys(backend);
-    GlobalShortcutsController shortcuts({&settings, &hotKeys, nullptr, [&] { return &rig.cards; }, {}});
-    rig.flows->install(shortcuts);
+    GlobalShortcutsController shortcuts({&settings, &hotKeys, nullptr, test::idleShortcutHandlers(rig.flows->handlers())});
 
-    rig.run([&](ShortcutActionHandlers&) { backend.press(hotkey_actions::defaultCombo(HotKeyAction::presentationPrivacy)); });
-    EXPECT_EQ(rig.log, QStringList{QStringLiteral("presentation")});
+    const struct {
+        HotKeyAction action;
+        const char* logged;
+    } toggles[] = {{HotKeyAction::presentationPrivacy, "presentation"}, {HotKeyAction::clipboardVault, "vault"}};
+    for (const auto& t : toggles) {
+        rig.run([&](ShortcutActionHandlers&) { backend.press(hotkey_actions::defaultCombo(t.action)); });
+        EXPECT_EQ(rig.log, QStringList{QLatin1String(t.logged)});
+    }
 
     // Each capture action runs its flow, the same the tray menu and the quick toggles run.
     const struct {
@@ -135,14 +144,13 @@ TEST(ShortcutActionHandlers, CaptureKeysReachTheCaptureFlowsAndActionsWithoutSer
         EXPECT_TRUE(rig.cards.shown.isEmpty()) << c.flow;
     }
 
-    // No vault window on this computer (and no window snapping): the card says so.
-    for (HotKeyAction action : {HotKeyAction::clipboardVault, HotKeyAction::snapMaximize}) {
-        rig.run([&](ShortcutActionHandlers&) { shortcuts.perform(action); });
-        ASSERT_EQ(rig.cards.shown.size(), 1) << hotkey_actions::rawValue(action).toStdString();
-        EXPECT_EQ(rig.cards.shown[0].subtitle, QStringLiteral("Not available yet"));
-        EXPECT_TRUE(rig.log.isEmpty());
-        EXPECT_TRUE(rig.capture.started.isEmpty());
-    }
+    ShortcutActionHandlers::Services noVault;
+    noVault.headsUp = [&] { return &rig.cards; };
+    noVault.isGuardArmed = [] { return false; };
+    noVault.setGuardArmed = [](bool) {};
+    noVault.togglePresentation = [] {};
+    noVault.locker = &rig.locker;
+    EXPECT_THROW(ShortcutActionHandlers(rig.capture, noVault), std::logic_error);
 }
 
 } // namespace

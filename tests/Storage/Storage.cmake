@@ -4,6 +4,8 @@
 # the real engines in fixture homes, the NVMe card, and the cloud-sync
 # inspector's rules, sheet and cleaner section.
 quorvel_add_test(storage_tests
+  ${CMAKE_CURRENT_LIST_DIR}/../Cleaner/CleanerTabFixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Cleaner/CleanerTabFixture.h
   ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/FixtureTree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/FixtureTree.h
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp

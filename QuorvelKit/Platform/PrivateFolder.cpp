@@ -1,4 +1,4 @@
-#include "QuorvelKit/Foundation/PrivateFolder.h"
+#include "QuorvelKit/Platform/PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
