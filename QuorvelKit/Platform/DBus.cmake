@@ -73,3 +73,13 @@ quorvel_dbus_proxy(QuorvelKitPlatformLinux ${CMAKE_CURRENT_LIST_DIR}/Linux/Porta
   PortalSettingsProxy)
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/org.kde.StatusNotifierWatcher.xml
   StatusNotifierWatcherProxy)
+# ModemManager, BlueZ and UDisks2 list their objects through the standard
+# object manager.
+target_sources(QuorvelKitPlatformLinux PRIVATE
+  ${quorvel_dbus}/DBusManagedObjects.cpp
+  ${quorvel_dbus}/DBusManagedObjects.h
+)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.DBus.ObjectManager.xml ObjectManagerProxy
+  INCLUDE QuorvelKit/Platform/Linux/DBus/DBusManagedObjects.h)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.bluez.Adapter1.xml BlueZAdapterProxy)
+include(${CMAKE_CURRENT_LIST_DIR}/Linux/Network/NetworkDBus.cmake)

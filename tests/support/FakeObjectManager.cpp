@@ -1,0 +1,40 @@
+#include "tests/support/FakeObjectManager.h"
+
+#include "dbus/BlueZAdapterAdaptor.h"
+#include "dbus/Modem3gppAdaptor.h"
+#include "dbus/ModemAdaptor.h"
+#include "dbus/ObjectManagerAdaptor.h"
+#include "dbus/SimAdaptor.h"
+
+namespace quorvel::test {
+
+FakeObjectManager::FakeObjectManager()
+{
+    registerDBusManagedObjectsType();
+    new ObjectManagerAdaptor(this);
+}
+
+void FakeObjectManager::list(const QString& path, const QStringList& interfaces)
+{
+    QMap<QString, QVariantMap>& entry = objects[QDBusObjectPath(path)];
+    for (const QString& name : interfaces)
+        entry.insert(name, {});
+}
+
+FakeModem::FakeModem()
+{
+    new ModemAdaptor(this);
+    new Modem3gppAdaptor(this);
+}
+
+FakeSim::FakeSim()
+{
+    new SimAdaptor(this);
+}
+
+FakeBlueZAdapter::FakeBlueZAdapter()
+{
+    new BlueZAdapterAdaptor(this);
+}
+
+} // namespace quorvel::test

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "QuorvelKit/Platform/Linux/DBus/DBusManagedObjects.h"
+
+#include <QObject>
+
+namespace quorvel::test {
+
+// A service's object manager, served through the adaptor generated from the
+// description the program's proxy is generated from (register it with
+// ExportAdaptors at the service's root): GetManagedObjects answers `objects`.
+class FakeObjectManager : public QObject {
+    Q_OBJECT
+public:
+    FakeObjectManager();
+
+    DBusManagedObjects objects;
+
+    // Lists an object with the interfaces it offers (their properties left out).
+    void list(const QString& path, const QStringList& interfaces);
+
+public Q_SLOTS:
+    DBusManagedObjects GetManagedObjects() { return objects; }
+};
+
+// A ModemManager modem with its 3GPP side, served the same way.
+class FakeModem : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QDBusObjectPath Sim MEMBER sim)
+    Q_PROPERTY(QString OperatorName MEMBER operatorName)
+public:
+    FakeModem();
+
+    QDBusObjectPath sim{QStringLiteral("/")};
+    QString operatorName;
+};
+
+// A SIM card ModemManager sees.
+class FakeSim : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString OperatorName MEMBER operatorName)
+public:
+    FakeSim();
+
+    QString operatorName;
+};
+
+// A BlueZ adapter.
+class FakeBlueZAdapter : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool Powered MEMBER powered)
+public:
+    FakeBlueZAdapter();
+
+    bool powered = false;
+};
+
+} // namespace quorvel::test
