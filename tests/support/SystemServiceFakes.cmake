@@ -9,6 +9,8 @@ target_sources(quorvel_test_support PRIVATE
   support/FakeNetworkManager.h
   support/FakeObjectManager.cpp
   support/FakeObjectManager.h
+  support/FakePermissionStore.cpp
+  support/FakePermissionStore.h
   support/NetworkManagerOnTheBus.h
 )
 quorvel_dbus_adaptor(quorvel_test_support ${quorvel_network_descriptions}/org.freedesktop.NetworkManager.xml
@@ -33,3 +35,6 @@ quorvel_dbus_adaptor(quorvel_test_support ${quorvel_network_descriptions}/org.fr
   SimAdaptor quorvel::test::FakeSim tests/support/FakeObjectManager.h)
 quorvel_dbus_adaptor(quorvel_test_support ${quorvel_dbus_descriptions}/org.bluez.Adapter1.xml
   BlueZAdapterAdaptor quorvel::test::FakeBlueZAdapter tests/support/FakeObjectManager.h)
+quorvel_dbus_adaptor(quorvel_test_support
+  ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/Portal/org.freedesktop.impl.portal.PermissionStore.xml
+  PermissionStoreAdaptor quorvel::test::FakePermissionStore tests/support/FakePermissionStore.h)
