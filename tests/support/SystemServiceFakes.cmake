@@ -11,6 +11,8 @@ target_sources(quorvel_test_support PRIVATE
   support/FakeObjectManager.h
   support/FakePermissionStore.cpp
   support/FakePermissionStore.h
+  support/FakeScreenshotPortal.cpp
+  support/FakeScreenshotPortal.h
   support/NetworkManagerOnTheBus.h
 )
 quorvel_dbus_adaptor(quorvel_test_support ${quorvel_network_descriptions}/org.freedesktop.NetworkManager.xml
@@ -38,3 +40,7 @@ quorvel_dbus_adaptor(quorvel_test_support ${quorvel_dbus_descriptions}/org.bluez
 quorvel_dbus_adaptor(quorvel_test_support
   ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/Portal/org.freedesktop.impl.portal.PermissionStore.xml
   PermissionStoreAdaptor quorvel::test::FakePermissionStore tests/support/FakePermissionStore.h)
+quorvel_dbus_adaptor(quorvel_test_support ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/Portal/org.freedesktop.portal.Screenshot.xml
+  PortalScreenshotAdaptor quorvel::test::FakeScreenshotPortal tests/support/FakeScreenshotPortal.h)
+quorvel_dbus_adaptor(quorvel_test_support ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/Portal/org.freedesktop.portal.Request.xml
+  PortalRequestAdaptor quorvel::test::FakePortalRequest tests/support/FakeScreenshotPortal.h)

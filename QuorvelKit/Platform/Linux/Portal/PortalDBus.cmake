@@ -7,3 +7,6 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
 )
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_portal_dbus}/org.freedesktop.impl.portal.PermissionStore.xml
   PermissionStoreProxy INCLUDE QuorvelKit/Platform/Linux/Portal/PortalAppAnswers.h)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_portal_dbus}/org.freedesktop.portal.Screenshot.xml
+  PortalScreenshotProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_portal_dbus}/org.freedesktop.portal.Request.xml PortalRequestProxy)
