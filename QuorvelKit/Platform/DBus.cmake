@@ -84,3 +84,4 @@ quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.DBus.
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.bluez.Adapter1.xml BlueZAdapterProxy)
 include(${CMAKE_CURRENT_LIST_DIR}/Linux/Network/NetworkDBus.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Linux/Portal/PortalDBus.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/StorageDBus.cmake)

@@ -5,6 +5,8 @@
 #include "dbus/ModemAdaptor.h"
 #include "dbus/ObjectManagerAdaptor.h"
 #include "dbus/SimAdaptor.h"
+#include "dbus/UDisksBlockAdaptor.h"
+#include "dbus/UDisksDriveAtaAdaptor.h"
 
 namespace quorvel::test {
 
@@ -35,6 +37,16 @@ FakeSim::FakeSim()
 FakeBlueZAdapter::FakeBlueZAdapter()
 {
     new BlueZAdapterAdaptor(this);
+}
+
+FakeUDisksBlock::FakeUDisksBlock()
+{
+    new UDisksBlockAdaptor(this);
+}
+
+FakeUDisksAta::FakeUDisksAta()
+{
+    new UDisksDriveAtaAdaptor(this);
 }
 
 } // namespace quorvel::test

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Platform/Linux/DBus/DBusManagedObjects.h"
 
+#include <QByteArray>
 #include <QObject>
 
 namespace quorvel::test {
@@ -53,6 +54,34 @@ public:
     FakeBlueZAdapter();
 
     bool powered = false;
+};
+
+// A UDisks2 block device.
+class FakeUDisksBlock : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QByteArray Device MEMBER device)
+    Q_PROPERTY(QDBusObjectPath Drive MEMBER drive)
+public:
+    FakeUDisksBlock();
+
+    QByteArray device; // NUL-terminated, as UDisks2 hands it
+    QDBusObjectPath drive{QStringLiteral("/")};
+};
+
+// The ATA side of a UDisks2 drive.
+class FakeUDisksAta : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool SmartSupported MEMBER smartSupported)
+    Q_PROPERTY(bool SmartEnabled MEMBER smartEnabled)
+    Q_PROPERTY(qulonglong SmartUpdated MEMBER smartUpdated)
+    Q_PROPERTY(bool SmartFailing MEMBER smartFailing)
+public:
+    FakeUDisksAta();
+
+    bool smartSupported = false;
+    bool smartEnabled = false;
+    qulonglong smartUpdated = 0;
+    bool smartFailing = false;
 };
 
 } // namespace quorvel::test

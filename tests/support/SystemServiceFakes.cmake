@@ -44,3 +44,8 @@ quorvel_dbus_adaptor(quorvel_test_support ${PROJECT_SOURCE_DIR}/QuorvelKit/Platf
   PortalScreenshotAdaptor quorvel::test::FakeScreenshotPortal tests/support/FakeScreenshotPortal.h)
 quorvel_dbus_adaptor(quorvel_test_support ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/Portal/org.freedesktop.portal.Request.xml
   PortalRequestAdaptor quorvel::test::FakePortalRequest tests/support/FakeScreenshotPortal.h)
+set(quorvel_storage_descriptions ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/Storage)
+quorvel_dbus_adaptor(quorvel_test_support ${quorvel_storage_descriptions}/org.freedesktop.UDisks2.Block.xml
+  UDisksBlockAdaptor quorvel::test::FakeUDisksBlock tests/support/FakeObjectManager.h)
+quorvel_dbus_adaptor(quorvel_test_support ${quorvel_storage_descriptions}/org.freedesktop.UDisks2.Drive.Ata.xml
+  UDisksDriveAtaAdaptor quorvel::test::FakeUDisksAta tests/support/FakeObjectManager.h)
