@@ -1,6 +1,8 @@
 #include "tests/support/FakeObjectManager.h"
 
 #include "dbus/BlueZAdapterAdaptor.h"
+#include "dbus/BlueZBatteryAdaptor.h"
+#include "dbus/BlueZDeviceAdaptor.h"
 #include "dbus/Modem3gppAdaptor.h"
 #include "dbus/ModemAdaptor.h"
 #include "dbus/ObjectManagerAdaptor.h"
@@ -37,6 +39,12 @@ FakeSim::FakeSim()
 FakeBlueZAdapter::FakeBlueZAdapter()
 {
     new BlueZAdapterAdaptor(this);
+}
+
+FakeBlueZDevice::FakeBlueZDevice()
+{
+    new BlueZDeviceAdaptor(this);
+    new BlueZBatteryAdaptor(this);
 }
 
 FakeUDisksBlock::FakeUDisksBlock()

@@ -56,6 +56,29 @@ public:
     bool powered = false;
 };
 
+// A Bluetooth device BlueZ knows, with the battery it reports (list
+// org.bluez.Battery1 on the object manager only when it has one).
+class FakeBlueZDevice : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString Address MEMBER address)
+    Q_PROPERTY(QString Name MEMBER name)
+    Q_PROPERTY(QString Alias MEMBER alias)
+    Q_PROPERTY(QString Icon MEMBER icon)
+    Q_PROPERTY(bool Paired MEMBER paired)
+    Q_PROPERTY(bool Connected MEMBER connected)
+    Q_PROPERTY(uchar Percentage MEMBER percentage)
+public:
+    FakeBlueZDevice();
+
+    QString address;
+    QString name;
+    QString alias;
+    QString icon;
+    bool paired = false;
+    bool connected = false;
+    uchar percentage = 0;
+};
+
 // A UDisks2 block device.
 class FakeUDisksBlock : public QObject {
     Q_OBJECT

@@ -37,6 +37,10 @@ quorvel_dbus_adaptor(quorvel_test_support ${quorvel_network_descriptions}/org.fr
   SimAdaptor quorvel::test::FakeSim tests/support/FakeObjectManager.h)
 quorvel_dbus_adaptor(quorvel_test_support ${quorvel_dbus_descriptions}/org.bluez.Adapter1.xml
   BlueZAdapterAdaptor quorvel::test::FakeBlueZAdapter tests/support/FakeObjectManager.h)
+quorvel_dbus_adaptor(quorvel_test_support ${quorvel_dbus_descriptions}/org.bluez.Device1.xml
+  BlueZDeviceAdaptor quorvel::test::FakeBlueZDevice tests/support/FakeObjectManager.h)
+quorvel_dbus_adaptor(quorvel_test_support ${quorvel_dbus_descriptions}/org.bluez.Battery1.xml
+  BlueZBatteryAdaptor quorvel::test::FakeBlueZDevice tests/support/FakeObjectManager.h)
 quorvel_dbus_adaptor(quorvel_test_support
   ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/Portal/org.freedesktop.impl.portal.PermissionStore.xml
   PermissionStoreAdaptor quorvel::test::FakePermissionStore tests/support/FakePermissionStore.h)
