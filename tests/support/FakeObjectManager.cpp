@@ -8,7 +8,10 @@
 #include "dbus/ObjectManagerAdaptor.h"
 #include "dbus/SimAdaptor.h"
 #include "dbus/UDisksBlockAdaptor.h"
+#include "dbus/UDisksDriveAdaptor.h"
 #include "dbus/UDisksDriveAtaAdaptor.h"
+#include "dbus/UDisksFilesystemAdaptor.h"
+#include "QuorvelKit/Platform/Linux/Storage/UDisksObjects.h"
 
 namespace quorvel::test {
 
@@ -49,7 +52,21 @@ FakeBlueZDevice::FakeBlueZDevice()
 
 FakeUDisksBlock::FakeUDisksBlock()
 {
+    udisks::registerTypes();
     new UDisksBlockAdaptor(this);
+    new UDisksFilesystemAdaptor(this);
+}
+
+void FakeUDisksBlock::Unmount(const QVariantMap&)
+{
+    ++unmounts;
+    if (!unmountError.isEmpty())
+        sendErrorReply(unmountError, QStringLiteral("target is busy"));
+}
+
+FakeUDisksDrive::FakeUDisksDrive()
+{
+    new UDisksDriveAdaptor(this);
 }
 
 FakeUDisksAta::FakeUDisksAta()

@@ -3,7 +3,10 @@
 #include "QuorvelKit/Platform/Linux/DBus/DBusManagedObjects.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QDBusContext>
 #include <QObject>
+#include <QStringList>
 
 namespace quorvel::test {
 
@@ -79,16 +82,53 @@ public:
     uchar percentage = 0;
 };
 
-// A UDisks2 block device.
-class FakeUDisksBlock : public QObject {
+// A UDisks2 block device, with the file system on it (list
+// org.freedesktop.UDisks2.Filesystem on the object manager only when it has
+// one). Unmount answers `unmountError` when it is set; each unmount is
+// counted in `unmounts`.
+class FakeUDisksBlock : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_PROPERTY(QByteArray Device MEMBER device)
     Q_PROPERTY(QDBusObjectPath Drive MEMBER drive)
+    Q_PROPERTY(QDBusObjectPath CryptoBackingDevice MEMBER cryptoBackingDevice)
+    Q_PROPERTY(bool HintSystem MEMBER hintSystem)
+    Q_PROPERTY(bool HintIgnore MEMBER hintIgnore)
+    Q_PROPERTY(QByteArrayList MountPoints MEMBER mountPoints)
 public:
     FakeUDisksBlock();
 
     QByteArray device; // NUL-terminated, as UDisks2 hands it
     QDBusObjectPath drive{QStringLiteral("/")};
+    QDBusObjectPath cryptoBackingDevice{QStringLiteral("/")};
+    bool hintSystem = false;
+    bool hintIgnore = false;
+    QByteArrayList mountPoints; // each NUL-terminated
+    QString unmountError;
+    int unmounts = 0;
+
+public Q_SLOTS:
+    void Unmount(const QVariantMap& options);
+};
+
+// A UDisks2 drive; `calls` logs Eject and PowerOff.
+class FakeUDisksDrive : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool Removable MEMBER removable)
+    Q_PROPERTY(bool Ejectable MEMBER ejectable)
+    Q_PROPERTY(bool CanPowerOff MEMBER canPowerOff)
+    Q_PROPERTY(QString ConnectionBus MEMBER connectionBus)
+public:
+    FakeUDisksDrive();
+
+    bool removable = false;
+    bool ejectable = false;
+    bool canPowerOff = false;
+    QString connectionBus;
+    QStringList calls;
+
+public Q_SLOTS:
+    void Eject(const QVariantMap&) { calls.append(QStringLiteral("Eject")); }
+    void PowerOff(const QVariantMap&) { calls.append(QStringLiteral("PowerOff")); }
 };
 
 // The ATA side of a UDisks2 drive.

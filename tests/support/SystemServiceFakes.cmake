@@ -53,3 +53,7 @@ quorvel_dbus_adaptor(quorvel_test_support ${quorvel_storage_descriptions}/org.fr
   UDisksBlockAdaptor quorvel::test::FakeUDisksBlock tests/support/FakeObjectManager.h)
 quorvel_dbus_adaptor(quorvel_test_support ${quorvel_storage_descriptions}/org.freedesktop.UDisks2.Drive.Ata.xml
   UDisksDriveAtaAdaptor quorvel::test::FakeUDisksAta tests/support/FakeObjectManager.h)
+quorvel_dbus_adaptor(quorvel_test_support ${quorvel_storage_descriptions}/org.freedesktop.UDisks2.Filesystem.xml
+  UDisksFilesystemAdaptor quorvel::test::FakeUDisksBlock tests/support/FakeObjectManager.h)
+quorvel_dbus_adaptor(quorvel_test_support ${quorvel_storage_descriptions}/org.freedesktop.UDisks2.Drive.xml
+  UDisksDriveAdaptor quorvel::test::FakeUDisksDrive tests/support/FakeObjectManager.h)

@@ -5,8 +5,6 @@
 #include "QuorvelKit/Platform/Linux/DBus/DBusManagedObjects.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Storage/UDisksObjects.h"
-#include "dbus/ObjectManagerProxy.h"
-#include "dbus/UDisksBlockProxy.h"
 #include "dbus/UDisksDriveAtaProxy.h"
 #include "QuorvelKit/Platform/NVMeSource.h"
 
@@ -84,33 +82,17 @@ DriveHealthVerdict LinuxDriveHealthSource::ataDiskVerdict(const QString& disk, R
 {
     if (!m_system)
         return DriveHealthVerdict::unknown;
-    if (!readings.udisksObjects) {
-        registerDBusManagedObjectsType();
-        ObjectManagerProxy manager(udisks::service, udisks::objectRoot, *m_system);
-        manager.setTimeout(DBusClient::defaultTimeoutMs);
-        QDBusPendingReply<DBusManagedObjects> objects = manager.GetManagedObjects();
-        objects.waitForFinished();
-        readings.udisksObjects = objects.isError() ? std::nullopt : std::optional(objects.value());
-    }
+    if (!readings.udisksObjects)
+        readings.udisksObjects = udisks::objects(*m_system, DBusClient::defaultTimeoutMs);
     const std::optional<DBusManagedObjects>& tree = *readings.udisksObjects;
     if (!tree)
         return DriveHealthVerdict::unknown;
-    const QString node = QStringLiteral("/dev/") + disk;
-    for (auto it = tree->cbegin(); it != tree->cend(); ++it) {
-        if (!it.value().contains(udisks::blockInterface))
-            continue;
-        UDisksBlockProxy block(udisks::service, it.key().path(), *m_system);
-        block.setTimeout(DBusClient::defaultTimeoutMs);
-        if (udisks::byteStringText(block.device()) != node)
-            continue;
-        const QString drive = block.drive().path();
-        if (drive.isEmpty() || drive == QLatin1String("/") || !tree->value(QDBusObjectPath(drive)).contains(udisks::ataInterface))
-            return DriveHealthVerdict::unknown;
-        UDisksDriveAtaProxy ata(udisks::service, drive, *m_system);
-        ata.setTimeout(DBusClient::defaultTimeoutMs);
-        return ataVerdict({ata.smartSupported(), ata.smartEnabled(), ata.smartUpdated(), ata.smartFailing()});
-    }
-    return DriveHealthVerdict::unknown;
+    const QString drive = udisks::ataDriveOf(*m_system, *tree, disk, DBusClient::defaultTimeoutMs);
+    if (drive.isEmpty())
+        return DriveHealthVerdict::unknown;
+    UDisksDriveAtaProxy ata(udisks::service, drive, *m_system);
+    ata.setTimeout(DBusClient::defaultTimeoutMs);
+    return ataVerdict({ata.smartSupported(), ata.smartEnabled(), ata.smartUpdated(), ata.smartFailing()});
 }
 
 DriveHealthVerdict LinuxDriveHealthSource::nvmeDiskVerdict(const QString& disk, Readings& readings)
