@@ -110,7 +110,7 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, Parts parts, AppLa
         watcher->setFuture(QtConcurrent::run([facts] {
             SessionFacts asked = facts;
             asked.windowManagerProblem = [] { return XcbWindowPlacement(false).unavailableReason(); };
-            asked.hasScreenCastPortal = [] { return screenCastPortalPresent(QDBusConnection::sessionBus()); };
+            asked.hasScreenCastPortal = [] { return PortalScreenCast::isOffered(QDBusConnection::sessionBus()); };
             return probeSessionPermissions(asked);
         }));
     };

@@ -2,9 +2,6 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusVariant>
 
 namespace quorvel {
 
@@ -34,20 +31,6 @@ PermissionStates probeSessionPermissions(const SessionFacts& facts)
     // X11 lets every client of the display read the screen.
     states.screenRecording = {PermissionState::Kind::granted, {}};
     return states;
-}
-
-bool screenCastPortalPresent(QDBusConnection bus)
-{
-    const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
-    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(service))
-        return false;
-    QDBusMessage get = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/portal/desktop"),
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
-    // The property the screen cast asks for first: answered only where the interface is offered.
-    get << QStringLiteral("org.freedesktop.portal.ScreenCast") << QStringLiteral("AvailableCursorModes");
-    const QDBusMessage reply = bus.call(get, QDBus::Block, 3000);
-    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
 }
 
 } // namespace quorvel

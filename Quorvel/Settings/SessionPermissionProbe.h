@@ -28,7 +28,4 @@ struct SessionFacts {
 // Blocking (it may ask the X server and the session bus): run it away from the main thread.
 PermissionStates probeSessionPermissions(const SessionFacts& facts);
 
-// Whether `bus` has a desktop portal offering the ScreenCast interface. Blocking, with a short deadline.
-bool screenCastPortalPresent(QDBusConnection bus);
-
 } // namespace quorvel

@@ -11,6 +11,8 @@ target_sources(quorvel_test_support PRIVATE
   support/FakeObjectManager.h
   support/FakePermissionStore.cpp
   support/FakePermissionStore.h
+  support/FakeScreenCastPortal.cpp
+  support/FakeScreenCastPortal.h
   support/FakeScreenshotPortal.cpp
   support/FakeScreenshotPortal.h
   support/NetworkManagerOnTheBus.h
@@ -57,3 +59,7 @@ quorvel_dbus_adaptor(quorvel_test_support ${quorvel_storage_descriptions}/org.fr
   UDisksFilesystemAdaptor quorvel::test::FakeUDisksBlock tests/support/FakeObjectManager.h)
 quorvel_dbus_adaptor(quorvel_test_support ${quorvel_storage_descriptions}/org.freedesktop.UDisks2.Drive.xml
   UDisksDriveAdaptor quorvel::test::FakeUDisksDrive tests/support/FakeObjectManager.h)
+quorvel_dbus_adaptor(quorvel_test_support ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/Portal/org.freedesktop.portal.ScreenCast.xml
+  PortalScreenCastAdaptor quorvel::test::FakeScreenCastPortal tests/support/FakeScreenCastPortal.h)
+quorvel_dbus_adaptor(quorvel_test_support ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/Portal/org.freedesktop.portal.Session.xml
+  PortalSessionAdaptor quorvel::test::FakePortalSession tests/support/FakeScreenCastPortal.h)
