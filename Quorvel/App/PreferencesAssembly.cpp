@@ -25,7 +25,6 @@
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopNotificationSettings.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
-#include "QuorvelKit/Platform/Linux/Portal/ScreenCastPortalProbe.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
 #include "QuorvelKit/Platform/Linux/Desktop/XdgAutostartLoginItem.h"
@@ -111,7 +110,7 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, Parts parts, AppLa
         watcher->setFuture(QtConcurrent::run([facts] {
             SessionFacts asked = facts;
             asked.windowManagerProblem = [] { return XcbWindowPlacement(false).unavailableReason(); };
-            asked.hasScreenCastPortal = [] { return screenCastPortalOffered(QDBusConnection::sessionBus(), 3000); };
+            asked.hasScreenCastPortal = [] { return PortalScreenCast::isOffered(QDBusConnection::sessionBus()); };
             return probeSessionPermissions(asked);
         }));
     };

@@ -73,3 +73,17 @@ quorvel_dbus_proxy(QuorvelKitPlatformLinux ${CMAKE_CURRENT_LIST_DIR}/Linux/Porta
   PortalSettingsProxy)
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/org.kde.StatusNotifierWatcher.xml
   StatusNotifierWatcherProxy)
+# ModemManager, BlueZ and UDisks2 list their objects through the standard
+# object manager.
+target_sources(QuorvelKitPlatformLinux PRIVATE
+  ${quorvel_dbus}/DBusManagedObjects.cpp
+  ${quorvel_dbus}/DBusManagedObjects.h
+)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.DBus.ObjectManager.xml ObjectManagerProxy
+  INCLUDE QuorvelKit/Platform/Linux/DBus/DBusManagedObjects.h)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.bluez.Adapter1.xml BlueZAdapterProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.bluez.Device1.xml BlueZDeviceProxy)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.bluez.Battery1.xml BlueZBatteryProxy)
+include(${CMAKE_CURRENT_LIST_DIR}/Linux/Network/NetworkDBus.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Linux/Portal/PortalDBus.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/StorageDBus.cmake)

@@ -6,11 +6,9 @@ set(quorvel_dbus_services ${CMAKE_CURRENT_LIST_DIR}/Linux)
 set(quorvel_dbus_service_sources
   ${quorvel_dbus_services}/DBus/SystemdUnitFileChange.cpp
   ${quorvel_dbus_services}/DBus/SystemdUnitFileEntry.cpp
-  ${quorvel_dbus_services}/Portal/ScreenCastPortalProbe.cpp
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
   ${quorvel_dbus_service_sources}
-  ${quorvel_dbus_services}/Portal/ScreenCastPortalProbe.h
   ${quorvel_dbus_services}/DBus/SystemdManagerTypes.h
   ${quorvel_dbus_services}/DBus/SystemdUnitFileChange.h
   ${quorvel_dbus_services}/DBus/SystemdUnitFileEntry.h

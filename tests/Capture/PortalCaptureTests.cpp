@@ -4,85 +4,22 @@
 #include "QuorvelKit/Platform/Linux/Portal/PortalCaptureTool.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalColorSampler.h"
 
+#include "tests/support/FakeScreenshotPortal.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace quorvel {
 namespace {
 
-// Answers Screenshot calls on its own connection with a scripted response.
-class FakeScreenshotPortal : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
-public:
-    FakeScreenshotPortal(QDBusConnection bus, QString picture)
-        : m_bus(std::move(bus))
-        , m_picture(std::move(picture))
-    {
-    }
-    uint code = 0;
-    QVariantMap lastOptions;
-
-public slots:
-    QDBusObjectPath PickColor(const QString&, const QVariantMap& options, const QDBusMessage& message)
-    {
-        return answer(options, message, [this] {
-            QVariantMap results;
-            if (code == 0) {
-                QDBusArgument color;
-                color.beginStructure();
-                color << 0.2 << 0.4 << 1.5; // out of range: clamped
-                color.endStructure();
-                results.insert(QStringLiteral("color"), QVariant::fromValue(color));
-            }
-            return results;
-        });
-    }
-
-    QDBusObjectPath Screenshot(const QString&, const QVariantMap& options, const QDBusMessage& message)
-    {
-        return answer(options, message, [this] {
-            QVariantMap results;
-            if (code == 0)
-                results.insert(QStringLiteral("uri"), QUrl::fromLocalFile(m_picture).toString());
-            return results;
-        });
-    }
-
-private:
-    // Answers on the request object the caller listens on, once the call has returned.
-    QDBusObjectPath answer(const QVariantMap& options, const QDBusMessage& message, std::function<QVariantMap()> results)
-    {
-        lastOptions = options;
-        QString sender = message.service().mid(1);
-        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-        const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender + QLatin1Char('/')
-            + options.value(QStringLiteral("handle_token")).toString();
-        QTimer::singleShot(0, this, [this, path, results] {
-            QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
-                                                             QStringLiteral("Response"));
-            signal << code << results();
-            m_bus.send(signal);
-        });
-        return QDBusObjectPath(path);
-    }
-
-    QDBusConnection m_bus;
-    QString m_picture;
-};
+using test::FakeScreenshotPortal;
 
 TEST(PortalCapture, WrittenCancelledRefusedAndMissing)
 {
@@ -115,7 +52,7 @@ TEST(PortalCapture, WrittenCancelledRefusedAndMissing)
     ASSERT_TRUE(image.save(picture, "JPEG"));
     FakeScreenshotPortal portal(desktop, picture);
     ASSERT_TRUE(desktop.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
-                                       QDBusConnection::ExportAllSlots));
+                                       QDBusConnection::ExportAdaptors));
     ASSERT_TRUE(desktop.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
 
     const CaptureOutcome written = capture(CaptureMode::interactiveSelection);
@@ -160,7 +97,7 @@ TEST(PortalColorPick, PickedClosedRefusedAndMissing)
 
     FakeScreenshotPortal portal(desktop, {});
     ASSERT_TRUE(desktop.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
-                                       QDBusConnection::ExportAllSlots));
+                                       QDBusConnection::ExportAdaptors));
     ASSERT_TRUE(desktop.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
     const ColorPick picked = pick();
     ASSERT_TRUE(picked.color);
@@ -180,5 +117,3 @@ TEST(PortalColorPick, PickedClosedRefusedAndMissing)
 
 } // namespace
 } // namespace quorvel
-
-#include "PortalCaptureTests.moc"

@@ -5,6 +5,7 @@
 #include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
 
 #include "QuorvelKit/Platform/Settings.h"
+#include "tests/support/FakeScreenCastPortal.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
@@ -23,140 +24,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace quorvel::portaltest {
-
-struct IntPair {
-    int first = 0;
-    int second = 0;
-};
-
-struct PortalStream {
-    uint node = 0;
-    QVariantMap properties;
-};
-
-inline QDBusArgument& operator<<(QDBusArgument& a, const IntPair& p)
-{
-    a.beginStructure();
-    a << p.first << p.second;
-    a.endStructure();
-    return a;
-}
-inline const QDBusArgument& operator>>(const QDBusArgument& a, IntPair& p)
-{
-    a.beginStructure();
-    a >> p.first >> p.second;
-    a.endStructure();
-    return a;
-}
-inline QDBusArgument& operator<<(QDBusArgument& a, const PortalStream& s)
-{
-    a.beginStructure();
-    a << s.node << s.properties;
-    a.endStructure();
-    return a;
-}
-inline const QDBusArgument& operator>>(const QDBusArgument& a, PortalStream& s)
-{
-    a.beginStructure();
-    a >> s.node >> s.properties;
-    a.endStructure();
-    return a;
-}
-
-} // namespace quorvel::portaltest
-
-Q_DECLARE_METATYPE(quorvel::portaltest::IntPair)
-Q_DECLARE_METATYPE(quorvel::portaltest::PortalStream)
-
 namespace quorvel {
 namespace {
 
-using portaltest::IntPair;
-using portaltest::PortalStream;
+using test::FakePortalSession;
+using test::FakeScreenCastPortal;
 
-const QString sessionPath = QStringLiteral("/org/freedesktop/portal/desktop/session/test/s1");
-
-class FakePortalSession : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Session")
-public:
-    int closes = 0;
-public slots:
-    void Close() { ++closes; }
-};
-
-// Answers the ScreenCast methods on its own connection, each Response with
-// the code the test scripted for that method (0 when none).
-class FakeScreenCastPortal : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.ScreenCast")
-    Q_PROPERTY(uint AvailableCursorModes READ availableCursorModes)
-public:
-    FakeScreenCastPortal(QDBusConnection bus, int remoteFd) : m_bus(std::move(bus)), m_remoteFd(remoteFd) {}
-
-    uint cursorModes = 7;
-    QMap<QString, uint> codes;
-    QString nextToken = QStringLiteral("token-1");
-    QStringList calls;
-    QMap<QString, QVariantMap> options; // the last options of each method
-
-    uint availableCursorModes() const { return cursorModes; }
-
-public slots:
-    QDBusObjectPath CreateSession(const QVariantMap& o, const QDBusMessage& message)
-    {
-        return respond(QStringLiteral("CreateSession"), o, message,
-                       {{QStringLiteral("session_handle"), sessionPath}});
-    }
-    QDBusObjectPath SelectSources(const QDBusObjectPath& session, const QVariantMap& o, const QDBusMessage& message)
-    {
-        EXPECT_EQ(session.path(), sessionPath);
-        return respond(QStringLiteral("SelectSources"), o, message, {});
-    }
-    QDBusObjectPath Start(const QDBusObjectPath& session, const QString&, const QVariantMap& o,
-                          const QDBusMessage& message)
-    {
-        EXPECT_EQ(session.path(), sessionPath);
-        const PortalStream stream{42,
-                                  {{QStringLiteral("size"), QVariant::fromValue(IntPair{1280, 800})},
-                                   {QStringLiteral("position"), QVariant::fromValue(IntPair{0, 0})},
-                                   {QStringLiteral("source_type"), QVariant::fromValue(uint(1))}}};
-        return respond(QStringLiteral("Start"), o, message,
-                       {{QStringLiteral("streams"), QVariant::fromValue(QList<PortalStream>{stream})},
-                        {QStringLiteral("restore_token"), nextToken}});
-    }
-    QDBusUnixFileDescriptor OpenPipeWireRemote(const QDBusObjectPath& session, const QVariantMap& o)
-    {
-        EXPECT_EQ(session.path(), sessionPath);
-        calls.append(QStringLiteral("OpenPipeWireRemote"));
-        options[QStringLiteral("OpenPipeWireRemote")] = o;
-        return QDBusUnixFileDescriptor(m_remoteFd);
-    }
-
-private:
-    QDBusObjectPath respond(const QString& method, const QVariantMap& o, const QDBusMessage& message,
-                            QVariantMap results)
-    {
-        calls.append(method);
-        options[method] = o;
-        QString sender = message.service().mid(1);
-        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-        const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender + QLatin1Char('/')
-            + o.value(QStringLiteral("handle_token")).toString();
-        const uint code = codes.value(method, 0);
-        QTimer::singleShot(0, this, [this, path, code, results] {
-            QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
-                                                             QStringLiteral("Response"));
-            signal << code << (code == 0 ? results : QVariantMap());
-            m_bus.send(signal);
-        });
-        return QDBusObjectPath(path);
-    }
-
-    QDBusConnection m_bus;
-    int m_remoteFd;
-};
+const QString sessionPath = FakeScreenCastPortal::sessionPath;
 
 struct PortalRig {
     test::PrivateBus bus;
@@ -173,9 +47,6 @@ struct PortalRig {
     {
         if (bus.address().isEmpty())
             return false;
-        qDBusRegisterMetaType<IntPair>();
-        qDBusRegisterMetaType<PortalStream>();
-        qDBusRegisterMetaType<QList<PortalStream>>();
         settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("settings.ini")));
         client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("screencast-client"));
         desktop = QDBusConnection::connectToBus(bus.address(), QStringLiteral("screencast-desktop"));
@@ -188,8 +59,8 @@ struct PortalRig {
     {
         portal = std::make_unique<FakeScreenCastPortal>(*desktop, remoteFd);
         ASSERT_TRUE(desktop->registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), portal.get(),
-                                            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
-        ASSERT_TRUE(desktop->registerObject(sessionPath, &session, QDBusConnection::ExportAllSlots));
+                                            QDBusConnection::ExportAdaptors));
+        ASSERT_TRUE(desktop->registerObject(sessionPath, &session, QDBusConnection::ExportAdaptors));
         ASSERT_TRUE(desktop->registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
     }
     std::pair<ScreenCaptureConsent::Answer, QString> ask(bool showsCursor = true)
@@ -228,6 +99,7 @@ TEST(PortalScreenCast, TheDialogueHandsTheScreenOverAndKeepsTheRestoreToken)
     rig.installPortal();
 
     EXPECT_EQ(rig.ask().first, ScreenCaptureConsent::Answer::granted);
+    EXPECT_TRUE(rig.portal->wrongSessions.isEmpty()) << "every step goes on the session made";
     EXPECT_EQ(rig.portal->calls,
               (QStringList{"CreateSession", "SelectSources", "Start", "OpenPipeWireRemote"}));
     const QVariantMap select = rig.portal->options.value(QStringLiteral("SelectSources"));
@@ -251,10 +123,7 @@ TEST(PortalScreenCast, TheDialogueHandsTheScreenOverAndKeepsTheRestoreToken)
     // The user stops sharing from the desktop's own controls: the stream hears of it.
     bool ended = false;
     grant->end->setHandler([&] { ended = true; });
-    QDBusMessage closed = QDBusMessage::createSignal(sessionPath, QStringLiteral("org.freedesktop.portal.Session"),
-                                                     QStringLiteral("Closed"));
-    closed << QVariantMap();
-    rig.desktop->send(closed);
+    emit rig.session.Closed({});
     EXPECT_TRUE(test::waitUntil([&] { return ended; }, 60000));
     grant.reset();
     EXPECT_TRUE(test::waitUntil([&] { return rig.session.closes == 1; }, 60000));
@@ -336,4 +205,3 @@ TEST(PortalScreenCast, ThePointerModeFollowsWhatTheDesktopOffers)
 } // namespace
 } // namespace quorvel
 
-#include "PortalScreenCastTests.moc"

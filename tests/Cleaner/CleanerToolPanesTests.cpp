@@ -22,6 +22,7 @@
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalFlatpakPermissions.h"
+#include "tests/support/FakePermissionStore.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
 
@@ -30,8 +31,6 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusContext>
-#include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QThread>
 #include <QDir>
@@ -43,9 +42,6 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
-
-using StoreAnswers = QMap<QString, QStringList>;
-Q_DECLARE_METATYPE(StoreAnswers)
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -467,53 +463,18 @@ TEST(TweaksPane, ADesktopWithoutTweaksSaysWhyAndKeepsTheFormatPicker)
     test::saveScreenshot(shot.grab(), QStringLiteral("cleaner-tweaks-pane-none"));
 }
 
-// The desktop's permission store as the audit reads it: tables of resource
-// ids, each with the answer every application got.
-class StandInPermissionStore : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.impl.portal.PermissionStore")
-public:
-    QMap<QString, QMap<QString, StoreAnswers>> tables;
-    QMutex mutex;
-
-    bool holds(const QString& table, const QString& id, const QString& app)
-    {
-        QMutexLocker lock(&mutex);
-        return tables.value(table).value(id).contains(app);
-    }
-
-public Q_SLOTS:
-    QStringList List(const QString& table)
-    {
-        QMutexLocker lock(&mutex);
-        if (!tables.contains(table)) {
-            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("No such table"));
-            return {};
-        }
-        return tables.value(table).keys();
-    }
-    StoreAnswers Lookup(const QString& table, const QString& id, QDBusVariant& data)
-    {
-        QMutexLocker lock(&mutex);
-        data = QDBusVariant(QVariant(QString()));
-        return tables.value(table).value(id);
-    }
-    void DeletePermission(const QString& table, const QString& id, const QString& app)
-    {
-        QMutexLocker lock(&mutex);
-        tables[table][id].remove(app);
-    }
-};
-
 TEST(PermissionsAuditPane, ARevokeConfirmedInThePaneDropsTheGrantFromTheStore)
 {
-    qDBusRegisterMetaType<StoreAnswers>();
     PrivateBus bus;
     if (bus.address().isEmpty())
         GTEST_SKIP() << "dbus-daemon is not available";
     QThread storeThread;
     storeThread.start();
-    auto* store = new StandInPermissionStore;
+    auto* store = new test::FakePermissionStore;
+    const auto holds = [store](const QString& table, const QString& id, const QString& app) {
+        QMutexLocker lock(&store->mutex);
+        return store->tables.value(table).value(id).contains(app);
+    };
     store->tables[QStringLiteral("devices")][QStringLiteral("camera")] = {{QStringLiteral("org.gnome.Cheese"), {QStringLiteral("yes")}}};
     store->tables[QStringLiteral("devices")][QStringLiteral("microphone")] = {{QStringLiteral("org.gnome.Cheese"), {QStringLiteral("yes")}}};
     store->moveToThread(&storeThread);
@@ -525,7 +486,7 @@ TEST(PermissionsAuditPane, ARevokeConfirmedInThePaneDropsTheGrantFromTheStore)
     });
     QDBusConnection server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("pane-store"));
     server.registerService(QString::fromLatin1(PortalFlatpakPermissions::serviceName));
-    server.registerObject(QString::fromLatin1(PortalFlatpakPermissions::objectPath), store, QDBusConnection::ExportAllSlots);
+    server.registerObject(QString::fromLatin1(PortalFlatpakPermissions::objectPath), store, QDBusConnection::ExportAdaptors);
     LinuxDBusClient client(QDBusConnection::connectToBus(bus.address(), QStringLiteral("pane-client")));
     // A flatpak tool that knows no application and grants its sandboxes nothing.
     QTemporaryDir dir;
@@ -563,14 +524,14 @@ TEST(PermissionsAuditPane, ARevokeConfirmedInThePaneDropsTheGrantFromTheStore)
     ASSERT_TRUE(waitUntil([&] { settle(); return f.questions.size() == 1; }));
     EXPECT_EQ(f.questions[0].title, QLatin1String("Revoke Camera for Cheese?"));
     settle();
-    EXPECT_TRUE(store->holds(QStringLiteral("devices"), QStringLiteral("camera"), QStringLiteral("org.gnome.Cheese")));
+    EXPECT_TRUE(holds(QStringLiteral("devices"), QStringLiteral("camera"), QStringLiteral("org.gnome.Cheese")));
 
     // Revoke drops it from the store; the row keeps the microphone only.
     f.answers = {true};
     child<QAbstractButton>(pane, QStringLiteral("grantedChip-camera"))->click();
     ASSERT_TRUE(waitUntil([&] { settle(); return state.permissions().data().revokedPermissionsCount == 1; }));
-    EXPECT_FALSE(store->holds(QStringLiteral("devices"), QStringLiteral("camera"), QStringLiteral("org.gnome.Cheese")));
-    EXPECT_TRUE(store->holds(QStringLiteral("devices"), QStringLiteral("microphone"), QStringLiteral("org.gnome.Cheese")));
+    EXPECT_FALSE(holds(QStringLiteral("devices"), QStringLiteral("camera"), QStringLiteral("org.gnome.Cheese")));
+    EXPECT_TRUE(holds(QStringLiteral("devices"), QStringLiteral("microphone"), QStringLiteral("org.gnome.Cheese")));
     settle();
     EXPECT_EQ(child<QWidget>(pane, QStringLiteral("grantedChip-camera")), nullptr);
     EXPECT_NE(child<QWidget>(pane, QStringLiteral("grantedChip-microphone")), nullptr);
@@ -661,4 +622,3 @@ TEST(PermissionsAuditPane, ContactSheet)
 
 } // namespace
 
-#include "CleanerToolPanesTests.moc"

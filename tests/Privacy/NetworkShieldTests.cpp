@@ -4,14 +4,14 @@
 #include "QuorvelKit/Platform/FirewallControl.h"
 #include "QuorvelKit/Platform/Linux/Network/FirewalldZoneControl.h"
 #include "QuorvelKit/Platform/Settings.h"
-#include "tests/support/DBusMock.h"
+#include "tests/support/FakeFirewalld.h"
+#include "tests/support/FakeNetworkManager.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ThreadedServices.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QMutex>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -407,88 +407,60 @@ TEST(NetworkShield, CommandsRunOneAtATimeAndTheLatestRequestWins)
 
 // ---- firewalld over stand-in services
 
-const char* const networkSetup = R"(
-NM = 'org.freedesktop.NetworkManager'
-root = '/org/freedesktop/NetworkManager'
-mock = dbus.Interface(bus.get_object(NM, root), 'org.freedesktop.DBus.Mock')
-device = mock.AddWiFiDevice('wlan0', 'wlp2s0', 100)
-active = root + '/ActiveConnection/shield'
-mock.AddObject(active, NM + '.Connection.Active', {
-    'Type': '802-11-wireless', 'Devices': dbus.Array([dbus.ObjectPath(device)], signature='o')},
-    dbus.Array([], signature='(ssss)'))
-mock.AddProperty(NM, 'PrimaryConnection', dbus.ObjectPath(active))
-)";
-
-const char* const firewallSetup = R"(
-FW = 'org.fedoraproject.FirewallD1'
-fw = dbus.Interface(bus.get_object(FW, '/org/fedoraproject/FirewallD1'), 'org.freedesktop.DBus.Mock')
-fw.AddProperty(FW, 'refuse', False)
-fw.AddMethods(FW + '.zone', [
-    ('getZoneOfInterface', 's', 's', 'ret = self.zones.get(args[0], "") if hasattr(self, "zones") else "public"'),
-    ('changeZoneOfInterface', 'ss', 's',
-     'if self.Get("org.fedoraproject.FirewallD1", "refuse"):\n'
-     '    raise dbus.exceptions.DBusException("NOT_AUTHORIZED: changeZoneOfInterface", name="org.fedoraproject.FirewallD1.Exception")\n'
-     'self.zones = getattr(self, "zones", {"wlp2s0": "public"})\n'
-     'self.zones[args[1]] = args[0] if args[0] else "public"\n'
-     'ret = args[0]'),
-])
-)";
+// NetworkManager with a primary Wi-Fi connection on wlp2s0.
+void addPrimaryWiFi(test::ThreadedServices& services)
+{
+    const QString root = QStringLiteral("/org/freedesktop/NetworkManager");
+    auto* device = new test::FakeNetworkDevice;
+    device->interfaceName = QStringLiteral("wlan0");
+    device->ipInterface = QStringLiteral("wlp2s0");
+    services.add(root + QStringLiteral("/Devices/1"), device);
+    auto* active = new test::FakeActiveConnection;
+    active->type = QStringLiteral("802-11-wireless");
+    active->devices = {QDBusObjectPath(root + QStringLiteral("/Devices/1"))};
+    services.add(root + QStringLiteral("/ActiveConnection/shield"), active);
+    auto* manager = new test::FakeNetworkManager;
+    manager->primaryConnection = QDBusObjectPath(root + QStringLiteral("/ActiveConnection/shield"));
+    services.add(root, manager);
+    services.own(QStringLiteral("org.freedesktop.NetworkManager"));
+}
 
 TEST(FirewalldZoneControlOnTheBus, MovesThePrimaryInterfaceToDropAndBack)
 {
-    if (!test::hasDBusMock())
-        GTEST_SKIP() << "python3-dbusmock is not installed";
-    test::PrivateBus bus;
-    if (bus.address().isEmpty())
+    test::ThreadedServices services;
+    if (!services.isUp())
         GTEST_SKIP() << "dbus-daemon is not available";
-    const QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("quorvel-shield-test"));
-    FirewalldZoneControl control(connection);
+    FirewalldZoneControl control(services.client);
+    addPrimaryWiFi(services);
 
     // Without firewalld there is nothing to switch, and it says so.
-    test::DBusMockService networkManager(bus.address(), {QStringLiteral("--template"), QStringLiteral("networkmanager")});
-    ASSERT_TRUE(test::waitUntil(
-        [&] { return connection.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.NetworkManager")); }, 60000));
-    ASSERT_TRUE(test::runPythonOnBus(bus.address(), QString::fromLatin1(networkSetup)));
     FirewallChange change = control.engageStealth(10s);
     EXPECT_FALSE(change.applied);
     EXPECT_EQ(change.failure, QStringLiteral("firewalld is not running"));
 
-    test::DBusMockService firewalld(bus.address(), {QStringLiteral("org.fedoraproject.FirewallD1"),
-                                                    QStringLiteral("/org/fedoraproject/FirewallD1"),
-                                                    QStringLiteral("org.fedoraproject.FirewallD1")});
-    ASSERT_TRUE(test::waitUntil(
-        [&] { return connection.interface()->isServiceRegistered(QStringLiteral("org.fedoraproject.FirewallD1")); }, 60000));
-    ASSERT_TRUE(test::runPythonOnBus(bus.address(), QString::fromLatin1(firewallSetup)));
-
-    const auto zoneOf = [&](const QString& name) {
-        QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.fedoraproject.FirewallD1"),
-                                                              QStringLiteral("/org/fedoraproject/FirewallD1"),
-                                                              QStringLiteral("org.fedoraproject.FirewallD1.zone"),
-                                                              QStringLiteral("getZoneOfInterface"));
-        message.setArguments({name});
-        return connection.call(message).arguments().value(0).toString();
-    };
+    auto* firewalld = services.add(QStringLiteral("/org/fedoraproject/FirewallD1"), new test::FakeFirewalld);
+    firewalld->zones.insert(QStringLiteral("wlp2s0"), QStringLiteral("public"));
+    services.own(QStringLiteral("org.fedoraproject.FirewallD1"));
 
     change = control.engageStealth(10s);
     EXPECT_TRUE(change.applied) << change.failure.toStdString();
-    EXPECT_EQ(zoneOf(QStringLiteral("wlp2s0")), QStringLiteral("drop"));
+    EXPECT_EQ(firewalld->zones.value(QStringLiteral("wlp2s0")), QStringLiteral("drop"));
+    // The change may ask for an administrator's consent.
+    EXPECT_TRUE(firewalld->askedInteractively);
     // Engaging twice keeps the zone it had first.
     EXPECT_TRUE(control.engageStealth(10s).applied);
     change = control.restore(10s);
     EXPECT_TRUE(change.applied) << change.failure.toStdString();
-    EXPECT_EQ(zoneOf(QStringLiteral("wlp2s0")), QStringLiteral("public"));
+    EXPECT_EQ(firewalld->zones.value(QStringLiteral("wlp2s0")), QStringLiteral("public"));
     // Nothing left to restore.
     EXPECT_TRUE(control.restore(10s).applied);
 
     // A refused change is reported as such and leaves the zone alone.
-    ASSERT_TRUE(test::runPythonOnBus(bus.address(), QStringLiteral(R"(
-FW = 'org.fedoraproject.FirewallD1'
-dbus.Interface(bus.get_object(FW, '/org/fedoraproject/FirewallD1'), 'org.freedesktop.DBus.Mock').UpdateProperties(FW, {'refuse': True})
-)")));
+    firewalld->refuse = true;
     change = control.engageStealth(10s);
     EXPECT_FALSE(change.applied);
     EXPECT_EQ(change.failure, QStringLiteral("not authorized"));
-    EXPECT_EQ(zoneOf(QStringLiteral("wlp2s0")), QStringLiteral("public"));
+    EXPECT_EQ(firewalld->zones.value(QStringLiteral("wlp2s0")), QStringLiteral("public"));
 }
 
 TEST(FirewalldZoneControlOnTheBus, NamesWhatIsMissing)

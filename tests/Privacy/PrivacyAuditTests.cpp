@@ -3,61 +3,22 @@
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalFlatpakPermissions.h"
+#include "tests/support/FakePermissionStore.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDBusConnection>
-#include <QDBusContext>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusVariant>
 #include <QFile>
 #include <QMutex>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
-using AppAnswers = QMap<QString, QStringList>;
-Q_DECLARE_METATYPE(AppAnswers)
-
 namespace quorvel {
 namespace {
 
+using test::FakePermissionStore;
 using test::PrivateBus;
-
-// The portal permission store as the audit uses it: tables of resource ids,
-// each holding the answer every application got.
-class FakePermissionStore : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.impl.portal.PermissionStore")
-public:
-    QMutex mutex;
-    QMap<QString, QMap<QString, AppAnswers>> tables; // table -> id -> app -> values
-    QStringList deleted;
-
-public Q_SLOTS:
-    QStringList List(const QString& table)
-    {
-        QMutexLocker lock(&mutex);
-        if (!tables.contains(table)) {
-            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("No such table"));
-            return {};
-        }
-        return tables.value(table).keys();
-    }
-    AppAnswers Lookup(const QString& table, const QString& id, QDBusVariant& data)
-    {
-        QMutexLocker lock(&mutex);
-        data = QDBusVariant(QVariant(QString()));
-        return tables.value(table).value(id);
-    }
-    void DeletePermission(const QString& table, const QString& id, const QString& app)
-    {
-        QMutexLocker lock(&mutex);
-        deleted.append(table + QLatin1Char('/') + id + QLatin1Char('/') + app);
-        tables[table][id].remove(app);
-    }
-};
 
 // The store on a private bus, served from a thread of its own.
 struct StoreRig {
@@ -70,7 +31,6 @@ struct StoreRig {
 
     StoreRig()
     {
-        qDBusRegisterMetaType<AppAnswers>();
         if (bus.address().isEmpty())
             return;
         thread.start();
@@ -92,7 +52,7 @@ struct StoreRig {
         QDBusConnection server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("audit-store"));
         server.registerService(QString::fromLatin1(PortalFlatpakPermissions::serviceName));
         server.registerObject(QString::fromLatin1(PortalFlatpakPermissions::objectPath), store,
-                              QDBusConnection::ExportAllSlots);
+                              QDBusConnection::ExportAdaptors);
         client = std::make_unique<LinuxDBusClient>(
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("audit-client")));
 
@@ -253,4 +213,3 @@ TEST(PrivacyAudit, NamesAndAnswersReadAsExpected)
 } // namespace
 } // namespace quorvel
 
-#include "PrivacyAuditTests.moc"

@@ -8,12 +8,15 @@
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesWindow.h"
 #include "Quorvel/Settings/SessionPermissionProbe.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
 #include "Quorvel/Shortcuts/GlobalHotKeyManager.h"
 #include "Quorvel/Shortcuts/GlobalShortcutsController.h"
 #include "Quorvel/Shortcuts/HotKeyRecorderField.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/FakeHotKeyBackend.h"
 #include "tests/support/IdleShortcutHandlers.h"
+#include "tests/support/FakePortalSettings.h"
+#include "tests/support/FakeScreenCastPortal.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
@@ -22,7 +25,6 @@
 #include "QuorvelKit/Capture/MediaCompressionPreferencesStore.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Platform/DesktopControl.h"
-#include "QuorvelKit/Platform/Linux/Portal/ScreenCastPortalProbe.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
 
@@ -208,35 +210,17 @@ TEST(SessionPermissionProbe, AnswersForX11AndWaylandSessions)
                     .accessibility.detail.startsWith(QStringLiteral("Unavailable on Wayland")));
 }
 
-// The desktop portal's screen cast, as far as the probe asks it.
-class StandInScreenCast : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.ScreenCast")
-    Q_PROPERTY(uint AvailableCursorModes READ availableCursorModes)
-public:
-    uint availableCursorModes() const { return 7; }
-};
-
-// Another desktop interface on the same object, for a portal without screen casting.
-class StandInSettings : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-    Q_PROPERTY(uint version READ version)
-public:
-    uint version() const { return 1; }
-};
-
 // Asked away from the main thread, as the program asks, while this thread serves the stand-in.
 bool portalFoundBy(const QDBusConnection& client)
 {
-    QFuture<bool> found = QtConcurrent::run([client] { return screenCastPortalOffered(client, 3000); });
+    QFuture<bool> found = QtConcurrent::run([client] { return PortalScreenCast::isOffered(client); });
     test::waitUntil([&] { return found.isFinished(); }, 30000);
     return found.isFinished() && found.result();
 }
 
 TEST(SessionPermissionProbe, FindsTheScreenCastPortalOnlyWhereOneIsOffered)
 {
-    EXPECT_FALSE(screenCastPortalOffered(QDBusConnection(QStringLiteral("not connected")), 3000));
+    EXPECT_FALSE(PortalScreenCast::isOffered(QDBusConnection(QStringLiteral("not connected"))));
     test::PrivateBus bus;
     if (bus.address().isEmpty())
         GTEST_SKIP() << "dbus-daemon is not available";
@@ -244,15 +228,15 @@ TEST(SessionPermissionProbe, FindsTheScreenCastPortalOnlyWhereOneIsOffered)
     QDBusConnection desktop = QDBusConnection::connectToBus(bus.address(), QStringLiteral("probe-desktop"));
     ASSERT_TRUE(client.isConnected() && desktop.isConnected());
     EXPECT_FALSE(portalFoundBy(client)) << "no portal on the bus";
-    StandInSettings settingsOnly;
+    test::FakePortalSettings settingsOnly;
     ASSERT_TRUE(desktop.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &settingsOnly,
-                                       QDBusConnection::ExportAllProperties));
+                                       QDBusConnection::ExportAdaptors));
     ASSERT_TRUE(desktop.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
     EXPECT_FALSE(portalFoundBy(client)) << "a portal without screen casting";
     desktop.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
-    StandInScreenCast cast;
+    test::FakeScreenCastPortal cast(desktop, -1);
     ASSERT_TRUE(desktop.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &cast,
-                                       QDBusConnection::ExportAllProperties));
+                                       QDBusConnection::ExportAdaptors));
     EXPECT_TRUE(portalFoundBy(client));
     QDBusConnection::disconnectFromBus(QStringLiteral("probe-client"));
     QDBusConnection::disconnectFromBus(QStringLiteral("probe-desktop"));
@@ -548,4 +532,3 @@ TEST_F(PrivacyMediaTest, ContactSheetOfThePrivacyAndMediaAndKeysTabs)
 } // namespace
 } // namespace quorvel
 
-#include "PreferencesPrivacyMediaTests.moc"

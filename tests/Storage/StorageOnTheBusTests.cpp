@@ -5,9 +5,10 @@
 #include "tests/Storage/DisksTabFixture.h"
 #include "tests/Telemetry/FixtureTree.h"
 #include "tests/support/DBusMock.h"
-#include "tests/support/FakeDBusClient.h"
+#include "tests/support/FakeObjectManager.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ThreadedServices.h"
 
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Storage/LinuxDriveHealthSource.h"
@@ -248,39 +249,53 @@ private:
 
 TEST(DriveHealth, AtaReadingsCountOnlyWhenSmartWasRead)
 {
+    using Ata = LinuxDriveHealthSource::AtaSmart;
     struct Case {
-        QVariantMap ata;
+        std::optional<Ata> ata; // none: the drive has no ATA interface (a USB bridge)
         DriveHealthVerdict verdict;
     };
-    const auto ata = [](bool supported, bool enabled, quint64 updated, bool failing) {
-        return QVariantMap{{"SmartSupported", supported}, {"SmartEnabled", enabled}, {"SmartUpdated", updated}, {"SmartFailing", failing}};
-    };
     const Case cases[] = {
-        {ata(true, true, 1700000000, false), DriveHealthVerdict::good},
-        {ata(true, true, 1700000000, true), DriveHealthVerdict::failing},
-        {ata(true, true, 0, true), DriveHealthVerdict::unknown},           // never read yet
-        {ata(true, false, 1700000000, false), DriveHealthVerdict::unknown}, // switched off
-        {ata(false, false, 0, false), DriveHealthVerdict::unknown},
-        {QVariantMap{}, DriveHealthVerdict::unknown}, // no ATA interface at all (a USB bridge)
+        {Ata{true, true, 1700000000, false}, DriveHealthVerdict::good},
+        {Ata{true, true, 1700000000, true}, DriveHealthVerdict::failing},
+        {Ata{true, true, 0, true}, DriveHealthVerdict::unknown},           // never read yet
+        {Ata{true, false, 1700000000, false}, DriveHealthVerdict::unknown}, // switched off
+        {Ata{false, false, 0, false}, DriveHealthVerdict::unknown},
+        {std::nullopt, DriveHealthVerdict::unknown},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LinuxDriveHealthSource::ataVerdict(c.ata), c.verdict) << c.ata.value("SmartUpdated").toULongLong();
+        EXPECT_EQ(LinuxDriveHealthSource::ataVerdict(c.ata.value_or(Ata{})), c.verdict) << c.ata.value_or(Ata{}).updated;
 
-    // The desktop's root lives on sda: its drive's reading decides.
-    FakeDBusClient dbus;
-    const auto tree = [](const QVariantMap& ataProperties) {
-        return DBusObjectTree{{"/org/freedesktop/UDisks2/block_devices/sda",
-                               {{"org.freedesktop.UDisks2.Block",
-                                 {{"Device", QByteArray("/dev/sda", 9)}, {"Drive", "/org/freedesktop/UDisks2/drives/WDC"}}}}},
-                              {"/org/freedesktop/UDisks2/drives/WDC", {{"org.freedesktop.UDisks2.Drive.Ata", ataProperties}}}};
-    };
+    // The desktop's root lives on sda: its drive's reading decides, each time
+    // the stand-in UDisks2 is asked anew.
+    ThreadedServices services;
+    if (!services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    LinuxDBusClient dbus(services.client);
     LinuxDriveHealthSource desktop(machine("desktop"), &dbus, nullptr);
+    EXPECT_EQ(desktop.startupDriveHealth(), DriveHealthVerdict::unknown); // no UDisks2
+    const QString drive = QStringLiteral("/org/freedesktop/UDisks2/drives/WDC");
+    auto* objects = services.add(QStringLiteral("/org/freedesktop/UDisks2"), new FakeObjectManager);
+    objects->list(QStringLiteral("/org/freedesktop/UDisks2/block_devices/sdb"), {QStringLiteral("org.freedesktop.UDisks2.Block")});
+    objects->list(QStringLiteral("/org/freedesktop/UDisks2/block_devices/sda"), {QStringLiteral("org.freedesktop.UDisks2.Block")});
+    auto* other = services.add(QStringLiteral("/org/freedesktop/UDisks2/block_devices/sdb"), new FakeUDisksBlock);
+    other->device = QByteArray("/dev/sdb", 9);
+    auto* block = services.add(QStringLiteral("/org/freedesktop/UDisks2/block_devices/sda"), new FakeUDisksBlock);
+    block->device = QByteArray("/dev/sda", 9);
+    block->drive = QDBusObjectPath(drive);
+    auto* ata = services.add(drive, new FakeUDisksAta);
+    services.own(storageUDisks);
     for (const Case& c : cases) {
-        dbus.setObjectTree(DBusBus::system, storageUDisks, tree(c.ata));
-        EXPECT_EQ(desktop.startupDriveHealth(), c.verdict);
+        objects->objects.remove(QDBusObjectPath(drive));
+        objects->list(drive, c.ata ? QStringList{QStringLiteral("org.freedesktop.UDisks2.Drive"),
+                                                 QStringLiteral("org.freedesktop.UDisks2.Drive.Ata")}
+                                   : QStringList{QStringLiteral("org.freedesktop.UDisks2.Drive")});
+        const Ata reading = c.ata.value_or(Ata{true, true, 1700000000, true});
+        ata->smartSupported = reading.supported;
+        ata->smartEnabled = reading.enabled;
+        ata->smartUpdated = reading.updated;
+        ata->smartFailing = reading.failing;
+        EXPECT_EQ(desktop.startupDriveHealth(), c.verdict) << reading.updated;
     }
-    dbus.removeService(DBusBus::system, storageUDisks);
-    EXPECT_EQ(desktop.startupDriveHealth(), DriveHealthVerdict::unknown);
 }
 
 TEST(DriveHealth, AnNVMeRootFollowsItsControllersLog)

@@ -1,4 +1,3 @@
-#include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/BlueZDevices.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/UPowerAccessoryBatteries.h"
@@ -6,6 +5,7 @@
 #include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
 #include "QuorvelKit/Telemetry/SystemProfilerBluetoothReader.h"
 
+#include "tests/support/FakeObjectManager.h"
 #include "tests/support/FakeUPower.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ThreadedServices.h"
@@ -32,28 +32,32 @@ struct BlueZFixtureDevice {
     std::optional<int> battery;
 };
 
-// BlueZ's object tree: two adapters, their devices, a Battery1 where a level is given.
-DBusObjectTree blueZTree(const QList<BlueZFixtureDevice>& devices)
+// BlueZ on a private bus: two adapters, their devices, a Battery1 where a level is given.
+void serveBlueZ(test::ThreadedServices& services, const QList<BlueZFixtureDevice>& devices)
 {
-    DBusObjectTree tree;
-    tree.insert("/org/bluez/hci0", {{"org.bluez.Adapter1", {{"Powered", true}}}});
-    tree.insert("/org/bluez/hci1", {{"org.bluez.Adapter1", {{"Powered", true}}}});
+    auto* objects = services.add(QStringLiteral("/"), new test::FakeObjectManager);
+    objects->list(QStringLiteral("/org/bluez/hci0"), {QStringLiteral("org.bluez.Adapter1")});
+    objects->list(QStringLiteral("/org/bluez/hci1"), {QStringLiteral("org.bluez.Adapter1")});
     for (const auto& d : devices) {
-        DBusInterfaceMap interfaces{{"org.bluez.Device1",
-                                     {{"Address", d.address}, {"Alias", d.alias}, {"Name", d.alias}, {"Icon", d.icon},
-                                      {"Paired", d.paired}, {"Connected", d.connected}}}};
-        if (d.battery)
-            interfaces.insert("org.bluez.Battery1", {{"Percentage", QVariant::fromValue(uchar(*d.battery))}});
-        tree.insert(d.path, interfaces);
+        auto* device = services.add(d.path, new test::FakeBlueZDevice);
+        device->address = d.address;
+        device->alias = d.alias;
+        device->name = d.alias;
+        device->icon = d.icon;
+        device->paired = d.paired;
+        device->connected = d.connected;
+        device->percentage = uchar(d.battery.value_or(0));
+        objects->list(d.path, d.battery ? QStringList{QStringLiteral("org.bluez.Device1"), QStringLiteral("org.bluez.Battery1")}
+                                        : QStringList{QStringLiteral("org.bluez.Device1")});
     }
-    return tree;
+    services.own(blueZ);
 }
 
 // A desk with a pair of earphones known to both adapters, a keyboard, a headset,
 // headphones that are off, a speaker with a broken level and an unpaired neighbour.
-DBusObjectTree deskBlueZTree()
+QList<BlueZFixtureDevice> deskDevices()
 {
-    return blueZTree({
+    return {
         {"/org/bluez/hci0/dev_AA_BB_CC_01_02_03", "AA:BB:CC:01:02:03", "Anna's AirPods Pro", "audio-headphones", true,
          true, 80},
         {"/org/bluez/hci1/dev_AA_BB_CC_01_02_03", "aa-bb-cc-01-02-03", "Anna's AirPods Pro", "audio-headphones", true,
@@ -65,7 +69,7 @@ DBusObjectTree deskBlueZTree()
         {"/org/bluez/hci0/dev_10_00_00_00_00_04", "10:00:00:00:00:04", "Boombox", "audio-card", true, true, 255},
         {"/org/bluez/hci0/dev_10_00_00_00_00_05", "10:00:00:00:00:05", "Neighbour's Beats", "audio-headphones", false,
          true, 70},
-    });
+    };
 }
 
 SystemProfilerBluetoothReader::DeviceBattery reportEntry(const QString& address, const QString& name,
@@ -85,8 +89,11 @@ TEST(SystemProfilerBluetoothReader, ReportKeysNormalizedAddressesAndPrefersConne
 {
     EXPECT_EQ(SystemProfilerBluetoothReader::normalizeAddress("aa-bb-cc-01-02-03"), QStringLiteral("AA:BB:CC:01:02:03"));
 
-    FakeDBusClient bus;
-    bus.setObjectTree(DBusBus::system, blueZ, deskBlueZTree());
+    test::ThreadedServices services;
+    if (!services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    serveBlueZ(services, deskDevices());
+    LinuxDBusClient bus(services.client);
     BlueZDevices devices(bus);
     const auto report = SystemProfilerBluetoothReader(devices).readAll();
 
@@ -106,8 +113,11 @@ TEST(SystemProfilerBluetoothReader, ReportKeysNormalizedAddressesAndPrefersConne
 
 TEST(AirPodsBatteryProvider, ReportsEachPairOnceWithOnlyTheSingleLevel)
 {
-    FakeDBusClient bus;
-    bus.setObjectTree(DBusBus::system, blueZ, deskBlueZTree());
+    test::ThreadedServices services;
+    if (!services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    serveBlueZ(services, deskDevices());
+    LinuxDBusClient bus(services.client);
     BlueZDevices devices(bus);
     const QList<AirPodsBattery> found = AirPodsBatteryProvider(devices).readAll();
 
@@ -170,8 +180,11 @@ TEST(AirPodsBatteryProvider, MergeNamesAndDeduplicatesLikeTheEarphoneRules)
 
 TEST(BluetoothBatteryProvider, AudioDevicesAreConnectedOtherDevicesWithALevel)
 {
-    FakeDBusClient bus;
-    bus.setObjectTree(DBusBus::system, blueZ, deskBlueZTree());
+    test::ThreadedServices services;
+    if (!services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    serveBlueZ(services, deskDevices());
+    LinuxDBusClient bus(services.client);
     BlueZDevices devices(bus);
     LinuxDBusClient noUPower(QDBusConnection(QStringLiteral("not-connected")));
     UPowerAccessoryBatteries accessories(noUPower, QStringLiteral("/nonexistent"));
@@ -210,7 +223,7 @@ TEST(BluetoothBatteryProvider, InputDevicesFromUPowerWithLevelsInRange)
     services.add(QStringLiteral("/org/freedesktop/UPower"), daemon);
     services.own(upower);
 
-    FakeDBusClient bus;
+    LinuxDBusClient bus(QDBusConnection(QStringLiteral("no-bluez"))); // no bus: no BlueZ
     BlueZDevices devices(bus);
     LinuxDBusClient system(services.client);
     UPowerAccessoryBatteries accessories(system, QStringLiteral("/nonexistent"));
@@ -226,7 +239,7 @@ TEST(BluetoothBatteryProvider, InputDevicesFromUPowerWithLevelsInRange)
 
 TEST(BluetoothBatteryProvider, InputDevicesFromKernelPowerSuppliesWithoutUPower)
 {
-    FakeDBusClient bus;
+    LinuxDBusClient bus(QDBusConnection(QStringLiteral("no-bluez"))); // no bus: no BlueZ
     BlueZDevices devices(bus);
     LinuxDBusClient noUPower(QDBusConnection(QStringLiteral("not-connected")));
     UPowerAccessoryBatteries accessories(noUPower, dataPath(QStringLiteral("Telemetry/devices/hid")));
@@ -242,7 +255,7 @@ TEST(BluetoothBatteryProvider, InputDevicesFromKernelPowerSuppliesWithoutUPower)
 
 TEST(BluetoothBatteryReaders, AnswerNothingWithoutAdapterOrServices)
 {
-    FakeDBusClient bus;
+    LinuxDBusClient bus(QDBusConnection(QStringLiteral("no-bluez"))); // no bus: no BlueZ
     QTemporaryDir emptyRoot;
     BlueZDevices devices(bus);
     LinuxDBusClient noUPower(QDBusConnection(QStringLiteral("not-connected")));

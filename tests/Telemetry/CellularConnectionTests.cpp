@@ -8,7 +8,8 @@
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 
 #include "tests/support/DBusMock.h"
-#include "tests/support/FakeDBusClient.h"
+#include "tests/support/FakeObjectManager.h"
+#include "tests/support/NetworkManagerOnTheBus.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
@@ -22,31 +23,37 @@ using namespace quorvel;
 namespace {
 
 const QString cellNm = QStringLiteral("org.freedesktop.NetworkManager");
-const QString cellNmPath = QStringLiteral("/org/freedesktop/NetworkManager");
-const QString cellNmDevice = QStringLiteral("org.freedesktop.NetworkManager.Device");
-const QString cellNmActive = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
 const QString cellMm = QStringLiteral("org.freedesktop.ModemManager1");
-const QString cellModem = QStringLiteral("org.freedesktop.ModemManager1.Modem");
-const QString cell3gpp = QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp");
-const QString cellSim = QStringLiteral("org.freedesktop.ModemManager1.Sim");
-const QString cellDevices = QStringLiteral("/org/freedesktop/NetworkManager/Devices/");
+constexpr uint activated = 100;
+// Generous: each answer is one blocking call to the stand-in services.
+constexpr int cellTimeoutMs = 30000;
 
-QVariantMap cellDevice(const char* iface, uint type, const QString& udi = {}, const QString& active = QStringLiteral("/"))
-{
-    return {{"Interface", QString::fromLatin1(iface)}, {"IpInterface", QString::fromLatin1(iface)}, {"DeviceType", type},
-            {"State", 100u}, {"Driver", QString()}, {"Udi", udi}, {"ActiveConnection", active}};
-}
+// NetworkManager and ModemManager on a private bus.
+struct CellularServices : test::NetworkManagerOnTheBus {
+    test::FakeObjectManager* modems = nullptr;
 
-// A modem ModemManager knows: its registered network's name and its SIM's operator.
-void addModem(FakeDBusClient& dbus, int index, const QString& registered, const std::optional<QString>& simOperator)
-{
-    const QString path = QStringLiteral("/org/freedesktop/ModemManager1/Modem/%1").arg(index);
-    const QString sim = simOperator ? QStringLiteral("/org/freedesktop/ModemManager1/SIM/%1").arg(index) : QStringLiteral("/");
-    dbus.setProperties(DBusBus::system, cellMm, path, cellModem, {{"Sim", sim}});
-    dbus.setProperties(DBusBus::system, cellMm, path, cell3gpp, {{"OperatorName", registered}});
-    if (simOperator)
-        dbus.setProperties(DBusBus::system, cellMm, sim, cellSim, {{"OperatorName", *simOperator}});
-}
+    CellularServices()
+    {
+        if (!isUp())
+            return;
+        modems = services.add(QStringLiteral("/org/freedesktop/ModemManager1"), new test::FakeObjectManager);
+        services.own(cellMm);
+    }
+
+    // A modem ModemManager knows: its registered network's name and its SIM's operator.
+    void addModem(int index, const QString& registered, const std::optional<QString>& simOperator)
+    {
+        const QString path = QStringLiteral("/org/freedesktop/ModemManager1/Modem/%1").arg(index);
+        auto* modem = services.add(path, new test::FakeModem);
+        modem->operatorName = registered;
+        if (simOperator) {
+            modem->sim = QDBusObjectPath(QStringLiteral("/org/freedesktop/ModemManager1/SIM/%1").arg(index));
+            services.add(modem->sim.path(), new test::FakeSim)->operatorName = *simOperator;
+        }
+        modems->list(path, {QStringLiteral("org.freedesktop.ModemManager1.Modem"),
+                            QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp")});
+    }
+};
 
 class StaticPathSource final : public NetworkPathSource {
 public:
@@ -64,48 +71,53 @@ public:
 
 TEST(ModemManagerCarrier, RegisteredNetworkElseTheSimsOperator)
 {
-    FakeDBusClient dbus;
-    addModem(dbus, 0, QStringLiteral("Vodafone.de"), QStringLiteral("congstar"));
-    addModem(dbus, 1, QString(), QStringLiteral("congstar"));
-    addModem(dbus, 2, QStringLiteral("  "), std::nullopt);
+    CellularServices bus;
+    if (!bus.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    bus.addModem(0, QStringLiteral("Vodafone.de"), QStringLiteral("congstar"));
+    bus.addModem(1, QString(), QStringLiteral("congstar"));
+    bus.addModem(2, QStringLiteral("  "), std::nullopt);
+    const QDBusConnection dbus = bus.services.client;
     const auto name = [&](int index) {
-        return ModemManagerCarrier::operatorName(dbus, QStringLiteral("/org/freedesktop/ModemManager1/Modem/%1").arg(index), 200);
+        return ModemManagerCarrier::operatorName(dbus, QStringLiteral("/org/freedesktop/ModemManager1/Modem/%1").arg(index),
+                                                 cellTimeoutMs);
     };
     EXPECT_EQ(name(0), QStringLiteral("Vodafone.de"));
     EXPECT_EQ(name(1), QStringLiteral("congstar")); // not registered yet
     EXPECT_EQ(name(2), std::nullopt);               // blank name, no SIM
     EXPECT_EQ(name(7), std::nullopt);               // no such modem
-    EXPECT_EQ(ModemManagerCarrier::operatorName(dbus, QStringLiteral("/sys/devices/usb1"), 200), std::nullopt);
-    EXPECT_EQ(ModemManagerCarrier::operatorName(dbus, QStringLiteral("/org/freedesktop/ModemManager1/Modem/"), 200),
+    EXPECT_EQ(ModemManagerCarrier::operatorName(dbus, QStringLiteral("/sys/devices/usb1"), cellTimeoutMs), std::nullopt);
+    EXPECT_EQ(ModemManagerCarrier::operatorName(dbus, QStringLiteral("/org/freedesktop/ModemManager1/Modem/"),
+                                                cellTimeoutMs),
               std::nullopt);
-    FakeDBusClient none;
-    EXPECT_EQ(ModemManagerCarrier::operatorName(none, QStringLiteral("/org/freedesktop/ModemManager1/Modem/0"), 200),
+    test::ThreadedServices none;
+    EXPECT_EQ(ModemManagerCarrier::operatorName(none.client, QStringLiteral("/org/freedesktop/ModemManager1/Modem/0"),
+                                                cellTimeoutMs),
               std::nullopt);
 }
 
 TEST(LinuxNetworkPathSource, MobileBroadbandIsCellularWithItsOperatorAndThePrimaryConnectionIsNamed)
 {
-    FakeDBusClient dbus;
-    addModem(dbus, 3, QStringLiteral("TIM"), std::nullopt);
-    addModem(dbus, 4, QString(), QStringLiteral("Iliad"));
-    dbus.setProperties(DBusBus::system, cellNm, cellNmPath, cellNm,
-                       {{"Devices", QStringList{cellDevices + "1", cellDevices + "2", cellDevices + "3", cellDevices + "4"}},
-                        {"PrimaryConnection", QStringLiteral("/org/freedesktop/NetworkManager/ActiveConnection/7")},
-                        {"PrimaryConnectionType", QStringLiteral("gsm")}});
-    dbus.setProperties(DBusBus::system, cellNm, QStringLiteral("/org/freedesktop/NetworkManager/ActiveConnection/7"),
-                       cellNmActive, {{"Devices", QStringList{cellDevices + "3"}}, {"Type", QStringLiteral("gsm")}});
-    dbus.setProperties(DBusBus::system, cellNm, QStringLiteral("/org/freedesktop/NetworkManager/ActiveConnection/8"),
-                       cellNmActive, {{"Devices", QStringList{cellDevices + "4"}}, {"Type", QStringLiteral("cdma")}});
-    dbus.setProperties(DBusBus::system, cellNm, cellDevices + "1", cellNmDevice, cellDevice("enp3s0", 1));
-    dbus.setProperties(DBusBus::system, cellNm, cellDevices + "2", cellNmDevice, cellDevice("wlp2s0", 2));
+    CellularServices bus;
+    if (!bus.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    bus.addModem(3, QStringLiteral("TIM"), std::nullopt);
+    bus.addModem(4, QString(), QStringLiteral("Iliad"));
+    bus.manager->primaryConnection = bus.connectionPath(7);
+    bus.manager->primaryConnectionType = QStringLiteral("gsm");
+    bus.addConnection(7, QStringLiteral("gsm"), {3});
+    bus.addConnection(8, QStringLiteral("cdma"), {4});
+    bus.addDevice(1, "enp3s0", "enp3s0", 1, activated);
+    bus.addDevice(2, "wlp2s0", "wlp2s0", 2, activated);
     // A modem with its ModemManager object, the primary connection.
-    dbus.setProperties(DBusBus::system, cellNm, cellDevices + "3", cellNmDevice,
-                       cellDevice("wwan0", 8, QStringLiteral("/org/freedesktop/ModemManager1/Modem/3"),
-                                  QStringLiteral("/org/freedesktop/NetworkManager/ActiveConnection/7")));
+    auto* modem = bus.addDevice(3, "wwan0", "wwan0", 8, activated);
+    modem->udi = QStringLiteral("/org/freedesktop/ModemManager1/Modem/3");
+    modem->activeConnection = bus.connectionPath(7);
     // A phone dialled over Bluetooth: a CDMA connection on a Bluetooth device.
-    dbus.setProperties(DBusBus::system, cellNm, cellDevices + "4", cellNmDevice,
-                       cellDevice("bnep0", 5, QStringLiteral("/org/freedesktop/ModemManager1/Modem/4"),
-                                  QStringLiteral("/org/freedesktop/NetworkManager/ActiveConnection/8")));
+    auto* phone = bus.addDevice(4, "bnep0", "bnep0", 5, activated);
+    phone->udi = QStringLiteral("/org/freedesktop/ModemManager1/Modem/4");
+    phone->activeConnection = bus.connectionPath(8);
+    LinuxDBusClient& dbus = bus.dbus;
 
     LinuxNetworkPathSource source(dbus, QStringLiteral("/nonexistent-root"));
     const auto path = source.read();
@@ -122,12 +134,10 @@ TEST(LinuxNetworkPathSource, MobileBroadbandIsCellularWithItsOperatorAndThePrima
 
     // A modem NetworkManager does not name after ModemManager's object: the
     // modem ModemManager lists is taken.
-    FakeDBusClient other;
-    addModem(other, 0, QStringLiteral("Orange F"), std::nullopt);
-    other.setProperties(DBusBus::system, cellNm, cellNmPath, cellNm, {{"Devices", QStringList{cellDevices + "1"}}});
-    other.setProperties(DBusBus::system, cellNm, cellDevices + "1", cellNmDevice,
-                        cellDevice("wwp0s20u4", 8, QStringLiteral("/sys/devices/pci0000:00/usb2/2-4")));
-    const auto fallback = LinuxNetworkPathSource(other, QStringLiteral("/nonexistent-root")).read();
+    CellularServices other;
+    other.addModem(0, QStringLiteral("Orange F"), std::nullopt);
+    other.addDevice(1, "wwp0s20u4", "wwp0s20u4", 8, activated)->udi = QStringLiteral("/sys/devices/pci0000:00/usb2/2-4");
+    const auto fallback = LinuxNetworkPathSource(other.dbus, QStringLiteral("/nonexistent-root")).read();
     ASSERT_TRUE(fallback);
     EXPECT_EQ(fallback->cellularCarrierName(), QStringLiteral("Orange F"));
     EXPECT_FALSE(fallback->primaryInterface);
@@ -135,19 +145,17 @@ TEST(LinuxNetworkPathSource, MobileBroadbandIsCellularWithItsOperatorAndThePrima
 
 TEST(LinuxNetworkPathSource, ThePrimaryConnectionIsMeteredWhenNetworkManagerSaysYesOrGuessesYes)
 {
-    // NMMetered: unknown, yes, no, guess-yes, guess-no; absent on old versions.
-    const std::pair<std::optional<uint>, bool> cases[] = {{std::nullopt, false}, {0u, false}, {1u, true},
-                                                          {2u, false},          {3u, true},  {4u, false}};
+    // NMMetered: unknown, yes, no, guess-yes, guess-no.
+    test::NetworkManagerOnTheBus bus;
+    if (!bus.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    bus.addDevice(1, "wlp2s0", "wlp2s0", 2, activated);
+    const std::pair<uint, bool> cases[] = {{0u, false}, {1u, true}, {2u, false}, {3u, true}, {4u, false}};
     for (const auto& [metered, expected] : cases) {
-        FakeDBusClient dbus;
-        QVariantMap manager{{"Devices", QStringList{cellDevices + "1"}}};
-        if (metered)
-            manager.insert(QStringLiteral("Metered"), *metered);
-        dbus.setProperties(DBusBus::system, cellNm, cellNmPath, cellNm, manager);
-        dbus.setProperties(DBusBus::system, cellNm, cellDevices + "1", cellNmDevice, cellDevice("wlp2s0", 2));
-        const auto path = LinuxNetworkPathSource(dbus, QStringLiteral("/nonexistent-root")).read();
+        bus.manager->metered = metered;
+        const auto path = LinuxNetworkPathSource(bus.dbus, QStringLiteral("/nonexistent-root")).read();
         ASSERT_TRUE(path);
-        EXPECT_EQ(path->metered, expected) << metered.value_or(99);
+        EXPECT_EQ(path->metered, expected) << metered;
     }
 }
 
@@ -273,34 +281,33 @@ dbus.Interface(bus.get_object('org.freedesktop.ModemManager1', '/org/freedesktop
 
 TEST(MobileBroadbandPresence, AModemOfModemManagerOrNetworkManagerCountsConnectedOrNot)
 {
-    const auto nmWith = [](FakeDBusClient& dbus, QList<uint> types) {
-        QStringList devices;
-        for (int i = 0; i < types.size(); ++i) {
-            devices.append(cellDevices + QString::number(i));
-            QVariantMap device = cellDevice("dev", types[i]);
-            device[QStringLiteral("State")] = 30u; // disconnected
-            dbus.setProperties(DBusBus::system, cellNm, devices.last(), cellNmDevice, device);
-        }
-        dbus.setProperties(DBusBus::system, cellNm, cellNmPath, cellNm, {{"Devices", devices}});
+    const auto nmWith = [](CellularServices& bus, QList<uint> types) {
+        for (int i = 0; i < types.size(); ++i)
+            bus.addDevice(i, "dev", "dev", types[i], 30); // disconnected
     };
-    FakeDBusClient neither;
-    EXPECT_FALSE(MobileBroadbandPresence::hasModem(neither, 200));
+    test::ThreadedServices neither;
+    if (!neither.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    LinuxDBusClient neitherClient(neither.client);
+    EXPECT_FALSE(MobileBroadbandPresence::hasModem(neitherClient, cellTimeoutMs));
 
-    FakeDBusClient wiredAndWireless;
+    CellularServices wiredAndWireless;
     nmWith(wiredAndWireless, {1, 2, 32});
-    EXPECT_FALSE(MobileBroadbandPresence::hasModem(wiredAndWireless, 200));
+    EXPECT_FALSE(MobileBroadbandPresence::hasModem(wiredAndWireless.dbus, cellTimeoutMs));
 
-    FakeDBusClient networkManagerModem;
+    CellularServices networkManagerModem;
     nmWith(networkManagerModem, {1, 8});
-    EXPECT_TRUE(MobileBroadbandPresence::hasModem(networkManagerModem, 200));
+    EXPECT_TRUE(MobileBroadbandPresence::hasModem(networkManagerModem.dbus, cellTimeoutMs));
 
-    FakeDBusClient modemManagerOnly;
-    addModem(modemManagerOnly, 0, QString(), std::nullopt);
-    EXPECT_TRUE(MobileBroadbandPresence::hasModem(modemManagerOnly, 200));
+    CellularServices modemManagerOnly;
+    modemManagerOnly.addModem(0, QString(), std::nullopt);
+    EXPECT_TRUE(MobileBroadbandPresence::hasModem(modemManagerOnly.dbus, cellTimeoutMs));
 
     // ModemManager running with only a SIM object of no modem: no modem.
-    FakeDBusClient simOnly;
-    simOnly.setProperties(DBusBus::system, cellMm, QStringLiteral("/org/freedesktop/ModemManager1/SIM/0"), cellSim,
-                          {{"OperatorName", QStringLiteral("TIM")}});
-    EXPECT_FALSE(MobileBroadbandPresence::hasModem(simOnly, 200));
+    CellularServices simOnly;
+    simOnly.services.add(QStringLiteral("/org/freedesktop/ModemManager1/SIM/0"), new test::FakeSim)->operatorName
+        = QStringLiteral("TIM");
+    simOnly.modems->list(QStringLiteral("/org/freedesktop/ModemManager1/SIM/0"),
+                         {QStringLiteral("org.freedesktop.ModemManager1.Sim")});
+    EXPECT_FALSE(MobileBroadbandPresence::hasModem(simOnly.dbus, cellTimeoutMs));
 }

@@ -1,4 +1,4 @@
-#include "tests/support/FakeDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcSelfUsage.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/LinuxDeviceIdentitySource.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/PciDevices.h"
@@ -134,7 +134,7 @@ TEST(DeviceIdentityProvider, ReadsEveryFactFromItsSources)
               readFile(dataPath(QStringLiteral("Telemetry/netident/route-gateway-after-direct-default"))));
     writeFile(sys.path() + QStringLiteral("/class/rfkill/rfkill0/type"), "bluetooth\n");
     writeFile(sys.path() + QStringLiteral("/class/rfkill/rfkill0/soft"), "1\n");
-    FakeDBusClient bus;
+    LinuxDBusClient bus(QDBusConnection(QStringLiteral("no-bluez"))); // no bus: BlueZ is silent
     FixedWiFi wifi;
 
     LinuxDeviceIdentitySource::Sources sources{proc.path(), sys.path(), dev.path(), &bus, &wifi,

@@ -1,10 +1,12 @@
 // Disk provider: throughput, metadata cache, the Linux disk source and ejecting.
-#include "tests/support/FakeDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Storage/LinuxDiskSource.h"
 #include "QuorvelKit/Platform/Linux/Storage/MountTable.h"
 #include "QuorvelKit/Telemetry/DiskProvider.h"
 #include "QuorvelKit/Foundation/DiskSample.h"
 #include "tests/Telemetry/FixtureTree.h"
+#include "tests/support/FakeObjectManager.h"
+#include "tests/support/ThreadedServices.h"
 
 #include <QMutex>
 #include <QSemaphore>
@@ -190,13 +192,18 @@ TEST(LinuxDiskSource, LaptopVolumes)
 TEST(LinuxDiskSource, DesktopVolumesAskUDisksAboutHealthAndNeverWaitLongOnSlowMounts)
 {
     const QString root = test::machineRoot(QStringLiteral("desktop"));
-    FakeDBusClient dbus;
-    dbus.setObjectTree(DBusBus::system, QStringLiteral("org.freedesktop.UDisks2"),
-                       {{"/org/freedesktop/UDisks2/block_devices/sda",
-                         {{"org.freedesktop.UDisks2.Block",
-                           {{"Device", QByteArray("/dev/sda", 9)}, {"Drive", "/org/freedesktop/UDisks2/drives/WDC"}}}}},
-                        {"/org/freedesktop/UDisks2/drives/WDC",
-                         {{"org.freedesktop.UDisks2.Drive.Ata", {{"SmartSupported", true}}}}}});
+    test::ThreadedServices services;
+    if (!services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    auto* objects = services.add(QStringLiteral("/org/freedesktop/UDisks2"), new test::FakeObjectManager);
+    objects->list(QStringLiteral("/org/freedesktop/UDisks2/block_devices/sda"), {QStringLiteral("org.freedesktop.UDisks2.Block")});
+    objects->list(QStringLiteral("/org/freedesktop/UDisks2/drives/WDC"), {QStringLiteral("org.freedesktop.UDisks2.Drive.Ata")});
+    auto* sda = services.add(QStringLiteral("/org/freedesktop/UDisks2/block_devices/sda"), new test::FakeUDisksBlock);
+    sda->device = QByteArray("/dev/sda", 9);
+    sda->drive = QDBusObjectPath(QStringLiteral("/org/freedesktop/UDisks2/drives/WDC"));
+    services.add(QStringLiteral("/org/freedesktop/UDisks2/drives/WDC"), new test::FakeUDisksAta)->smartSupported = true;
+    services.own(QStringLiteral("org.freedesktop.UDisks2"));
+    LinuxDBusClient dbus(services.client);
 
     // The NFS share answers slowly; the FUSE one (NTFS on a USB drive) at once.
     // Shared with the probe threads, which may outlive this test.
@@ -255,55 +262,55 @@ TEST(LinuxDiskSource, MeasuresTheLiveRootVolume)
 
 namespace {
 
-const QString udisks = QStringLiteral("org.freedesktop.UDisks2");
-
-DBusInterfaceMap filesystemObject(const char* mount, const char* drive)
+// A volume mounted at `mount` (none: not mounted) on `drive`.
+test::FakeUDisksBlock* addVolume(test::ThreadedServices& services, test::FakeObjectManager& objects, const char* device,
+                                 const char* mount, const QString& drive)
 {
-    QVariantList mounts;
+    const QString path = QStringLiteral("/org/freedesktop/UDisks2/block_devices/") + QLatin1String(device);
+    auto* block = services.add(path, new test::FakeUDisksBlock);
     if (mount)
-        mounts << QByteArray(mount, qsizetype(strlen(mount) + 1));
-    return {{"org.freedesktop.UDisks2.Filesystem", {{"MountPoints", mounts}}},
-            {"org.freedesktop.UDisks2.Block", {{"Drive", QString::fromLatin1(drive)}}}};
+        block->mountPoints = {QByteArray(mount, qsizetype(strlen(mount) + 1))};
+    block->drive = QDBusObjectPath(drive);
+    objects.list(path, {QStringLiteral("org.freedesktop.UDisks2.Block"), QStringLiteral("org.freedesktop.UDisks2.Filesystem")});
+    return block;
 }
 
 } // namespace
 
 TEST(DiskProvider, EjectUnmountsThenPowersOffTheDrive)
 {
-    FakeDBusClient dbus;
+    test::ThreadedServices services;
+    if (!services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
     const QString stickDrive = QStringLiteral("/org/freedesktop/UDisks2/drives/Kingston");
     const QString twoPartDrive = QStringLiteral("/org/freedesktop/UDisks2/drives/Portable");
-    dbus.setObjectTree(DBusBus::system, udisks,
-                       {{"/org/freedesktop/UDisks2/block_devices/sdb1", filesystemObject("/media/a/KINGSTON", "/org/freedesktop/UDisks2/drives/Kingston")},
-                        {stickDrive, {{"org.freedesktop.UDisks2.Drive", {{"Ejectable", false}, {"CanPowerOff", true}}}}},
-                        {"/org/freedesktop/UDisks2/block_devices/sdc1", filesystemObject("/media/a/P1", "/org/freedesktop/UDisks2/drives/Portable")},
-                        {"/org/freedesktop/UDisks2/block_devices/sdc2", filesystemObject("/media/a/P2", "/org/freedesktop/UDisks2/drives/Portable")},
-                        {twoPartDrive, {{"org.freedesktop.UDisks2.Drive", {{"Ejectable", false}, {"CanPowerOff", true}}}}}});
-    QStringList unmounted;
-    for (const char* dev : {"sdb1", "sdc1", "sdc2"}) {
-        const QString path = QStringLiteral("/org/freedesktop/UDisks2/block_devices/") + QLatin1String(dev);
-        dbus.setMethod(DBusBus::system, udisks, path, QStringLiteral("org.freedesktop.UDisks2.Filesystem"),
-                       QStringLiteral("Unmount"), [&unmounted, path](const QVariantList& args) {
-                           EXPECT_EQ(args, QVariantList({QVariantMap()}));
-                           unmounted << path;
-                           return QVariantList{};
-                       });
+    auto* objects = services.add(QStringLiteral("/org/freedesktop/UDisks2"), new test::FakeObjectManager);
+    auto* stick = addVolume(services, *objects, "sdb1", "/media/a/KINGSTON", stickDrive);
+    auto* first = addVolume(services, *objects, "sdc1", "/media/a/P1", twoPartDrive);
+    auto* second = addVolume(services, *objects, "sdc2", "/media/a/P2", twoPartDrive);
+    QList<test::FakeUDisksDrive*> drives;
+    for (const QString& path : {stickDrive, twoPartDrive}) {
+        auto* drive = services.add(path, new test::FakeUDisksDrive);
+        drive->canPowerOff = true;
+        objects->list(path, {QStringLiteral("org.freedesktop.UDisks2.Drive")});
+        drives.append(drive);
     }
-    for (const QString& drive : {stickDrive, twoPartDrive})
-        dbus.setMethod(DBusBus::system, udisks, drive, QStringLiteral("org.freedesktop.UDisks2.Drive"),
-                       QStringLiteral("PowerOff"), [](const QVariantList&) { return QVariantList{}; });
+    services.own(QStringLiteral("org.freedesktop.UDisks2"));
+    LinuxDBusClient dbus(services.client);
 
     EXPECT_TRUE(LinuxDiskSource(QStringLiteral("/"), &dbus).eject(QStringLiteral("/media/a/KINGSTON")));
-    EXPECT_TRUE(dbus.callLog().contains(udisks + " " + stickDrive + " org.freedesktop.UDisks2.Drive.PowerOff"));
+    EXPECT_EQ(stick->unmounts, 1);
+    EXPECT_EQ(drives[0]->calls, QStringList{QStringLiteral("PowerOff")});
 
     // A drive with another volume still mounted is unmounted but not powered off.
     EXPECT_TRUE(LinuxDiskSource(QStringLiteral("/"), &dbus).eject(QStringLiteral("/media/a/P1")));
-    EXPECT_FALSE(dbus.callLog().contains(udisks + " " + twoPartDrive + " org.freedesktop.UDisks2.Drive.PowerOff"));
+    EXPECT_EQ(first->unmounts, 1);
+    EXPECT_TRUE(drives[1]->calls.isEmpty());
 
     EXPECT_FALSE(LinuxDiskSource(QStringLiteral("/"), &dbus).eject(QStringLiteral("/media/a/NOT-MOUNTED")));
-    EXPECT_EQ(unmounted.size(), 2);
-    dbus.removeService(DBusBus::system, udisks);
-    EXPECT_FALSE(LinuxDiskSource(QStringLiteral("/"), &dbus).eject(QStringLiteral("/media/a/KINGSTON")));
+    EXPECT_EQ(second->unmounts, 0);
+    LinuxDBusClient nobody(QDBusConnection(QStringLiteral("no-udisks")));
+    EXPECT_FALSE(LinuxDiskSource(QStringLiteral("/"), &nobody).eject(QStringLiteral("/media/a/KINGSTON")));
 }
 
 // The size, used, available and Use% that df shows: on a volume with blocks

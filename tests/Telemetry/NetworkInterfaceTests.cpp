@@ -1,5 +1,5 @@
 // Interface inventory, network path sources and the interface type monitor.
-#include "tests/support/FakeDBusClient.h"
+#include "tests/support/NetworkManagerOnTheBus.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxNetworkPathSource.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/Network/RtnetlinkChangeWatch.h"
@@ -157,31 +157,23 @@ TEST(NetworkInterfaceInventory, LiveMachineListsLoopbackLast)
 
 namespace {
 
-const QString nm = QStringLiteral("org.freedesktop.NetworkManager");
-const QString nmDevice = QStringLiteral("org.freedesktop.NetworkManager.Device");
-
-QVariantMap nmDeviceProps(const char* iface, const char* ipIface, uint type, uint state, const char* driver)
-{
-    return {{"Interface", QString::fromLatin1(iface)}, {"IpInterface", QString::fromLatin1(ipIface)},
-            {"DeviceType", type}, {"State", state}, {"Driver", QString::fromLatin1(driver)}};
-}
+constexpr uint activated = 100;
 
 } // namespace
 
 TEST(LinuxNetworkPathSource, TakesActivatedNetworkManagerDevicesWithTheirKinds)
 {
-    FakeDBusClient dbus;
-    const QString base = QStringLiteral("/org/freedesktop/NetworkManager/Devices/");
-    dbus.setProperties(DBusBus::system, nm, QStringLiteral("/org/freedesktop/NetworkManager"), nm,
-                       {{"Devices", QStringList{base + "1", base + "2", base + "3", base + "4", base + "5", base + "6"}}});
-    dbus.setProperties(DBusBus::system, nm, base + "1", nmDevice, nmDeviceProps("lo", "lo", 32, 100, ""));
-    dbus.setProperties(DBusBus::system, nm, base + "2", nmDevice, nmDeviceProps("wlp2s0", "wlp2s0", 2, 100, "iwlwifi"));
-    dbus.setProperties(DBusBus::system, nm, base + "3", nmDevice, nmDeviceProps("cdc-wdm0", "wwan0", 8, 100, "qmi_wwan"));
-    dbus.setProperties(DBusBus::system, nm, base + "4", nmDevice, nmDeviceProps("enp0s20u2", "enp0s20u2", 1, 100, "ipheth"));
-    dbus.setProperties(DBusBus::system, nm, base + "5", nmDevice, nmDeviceProps("enp3s0", "", 1, 30, "r8169")); // disconnected
-    dbus.setProperties(DBusBus::system, nm, base + "6", nmDevice, nmDeviceProps("wg0", "", 29, 100, ""));
+    test::NetworkManagerOnTheBus nm;
+    if (!nm.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    nm.addDevice(1, "lo", "lo", 32, activated);
+    nm.addDevice(2, "wlp2s0", "wlp2s0", 2, activated, "iwlwifi");
+    nm.addDevice(3, "cdc-wdm0", "wwan0", 8, activated, "qmi_wwan");
+    nm.addDevice(4, "enp0s20u2", "enp0s20u2", 1, activated, "ipheth");
+    nm.addDevice(5, "enp3s0", "", 1, 30, "r8169"); // disconnected
+    nm.addDevice(6, "wg0", "", 29, activated);
 
-    LinuxNetworkPathSource source(dbus, test::machineRoot(QStringLiteral("laptop-charge")));
+    LinuxNetworkPathSource source(nm.dbus, test::machineRoot(QStringLiteral("laptop-charge")));
     const auto path = source.read();
     ASSERT_TRUE(path.has_value());
     const QList<NetworkPathInterface> expected = {
@@ -197,7 +189,10 @@ TEST(LinuxNetworkPathSource, TakesActivatedNetworkManagerDevicesWithTheirKinds)
 
 TEST(LinuxNetworkPathSource, FallsBackToSysfsWithoutNetworkManager)
 {
-    FakeDBusClient dbus; // no NetworkManager on the bus
+    test::ThreadedServices services; // no NetworkManager on the bus
+    if (!services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    LinuxDBusClient dbus(services.client);
     LinuxNetworkPathSource source(dbus, test::machineRoot(QStringLiteral("laptop-charge")));
     const auto path = source.read();
     ASSERT_TRUE(path.has_value());
@@ -222,12 +217,12 @@ TEST(LinuxNetworkPathSource, LinksNetworkManagerDoesNotManageComeFromSysfs)
 {
     // NetworkManager runs but activated nothing (the desktop's wired link is
     // configured by another tool): the kernel's view answers.
-    FakeDBusClient dbus;
-    const QString base = QStringLiteral("/org/freedesktop/NetworkManager/Devices/");
-    dbus.setProperties(DBusBus::system, nm, QStringLiteral("/org/freedesktop/NetworkManager"), nm,
-                       {{"Devices", QStringList{base + "1", base + "2"}}});
-    dbus.setProperties(DBusBus::system, nm, base + "1", nmDevice, nmDeviceProps("lo", "lo", 32, 100, ""));
-    dbus.setProperties(DBusBus::system, nm, base + "2", nmDevice, nmDeviceProps("enp3s0", "", 1, 10, "r8169")); // unmanaged
+    test::NetworkManagerOnTheBus nm;
+    if (!nm.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    nm.addDevice(1, "lo", "lo", 32, activated);
+    nm.addDevice(2, "enp3s0", "", 1, 10, "r8169"); // unmanaged
+    LinuxDBusClient& dbus = nm.dbus;
     const auto desktop = LinuxNetworkPathSource(dbus, test::machineRoot(QStringLiteral("desktop"))).read();
     ASSERT_TRUE(desktop.has_value());
     EXPECT_EQ(desktop->names(NetworkInterfaceKind::wiredEthernet), QSet<QString>({"enp3s0"}));

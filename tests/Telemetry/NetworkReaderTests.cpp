@@ -1,9 +1,12 @@
-#include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/BluetoothStateProbe.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxWiFiSource.h"
 #include "QuorvelKit/Platform/Linux/Network/Nl80211Client.h"
 
+#include "tests/support/FakeNetworkManager.h"
+#include "tests/support/FakeObjectManager.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ThreadedServices.h"
 
 #include <gtest/gtest.h>
 
@@ -16,32 +19,39 @@ using quorvel::test::writeFile;
 
 namespace {
 
-const QString nm = QStringLiteral("org.freedesktop.NetworkManager");
-const QString nmPath = QStringLiteral("/org/freedesktop/NetworkManager");
-const QString deviceIface = QStringLiteral("org.freedesktop.NetworkManager.Device");
-const QString wirelessIface = QStringLiteral("org.freedesktop.NetworkManager.Device.Wireless");
-const QString apIface = QStringLiteral("org.freedesktop.NetworkManager.AccessPoint");
+// Generous: each figure is one blocking call to the stand-in services.
+constexpr int wifiTimeoutMs = 30000;
 
-// NetworkManager with a wired and a wireless device, as the bus describes them.
-void addNetworkManager(FakeDBusClient& bus, uint wiredState, uint wifiState, const QString& activeAccessPoint)
-{
-    bus.setMethod(DBusBus::system, nm, nmPath, nm, QStringLiteral("GetDevices"), [](const QVariantList&) {
-        // One reply argument holding the list: without QVariant(...) some compilers copy the inner list instead.
-        return std::optional<QVariantList>(
-            QVariantList{QVariant(QVariantList{QStringLiteral("/Devices/1"), QStringLiteral("/Devices/2")})});
-    });
-    bus.setProperties(DBusBus::system, nm, QStringLiteral("/Devices/1"), deviceIface,
-                      {{"DeviceType", 1u}, {"State", wiredState}, {"Interface", "enp3s0"}});
-    bus.setProperties(DBusBus::system, nm, QStringLiteral("/Devices/2"), deviceIface,
-                      {{"DeviceType", 2u}, {"State", wifiState}, {"Interface", "wlp2s0"}});
-    bus.setProperties(DBusBus::system, nm, QStringLiteral("/Devices/2"), wirelessIface,
-                      {{"ActiveAccessPoint", activeAccessPoint}, {"Bitrate", 866700u}});
-    bus.setProperties(DBusBus::system, nm, QStringLiteral("/AccessPoint/7"), apIface,
-                      {{"Ssid", QByteArray("Caf\xc3\xa9")},
-                       {"HwAddress", "a0:b1:c2:d3:e4:f5"},
-                       {"Frequency", 5220u},
-                       {"Strength", quint8(70)}});
-}
+// NetworkManager with a wired and a wireless device and an access point, on a
+// private bus; `bus` is what the program reads through.
+struct WiFiServices {
+    test::ThreadedServices services;
+    test::FakeNetworkDevice* wired = nullptr;
+    test::FakeNetworkDevice* wireless = nullptr;
+    test::FakeAccessPoint* accessPoint = nullptr;
+    LinuxDBusClient bus{services.client};
+
+    void start(uint wiredState, uint wifiState, const QString& activeAccessPoint)
+    {
+        wired = services.add(QStringLiteral("/Devices/1"), new test::FakeNetworkDevice);
+        wired->deviceType = 1;
+        wired->state = wiredState;
+        wired->interfaceName = QStringLiteral("enp3s0");
+        wireless = services.add(QStringLiteral("/Devices/2"), new test::FakeNetworkDevice);
+        wireless->deviceType = 2;
+        wireless->state = wifiState;
+        wireless->interfaceName = QStringLiteral("wlp2s0");
+        wireless->activeAccessPoint = QDBusObjectPath(activeAccessPoint);
+        wireless->bitrate = 866700;
+        accessPoint = services.add(QStringLiteral("/AccessPoint/7"), new test::FakeAccessPoint);
+        accessPoint->ssid = QByteArray("Caf\xc3\xa9");
+        accessPoint->hwAddress = QStringLiteral("a0:b1:c2:d3:e4:f5");
+        accessPoint->frequency = 5220;
+        auto* manager = services.add(QStringLiteral("/org/freedesktop/NetworkManager"), new test::FakeNetworkManager);
+        manager->devices = {QDBusObjectPath(QStringLiteral("/Devices/1")), QDBusObjectPath(QStringLiteral("/Devices/2"))};
+        services.own(QStringLiteral("org.freedesktop.NetworkManager"));
+    }
+};
 
 // Answers for one interface name, as a radio would.
 class FakeNl80211 final : public Nl80211Client {
@@ -66,14 +76,17 @@ public:
 
 TEST(LinuxWiFiSource, ActiveAccessPointFromNetworkManagerWithRadioFacts)
 {
-    FakeDBusClient bus;
-    addNetworkManager(bus, 30, 100, QStringLiteral("/AccessPoint/7"));
+    WiFiServices nm;
+    if (!nm.services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    nm.start(30, 100, QStringLiteral("/AccessPoint/7"));
+    LinuxDBusClient& bus = nm.bus;
     auto radio = std::make_shared<FakeNl80211>();
     radio->station = Nl80211StationInfo{QStringLiteral("A0:B1:C2:D3:E4:F5"), -61, 1201.0, 6};
     radio->noise = -93;
     QTemporaryDir sys;
 
-    const auto link = LinuxWiFiSource(bus, radio, sys.path()).currentInterface(1000);
+    const auto link = LinuxWiFiSource(bus, radio, sys.path()).currentInterface(wifiTimeoutMs);
     ASSERT_TRUE(link);
     EXPECT_EQ(link->interfaceName, QStringLiteral("wlp2s0"));
     EXPECT_EQ(link->ssid, QStringLiteral("Café"));
@@ -86,7 +99,7 @@ TEST(LinuxWiFiSource, ActiveAccessPointFromNetworkManagerWithRadioFacts)
     EXPECT_TRUE(radio->asked.contains(QStringLiteral("wlp2s0")));
 
     // Without the radio's answers the manager's own figures remain.
-    const auto plain = LinuxWiFiSource(bus, nullptr, sys.path()).currentInterface(1000);
+    const auto plain = LinuxWiFiSource(bus, nullptr, sys.path()).currentInterface(wifiTimeoutMs);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->transmitRateMbps, 866.7);
     EXPECT_EQ(plain->phyMode, 0);
@@ -95,23 +108,28 @@ TEST(LinuxWiFiSource, ActiveAccessPointFromNetworkManagerWithRadioFacts)
 
 TEST(LinuxWiFiSource, DisconnectedDeviceAndLegacyRates)
 {
-    FakeDBusClient bus;
-    addNetworkManager(bus, 100, 30, QStringLiteral("/"));
+    WiFiServices nm;
+    if (!nm.services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    nm.start(100, 30, QStringLiteral("/"));
+    LinuxDBusClient& bus = nm.bus;
     QTemporaryDir sys;
-    const auto idle = LinuxWiFiSource(bus, nullptr, sys.path()).currentInterface(1000);
+    const auto idle = LinuxWiFiSource(bus, nullptr, sys.path()).currentInterface(wifiTimeoutMs);
     ASSERT_TRUE(idle);
     EXPECT_EQ(idle->interfaceName, QStringLiteral("wlp2s0"));
     EXPECT_EQ(idle->ssid, std::nullopt);
     EXPECT_EQ(idle->bssid, std::nullopt);
 
     // A legacy rate on 2.4 GHz: 802.11b up to 11 Mbit/s, 802.11g above.
-    addNetworkManager(bus, 100, 100, QStringLiteral("/AccessPoint/7"));
-    bus.setProperties(DBusBus::system, nm, QStringLiteral("/AccessPoint/7"), apIface,
-                      {{"Ssid", QByteArray("Old")}, {"Frequency", 2437u}});
+    nm.wireless->state = 100;
+    nm.wireless->activeAccessPoint = QDBusObjectPath(QStringLiteral("/AccessPoint/7"));
+    nm.accessPoint->ssid = QByteArray("Old");
+    nm.accessPoint->hwAddress.clear();
+    nm.accessPoint->frequency = 2437;
     auto radio = std::make_shared<FakeNl80211>();
     for (const auto& [rate, mode] : {std::pair{11.0, 2}, std::pair{54.0, 3}}) {
         radio->station = Nl80211StationInfo{std::nullopt, -70, rate, 0};
-        const auto link = LinuxWiFiSource(bus, radio, sys.path()).currentInterface(1000);
+        const auto link = LinuxWiFiSource(bus, radio, sys.path()).currentInterface(wifiTimeoutMs);
         ASSERT_TRUE(link);
         EXPECT_EQ(link->phyMode, mode) << rate;
     }
@@ -119,7 +137,10 @@ TEST(LinuxWiFiSource, DisconnectedDeviceAndLegacyRates)
 
 TEST(LinuxWiFiSource, WithoutNetworkManagerTheKernelNamesTheInterface)
 {
-    FakeDBusClient bus; // no NetworkManager on the bus
+    test::ThreadedServices services; // no NetworkManager on the bus
+    if (!services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    LinuxDBusClient bus(services.client);
     QTemporaryDir sys;
     QDir().mkpath(sys.path() + QStringLiteral("/class/net/eth0"));
     QDir().mkpath(sys.path() + QStringLiteral("/class/net/wlan0/wireless"));
@@ -127,7 +148,7 @@ TEST(LinuxWiFiSource, WithoutNetworkManagerTheKernelNamesTheInterface)
     radio->interface = Nl80211InterfaceInfo{QByteArray("Lab"), 2412};
     radio->station = Nl80211StationInfo{QStringLiteral("00:11:22:33:44:55"), -40, 144.4, 4};
 
-    const auto link = LinuxWiFiSource(bus, radio, sys.path()).currentInterface(1000);
+    const auto link = LinuxWiFiSource(bus, radio, sys.path()).currentInterface(wifiTimeoutMs);
     ASSERT_TRUE(link);
     EXPECT_EQ(link->interfaceName, QStringLiteral("wlan0"));
     EXPECT_EQ(link->ssid, QStringLiteral("Lab"));
@@ -135,7 +156,7 @@ TEST(LinuxWiFiSource, WithoutNetworkManagerTheKernelNamesTheInterface)
     EXPECT_EQ(link->frequencyMHz, 2412);
 
     QDir(sys.path() + QStringLiteral("/class/net/wlan0")).removeRecursively();
-    EXPECT_EQ(LinuxWiFiSource(bus, radio, sys.path()).currentInterface(1000), std::nullopt);
+    EXPECT_EQ(LinuxWiFiSource(bus, radio, sys.path()).currentInterface(wifiTimeoutMs), std::nullopt);
 }
 
 // ---- Bluetooth
@@ -166,7 +187,10 @@ TEST(BluetoothStateProbe, DecisionTable)
 
 TEST(BluetoothStateProbe, ReadsBlueZAdaptersAndRfkill)
 {
-    FakeDBusClient bus;
+    test::ThreadedServices services;
+    if (!services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    LinuxDBusClient bus(services.client);
     QTemporaryDir sys;
     BluetoothStateProbe probe(bus, sys.path());
     EXPECT_EQ(probe.probe(), BluetoothRadioStatus::unsupported);
@@ -174,11 +198,16 @@ TEST(BluetoothStateProbe, ReadsBlueZAdaptersAndRfkill)
     QDir().mkpath(sys.path() + QStringLiteral("/class/bluetooth/hci0"));
     EXPECT_EQ(probe.probe(), BluetoothRadioStatus::unknown);
 
-    bus.setObjectTree(DBusBus::system, QStringLiteral("org.bluez"),
-                      {{QStringLiteral("/org/bluez/hci0"),
-                        {{QStringLiteral("org.bluez.Adapter1"), {{"Powered", true}, {"Address", "00:1A:7D:DA:71:13"}}}}},
-                       {QStringLiteral("/org/bluez/hci0/dev_AA"),
-                        {{QStringLiteral("org.bluez.Device1"), {{"Connected", true}}}}}});
+    // BlueZ with a powered and a switched-off adapter, and a device.
+    auto* blueZ = services.add(QStringLiteral("/"), new test::FakeObjectManager);
+    blueZ->list(QStringLiteral("/org/bluez/hci0"), {QStringLiteral("org.bluez.Adapter1")});
+    blueZ->list(QStringLiteral("/org/bluez/hci1"), {QStringLiteral("org.bluez.Adapter1")});
+    blueZ->list(QStringLiteral("/org/bluez/hci0/dev_AA"), {QStringLiteral("org.bluez.Device1")});
+    auto* adapter = services.add(QStringLiteral("/org/bluez/hci0"), new test::FakeBlueZAdapter);
+    services.add(QStringLiteral("/org/bluez/hci1"), new test::FakeBlueZAdapter);
+    services.own(QStringLiteral("org.bluez"));
+    EXPECT_EQ(probe.probe(), BluetoothRadioStatus::off);
+    adapter->powered = true;
     EXPECT_EQ(probe.probe(), BluetoothRadioStatus::on);
 
     writeFile(sys.path() + QStringLiteral("/class/rfkill/rfkill0/type"), "wlan\n");

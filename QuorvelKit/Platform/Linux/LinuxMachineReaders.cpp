@@ -71,7 +71,7 @@ std::shared_ptr<SysfsNVMeDrive> LinuxMachineReaders::nvme() const
     return std::make_shared<SysfsNVMeDrive>(m_root);
 }
 
-std::shared_ptr<LinuxDriveHealthSource> LinuxMachineReaders::driveHealth(DBusClient* dbus) const
+std::shared_ptr<LinuxDriveHealthSource> LinuxMachineReaders::driveHealth(LinuxDBusClient* dbus) const
 {
     return std::make_shared<LinuxDriveHealthSource>(m_root, dbus, nvme());
 }

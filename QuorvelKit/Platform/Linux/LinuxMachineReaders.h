@@ -51,7 +51,7 @@ public:
     // The NVMe drive's health log, and the startup drive's health (UDisks
     // over `dbus`, else the NVMe log).
     std::shared_ptr<SysfsNVMeDrive> nvme() const;
-    std::shared_ptr<LinuxDriveHealthSource> driveHealth(DBusClient* dbus) const;
+    std::shared_ptr<LinuxDriveHealthSource> driveHealth(LinuxDBusClient* dbus) const;
     // The mounted external volumes.
     std::shared_ptr<LinuxExternalVolumeSource> externalVolumes() const;
 

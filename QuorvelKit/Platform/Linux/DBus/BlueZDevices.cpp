@@ -1,5 +1,11 @@
 #include "QuorvelKit/Platform/Linux/DBus/BlueZDevices.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/DBusManagedObjects.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "dbus/BlueZBatteryProxy.h"
+#include "dbus/BlueZDeviceProxy.h"
+#include "dbus/ObjectManagerProxy.h"
+
 namespace quorvel {
 
 namespace {
@@ -8,50 +14,46 @@ const QString blueZService = QStringLiteral("org.bluez");
 const QString blueZDeviceInterface = QStringLiteral("org.bluez.Device1");
 const QString blueZBatteryInterface = QStringLiteral("org.bluez.Battery1");
 
-QString blueZText(const QVariantMap& properties, const QString& name)
-{
-    const QVariant value = properties.value(name);
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
-}
-
-bool blueZFlag(const QVariantMap& properties, const QString& name)
-{
-    const QVariant value = properties.value(name);
-    return value.typeId() == QMetaType::Bool && value.toBool();
-}
-
 } // namespace
 
-QList<BluetoothDevice> BlueZDevices::devices()
+BlueZDevices::BlueZDevices(LinuxDBusClient& dbus, int timeoutMs)
+    : m_system(dbus.connection(DBusBus::system)), m_timeoutMs(timeoutMs)
 {
-    const auto tree = m_dbus.managedObjects(DBusBus::system, blueZService, QStringLiteral("/"), m_timeoutMs);
-    if (!tree)
-        return {};
-    return fromObjectTree(*tree);
 }
 
-QList<BluetoothDevice> BlueZDevices::fromObjectTree(const DBusObjectTree& tree)
+// BlueZ lists its objects; each device's properties are read from the device
+// itself, each read bounded by the timeout. One that cannot be read reads as
+// empty or false.
+QList<BluetoothDevice> BlueZDevices::devices()
 {
+    registerDBusManagedObjectsType();
+    ObjectManagerProxy manager(blueZService, QStringLiteral("/"), m_system);
+    manager.setTimeout(m_timeoutMs);
+    QDBusPendingReply<DBusManagedObjects> objects = manager.GetManagedObjects();
+    objects.waitForFinished();
+    if (objects.isError())
+        return {};
+    const DBusManagedObjects tree = objects.value();
     QList<BluetoothDevice> devices;
     for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
-        const auto device = it.value().constFind(blueZDeviceInterface);
-        if (device == it.value().cend())
+        if (!it.value().contains(blueZDeviceInterface))
             continue;
+        BlueZDeviceProxy device(blueZService, it.key().path(), m_system);
+        device.setTimeout(m_timeoutMs);
         BluetoothDevice entry;
-        entry.address = blueZText(*device, QStringLiteral("Address"));
-        entry.name = blueZText(*device, QStringLiteral("Alias"));
+        entry.address = device.address();
+        entry.name = device.alias();
         if (entry.name.isEmpty())
-            entry.name = blueZText(*device, QStringLiteral("Name"));
-        entry.icon = blueZText(*device, QStringLiteral("Icon"));
-        entry.paired = blueZFlag(*device, QStringLiteral("Paired"));
-        entry.connected = blueZFlag(*device, QStringLiteral("Connected"));
-        const auto battery = it.value().constFind(blueZBatteryInterface);
-        if (battery != it.value().cend()) {
-            const QVariant level = battery->value(QStringLiteral("Percentage"));
-            bool ok = false;
-            const int percent = level.toInt(&ok);
-            if (ok && level.typeId() != QMetaType::QString && level.typeId() != QMetaType::Bool)
-                entry.batteryPercentage = percent;
+            entry.name = device.name();
+        entry.icon = device.icon();
+        entry.paired = device.paired();
+        entry.connected = device.connected();
+        if (it.value().contains(blueZBatteryInterface)) {
+            BlueZBatteryProxy battery(blueZService, it.key().path(), m_system);
+            battery.setTimeout(m_timeoutMs);
+            const uchar level = battery.percentage();
+            if (!battery.lastError().isValid())
+                entry.batteryPercentage = level;
         }
         devices.append(entry);
     }

@@ -1,24 +1,26 @@
 #pragma once
 
 #include "QuorvelKit/Platform/BluetoothDeviceSource.h"
-#include "QuorvelKit/Platform/DBusClient.h"
+
+#include <QDBusConnection>
 
 namespace quorvel {
 
+class LinuxDBusClient;
+
 // The devices of BlueZ's object tree (org.bluez.Device1 with its
 // org.bluez.Battery1 level when the device reports one), in object-path order.
+// Each read blocks for at most `timeoutMs`: never call on the main thread.
 class BlueZDevices final : public BluetoothDeviceSource {
 public:
     static constexpr int defaultTimeoutMs = 1000;
 
-    explicit BlueZDevices(DBusClient& dbus, int timeoutMs = defaultTimeoutMs) : m_dbus(dbus), m_timeoutMs(timeoutMs) {}
+    explicit BlueZDevices(LinuxDBusClient& dbus, int timeoutMs = defaultTimeoutMs);
 
     QList<BluetoothDevice> devices() override;
 
-    static QList<BluetoothDevice> fromObjectTree(const DBusObjectTree& tree);
-
 private:
-    DBusClient& m_dbus;
+    QDBusConnection m_system;
     int m_timeoutMs;
 };
 

@@ -1,14 +1,19 @@
 #include "QuorvelKit/Platform/Linux/DBus/BluetoothStateProbe.h"
 
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/DBusManagedObjects.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
+#include "dbus/BlueZAdapterProxy.h"
+#include "dbus/ObjectManagerProxy.h"
+
+#include <QDeadlineTimer>
 
 #include <algorithm>
 
 namespace quorvel {
 
-BluetoothStateProbe::BluetoothStateProbe(DBusClient& dbus, QString sysRoot)
-    : m_dbus(dbus), m_sysRoot(std::move(sysRoot))
+BluetoothStateProbe::BluetoothStateProbe(LinuxDBusClient& dbus, QString sysRoot)
+    : m_system(dbus.connection(DBusBus::system)), m_sysRoot(std::move(sysRoot))
 {
 }
 
@@ -43,14 +48,25 @@ BluetoothRadioStatus BluetoothStateProbe::probe(int timeoutMs) const
     const bool kernelHasAdapter = std::any_of(adapters.cbegin(), adapters.cend(),
                                               [](const QString& name) { return name.startsWith(QLatin1String("hci")); });
 
+    // BlueZ lists its adapters; each one's Powered is read from the adapter
+    // itself, all within the one deadline.
     std::optional<QList<bool>> powered;
-    if (const auto objects = m_dbus.managedObjects(DBusBus::system, QStringLiteral("org.bluez"), QStringLiteral("/"),
-                                                   timeoutMs)) {
+    const QDeadlineTimer deadline(timeoutMs);
+    const QString blueZ = QStringLiteral("org.bluez");
+    registerDBusManagedObjectsType();
+    ObjectManagerProxy manager(blueZ, QStringLiteral("/"), m_system);
+    manager.setTimeout(timeoutMs);
+    QDBusPendingReply<DBusManagedObjects> objects = manager.GetManagedObjects();
+    objects.waitForFinished();
+    if (!objects.isError()) {
         powered.emplace();
-        for (const DBusInterfaceMap& interfaces : *objects) {
-            const auto adapter = interfaces.constFind(QStringLiteral("org.bluez.Adapter1"));
-            if (adapter != interfaces.cend())
-                powered->append(adapter->value(QStringLiteral("Powered")).toBool());
+        const DBusManagedObjects tree = objects.value();
+        for (auto it = tree.cbegin(); it != tree.cend() && !deadline.hasExpired(); ++it) {
+            if (!it.value().contains(QStringLiteral("org.bluez.Adapter1")))
+                continue;
+            BlueZAdapterProxy adapter(blueZ, it.key().path(), m_system);
+            adapter.setTimeout(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+            powered->append(adapter.powered());
         }
     }
     return decide(rfkillBlocked, powered, kernelHasAdapter);

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Platform/BluetoothRadioStatus.h"
 
+#include <QDBusConnection>
 #include <QList>
 #include <QString>
 
@@ -9,7 +10,7 @@
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // The state of the Bluetooth radio from BlueZ (its adapters' Powered flag)
 // and the kernel's rfkill switches. Nothing here needs a permission, so the
@@ -18,7 +19,7 @@ class BluetoothStateProbe {
 public:
     static constexpr int defaultTimeoutMs = 2000;
 
-    BluetoothStateProbe(DBusClient& dbus, QString sysRoot);
+    BluetoothStateProbe(LinuxDBusClient& dbus, QString sysRoot);
 
     // Blocks for at most `timeoutMs`: never call on the main thread.
     BluetoothRadioStatus probe(int timeoutMs = defaultTimeoutMs) const;
@@ -30,7 +31,7 @@ public:
                                        const std::optional<QList<bool>>& adaptersPowered, bool kernelHasAdapter);
 
 private:
-    DBusClient& m_dbus;
+    QDBusConnection m_system;
     QString m_sysRoot;
 };
 

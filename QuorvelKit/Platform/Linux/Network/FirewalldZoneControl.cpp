@@ -2,10 +2,14 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
-#include <QDBusMessage>
+#include "QuorvelKit/Platform/Linux/DBus/InteractiveCall.h"
+#include "dbus/FirewallD1ZoneProxy.h"
+#include "dbus/NetworkManagerActiveConnectionProxy.h"
+#include "dbus/NetworkManagerDeviceProxy.h"
+#include "dbus/NetworkManagerProxy.h"
+
 #include <QDBusObjectPath>
-#include <QDBusReply>
-#include <QDBusVariant>
+#include <QDBusPendingReply>
 
 #include <algorithm>
 
@@ -17,8 +21,6 @@ const QString nmService = QStringLiteral("org.freedesktop.NetworkManager");
 const QString nmPath = QStringLiteral("/org/freedesktop/NetworkManager");
 const QString firewalldService = QStringLiteral("org.fedoraproject.FirewallD1");
 const QString firewalldPath = QStringLiteral("/org/fedoraproject/FirewallD1");
-const QString firewalldZoneInterface = QStringLiteral("org.fedoraproject.FirewallD1.zone");
-const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 
 QString failureText(const QDBusError& error, const QString& service)
 {
@@ -52,54 +54,58 @@ int remainingMs(const QDeadlineTimer& deadline)
 
 FirewalldZoneControl::FirewalldZoneControl(const QDBusConnection& systemBus) : m_bus(systemBus) {}
 
-FirewalldZoneControl::Reply FirewalldZoneControl::call(const QString& service, const QString& path,
-                                                       const QString& interface, const QString& method,
-                                                       const QVariantList& arguments, const QDeadlineTimer& deadline,
-                                                       bool interactive)
+FirewalldZoneControl::Reply FirewalldZoneControl::finish(QDBusPendingReply<QString> reply, const QString& service)
 {
-    if (deadline.hasExpired())
-        return {std::nullopt, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "no answer in time"))};
-    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-    message.setArguments(arguments);
-    message.setInteractiveAuthorizationAllowed(interactive);
-    const QDBusMessage reply = m_bus.call(message, QDBus::Block, remainingMs(deadline));
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return {std::nullopt, failureText(QDBusError(reply), service)};
-    return {reply.arguments().value(0), {}};
+    reply.waitForFinished();
+    if (reply.isError())
+        return {std::nullopt, failureText(reply.error(), service)};
+    return {reply.value(), {}};
 }
 
-FirewalldZoneControl::Reply FirewalldZoneControl::property(const QString& service, const QString& path,
-                                                           const QString& interface, const QString& name,
-                                                           const QDeadlineTimer& deadline)
-{
-    Reply reply = call(service, path, propertiesInterface, QStringLiteral("Get"), {interface, name}, deadline);
-    if (reply.value)
-        reply.value = reply.value->value<QDBusVariant>().variant();
-    return reply;
-}
-
+// Each property read is one blocking call within what is left of the deadline;
+// a failed read says why through the proxy's last error.
 std::optional<QStringList> FirewalldZoneControl::primaryInterfaces(const QDeadlineTimer& deadline, QString& failure)
 {
-    const Reply primary = property(nmService, nmPath, nmService, QStringLiteral("PrimaryConnection"), deadline);
-    const QString active = primary.value ? primary.value->value<QDBusObjectPath>().path() : QString();
-    if (!primary.value || active.isEmpty() || active == QLatin1String("/")) {
-        failure = primary.value ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "no active network connection")) : primary.failure;
+    const QString noAnswer = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "no answer in time"));
+    if (deadline.hasExpired()) {
+        failure = noAnswer;
         return std::nullopt;
     }
-    const Reply devices = property(nmService, active, nmService + QStringLiteral(".Connection.Active"),
-                                   QStringLiteral("Devices"), deadline);
-    if (!devices.value) {
-        failure = devices.failure;
+    NetworkManagerProxy manager(nmService, nmPath, m_bus);
+    manager.setTimeout(remainingMs(deadline));
+    const QString active = manager.primaryConnection().path();
+    if (manager.lastError().isValid()) {
+        failure = failureText(manager.lastError(), nmService);
+        return std::nullopt;
+    }
+    if (active.isEmpty() || active == QLatin1String("/")) {
+        failure = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "no active network connection"));
+        return std::nullopt;
+    }
+    if (deadline.hasExpired()) {
+        failure = noAnswer;
+        return std::nullopt;
+    }
+    NetworkManagerActiveConnectionProxy connection(nmService, active, m_bus);
+    connection.setTimeout(remainingMs(deadline));
+    const QList<QDBusObjectPath> devices = connection.devices();
+    if (connection.lastError().isValid()) {
+        failure = failureText(connection.lastError(), nmService);
         return std::nullopt;
     }
     QStringList names;
-    for (const QDBusObjectPath& device : qdbus_cast<QList<QDBusObjectPath>>(*devices.value)) {
-        const QString deviceInterface = nmService + QStringLiteral(".Device");
-        Reply name = property(nmService, device.path(), deviceInterface, QStringLiteral("IpInterface"), deadline);
-        if (!name.value || name.value->toString().isEmpty())
-            name = property(nmService, device.path(), deviceInterface, QStringLiteral("Interface"), deadline);
-        if (name.value && !name.value->toString().isEmpty() && !names.contains(name.value->toString()))
-            names.append(name.value->toString());
+    for (const QDBusObjectPath& path : devices) {
+        if (deadline.hasExpired())
+            break;
+        NetworkManagerDeviceProxy device(nmService, path.path(), m_bus);
+        device.setTimeout(remainingMs(deadline));
+        QString name = device.ipInterface();
+        if (name.isEmpty() && !deadline.hasExpired()) {
+            device.setTimeout(remainingMs(deadline));
+            name = device.interface();
+        }
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
     }
     if (names.isEmpty()) {
         failure = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "no active network connection"));
@@ -110,20 +116,28 @@ std::optional<QStringList> FirewalldZoneControl::primaryInterfaces(const QDeadli
 
 FirewalldZoneControl::Reply FirewalldZoneControl::zoneOf(const QString& interfaceName, const QDeadlineTimer& deadline)
 {
-    return call(firewalldService, firewalldPath, firewalldZoneInterface, QStringLiteral("getZoneOfInterface"),
-                {interfaceName}, deadline);
+    if (deadline.hasExpired())
+        return {std::nullopt, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "no answer in time"))};
+    FirewallD1ZoneProxy zones(firewalldService, firewalldPath, m_bus);
+    zones.setTimeout(remainingMs(deadline));
+    return finish(zones.getZoneOfInterface(interfaceName), firewalldService);
 }
 
 QString FirewalldZoneControl::moveTo(const QString& zone, const QString& interfaceName, const QDeadlineTimer& deadline)
 {
-    const Reply changed = call(firewalldService, firewalldPath, firewalldZoneInterface,
-                               QStringLiteral("changeZoneOfInterface"), {zone, interfaceName}, deadline, true);
+    if (deadline.hasExpired())
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "no answer in time"));
+    FirewallD1ZoneProxy zones(firewalldService, firewalldPath, m_bus);
+    zones.setTimeout(remainingMs(deadline));
+    // Moving an interface may need an administrator's consent, which polkit asks for.
+    const Reply changed
+        = finish(QUORVEL_CALL_ALLOWING_INTERACTION(zones, changeZoneOfInterface, zone, interfaceName), firewalldService);
     if (!changed.value)
         return changed.failure;
     const Reply readBack = zoneOf(interfaceName, deadline);
     if (!readBack.value)
         return readBack.failure;
-    const QString now = readBack.value->toString();
+    const QString now = *readBack.value;
     // An empty zone hands the interface to the default zone, whatever its name.
     if (zone.isEmpty() ? now == QLatin1String(stealthZone) : now != zone)
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "the firewall kept zone \"%@\""), {now});
@@ -141,8 +155,8 @@ FirewallChange FirewalldZoneControl::engageStealth(std::chrono::milliseconds dea
         const Reply current = zoneOf(name, deadline);
         if (!current.value)
             return {false, current.failure};
-        if (current.value->toString() != QLatin1String(stealthZone) && !m_savedZones.contains(name))
-            m_savedZones.insert(name, current.value->toString());
+        if (*current.value != QLatin1String(stealthZone) && !m_savedZones.contains(name))
+            m_savedZones.insert(name, *current.value);
         failure = moveTo(QString::fromLatin1(stealthZone), name, deadline);
         if (!failure.isEmpty())
             return {false, failure};

@@ -3,6 +3,7 @@
 #include "QuorvelKit/Platform/FirewallControl.h"
 
 #include <QDBusConnection>
+#include <QDBusPendingReply>
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QStringList>
@@ -32,14 +33,13 @@ public:
 
 private:
     struct Reply {
-        std::optional<QVariant> value;
+        std::optional<QString> value;
         QString failure;
     };
 
-    Reply call(const QString& service, const QString& path, const QString& interface, const QString& method,
-               const QVariantList& arguments, const QDeadlineTimer& deadline, bool interactive = false);
-    Reply property(const QString& service, const QString& path, const QString& interface, const QString& name,
-                   const QDeadlineTimer& deadline);
+    // Waits for a zone answer; a failure is told in the user's words, else with
+    // the service's own error.
+    static Reply finish(QDBusPendingReply<QString> reply, const QString& service);
     // Interface names of the primary connection's devices, or why there are none.
     std::optional<QStringList> primaryInterfaces(const QDeadlineTimer& deadline, QString& failure);
     Reply zoneOf(const QString& interfaceName, const QDeadlineTimer& deadline);

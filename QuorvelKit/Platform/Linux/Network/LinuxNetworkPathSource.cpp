@@ -1,7 +1,11 @@
-#include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/Linux/Network/LinuxNetworkPathSource.h"
+
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Network/ModemManagerCarrier.h"
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
+#include "dbus/NetworkManagerActiveConnectionProxy.h"
+#include "dbus/NetworkManagerDeviceProxy.h"
+#include "dbus/NetworkManagerProxy.h"
 
 #include <algorithm>
 
@@ -11,9 +15,6 @@ namespace {
 
 const QString nmService = QStringLiteral("org.freedesktop.NetworkManager");
 const QString nmPath = QStringLiteral("/org/freedesktop/NetworkManager");
-const QString nmInterface = QStringLiteral("org.freedesktop.NetworkManager");
-const QString nmDeviceInterface = QStringLiteral("org.freedesktop.NetworkManager.Device");
-const QString nmActiveInterface = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
 
 // NetworkManager's device types and states (NMDeviceType, NMDeviceState).
 constexpr uint nmTypeEthernet = 1;
@@ -36,7 +37,8 @@ constexpr int arphrdLoopback = 772;
 
 } // namespace
 
-LinuxNetworkPathSource::LinuxNetworkPathSource(DBusClient& dbus, QString root) : m_dbus(dbus), m_root(std::move(root))
+LinuxNetworkPathSource::LinuxNetworkPathSource(LinuxDBusClient& dbus, QString root)
+    : m_system(dbus.connection(DBusBus::system)), m_root(std::move(root))
 {
 }
 
@@ -63,62 +65,68 @@ std::optional<NetworkPath> LinuxNetworkPathSource::read()
     return managed;
 }
 
+// Every read is one blocking call of at most the usual deadline; a property
+// that cannot be read reads as empty or 0 (a device then is not activated).
 std::optional<NetworkPath> LinuxNetworkPathSource::readFromNetworkManager()
 {
-    const auto manager = m_dbus.allProperties(DBusBus::system, nmService, nmPath, nmInterface);
-    if (!manager || !manager->contains(QStringLiteral("Devices")))
+    NetworkManagerProxy manager(nmService, nmPath, m_system);
+    manager.setTimeout(DBusClient::defaultTimeoutMs);
+    const QList<QDBusObjectPath> devices = manager.devices();
+    if (!m_system.isConnected() || manager.lastError().isValid())
         return std::nullopt;
+
     // The connection the system routes through by default, and its devices.
-    const QString primaryConnection = manager->value(QStringLiteral("PrimaryConnection")).toString();
-    const bool primaryIsMobile
-        = isMobileBroadbandConnectionType(manager->value(QStringLiteral("PrimaryConnectionType")).toString());
-    QStringList primaryDevices;
-    if (!primaryConnection.isEmpty() && primaryConnection != QLatin1String("/"))
-        primaryDevices = m_dbus.property(DBusBus::system, nmService, primaryConnection, nmActiveInterface,
-                                         QStringLiteral("Devices"))
-                             .value_or(QVariant())
-                             .toStringList();
+    const QString primaryConnection = manager.primaryConnection().path();
+    const bool primaryIsMobile = isMobileBroadbandConnectionType(manager.primaryConnectionType());
+    QList<QDBusObjectPath> primaryDevices;
+    if (!primaryConnection.isEmpty() && primaryConnection != QLatin1String("/")) {
+        NetworkManagerActiveConnectionProxy primary(nmService, primaryConnection, m_system);
+        primary.setTimeout(DBusClient::defaultTimeoutMs);
+        primaryDevices = primary.devices();
+    }
+
     NetworkPath path;
-    const uint metered = manager->value(QStringLiteral("Metered")).toUInt();
+    const uint metered = manager.metered();
     path.metered = metered == nmMeteredYes || metered == nmMeteredGuessYes;
-    for (const QString& device : manager->value(QStringLiteral("Devices")).toStringList()) {
-        const auto props = m_dbus.allProperties(DBusBus::system, nmService, device, nmDeviceInterface);
-        if (!props || props->value(QStringLiteral("State")).toUInt() != nmStateActivated)
+    for (const QDBusObjectPath& devicePath : devices) {
+        NetworkManagerDeviceProxy device(nmService, devicePath.path(), m_system);
+        device.setTimeout(DBusClient::defaultTimeoutMs);
+        if (device.state() != nmStateActivated)
             continue;
-        QString name = props->value(QStringLiteral("IpInterface")).toString();
+        QString name = device.ipInterface();
         if (name.isEmpty())
-            name = props->value(QStringLiteral("Interface")).toString();
+            name = device.interface();
         if (name.isEmpty())
             continue;
-        const bool isPrimary = primaryDevices.contains(device);
+        const bool isPrimary = primaryDevices.contains(devicePath);
+        const uint deviceType = device.deviceType();
         NetworkInterfaceKind kind = NetworkInterfaceKind::other;
-        switch (props->value(QStringLiteral("DeviceType")).toUInt()) {
+        switch (deviceType) {
         case nmTypeWifi: kind = NetworkInterfaceKind::wifi; break;
         case nmTypeModem: kind = NetworkInterfaceKind::cellular; break;
         case nmTypeLoopback: kind = NetworkInterfaceKind::loopback; break;
         case nmTypeEthernet:
-            kind = isPhoneTetheringDriver(props->value(QStringLiteral("Driver")).toString())
-                       ? NetworkInterfaceKind::cellular
-                       : NetworkInterfaceKind::wiredEthernet;
+            kind = isPhoneTetheringDriver(device.driver()) ? NetworkInterfaceKind::cellular
+                                                           : NetworkInterfaceKind::wiredEthernet;
             break;
         default: break;
         }
         // A mobile broadband connection on a device of another type (a phone
         // dialled over Bluetooth) is cellular too.
         if (kind == NetworkInterfaceKind::other) {
-            const QString active = props->value(QStringLiteral("ActiveConnection")).toString();
-            if ((isPrimary && primaryIsMobile)
-                || (!active.isEmpty() && active != QLatin1String("/")
-                    && isMobileBroadbandConnectionType(m_dbus.property(DBusBus::system, nmService, active,
-                                                                       nmActiveInterface, QStringLiteral("Type"))
-                                                           .value_or(QVariant())
-                                                           .toString())))
+            const QString active = device.activeConnection().path();
+            if (isPrimary && primaryIsMobile)
                 kind = NetworkInterfaceKind::cellular;
+            else if (!active.isEmpty() && active != QLatin1String("/")) {
+                NetworkManagerActiveConnectionProxy connection(nmService, active, m_system);
+                connection.setTimeout(DBusClient::defaultTimeoutMs);
+                if (isMobileBroadbandConnectionType(connection.type()))
+                    kind = NetworkInterfaceKind::cellular;
+            }
         }
         NetworkPathInterface entry{name, kind};
         if (kind == NetworkInterfaceKind::cellular)
-            entry.carrierName = modemCarrier(props->value(QStringLiteral("Udi")).toString(),
-                                             props->value(QStringLiteral("DeviceType")).toUInt() == nmTypeModem);
+            entry.carrierName = modemCarrier(device.udi(), deviceType == nmTypeModem);
         if (isPrimary && !path.primaryInterface)
             path.primaryInterface = name;
         path.availableInterfaces.append(entry);
@@ -130,10 +138,10 @@ std::optional<QString> LinuxNetworkPathSource::modemCarrier(const QString& udi, 
 {
     // NetworkManager names a modem device after ModemManager's object for it.
     if (ModemManagerCarrier::isModemPath(udi))
-        return ModemManagerCarrier::operatorName(m_dbus, udi, DBusClient::defaultTimeoutMs);
+        return ModemManagerCarrier::operatorName(m_system, udi, DBusClient::defaultTimeoutMs);
     // A modem NetworkManager drives another way: take the modem ModemManager knows.
     if (isModemDevice)
-        return ModemManagerCarrier::anyOperatorName(m_dbus, DBusClient::defaultTimeoutMs);
+        return ModemManagerCarrier::anyOperatorName(m_system, DBusClient::defaultTimeoutMs);
     return std::nullopt;
 }
 

@@ -2,11 +2,12 @@
 
 #include "QuorvelKit/Platform/NetworkPathSource.h"
 
+#include <QDBusConnection>
 #include <QString>
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // NetworkManager's activated devices when it runs; otherwise the kernel's view
 // under /sys/class/net (interfaces that are up, typed by their sysfs entries).
@@ -18,7 +19,7 @@ class DBusClient;
 class LinuxNetworkPathSource final : public NetworkPathSource {
 public:
     // `root` is "/" on the live machine; tests pass a fixture tree.
-    LinuxNetworkPathSource(DBusClient& dbus, QString root = QStringLiteral("/"));
+    LinuxNetworkPathSource(LinuxDBusClient& dbus, QString root = QStringLiteral("/"));
 
     std::optional<NetworkPath> read() override;
 
@@ -31,7 +32,7 @@ public:
 private:
     std::optional<QString> modemCarrier(const QString& udi, bool isModemDevice);
 
-    DBusClient& m_dbus;
+    QDBusConnection m_system;
     QString m_root;
 };
 

@@ -1,8 +1,12 @@
 #include "QuorvelKit/Platform/Linux/Network/LinuxWiFiSource.h"
 
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Network/Nl80211Client.h"
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
+#include "dbus/NetworkManagerAccessPointProxy.h"
+#include "dbus/NetworkManagerDeviceProxy.h"
+#include "dbus/NetworkManagerProxy.h"
+#include "dbus/NetworkManagerWirelessProxy.h"
 
 #include <QDeadlineTimer>
 
@@ -11,10 +15,6 @@ namespace {
 
 const QString nmService = QStringLiteral("org.freedesktop.NetworkManager");
 const QString nmPath = QStringLiteral("/org/freedesktop/NetworkManager");
-const QString nmInterface = QStringLiteral("org.freedesktop.NetworkManager");
-const QString deviceInterface = QStringLiteral("org.freedesktop.NetworkManager.Device");
-const QString wirelessInterface = QStringLiteral("org.freedesktop.NetworkManager.Device.Wireless");
-const QString accessPointInterface = QStringLiteral("org.freedesktop.NetworkManager.AccessPoint");
 constexpr uint nmDeviceTypeWiFi = 2;
 
 int remainingMs(const QDeadlineTimer& deadline)
@@ -38,8 +38,8 @@ int legacyPhyMode(const std::optional<int>& frequencyMHz, double rateMbps)
 
 } // namespace
 
-LinuxWiFiSource::LinuxWiFiSource(DBusClient& dbus, std::shared_ptr<Nl80211Client> nl80211, QString sysRoot)
-    : m_dbus(dbus), m_nl80211(std::move(nl80211)), m_sysRoot(std::move(sysRoot))
+LinuxWiFiSource::LinuxWiFiSource(LinuxDBusClient& dbus, std::shared_ptr<Nl80211Client> nl80211, QString sysRoot)
+    : m_system(dbus.connection(DBusBus::system)), m_nl80211(std::move(nl80211)), m_sysRoot(std::move(sysRoot))
 {
 }
 
@@ -56,51 +56,49 @@ std::optional<WiFiLinkInfo> LinuxWiFiSource::currentInterface(int timeoutMs)
     return link;
 }
 
+// Each proxy is made on this thread and each read blocks it, within what is
+// left of the deadline. A property that cannot be read reads as empty or 0.
 std::optional<WiFiLinkInfo> LinuxWiFiSource::fromNetworkManager(int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    const auto devices = m_dbus.call(DBusBus::system, nmService, nmPath, nmInterface, QStringLiteral("GetDevices"), {},
-                                     remainingMs(deadline));
-    if (!devices || devices->isEmpty())
+    NetworkManagerProxy manager(nmService, nmPath, m_system);
+    manager.setTimeout(remainingMs(deadline));
+    QDBusPendingReply<QList<QDBusObjectPath>> devices = manager.GetDevices();
+    devices.waitForFinished();
+    if (devices.isError())
         return std::nullopt;
-
     std::optional<WiFiLinkInfo> firstIdle;
-    for (const QVariant& entry : devices->first().toList()) {
+    for (const QDBusObjectPath& path : devices.value()) {
         if (deadline.hasExpired())
             break;
-        const QString device = entry.toString();
-        const auto type = m_dbus.property(DBusBus::system, nmService, device, deviceInterface,
-                                          QStringLiteral("DeviceType"), remainingMs(deadline));
-        if (!type || type->toUInt() != nmDeviceTypeWiFi)
+        NetworkManagerDeviceProxy device(nmService, path.path(), m_system);
+        device.setTimeout(remainingMs(deadline));
+        if (device.deviceType() != nmDeviceTypeWiFi)
             continue;
         WiFiLinkInfo link;
-        link.interfaceName = m_dbus
-                                 .property(DBusBus::system, nmService, device, deviceInterface,
-                                           QStringLiteral("Interface"), remainingMs(deadline))
-                                 .value_or(QVariant())
-                                 .toString();
-        const auto wireless = m_dbus.allProperties(DBusBus::system, nmService, device, wirelessInterface,
-                                                   remainingMs(deadline));
-        const QString accessPoint = wireless ? wireless->value(QStringLiteral("ActiveAccessPoint")).toString()
-                                             : QString();
-        if (wireless) {
-            // Kbit/s of the last transmitted frames.
-            link.transmitRateMbps = wireless->value(QStringLiteral("Bitrate")).toUInt() / 1000.0;
-        }
+        device.setTimeout(remainingMs(deadline));
+        link.interfaceName = device.interface();
+        NetworkManagerWirelessProxy wireless(nmService, path.path(), m_system);
+        wireless.setTimeout(remainingMs(deadline));
+        // Kbit/s of the last transmitted frames.
+        link.transmitRateMbps = wireless.bitrate() / 1000.0;
+        wireless.setTimeout(remainingMs(deadline));
+        const QString accessPoint = wireless.activeAccessPoint().path();
         if (accessPoint.isEmpty() || accessPoint == QLatin1String("/")) {
             if (!firstIdle)
                 firstIdle = link;
             continue;
         }
-        if (const auto ap = m_dbus.allProperties(DBusBus::system, nmService, accessPoint, accessPointInterface,
-                                                 remainingMs(deadline))) {
-            link.ssid = decodeSSID(ap->value(QStringLiteral("Ssid")).toByteArray());
-            const QString hw = ap->value(QStringLiteral("HwAddress")).toString().toUpper();
-            if (!hw.isEmpty())
-                link.bssid = hw;
-            if (const uint freq = ap->value(QStringLiteral("Frequency")).toUInt(); freq > 0)
-                link.frequencyMHz = static_cast<int>(freq);
-        }
+        NetworkManagerAccessPointProxy ap(nmService, accessPoint, m_system);
+        ap.setTimeout(remainingMs(deadline));
+        link.ssid = decodeSSID(ap.ssid());
+        ap.setTimeout(remainingMs(deadline));
+        const QString hw = ap.hwAddress().toUpper();
+        if (!hw.isEmpty())
+            link.bssid = hw;
+        ap.setTimeout(remainingMs(deadline));
+        if (const uint freq = ap.frequency(); freq > 0)
+            link.frequencyMHz = static_cast<int>(freq);
         return link;
     }
     return firstIdle;

@@ -2,13 +2,14 @@
 
 #include "QuorvelKit/Platform/WiFiSource.h"
 
+#include <QDBusConnection>
 #include <QString>
 
 #include <memory>
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 class Nl80211Client;
 
 // WiFiSource on Linux. The connection manager (NetworkManager over D-Bus) names
@@ -19,8 +20,7 @@ class Nl80211Client;
 class LinuxWiFiSource final : public WiFiSource {
 public:
     // `nl80211` may be null (no radio facts); `sysRoot` is normally "/sys".
-    LinuxWiFiSource(DBusClient& dbus, std::shared_ptr<Nl80211Client> nl80211, QString sysRoot);
-
+    LinuxWiFiSource(LinuxDBusClient& dbus, std::shared_ptr<Nl80211Client> nl80211, QString sysRoot);
 
     std::optional<WiFiLinkInfo> currentInterface(int timeoutMs) override;
 
@@ -29,7 +29,7 @@ private:
     std::optional<WiFiLinkInfo> fromSysfs(int timeoutMs);
     void addRadioFacts(WiFiLinkInfo& link, int timeoutMs);
 
-    DBusClient& m_dbus;
+    QDBusConnection m_system;
     std::shared_ptr<Nl80211Client> m_nl80211;
     QString m_sysRoot;
 };

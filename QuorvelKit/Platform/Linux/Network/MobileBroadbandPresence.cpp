@@ -1,40 +1,40 @@
 #include "QuorvelKit/Platform/Linux/Network/MobileBroadbandPresence.h"
 
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Network/ModemManagerCarrier.h"
+#include "dbus/NetworkManagerDeviceProxy.h"
+#include "dbus/NetworkManagerProxy.h"
 
 namespace quorvel {
 
 namespace {
 
-const QString nmService = QStringLiteral("org.freedesktop.NetworkManager");
-const QString nmPath = QStringLiteral("/org/freedesktop/NetworkManager");
-const QString nmDeviceInterface = QStringLiteral("org.freedesktop.NetworkManager.Device");
-const QString mmModemInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem");
-// NetworkManager's device type of a mobile broadband modem (NMDeviceType).
-constexpr uint nmTypeModem = 8;
+const QString presenceNmService = QStringLiteral("org.freedesktop.NetworkManager");
+const QString presenceNmPath = QStringLiteral("/org/freedesktop/NetworkManager");
 
-bool modemManagerListsAModem(DBusClient& dbus, int timeoutMs)
+// NetworkManager's device type of a mobile broadband modem (NMDeviceType).
+constexpr uint presenceNmTypeModem = 8;
+
+bool modemManagerListsAModem(const QDBusConnection& system, int timeoutMs)
 {
-    const auto objects = dbus.managedObjects(DBusBus::system, QLatin1String(ModemManagerCarrier::serviceName),
-                                             QLatin1String(ModemManagerCarrier::rootPath), timeoutMs);
-    if (!objects)
+    const auto modems = ModemManagerCarrier::modems(system, timeoutMs);
+    if (!modems)
         return false;
-    for (auto it = objects->cbegin(); it != objects->cend(); ++it)
-        if (ModemManagerCarrier::isModemPath(it.key()) && it.value().contains(mmModemInterface))
+    for (auto it = modems->cbegin(); it != modems->cend(); ++it)
+        if (ModemManagerCarrier::isModemPath(it.key().path()))
             return true;
     return false;
 }
 
-bool networkManagerHasAModem(DBusClient& dbus, int timeoutMs)
+// A device that cannot be read reads as type 0 (unknown), which is no modem.
+bool networkManagerHasAModem(const QDBusConnection& system, int timeoutMs)
 {
-    const auto devices = dbus.property(DBusBus::system, nmService, nmPath, nmService, QStringLiteral("Devices"), timeoutMs);
-    if (!devices)
-        return false;
-    for (const QString& device : devices->toStringList()) {
-        const auto type = dbus.property(DBusBus::system, nmService, device, nmDeviceInterface,
-                                        QStringLiteral("DeviceType"), timeoutMs);
-        if (type && type->toUInt() == nmTypeModem)
+    NetworkManagerProxy manager(presenceNmService, presenceNmPath, system);
+    manager.setTimeout(timeoutMs);
+    for (const QDBusObjectPath& path : manager.devices()) {
+        NetworkManagerDeviceProxy device(presenceNmService, path.path(), system);
+        device.setTimeout(timeoutMs);
+        if (device.deviceType() == presenceNmTypeModem)
             return true;
     }
     return false;
@@ -42,9 +42,10 @@ bool networkManagerHasAModem(DBusClient& dbus, int timeoutMs)
 
 } // namespace
 
-bool MobileBroadbandPresence::hasModem(DBusClient& dbus, int timeoutMs)
+bool MobileBroadbandPresence::hasModem(LinuxDBusClient& dbus, int timeoutMs)
 {
-    return modemManagerListsAModem(dbus, timeoutMs) || networkManagerHasAModem(dbus, timeoutMs);
+    const QDBusConnection system = dbus.connection(DBusBus::system);
+    return modemManagerListsAModem(system, timeoutMs) || networkManagerHasAModem(system, timeoutMs);
 }
 
 } // namespace quorvel

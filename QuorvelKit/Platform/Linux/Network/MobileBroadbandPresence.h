@@ -2,7 +2,7 @@
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // Whether this computer has mobile broadband hardware: ModemManager lists a
 // modem, or NetworkManager has a modem device (the kind that carries its GSM
@@ -13,7 +13,7 @@ class MobileBroadbandPresence {
 public:
     MobileBroadbandPresence() = delete;
 
-    static bool hasModem(DBusClient& dbus, int timeoutMs);
+    static bool hasModem(LinuxDBusClient& dbus, int timeoutMs);
 };
 
 } // namespace quorvel

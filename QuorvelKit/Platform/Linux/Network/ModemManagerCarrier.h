@@ -1,12 +1,13 @@
 #pragma once
 
+#include "QuorvelKit/Platform/Linux/DBus/DBusManagedObjects.h"
+
+#include <QDBusConnection>
 #include <QString>
 
 #include <optional>
 
 namespace quorvel {
-
-class DBusClient;
 
 // The mobile operator of a modem that ModemManager drives, read over its
 // D-Bus interface on the system bus: the name of the network the modem is
@@ -25,9 +26,11 @@ public:
 
     // The operator of the modem at `modemPath` (a ModemManager object path,
     // as NetworkManager gives it for a modem device).
-    static std::optional<QString> operatorName(DBusClient& dbus, const QString& modemPath, int timeoutMs);
+    static std::optional<QString> operatorName(const QDBusConnection& system, const QString& modemPath, int timeoutMs);
     // The operator of the first modem, in path order, that names one.
-    static std::optional<QString> anyOperatorName(DBusClient& dbus, int timeoutMs);
+    static std::optional<QString> anyOperatorName(const QDBusConnection& system, int timeoutMs);
+    // The objects ModemManager lists that are modems; absent when it does not answer.
+    static std::optional<DBusManagedObjects> modems(const QDBusConnection& system, int timeoutMs);
     static bool isModemPath(const QString& path);
 };
 

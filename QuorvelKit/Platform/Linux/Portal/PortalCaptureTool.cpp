@@ -1,8 +1,9 @@
 #include "QuorvelKit/Platform/Linux/Portal/PortalCaptureTool.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "dbus/PortalRequestProxy.h"
+#include "dbus/PortalScreenshotProxy.h"
 
-#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusObjectPath>
@@ -19,7 +20,6 @@ namespace {
 
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
 QString unavailableText()
 {
@@ -33,6 +33,8 @@ PortalCaptureTool::PortalCaptureTool(QDBusConnection bus, QObject* parent)
     , m_bus(std::move(bus))
 {
 }
+
+PortalCaptureTool::~PortalCaptureTool() = default;
 
 void PortalCaptureTool::capture(CaptureMode mode, const QString& pngPath, std::function<void(CaptureOutcome)> done)
 {
@@ -49,18 +51,15 @@ void PortalCaptureTool::capture(CaptureMode mode, const QString& pngPath, std::f
     const QString token = QStringLiteral("quorvel") + QUuid::createUuid().toString(QUuid::Id128);
     QString sender = m_bus.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    m_requestPath = portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
-    // QtDBus delivers bus signals to slots named by signature only.
-    m_bus.connect(portalService, m_requestPath, requestInterface, QStringLiteral("Response"), this,
-                  SLOT(response(uint, QVariantMap)));
+    const QString requestPath = portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+    m_request = std::make_unique<PortalRequestProxy>(portalService, requestPath, m_bus);
+    connect(m_request.get(), &PortalRequestProxy::Response, this, &PortalCaptureTool::response);
 
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath,
-                                                       QStringLiteral("org.freedesktop.portal.Screenshot"),
-                                                       QStringLiteral("Screenshot"));
     QVariantMap options{{QStringLiteral("handle_token"), token},
                         {QStringLiteral("interactive"), mode != CaptureMode::fullScreen}};
-    call << QString() << options;
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, callTimeoutMs), this);
+    PortalScreenshotProxy portal(portalService, portalPath, m_bus);
+    portal.setTimeout(callTimeoutMs);
+    auto* watcher = new QDBusPendingCallWatcher(portal.Screenshot(QString(), options), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> reply = *finished;
@@ -102,8 +101,9 @@ void PortalCaptureTool::response(uint code, const QVariantMap& results)
 
 void PortalCaptureTool::finish(CaptureOutcome outcome)
 {
-    m_bus.disconnect(portalService, m_requestPath, requestInterface, QStringLiteral("Response"), this,
-                     SLOT(response(uint, QVariantMap)));
+    // Called from the request's own signal: it goes once that has returned.
+    if (m_request)
+        m_request.release()->deleteLater();
     auto done = std::move(m_done);
     m_done = nullptr;
     if (done)

@@ -6,6 +6,10 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <memory>
+
+class PortalRequestProxy;
+
 namespace quorvel {
 
 // Screenshots through the desktop portal (org.freedesktop.portal.Screenshot),
@@ -21,6 +25,7 @@ public:
     static constexpr int callTimeoutMs = 5000;
 
     explicit PortalCaptureTool(QDBusConnection bus, QObject* parent = nullptr);
+    ~PortalCaptureTool() override;
 
     void capture(CaptureMode mode, const QString& pngPath, std::function<void(CaptureOutcome)> done) override;
 
@@ -31,7 +36,8 @@ private:
     void finish(CaptureOutcome outcome);
 
     QDBusConnection m_bus;
-    QString m_requestPath;
+    // The request the current answer comes on; none between calls.
+    std::unique_ptr<PortalRequestProxy> m_request;
     QString m_path;
     std::function<void(CaptureOutcome)> m_done;
 };

@@ -1,9 +1,10 @@
 #include "QuorvelKit/Platform/Linux/Portal/PortalColorSampler.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "dbus/PortalRequestProxy.h"
+#include "dbus/PortalScreenshotProxy.h"
 
 #include <QDBusArgument>
-#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -18,7 +19,6 @@ namespace {
 
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
 QString unavailableText()
 {
@@ -37,6 +37,8 @@ PortalColorSampler::PortalColorSampler(QDBusConnection bus, QObject* parent)
     , m_bus(std::move(bus))
 {
 }
+
+PortalColorSampler::~PortalColorSampler() = default;
 
 std::optional<QColor> PortalColorSampler::colorOf(const QVariantMap& results)
 {
@@ -67,15 +69,12 @@ void PortalColorSampler::pick(std::function<void(ColorPick)> done)
     const QString token = QStringLiteral("quorvel") + QUuid::createUuid().toString(QUuid::Id128);
     QString sender = m_bus.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    m_requestPath = portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
-    // QtDBus delivers bus signals to slots named by signature only.
-    m_bus.connect(portalService, m_requestPath, requestInterface, QStringLiteral("Response"), this,
-                  SLOT(response(uint, QVariantMap)));
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath,
-                                                       QStringLiteral("org.freedesktop.portal.Screenshot"),
-                                                       QStringLiteral("PickColor"));
-    call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, callTimeoutMs), this);
+    const QString requestPath = portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+    m_request = std::make_unique<PortalRequestProxy>(portalService, requestPath, m_bus);
+    connect(m_request.get(), &PortalRequestProxy::Response, this, &PortalColorSampler::response);
+    PortalScreenshotProxy portal(portalService, portalPath, m_bus);
+    portal.setTimeout(callTimeoutMs);
+    auto* watcher = new QDBusPendingCallWatcher(portal.PickColor(QString(), {{QStringLiteral("handle_token"), token}}), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> reply = *finished;
@@ -102,8 +101,9 @@ void PortalColorSampler::response(uint code, const QVariantMap& results)
 
 void PortalColorSampler::finish(ColorPick pick)
 {
-    m_bus.disconnect(portalService, m_requestPath, requestInterface, QStringLiteral("Response"), this,
-                     SLOT(response(uint, QVariantMap)));
+    // Called from the request's own signal: it goes once that has returned.
+    if (m_request)
+        m_request.release()->deleteLater();
     auto done = std::move(m_done);
     m_done = nullptr;
     if (done)

@@ -6,6 +6,10 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <memory>
+
+class PortalRequestProxy;
+
 namespace quorvel {
 
 // Colour picks through the desktop portal (PickColor of
@@ -19,6 +23,7 @@ public:
     static constexpr int callTimeoutMs = 5000;
 
     explicit PortalColorSampler(QDBusConnection bus, QObject* parent = nullptr);
+    ~PortalColorSampler() override;
 
     void pick(std::function<void(ColorPick)> done) override;
 
@@ -32,7 +37,8 @@ private:
     void finish(ColorPick pick);
 
     QDBusConnection m_bus;
-    QString m_requestPath;
+    // The request the current answer comes on; none between calls.
+    std::unique_ptr<PortalRequestProxy> m_request;
     std::function<void(ColorPick)> m_done;
 };
 

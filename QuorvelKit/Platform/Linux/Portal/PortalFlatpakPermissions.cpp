@@ -2,7 +2,9 @@
 
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/ProcessHelpers.h"
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalAppAnswers.h"
+#include "dbus/PermissionStoreProxy.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,6 +17,16 @@ QString portalText(const char* text)
     return QString::fromLatin1(text);
 }
 
+// Proxies are made on the calling thread, which blocks on their answers.
+std::unique_ptr<PermissionStoreProxy> permissionStore(const QDBusConnection& session)
+{
+    registerPortalAppAnswersType();
+    auto store = std::make_unique<PermissionStoreProxy>(portalText(PortalFlatpakPermissions::serviceName),
+                                                        portalText(PortalFlatpakPermissions::objectPath), session);
+    store->setTimeout(PortalFlatpakPermissions::callTimeoutMs);
+    return store;
+}
+
 // A device or socket name the tool is given after "--nodevice=" / "--nosocket=".
 bool isPlainPermissionValue(const QString& value)
 {
@@ -24,8 +36,8 @@ bool isPlainPermissionValue(const QString& value)
 
 } // namespace
 
-PortalFlatpakPermissions::PortalFlatpakPermissions(DBusClient& dbus, QString flatpakTool)
-    : m_dbus(dbus), m_flatpakTool(std::move(flatpakTool))
+PortalFlatpakPermissions::PortalFlatpakPermissions(LinuxDBusClient& dbus, QString flatpakTool)
+    : m_session(dbus.connection(DBusBus::session)), m_flatpakTool(std::move(flatpakTool))
 {
 }
 
@@ -38,29 +50,27 @@ bool PortalFlatpakPermissions::isApplicationId(const QString& id)
 
 std::optional<QList<StoredAppPermission>> PortalFlatpakPermissions::storedPermissions(const QString& table)
 {
-    const QString service = portalText(serviceName);
-    const QString path = portalText(objectPath);
-    const QString interface = portalText(interfaceName);
-    const DBusCallResult listed =
-        m_dbus.callForResult(DBusBus::session, service, path, interface, QStringLiteral("List"), {table}, callTimeoutMs);
-    if (!listed.arguments || listed.arguments->isEmpty()) {
+    const auto store = permissionStore(m_session);
+    QDBusPendingReply<QStringList> listed = store->List(table);
+    listed.waitForFinished();
+    if (listed.isError()) {
         // A table nobody wrote yet is an empty one; a store that is not there is unknown.
-        if (listed.errorName.endsWith(QStringLiteral(".NotFound")))
+        if (listed.error().name().endsWith(QStringLiteral(".NotFound")))
             return QList<StoredAppPermission>{};
         return std::nullopt;
     }
     QList<StoredAppPermission> entries;
-    for (const QString& id : listed.arguments->first().toStringList()) {
-        const auto lookup = m_dbus.call(DBusBus::session, service, path, interface, QStringLiteral("Lookup"),
-                                        {table, id}, callTimeoutMs);
-        if (!lookup || lookup->isEmpty())
+    for (const QString& id : listed.value()) {
+        QDBusPendingReply<PortalAppAnswers, QDBusVariant> lookup = store->Lookup(table, id);
+        lookup.waitForFinished();
+        if (lookup.isError())
             continue;
-        const QVariantMap byApp = lookup->first().toMap();
+        const PortalAppAnswers byApp = lookup.argumentAt<0>();
         for (auto it = byApp.cbegin(); it != byApp.cend(); ++it) {
             // Applications outside a sandbox appear under an empty id: they ask nobody.
             if (it.key().isEmpty())
                 continue;
-            entries.append({table, id, it.key(), it.value().toStringList()});
+            entries.append({table, id, it.key(), it.value()});
         }
     }
     return entries;
@@ -68,10 +78,9 @@ std::optional<QList<StoredAppPermission>> PortalFlatpakPermissions::storedPermis
 
 bool PortalFlatpakPermissions::deletePermission(const QString& table, const QString& id, const QString& appId)
 {
-    return m_dbus
-        .call(DBusBus::session, portalText(serviceName), portalText(objectPath), portalText(interfaceName),
-              QStringLiteral("DeletePermission"), {table, id, appId}, callTimeoutMs)
-        .has_value();
+    QDBusPendingReply<> deleted = permissionStore(m_session)->DeletePermission(table, id, appId);
+    deleted.waitForFinished();
+    return !deleted.isError();
 }
 
 std::optional<QStringList> PortalFlatpakPermissions::sandboxedApps()

@@ -2,9 +2,11 @@
 
 #include "QuorvelKit/Platform/AppPermissionSource.h"
 
+#include <QDBusConnection>
+
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // The grants of sandboxed (Flatpak) applications: the answers users gave to
 // the desktop portals, kept by the portal permission store on the session bus
@@ -21,7 +23,7 @@ public:
     static constexpr double toolTimeoutSeconds = 15.0;
 
     // `dbus` must outlive this; `flatpakTool` is the tool's absolute path.
-    PortalFlatpakPermissions(DBusClient& dbus, QString flatpakTool);
+    PortalFlatpakPermissions(LinuxDBusClient& dbus, QString flatpakTool);
 
     std::optional<QList<StoredAppPermission>> storedPermissions(const QString& table) override;
     bool deletePermission(const QString& table, const QString& id, const QString& appId) override;
@@ -37,7 +39,7 @@ public:
     static SandboxPermissions parsePermissions(const QByteArray& keyFile);
 
 private:
-    DBusClient& m_dbus;
+    QDBusConnection m_session;
     QString m_flatpakTool;
 };
 

@@ -1,9 +1,12 @@
 #include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
 
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalScreenCastStream.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "dbus/DBusPropertiesProxy.h"
+#include "dbus/PortalRequestProxy.h"
+#include "dbus/PortalScreenCastProxy.h"
+#include "dbus/PortalSessionProxy.h"
 
-#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -20,9 +23,6 @@ namespace {
 
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString screenCastInterface = QStringLiteral("org.freedesktop.portal.ScreenCast");
-const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
-const QString sessionInterface = QStringLiteral("org.freedesktop.portal.Session");
 
 constexpr uint sourceMonitor = 1;
 constexpr uint cursorHidden = 1;
@@ -34,12 +34,19 @@ QString newToken()
     return QStringLiteral("quorvel") + QUuid::createUuid().toString(QUuid::Id128);
 }
 
-std::optional<QPair<int, int>> pairOf(const QVariant& value)
+// A session handle as the portal gives it: an object path, or its text.
+QString handleText(const QVariant& value)
 {
-    const QVariantList list = value.toList();
-    if (list.size() != 2)
-        return std::nullopt;
-    return QPair<int, int>(list[0].toInt(), list[1].toInt());
+    if (value.userType() == qMetaTypeId<QDBusObjectPath>())
+        return value.value<QDBusObjectPath>().path();
+    return value.userType() == QMetaType::QString ? value.toString() : QString();
+}
+
+// Close needs no answer: it is sent and left, from whichever thread.
+void sendClose(const QDBusConnection& bus, const QString& handle)
+{
+    PortalSessionProxy session(portalService, handle, bus);
+    session.Close();
 }
 
 } // namespace
@@ -79,13 +86,23 @@ PortalScreenCast::PortalScreenCast(QDBusConnection bus, Settings& settings, QObj
 
 PortalScreenCast::~PortalScreenCast()
 {
-    stopListening();
+    m_requestProxy.reset();
     for (const QString& handle : m_watched.keys())
         unwatchSession(handle);
     if (!m_session.isEmpty())
         closeSession(m_session);
     std::lock_guard lock(m_grantMutex);
     m_grant.reset();
+}
+
+bool PortalScreenCast::isOffered(const QDBusConnection& bus)
+{
+    if (!bus.isConnected())
+        return false;
+    PortalScreenCastProxy portal(portalService, portalPath, bus);
+    portal.setTimeout(3000);
+    portal.availableCursorModes();
+    return !portal.lastError().isValid();
 }
 
 void PortalScreenCast::request(const Request& request, std::function<void(Answer, QString)> answer)
@@ -129,11 +146,11 @@ void PortalScreenCast::readCursorModes()
 {
     // Also tells whether the desktop has a screen sharing portal at all.
     m_step = Step::cursorModes;
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath,
-                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                       QStringLiteral("Get"));
-    call << screenCastInterface << QStringLiteral("AvailableCursorModes");
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, callTimeoutMs), this);
+    registerPortalScreenCastTypes();
+    DBusPropertiesProxy properties(portalService, portalPath, m_bus);
+    properties.setTimeout(callTimeoutMs);
+    auto* watcher = new QDBusPendingCallWatcher(
+        properties.Get(PortalScreenCastProxy::staticInterfaceName(), QStringLiteral("AvailableCursorModes")), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         w->deleteLater();
         if (m_step != Step::cursorModes)
@@ -151,38 +168,35 @@ void PortalScreenCast::readCursorModes()
 void PortalScreenCast::listenOn(const QString& requestPath)
 {
     stopListening();
-    m_requestPath = requestPath;
-    // QtDBus delivers bus signals to slots named by signature only.
-    m_bus.connect(portalService, m_requestPath, requestInterface, QStringLiteral("Response"), this,
-                  SLOT(response(uint, QVariantMap)));
+    m_requestProxy = std::make_unique<PortalRequestProxy>(portalService, requestPath, m_bus);
+    connect(m_requestProxy.get(), &PortalRequestProxy::Response, this, &PortalScreenCast::response);
 }
 
 void PortalScreenCast::stopListening()
 {
-    if (m_requestPath.isEmpty())
-        return;
-    m_bus.disconnect(portalService, m_requestPath, requestInterface, QStringLiteral("Response"), this,
-                     SLOT(response(uint, QVariantMap)));
-    m_requestPath.clear();
+    // Also called from the request's own signal: it goes once that has returned.
+    if (m_requestProxy)
+        m_requestProxy.release()->deleteLater();
 }
 
-void PortalScreenCast::callWithResponse(const QString& method, QList<QVariant> arguments, QVariantMap options,
-                                        int responseTimeoutMs)
+void PortalScreenCast::callWithResponse(
+    const std::function<QDBusPendingCall(PortalScreenCastProxy&, const QVariantMap&)>& call, QVariantMap options,
+    int responseTimeoutMs)
 {
     // The portal answers on a request object whose path follows from our bus
     // name and a token of ours; listening before the call misses no answer.
     const QString token = newToken();
     QString sender = m_bus.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    listenOn(portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token);
+    const QString requestPath = portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+    listenOn(requestPath);
     options.insert(QStringLiteral("handle_token"), token);
 
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, screenCastInterface, method);
-    arguments.append(options);
-    call.setArguments(arguments);
+    PortalScreenCastProxy portal(portalService, portalPath, m_bus);
+    portal.setTimeout(callTimeoutMs);
     const Step step = m_step;
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, callTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, step](QDBusPendingCallWatcher* w) {
+    auto* watcher = new QDBusPendingCallWatcher(call(portal, options), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, step, requestPath](QDBusPendingCallWatcher* w) {
         w->deleteLater();
         if (m_step != step)
             return;
@@ -193,7 +207,7 @@ void PortalScreenCast::callWithResponse(const QString& method, QList<QVariant> a
             return;
         }
         // An older portal may answer on a path of its own choosing.
-        if (reply.value().path() != m_requestPath)
+        if (reply.value().path() != requestPath && m_requestProxy)
             listenOn(reply.value().path());
     });
     m_timeout.start(responseTimeoutMs);
@@ -202,7 +216,7 @@ void PortalScreenCast::callWithResponse(const QString& method, QList<QVariant> a
 void PortalScreenCast::createSession()
 {
     m_step = Step::createSession;
-    callWithResponse(QStringLiteral("CreateSession"), {},
+    callWithResponse([](PortalScreenCastProxy& portal, const QVariantMap& options) { return portal.CreateSession(options); },
                      {{QStringLiteral("session_handle_token"), newToken()}}, stepTimeoutMs);
 }
 
@@ -221,15 +235,19 @@ void PortalScreenCast::selectSources(uint cursorModes)
         options.insert(QStringLiteral("cursor_mode"), QVariant::fromValue(cursorHidden));
     if (const auto token = m_settings.string(QString::fromLatin1(restoreTokenKey)); token && !token->isEmpty())
         options.insert(QStringLiteral("restore_token"), *token);
-    callWithResponse(QStringLiteral("SelectSources"), {QVariant::fromValue(QDBusObjectPath(m_session))}, options,
-                     stepTimeoutMs);
+    const QDBusObjectPath session(m_session);
+    callWithResponse([session](PortalScreenCastProxy& portal,
+                               const QVariantMap& all) { return portal.SelectSources(session, all); },
+                     options, stepTimeoutMs);
 }
 
 void PortalScreenCast::startCast()
 {
     m_step = Step::start;
-    callWithResponse(QStringLiteral("Start"), {QVariant::fromValue(QDBusObjectPath(m_session)), QString()}, {},
-                     dialogueTimeoutMs);
+    const QDBusObjectPath session(m_session);
+    callWithResponse([session](PortalScreenCastProxy& portal,
+                               const QVariantMap& options) { return portal.Start(session, QString(), options); },
+                     {}, dialogueTimeoutMs);
 }
 
 void PortalScreenCast::response(uint code, const QVariantMap& results)
@@ -248,7 +266,7 @@ void PortalScreenCast::response(uint code, const QVariantMap& results)
     }
     switch (m_step) {
     case Step::createSession:
-        m_session = plainDBusValue(results.value(QStringLiteral("session_handle"))).toString();
+        m_session = handleText(results.value(QStringLiteral("session_handle")));
         if (m_session.isEmpty()) {
             finish(Answer::unavailable, QStringLiteral("The desktop's screen sharing service gave no session."));
             return;
@@ -260,23 +278,22 @@ void PortalScreenCast::response(uint code, const QVariantMap& results)
         return;
     case Step::start: {
         // A new token each time: the one used is spent.
-        const QString token = plainDBusValue(results.value(QStringLiteral("restore_token"))).toString();
+        const QString token = results.value(QStringLiteral("restore_token")).toString();
         if (!token.isEmpty())
             m_settings.setValue(QString::fromLatin1(restoreTokenKey), token);
-        const QVariantList streams = plainDBusValue(results.value(QStringLiteral("streams"))).toList();
-        const QVariantList first = streams.isEmpty() ? QVariantList() : streams.first().toList();
-        if (first.size() < 1) {
+        const PortalScreenCastStreams streams = portalStreamsOf(results.value(QStringLiteral("streams")));
+        if (streams.isEmpty()) {
             finish(Answer::refused);
             return;
         }
-        const QVariantMap properties = first.size() > 1 ? first[1].toMap() : QVariantMap();
+        const QVariantMap& properties = streams.first().properties;
         std::optional<QSize> size;
         std::optional<QPoint> position;
-        if (const auto s = pairOf(properties.value(QStringLiteral("size"))); s && s->first > 0 && s->second > 0)
+        if (const auto s = portalPairOf(properties.value(QStringLiteral("size"))); s && s->first > 0 && s->second > 0)
             size = QSize(s->first, s->second);
-        if (const auto p = pairOf(properties.value(QStringLiteral("position"))))
+        if (const auto p = portalPairOf(properties.value(QStringLiteral("position"))))
             position = QPoint(p->first, p->second);
-        openRemote(first[0].toUInt(), size, position);
+        openRemote(streams.first().nodeId, size, position);
         return;
     }
     default:
@@ -287,10 +304,9 @@ void PortalScreenCast::response(uint code, const QVariantMap& results)
 void PortalScreenCast::openRemote(quint32 nodeId, std::optional<QSize> size, std::optional<QPoint> position)
 {
     m_step = Step::openRemote;
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, screenCastInterface,
-                                                       QStringLiteral("OpenPipeWireRemote"));
-    call << QVariant::fromValue(QDBusObjectPath(m_session)) << QVariantMap();
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, callTimeoutMs), this);
+    PortalScreenCastProxy portal(portalService, portalPath, m_bus);
+    portal.setTimeout(callTimeoutMs);
+    auto* watcher = new QDBusPendingCallWatcher(portal.OpenPipeWireRemote(QDBusObjectPath(m_session), {}), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, nodeId, size, position](QDBusPendingCallWatcher* w) {
                 w->deleteLater();
@@ -313,8 +329,7 @@ void PortalScreenCast::openRemote(quint32 nodeId, std::optional<QSize> size, std
                 watchSession(handle, grant->end);
                 // Sent from whichever thread drops the grant: a send needs no reply.
                 grant->closeSession = [bus = m_bus, handle, self = QPointer<PortalScreenCast>(this)]() mutable {
-                    bus.send(QDBusMessage::createMethodCall(portalService, handle, sessionInterface,
-                                                           QStringLiteral("Close")));
+                    sendClose(bus, handle);
                     QMetaObject::invokeMethod(self, [self, handle] {
                         if (self)
                             self->unwatchSession(handle);
@@ -330,25 +345,24 @@ void PortalScreenCast::openRemote(quint32 nodeId, std::optional<QSize> size, std
 
 void PortalScreenCast::watchSession(const QString& handle, std::weak_ptr<ScreenCastEnd> end)
 {
-    m_watched.insert(handle, std::move(end));
-    m_bus.connect(portalService, handle, sessionInterface, QStringLiteral("Closed"), this,
-                  SLOT(sessionClosed(QVariantMap)));
+    auto* session = new PortalSessionProxy(portalService, handle, m_bus, this);
+    connect(session, &PortalSessionProxy::Closed, this, [this, handle] { sessionClosed(handle); });
+    m_watched.insert(handle, {session, std::move(end)});
 }
 
 void PortalScreenCast::unwatchSession(const QString& handle)
 {
-    if (m_watched.remove(handle) == 0)
+    const auto it = m_watched.find(handle);
+    if (it == m_watched.end())
         return;
-    m_bus.disconnect(portalService, handle, sessionInterface, QStringLiteral("Closed"), this,
-                     SLOT(sessionClosed(QVariantMap)));
+    // Also called from the session's own signal: it goes once that has returned.
+    it->session->deleteLater();
+    m_watched.erase(it);
 }
 
-void PortalScreenCast::sessionClosed(const QVariantMap&)
+void PortalScreenCast::sessionClosed(const QString& handle)
 {
-    if (!calledFromDBus())
-        return;
-    const QString handle = message().path();
-    const auto end = m_watched.value(handle).lock();
+    const auto end = m_watched.value(handle).end.lock();
     unwatchSession(handle);
     if (end)
         end->fire();
@@ -356,7 +370,7 @@ void PortalScreenCast::sessionClosed(const QVariantMap&)
 
 void PortalScreenCast::closeSession(const QString& handle)
 {
-    m_bus.send(QDBusMessage::createMethodCall(portalService, handle, sessionInterface, QStringLiteral("Close")));
+    sendClose(m_bus, handle);
 }
 
 void PortalScreenCast::finish(Answer answer, const QString& detail)

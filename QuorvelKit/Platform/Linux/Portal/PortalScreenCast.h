@@ -3,7 +3,7 @@
 #include "QuorvelKit/Platform/ScreenRecording.h"
 
 #include <QDBusConnection>
-#include <QDBusContext>
+#include <QDBusPendingCall>
 #include <QHash>
 #include <QObject>
 #include <QPoint>
@@ -15,6 +15,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+
+class PortalRequestProxy;
+class PortalScreenCastProxy;
+class PortalSessionProxy;
 
 namespace quorvel {
 
@@ -61,7 +65,7 @@ struct ScreenCastGrant {
 // A closed dialogue is `declined`, any other refusal `refused`; no portal, or
 // one that does not answer in time, `unavailable`. Main thread, except
 // takeGrant() and hasGrant(), which the capture threads call.
-class PortalScreenCast final : public QObject, public ScreenCaptureConsent, protected QDBusContext {
+class PortalScreenCast final : public QObject, public ScreenCaptureConsent {
     Q_OBJECT
 public:
     static constexpr const char* restoreTokenKey = "quorvel.recorder.screenCastRestoreToken";
@@ -73,6 +77,11 @@ public:
     PortalScreenCast(QDBusConnection bus, Settings& settings, QObject* parent = nullptr);
     ~PortalScreenCast() override;
 
+    // Whether the desktop offers screen sharing through the portal at all: it
+    // answers the property a request asks for first. Blocks for at most a
+    // few seconds: never call on the main thread.
+    static bool isOffered(const QDBusConnection& bus);
+
     void request(const Request& request, std::function<void(Answer, QString)> answer) override;
     void release() override;
 
@@ -83,7 +92,6 @@ public:
 
 private slots:
     void response(uint code, const QVariantMap& results);
-    void sessionClosed(const QVariantMap& details);
 
 private:
     enum class Step { idle, cursorModes, createSession, selectSources, start, openRemote };
@@ -93,25 +101,33 @@ private:
     void selectSources(uint cursorModes);
     void startCast();
     void openRemote(quint32 nodeId, std::optional<QSize> size, std::optional<QPoint> position);
-    // Calls a ScreenCast method that answers on a request object, listening there first.
-    void callWithResponse(const QString& method, QList<QVariant> arguments, QVariantMap options, int responseTimeoutMs);
+    // Calls a ScreenCast method that answers on a request object, listening
+    // there first; `call` sends it with the options given.
+    void callWithResponse(const std::function<QDBusPendingCall(PortalScreenCastProxy&, const QVariantMap&)>& call,
+                          QVariantMap options, int responseTimeoutMs);
     void listenOn(const QString& requestPath);
     void stopListening();
     void finish(Answer answer, const QString& detail = {});
     void closeSession(const QString& handle);
     void watchSession(const QString& handle, std::weak_ptr<ScreenCastEnd> end);
     void unwatchSession(const QString& handle);
+    void sessionClosed(const QString& handle);
 
     QDBusConnection m_bus;
     Settings& m_settings;
     Step m_step = Step::idle;
     Request m_request;
     std::function<void(Answer, QString)> m_answer;
-    QString m_requestPath;
+    // The request the current step's answer comes on; none between steps.
+    std::unique_ptr<PortalRequestProxy> m_requestProxy;
     QString m_session;
     uint m_cursorModes = 0;
     QTimer m_timeout;
-    QHash<QString, std::weak_ptr<ScreenCastEnd>> m_watched; // granted sessions by handle
+    struct Watched {
+        PortalSessionProxy* session = nullptr; // a child of this
+        std::weak_ptr<ScreenCastEnd> end;
+    };
+    QHash<QString, Watched> m_watched; // granted sessions by handle
 
     mutable std::mutex m_grantMutex;
     std::unique_ptr<ScreenCastGrant> m_grant;

@@ -6,6 +6,7 @@
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
 #include "QuorvelKit/Platform/Linux/Storage/UDisksObjects.h"
 #include "QuorvelKit/Platform/Linux/Storage/UDisksVolumeEjector.h"
+#include "dbus/UDisksDriveAtaProxy.h"
 
 #include <QFile>
 #include <QDeadlineTimer>
@@ -48,7 +49,7 @@ struct LinuxDiskSource::SlowProbes {
     QSet<QString> running;
 };
 
-LinuxDiskSource::LinuxDiskSource(QString root, DBusClient* dbus, SpaceProbe probe)
+LinuxDiskSource::LinuxDiskSource(QString root, LinuxDBusClient* dbus, SpaceProbe probe)
     : m_root(std::move(root)), m_dbus(dbus), m_probe(std::move(probe)), m_devices(m_root),
       m_slow(std::make_shared<SlowProbes>())
 {
@@ -178,9 +179,15 @@ bool LinuxDiskSource::smartSupported(const QStringList& disks)
     bool supported = std::any_of(disks.cbegin(), disks.cend(),
                                  [](const QString& d) { return d.startsWith(QLatin1String("nvme")); });
     if (!supported && m_dbus && !disks.isEmpty()) {
-        if (const auto tree = m_dbus->managedObjects(DBusBus::system, udisks::service, udisks::objectRoot))
-            supported = std::any_of(disks.cbegin(), disks.cend(), [&tree](const QString& d) {
-                return udisks::ataPropertiesOf(*tree, d).value(QStringLiteral("SmartSupported")).toBool();
+        const QDBusConnection system = m_dbus->connection(DBusBus::system);
+        if (const auto tree = udisks::objects(system, DBusClient::defaultTimeoutMs))
+            supported = std::any_of(disks.cbegin(), disks.cend(), [&](const QString& d) {
+                const QString drive = udisks::ataDriveOf(system, *tree, d, DBusClient::defaultTimeoutMs);
+                if (drive.isEmpty())
+                    return false;
+                UDisksDriveAtaProxy ata(udisks::service, drive, system);
+                ata.setTimeout(DBusClient::defaultTimeoutMs);
+                return ata.smartSupported();
             });
     }
     QMutexLocker lock(&m_lock);

@@ -12,7 +12,7 @@
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // The disks of a Linux machine:
 // - space: statvfs;
@@ -34,7 +34,7 @@ public:
     using SpaceProbe = std::function<std::optional<VolumeSpace>(const QString& path)>;
 
     // `root` is "/" on the live machine; tests pass a fixture tree and a probe.
-    LinuxDiskSource(QString root, DBusClient* dbus, SpaceProbe probe = {});
+    LinuxDiskSource(QString root, LinuxDBusClient* dbus, SpaceProbe probe = {});
     ~LinuxDiskSource() override;
 
 
@@ -65,7 +65,7 @@ private:
     bool smartSupported(const QStringList& disks);
 
     QString m_root;
-    DBusClient* m_dbus;
+    LinuxDBusClient* m_dbus;
     SpaceProbe m_probe;
     BlockDeviceTree m_devices;
     QMutex m_lock;

@@ -2,7 +2,10 @@
 
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
 #include "QuorvelKit/Platform/Linux/Storage/MountTable.h"
+#include "QuorvelKit/Platform/Linux/DBus/DBusManagedObjects.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Storage/UDisksObjects.h"
+#include "dbus/UDisksDriveAtaProxy.h"
 #include "QuorvelKit/Platform/NVMeSource.h"
 
 #include <QRegularExpression>
@@ -22,23 +25,23 @@ constexpr quint8 nvmeFailingWarnings = NVMeHealthLog::spareBelowThreshold | NVMe
 // What one health check has read: UDisks2's objects and the NVMe health log,
 // each asked for once, when the first disk that needs it comes.
 struct LinuxDriveHealthSource::Readings {
-    std::optional<std::optional<DBusObjectTree>> udisksObjects;
+    std::optional<std::optional<DBusManagedObjects>> udisksObjects;
     std::optional<NVMeDriveReading> nvme;
 };
 
-LinuxDriveHealthSource::LinuxDriveHealthSource(QString root, DBusClient* dbus, std::shared_ptr<NVMeSource> nvme)
-    : m_root(std::move(root)), m_dbus(dbus), m_nvme(std::move(nvme)), m_devices(m_root)
+LinuxDriveHealthSource::LinuxDriveHealthSource(QString root, LinuxDBusClient* dbus, std::shared_ptr<NVMeSource> nvme)
+    : m_root(std::move(root)),
+      m_system(dbus ? std::optional<QDBusConnection>(dbus->connection(DBusBus::system)) : std::nullopt), m_nvme(std::move(nvme)), m_devices(m_root)
 {
 }
 
-DriveHealthVerdict LinuxDriveHealthSource::ataVerdict(const QVariantMap& ata)
+DriveHealthVerdict LinuxDriveHealthSource::ataVerdict(const AtaSmart& ata)
 {
     // A drive without SMART, with SMART switched off or never read yet has no
     // reading to go by ("SmartUpdated" is 0 until UDisks2 reads it).
-    if (!ata.value(QStringLiteral("SmartSupported")).toBool() || !ata.value(QStringLiteral("SmartEnabled")).toBool()
-        || ata.value(QStringLiteral("SmartUpdated")).toULongLong() == 0)
+    if (!ata.supported || !ata.enabled || ata.updated == 0)
         return DriveHealthVerdict::unknown;
-    return ata.value(QStringLiteral("SmartFailing")).toBool() ? DriveHealthVerdict::failing : DriveHealthVerdict::good;
+    return ata.failing ? DriveHealthVerdict::failing : DriveHealthVerdict::good;
 }
 
 DriveHealthVerdict LinuxDriveHealthSource::startupDriveHealth()
@@ -72,16 +75,24 @@ DriveHealthVerdict LinuxDriveHealthSource::diskVerdict(const QString& disk, Read
     return disk.startsWith(QLatin1String("nvme")) ? nvmeDiskVerdict(disk, readings) : ataDiskVerdict(disk, readings);
 }
 
+// UDisks2 lists its objects once per check; the block device whose node is
+// "/dev/<disk>" names its drive, whose SMART reading decides. Each read is one
+// blocking call of at most the usual deadline; one that fails reads as empty.
 DriveHealthVerdict LinuxDriveHealthSource::ataDiskVerdict(const QString& disk, Readings& readings)
 {
-    if (!m_dbus)
+    if (!m_system)
         return DriveHealthVerdict::unknown;
     if (!readings.udisksObjects)
-        readings.udisksObjects = m_dbus->managedObjects(DBusBus::system, udisks::service, udisks::objectRoot);
-    const std::optional<DBusObjectTree>& tree = *readings.udisksObjects;
+        readings.udisksObjects = udisks::objects(*m_system, DBusClient::defaultTimeoutMs);
+    const std::optional<DBusManagedObjects>& tree = *readings.udisksObjects;
     if (!tree)
         return DriveHealthVerdict::unknown;
-    return ataVerdict(udisks::ataPropertiesOf(*tree, disk));
+    const QString drive = udisks::ataDriveOf(*m_system, *tree, disk, DBusClient::defaultTimeoutMs);
+    if (drive.isEmpty())
+        return DriveHealthVerdict::unknown;
+    UDisksDriveAtaProxy ata(udisks::service, drive, *m_system);
+    ata.setTimeout(DBusClient::defaultTimeoutMs);
+    return ataVerdict({ata.smartSupported(), ata.smartEnabled(), ata.smartUpdated(), ata.smartFailing()});
 }
 
 DriveHealthVerdict LinuxDriveHealthSource::nvmeDiskVerdict(const QString& disk, Readings& readings)

@@ -3,13 +3,15 @@
 #include "QuorvelKit/Platform/DriveHealthSource.h"
 #include "QuorvelKit/Platform/Linux/Storage/BlockDeviceTree.h"
 
-#include <QVariantMap>
+#include <QDBusConnection>
+#include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 class NVMeSource;
 
 // The health of the physical disks under "/" (through partitions, encryption,
@@ -23,12 +25,21 @@ class NVMeSource;
 class LinuxDriveHealthSource final : public DriveHealthSource {
 public:
     // `root` is "/" on the live machine; tests pass a fixture tree.
-    LinuxDriveHealthSource(QString root, DBusClient* dbus, std::shared_ptr<NVMeSource> nvme);
+    // `dbus` may be null: no UDisks2, so no verdict for an ATA disk.
+    LinuxDriveHealthSource(QString root, LinuxDBusClient* dbus, std::shared_ptr<NVMeSource> nvme);
 
     DriveHealthVerdict startupDriveHealth() override;
 
-    // What a Drive.Ata property set says.
-    static DriveHealthVerdict ataVerdict(const QVariantMap& ataProperties);
+    // UDisks2's SMART reading of an ATA drive (Drive.Ata); all false and 0
+    // for a drive without that interface.
+    struct AtaSmart {
+        bool supported = false;
+        bool enabled = false;
+        quint64 updated = 0; // when UDisks2 last read it; 0: never
+        bool failing = false;
+    };
+    // What a reading says.
+    static DriveHealthVerdict ataVerdict(const AtaSmart& ata);
 
 private:
     struct Readings;
@@ -37,7 +48,7 @@ private:
     DriveHealthVerdict nvmeDiskVerdict(const QString& disk, Readings& readings);
 
     QString m_root;
-    DBusClient* m_dbus;
+    std::optional<QDBusConnection> m_system;
     std::shared_ptr<NVMeSource> m_nvme;
     BlockDeviceTree m_devices;
 };

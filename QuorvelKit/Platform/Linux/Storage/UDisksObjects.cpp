@@ -1,5 +1,11 @@
 #include "QuorvelKit/Platform/Linux/Storage/UDisksObjects.h"
 
+#include "dbus/ObjectManagerProxy.h"
+#include "dbus/UDisksBlockProxy.h"
+
+#include <QByteArrayList>
+#include <QDBusMetaType>
+
 namespace quorvel::udisks {
 
 QString byteStringText(QByteArray bytes)
@@ -9,13 +15,42 @@ QString byteStringText(QByteArray bytes)
     return QString::fromUtf8(bytes);
 }
 
-QVariantMap ataPropertiesOf(const DBusObjectTree& objects, const QString& disk)
+void registerTypes()
+{
+    static const bool registered = [] {
+        registerDBusManagedObjectsType();
+        qDBusRegisterMetaType<QByteArrayList>();
+        return true;
+    }();
+    (void)registered;
+}
+
+std::optional<DBusManagedObjects> objects(const QDBusConnection& system, int timeoutMs)
+{
+    registerTypes();
+    ObjectManagerProxy manager(service, objectRoot, system);
+    manager.setTimeout(timeoutMs);
+    QDBusPendingReply<DBusManagedObjects> listed = manager.GetManagedObjects();
+    listed.waitForFinished();
+    if (listed.isError())
+        return std::nullopt;
+    return listed.value();
+}
+
+QString ataDriveOf(const QDBusConnection& system, const DBusManagedObjects& objects, const QString& disk, int timeoutMs)
 {
     const QString node = QStringLiteral("/dev/") + disk;
-    for (const DBusInterfaceMap& object : objects) {
-        const QVariantMap block = object.value(blockInterface);
-        if (byteStringText(block.value(QStringLiteral("Device")).toByteArray()) == node)
-            return objects.value(block.value(QStringLiteral("Drive")).toString()).value(ataInterface);
+    for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
+        if (!it.value().contains(blockInterface))
+            continue;
+        UDisksBlockProxy block(service, it.key().path(), system);
+        block.setTimeout(timeoutMs);
+        if (byteStringText(block.device()) != node)
+            continue;
+        const QString drive = block.drive().path();
+        if (drive.isEmpty() || drive == QLatin1String("/") || !objects.value(QDBusObjectPath(drive)).contains(ataInterface))
+            return {};
+        return drive;
     }
     return {};
 }

@@ -1,19 +1,21 @@
 #include "QuorvelKit/Platform/Linux/Storage/UDisksVolumeEjector.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/Linux/DBus/DBusManagedObjects.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Storage/UDisksObjects.h"
+#include "dbus/ObjectManagerProxy.h"
+#include "dbus/UDisksBlockProxy.h"
+#include "dbus/UDisksDriveProxy.h"
+#include "dbus/UDisksEncryptedProxy.h"
+#include "dbus/UDisksFilesystemProxy.h"
+
+#include <QHash>
 
 #include <algorithm>
 
 namespace quorvel {
 namespace {
-
-bool ejectIsMountedAt(const DBusInterfaceMap& object, const QString& mountPath)
-{
-    const QVariantList mountPoints = object.value(udisks::filesystemInterface).value(QStringLiteral("MountPoints")).toList();
-    return std::any_of(mountPoints.cbegin(), mountPoints.cend(),
-                       [&mountPath](const QVariant& p) { return udisks::byteStringText(p.toByteArray()) == mountPath; });
-}
 
 QString ejectNoAnswer()
 {
@@ -26,80 +28,166 @@ QString ejectServiceMissing()
 }
 
 // What a refused call says: the service's message, else its error's name.
-QString ejectRefusal(const DBusCallResult& result)
+QString ejectRefusal(const QDBusError& error)
 {
+    DBusCallResult result;
+    result.errorName = error.name();
     if (result.timedOut())
         return ejectNoAnswer();
     if (result.serviceMissing())
         return ejectServiceMissing();
-    if (!result.errorMessage.trimmed().isEmpty())
-        return result.errorMessage.trimmed();
-    return result.errorName.section(QLatin1Char('.'), -1);
+    if (!error.message().trimmed().isEmpty())
+        return error.message().trimmed();
+    return error.name().section(QLatin1Char('.'), -1);
+}
+
+QDBusError waited(QDBusPendingReply<> reply)
+{
+    reply.waitForFinished();
+    return reply.isError() ? reply.error() : QDBusError();
 }
 
 const QString encryptedInterface = QStringLiteral("org.freedesktop.UDisks2.Encrypted");
 
-// The block a file system's drive is found through: for a file system on an
-// unlocked encrypted partition, that partition; else its own block.
-QString physicalBlockOf(const DBusObjectTree& tree, const QString& object)
-{
-    const QString backing = tree.value(object).value(udisks::blockInterface).value(QStringLiteral("CryptoBackingDevice")).toString();
-    return !backing.isEmpty() && backing != QLatin1String("/") && tree.contains(backing) ? backing : object;
-}
-
-QString driveOf(const DBusObjectTree& tree, const QString& object)
-{
-    const QString drive = tree.value(physicalBlockOf(tree, object)).value(udisks::blockInterface).value(QStringLiteral("Drive")).toString();
-    return drive == QLatin1String("/") ? QString() : drive;
-}
-
-// Whether an "eject all" may take the volume: never one UDisks2 marks as the
-// system's or asks to ignore, only one on a removable drive or a USB or SDIO bus.
-bool isRemovableVolume(const DBusObjectTree& tree, const QString& object)
-{
-    const QVariantMap block = tree.value(object).value(udisks::blockInterface);
-    const QVariantMap physical = tree.value(physicalBlockOf(tree, object)).value(udisks::blockInterface);
-    for (const QVariantMap* b : {&block, &physical}) {
-        if (b->value(QStringLiteral("HintSystem")).toBool() || b->value(QStringLiteral("HintIgnore")).toBool())
-            return false;
+// What UDisks2's objects say about the volumes, read through the proxies as
+// they are needed, each read once and bounded by the lookup deadline; one
+// that cannot be read reads as empty or false.
+class UDisksView {
+public:
+    UDisksView(const QDBusConnection& system, DBusManagedObjects objects, int timeoutMs)
+        : m_system(system), m_objects(std::move(objects)), m_timeoutMs(timeoutMs)
+    {
     }
-    const QString drivePath = driveOf(tree, object);
-    if (drivePath.isEmpty())
-        return false;
-    const QVariantMap drive = tree.value(drivePath).value(udisks::driveInterface);
-    const QString bus = drive.value(QStringLiteral("ConnectionBus")).toString();
-    return drive.value(QStringLiteral("Removable")).toBool() || drive.value(QStringLiteral("Ejectable")).toBool()
-        || bus == QLatin1String("usb") || bus == QLatin1String("sdio");
-}
+
+    const DBusManagedObjects& objects() const { return m_objects; }
+
+    bool isFilesystem(const QString& object) const
+    {
+        return m_objects.value(QDBusObjectPath(object)).contains(udisks::filesystemInterface);
+    }
+
+    QByteArrayList mountPoints(const QString& object)
+    {
+        if (!isFilesystem(object))
+            return {};
+        if (const auto it = m_mounts.constFind(object); it != m_mounts.cend())
+            return *it;
+        UDisksFilesystemProxy filesystem(udisks::service, object, m_system);
+        filesystem.setTimeout(m_timeoutMs);
+        return *m_mounts.insert(object, filesystem.mountPoints());
+    }
+
+    bool isMountedAt(const QString& object, const QString& mountPath)
+    {
+        const QByteArrayList points = mountPoints(object);
+        return std::any_of(points.cbegin(), points.cend(),
+                           [&mountPath](const QByteArray& p) { return udisks::byteStringText(p) == mountPath; });
+    }
+
+    struct Block {
+        QString drive;
+        QString backing;
+        bool hintSystem = false;
+        bool hintIgnore = false;
+    };
+
+    Block block(const QString& object)
+    {
+        if (const auto it = m_blocks.constFind(object); it != m_blocks.cend())
+            return *it;
+        Block facts;
+        if (m_objects.value(QDBusObjectPath(object)).contains(udisks::blockInterface)) {
+            UDisksBlockProxy block(udisks::service, object, m_system);
+            block.setTimeout(m_timeoutMs);
+            facts.drive = block.drive().path();
+            facts.backing = block.cryptoBackingDevice().path();
+            facts.hintSystem = block.hintSystem();
+            facts.hintIgnore = block.hintIgnore();
+        }
+        return *m_blocks.insert(object, facts);
+    }
+
+    // The block a file system's drive is found through: for a file system on
+    // an unlocked encrypted partition, that partition; else its own block.
+    QString physicalBlockOf(const QString& object)
+    {
+        const QString backing = block(object).backing;
+        return !backing.isEmpty() && backing != QLatin1String("/") && m_objects.contains(QDBusObjectPath(backing))
+            ? backing
+            : object;
+    }
+
+    QString driveOf(const QString& object)
+    {
+        const QString drive = block(physicalBlockOf(object)).drive;
+        return drive == QLatin1String("/") ? QString() : drive;
+    }
+
+    // Whether an "eject all" may take the volume: never one UDisks2 marks as
+    // the system's or asks to ignore, only one on a removable drive or a USB
+    // or SDIO bus.
+    bool isRemovableVolume(const QString& object)
+    {
+        for (const Block& b : {block(object), block(physicalBlockOf(object))}) {
+            if (b.hintSystem || b.hintIgnore)
+                return false;
+        }
+        const QString drivePath = driveOf(object);
+        if (drivePath.isEmpty())
+            return false;
+        UDisksDriveProxy drive(udisks::service, drivePath, m_system);
+        drive.setTimeout(m_timeoutMs);
+        const QString bus = drive.connectionBus();
+        return drive.removable() || drive.ejectable() || bus == QLatin1String("usb") || bus == QLatin1String("sdio");
+    }
+
+private:
+    QDBusConnection m_system;
+    DBusManagedObjects m_objects;
+    int m_timeoutMs;
+    QHash<QString, QByteArrayList> m_mounts;
+    QHash<QString, Block> m_blocks;
+};
 
 } // namespace
 
+UDisksVolumeEjector::UDisksVolumeEjector(LinuxDBusClient& dbus, Timeouts timeouts)
+    : m_system(dbus.connection(DBusBus::system)), m_timeouts(timeouts)
+{
+}
+
 EjectOutcome UDisksVolumeEjector::eject(const QString& mountPath, EjectScope scope)
 {
-    const auto tree = m_dbus.managedObjects(DBusBus::system, udisks::service, udisks::objectRoot, m_timeouts.lookupMs);
-    if (!tree) {
-        if (!m_dbus.isServiceRegistered(DBusBus::system, udisks::service))
-            return {EjectOutcome::Kind::failed, ejectServiceMissing()};
-        return {EjectOutcome::Kind::failed, ejectNoAnswer()};
+    udisks::registerTypes();
+    ObjectManagerProxy manager(udisks::service, udisks::objectRoot, m_system);
+    manager.setTimeout(m_timeouts.lookupMs);
+    QDBusPendingReply<DBusManagedObjects> listed = manager.GetManagedObjects();
+    listed.waitForFinished();
+    if (listed.isError()) {
+        const QString why = ejectRefusal(listed.error());
+        return {EjectOutcome::Kind::failed, why == ejectServiceMissing() ? why : ejectNoAnswer()};
     }
-    const auto object = std::find_if(tree->cbegin(), tree->cend(),
-                                     [&mountPath](const DBusInterfaceMap& o) { return ejectIsMountedAt(o, mountPath); });
-    if (object == tree->cend())
+    UDisksView view(m_system, listed.value(), m_timeouts.lookupMs);
+    QString object;
+    for (auto it = view.objects().cbegin(); it != view.objects().cend() && object.isEmpty(); ++it)
+        if (view.isMountedAt(it.key().path(), mountPath))
+            object = it.key().path();
+    if (object.isEmpty())
         return {EjectOutcome::Kind::failed, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This volume is not mounted any more."))};
-    if (scope == EjectScope::removableOnly && !isRemovableVolume(*tree, object.key()))
+    if (scope == EjectScope::removableOnly && !view.isRemovableVolume(object))
         return {EjectOutcome::Kind::failed, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "not a removable drive"))};
 
-    const DBusCallResult unmounted = m_dbus.callForResult(DBusBus::system, udisks::service, object.key(), udisks::filesystemInterface,
-                                                          QStringLiteral("Unmount"), {QVariantMap()}, m_timeouts.unmountMs);
-    if (!unmounted.arguments)
+    UDisksFilesystemProxy filesystem(udisks::service, object, m_system);
+    filesystem.setTimeout(m_timeouts.unmountMs);
+    if (const QDBusError unmounted = waited(filesystem.Unmount({})); unmounted.isValid())
         return {EjectOutcome::Kind::failed, ejectRefusal(unmounted)};
 
     // An unlocked encrypted partition is locked again, so its key leaves memory.
-    const QString physical = physicalBlockOf(*tree, object.key());
-    if (physical != object.key()) {
-        const DBusCallResult locked = m_dbus.callForResult(DBusBus::system, udisks::service, physical, encryptedInterface,
-                                                           QStringLiteral("Lock"), {QVariantMap()}, m_timeouts.lockMs);
-        if (!locked.arguments)
+    const QString physical = view.physicalBlockOf(object);
+    if (physical != object) {
+        UDisksEncryptedProxy encrypted(udisks::service, physical, m_system);
+        encrypted.setTimeout(m_timeouts.lockMs);
+        if (const QDBusError locked = waited(encrypted.Lock({})); locked.isValid())
             return {EjectOutcome::Kind::unmounted,
                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unmounted, but the encrypted partition stayed unlocked: %@"),
                             {ejectRefusal(locked)})};
@@ -107,30 +195,34 @@ EjectOutcome UDisksVolumeEjector::eject(const QString& mountPath, EjectScope sco
 
     // The drive goes too when it can, so it can be pulled safely; not while
     // another volume of the same drive is still mounted.
-    const QString drive = driveOf(*tree, object.key());
-    if (drive.isEmpty())
+    const QString drivePath = view.driveOf(object);
+    if (drivePath.isEmpty())
         return {EjectOutcome::Kind::safeToRemove, {}};
-    const bool driveStillInUse = std::any_of(tree->keyValueBegin(), tree->keyValueEnd(), [&](const auto& other) {
-        return other.first != object.key() && driveOf(*tree, other.first) == drive
-            && !other.second.value(udisks::filesystemInterface).value(QStringLiteral("MountPoints")).toList().isEmpty();
-    });
+    bool driveStillInUse = false;
+    for (auto it = view.objects().cbegin(); it != view.objects().cend() && !driveStillInUse; ++it) {
+        const QString other = it.key().path();
+        driveStillInUse = other != object && view.isFilesystem(other) && view.driveOf(other) == drivePath
+            && !view.mountPoints(other).isEmpty();
+    }
     if (driveStillInUse)
         return {EjectOutcome::Kind::unmounted,
                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unmounted; another volume of the same drive is still mounted."))};
 
-    const QVariantMap driveProperties = tree->value(drive).value(udisks::driveInterface);
-    QString method;
-    if (driveProperties.value(QStringLiteral("Ejectable")).toBool())
-        method = QStringLiteral("Eject");
-    else if (driveProperties.value(QStringLiteral("CanPowerOff")).toBool())
-        method = QStringLiteral("PowerOff");
-    else
+    UDisksDriveProxy drive(udisks::service, drivePath, m_system);
+    drive.setTimeout(m_timeouts.lookupMs);
+    QDBusPendingReply<> released;
+    if (drive.ejectable()) {
+        drive.setTimeout(m_timeouts.ejectMs);
+        released = drive.Eject({});
+    } else if (drive.canPowerOff()) {
+        drive.setTimeout(m_timeouts.ejectMs);
+        released = drive.PowerOff({});
+    } else {
         return {EjectOutcome::Kind::safeToRemove, {}}; // unmounted is all this drive allows
-    const DBusCallResult released = m_dbus.callForResult(DBusBus::system, udisks::service, drive, udisks::driveInterface, method,
-                                                         {QVariantMap()}, m_timeouts.ejectMs);
-    if (!released.arguments)
+    }
+    if (const QDBusError error = waited(released); error.isValid())
         return {EjectOutcome::Kind::unmounted,
-                kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unmounted, but the drive was not switched off: %@"), {ejectRefusal(released)})};
+                kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unmounted, but the drive was not switched off: %@"), {ejectRefusal(error)})};
     return {EjectOutcome::Kind::safeToRemove, {}};
 }
 

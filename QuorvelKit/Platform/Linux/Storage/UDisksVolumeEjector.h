@@ -2,9 +2,11 @@
 
 #include "QuorvelKit/Platform/VolumeEjector.h"
 
+#include <QDBusConnection>
+
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 
 // Ejects through UDisks2 on the system bus: Filesystem.Unmount of the block
 // device mounted at the path, then, for a file system on an unlocked
@@ -26,14 +28,14 @@ public:
         int lookupMs = 5000; // the object list
     };
 
-    explicit UDisksVolumeEjector(DBusClient& dbus) : UDisksVolumeEjector(dbus, Timeouts{}) {}
-    UDisksVolumeEjector(DBusClient& dbus, Timeouts timeouts) : m_dbus(dbus), m_timeouts(timeouts) {}
+    explicit UDisksVolumeEjector(LinuxDBusClient& dbus) : UDisksVolumeEjector(dbus, Timeouts{}) {}
+    UDisksVolumeEjector(LinuxDBusClient& dbus, Timeouts timeouts);
 
     using VolumeEjector::eject;
     EjectOutcome eject(const QString& mountPath, EjectScope scope) override;
 
 private:
-    DBusClient& m_dbus;
+    QDBusConnection m_system;
     Timeouts m_timeouts;
 };
 

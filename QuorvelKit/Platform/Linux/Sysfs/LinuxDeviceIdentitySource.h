@@ -9,7 +9,7 @@
 
 namespace quorvel {
 
-class DBusClient;
+class LinuxDBusClient;
 class WiFiSource;
 
 // The identity facts of a Linux machine: the kernel's version and release
@@ -22,7 +22,7 @@ public:
         QString procRoot = QStringLiteral("/proc");
         QString sysRoot = QStringLiteral("/sys");
         QString devRoot = QStringLiteral("/dev");
-        DBusClient* dbus = nullptr;  // BlueZ; none: the Bluetooth state is read from the kernel only
+        LinuxDBusClient* dbus = nullptr;  // BlueZ; none: the Bluetooth state is read from the kernel only
         WiFiSource* wifi = nullptr;  // none: no BSSID
         // The graphics adapter's name from the sysfs root.
         std::function<std::optional<QString>(const QString& sysRoot)> graphicsAdapterName;
