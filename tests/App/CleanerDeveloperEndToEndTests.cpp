@@ -90,11 +90,17 @@ public:
         return m_session.waitForLog(line, atLeast, deadlineMs);
     }
 
-    // Reads the popover until `found` holds for the words it shows.
+    // Reads the popover until `found` holds for the words it shows. The
+    // pointer is moved off the rows first, to where a press is let go: the
+    // button or row under it (the last one pressed) is drawn highlighted, and
+    // tesseract misreads its words there, picture after picture.
     bool showing(const std::function<bool(const QList<Word>&)>& found)
     {
         return test::waitUntil([&] {
             reopen();
+            const QPoint away = at(QPoint(popover().frame.width() / 2, 8));
+            test::runXTool(display(), QStringLiteral("xdotool"),
+                           {QStringLiteral("mousemove"), QString::number(away.x()), QString::number(away.y())});
             if (!capture(display(), popover().id, m_shot))
                 return false;
             m_words = readWords(m_shot);

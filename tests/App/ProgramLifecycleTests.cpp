@@ -107,7 +107,8 @@ TEST(ProgramDisplay, AnXServerThatDoesNotAnswerEndsTheStartWithStatus2)
     server.pause();
     ProgramRun program(env);
     ASSERT_TRUE(program.start());
-    ASSERT_TRUE(program.waitForExit());
+    ASSERT_TRUE(program.waitForExit()) << (server.paused() ? "the program did not end" : "the server was woken while paused");
+    EXPECT_TRUE(server.paused()) << "the server was woken while paused";
     server.resume();
     EXPECT_EQ(program.process().exitCode(), 2);
     EXPECT_TRUE(program.said("did not answer")) << program.errors().constData();

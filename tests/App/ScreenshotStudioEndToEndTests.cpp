@@ -227,10 +227,9 @@ TEST(ScreenshotStudioEndToEnd, CaptureAreaAndEditDrawsTurnsAndAsksBeforeDiscardi
     test::SessionProcess probe;
     ASSERT_TRUE(probe.start(QStringLiteral(QUORVEL_PASTE_PROBE), {}, session.environment()));
     std::optional<test::XWindow> field;
-    ASSERT_TRUE(test::waitUntil([&] {
-        return (field = test::viewableWindow(session.display(), QStringLiteral("Paste Probe"), [](QSize) { return true; }))
-            .has_value();
-    }, test::startDeadlineMs));
+    // Read once the window manager has placed it: the drag is made around it.
+    ASSERT_TRUE(test::waitUntil([&] { return (field = test::placedWindow(session.display(), QStringLiteral("Paste Probe"))).has_value(); },
+                                test::startDeadlineMs));
     session.focus(field->id);
     session.xdotool({QStringLiteral("type"), QStringLiteral("Quorvel Studio")});
     ASSERT_TRUE(session.startProgram(why)) << why;
@@ -361,8 +360,7 @@ TEST(ScreenshotStudioEndToEnd, RedactsScansPinsSavesAndCopies)
     ASSERT_TRUE(probe.start(QStringLiteral(QUORVEL_PASTE_PROBE), {QStringLiteral("--picture"), pictureFile}, session.environment()));
     std::optional<test::XWindow> shownPicture;
     ASSERT_TRUE(test::waitUntil([&] {
-        return (shownPicture = test::viewableWindow(session.display(), QStringLiteral("Picture Probe"), [](QSize) { return true; }))
-            .has_value();
+        return (shownPicture = test::placedWindow(session.display(), QStringLiteral("Picture Probe"))).has_value();
     }, test::startDeadlineMs));
     ASSERT_TRUE(session.startProgram(why)) << why;
 

@@ -133,7 +133,9 @@ TEST(TogglesScreenEndToEnd, PanelEmptiesTheTrashAfterAskingAndOpensItsMenus)
             return found();
         }, readDeadlineMs);
     };
-    const auto at = [&](const Word& word) { return popover->frame.topLeft() + word.box.center(); };
+    // Where the popover is now: it is first mapped at the screen's corner and
+    // then placed by the tray icon, and a loaded run may first see it there.
+    const auto at = [&](const Word& word) { return test::currentPlace(display, *popover).frame.topLeft() + word.box.center(); };
 
     // The Toggles tab, from the tab bar; the panel shows and measures the Trash.
     std::optional<Word> togglesTab;
@@ -191,7 +193,7 @@ TEST(TogglesScreenEndToEnd, PanelEmptiesTheTrashAfterAskingAndOpensItsMenus)
         if (!button || w.box.center().y() > button->box.center().y())
             button = w;
     ASSERT_TRUE(button.has_value());
-    ASSERT_TRUE(test::clickUntil(display, [&] { return question->frame.topLeft() + button->box.center(); },
+    ASSERT_TRUE(test::clickUntil(display, [&] { return test::currentPlace(display, *question).frame.topLeft() + button->box.center(); },
                                  [&] { return logNow().contains(QLatin1String("empty trash answered: empty")); }, perClickMs,
                                  actionDeadlineMs))
         << session.log().toStdString();
@@ -388,7 +390,9 @@ TEST(TogglesScreenEndToEnd, QuickMirrorTileOpensTheMirrorWithoutACamera)
             return found();
         }, readDeadlineMs);
     };
-    const auto at = [&](const Word& word) { return popover->frame.topLeft() + word.box.center(); };
+    // Where the popover is now: it is first mapped at the screen's corner and
+    // then placed by the tray icon, and a loaded run may first see it there.
+    const auto at = [&](const Word& word) { return test::currentPlace(display, *popover).frame.topLeft() + word.box.center(); };
 
     std::optional<Word> togglesTab;
     ASSERT_TRUE(showing([&] {
@@ -598,7 +602,9 @@ TEST(TogglesScreenEndToEnd, GuardCardOpensTheSheetWhichClearsAfterAskingAndDisar
         words = readWords(activeShot);
         return findWholeWord(words, QStringLiteral("Active")).has_value() && test::findWord(words, QStringLiteral("Microphone"));
     }, readDeadlineMs)) << "the sheet shows no active microphone";
-    const auto at = [&](const Word& word) { return popover->frame.topLeft() + word.box.center(); };
+    // Where the popover is now: it is first mapped at the screen's corner and
+    // then placed by the tray icon, and a loaded run may first see it there.
+    const auto at = [&](const Word& word) { return test::currentPlace(display, *popover).frame.topLeft() + word.box.center(); };
 
     // "Clear Log" asks first, naming the events.
     std::optional<Word> clear;
@@ -637,7 +643,7 @@ TEST(TogglesScreenEndToEnd, GuardCardOpensTheSheetWhichClearsAfterAskingAndDisar
                 armSwitch = QPoint(x - 8, y + 4);
         }
     ASSERT_TRUE(armSwitch.has_value()) << "no switch in the guard card's first row";
-    ASSERT_TRUE(test::clickUntil(display, [&] { return popover->frame.topLeft() + *armSwitch; },
+    ASSERT_TRUE(test::clickUntil(display, [&] { return test::currentPlace(display, *popover).frame.topLeft() + *armSwitch; },
                                  [&] { return logNow().contains(QLatin1String("guard sheet shows: \"Monitoring Off\"")); },
                                  perClickMs, actionDeadlineMs))
         << session.log().toStdString();

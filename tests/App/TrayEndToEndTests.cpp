@@ -484,9 +484,9 @@ TEST(TrayEndToEnd, ClipboardQuickViewPastesIntoTheWindowTheUserCameFrom)
         return probeOutput.contains(text);
     };
     std::optional<test::XWindow> field;
-    ASSERT_TRUE(test::waitUntil([&] {
-        return (field = test::viewableWindow(display.name(), QStringLiteral("Paste Probe"), [](QSize) { return true; })).has_value();
-    }, startDeadlineMs)) << "the probe window never showed";
+    ASSERT_TRUE(test::waitUntil([&] { return (field = test::placedWindow(display.name(), QStringLiteral("Paste Probe"))).has_value(); },
+                                startDeadlineMs))
+        << "the probe window never showed";
 
     test::SessionProcess program;
     ASSERT_TRUE(program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, env));

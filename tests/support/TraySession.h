@@ -238,13 +238,26 @@ public:
         return m_icon ? m_icon->frame.center() : QPoint();
     }
 
-    // Clicks the icon until the popover is up (clickTrayIconUntil); none
-    // when it never came.
+    // Clicks the icon until the popover is up (clickTrayIconUntil) where the
+    // program puts it, below the icon of the tray at the top and across it;
+    // none when it never came. A popover is first mapped at the screen's
+    // corner and then placed: a loaded run may see it there first, and every
+    // click measured from that place would miss.
     std::optional<XWindow> openPopover()
     {
-        if (!clickTrayIconUntil(display(), [this] { return iconCentre(); },
-                                [&] { return (m_popover = programWindow(display(), true)).has_value(); }, true,
-                                [this]() -> const QString& { return log(); }, startDeadlineMs))
+        const auto placed = [&] {
+            m_popover = programWindow(display(), true);
+            const QPoint icon = iconCentre();
+            return m_popover && m_popover->frame.top() > icon.y() && m_popover->frame.left() <= icon.x()
+                && icon.x() <= m_popover->frame.right();
+        };
+        const auto shown = [&] { return programWindow(display(), true).has_value(); };
+        // Should it close meanwhile (it lost the focus), it is opened again.
+        if (!waitUntil([&] {
+                return clickTrayIconUntil(display(), [this] { return iconCentre(); }, shown, true,
+                                          [this]() -> const QString& { return log(); }, actionDeadlineMs)
+                    && waitUntil([&] { return placed() || !shown(); }, actionDeadlineMs) && placed();
+            }, startDeadlineMs))
             return std::nullopt;
         return m_popover;
     }

@@ -232,6 +232,18 @@ std::optional<XWindow> viewableWindow(const QString& display, const QString& nam
     return std::nullopt;
 }
 
+// A viewable window of that name once the window manager manages it (it
+// lists it), where the window manager has put it. Seen before that, a new
+// window still shows where it asked to be; its frame then moves by the
+// decorations, or anywhere the window manager places it.
+inline std::optional<XWindow> placedWindow(const QString& display, const QString& name)
+{
+    const std::optional<XWindow> seen = viewableWindow(display, name, [](QSize) { return true; });
+    if (!seen || !stackingOrder(display).contains(windowNumber(seen->id)))
+        return std::nullopt;
+    return currentPlace(display, *seen);
+}
+
 // A left click at `at` (screen coordinates).
 inline void clickAt(const QString& display, QPoint at)
 {

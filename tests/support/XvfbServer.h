@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <csignal>
 #include <sys/prctl.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace quorvel::test {
 
@@ -39,7 +42,15 @@ public:
         // can still hold its socket while a new one takes the number, and a
         // client then reaches the dying server. A number in use makes the
         // server exit at once; another is tried.
-        endWithTheTest(m_process);
+        // A process group of its own besides: when the group the tests run in
+        // has no parent outside it (ctest under a script, a CI runner) every
+        // process of it that ends makes the kernel send SIGHUP and SIGCONT
+        // to the whole group while one of its members is stopped, and a
+        // paused server would be woken by any tool another test ran.
+        m_process.setChildProcessModifier([] {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            ::setpgid(0, 0);
+        });
         for (int attempt = 0; attempt < 20; ++attempt) {
             const int number = static_cast<int>(QRandomGenerator::global()->bounded(1000, 60000));
             // The server writes the display number to descriptor 1 once it accepts clients.
@@ -80,7 +91,23 @@ public:
             m_process.kill();
         m_process.waitForFinished(5000);
     }
-    void pause() { ::kill(static_cast<pid_t>(m_process.processId()), SIGSTOP); }
+    // Stops the server (its clients get no answer), returning once it is stopped.
+    void pause()
+    {
+        ::kill(static_cast<pid_t>(m_process.processId()), SIGSTOP);
+        while (m_process.state() == QProcess::Running && !paused())
+            QThread::yieldCurrentThread();
+    }
+    // Whether the server is stopped now (the state in its /proc stat).
+    bool paused() const
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(m_process.processId()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        const qsizetype name = line.lastIndexOf(')');
+        return name >= 0 && line.mid(name + 2, 1) == "T";
+    }
     void resume() { ::kill(static_cast<pid_t>(m_process.processId()), SIGCONT); }
     const QByteArray& display() const { return m_display; }
 
