@@ -11,6 +11,7 @@
 #include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 #include "Quorvel/Parts/LanguageFollower.h"
 #include "Quorvel/Storage/KeptWindow.h"
+#include "tests/support/IdleEditorActions.h"
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
 
@@ -111,7 +112,8 @@ const WindowCase windowCases[] = {
          f.studio = std::make_unique<ScreenshotEditorWindowController>(ScreenshotEditorWindowController::Dependencies{
              f.scheme, f.guard, f.clipboard, nullptr, {}, f.folder.filePath(QStringLiteral("pins")),
              [](QWidget*, const QString&) { return true; },
-             [](QWidget*, const QString&) { return ScreenshotEditorWindowController::CloseAnswer::discard; }, {}, {}});
+             [](QWidget*, const QString&) { return ScreenshotEditorWindowController::CloseAnswer::discard; },
+             [](ScreenshotEditorState&) { return test::idleEditorActions(); }, {}});
          EXPECT_EQ(f.studio->show(f.picture()), ScreenshotEditorWindowController::OpenResult::opened);
          return [&f] { return f.studio->window(); };
      },
