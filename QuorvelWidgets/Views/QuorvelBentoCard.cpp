@@ -104,9 +104,12 @@ public:
     {
         if (subtitle == m_subtitle)
             return;
+        const int before = heightForWidth(width());
         m_subtitle = std::move(subtitle);
-        // The new text may move between one line and two.
-        updateGeometry();
+        // A live figure changes the text each second: the layout is asked
+        // again only when the text moved between one line and two.
+        if (heightForWidth(width()) != before)
+            updateGeometry();
         update();
     }
     int heightForWidth(int width) const override

@@ -205,6 +205,32 @@ TEST(QuorvelBentoCard, HeaderRowAppearsOnlyWithSomethingToShow)
     EXPECT_EQ(both.header()->layout()->itemAt(both.header()->layout()->count() - 1)->widget(), trailing);
 }
 
+// A subtitle with a live figure changes each second: the card's layout is
+// asked again only when the new text needs another line.
+TEST(QuorvelBentoCard, ANewSubtitleAsksForLayoutOnlyWhenItsHeightChanges)
+{
+    QuorvelBentoCard card({.title = QStringLiteral("Memory"), .subtitle = QStringLiteral("12.1 GB")}, block(100, 40));
+    card.resize(300, 150);
+    card.show();
+    QCoreApplication::processEvents();
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    qApp->installEventFilter(&requests);
+    card.setSubtitle(QStringLiteral("12.2 GB"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests.count, 0);
+    card.setSubtitle(QStringLiteral("a subtitle far too long to share one line with its title"));
+    QCoreApplication::processEvents();
+    EXPECT_GT(requests.count, 0);
+    qApp->removeEventFilter(&requests);
+}
+
 TEST(QuorvelBentoCard, ClicksRunTheActionExceptOnTheTrailingView)
 {
     int clicks = 0;
