@@ -58,6 +58,28 @@ void printFigures(const char* name, const Figures& f)
                 static_cast<long long>(f.threads));
 }
 
+// The names of the process's threads (/proc/PID/task/*/comm), sorted.
+QStringList threadNames(qint64 pid)
+{
+    QStringList names;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly))
+            names.append(QString::fromUtf8(comm.readAll().trimmed()));
+    }
+    names.sort();
+    return names;
+}
+
+// What `after` holds beyond `before`, name by name.
+QStringList beyond(QStringList after, const QStringList& before)
+{
+    for (const QString& name : before)
+        after.removeOne(name);
+    return after;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -147,6 +169,7 @@ int main(int argc, char** argv)
         known.insert(w.id);
     QThread::msleep(static_cast<unsigned long>(idleSeconds) * 1000);
     const Figures idle = figuresOf(pid);
+    const QStringList idleThreads = threadNames(pid);
 
     // The program's own icon is the oldest of its small windows.
     const auto icon = [&]() -> QPoint {
@@ -206,6 +229,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const Figures after = figuresOf(pid);
+    const QStringList kept = beyond(threadNames(pid), idleThreads);
 
     std::printf("program      %s\n", qPrintable(program));
     std::printf("tour         %s; every window closed: %s\n", qPrintable(steps.join(QStringLiteral(", "))),
@@ -213,7 +237,8 @@ int main(int argc, char** argv)
     printFigures("idle", idle);
     std::printf("%-12s rss %.1f MiB\n", "peak", mib(peakKiB));
     printFigures("after", after);
-    std::printf("             %d s after the last window closed\n", afterSeconds);
+    std::printf("             %d s after the last window closed; threads beyond idle: %s\n", afterSeconds,
+                kept.isEmpty() ? "none" : qPrintable(kept.join(QStringLiteral(", "))));
     const double dirtyAbove = mib(after.dirtyKiB - idle.dirtyKiB);
     std::printf("goals        private dirty at most %.0f MiB above idle: %+.1f MiB, %s\n", goalDirtyAboveIdleMiB, dirtyAbove,
                 dirtyAbove <= goalDirtyAboveIdleMiB ? "met" : "NOT met");
