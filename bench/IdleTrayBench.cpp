@@ -27,6 +27,7 @@
 // processors both run on (a taskset list, default 0,1), QUORVEL_PROGRAM another
 // build of the program to measure.
 #include "bench/BenchWaits.h"
+#include "bench/ProcessMemory.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/XSession.h"
 #include "bench/ProcessTicks.h"
@@ -58,22 +59,6 @@ constexpr double goalRssMB = 45; // millions of bytes
 constexpr double goalPrivateDirtyMiB = 6;
 constexpr qint64 goalThreads = 16;
 
-// The kB figures of /proc/PID/smaps_rollup by name ("Rss", "Pss", ...).
-std::map<QByteArray, qint64> memoryRollup(qint64 pid)
-{
-    std::map<QByteArray, qint64> figures;
-    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    if (!rollup.open(QIODevice::ReadOnly))
-        return figures;
-    for (const QByteArray& line : rollup.readAll().split('\n')) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0 || !line.endsWith(" kB"))
-            continue;
-        figures[line.left(colon)] = line.mid(colon + 1).trimmed().split(' ').first().toLongLong();
-    }
-    return figures;
-}
-
 // Whether the process still runs (an ended child stays a zombie until waited for).
 bool isAlive(qint64 pid)
 {
@@ -82,18 +67,6 @@ bool isAlive(qint64 pid)
         return false;
     const QByteArray line = stat.readAll();
     return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
-}
-
-// The threads of the process (/proc/PID/status), -1 when it is gone.
-qint64 threadCount(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("Threads:"))
-            return line.mid(8).trimmed().toLongLong();
-    return -1;
 }
 
 // The shared objects mapped into the process, by path.

@@ -197,6 +197,8 @@ void BentoMetricGauge::setFigures(BentoGaugeFigures figures)
         a.value = m_figures.value;
         a.valueFormatted = m_figures.valueFormatted;
         a.isCharging = m_figures.isCharging;
+        // A new history is drawn in place by the live area, and not drawn at all by the other styles.
+        a.historyPoints = m_figures.historyPoints;
         return a == m_figures;
     }();
     if (old.kind != m_figures.kind)

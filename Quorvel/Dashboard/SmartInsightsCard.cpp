@@ -54,6 +54,32 @@ bool insightsLookAlike(const QList<SystemInsight>& a, const QList<SystemInsight>
     return true;
 }
 
+// Two lists are drawn alike when they differ at most in their time stamps,
+// their sentences and the live figures of their processes (which the
+// sentences name): their texts can then be rewritten in place.
+bool insightsLaidOutAlike(const QList<SystemInsight>& a, const QList<SystemInsight>& b)
+{
+    const auto layout = [](SystemInsight i) {
+        i.timestamp = Date();
+        i.title.clear();
+        i.message.clear();
+        // Only whether there is an explanation shapes the block.
+        i.plainExplanation = i.plainExplanation.isEmpty() ? QString() : QStringLiteral("-");
+        if (i.targetProcess) {
+            i.targetProcess->totalCpuPercentage = 0;
+            i.targetProcess->totalResidentMemoryBytes = 0;
+            i.targetProcess->childPids = QList<qint32>();
+        }
+        return i;
+    };
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!(layout(a[i]) == layout(b[i])))
+            return false;
+    return true;
+}
+
 QLabel* insightText(const QString& text, const QFont& font, const QColor& color, bool wraps)
 {
     auto* label = new QLabel(text);
@@ -312,9 +338,41 @@ void SmartInsightsCard::setInsights(QList<SystemInsight> insights)
 {
     if (insightsLookAlike(insights, m_insights))
         return;
+    // A sentence that names a live figure changes each second: its labels
+    // take the new text, the card keeps its widgets.
+    const bool inPlace = !m_insights.isEmpty() && insightsLaidOutAlike(insights, m_insights);
     m_insights = std::move(insights);
     m_primary = primaryInsight(m_insights, Date::now());
-    rebuild();
+    if (inPlace)
+        retext();
+    else
+        rebuild();
+}
+
+void SmartInsightsCard::retext()
+{
+    QList<const SystemInsight*> shown{&m_primary};
+    if (m_expanded && m_insights.size() >= 2)
+        for (qsizetype i = 1; i < m_insights.size(); ++i)
+            shown.append(&m_insights[i]);
+    const auto localized = [](const QString& english) { return kit::tr(english.toUtf8().constData()); };
+    for (qsizetype i = 0; i < shown.size() && i < m_blockTexts.size(); ++i) {
+        const BlockTexts& texts = m_blockTexts[i];
+        if (texts.title)
+            texts.title->setText(localized(shown[i]->title));
+        if (texts.message)
+            texts.message->setText(localized(shown[i]->message));
+        if (texts.explanation)
+            texts.explanation->setText(localized(shown[i]->plainExplanation));
+    }
+}
+
+const SystemInsight& SmartInsightsCard::newest(const SystemInsight& shown) const
+{
+    for (const SystemInsight& insight : m_insights)
+        if (insight.id == shown.id)
+            return insight;
+    return shown;
 }
 
 void SmartInsightsCard::setExpanded(bool expanded)
@@ -343,6 +401,7 @@ void SmartInsightsCard::rebuild()
         m_content->hide();
         m_content->deleteLater();
     }
+    m_blockTexts.clear();
     m_scheme = ViewEnvironment::colorScheme(this);
     const SystemColors colors = ViewEnvironment::colors(this);
     const QColor tint = severityColor(m_primary.severity);
@@ -429,10 +488,16 @@ QWidget* SmartInsightsCard::makeBlock(const SystemInsight& insight, bool primary
     // The engine's fixed sentences are catalogue keys; a sentence it built around a
     // process's name has no entry and shows as it came.
     const auto shown = [](const QString& english) { return kit::tr(english.toUtf8().constData()); };
-    texts->addWidget(insightText(shown(insight.title), QuorvelFont::system(primary ? 12 : 11, QFont::Bold), tint, true));
-    texts->addWidget(insightText(shown(insight.message), QuorvelFont::system(primary ? 11 : 10, QFont::Medium), colors.primary, true));
-    if (primary && !insight.plainExplanation.isEmpty())
-        texts->addWidget(insightText(shown(insight.plainExplanation), QuorvelFont::system(9.5, QFont::Normal), colors.secondary, true));
+    BlockTexts labels;
+    labels.title = insightText(shown(insight.title), QuorvelFont::system(primary ? 12 : 11, QFont::Bold), tint, true);
+    labels.message = insightText(shown(insight.message), QuorvelFont::system(primary ? 11 : 10, QFont::Medium), colors.primary, true);
+    texts->addWidget(labels.title);
+    texts->addWidget(labels.message);
+    if (primary && !insight.plainExplanation.isEmpty()) {
+        labels.explanation = insightText(shown(insight.plainExplanation), QuorvelFont::system(9.5, QFont::Normal), colors.secondary, true);
+        texts->addWidget(labels.explanation);
+    }
+    m_blockTexts.append(labels);
     line->addLayout(texts, 1);
     line->addSpacing(4);
     column->addLayout(line);
@@ -523,7 +588,7 @@ QWidget* SmartInsightsCard::makeButtons(const SystemInsight& insight, const Insi
         look.fill = withOpacity(fill, 0.85);
         auto* capsule = new InsightCapsule(buttonTitle(button), look, true);
         capsule->setObjectName(QStringLiteral("insightButton-") + QString::number(int(button)));
-        connect(capsule, &QAbstractButton::clicked, this, [this, insight, button] { press(insight, button); });
+        connect(capsule, &QAbstractButton::clicked, this, [this, insight, button] { press(newest(insight), button); });
         row->addWidget(capsule);
     }
     return buttons;

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class QLabel;
 class QVBoxLayout;
 
 namespace quorvel {
@@ -53,7 +54,8 @@ public:
     SmartInsightsCard(InsightActions& actions, const ApplicationIcons* icons, int feedbackMs = 2000, QWidget* parent = nullptr);
 
     // Draws the card anew only when what it shows changed (the insights'
-    // time stamps alone do not count).
+    // time stamps alone do not count); new sentences on the same insights
+    // (a live figure in them) are put on the labels already shown.
     void setInsights(QList<SystemInsight> insights);
     const QList<SystemInsight>& insights() const { return m_insights; }
 
@@ -75,6 +77,11 @@ protected:
 
 private:
     void rebuild();
+    // Puts the shown insights' sentences on the labels built for them.
+    void retext();
+    // The insight of the newest list with the id of `shown` (a button made
+    // before the list was updated in place), else `shown` itself.
+    const SystemInsight& newest(const SystemInsight& shown) const;
     QWidget* makeBlock(const SystemInsight& insight, bool primary);
     QWidget* makeButtons(const SystemInsight& insight, const InsightBlockPlan& plan);
     void press(const SystemInsight& insight, InsightBlockPlan::Button button);
@@ -92,6 +99,13 @@ private:
     quint64 m_feedbackSerial = 0;
     // The finding whose sync client restart waits for the user's answer.
     std::optional<QString> m_confirmingRestart;
+    // The labels of each shown block, in the order shown (the headline first).
+    struct BlockTexts {
+        QPointer<QLabel> title;
+        QPointer<QLabel> message;
+        QPointer<QLabel> explanation;
+    };
+    QList<BlockTexts> m_blockTexts;
     QVBoxLayout* m_column = nullptr;
     QPointer<QWidget> m_content;
 };

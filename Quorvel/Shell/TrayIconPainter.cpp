@@ -4,6 +4,8 @@
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -37,6 +39,47 @@ QPainterPath valuePath(const QString& value, int pixels)
     return transform.map(path);
 }
 
+// Draws a size the first time a tray asks for it, then keeps it: a tray
+// shows one size, and with a value in it a new icon comes each second.
+class TrayIconEngine final : public QIconEngine {
+public:
+    TrayIconEngine(std::optional<QString> value, QString symbolName) : m_value(std::move(value)), m_symbolName(std::move(symbolName)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int pixels = std::max(1, std::min(size.width(), size.height()));
+        auto drawn = m_drawn.find(pixels);
+        if (drawn == m_drawn.end())
+            drawn = m_drawn.insert(pixels, QPixmap::fromImage(TrayIconPainter::render(pixels, m_value, m_symbolName)));
+        return *drawn;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int pixels = std::min(rect.width(), rect.height());
+        painter->drawPixmap(QRect(rect.center() - QPoint(pixels / 2, pixels / 2), QSize(pixels, pixels)),
+                            pixmap(QSize(pixels, pixels), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int pixels = std::min(size.width(), size.height());
+        return {pixels, pixels};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> all;
+        for (int pixels : TrayIconPainter::sizes)
+            all.append(QSize(pixels, pixels));
+        return all;
+    }
+    QIconEngine* clone() const override { return new TrayIconEngine(*this); }
+    QString key() const override { return QStringLiteral("quorvel-tray"); }
+
+private:
+    std::optional<QString> m_value;
+    QString m_symbolName;
+    QHash<int, QPixmap> m_drawn;
+};
+
 } // namespace
 
 QImage TrayIconPainter::render(int pixels, const std::optional<QString>& value, const QString& symbolName)
@@ -67,10 +110,7 @@ QImage TrayIconPainter::render(int pixels, const std::optional<QString>& value, 
 
 QIcon TrayIconPainter::icon(const std::optional<QString>& value, const QString& symbolName)
 {
-    QIcon icon;
-    for (int pixels : sizes)
-        icon.addPixmap(QPixmap::fromImage(render(pixels, value, symbolName)));
-    return icon;
+    return QIcon(new TrayIconEngine(value, symbolName));
 }
 
 } // namespace quorvel

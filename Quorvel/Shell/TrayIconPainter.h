@@ -25,7 +25,7 @@ public:
     // another icon of the program, such as a secondary tray icon, names its own).
     static QImage render(int pixels, const std::optional<QString>& value,
                          const QString& symbolName = QString::fromLatin1(symbol));
-    // Every size of sizes, as one icon.
+    // Every size of sizes, as one icon; each size is drawn when first asked for.
     static QIcon icon(const std::optional<QString>& value, const QString& symbolName = QString::fromLatin1(symbol));
 };
 

@@ -138,6 +138,8 @@ BrowserPerformanceHub::BrowserPerformanceHub(std::shared_ptr<BrowserWorkspace> w
     : m_workspace(std::move(workspace))
     , m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.cleaner.browserhub")))
 {
+    // Looks for browsers when its screen asks, leaving nothing on the thread: it goes between.
+    m_executor->endThreadWhenIdle();
 }
 
 BrowserPerformanceHub::~BrowserPerformanceHub() = default;

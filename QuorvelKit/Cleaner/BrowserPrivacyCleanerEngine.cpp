@@ -186,6 +186,8 @@ BrowserPrivacyCleanerEngine::BrowserPrivacyCleanerEngine(Dependencies dependenci
     : m_dependencies(std::move(dependencies))
     , m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.cleaner.browserprivacy"), QThread::LowPriority))
 {
+    // Each scan and purge opens and closes its databases: the thread goes between them.
+    m_executor->endThreadWhenIdle();
 }
 
 BrowserPrivacyCleanerEngine::~BrowserPrivacyCleanerEngine() = default;

@@ -208,6 +208,8 @@ SystemCleanerEngine::SystemCleanerEngine(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
     , m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.cleaner.system"), "cleaner.junk"))
 {
+    // Scans and cleans now and then, leaving nothing on the thread: it goes between them.
+    m_executor->endThreadWhenIdle();
 }
 
 SystemCleanerEngine::~SystemCleanerEngine() = default;

@@ -26,6 +26,7 @@ public:
     double fallbackFraction() const { return m_fallbackFraction; }
     const QList<QColor>& gradient() const { return m_gradient.colors(); }
     void setPoints(QList<HistoryPoint> points, QString badgeText);
+    const QList<HistoryPoint>& points() const { return m_points; }
     // The badge's capsule in this widget.
     QRectF badgeRect() const;
 

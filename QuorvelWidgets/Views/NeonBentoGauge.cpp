@@ -40,7 +40,10 @@ NeonBentoGauge::NeonBentoGauge(double value, QString title, QString valueFormatt
 
 void NeonBentoGauge::setValue(double value, QString valueFormatted)
 {
-    m_value = clampedOrLow(value, 0.0, 1.0);
+    value = clampedOrLow(value, 0.0, 1.0);
+    if (value == m_value && valueFormatted == m_valueFormatted)
+        return;
+    m_value = value;
     m_valueFormatted = std::move(valueFormatted);
     update();
 }
@@ -70,11 +73,26 @@ void NeonBentoGauge::paintEvent(QPaintEvent*)
     const double r = g.ringSize / 2;
 
     if (g.ringSize > 0) {
-        QPen track(Qt::black, m_strokeWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        track.setMiterLimit(10);
-        QPainterPath circle;
-        circle.addEllipse(g.center, r, r);
-        m_fill.stroke(p, circle, track, withOpacity(colors.primary, 0.08), size());
+        // Drawn once into an image: the ring under a moving figure stays the same.
+        const QColor trackColor = withOpacity(colors.primary, 0.08);
+        const double scale = devicePixelRatioF();
+        const QString key = QStringLiteral("%1x%2/%3/%4/%5/%6")
+                                .arg(width()).arg(height()).arg(g.ringSize).arg(m_strokeWidth).arg(trackColor.rgba()).arg(scale);
+        if (key != m_trackKey) {
+            m_track = QImage((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+            m_track.setDevicePixelRatio(scale);
+            m_track.fill(Qt::transparent);
+            QPainter tp(&m_track);
+            tp.setRenderHint(QPainter::Antialiasing);
+            QPen track(Qt::black, m_strokeWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+            track.setMiterLimit(10);
+            QPainterPath circle;
+            circle.addEllipse(g.center, r, r);
+            ShapeFill fill;
+            fill.stroke(tp, circle, track, trackColor, size());
+            m_trackKey = key;
+        }
+        p.drawImage(QPointF(0, 0), m_track);
     }
 
     if (g.endDegrees && g.ringSize > 0 && m_strokeWidth > 0) {

@@ -4,6 +4,7 @@
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -50,6 +51,10 @@ private:
     paint::ShadowImage m_glow;
     QString m_glowKey;
     ShapeFill m_fill;
+    // The track ring as last drawn, and what it was drawn for: it changes
+    // only with the size, the colours and the screen.
+    QImage m_track;
+    QString m_trackKey;
 };
 
 } // namespace quorvel

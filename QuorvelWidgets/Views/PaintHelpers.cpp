@@ -56,37 +56,36 @@ QGradientStops evenStops(const QList<QColor>& colors)
 
 namespace {
 
-// One horizontal box pass of radius r over every row (on all four channels of
-// premultiplied pixels, which keeps colour and alpha consistent).
-void boxPassRows(QImage& img, int r)
+// One box pass of radius r along `count` lines of `length` pixels each (on
+// all four channels of premultiplied pixels, which keeps colour and alpha
+// consistent). Pixel i of line k is at first + k * lineStep + i * pixelStep:
+// rows and columns are blurred in place, the image is never turned.
+void boxPass(QRgb* first, int count, int length, qsizetype lineStep, qsizetype pixelStep, int r, std::vector<quint32>& line)
 {
-    if (r <= 0)
-        return;
-    const int w = img.width();
-    const int h = img.height();
     const int window = 2 * r + 1;
-    std::vector<quint32> line(size_t(w) * 4);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            line[size_t(x) * 4 + 0] = qAlpha(row[x]);
-            line[size_t(x) * 4 + 1] = qRed(row[x]);
-            line[size_t(x) * 4 + 2] = qGreen(row[x]);
-            line[size_t(x) * 4 + 3] = qBlue(row[x]);
+    line.resize(size_t(length) * 4);
+    for (int k = 0; k < count; ++k) {
+        QRgb* pixels = first + k * lineStep;
+        for (int x = 0; x < length; ++x) {
+            const QRgb px = pixels[x * pixelStep];
+            line[size_t(x) * 4 + 0] = qAlpha(px);
+            line[size_t(x) * 4 + 1] = qRed(px);
+            line[size_t(x) * 4 + 2] = qGreen(px);
+            line[size_t(x) * 4 + 3] = qBlue(px);
         }
         quint32 sum[4] = {0, 0, 0, 0};
         for (int x = -r; x <= r; ++x)
-            if (x >= 0 && x < w)
+            if (x >= 0 && x < length)
                 for (int c = 0; c < 4; ++c)
                     sum[c] += line[size_t(x) * 4 + c];
-        for (int x = 0; x < w; ++x) {
-            row[x] = qRgba(int(sum[1] / window), int(sum[2] / window), int(sum[3] / window), int(sum[0] / window));
+        for (int x = 0; x < length; ++x) {
+            pixels[x * pixelStep] = qRgba(int(sum[1] / window), int(sum[2] / window), int(sum[3] / window), int(sum[0] / window));
             const int out = x - r;
             const int in = x + r + 1;
             for (int c = 0; c < 4; ++c) {
                 if (out >= 0)
                     sum[c] -= line[size_t(out) * 4 + c];
-                if (in < w)
+                if (in < length)
                     sum[c] += line[size_t(in) * 4 + c];
             }
         }
@@ -103,12 +102,13 @@ void blur(QImage& image, double sigma)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // Three passes of a box of width w approximate a Gaussian with 12σ² = 3(w² − 1).
     const int r = std::max(1, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
+    auto* first = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    std::vector<quint32> line;
     for (int pass = 0; pass < 3; ++pass)
-        boxPassRows(image, r);
-    QImage t = image.transformed(QTransform().rotate(90));
+        boxPass(first, image.height(), image.width(), stride, 1, r, line);
     for (int pass = 0; pass < 3; ++pass)
-        boxPassRows(t, r);
-    image = t.transformed(QTransform().rotate(-90));
+        boxPass(first, image.width(), image.height(), 1, stride, r, line);
 }
 
 ShadowImage renderShadow(const QPainterPath& shape, const QColor& color, double radius, double scale)

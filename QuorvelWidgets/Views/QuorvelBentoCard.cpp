@@ -12,6 +12,7 @@
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QVBoxLayout>
@@ -104,9 +105,12 @@ public:
     {
         if (subtitle == m_subtitle)
             return;
+        const int before = heightForWidth(width());
         m_subtitle = std::move(subtitle);
-        // The new text may move between one line and two.
-        updateGeometry();
+        // A live figure changes the text each second: the layout is asked
+        // again only when the text moved between one line and two.
+        if (heightForWidth(width()) != before)
+            updateGeometry();
         update();
     }
     int heightForWidth(int width) const override
@@ -355,15 +359,45 @@ void QuorvelBentoCard::settleAnimations()
     m_chevron.finish();
 }
 
-void QuorvelBentoCard::paintEvent(QPaintEvent*)
+void QuorvelBentoCard::paintEvent(QPaintEvent* event)
+{
+    if (plateRect().isEmpty())
+        return;
+    QPainter p(this);
+    const double h = std::clamp(m_hover.value(), 0.0, 1.0);
+    // While the hover spring runs each frame differs: drawn as it is.
+    if (h > 0.0 && h < 1.0) {
+        paintFace(p);
+        return;
+    }
+    // At rest the face is drawn once into an image and only the part to
+    // repaint is copied from it: a figure on the card changes each second,
+    // and the plate, glow and shadow under it stay the same.
+    const double scale = devicePixelRatioF();
+    const SystemColors colors = ViewEnvironment::colors(this);
+    const QString key = QStringLiteral("%1x%2/%3/%4/%5/%6/%7/%8/%9")
+                            .arg(width()).arg(height()).arg(scale).arg(int(ViewEnvironment::colorScheme(this))).arg(h)
+                            .arg(int(m_options.glow)).arg(isClickable()).arg(m_pressed)
+                            .arg(hasFocus() && m_keyboardFocus && isClickable())
+                        + QStringLiteral("/%1/%2").arg(colors.primary.rgba()).arg(colors.accent.rgba());
+    if (key != m_faceKey || m_face.isNull()) {
+        m_face = QImage((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_face.setDevicePixelRatio(scale);
+        m_face.fill(Qt::transparent);
+        QPainter face(&m_face);
+        paintFace(face);
+        m_faceKey = key;
+    }
+    const QRectF dirty = event->rect();
+    p.drawImage(dirty, m_face, QRectF(dirty.topLeft() * scale, dirty.size() * scale));
+}
+
+void QuorvelBentoCard::paintFace(QPainter& p)
 {
     const QRectF plate = plateRect();
-    if (plate.isEmpty())
-        return;
     const ColorScheme scheme = ViewEnvironment::colorScheme(this);
     const BentoCardLook look = currentLook();
     const double radius = BentoCardLook::cornerRadius;
-    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
 
     // Shadows at the two ends of the hover animation, cross-faded by its progress.
@@ -463,6 +497,9 @@ void QuorvelBentoCard::hideEvent(QHideEvent* event)
 {
     // A card removed while hovered must not leave the hand cursor behind.
     popCursor();
+    // A hidden card keeps no picture of itself.
+    m_face = QImage();
+    m_faceKey.clear();
     QWidget::hideEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include "QuorvelWidgets/Views/SpringAnimator.h"
 
 #include <QPointer>
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -67,6 +68,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Shadow, plate, glow, border and focus ring.
+    void paintFace(QPainter& p);
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -102,6 +105,9 @@ private:
     int m_shadowScheme = -1;
     ShapeFill m_glowFill;
     ShapeFill m_borderFill;
+    // The face at rest as last drawn, and what it was drawn for.
+    QImage m_face;
+    QString m_faceKey;
 };
 
 } // namespace quorvel

@@ -144,6 +144,23 @@ TEST_F(SystemCleanerFixture, ScanMeasuresFiveCategoriesInOrder)
     }
 }
 
+// The scanner works when its screen asks: between scans it holds no thread.
+TEST_F(SystemCleanerFixture, TheScannersThreadGoesOnceTheScanIsDone)
+{
+    const auto scannerThreads = [] {
+        int count = 0;
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+            count += comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "cleaner.junk";
+        }
+        return count;
+    };
+    fillJunk();
+    EXPECT_FALSE(scan().isEmpty());
+    EXPECT_TRUE(test::waitUntil([&] { return scannerThreads() == 0; }, 60000));
+}
+
 TEST_F(SystemCleanerFixture, CleanFreesWhatItRemovedAndKeepsTheRest)
 {
     fillJunk();

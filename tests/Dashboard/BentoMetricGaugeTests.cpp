@@ -87,6 +87,10 @@ TEST(BentoMetricGauge, FollowsTheCardsPreferencesAndUpdatesValuesInPlace)
     const int builds = gauge.buildCount();
     gauge.setFigures(bentoFigures(MetricKind::memory, 0.5, QStringLiteral("50%")));
     EXPECT_EQ(gauge.buildCount(), builds);  // a new value, no new gauge
+    BentoGaugeFigures withHistory = bentoFigures(MetricKind::memory, 0.5, QStringLiteral("50%"));
+    withHistory.historyPoints = {HistoryPoint{Date(1), 50}};
+    gauge.setFigures(withHistory);
+    EXPECT_EQ(gauge.buildCount(), builds);  // the ring draws no history
     EXPECT_EQ(qobject_cast<NeonBentoGauge*>(gauge.figure())->valueFormatted(), QStringLiteral("50%"));
 
     f.setPreferences(MetricKind::memory, [](CardPreferences& p) { p.graphStyle = GraphStyle::gaugeArc; });
@@ -120,6 +124,13 @@ TEST(BentoMetricGauge, TheLiveAreaFetchesHistoryOnlyWhenTheCallerGivesNone)
     withPoints.setFigures(given);
     EXPECT_EQ(withPoints.historyFetchCount(), 0);
     EXPECT_EQ(withPoints.style(), GraphStyle::areaSpectrum);
+    // A history that grew each second is drawn by the same graph.
+    const int built = withPoints.buildCount();
+    given.historyPoints.append(HistoryPoint{Date(3), 60});
+    withPoints.setFigures(given);
+    EXPECT_EQ(withPoints.buildCount(), built);
+    ASSERT_NE(qobject_cast<LiveAreaGraph*>(withPoints.figure()), nullptr);
+    EXPECT_EQ(qobject_cast<LiveAreaGraph*>(withPoints.figure())->points(), given.historyPoints);
 
     BentoMetricGauge fetching(bentoFigures(MetricKind::cpu, 0.3, QStringLiteral("30%")), *f.store, f.history);
     EXPECT_EQ(fetching.historyFetchCount(), 1);

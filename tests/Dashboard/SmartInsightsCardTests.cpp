@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -207,6 +208,43 @@ TEST(SmartInsightsCard, ExpandedCardListsTheFurtherInsightsAfterTheHeadline)
     EXPECT_TRUE(card.findChild<QWidget*>(QStringLiteral("insight-b")));
     EXPECT_TRUE(card.findChild<QWidget*>(QStringLiteral("insight-c")));
     EXPECT_FALSE(card.findChild<QWidget*>(QStringLiteral("insight-a")));
+}
+
+// A sentence naming a live figure changes each second: the labels shown take
+// the new text; another process (or any other change of what the block
+// holds) builds the card anew.
+TEST(SmartInsightsCard, NewSentencesOnTheSameInsightsRewriteTheLabelsInPlace)
+{
+    FakeInsightActions actions;
+    SmartInsightsCard card(actions, nullptr);
+    card.resize(480, 300);
+    card.show();
+    const auto message = [&](const QString& text) -> QLabel* {
+        for (QLabel* label : card.findChildren<QLabel*>())
+            if (label->text() == text && label->isVisibleTo(&card))
+                return label;
+        return nullptr;
+    };
+    SystemInsight hot = insightOf(QStringLiteral("a"), InsightSeverity::critical, insightProcess("cc1plus"), {InsightAction::freeze});
+    card.setInsights({hot});
+    QLabel* shown = message(hot.message);
+    ASSERT_TRUE(shown);
+    QPointer<QWidget> block = card.findChild<QWidget*>(QStringLiteral("primaryInsight"));
+
+    hot.message = QStringLiteral("'cc1plus' (41% CPU) is driving fans and heat, heating the processor to 82°C.");
+    hot.targetProcess->totalCpuPercentage = 41;
+    hot.targetProcess->childPids = {4243};
+    card.setInsights({hot});
+    EXPECT_EQ(message(hot.message), shown);
+    EXPECT_TRUE(block);
+    insightButton(card, Button::freeze)->click();
+    EXPECT_EQ(actions.calls, QStringList{QStringLiteral("freeze cc1plus")});
+
+    hot.targetProcess->name = QStringLiteral("rustc");
+    card.setInsights({hot});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(block);
+    EXPECT_TRUE(message(hot.message));
 }
 
 TEST(SmartInsightsCard, ConfirmationsSayWhatHappenedAndGoByThemselves)

@@ -8,6 +8,13 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QDir>
+#include <QFile>
 #include <QFuture>
 #include <QtConcurrent>
 
@@ -19,6 +26,35 @@
 
 namespace quorvel {
 namespace {
+
+// The threads of this process by name (/proc/self/task/*/comm).
+QStringList threadNames()
+{
+    QStringList names;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly))
+            names.append(QString::fromUtf8(comm.readAll().trimmed()));
+    }
+    return names;
+}
+
+// With no keyring on the bus nothing starts the key library: no thread of
+// its own (nor the desktop D-Bus layer's) is left running in a program that
+// only looked for its key. Kept first: the thread, once started, stays.
+TEST(SecretServiceKeyStorageWithoutKeyring, LooksWithoutStartingTheKeyLibrary)
+{
+    test::PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "no dbus-daemon on this machine";
+    test::ScopedEnv sessionBus("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    SecretServiceKeyStorage storage(
+        SecretServiceKeyStorage::Item{QStringLiteral("Quorvel test"), QStringLiteral("entry"), 1, 64}, 60000);
+    EXPECT_EQ(storage.read().status, CloudKeyStorage::Status::noBackend);
+    EXPECT_FALSE(storage.write(QByteArrayLiteral("secret")));
+    storage.erase();
+    EXPECT_FALSE(threadNames().contains(QStringLiteral("quorvel-keychai")));
+}
 
 // The application reads one secret on the main thread and another on worker
 // threads. Every call must come back with an answer of its own, also when the

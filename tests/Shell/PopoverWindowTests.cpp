@@ -91,6 +91,15 @@ TEST(TrayIconPainter, DrawsLightInkWithADarkHaloAtEverySize)
         }
     }
     EXPECT_NE(TrayIconPainter::render(22, QStringLiteral("42")), TrayIconPainter::render(22, QStringLiteral("43")));
+
+    // The icon offers every size and draws each as render() does, also one
+    // between them.
+    const QIcon icon = TrayIconPainter::icon(QStringLiteral("42"));
+    EXPECT_EQ(icon.availableSizes().size(), qsizetype(TrayIconPainter::sizes.size()));
+    for (int pixels : {16, 20, 24, 48})
+        EXPECT_EQ(icon.pixmap(QSize(pixels, pixels), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  TrayIconPainter::render(pixels, QStringLiteral("42")))
+            << pixels;
 }
 
 } // namespace

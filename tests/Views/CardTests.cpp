@@ -205,6 +205,51 @@ TEST(QuorvelBentoCard, HeaderRowAppearsOnlyWithSomethingToShow)
     EXPECT_EQ(both.header()->layout()->itemAt(both.header()->layout()->count() - 1)->widget(), trailing);
 }
 
+// A subtitle with a live figure changes each second: the card's layout is
+// asked again only when the new text needs another line.
+TEST(QuorvelBentoCard, ANewSubtitleAsksForLayoutOnlyWhenItsHeightChanges)
+{
+    QuorvelBentoCard card({.title = QStringLiteral("Memory"), .subtitle = QStringLiteral("12.1 GB")}, block(100, 40));
+    card.resize(300, 150);
+    card.show();
+    QCoreApplication::processEvents();
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    qApp->installEventFilter(&requests);
+    card.setSubtitle(QStringLiteral("12.2 GB"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests.count, 0);
+    card.setSubtitle(QStringLiteral("a subtitle far too long to share one line with its title"));
+    QCoreApplication::processEvents();
+    EXPECT_GT(requests.count, 0);
+    qApp->removeEventFilter(&requests);
+}
+
+// The face at rest is drawn once and copied: a new accent or a press shows at
+// once, and going back shows the first face again.
+TEST(QuorvelBentoCard, TheFaceFollowsItsAccentAndPress)
+{
+    QuorvelBentoCard card({.title = QStringLiteral("Memory"), .action = [] {}}, block(100, 40));
+    card.resize(300, 150);
+    card.show();
+    QCoreApplication::processEvents();
+    const QImage rest = card.grab().toImage();
+    card.setGlow(BentoGlowAccent::crimson);
+    const QImage crimson = card.grab().toImage();
+    EXPECT_NE(crimson, rest);
+    card.setGlow(BentoGlowAccent::none);
+    EXPECT_EQ(card.grab().toImage(), rest);
+    QTest::mousePress(&card, Qt::LeftButton, {}, card.plateRect().center().toPoint());
+    EXPECT_NE(card.grab().toImage(), rest);
+    QTest::mouseRelease(&card, Qt::LeftButton, {}, card.plateRect().center().toPoint());
+}
+
 TEST(QuorvelBentoCard, ClicksRunTheActionExceptOnTheTrailingView)
 {
     int clicks = 0;
@@ -286,6 +331,26 @@ TEST(QuorvelBentoCard, HoverAnimatesOnASpringToTheLitLook)
 
 // A card's shadow is blurred from a small rounded rectangle and stretched; it
 // must match, pixel for pixel within rounding, the shadow of the whole card.
+// Rows and columns get the same box passes: a point spreads alike across and
+// down, and an image wider than tall keeps every pixel outside the reach dark.
+TEST(CardShadow, BlurSpreadsAPointAlikeAcrossAndDown)
+{
+    QImage image(41, 23, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setPixel(20, 11, qRgba(255, 255, 255, 255));
+    paint::blur(image, 2.0);
+    ASSERT_EQ(image.size(), QSize(41, 23));
+    EXPECT_GT(qAlpha(image.pixel(20, 11)), 0);
+    for (int d = 1; d <= 10; ++d) {
+        // Each pass rounds down, so across and down may part by one step.
+        EXPECT_NEAR(qAlpha(image.pixel(20 + d, 11)), qAlpha(image.pixel(20, 11 + d)), 1) << d;
+        EXPECT_EQ(image.pixel(20 - d, 11), image.pixel(20 + d, 11)) << d;
+        EXPECT_EQ(image.pixel(20, 11 - d), image.pixel(20, 11 + d)) << d;
+    }
+    EXPECT_EQ(qAlpha(image.pixel(0, 11)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(20, 0)), 0);
+}
+
 TEST(CardShadow, StretchedShadowMatchesTheWholeCardsBlur)
 {
     struct Case {

@@ -211,6 +211,11 @@ SecretServiceKeyStorage::SecretServiceKeyStorage(Item item, int timeoutMs)
 
 CloudKeyStorage::ReadResult SecretServiceKeyStorage::read()
 {
+    // Asked first: with no keyring on the bus the key library is never
+    // started, and with it neither its thread nor the threads and libraries
+    // of the desktop's D-Bus layer it talks through.
+    if (keyringAbsent(m_timeoutMs))
+        return {Status::noBackend, {}, QStringLiteral("No Secret Service runs on the session bus.")};
     const std::optional<JobOutcome> job = runJob(
         [item = m_item] {
             auto* read = new QKeychain::ReadPasswordJob(item.service);
@@ -244,6 +249,8 @@ CloudKeyStorage::ReadResult SecretServiceKeyStorage::read()
 
 bool SecretServiceKeyStorage::write(const QByteArray& key)
 {
+    if (keyringAbsent(m_timeoutMs))
+        return false;
     const std::optional<JobOutcome> job = runJob(
         [item = m_item, key] {
             auto* write = new QKeychain::WritePasswordJob(item.service);
@@ -257,6 +264,8 @@ bool SecretServiceKeyStorage::write(const QByteArray& key)
 
 void SecretServiceKeyStorage::erase()
 {
+    if (keyringAbsent(m_timeoutMs))
+        return;
     runJob(
         [item = m_item] {
             auto* erase = new QKeychain::DeletePasswordJob(item.service);
