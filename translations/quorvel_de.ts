@@ -148,6 +148,10 @@
         <translation>Einstellungen</translation>
     </message>
     <message>
+        <source>Search Results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
         <source>Search Settings</source>
         <translation>Einstellungen suchen</translation>
     </message>
@@ -6780,10 +6784,6 @@ Inhalt:
     <message>
         <source>C%@</source>
         <translation>K%@</translation>
-    </message>
-    <message>
-        <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation>SYSTEM &amp; LEISTUNG</translation>
     </message>
     <message>
         <source>Device Details</source>

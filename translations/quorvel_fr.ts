@@ -5634,6 +5634,10 @@ Contenu :
         <translation>Le flux de mises à jour est lu depuis %@ et n’est accepté qu’avec une signature Ed25519 valide ; l’installation reste l’affaire de votre gestionnaire de paquets. Une vérification montre à %@ l’adresse réseau de cet ordinateur ; rien d’autre sur vous ou cet ordinateur n’est envoyé.</translation>
     </message>
     <message>
+        <source>Search Results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
         <source>Search Settings</source>
         <translation>Rechercher un réglage</translation>
     </message>
@@ -6728,10 +6732,6 @@ Contenu :
     <message>
         <source>C%@</source>
         <translation>C%@</translation>
-    </message>
-    <message>
-        <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation>SYSTÈME ET PERFORMANCES</translation>
     </message>
     <message>
         <source>Device Details</source>

@@ -5634,6 +5634,10 @@ Payload:
         <translation>アップデートフィードは %@ から読み込まれ、有効な Ed25519 署名がある場合にのみ信頼されます。インストールはパッケージマネージャーで行います。確認の際には %@ にこのコンピューターのネットワークアドレスが伝わりますが、それ以外のあなたやこのコンピューターに関する情報は送信されません。</translation>
     </message>
     <message>
+        <source>Search Results</source>
+        <translation>検索結果</translation>
+    </message>
+    <message>
         <source>Search Settings</source>
         <translation>設定を検索</translation>
     </message>
@@ -6732,10 +6736,6 @@ Payload:
     <message>
         <source>C%@</source>
         <translation>C%@</translation>
-    </message>
-    <message>
-        <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation>システムとパフォーマンス</translation>
     </message>
     <message>
         <source>Device Details</source>

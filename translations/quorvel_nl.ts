@@ -5634,6 +5634,10 @@ Inhoud:
         <translation>De updatefeed wordt gelezen van %@ en alleen vertrouwd met een geldige Ed25519-handtekening; installeren blijft aan uw pakketbeheerder. Een controle toont %@ het netwerkadres van deze computer; verder wordt niets over u of deze computer verzonden.</translation>
     </message>
     <message>
+        <source>Search Results</source>
+        <translation>Zoekresultaten</translation>
+    </message>
+    <message>
         <source>Search Settings</source>
         <translation>Instellingen doorzoeken</translation>
     </message>
@@ -6732,10 +6736,6 @@ Inhoud:
     <message>
         <source>C%@</source>
         <translation>C%@</translation>
-    </message>
-    <message>
-        <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation>SYSTEEM EN PRESTATIES</translation>
     </message>
     <message>
         <source>Device Details</source>

@@ -5634,6 +5634,10 @@ Conteúdo:
         <translation>O feed de atualizações é lido de %@ e só é aceito com uma assinatura Ed25519 válida; a instalação continua a cargo do seu gerenciador de pacotes. Uma verificação mostra a %@ o endereço de rede deste computador; nada mais sobre você ou este computador é enviado.</translation>
     </message>
     <message>
+        <source>Search Results</source>
+        <translation>Resultados da pesquisa</translation>
+    </message>
+    <message>
         <source>Search Settings</source>
         <translation>Pesquisar configurações</translation>
     </message>
@@ -6728,10 +6732,6 @@ Conteúdo:
     <message>
         <source>C%@</source>
         <translation>N%@</translation>
-    </message>
-    <message>
-        <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation>SISTEMA E DESEMPENHO</translation>
     </message>
     <message>
         <source>Device Details</source>

@@ -5634,6 +5634,10 @@ Payload:
         <translation>Güncelleme akışı %@ adresinden okunur ve yalnızca geçerli bir Ed25519 imzasıyla güvenilir kabul edilir; yükleme paket yöneticinize kalır. Bir denetim, bu bilgisayarın ağ adresini %@ sunucusuna gösterir; sizin veya bu bilgisayar hakkında başka hiçbir şey gönderilmez.</translation>
     </message>
     <message>
+        <source>Search Results</source>
+        <translation>Arama Sonuçları</translation>
+    </message>
+    <message>
         <source>Search Settings</source>
         <translation>Ayarlarda Ara</translation>
     </message>
@@ -6732,10 +6736,6 @@ Payload:
     <message>
         <source>C%@</source>
         <translation>C%@</translation>
-    </message>
-    <message>
-        <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation>SİSTEM VE PERFORMANS</translation>
     </message>
     <message>
         <source>Device Details</source>

@@ -5634,6 +5634,10 @@ Payload:
         <translation>Канал оновлень читається з %@, і йому довіряють лише з дійсним підписом Ed25519; встановлення залишається за вашим менеджером пакунків. Перевірка показує %@ мережеву адресу цього комп’ютера; нічого іншого про вас чи цей комп’ютер не надсилається.</translation>
     </message>
     <message>
+        <source>Search Results</source>
+        <translation>Результати пошуку</translation>
+    </message>
+    <message>
         <source>Search Settings</source>
         <translation>Шукати в налаштуваннях</translation>
     </message>
@@ -6732,10 +6736,6 @@ Payload:
     <message>
         <source>C%@</source>
         <translation>C%@</translation>
-    </message>
-    <message>
-        <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation>СИСТЕМА Й ПРОДУКТИВНІСТЬ</translation>
     </message>
     <message>
         <source>Device Details</source>

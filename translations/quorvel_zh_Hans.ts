@@ -5634,6 +5634,10 @@ Payload:
         <translation>更新源从 %@ 读取，并且只有带有效 Ed25519 签名时才会被采信；安装仍由您的包管理器完成。检查会向 %@ 显示此电脑的网络地址；不会发送有关您或此电脑的其他任何信息。</translation>
     </message>
     <message>
+        <source>Search Results</source>
+        <translation>搜索结果</translation>
+    </message>
+    <message>
         <source>Search Settings</source>
         <translation>搜索设置</translation>
     </message>
@@ -6728,10 +6732,6 @@ Payload:
     <message>
         <source>C%@</source>
         <translation>C%@</translation>
-    </message>
-    <message>
-        <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation>系统与性能</translation>
     </message>
     <message>
         <source>Device Details</source>

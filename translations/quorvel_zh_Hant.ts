@@ -5634,6 +5634,10 @@ Payload:
         <translation>更新來源從 %@ 讀取，並且只有帶有效 Ed25519 簽章時才會被採信；安裝仍由您的套件管理員完成。檢查會向 %@ 顯示此電腦的網路位址；不會傳送有關您或此電腦的其他任何資訊。</translation>
     </message>
     <message>
+        <source>Search Results</source>
+        <translation>搜尋結果</translation>
+    </message>
+    <message>
         <source>Search Settings</source>
         <translation>搜尋設定</translation>
     </message>
@@ -6728,10 +6732,6 @@ Payload:
     <message>
         <source>C%@</source>
         <translation>C%@</translation>
-    </message>
-    <message>
-        <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation>系統與效能</translation>
     </message>
     <message>
         <source>Device Details</source>

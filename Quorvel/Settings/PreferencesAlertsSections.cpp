@@ -17,7 +17,7 @@
 #include "QuorvelKit/Sync/BatteryMilestonePushBridge.h"
 #include "QuorvelKit/Sync/BatteryMilestoneRelay.h"
 
-#include <QCheckBox>
+#include "Quorvel/Parts/SwitchToggle.h"
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,9 +36,9 @@ namespace {
 constexpr int alertsTitleInset = 12 + PreferencesRow::tileSize + 12;
 
 // A switch labelled by a row; the row takes it.
-QCheckBox* alertSwitchRow(PreferencesSection& section, PreferencesRow* row, const QString& name)
+SwitchToggle* alertSwitchRow(PreferencesSection& section, PreferencesRow* row, const QString& name)
 {
-    auto* box = new QCheckBox;
+    auto* box = new SwitchToggle;
     box->setObjectName(name);
     row->setObjectName(name + QStringLiteral("Row"));
     row->setControl(box);
@@ -47,7 +47,7 @@ QCheckBox* alertSwitchRow(PreferencesSection& section, PreferencesRow* row, cons
 }
 
 // Shows `on` without writing it back.
-void showAlertChecked(QCheckBox* box, bool on)
+void showAlertChecked(SwitchToggle* box, bool on)
 {
     const QSignalBlocker quiet(box);
     box->setChecked(on);
@@ -108,7 +108,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
     m_disk = alertSwitchRow(*this, new PreferencesRow(tr(QT_TRANSLATE_NOOP("Quorvel", "Low Disk Space Alerts")), {},
                                                       "internaldrive.fill", PreferencesTint::orange),
                             QStringLiteral("diskAlert"));
-    connect(m_disk, &QCheckBox::toggled, this, [this, switched](bool on) {
+    connect(m_disk, &SwitchToggle::toggled, this, [this, switched](bool on) {
         m_services.diskAlert->setEnabled(on);
         switched("diskAlert", on);
     });
@@ -129,7 +129,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
     m_chargeTarget = alertSwitchRow(*this, new PreferencesRow(tr(QT_TRANSLATE_NOOP("Quorvel", "Battery Charge Limit Protection")),
                                                               {}, "bolt.shield.fill", PreferencesTint::green),
                                     QStringLiteral("chargeLimitAlert"));
-    connect(m_chargeTarget, &QCheckBox::toggled, this, [this, switched](bool on) {
+    connect(m_chargeTarget, &SwitchToggle::toggled, this, [this, switched](bool on) {
         m_services.chargeLimit->setEnabled(on);
         switched("chargeLimitAlert", on);
     });
@@ -137,7 +137,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
     m_lowBattery = alertSwitchRow(*this, new PreferencesRow(tr(QT_TRANSLATE_NOOP("Quorvel", "Low Battery Warnings")), {},
                                                             "battery.25", PreferencesTint::red),
                                   QStringLiteral("lowBatteryAlert"));
-    connect(m_lowBattery, &QCheckBox::toggled, this, [this, switched](bool on) {
+    connect(m_lowBattery, &SwitchToggle::toggled, this, [this, switched](bool on) {
         m_services.chargeLimit->setLowBatteryAlertEnabled(on);
         switched("lowBatteryAlert", on);
     });
@@ -145,7 +145,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
     m_thermal = alertSwitchRow(*this, new PreferencesRow(tr(QT_TRANSLATE_NOOP("Quorvel", "Thermal Throttling Alert")), {},
                                                          "thermometer.high", PreferencesTint::orange),
                                QStringLiteral("thermalAlert"));
-    connect(m_thermal, &QCheckBox::toggled, this, [this, switched](bool on) {
+    connect(m_thermal, &SwitchToggle::toggled, this, [this, switched](bool on) {
         m_services.alertRules->setCpuTempAlertEnabled(on);
         switched("thermalAlert", on);
     });
@@ -153,7 +153,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
     m_sustainedCPU = alertSwitchRow(*this, new PreferencesRow(tr(QT_TRANSLATE_NOOP("Quorvel", "Sustained High CPU Process Alert")),
                                                               {}, "flame.fill", PreferencesTint::red),
                                     QStringLiteral("sustainedCPUAlert"));
-    connect(m_sustainedCPU, &QCheckBox::toggled, this, [this, switched](bool on) {
+    connect(m_sustainedCPU, &SwitchToggle::toggled, this, [this, switched](bool on) {
         m_services.alertRules->setSustainedHighCPUEnabled(on);
         switched("sustainedCPUAlert", on);
     });
@@ -161,7 +161,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
     m_swap = alertSwitchRow(*this, new PreferencesRow(tr(QT_TRANSLATE_NOOP("Quorvel", "High Swap Usage Alert")), {},
                                                       "memorychip.fill", PreferencesTint::purple),
                             QStringLiteral("swapAlert"));
-    connect(m_swap, &QCheckBox::toggled, this, [this, switched](bool on) {
+    connect(m_swap, &SwitchToggle::toggled, this, [this, switched](bool on) {
         m_services.alertRules->setSwapAlertEnabled(on);
         switched("swapAlert", on);
     });
@@ -198,7 +198,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
                                                                                      "or your public IPv4 changes.")),
                                                      "network.badge.shield.half.filled", PreferencesTint::cyan),
                            QStringLiteral("vpnAlert"));
-    connect(m_vpn, &QCheckBox::toggled, this, [this, switched](bool on) {
+    connect(m_vpn, &SwitchToggle::toggled, this, [this, switched](bool on) {
         m_services.alertRules->setVpnAndIPAlertEnabled(on);
         switched("vpnAlert", on);
     });
@@ -209,7 +209,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
         sentinelRow->setSubtitle(tr(QT_TRANSLATE_NOOP("Quorvel", "Watch the Trash for removed applications and alert "
                                                                  "when their leftovers remain in your home folder.")));
         m_trashSentinel = alertSwitchRow(*this, sentinelRow, QStringLiteral("trashSentinel"));
-        connect(m_trashSentinel, &QCheckBox::toggled, this, [this, switched](bool on) {
+        connect(m_trashSentinel, &SwitchToggle::toggled, this, [this, switched](bool on) {
             m_services.trashSentinel->setEnabled(on);
             switched("trashSentinel", on);
         });
@@ -358,13 +358,13 @@ CrossEcosystemSection::CrossEcosystemSection(const PreferencesServices& services
                                                                 "other devices, and the other way round.")),
                            "app.connected.to.app.below.fill", PreferencesTint::blue),
         QStringLiteral("milestoneRelay"));
-    connect(m_relay, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_relay, &SwitchToggle::toggled, this, [this](bool on) {
         qCDebug(lcSettings) << "milestone relay:" << on;
         m_services.milestoneRelay->setEnabled(on);
     });
 
     const auto plainSwitch = [this](const QString& text, const QString& name, QWidget** rowOut) {
-        auto* box = new QCheckBox;
+        auto* box = new SwitchToggle;
         box->setObjectName(name);
         QWidget* row = alertPlainRow(text, box);
         row->setObjectName(name + QStringLiteral("Row"));
@@ -374,13 +374,13 @@ CrossEcosystemSection::CrossEcosystemSection(const PreferencesServices& services
     };
     m_publish = plainSwitch(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Announce this device's battery")),
                             QStringLiteral("milestonePublishes"), &m_publishRow);
-    connect(m_publish, &QCheckBox::toggled, this, [this](bool on) { m_services.milestoneRelay->setPublishesLocalMilestones(on); });
+    connect(m_publish, &SwitchToggle::toggled, this, [this](bool on) { m_services.milestoneRelay->setPublishesLocalMilestones(on); });
     m_charge = plainSwitch(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Charge target & fully charged")),
                            QStringLiteral("milestoneCharge"), &m_chargeRow);
-    connect(m_charge, &QCheckBox::toggled, this, [this](bool on) { m_services.milestoneRelay->setNotifiesChargeMilestones(on); });
+    connect(m_charge, &SwitchToggle::toggled, this, [this](bool on) { m_services.milestoneRelay->setNotifiesChargeMilestones(on); });
     m_low = plainSwitch(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Low & critical battery")), QStringLiteral("milestoneLow"),
                         &m_lowRow);
-    connect(m_low, &QCheckBox::toggled, this, [this](bool on) { m_services.milestoneRelay->setNotifiesLowBattery(on); });
+    connect(m_low, &SwitchToggle::toggled, this, [this](bool on) { m_services.milestoneRelay->setNotifiesLowBattery(on); });
 
     // The last alert another device sent: its summary (a name from outside, shown as plain text) and its kind's symbol.
     auto* lastValue = new QWidget;

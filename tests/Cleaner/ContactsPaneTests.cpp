@@ -261,7 +261,7 @@ TEST(ContactsPane, ContactSheetOfItsStates)
     ContactsPane missing({}, {480, 300}, ContactAuthorizationStatus::unavailable);
     ASSERT_TRUE(missing.open());
     settle();
-    sheet.add(QStringLiteral("contacts: unavailable"), missing.shot->grab());
+    sheet.add(QStringLiteral("contacts: unavailable"), *missing.shot);
 
     QList<ContactCard> many = book();
     many.append(card("ben", "Ben", "Okafor", {"+44 20 7946 0958"}));
@@ -270,12 +270,12 @@ TEST(ContactsPane, ContactSheetOfItsStates)
     ContactsPane listed(many);
     ASSERT_TRUE(listed.open());
     click(listed.view->findChild<QWidget*>(QStringLiteral("empty-empty1")), QStringLiteral("check"));
-    sheet.add(QStringLiteral("contacts: groups and empty cards, one ticked"), listed.shot->grab());
+    sheet.add(QStringLiteral("contacts: groups and empty cards, one ticked"), *listed.shot);
     listed.store->failRemove = true;
     listed.answers = {true};
     click(listed.view, QStringLiteral("deleteEmpty"));
     ASSERT_TRUE(listed.idle());
-    sheet.add(QStringLiteral("contacts: a failed delete"), listed.shot->grab());
+    sheet.add(QStringLiteral("contacts: a failed delete"), *listed.shot);
     const QString path = sheet.save(QStringLiteral("contacts-cleaner-sheet.png"));
     EXPECT_TRUE(QFile::exists(path));
 }

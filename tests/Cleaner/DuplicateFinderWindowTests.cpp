@@ -280,7 +280,7 @@ TEST(DuplicateFinderWindow, ContactSheetOfItsStates)
         screen.drive(f);
         ASSERT_TRUE(waitUntil([&] { settleDuplicates(); return true; }));
         settleDuplicates();
-        sheet.add(QString::fromLatin1(screen.name), shot.grab());
+        sheet.add(QString::fromLatin1(screen.name), shot);
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("duplicates-window-offscreen.png")).isEmpty());
 }

@@ -705,7 +705,7 @@ TEST(PhotoPane, ContactSheetOfItsStates)
         settle();
         sheet.add(status == PhotoAuthorizationStatus::denied ? QStringLiteral("access: no readable folder")
                                                               : QStringLiteral("access: before the first look"),
-                  shot.grab());
+                  shot);
     }
 
     FakePhotos photos;
@@ -713,7 +713,7 @@ TEST(PhotoPane, ContactSheetOfItsStates)
     ViewShot shot(view, {480, 640}, ColorScheme::dark);
     view->state().shown();
     settle();
-    sheet.add(QStringLiteral("scanning"), shot.grab());
+    sheet.add(QStringLiteral("scanning"), shot);
     PhotoScanResult result;
     result.similar = {candidate("sim-1", Category::similar, 3'100'000, true), candidate("sim-2", Category::similar, 2'900'000)};
     result.similar[0].anchorID = QStringLiteral("anchor-1");
@@ -734,23 +734,23 @@ TEST(PhotoPane, ContactSheetOfItsStates)
         const QList<AssetThumbnailView*> pictures = view->findChildren<AssetThumbnailView*>();
         return !pictures.isEmpty() && std::all_of(pictures.begin(), pictures.end(), [](AssetThumbnailView* p) { return p->hasPicture(); });
     }));
-    sheet.add(QStringLiteral("summary: look-alikes beside what they look like"), shot.grab());
+    sheet.add(QStringLiteral("summary: look-alikes beside what they look like"), shot);
     view->state().selectCategory(Category::blurryOrDark);
     view->state().toggleSelection(view->state().data().blurryItems.first());
     settle();
     shot.grab();
     settle();
-    sheet.add(QStringLiteral("badge rows: blurry and dark"), shot.grab());
+    sheet.add(QStringLiteral("badge rows: blurry and dark"), shot);
     view->state().selectCategory(Category::largeVideo);
     settle();
     shot.grab();
     settle();
-    sheet.add(QStringLiteral("large video: no picture, its symbol"), shot.grab());
+    sheet.add(QStringLiteral("large video: no picture, its symbol"), shot);
     view->state().selectCategory(Category::livePhoto);
     settle();
     shot.grab();
     settle();
-    sheet.add(QStringLiteral("live photos: the conversion"), shot.grab());
+    sheet.add(QStringLiteral("live photos: the conversion"), shot);
     sheet.newRow();
 
     view->state().setMode(PhotoCleanerMode::swipe);
@@ -759,19 +759,19 @@ TEST(PhotoPane, ContactSheetOfItsStates)
     shot.grab();
     settle();
     view->state().setDragOffset(QPointF(40, 0));
-    sheet.add(QStringLiteral("card: dragged right, KEEP"), shot.grab());
+    sheet.add(QStringLiteral("card: dragged right, KEEP"), shot);
     view->state().setDragOffset(QPointF(-60, 8));
-    sheet.add(QStringLiteral("card: dragged left, TRASH"), shot.grab());
+    sheet.add(QStringLiteral("card: dragged left, TRASH"), shot);
     view->state().setDragOffset(QPointF(0, 0));
     for (bool trash : {true, false, true})
         view->state().recordSwipe(trash);
     settle();
-    sheet.add(QStringLiteral("end: finished, two marked"), shot.grab());
+    sheet.add(QStringLiteral("end: finished, two marked"), shot);
     view->state().setMode(PhotoCleanerMode::onThisDay);
     answerWith(photos.decks[1].second, QList<PhotoCleanupCandidate>{});
     photos.answers = {true};
     settle();
-    sheet.add(QStringLiteral("end: nothing on this day"), shot.grab());
+    sheet.add(QStringLiteral("end: nothing on this day"), shot);
     const QString path = sheet.save(QStringLiteral("photo-cleaner-sheet.png"));
     EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
 }

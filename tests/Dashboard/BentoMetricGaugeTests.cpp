@@ -158,7 +158,7 @@ TEST(BentoMetricGauge, ContactSheetOfEveryStyle)
                 EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 400) << rawValue(style).toStdString();
                 sheet.add(QStringLiteral("%1 %2 %3").arg(rawValue(style), rawValue(theme),
                                                         QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
-                          img);
+                          shot);
             }
         }
         sheet.newRow();

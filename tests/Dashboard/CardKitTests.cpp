@@ -148,7 +148,7 @@ TEST(CardKitContactSheet, BothPresentationsInBothThemes)
             EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 500);
             sheet.add(QStringLiteral("%1 %2").arg(scheme == ColorScheme::dark ? "dark" : "light",
                                                   presentation == CardPresentation::compact ? "compact" : "instrument"),
-                      img);
+                      shot);
         }
         sheet.newRow();
     }

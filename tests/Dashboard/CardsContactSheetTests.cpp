@@ -62,7 +62,7 @@ TEST(CardsContactSheet, WholeDashboardForThreeMachines)
             const QImage img = shot.grab();
             EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 5000);
             EXPECT_EQ(cards->shownCards().size(), 5);
-            sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(m.name), QLatin1String(schemeName(scheme))), img);
+            sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(m.name), QLatin1String(schemeName(scheme))), shot);
         }
         sheet.newRow();
     }
@@ -115,14 +115,14 @@ TEST(CardsContactSheet, SheetsOverThePopover)
             DashboardFixture f;
             auto* view = new CardConfigureView(kind, *f.store, QStringLiteral("api.ipify.org"), {});
             ViewShot shot(view, view->size(), scheme);
-            sheet.add(QStringLiteral("configure %1 %2").arg(rawValue(kind), QLatin1String(schemeName(scheme))), shot.grab());
+            sheet.add(QStringLiteral("configure %1 %2").arg(rawValue(kind), QLatin1String(schemeName(scheme))), shot);
         }
         {
             DashboardFixture f;
             f.setPreferences(MetricKind::network, [](CardPreferences& p) { p.isVisible = false; });
             auto* order = new DashboardCardOrderView(*f.store, [] {});
             ViewShot shot(order, {DashboardCardOrderView::sheetWidth, DashboardCardOrderView::sheetHeight}, scheme);
-            sheet.add(QStringLiteral("order list %1").arg(QLatin1String(schemeName(scheme))), shot.grab());
+            sheet.add(QStringLiteral("order list %1").arg(QLatin1String(schemeName(scheme))), shot);
         }
         {
             DashboardFixture f;
@@ -130,7 +130,7 @@ TEST(CardsContactSheet, SheetsOverThePopover)
             auto* panel = new DashboardPanel(*f.services, laptopSnapshot());
             ViewShot shot(panel, {520, 680}, scheme);
             static_cast<DashboardCardBase*>(panel->cards()->card(MetricKind::disk))->openConfiguration();
-            sheet.add(QStringLiteral("panel with a sheet %1").arg(QLatin1String(schemeName(scheme))), shot.grab());
+            sheet.add(QStringLiteral("panel with a sheet %1").arg(QLatin1String(schemeName(scheme))), shot);
         }
         sheet.newRow();
     }

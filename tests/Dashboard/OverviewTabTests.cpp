@@ -424,7 +424,7 @@ TEST(OverviewTabView, ContactSheetForThreeMachines)
             if (QLatin1String(m.name) == QLatin1String("laptop"))
                 saveScreenshot(img, QStringLiteral("overview-tab-laptop-") + QLatin1String(scheme == ColorScheme::dark ? "dark" : "light"));
             sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(m.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
-                      img);
+                      shot);
         }
         sheet.newRow();
     }
@@ -447,7 +447,7 @@ TEST(OverviewTabView, ContactSheetInGermanJapaneseAndFrench)
         EXPECT_EQ(test::clippedTexts(view), QStringList()) << code;
         for (QWidget* card : view->gridCards())
             EXPECT_GE(card->height(), card->minimumSizeHint().height()) << code;
-        sheet.add(QString::fromLatin1(code), shot.grab());
+        sheet.add(QString::fromLatin1(code), shot);
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-tab-languages.png"))));
 }

@@ -259,7 +259,7 @@ TEST(SmartInsightsCard, ContactSheet)
             const QImage img = shot.grab();
             EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 2000) << caption;
             sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(caption), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
-                      img);
+                      shot);
         };
         add("all well", {}, false);
         add("hot process, expanded",

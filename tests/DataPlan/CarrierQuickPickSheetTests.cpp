@@ -120,12 +120,12 @@ TEST(CarrierQuickPickSheet, ContactSheet)
         SheetRecorder r;
         const QSize size(CarrierQuickPickSheet::sheetWidth, CarrierQuickPickSheet::sheetHeight);
         test::ViewShot automatic(r.make(std::nullopt, QStringLiteral("Vodafone.de")).release(), size, scheme);
-        contact.add(QStringLiteral("automatic, detected"), automatic.grab());
+        contact.add(QStringLiteral("automatic, detected"), automatic);
         test::ViewShot listed(r.make(QStringLiteral("T-Mobile")).release(), size, scheme);
-        contact.add(QStringLiteral("a listed carrier"), listed.grab());
+        contact.add(QStringLiteral("a listed carrier"), listed);
         auto own = r.make(QStringLiteral("\u05E4\u05DC\u05D0\u05E4\u05D5\u05DF Mobile with a long name that goes on"));
         test::ViewShot ownShot(own.release(), size, scheme);
-        contact.add(QStringLiteral("the user's own"), ownShot.grab());
+        contact.add(QStringLiteral("the user's own"), ownShot);
         contact.newRow();
     }
     const QString path = contact.save(QStringLiteral("carrier-quick-pick-sheet.png"));

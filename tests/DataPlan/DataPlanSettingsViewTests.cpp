@@ -261,9 +261,9 @@ TEST(DataPlanSettingsView, ContactSheet)
         SheetFixture f;
         const QSize size(DataPlanSettingsView::sheetWidth, DataPlanSettingsView::sheetHeight);
         ViewShot automatic(f.make(planWith(std::nullopt), QStringLiteral("Vodafone.de")).release(), size, scheme);
-        contact.add(QStringLiteral("automatic carrier"), automatic.grab());
+        contact.add(QStringLiteral("automatic carrier"), automatic);
         ViewShot own(f.make(planWith(QStringLiteral("Fonic Mobile"), 7.5, true, true)).release(), size, scheme);
-        contact.add(QStringLiteral("a carrier of the user's own"), own.grab());
+        contact.add(QStringLiteral("a carrier of the user's own"), own);
         contact.newRow();
     }
     EXPECT_FALSE(contact.save(QStringLiteral("data-plan-settings-sheet.png")).isEmpty());

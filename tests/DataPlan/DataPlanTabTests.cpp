@@ -413,7 +413,7 @@ TEST(DataPlanTab, ContactSheet)
                 tab->model().reportPermissionDenied();
             ASSERT_TRUE(waitUntil([&] { return f.usageReads > 0 && !tab->model().isLoading(); }));
             QCoreApplication::processEvents();
-            contact.add(QString::fromLatin1(s.caption), shot.grab());
+            contact.add(QString::fromLatin1(s.caption), shot);
         }
         contact.newRow();
     }

@@ -332,7 +332,7 @@ TEST(ConnectedDevicesTab, TheSyncCardSaysWhetherSyncWorksAndWhyNot)
                 EXPECT_EQ(tab->syncReason()->palette().color(QPalette::WindowText), c.color);
             }
             QCoreApplication::processEvents(); // the card's layout follows its texts
-            sheet.add(QStringLiteral("%1, %2").arg(scheme == ColorScheme::dark ? "dark" : "light", c.name), shot.grab());
+            sheet.add(QStringLiteral("%1, %2").arg(scheme == ColorScheme::dark ? "dark" : "light", c.name), shot);
         }
         sheet.newRow();
     }
@@ -351,13 +351,13 @@ TEST(ConnectedDevicesTab, Screenshots)
         ViewShot shot(tab, QSize(400, 960), scheme);
         EXPECT_NE(tab->findChild<MultiDeviceBatteryView*>(), nullptr);
         EXPECT_EQ(tab->intervalText(), "Active (Every 15 min)");
-        sheet.add(scheme == ColorScheme::dark ? "dark, all" : "light, all", shot.grab());
+        sheet.add(scheme == ColorScheme::dark ? "dark, all" : "light, all", shot);
         tab->selectCategory(EcosystemDeviceCategory::audio);
-        sheet.add("audio", shot.grab());
+        sheet.add("audio", shot);
         tab->selectCategory(EcosystemDeviceCategory::accessories);
         source->devices.clear();
         emit source->changed();
-        sheet.add("empty", shot.grab());
+        sheet.add("empty", shot);
         sheet.newRow();
     }
     std::cout << "screenshots: " << sheet.save("devices-tab.png").toStdString() << std::endl;
@@ -387,7 +387,7 @@ TEST(ConnectedDevicesTab, ThisComputerWithoutABatterySaysSoAndShowsNoLevel)
             // The mouse without a level keeps its dash: only this computer is known to have none.
             EXPECT_EQ(cardOf(*tab, "mouse")->batteryText(), QStringLiteral("—"));
             if (!reading)
-                sheet.add(scheme == ColorScheme::dark ? "no battery, dark" : "no battery, light", shot.grab());
+                sheet.add(scheme == ColorScheme::dark ? "no battery, dark" : "no battery, light", shot);
         }
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("../screenshots/devices-tab-no-battery.png"))));

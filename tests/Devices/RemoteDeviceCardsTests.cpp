@@ -225,7 +225,7 @@ TEST(RemoteDeviceCards, ContactSheet)
             ViewShot shot(view, RemoteDeviceDetailSheet::sheetSize, scheme);
             const QImage img = shot.grab();
             EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 10000) << s.name;
-            sheet.add(QLatin1String(s.name), img);
+            sheet.add(QLatin1String(s.name), shot);
         }
         sheet.newRow();
     }

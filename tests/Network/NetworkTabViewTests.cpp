@@ -609,7 +609,7 @@ TEST(NetworkTabView, ContactSheetOfTheScreenAndItsSheets)
         ViewShot shot(sheet, {420, 560}, ColorScheme::dark);
         ASSERT_TRUE(waitUntil([&] { return sheet->hasRead(); }));
         sheet->copyAddress(Rig::interfaces()[0]);
-        contact.add(QStringLiteral("interfaces sheet"), shot.grab());
+        contact.add(QStringLiteral("interfaces sheet"), shot);
     }
     for (const ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
         const QString look = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
@@ -623,7 +623,7 @@ TEST(NetworkTabView, ContactSheetOfTheScreenAndItsSheets)
             rig.settle();
             auto* sheet = new StealthSecurityShieldSheet(*rig.engine);
             ViewShot shot(sheet, {420, 520}, scheme);
-            contact.add(QStringLiteral("shield sheet, firewall failed, ") + look, shot.grab());
+            contact.add(QStringLiteral("shield sheet, firewall failed, ") + look, shot);
         }
         {
             ShieldRig rig;
@@ -635,7 +635,7 @@ TEST(NetworkTabView, ContactSheetOfTheScreenAndItsSheets)
             rig.settle();
             auto* sheet = new StealthSecurityShieldSheet(*rig.engine);
             ViewShot shot(sheet, {420, 520}, scheme);
-            contact.add(QStringLiteral("shield sheet, guard on, engaged, ") + look, shot.grab());
+            contact.add(QStringLiteral("shield sheet, guard on, engaged, ") + look, shot);
         }
     }
     const QString path = contact.save(QStringLiteral("network-tab-contact.png"));

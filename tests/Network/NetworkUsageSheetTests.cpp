@@ -349,7 +349,7 @@ TEST(NetworkUsageSheetContactSheet, RangesCellularAndEmpty)
         sheet->setRange(s.range);
         if (!s.loading)
             ASSERT_TRUE(waitUntil([&] { return !sheet->model().isLoading(); }));
-        contact.add(QString::fromLatin1(s.name), shot.grab());
+        contact.add(QString::fromLatin1(s.name), shot);
     }
     const QString path = contact.save(QStringLiteral("network-usage-contact.png"));
     EXPECT_TRUE(QFileInfo::exists(path));

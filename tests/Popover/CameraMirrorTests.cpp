@@ -636,7 +636,7 @@ TEST(CameraMirrorPanel, ContactSheet)
             settleUntil([&] { return !store.frame().isNull(); });
         }
         QCoreApplication::processEvents();
-        sheet.add(caption, shot.grab());
+        sheet.add(caption, shot);
         rig.guard->setArmed(false);
     };
     shoot(QStringLiteral("starting"), [](MirrorRig&, CameraMirrorStore&) {});
@@ -697,7 +697,7 @@ TEST(CameraMirrorPanel, ContactSheet)
         test::ViewShot shot(view, QSize(CameraMicGuardSheet::sheetWidth, 520), ColorScheme::dark);
         QCoreApplication::processEvents();
         static const char* const names[] = {"guard off", "guard armed", "guard active", "guard log"};
-        sheet.add(QLatin1String(names[state]), shot.grab());
+        sheet.add(QLatin1String(names[state]), shot);
         guard.setArmed(false);
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("camera-mirror-contact-sheet.png")).isEmpty());

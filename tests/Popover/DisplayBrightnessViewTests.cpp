@@ -277,26 +277,26 @@ TEST(DisplayBrightnessView, ContactSheetOfItsStates)
         {
             BrightnessRig rig;
             test::ViewShot shot(rig.makeView().release(), sheetContent, scheme);
-            sheet.add(QStringLiteral("no external display, no backlight (%1)").arg(QLatin1String(name)), shot.grab());
+            sheet.add(QStringLiteral("no external display, no backlight (%1)").arg(QLatin1String(name)), shot);
         }
         {
             BrightnessRig rig(0.75);
             rig.plugDdcMonitor();
             test::ViewShot shot(rig.makeView().release(), sheetContent, scheme);
-            sheet.add(QStringLiteral("backlight and a DDC/CI monitor (%1)").arg(QLatin1String(name)), shot.grab());
+            sheet.add(QStringLiteral("backlight and a DDC/CI monitor (%1)").arg(QLatin1String(name)), shot);
         }
         {
             BrightnessRig rig;
             rig.plugPlainMonitor();
             test::ViewShot shot(rig.makeView().release(), sheetContent, scheme);
-            sheet.add(QStringLiteral("software gamma (%1)").arg(QLatin1String(name)), shot.grab());
+            sheet.add(QStringLiteral("software gamma (%1)").arg(QLatin1String(name)), shot);
         }
         {
             BrightnessRig rig(0.3);
             rig.plugDdcMonitor({{0x10, 90}, {0x62, 60}, {0x8D, 1}});
             rig.plugPlainMonitor();
             test::ViewShot shot(rig.makeView().release(), sheetContent, scheme);
-            sheet.add(QStringLiteral("muted, and a second monitor (%1)").arg(QLatin1String(name)), shot.grab());
+            sheet.add(QStringLiteral("muted, and a second monitor (%1)").arg(QLatin1String(name)), shot);
         }
         sheet.newRow();
     }

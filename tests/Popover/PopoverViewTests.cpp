@@ -493,13 +493,13 @@ TEST_F(PopoverViewTest, ContactSheetOfThePopover)
             PopoverView& view = make();
             test::ViewShot shot(&view, PopoverView::popoverSize, scheme);
             view.settleAnimations();
-            sheet.add(QStringLiteral("overview, %1").arg(QLatin1String(name)), shot.grab());
+            sheet.add(QStringLiteral("overview, %1").arg(QLatin1String(name)), shot);
             view.showToast(QStringLiteral("Released 200 MiB: 3.12 GiB of memory available now"));
             view.openDetail(OverviewDetailPanel::battery);
             view.settleAnimations();
-            sheet.add(QStringLiteral("detail and toast, %1").arg(QLatin1String(name)), shot.grab());
+            sheet.add(QStringLiteral("detail and toast, %1").arg(QLatin1String(name)), shot);
             view.showBrightnessSheet();
-            sheet.add(QStringLiteral("brightness sheet, %1").arg(QLatin1String(name)), shot.grab());
+            sheet.add(QStringLiteral("brightness sheet, %1").arg(QLatin1String(name)), shot);
             sheets.dismiss(view.brightnessSheet());
             views.back().release(); // the shot owns it
             views.pop_back();
@@ -512,7 +512,7 @@ TEST_F(PopoverViewTest, ContactSheetOfThePopover)
             test::ViewShot shot(&view, PopoverView::popoverSize, scheme);
             selection.setSelection(P::toggles);
             view.settleAnimations();
-            sheet.add(QStringLiteral("update, muted, toggles, %1").arg(QLatin1String(name)), shot.grab());
+            sheet.add(QStringLiteral("update, muted, toggles, %1").arg(QLatin1String(name)), shot);
             selection.setSelection(P::overview);
             views.back().release();
             views.pop_back();
@@ -537,11 +537,11 @@ TEST_F(PopoverViewTest, ContactSheetInGermanJapaneseAndFrench)
         test::ViewShot shot(&view, PopoverView::popoverSize, ColorScheme::dark);
         view.settleAnimations();
         EXPECT_EQ(test::clippedTexts(&view), QStringList()) << code;
-        sheet.add(QStringLiteral("%1, overview").arg(QLatin1String(code)), shot.grab());
+        sheet.add(QStringLiteral("%1, overview").arg(QLatin1String(code)), shot);
         view.openDetail(OverviewDetailPanel::disk);
         view.settleAnimations();
         EXPECT_EQ(test::clippedTexts(&view), QStringList()) << code;
-        sheet.add(QStringLiteral("%1, disks").arg(QLatin1String(code)), shot.grab());
+        sheet.add(QStringLiteral("%1, disks").arg(QLatin1String(code)), shot);
         views.back().release(); // the shot owns it
         views.pop_back();
         sheet.newRow();

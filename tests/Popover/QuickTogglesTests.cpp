@@ -975,20 +975,20 @@ TEST(QuickTogglesPanel, ContactSheet)
         rig.measure.finish(TogglesRig::trashOf(3, 40960));
         rig.settle();
         view->settleAnimations();
-        sheet.add(QStringLiteral("idle, %1").arg(name), shot.grab());
+        sheet.add(QStringLiteral("idle, %1").arg(name), shot);
 
         rig.recorder->beginCompressing();
         rig.keepAwakeRig.controller->enable(KeepAwakeDuration::twoHours);
         view->showFeedback(QStringLiteral("Keep Awake Enabled"));
         rig.settle();
         view->settleAnimations();
-        sheet.add(QStringLiteral("recording, timed keep-awake, %1").arg(name), shot.grab());
+        sheet.add(QStringLiteral("recording, timed keep-awake, %1").arg(name), shot);
 
         view->privacyDisclosure()->click();
         view->showFeedback(QStringLiteral("Could not eject \"USB\": in use"), true);
         rig.settle();
         view->settleAnimations();
-        sheet.add(QStringLiteral("privacy open, a failure, %1").arg(name), shot.grab());
+        sheet.add(QStringLiteral("privacy open, a failure, %1").arg(name), shot);
         sheet.newRow();
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("quick-toggles-contact-sheet.png")).isEmpty());

@@ -332,7 +332,7 @@ TEST(WidgetsShowcaseContactSheet, CardsAndGuides)
         for (ShowcaseWidgetKind kind : {ShowcaseWidgetKind::lockScreen, ShowcaseWidgetKind::mediumDisk, ShowcaseWidgetKind::smallMemory}) {
             auto* guide = new WidgetAddGuideSheet(kind, showcase::Figures::from(machines.first().second), {});
             test::ViewShot shot(guide, guide->size(), ColorScheme::dark);
-            sheet.add(language + QStringLiteral(" · ") + rawValue(kind), shot.grab());
+            sheet.add(language + QStringLiteral(" · ") + rawValue(kind), shot);
         }
         sheet.newRow();
     }

@@ -434,7 +434,7 @@ TEST(SleepBlockersCard, ContactSheetOfTheExpandedCard)
         ViewShot shot(card, {500, card->sizeHint().height()}, scheme);
         const QImage img = shot.grab();
         EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 20000);
-        sheet.add(scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light"), img);
+        sheet.add(scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light"), shot);
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("power-keep-awake-contact-sheet.png"))));
 }

@@ -50,7 +50,8 @@
 #include "QuorvelKit/Sync/SyncStatus.h"
 
 #include <QApplication>
-#include <QCheckBox>
+#include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -185,7 +186,7 @@ TEST_F(AlertsSyncTabsTest, AlertSwitchesShowTheirOwnersDefaultsAndWriteThem)
               QStringLiteral("Alert when swap in use (from /proc/meminfo) reaches 4.0 GB."));
     EXPECT_TRUE(section->row("thermalAlertRow")->subtitle().contains(QStringLiteral("thermal zone passes its trip point")));
     const struct {
-        QCheckBox* box;
+        SwitchToggle* box;
         bool on;
     } switches[] = {
         {section->diskSwitch(), true},          {section->chargeTargetSwitch(), false}, {section->lowBatterySwitch(), true},
@@ -201,7 +202,7 @@ TEST_F(AlertsSyncTabsTest, AlertSwitchesShowTheirOwnersDefaultsAndWriteThem)
     EXPECT_EQ(section->diskThresholdPicker()->currentText(), QStringLiteral("90%"));
 
     // Each switch writes its owner; a click on the row does the same.
-    section->row("chargeLimitAlertRow")->findChild<QCheckBox*>()->click();
+    section->row("chargeLimitAlertRow")->findChild<SwitchToggle*>()->click();
     EXPECT_TRUE(charge->isEnabled());
     section->thermalSwitch()->click();
     EXPECT_TRUE(rules->cpuTempAlertEnabled());
@@ -329,7 +330,7 @@ TEST_F(AlertsSyncTabsTest, RelayRowsFollowTheMainSwitchTheLastAlertAndTheBridges
     auto* section = sectionOf<CrossEcosystemSection>(window, PreferencesSectionID::crossEcosystem);
     ASSERT_NE(section, nullptr);
     // Nothing stored: all four switches on; no alert and no error yet.
-    for (QCheckBox* box : {section->relaySwitch(), section->publishSwitch(), section->chargeSwitch(), section->lowSwitch()})
+    for (SwitchToggle* box : {section->relaySwitch(), section->publishSwitch(), section->chargeSwitch(), section->lowSwitch()})
         EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
     EXPECT_TRUE(section->lastAlertRow()->isHidden());
     EXPECT_TRUE(section->errorLine()->parentWidget()->isHidden());
@@ -833,7 +834,7 @@ TEST_F(AlertsSyncTabsTest, TheSyncFolderRowSaysWhetherSyncWorksAndWhyNot)
         // The path stays the row's subtitle whatever the state.
         EXPECT_TRUE(section->folderRow()->subtitle().startsWith(SyncFolder::configuredRoot(settings)));
         QApplication::processEvents();
-        sheet.add(QString::fromLatin1(state.name), section->grab().toImage());
+        sheet.add(QString::fromLatin1(state.name), section);
     }
     std::cout << "screenshots: " << sheet.save(QStringLiteral("settings-sync-state.png")).toStdString() << std::endl;
 }
@@ -873,10 +874,10 @@ TEST_F(AlertsSyncTabsTest, ContactSheetOfTheAlertsAndRemoteAndSyncTabs)
     ASSERT_NE(section, nullptr);
     ASSERT_TRUE(test::waitUntil([&] { return section->notice()->isVisibleTo(section); }));
     QApplication::processEvents();
-    sheet.add(QStringLiteral("alerts, notifications blocked"), window.grab().toImage());
+    sheet.add(QStringLiteral("alerts, notifications blocked"), &window);
     window.selectTab(PreferencesTab::remoteAndSync);
     QApplication::processEvents();
-    sheet.add(QStringLiteral("remote & sync, not paired"), window.grab().toImage());
+    sheet.add(QStringLiteral("remote & sync, not paired"), &window);
     // Asking for the code of a computer without a key says why there is none.
     auto* account = sectionOf<CloudAccountSection>(window, PreferencesSectionID::cloudAccount);
     ASSERT_NE(account, nullptr);

@@ -25,7 +25,8 @@
 #include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
 
 #include <QApplication>
-#include <QCheckBox>
+#include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QJsonDocument>
@@ -327,7 +328,7 @@ TEST_F(PrivacyMediaTest, PresentationSwitchesChangeOneFieldAndKeepTheUsersOwnPro
     start.customCommunicationBundleIDs = {QStringLiteral("org.mozilla.Thunderbird"), QStringLiteral("my.chat")};
     presentation->setPreferences(start);
     PresentationPrivacySection section(services());
-    for (QCheckBox* box : {section.hideIconsSwitch(), section.wallpaperSwitch(), section.notificationsSwitch(),
+    for (SwitchToggle* box : {section.hideIconsSwitch(), section.wallpaperSwitch(), section.notificationsSwitch(),
                            section.applicationsSwitch()})
         EXPECT_TRUE(box->isChecked());
     section.notificationsSwitch()->click();
@@ -535,11 +536,11 @@ TEST_F(PrivacyMediaTest, ContactSheetOfThePrivacyAndMediaAndKeysTabs)
         probes.takeLast()({{Kind::granted, {}}, {Kind::notGranted, QStringLiteral("The desktop asks once which screen "
                                                                                   "Quorvel may record.")}});
     QApplication::processEvents();
-    sheet.add(QStringLiteral("privacy, en"), window.grab().toImage());
+    sheet.add(QStringLiteral("privacy, en"), &window);
     window.resize(720, 2000);
     window.selectTab(PreferencesTab::mediaAndShortcuts);
     QApplication::processEvents();
-    sheet.add(QStringLiteral("media & keys, en"), window.grab().toImage());
+    sheet.add(QStringLiteral("media & keys, en"), &window);
     EXPECT_FALSE(sheet.save(QStringLiteral("settings-privacy-media.png")).isEmpty());
 }
 

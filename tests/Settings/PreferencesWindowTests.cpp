@@ -24,7 +24,8 @@
 
 #include <QApplication>
 #include <QAbstractButton>
-#include <QCheckBox>
+#include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,7 +180,7 @@ TEST_F(PreferencesWindowTest, ShowTwiceGivesOneWindowAndItKeepsItsTabAndSearchAc
     EXPECT_EQ(window->selectedTab(), PreferencesTab::alerts);
     EXPECT_EQ(window->searchText(), QStringLiteral("bat"));
     EXPECT_TRUE(window->isShowingResults());
-    EXPECT_EQ(window->detailTitle(), QStringLiteral("Alerts"));
+    EXPECT_EQ(window->detailTitle(), QStringLiteral("Search Results"));
 }
 
 TEST_F(PreferencesWindowTest, AHitOnAnotherTabSwitchesClearsTheSearchAndScrollsItsSectionIntoView)
@@ -239,10 +240,19 @@ TEST_F(PreferencesWindowTest, TheSidebarClearsTheSearchAndBlankOrUnmatchedTextSh
     window.setSearchText(QStringLiteral("battery"));
     EXPECT_FALSE(window.searchResults()->isShowingPlaceholder());
     EXPECT_EQ(window.searchResults()->hits().size(), 4);
+    // Hits from every tab are not shown under the tab the search began on.
+    EXPECT_EQ(window.detailTitle(), QStringLiteral("Search Results"));
+    EXPECT_EQ(window.sidebar()->currentRow(), -1);
     clickRow(window.sidebar(), caseIndex(PreferencesTab::privacy));
     EXPECT_EQ(window.selectedTab(), PreferencesTab::privacy);
     EXPECT_TRUE(window.searchText().isEmpty());
     EXPECT_FALSE(window.isShowingResults());
+    EXPECT_EQ(window.sidebar()->currentRow(), caseIndex(PreferencesTab::privacy));
+    // Emptying the field goes back to the tab, marked in the sidebar again.
+    window.setSearchText(QStringLiteral("battery"));
+    window.setSearchText({});
+    EXPECT_EQ(window.sidebar()->currentRow(), caseIndex(PreferencesTab::privacy));
+    EXPECT_EQ(window.detailTitle(), displayName(PreferencesTab::privacy));
     // A section whose engine is missing keeps its place, saying so.
     QWidget* permissions = window.section(PreferencesSectionID::presentationPrivacy);
     ASSERT_NE(permissions, nullptr);
@@ -520,7 +530,7 @@ TEST_F(PreferencesWindowTest, InEveryLanguageNoTabShowsATextLeftInEnglish)
         for (PreferencesTab tab : allCases<PreferencesTab>()) {
             window.selectTab(tab);
             QApplication::processEvents();
-            sheet.add(rawValue(tab), window.grab().toImage());
+            sheet.add(rawValue(tab), &window);
             QStringList leftInEnglish;
             for (const QString& text : shownTexts(&window)) {
                 const QString translated = application.translate("Quorvel", text.toUtf8().constData());
@@ -547,19 +557,19 @@ TEST_F(PreferencesWindowTest, ContactSheetOfEveryTab)
         for (PreferencesTab tab : allCases<PreferencesTab>()) {
             window.selectTab(tab);
             QApplication::processEvents();
-            sheet.add(rawValue(tab) + QStringLiteral(", ") + name, window.grab().toImage());
+            sheet.add(rawValue(tab) + QStringLiteral(", ") + name, &window);
         }
         window.setSearchText(QStringLiteral("güncelleme"));
-        sheet.add(QStringLiteral("search, ") + name, window.grab().toImage());
+        sheet.add(QStringLiteral("search, ") + name, &window);
         window.setSearchText(QStringLiteral("zzz"));
-        sheet.add(QStringLiteral("no hits, ") + name, window.grab().toImage());
+        sheet.add(QStringLiteral("no hits, ") + name, &window);
         window.selectTab(PreferencesTab::about);
         window.aboutTab()->copyDebugIdentifier();
         window.aboutTab()->openFAQ();
-        sheet.add(QStringLiteral("questions, ") + name, window.grab().toImage());
+        sheet.add(QStringLiteral("questions, ") + name, &window);
         window.popPage();
         window.aboutTab()->openPrivacyPolicy();
-        sheet.add(QStringLiteral("privacy, ") + name, window.grab().toImage());
+        sheet.add(QStringLiteral("privacy, ") + name, &window);
         sheet.newRow();
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("settings-window.png")).isEmpty());

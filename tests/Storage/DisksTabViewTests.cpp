@@ -381,7 +381,7 @@ TEST(DisksTabView, ContactSheetOfTheScreen)
             const QImage img = shot.grab();
             EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 20000) << s.name;
             sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(s.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
-                      img);
+                      shot);
         }
         sheet.newRow();
     }

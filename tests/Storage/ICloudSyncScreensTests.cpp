@@ -233,7 +233,7 @@ TEST(ICloudSyncScreens, WithTheRealEngineTheSheetAndTheSectionShowOnlyTheUnavail
         EXPECT_FALSE(sheet->findChild<QLineEdit*>(QStringLiteral("syncSearch"))->isEnabled());
         sheet->findChild<QAbstractButton*>(QStringLiteral("closeButton"))->click();
         ASSERT_TRUE(waitUntil([&] { return closes == 1; }));
-        pictures.add(QStringLiteral("cloud inspector, %1").arg(scheme == ColorScheme::dark ? "dark" : "light"), sheetShot.grab());
+        pictures.add(QStringLiteral("cloud inspector, %1").arg(scheme == ColorScheme::dark ? "dark" : "light"), sheetShot);
 
         std::function<void()> open = [] {};
         auto* pane = new ICloudResuscitatorPane(engine, open, QStringLiteral("/home/ada"));
@@ -243,7 +243,7 @@ TEST(ICloudSyncScreens, WithTheRealEngineTheSheetAndTheSectionShowOnlyTheUnavail
         EXPECT_TRUE(shownNamed(pane, QStringLiteral("trackedItems")).isEmpty());
         for (const char* button : {"scanQueue", "forceResuscitate"})
             EXPECT_FALSE(pane->findChild<QAbstractButton*>(QLatin1String(button))->isEnabled()) << button;
-        pictures.add(QStringLiteral("cloud section, %1").arg(scheme == ColorScheme::dark ? "dark" : "light"), paneShot.grab());
+        pictures.add(QStringLiteral("cloud section, %1").arg(scheme == ColorScheme::dark ? "dark" : "light"), paneShot);
     }
     EXPECT_FALSE(engine.lastResult().has_value()) << "no restart could be asked for";
     EXPECT_TRUE(QFileInfo::exists(pictures.save(QStringLiteral("cloud-sync-contact-sheet.png"))));

@@ -209,7 +209,7 @@ TEST(StorageScreens, ContactSheetOfTheWindowsAndTheNVMeCard)
             view->parentWidget()->resize(500, view->layout()->totalHeightForWidth(500));
             const QImage img = shot.grab();
             EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 20000) << name;
-            sheet.add(QStringLiteral("disks screen, NVMe %1, %2").arg(QLatin1String(name), QLatin1String(schemeName)), img);
+            sheet.add(QStringLiteral("disks screen, NVMe %1, %2").arg(QLatin1String(name), QLatin1String(schemeName)), shot);
         }
 
         // The largest files with a few rows, one disposable and one past the orange size.
@@ -236,7 +236,7 @@ TEST(StorageScreens, ContactSheetOfTheWindowsAndTheNVMeCard)
         const auto* search = large->findChild<QLineEdit*>(QStringLiteral("largeFileSearch"));
         EXPECT_EQ(search->palette().color(QPalette::Text), SystemColors::forScheme(scheme).primary) << schemeName;
         EXPECT_EQ(search->palette().color(QPalette::PlaceholderText), SystemColors::forScheme(scheme).secondary) << schemeName;
-        sheet.add(QStringLiteral("largest files, %1").arg(QLatin1String(schemeName)), largeShot.grab());
+        sheet.add(QStringLiteral("largest files, %1").arg(QLatin1String(schemeName)), largeShot);
 
         // The disk map's treemap of a home, with its shortcut strip.
         DiskMapServices map;
@@ -260,9 +260,9 @@ TEST(StorageScreens, ContactSheetOfTheWindowsAndTheNVMeCard)
         auto* diskMap = new DiskMapView(map);
         ViewShot mapShot(new KeptWindowCanvas(diskMap), {DiskMapView::defaultWidth, DiskMapView::defaultHeight}, scheme);
         ASSERT_TRUE(waitUntil([&] { return diskMap->page() == QLatin1String("treemap"); }));
-        sheet.add(QStringLiteral("disk map, %1").arg(QLatin1String(schemeName)), mapShot.grab());
+        sheet.add(QStringLiteral("disk map, %1").arg(QLatin1String(schemeName)), mapShot);
         diskMap->model().setShowTopTenList(true);
-        sheet.add(QStringLiteral("disk map top ten, %1").arg(QLatin1String(schemeName)), mapShot.grab());
+        sheet.add(QStringLiteral("disk map top ten, %1").arg(QLatin1String(schemeName)), mapShot);
         sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("storage-screens-contact-sheet.png"))));

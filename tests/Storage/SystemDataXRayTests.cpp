@@ -472,7 +472,7 @@ TEST(SystemDataXRayScreens, ContactSheetOfTheScanTheReportAndAnOutcomeWithErrors
         auto* first = new SystemDataXRayView(scanning);
         ViewShot firstShot(new KeptWindowCanvas(first), size, scheme);
         ASSERT_TRUE(waitUntil([&] { return first->form() == QLatin1String("scanning"); }));
-        sheet.add(QStringLiteral("first scan, %1").arg(schemeName), firstShot.grab());
+        sheet.add(QStringLiteral("first scan, %1").arg(schemeName), firstShot);
 
         SystemDataXRayServices listed;
         listed.scan = [&] { return readyFuture(report); };
@@ -490,10 +490,10 @@ TEST(SystemDataXRayScreens, ContactSheetOfTheScanTheReportAndAnOutcomeWithErrors
         auto* view = new SystemDataXRayView(listed);
         ViewShot shot(new KeptWindowCanvas(view), size, scheme);
         ASSERT_TRUE(waitUntil([&] { return view->state().data().hasScanned && !shownNamed(view, QStringLiteral("itemRow")).isEmpty(); }));
-        sheet.add(QStringLiteral("report, %1").arg(schemeName), shot.grab());
+        sheet.add(QStringLiteral("report, %1").arg(schemeName), shot);
         view->state().requestReclaim();
         ASSERT_TRUE(waitUntil([&] { return !shownText(view, QStringLiteral("reclaimError")).isEmpty() && !view->state().data().isReclaiming; }));
-        sheet.add(QStringLiteral("outcome with errors, %1").arg(schemeName), shot.grab());
+        sheet.add(QStringLiteral("outcome with errors, %1").arg(schemeName), shot);
         sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("system-data-contact-sheet.png"))));

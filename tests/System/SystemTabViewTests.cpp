@@ -6,6 +6,7 @@
 #include "tests/Care/ChildProcess.h"
 #include "tests/System/SystemTabFixture.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
@@ -330,6 +331,18 @@ protected:
 // The rows a reading brings are shown inside the list, and none of their
 // parts as a window of its own: under a window manager that focuses new
 // windows, one would take the focus from the popover, which then closes.
+// The screen opens under a detail bar that already names it.
+TEST(SystemTabView, TheHeaderDoesNotRepeatTheDetailBarsTitle)
+{
+    SystemRig rig;
+    auto* view = new SystemTabView(rig.services(), busyLaptop());
+    ViewShot shot(view, {500, 1200}, ColorScheme::dark);
+    const QSet<QString> shown = shownTexts(view);
+    EXPECT_FALSE(shown.contains(QStringLiteral("SYSTEM & PERFORMANCE")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("System & Performance")));
+    EXPECT_NE(view->findChild<QAbstractButton*>(QStringLiteral("deviceDetailsButton")), nullptr);
+}
+
 TEST(SystemTabView, NewRowsShowNoWindowOfTheirOwn)
 {
     SystemRig rig;
@@ -482,14 +495,14 @@ TEST(SystemTabView, ContactSheet)
     for (const ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
         auto* info = new SystemInfoSheet(fixtureInfo(), services.infoSheet, {});
         ViewShot infoShot(info, SystemInfoSheet::sheetSize, scheme);
-        sheet.add(QStringLiteral("system info sheet"), infoShot.grab());
+        sheet.add(QStringLiteral("system info sheet"), infoShot);
         BatterySample battery;
         battery.state = PowerState::charging;
         battery.level = 0.87;
         battery.timeRemaining = 45;
         auto* card = new SystemStatusCard(fixtureInfo(), battery, rig.sheets, services.infoSheet);
         ViewShot cardShot(card, {380, 240}, scheme);
-        sheet.add(QStringLiteral("status card"), cardShot.grab());
+        sheet.add(QStringLiteral("status card"), cardShot);
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("system-tab-contact-sheet.png"))));
 }

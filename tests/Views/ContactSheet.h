@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -22,16 +23,33 @@ public:
     // What the view draws now.
     QImage grab() const;
     QColor canvas() const;
+    QWidget* host() const { return m_host.get(); }
 
 private:
     std::unique_ptr<QWidget> m_host;
 };
 
+// What a person would see wrong in `window`, drawn as `image`: a one-line
+// label or button whose text is cut without an ellipsis, a widget reaching
+// outside its parent (outside a scrolled page) or lying over a sibling of its
+// layout, and enabled text with a contrast below 4.5:1 against what is drawn
+// behind it (3:1 for large text). Empty when the window looks right.
+QStringList lookFaults(const QImage& image, QWidget* window);
+
+// The interface languages a contact sheet is drawn in: English, German (the
+// longest words) and Japanese (another script, other widths).
+QStringList sheetLanguages();
+
 // Renders views into tiles and lays the tiles out, captioned, on one PNG in
 // the build folder, so a person can look at every view at once.
 class ContactSheet {
 public:
+    // A drawing with no widgets behind it, added as it stands.
     void add(const QString& caption, const QImage& tile);
+    // What the shot's view or the window draws now; the test fails, naming
+    // the caption, for each fault `lookFaults` finds in it.
+    void add(const QString& caption, const ViewShot& shot);
+    void add(const QString& caption, QWidget* window);
     void newRow();
     // Writes the sheet next to the test executable; returns the file path.
     QString save(const QString& fileName) const;

@@ -280,12 +280,12 @@ TEST(MultiDeviceBatteryView, Screenshots)
             const QImage image = shot.grab();
             // The cells' rings and texts leave ink in the grid's two rows.
             EXPECT_GT(inkIn(image, QRect(20, 60, 320, 60), shot.canvas()), 200);
-            sheet.add(QStringLiteral("five devices, ") + name, image);
+            sheet.add(QStringLiteral("five devices, ") + name, shot);
         }
         {
             auto* view = new MultiDeviceBatteryView(&none);
             ViewShot shot(view, QSize(360, 120), scheme);
-            sheet.add(QStringLiteral("no devices, ") + name, shot.grab());
+            sheet.add(QStringLiteral("no devices, ") + name, shot);
         }
         sheet.newRow();
     }

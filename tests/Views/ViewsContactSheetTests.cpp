@@ -64,7 +64,7 @@ TEST(ViewsContactSheet, EveryViewDrawsInBothThemesAtTwoSizes)
                 const QImage img = shot.grab();
                 const QRectF plate = surface->plateRect().translated(surface->pos());
                 EXPECT_TRUE(drewAt(img, QPoint(int(plate.center().x()), int(plate.bottom()) - 4), bg)) << name << suffix.toStdString();
-                sheet.add(QStringLiteral("surface %1%2").arg(QLatin1String(name), suffix), img);
+                sheet.add(QStringLiteral("surface %1%2").arg(QLatin1String(name), suffix), shot);
             }
             sheet.newRow();
 
@@ -95,7 +95,7 @@ TEST(ViewsContactSheet, EveryViewDrawsInBothThemesAtTwoSizes)
                     const QRect header = card->header()->geometry().translated(card->pos());
                     EXPECT_GT(inkIn(img, QRect(header.left(), header.top(), 12, header.height()), canvas(scheme)), 10) << c.name;
                 }
-                sheet.add(QString::fromLatin1(c.name) + suffix, img);
+                sheet.add(QString::fromLatin1(c.name) + suffix, shot);
             }
             sheet.newRow();
 
@@ -105,7 +105,7 @@ TEST(ViewsContactSheet, EveryViewDrawsInBothThemesAtTwoSizes)
                 ViewShot shot(strip, QSize(size.width(), Sparkline::height), scheme);
                 const QImage img = shot.grab();
                 EXPECT_GT(inkIn(img, img.rect(), bg), 100) << name << suffix.toStdString();
-                sheet.add(QStringLiteral("sparkline %1%2").arg(QLatin1String(name), suffix), img);
+                sheet.add(QStringLiteral("sparkline %1%2").arg(QLatin1String(name), suffix), shot);
             }
             sheet.newRow();
         }
