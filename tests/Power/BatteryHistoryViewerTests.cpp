@@ -231,11 +231,18 @@ TEST(BatteryHistoryViewer, ASyncedDeviceHidesTheChargeLimitCardRecordNowAndTheLi
     EXPECT_FALSE(viewer->filterBar()->isVisibleTo(viewer.get()));
     EXPECT_TRUE(viewer->sessionView()->liveCard());
     EXPECT_FALSE(viewer->recordNowButton()->isVisibleTo(viewer.get())) << "only in the health view";
+    const QWidget* title = viewer->findChild<QWidget*>(QStringLiteral("historyTitle"));
+    ASSERT_TRUE(title);
+    const QRect titleWithoutRecord = title->geometry();
 
     viewer->modeButtons()[1]->click();
     EXPECT_EQ(model.viewMode(), BatteryHistoryViewMode::healthDegradation);
     EXPECT_TRUE(viewer->filterBar()->isVisibleTo(viewer.get()));
     EXPECT_TRUE(viewer->recordNowButton()->isVisibleTo(viewer.get()));
+    // The title does not move when the button comes, and stands in the middle.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(title->geometry(), titleWithoutRecord);
+    EXPECT_NEAR(title->geometry().center().x(), title->parentWidget()->width() / 2, 2);
     EXPECT_TRUE(viewer->chargeLimitCard()->isVisibleTo(viewer.get()));
     EXPECT_EQ(viewer->healthView()->cards().size(), 4);
 

@@ -25,6 +25,8 @@
 #include <QGuiApplication>
 #include <QPromise>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -773,6 +775,24 @@ TEST_F(OnboardingWindow, TheWizardsEndClosesItAndTheDesktopsSettingsSendItToTheC
     controller->wizard()->skip();
     ASSERT_TRUE(test::waitUntil([&] { return window.isNull(); }));
     EXPECT_TRUE(visibility.hasCompletedOnboarding());
+}
+
+// The permission rows are taller than the room above the button bar: the
+// list scrolls, and its scroll bar shows so a person knows there is more.
+TEST(OnboardingWizard, APermissionListTallerThanItsRoomShowsAScrollBar)
+{
+    Wizard w;
+    w.panes = {OnboardingSettingsPane::microphone};
+    w.next();
+    ASSERT_TRUE(w.permissions());
+    QCoreApplication::processEvents();
+    QScrollArea* list = nullptr;
+    for (QScrollArea* area : w.permissions()->findChildren<QScrollArea*>())
+        if (area->isVisibleTo(w.view.get()))
+            list = area;
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->widget()->height(), list->viewport()->height()) << "the rows fit: the fixture shows nothing";
+    EXPECT_TRUE(list->verticalScrollBar()->isVisibleTo(w.view.get()));
 }
 
 // ---- the contact sheet ---------------------------------------------------------------------
