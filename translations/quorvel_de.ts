@@ -3427,7 +3427,7 @@ Inhalt:
     </message>
     <message>
         <source>Pack</source>
-        <translation>Akkupack</translation>
+        <translation>Akku</translation>
     </message>
     <message>
         <source>AC Bypass</source>

@@ -114,7 +114,8 @@ bool isLargeText(const QFont& font)
 QString inLanguage(const QString& caption)
 {
     const QLocale locale = kit::locale();
-    return locale.language() == QLocale::English ? caption : caption + QStringLiteral(" [%1]").arg(locale.name());
+    const bool english = locale.language() == QLocale::English || locale.language() == QLocale::C;
+    return english ? caption : caption + QStringLiteral(" [%1]").arg(locale.name());
 }
 
 // What lies behind a label's text: the colour most of the pixels along the
