@@ -295,14 +295,18 @@ TEST(OverviewGaugeCard, ScreenshotOfTheThermalsCardWithoutSensors)
     noFans.isFanless = true;
     QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("../screenshots"));
     ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        DashboardFixture f;
-        auto* card = new OverviewGaugeCard(OverviewCards::thermals(std::nullopt, sensorless, noFans, scheme), [] {}, *f.store,
-                                           f.history);
-        ViewShot shot(card, {240, 230}, scheme);
-        const QImage img = shot.grab();
-        EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 2000);
-        sheet.add(QLatin1String(scheme == ColorScheme::dark ? "no sensors, dark" : "no sensors, light"), shot);
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            DashboardFixture f;
+            auto* card = new OverviewGaugeCard(OverviewCards::thermals(std::nullopt, sensorless, noFans, scheme), [] {}, *f.store,
+                                               f.history);
+            ViewShot shot(card, {240, 230}, scheme);
+            const QImage img = shot.grab();
+            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 2000);
+            sheet.add(QLatin1String(scheme == ColorScheme::dark ? "no sensors, dark" : "no sensors, light"), shot);
+        }
+        sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("../screenshots/thermals-card-no-sensors.png"))));
 }
@@ -509,22 +513,26 @@ TEST(OverviewTopApps, ContactSheetWithAndWithoutIcons)
         topApp(9, "pipewire", 1, 2.4, 25'000'000),
     };
     ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        const QColor firefoxColour(0xe6, 0x6a, 0x1c);
-        auto icons = [firefoxColour](const QString& id) {
-            if (id != QLatin1String("firefox"))
-                return QIcon();
-            QPixmap pix(32, 32);
-            pix.fill(firefoxColour);
-            return QIcon(pix);
-        };
-        int taps = 0;
-        auto* card = new OverviewTopAppsCard(apps, icons, [&taps] { ++taps; });
-        ViewShot shot(card, {480, 150}, scheme);
-        const QImage img = shot.grab();
-        EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 3000);
-        EXPECT_TRUE(card->frame()->isClickable());
-        sheet.add(QLatin1String(scheme == ColorScheme::dark ? "top apps, dark" : "top apps, light"), shot);
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            const QColor firefoxColour(0xe6, 0x6a, 0x1c);
+            auto icons = [firefoxColour](const QString& id) {
+                if (id != QLatin1String("firefox"))
+                    return QIcon();
+                QPixmap pix(32, 32);
+                pix.fill(firefoxColour);
+                return QIcon(pix);
+            };
+            int taps = 0;
+            auto* card = new OverviewTopAppsCard(apps, icons, [&taps] { ++taps; });
+            ViewShot shot(card, {480, 150}, scheme);
+            const QImage img = shot.grab();
+            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 3000);
+            EXPECT_TRUE(card->frame()->isClickable());
+            sheet.add(QLatin1String(scheme == ColorScheme::dark ? "top apps, dark" : "top apps, light"), shot);
+        }
+        sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-top-apps-contact-sheet.png"))));
 }

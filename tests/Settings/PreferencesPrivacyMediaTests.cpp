@@ -12,6 +12,7 @@
 #include "Quorvel/Shortcuts/GlobalShortcutsController.h"
 #include "Quorvel/Shortcuts/HotKeyRecorderField.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/FakeHotKeyBackend.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
@@ -522,25 +523,29 @@ TEST_F(PrivacyMediaTest, RecordingsOfferHEVCOnlyWithAnEncoderAndShowTheLevelWhil
 TEST_F(PrivacyMediaTest, ContactSheetOfThePrivacyAndMediaAndKeysTabs)
 {
     test::ContactSheet sheet;
-    compression->setCompressScreenshotsAutomatically(true);
-    compression->setCompressRecordingsAutomatically(true);
-    backend.heldElsewhere.append(hotkey_actions::defaultCombo(HotKeyAction::snapLeftHalf));
-    hotKeys.unregister(hotkey_actions::hotKeyID(HotKeyAction::snapLeftHalf));
-    shortcuts->registerAll();
-    PreferencesWindow window(services());
-    window.resize(720, 760);
-    window.selectTab(PreferencesTab::privacy);
-    window.show();
-    QApplication::processEvents();
-    if (!probes.isEmpty())
-        probes.takeLast()({{Kind::granted, {}}, {Kind::notGranted, QStringLiteral("The desktop asks once which screen "
-                                                                                  "Quorvel may record.")}});
-    QApplication::processEvents();
-    sheet.add(QStringLiteral("privacy, en"), &window);
-    window.resize(720, 2000);
-    window.selectTab(PreferencesTab::mediaAndShortcuts);
-    QApplication::processEvents();
-    sheet.add(QStringLiteral("media & keys, en"), &window);
+    for (const QString& code : test::sheetLanguages()) {
+        const test::InterfaceLanguage language(code);
+        compression->setCompressScreenshotsAutomatically(true);
+        compression->setCompressRecordingsAutomatically(true);
+        backend.heldElsewhere.append(hotkey_actions::defaultCombo(HotKeyAction::snapLeftHalf));
+        hotKeys.unregister(hotkey_actions::hotKeyID(HotKeyAction::snapLeftHalf));
+        shortcuts->registerAll();
+        PreferencesWindow window(services());
+        window.resize(720, 760);
+        window.selectTab(PreferencesTab::privacy);
+        window.show();
+        QApplication::processEvents();
+        if (!probes.isEmpty())
+            probes.takeLast()({{Kind::granted, {}}, {Kind::notGranted, QStringLiteral("The desktop asks once which screen "
+                                                                                      "Quorvel may record.")}});
+        QApplication::processEvents();
+        sheet.add(QStringLiteral("privacy, en"), &window);
+        window.resize(720, 2000);
+        window.selectTab(PreferencesTab::mediaAndShortcuts);
+        QApplication::processEvents();
+        sheet.add(QStringLiteral("media & keys, en"), &window);
+        sheet.newRow();
+    }
     EXPECT_FALSE(sheet.save(QStringLiteral("settings-privacy-media.png")).isEmpty());
 }
 

@@ -549,27 +549,31 @@ TEST_F(PreferencesWindowTest, ContactSheetOfEveryTab)
     settings.setValue(QString::fromLatin1(preferences::debugIdentifierKey),
                       QStringLiteral("5F0C2A9E-1B7D-4C3A-9E21-7A6B5C4D3E2F"));
     test::ContactSheet sheet;
-    for (ColorScheme look : {ColorScheme::light, ColorScheme::dark}) {
-        scheme.setColorScheme(look);
-        const QString name = look == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
-        PreferencesWindow window(services());
-        window.show();
-        for (PreferencesTab tab : allCases<PreferencesTab>()) {
-            window.selectTab(tab);
-            QApplication::processEvents();
-            sheet.add(rawValue(tab) + QStringLiteral(", ") + name, &window);
+    for (const QString& code : test::sheetLanguages()) {
+        const test::InterfaceLanguage language(code);
+        for (ColorScheme look : {ColorScheme::light, ColorScheme::dark}) {
+            scheme.setColorScheme(look);
+            const QString name = look == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+            PreferencesWindow window(services());
+            window.show();
+            for (PreferencesTab tab : allCases<PreferencesTab>()) {
+                window.selectTab(tab);
+                QApplication::processEvents();
+                sheet.add(rawValue(tab) + QStringLiteral(", ") + name, &window);
+            }
+            window.setSearchText(QStringLiteral("güncelleme"));
+            sheet.add(QStringLiteral("search, ") + name, &window);
+            window.setSearchText(QStringLiteral("zzz"));
+            sheet.add(QStringLiteral("no hits, ") + name, &window);
+            window.selectTab(PreferencesTab::about);
+            window.aboutTab()->copyDebugIdentifier();
+            window.aboutTab()->openFAQ();
+            sheet.add(QStringLiteral("questions, ") + name, &window);
+            window.popPage();
+            window.aboutTab()->openPrivacyPolicy();
+            sheet.add(QStringLiteral("privacy, ") + name, &window);
+            sheet.newRow();
         }
-        window.setSearchText(QStringLiteral("güncelleme"));
-        sheet.add(QStringLiteral("search, ") + name, &window);
-        window.setSearchText(QStringLiteral("zzz"));
-        sheet.add(QStringLiteral("no hits, ") + name, &window);
-        window.selectTab(PreferencesTab::about);
-        window.aboutTab()->copyDebugIdentifier();
-        window.aboutTab()->openFAQ();
-        sheet.add(QStringLiteral("questions, ") + name, &window);
-        window.popPage();
-        window.aboutTab()->openPrivacyPolicy();
-        sheet.add(QStringLiteral("privacy, ") + name, &window);
         sheet.newRow();
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("settings-window.png")).isEmpty());
