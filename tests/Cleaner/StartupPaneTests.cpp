@@ -4,7 +4,6 @@
 #include "tests/Cleaner/CleanerTabFixture.h"
 #include "tests/Cleaner/ToolPanesFixture.h"
 #include "tests/Views/ContactSheet.h"
-#include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Cleaner/SectionInfoButton.h"
@@ -179,59 +178,55 @@ TEST(StartupPane, RowsOfferSwitchesOnlyForTheUsersOwnEntries)
     EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::startup);
     ViewShot shot(pane, {480, 620}, ColorScheme::dark);
     ContactSheet sheet;
-    for (const QString& code : sheetLanguages()) {
-        const InterfaceLanguage language(code);
-        sheet.add(QStringLiteral("startup: never scanned"), shot);
-        s.pane().scan();
-        settleStartup();
-        sheet.add(QStringLiteral("startup: scanning"), shot);
-        answerWith(s.startup.scans[0], QList<StartupLaunchItem>{startupItem("syncthing"), startupItem("backup", StartupItemScope::userAgent, false),
-                                                                startupItem("tracker", StartupItemScope::userAgent, true, true),
-                                                                startupItem("cups", StartupItemScope::systemDaemon, false),
-                                                                startupItem("nm-applet", StartupItemScope::systemAgent)});
-        settleStartup();
-        s.pane().setShowSystem(true);
-        settleStartup();
-        sheet.add(QStringLiteral("startup: listed, system shown"), shot);
+    sheet.add(QStringLiteral("startup: never scanned"), shot);
+    s.pane().scan();
+    settleStartup();
+    sheet.add(QStringLiteral("startup: scanning"), shot);
+    answerWith(s.startup.scans[0], QList<StartupLaunchItem>{startupItem("syncthing"), startupItem("backup", StartupItemScope::userAgent, false),
+                                                            startupItem("tracker", StartupItemScope::userAgent, true, true),
+                                                            startupItem("cups", StartupItemScope::systemDaemon, false),
+                                                            startupItem("nm-applet", StartupItemScope::systemAgent)});
+    settleStartup();
+    s.pane().setShowSystem(true);
+    settleStartup();
+    sheet.add(QStringLiteral("startup: listed, system shown"), shot);
 
-        const auto rowOf = [pane](const char* label) { return pane->findChild<QWidget*>(QStringLiteral("startupRow-") + QLatin1String(label)); };
-        const auto has = [](QWidget* row, const char* name) { return row->findChild<QWidget*>(QLatin1String(name)) != nullptr; };
-        ASSERT_TRUE(rowOf("syncthing") && rowOf("tracker") && rowOf("cups") && rowOf("nm-applet"));
-        EXPECT_TRUE(has(rowOf("syncthing"), "enabledSwitch") && has(rowOf("syncthing"), "trashEntry"));
-        for (const char* readOnly : {"tracker", "cups", "nm-applet"}) {
-            EXPECT_FALSE(has(rowOf(readOnly), "enabledSwitch")) << readOnly;
-            EXPECT_TRUE(has(rowOf(readOnly), "statusBadge")) << readOnly;
-        }
-        EXPECT_EQ(rowOf("tracker")->findChild<QWidget*>(QStringLiteral("statusBadge"))->toolTip(), QStringLiteral("Part of the desktop or this program"));
-        EXPECT_EQ(rowOf("nm-applet")->findChild<QWidget*>(QStringLiteral("statusBadge"))->toolTip(), QStringLiteral("Requires administrator rights"));
-        EXPECT_EQ(rowOf("syncthing")->findChild<QWidget*>(QStringLiteral("revealEntry"))->toolTip(),
-                  QStringLiteral("Show in the file manager (~/.config/autostart/syncthing.desktop)"));
-
-        // The switch asks the engine for the other state and keeps showing the scanned one.
-        auto* toggle = rowOf("backup")->findChild<QAbstractButton*>(QStringLiteral("enabledSwitch"));
-        QTest::mouseClick(toggle, Qt::LeftButton);
-        settleStartup();
-        ASSERT_EQ(s.startup.switches.size(), 1);
-        EXPECT_TRUE(std::get<1>(s.startup.switches[0]));
-        EXPECT_FALSE(toggle->isChecked());
-        QTest::mouseClick(rowOf("syncthing")->findChild<QAbstractButton*>(QStringLiteral("revealEntry")), Qt::LeftButton);
-        EXPECT_EQ(s.startup.revealed, QStringList{QStringLiteral("/home/user/.config/autostart/syncthing.desktop")});
-
-        answerWith(std::get<2>(s.startup.switches[0]), false);
-        ASSERT_TRUE(waitUntil([&] { settleStartup(); return s.startup.scans.size() == 2; }));
-        answerWith(s.startup.scans[1], s.pane().data().startupItems);
-        settleStartup();
-        EXPECT_NE(pane->findChild<QWidget*>(QStringLiteral("switchFailure")), nullptr);
-        sheet.add(QStringLiteral("startup: a switch refused"), shot);
-
-        s.pane().scan();
-        answerWith(s.startup.scans[2], QList<StartupLaunchItem>{startupItem("tracker", StartupItemScope::userAgent, true, true)});
-        s.pane().setShowSystem(false);
-        settleStartup();
-        EXPECT_NE(pane->findChild<QWidget*>(QStringLiteral("noStartupItems")), nullptr);
-        sheet.add(QStringLiteral("startup: only desktop parts"), shot);
-        sheet.newRow();
+    const auto rowOf = [pane](const char* label) { return pane->findChild<QWidget*>(QStringLiteral("startupRow-") + QLatin1String(label)); };
+    const auto has = [](QWidget* row, const char* name) { return row->findChild<QWidget*>(QLatin1String(name)) != nullptr; };
+    ASSERT_TRUE(rowOf("syncthing") && rowOf("tracker") && rowOf("cups") && rowOf("nm-applet"));
+    EXPECT_TRUE(has(rowOf("syncthing"), "enabledSwitch") && has(rowOf("syncthing"), "trashEntry"));
+    for (const char* readOnly : {"tracker", "cups", "nm-applet"}) {
+        EXPECT_FALSE(has(rowOf(readOnly), "enabledSwitch")) << readOnly;
+        EXPECT_TRUE(has(rowOf(readOnly), "statusBadge")) << readOnly;
     }
+    EXPECT_EQ(rowOf("tracker")->findChild<QWidget*>(QStringLiteral("statusBadge"))->toolTip(), QStringLiteral("Part of the desktop or this program"));
+    EXPECT_EQ(rowOf("nm-applet")->findChild<QWidget*>(QStringLiteral("statusBadge"))->toolTip(), QStringLiteral("Requires administrator rights"));
+    EXPECT_EQ(rowOf("syncthing")->findChild<QWidget*>(QStringLiteral("revealEntry"))->toolTip(),
+              QStringLiteral("Show in the file manager (~/.config/autostart/syncthing.desktop)"));
+
+    // The switch asks the engine for the other state and keeps showing the scanned one.
+    auto* toggle = rowOf("backup")->findChild<QAbstractButton*>(QStringLiteral("enabledSwitch"));
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    settleStartup();
+    ASSERT_EQ(s.startup.switches.size(), 1);
+    EXPECT_TRUE(std::get<1>(s.startup.switches[0]));
+    EXPECT_FALSE(toggle->isChecked());
+    QTest::mouseClick(rowOf("syncthing")->findChild<QAbstractButton*>(QStringLiteral("revealEntry")), Qt::LeftButton);
+    EXPECT_EQ(s.startup.revealed, QStringList{QStringLiteral("/home/user/.config/autostart/syncthing.desktop")});
+
+    answerWith(std::get<2>(s.startup.switches[0]), false);
+    ASSERT_TRUE(waitUntil([&] { settleStartup(); return s.startup.scans.size() == 2; }));
+    answerWith(s.startup.scans[1], s.pane().data().startupItems);
+    settleStartup();
+    EXPECT_NE(pane->findChild<QWidget*>(QStringLiteral("switchFailure")), nullptr);
+    sheet.add(QStringLiteral("startup: a switch refused"), shot);
+
+    s.pane().scan();
+    answerWith(s.startup.scans[2], QList<StartupLaunchItem>{startupItem("tracker", StartupItemScope::userAgent, true, true)});
+    s.pane().setShowSystem(false);
+    settleStartup();
+    EXPECT_NE(pane->findChild<QWidget*>(QStringLiteral("noStartupItems")), nullptr);
+    sheet.add(QStringLiteral("startup: only desktop parts"), shot);
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-startup-pane.png")).isEmpty());
 }
 

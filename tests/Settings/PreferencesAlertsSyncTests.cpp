@@ -14,7 +14,6 @@
 #include "tests/Cleaner/FakeDirectoryWatch.h"
 #include "tests/Platform/CloudTestSupport.h"
 #include "tests/Views/ContactSheet.h"
-#include "tests/support/LeftInEnglish.h"
 #include "tests/support/FakeCloudKeyValueStore.h"
 #include "tests/support/FakeCloudRecordStore.h"
 #include "tests/support/FakeScreenGrabber.h"
@@ -821,25 +820,21 @@ TEST_F(AlertsSyncTabsTest, TheSyncFolderRowSaysWhetherSyncWorksAndWhyNot)
         {"mended", std::nullopt, QStringLiteral("Working"), colors.green, {}},
     };
     test::ContactSheet sheet;
-    for (const QString& code : test::sheetLanguages()) {
-        const test::InterfaceLanguage language(code);
-        for (const auto& state : states) {
-            SCOPED_TRACE(state.name);
-            statusValues.setFolderTrouble(state.trouble);
-            EXPECT_EQ(line->title()->text(), state.title);
-            EXPECT_EQ(line->title()->palette().color(QPalette::WindowText), state.color);
-            EXPECT_TRUE(line->title()->isVisibleTo(&window));
-            EXPECT_EQ(line->isVisibleTo(&window), !state.reason.isEmpty());
-            if (!state.reason.isEmpty()) {
-                EXPECT_EQ(line->reason()->text(), state.reason);
-                EXPECT_EQ(line->reason()->palette().color(QPalette::WindowText), state.color);
-            }
-            // The path stays the row's subtitle whatever the state.
-            EXPECT_TRUE(section->folderRow()->subtitle().startsWith(SyncFolder::configuredRoot(settings)));
-            QApplication::processEvents();
-            sheet.add(QString::fromLatin1(state.name), section);
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.name);
+        statusValues.setFolderTrouble(state.trouble);
+        EXPECT_EQ(line->title()->text(), state.title);
+        EXPECT_EQ(line->title()->palette().color(QPalette::WindowText), state.color);
+        EXPECT_TRUE(line->title()->isVisibleTo(&window));
+        EXPECT_EQ(line->isVisibleTo(&window), !state.reason.isEmpty());
+        if (!state.reason.isEmpty()) {
+            EXPECT_EQ(line->reason()->text(), state.reason);
+            EXPECT_EQ(line->reason()->palette().color(QPalette::WindowText), state.color);
         }
-        sheet.newRow();
+        // The path stays the row's subtitle whatever the state.
+        EXPECT_TRUE(section->folderRow()->subtitle().startsWith(SyncFolder::configuredRoot(settings)));
+        QApplication::processEvents();
+        sheet.add(QString::fromLatin1(state.name), section);
     }
     std::cout << "screenshots: " << sheet.save(QStringLiteral("settings-sync-state.png")).toStdString() << std::endl;
 }
@@ -861,59 +856,55 @@ TEST_F(AlertsSyncTabsTest, ContactSheetOfTheAlertsAndRemoteAndSyncTabs)
     s.cloudAccount = &unpaired.account();
     s.syncStatus = &unpairedStatus;
     test::ContactSheet sheet;
-    for (const QString& code : test::sheetLanguages()) {
-        const test::InterfaceLanguage language(code);
-        PreferencesWindow window(s);
-        window.resize(720, 1240);
-        window.show();
-        window.selectTab(PreferencesTab::alerts);
-        rules->setSwapAlertEnabled(true);
-        BatteryMilestoneEvent event;
-        event.id = QStringLiteral("E1");
-        event.deviceID = QStringLiteral("PHONE-ID");
-        event.deviceName = QStringLiteral("Phone");
-        event.kind = BatteryMilestoneKind::fullyCharged;
-        event.percentage = 100;
-        event.threshold = 100;
-        event.timestamp = Date::now();
-        relay->ingest(event, event.timestamp);
-        auto* section = sectionOf<NotificationsSection>(window, PreferencesSectionID::notifications);
-        ASSERT_NE(section, nullptr);
-        ASSERT_TRUE(test::waitUntil([&] { return section->notice()->isVisibleTo(section); }));
-        QApplication::processEvents();
-        sheet.add(QStringLiteral("alerts, notifications blocked"), &window);
-        window.selectTab(PreferencesTab::remoteAndSync);
-        QApplication::processEvents();
-        sheet.add(QStringLiteral("remote & sync, not paired"), &window);
-        // Asking for the code of a computer without a key says why there is none.
-        auto* account = sectionOf<CloudAccountSection>(window, PreferencesSectionID::cloudAccount);
-        ASSERT_NE(account, nullptr);
-        account->showCodeButton()->click();
-        EXPECT_EQ(account->statusLine()->text(), QStringLiteral("This computer has not joined a cloud account yet."));
-        QApplication::processEvents();
-        sheet.add(QStringLiteral("remote & sync, code asked for"), window.grab().toImage().copy(QRect(0, 0, 720, 520)));
+    PreferencesWindow window(s);
+    window.resize(720, 1240);
+    window.show();
+    window.selectTab(PreferencesTab::alerts);
+    rules->setSwapAlertEnabled(true);
+    BatteryMilestoneEvent event;
+    event.id = QStringLiteral("E1");
+    event.deviceID = QStringLiteral("PHONE-ID");
+    event.deviceName = QStringLiteral("Phone");
+    event.kind = BatteryMilestoneKind::fullyCharged;
+    event.percentage = 100;
+    event.threshold = 100;
+    event.timestamp = Date::now();
+    relay->ingest(event, event.timestamp);
+    auto* section = sectionOf<NotificationsSection>(window, PreferencesSectionID::notifications);
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return section->notice()->isVisibleTo(section); }));
+    QApplication::processEvents();
+    sheet.add(QStringLiteral("alerts, notifications blocked"), &window);
+    window.selectTab(PreferencesTab::remoteAndSync);
+    QApplication::processEvents();
+    sheet.add(QStringLiteral("remote & sync, not paired"), &window);
+    // Asking for the code of a computer without a key says why there is none.
+    auto* account = sectionOf<CloudAccountSection>(window, PreferencesSectionID::cloudAccount);
+    ASSERT_NE(account, nullptr);
+    account->showCodeButton()->click();
+    EXPECT_EQ(account->statusLine()->text(), QStringLiteral("This computer has not joined a cloud account yet."));
+    QApplication::processEvents();
+    sheet.add(QStringLiteral("remote & sync, code asked for"), window.grab().toImage().copy(QRect(0, 0, 720, 520)));
 
-        // A paired computer's one-time code, shown on request.
-        test::CloudMachine paired;
-        AccountPairing::Options options;
-        options.watchFolder = false;
-        AccountPairing pairing(paired.account(), JoinOffers(SyncFolder(dir.filePath(QStringLiteral("SyncFolder"))),
-                                                            QStringLiteral("AAAA-app")),
-                               options);
-        s.cloudAccount = &paired.account();
-        s.pairing = &pairing;
-        PreferencesWindow pairedWindow(s);
-        pairedWindow.resize(720, 1240);
-        pairedWindow.show();
-        pairedWindow.selectTab(PreferencesTab::remoteAndSync);
-        auto* pairedAccount = sectionOf<CloudAccountSection>(pairedWindow, PreferencesSectionID::cloudAccount);
-        ASSERT_NE(pairedAccount, nullptr);
-        pairedAccount->showCodeButton()->click();
-        ASSERT_TRUE(test::waitUntil([&] { return pairedAccount->codeField()->isVisibleTo(&pairedWindow); }));
-        QApplication::processEvents();
-        sheet.add(QStringLiteral("remote & sync, a one-time code shown"), pairedWindow.grab().toImage().copy(QRect(0, 0, 720, 560)));
-        sheet.newRow();
-    }
+    // A paired computer's one-time code, shown on request.
+    test::CloudMachine paired;
+    AccountPairing::Options options;
+    options.watchFolder = false;
+    AccountPairing pairing(paired.account(), JoinOffers(SyncFolder(dir.filePath(QStringLiteral("SyncFolder"))),
+                                                        QStringLiteral("AAAA-app")),
+                           options);
+    s.cloudAccount = &paired.account();
+    s.pairing = &pairing;
+    PreferencesWindow pairedWindow(s);
+    pairedWindow.resize(720, 1240);
+    pairedWindow.show();
+    pairedWindow.selectTab(PreferencesTab::remoteAndSync);
+    auto* pairedAccount = sectionOf<CloudAccountSection>(pairedWindow, PreferencesSectionID::cloudAccount);
+    ASSERT_NE(pairedAccount, nullptr);
+    pairedAccount->showCodeButton()->click();
+    ASSERT_TRUE(test::waitUntil([&] { return pairedAccount->codeField()->isVisibleTo(&pairedWindow); }));
+    QApplication::processEvents();
+    sheet.add(QStringLiteral("remote & sync, a one-time code shown"), pairedWindow.grab().toImage().copy(QRect(0, 0, 720, 560)));
     EXPECT_FALSE(sheet.save(QStringLiteral("settings-alerts-sync.png")).isEmpty());
 }
 

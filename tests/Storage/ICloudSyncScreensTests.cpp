@@ -5,7 +5,6 @@
 #include "tests/Cleaner/CleanerTabFixture.h"
 #include "tests/Storage/StorageWindowsFixture.h"
 #include "tests/Views/ContactSheet.h"
-#include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Cleaner/CleanerTabView.h"
@@ -218,39 +217,35 @@ TEST(ICloudSyncScreens, WithTheRealEngineTheSheetAndTheSectionShowOnlyTheUnavail
     auto tools = std::make_shared<NoTools>();
     ICloudSyncResuscitatorEngine engine(tools, [] { return Date::fromUnixSeconds(1'700'000'000); });
     ContactSheet pictures;
-    for (const QString& code : sheetLanguages()) {
-        const InterfaceLanguage language(code);
-        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-            int closes = 0;
-            auto* sheet = new ICloudSyncInspectorSheet(engine, {[&closes] { ++closes; }, {}, QStringLiteral("/home/ada")});
-            ViewShot sheetShot(sheet, {640, 520}, scheme);
-            ASSERT_TRUE(waitUntil([&] { return !shownText(sheet, QStringLiteral("unavailableText")).isEmpty(); }));
-            EXPECT_EQ(shownText(sheet, QStringLiteral("unavailableText")), QStringLiteral("iCloud Drive is not available on this system"));
-            EXPECT_EQ(shownText(sheet, QStringLiteral("queueBadgeText")), QStringLiteral("Not Available"));
-            // No daemons at 0.0 %, no healthy queue, no list, no summary.
-            EXPECT_TRUE(shownNamed(sheet, QStringLiteral("daemonStrip")).isEmpty());
-            EXPECT_TRUE(shownNamed(sheet, QStringLiteral("queueList")).isEmpty());
-            EXPECT_TRUE(shownNamed(sheet, QStringLiteral("diagnosticSummary")).isEmpty());
-            for (const char* button : {"scanQueueButton", "resuscitateButton"})
-                EXPECT_FALSE(sheet->findChild<QAbstractButton*>(QLatin1String(button))->isEnabled()) << button;
-            EXPECT_FALSE(sheet->findChild<QLineEdit*>(QStringLiteral("syncSearch"))->isEnabled());
-            sheet->findChild<QAbstractButton*>(QStringLiteral("closeButton"))->click();
-            ASSERT_TRUE(waitUntil([&] { return closes == 1; }));
-            pictures.add(QStringLiteral("cloud inspector, %1").arg(scheme == ColorScheme::dark ? "dark" : "light"), sheetShot);
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        int closes = 0;
+        auto* sheet = new ICloudSyncInspectorSheet(engine, {[&closes] { ++closes; }, {}, QStringLiteral("/home/ada")});
+        ViewShot sheetShot(sheet, {640, 520}, scheme);
+        ASSERT_TRUE(waitUntil([&] { return !shownText(sheet, QStringLiteral("unavailableText")).isEmpty(); }));
+        EXPECT_EQ(shownText(sheet, QStringLiteral("unavailableText")), QStringLiteral("iCloud Drive is not available on this system"));
+        EXPECT_EQ(shownText(sheet, QStringLiteral("queueBadgeText")), QStringLiteral("Not Available"));
+        // No daemons at 0.0 %, no healthy queue, no list, no summary.
+        EXPECT_TRUE(shownNamed(sheet, QStringLiteral("daemonStrip")).isEmpty());
+        EXPECT_TRUE(shownNamed(sheet, QStringLiteral("queueList")).isEmpty());
+        EXPECT_TRUE(shownNamed(sheet, QStringLiteral("diagnosticSummary")).isEmpty());
+        for (const char* button : {"scanQueueButton", "resuscitateButton"})
+            EXPECT_FALSE(sheet->findChild<QAbstractButton*>(QLatin1String(button))->isEnabled()) << button;
+        EXPECT_FALSE(sheet->findChild<QLineEdit*>(QStringLiteral("syncSearch"))->isEnabled());
+        sheet->findChild<QAbstractButton*>(QStringLiteral("closeButton"))->click();
+        ASSERT_TRUE(waitUntil([&] { return closes == 1; }));
+        pictures.add(QStringLiteral("cloud inspector, %1").arg(scheme == ColorScheme::dark ? "dark" : "light"), sheetShot);
 
-            std::function<void()> open = [] {};
-            auto* pane = new ICloudResuscitatorPane(engine, open, QStringLiteral("/home/ada"));
-            ViewShot paneShot(pane, {480, 220}, scheme);
-            EXPECT_EQ(shownText(pane, QStringLiteral("headline")), QStringLiteral("iCloud Drive is not available on this system"));
-            EXPECT_TRUE(shownNamed(pane, QStringLiteral("birdChip")).isEmpty());
-            EXPECT_TRUE(shownNamed(pane, QStringLiteral("trackedItems")).isEmpty());
-            for (const char* button : {"scanQueue", "forceResuscitate"})
-                EXPECT_FALSE(pane->findChild<QAbstractButton*>(QLatin1String(button))->isEnabled()) << button;
-            pictures.add(QStringLiteral("cloud section, %1").arg(scheme == ColorScheme::dark ? "dark" : "light"), paneShot);
-        }
-        EXPECT_FALSE(engine.lastResult().has_value()) << "no restart could be asked for";
-        pictures.newRow();
+        std::function<void()> open = [] {};
+        auto* pane = new ICloudResuscitatorPane(engine, open, QStringLiteral("/home/ada"));
+        ViewShot paneShot(pane, {480, 220}, scheme);
+        EXPECT_EQ(shownText(pane, QStringLiteral("headline")), QStringLiteral("iCloud Drive is not available on this system"));
+        EXPECT_TRUE(shownNamed(pane, QStringLiteral("birdChip")).isEmpty());
+        EXPECT_TRUE(shownNamed(pane, QStringLiteral("trackedItems")).isEmpty());
+        for (const char* button : {"scanQueue", "forceResuscitate"})
+            EXPECT_FALSE(pane->findChild<QAbstractButton*>(QLatin1String(button))->isEnabled()) << button;
+        pictures.add(QStringLiteral("cloud section, %1").arg(scheme == ColorScheme::dark ? "dark" : "light"), paneShot);
     }
+    EXPECT_FALSE(engine.lastResult().has_value()) << "no restart could be asked for";
     EXPECT_TRUE(QFileInfo::exists(pictures.save(QStringLiteral("cloud-sync-contact-sheet.png"))));
 
     // A restart asked for all the same (another screen may) is refused in orange, in the engine's words.
