@@ -3,6 +3,7 @@
 #include "Quorvel/Cleaner/SectionInfoButton.h"
 
 #include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
@@ -169,7 +170,7 @@ QWidget* notAvailable(CleanerSection section)
 
 QWidget* cappedList(QWidget* list, int maximumHeight, const QString& objectName)
 {
-    auto* scroll = new QScrollArea;
+    auto* scroll = new CardScrollArea;
     scroll->setObjectName(objectName);
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);

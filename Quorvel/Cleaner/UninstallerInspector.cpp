@@ -3,6 +3,7 @@
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/UninstallerState.h"
 #include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -204,7 +205,7 @@ QWidget* UninstallerInspector::makeFiles()
         connect(button, &QAbstractButton::clicked, this, [this, id] { m_state.toggleAssociatedFile(id); }, Qt::QueuedConnection);
         rows->addWidget(button);
     }
-    auto* scroll = new QScrollArea;
+    auto* scroll = new CardScrollArea;
     scroll->setObjectName(QStringLiteral("fileList"));
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);

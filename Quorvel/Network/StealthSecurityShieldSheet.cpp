@@ -6,6 +6,7 @@
 #include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Parts/StorageParts.h"
 #include "Quorvel/Parts/SystemTabParts.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/EnumTraits.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -89,7 +90,7 @@ StealthSecurityShieldSheet::StealthSecurityShieldSheet(StealthSecurityShieldEngi
     m_header->setSpacing(8);
     column->addWidget(band);
     column->addWidget(new Divider(ink::secondary(), 0.3));
-    auto* scroll = new QScrollArea;
+    auto* scroll = new CardScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

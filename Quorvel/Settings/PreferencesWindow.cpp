@@ -11,6 +11,7 @@
 #include "Quorvel/Settings/PreferencesSection.h"
 #include "Quorvel/Settings/PreferencesSyncSections.h"
 #include "Quorvel/Shell/UpdaterController.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
@@ -297,12 +298,9 @@ QStackedWidget* PreferencesWindow::tabStack(PreferencesTab tab)
         return stack;
     auto* stack = new QStackedWidget;
     stack->setObjectName(QStringLiteral("tab.") + rawValue(tab));
-    auto* area = new QScrollArea;
+    // The cards' thin scroll bar, its handle in the scheme's colours.
+    auto* area = new CardScrollArea(makeForm(tab));
     area->setObjectName(QStringLiteral("form.") + rawValue(tab));
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidget(makeForm(tab));
     area->viewport()->setAutoFillBackground(false);
     stack->addWidget(area);
     m_detail->addWidget(stack);

@@ -219,6 +219,40 @@ TEST_F(PreferencesWindowTest, AHitOnAnotherTabSwitchesClearsTheSearchAndScrollsI
     EXPECT_GT(window.form(PreferencesTab::about)->verticalScrollBar()->value(), 0);
 }
 
+// At the top of a long form the scroll bar shows its handle at the top and
+// nothing in the groove below it, in both schemes.
+TEST_F(PreferencesWindowTest, AFormsScrollBarShowsItsHandleAtTheTopOverAnEmptyGroove)
+{
+    for (ColorScheme look : {ColorScheme::light, ColorScheme::dark}) {
+        scheme.setColorScheme(look);
+        PreferencesWindow window(services());
+        window.resize(PreferencesWindow::smallestSize);
+        window.show();
+        QScrollBar* bar = nullptr;
+        for (PreferencesTab tab : allCases<PreferencesTab>()) {
+            window.selectTab(tab);
+            QApplication::processEvents();
+            if (window.form(tab) && window.form(tab)->verticalScrollBar()->maximum() > 0) {
+                bar = window.form(tab)->verticalScrollBar();
+                break;
+            }
+        }
+        ASSERT_TRUE(bar) << "every form fits: the fixture shows nothing";
+        ASSERT_TRUE(bar->isVisible());
+        const QImage image = window.grab().toImage();
+        const QRect box(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+        const QColor behind = image.pixelColor(box.left() - 1, box.bottom() - 2);
+        const auto inked = [&](int y) {
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (test::drewAt(image, QPoint(x, y), behind))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(inked(box.top() + 10)) << "no handle at the top";
+        EXPECT_FALSE(inked(box.bottom() - 10)) << "a block in the groove at the bottom";
+    }
+}
+
 TEST_F(PreferencesWindowTest, TheSidebarClearsTheSearchAndBlankOrUnmatchedTextShowsWhatItShould)
 {
     PreferencesWindow window(services());
