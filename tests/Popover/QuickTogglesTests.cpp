@@ -1093,9 +1093,9 @@ TEST(PresentationPrivacySheet, ContactSheet)
         auto* sheet = rig.make();
         test::ViewShot shot(sheet, sheet->sizeHint(), ColorScheme::dark);
         // Each state laid out as the event loop would before it is drawn.
-        const auto grab = [&] {
+        const auto grab = [&]() -> const test::ViewShot& {
             QCoreApplication::processEvents();
-            return shot.grab();
+            return shot;
         };
         contact.add(QStringLiteral("ready"), grab());
         sheet->pressModeButton();

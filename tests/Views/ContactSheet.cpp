@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QScrollArea>
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QGridLayout>
@@ -156,6 +157,18 @@ QStringList lookFaults(const QImage& image, QWidget* window)
     QStringList faults;
     for (const QString& text : clippedTexts(window))
         faults.append(QStringLiteral("cut off without an ellipsis: \"%1\"").arg(text));
+
+    // A page that does not scroll sideways must fit its viewport's width, or its right side is cut.
+    for (const QScrollArea* area : window->findChildren<QScrollArea*>()) {
+        if (!area->isVisibleTo(window) || area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || !area->widget())
+            continue;
+        if (area->widget()->width() > area->viewport()->width() + 1)
+            faults.append(QStringLiteral("wider than the area that shows it without a sideways scroll: %1 of %2 in %3 of %4")
+                              .arg(named(area->widget()))
+                              .arg(area->widget()->width())
+                              .arg(named(area))
+                              .arg(area->viewport()->width()));
+    }
 
     QList<QWidget*> parents = window->findChildren<QWidget*>();
     parents.prepend(window);
