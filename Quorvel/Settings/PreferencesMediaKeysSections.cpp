@@ -104,7 +104,6 @@ KeyboardShortcutsSection::KeyboardShortcutsSection(const PreferencesServices& se
                                        shortcutSymbolName(action),
                                        PreferencesTint::indigo);
         row->setObjectName(QStringLiteral("shortcutRow.") + hotkey_actions::rawValue(action));
-        row->setTitleWraps(true);
         HotKeyRecorderField* field = m_shortcuts.makeRecorderField(action);
         field->setObjectName(QStringLiteral("shortcut.") + hotkey_actions::rawValue(action));
         field->button()->setObjectName(QStringLiteral("record.") + hotkey_actions::rawValue(action));
