@@ -195,6 +195,9 @@ QWidget* UninstallerInspector::makeFiles()
         if (const auto failure = d.failedRows.constFind(entry.id); failure != d.failedRows.cend()) {
             auto* why = new StorageText(*failure, paneFont(8.5, QFont::DemiBold), StorageHue::red);
             why->setObjectName(QStringLiteral("rowFailure"));
+            // The reason wraps within the row rather than widening the list.
+            why->setWordWrap(true);
+            why->setMinimumWidth(1);
             texts->addWidget(why);
         }
         r->addLayout(texts, 1);

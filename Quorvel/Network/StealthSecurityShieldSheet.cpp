@@ -40,6 +40,8 @@ StorageText* wrapped(const QString& text, double size, StorageHue hue, const cha
 {
     auto* label = new StorageText(text, QuorvelFont::system(size, QFont::Normal), hue);
     label->setWordWrap(true);
+    // It wraps to the sheet's width; a long word of a translation never widens the sheet.
+    label->setMinimumWidth(1);
     if (name)
         label->setObjectName(QLatin1String(name));
     return label;

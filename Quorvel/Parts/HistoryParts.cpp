@@ -57,7 +57,11 @@ void TintLabel::setTint(HistoryTint tint)
 
 void TintLabel::apply()
 {
-    const QColor color = historyColor(ViewEnvironment::colors(this), m_tint);
+    // A status hue as text is deepened (brightened on dark) until it reads on the cards.
+    const bool hued = m_tint == HistoryTint::green || m_tint == HistoryTint::blue || m_tint == HistoryTint::orange
+        || m_tint == HistoryTint::red;
+    const QColor hue = historyColor(ViewEnvironment::colors(this), m_tint);
+    const QColor color = hued ? textHue(hue, ViewEnvironment::colorScheme(this)) : hue;
     QPalette p = palette();
     if (p.color(QPalette::WindowText) == color)
         return;
