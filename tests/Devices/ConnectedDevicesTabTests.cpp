@@ -329,7 +329,8 @@ TEST(ConnectedDevicesTab, TheSyncCardSaysWhetherSyncWorksAndWhyNot)
             EXPECT_EQ(tab->syncReason()->isVisibleTo(tab), c.state.level != SyncState::Level::working);
             if (c.state.level != SyncState::Level::working) {
                 EXPECT_EQ(tab->syncReason()->text(), c.state.reason);
-                EXPECT_EQ(tab->syncReason()->palette().color(QPalette::WindowText), c.color);
+                // The state's hue, deepened (or brightened) to read as text.
+                EXPECT_EQ(tab->syncReason()->palette().color(QPalette::WindowText), textHue(c.color, scheme));
             }
             QCoreApplication::processEvents(); // the card's layout follows its texts
             sheet.add(QStringLiteral("%1, %2").arg(scheme == ColorScheme::dark ? "dark" : "light", c.name), shot);

@@ -824,12 +824,14 @@ TEST_F(AlertsSyncTabsTest, TheSyncFolderRowSaysWhetherSyncWorksAndWhyNot)
         SCOPED_TRACE(state.name);
         statusValues.setFolderTrouble(state.trouble);
         EXPECT_EQ(line->title()->text(), state.title);
-        EXPECT_EQ(line->title()->palette().color(QPalette::WindowText), state.color);
+        // The state's hue, deepened (or brightened) to read as text.
+        const QColor ink = textHue(state.color, ViewEnvironment::colorScheme(section));
+        EXPECT_EQ(line->title()->palette().color(QPalette::WindowText), ink);
         EXPECT_TRUE(line->title()->isVisibleTo(&window));
         EXPECT_EQ(line->isVisibleTo(&window), !state.reason.isEmpty());
         if (!state.reason.isEmpty()) {
             EXPECT_EQ(line->reason()->text(), state.reason);
-            EXPECT_EQ(line->reason()->palette().color(QPalette::WindowText), state.color);
+            EXPECT_EQ(line->reason()->palette().color(QPalette::WindowText), ink);
         }
         // The path stays the row's subtitle whatever the state.
         EXPECT_TRUE(section->folderRow()->subtitle().startsWith(SyncFolder::configuredRoot(settings)));
