@@ -15,6 +15,8 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QLabel>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -162,12 +164,20 @@ QStringList lookFaults(const QImage& image, QWidget* window)
     for (const QScrollArea* area : window->findChildren<QScrollArea*>()) {
         if (!area->isVisibleTo(window) || area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || !area->widget())
             continue;
-        if (area->widget()->width() > area->viewport()->width() + 1)
-            faults.append(QStringLiteral("wider than the area that shows it without a sideways scroll: %1 of %2 in %3 of %4")
+        if (area->widget()->width() > area->viewport()->width() + 1) {
+            // The widget that asks for the room: the narrowest one reaching past the viewport.
+            const QWidget* widest = area->widget();
+            for (const QWidget* w : area->widget()->findChildren<QWidget*>())
+                if (w->isVisibleTo(area) && w->mapTo(area->widget(), QPoint(w->width(), 0)).x() > area->viewport()->width() + 1
+                    && w->width() <= widest->width())
+                    widest = w;
+            faults.append(QStringLiteral("wider than the area that shows it without a sideways scroll: %1 of %2 in %3 of %4 (%5)")
                               .arg(named(area->widget()))
                               .arg(area->widget()->width())
                               .arg(named(area))
-                              .arg(area->viewport()->width()));
+                              .arg(area->viewport()->width())
+                              .arg(named(widest)));
+        }
     }
 
     QList<QWidget*> parents = window->findChildren<QWidget*>();
@@ -200,6 +210,12 @@ QStringList lookFaults(const QImage& image, QWidget* window)
             }
     }
 
+    return faults;
+}
+
+QStringList contrastFindings(const QImage& image, QWidget* window)
+{
+    QStringList faults;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         // Text of a switched-off control is exempt; text scrolled out of view is not seen.
         if (!label->isVisibleTo(window) || !label->isEnabled() || label->text().trimmed().isEmpty()
@@ -255,7 +271,7 @@ void ContactSheet::add(const QString& caption, const QImage& tile)
 void ContactSheet::add(const QString& caption, const ViewShot& shot)
 {
     const QImage image = shot.grab();
-    failOn(inLanguage(caption), lookFaults(image, shot.host()));
+    check(inLanguage(caption), image, shot.host());
     add(inLanguage(caption), image);
 }
 
@@ -263,8 +279,15 @@ void ContactSheet::add(const QString& caption, QWidget* window)
 {
     QCoreApplication::processEvents();
     const QImage image = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    failOn(inLanguage(caption), lookFaults(image, window));
+    check(inLanguage(caption), image, window);
     add(inLanguage(caption), image);
+}
+
+void ContactSheet::check(const QString& caption, const QImage& image, QWidget* window)
+{
+    failOn(caption, lookFaults(image, window));
+    for (const QString& finding : contrastFindings(image, window))
+        m_contrast.append(caption + QStringLiteral(": ") + finding);
 }
 
 void ContactSheet::newRow()
@@ -310,6 +333,12 @@ QString ContactSheet::save(const QString& fileName) const
     p.end();
     const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
     sheet.save(path);
+    QFile findings(QFileInfo(path).path() + QLatin1Char('/') + QFileInfo(path).completeBaseName()
+                   + QStringLiteral(".contrast.txt"));
+    if (m_contrast.isEmpty())
+        findings.remove();
+    else if (findings.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        findings.write((m_contrast.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     return path;
 }
 
