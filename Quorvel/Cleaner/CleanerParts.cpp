@@ -3,6 +3,7 @@
 #include "Quorvel/Cleaner/SectionInfoButton.h"
 
 #include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
@@ -156,7 +157,7 @@ QWidget* badge(const QString& text, StorageHue hue, double fillOpacity)
 
 QWidget* cappedList(QWidget* list, int maximumHeight, const QString& objectName)
 {
-    auto* scroll = new QScrollArea;
+    auto* scroll = new CardScrollArea;
     scroll->setObjectName(objectName);
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);

@@ -133,6 +133,8 @@ DuplicateFinderWindow::DuplicateFinderWindow(DuplicateFinderServices services, Q
     footer->setContentsMargins(14, 8, 14, 8);
     m_totals = new QLabel;
     m_totals->setObjectName(QStringLiteral("totals"));
+    // A long total breaks onto a second line before it would be cut.
+    m_totals->setWordWrap(true);
     footer->addWidget(m_totals, 1);
     // A folder's walk cut at its cap says so, and can go on.
     m_stopped = new QLabel;

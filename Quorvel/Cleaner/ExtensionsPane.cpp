@@ -3,6 +3,7 @@
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -10,6 +11,7 @@
 #include "QuorvelWidgets/Views/LayoutClearing.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -17,6 +19,13 @@
 namespace quorvel {
 
 using namespace cleanerParts;
+
+namespace {
+
+// What a row gives the folder of an entry beside its kind.
+constexpr int pathWidth = 190;
+
+} // namespace
 
 ExtensionsPane::ExtensionsPane(CleanerTabState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
@@ -120,12 +129,13 @@ QWidget* ExtensionsPane::makeList()
         name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         name->setMinimumWidth(1);
         texts->addWidget(name);
-        auto* detail = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ \u00b7 %@"), {localizedTitle(entry.type), entry.displayPath(home)}),
+        // A long folder is shortened in its middle, so its kind and its file name stay in sight.
+        const QString folder = QFontMetrics(paneFont(8.5)).elidedText(entry.displayPath(home), Qt::ElideMiddle, pathWidth);
+        auto* detail = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ \u00b7 %@"), {localizedTitle(entry.type), folder}),
                                        paneFont(8.5), StorageHue::secondary);
         detail->setObjectName(QStringLiteral("extensionDetail"));
         detail->setTextFormat(Qt::PlainText);
-        // A long folder is cut at the row's end (the whole of it in the
-        // tooltip) rather than pushing the size and the button away.
+        // The whole folder is in the tooltip.
         detail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         detail->setMinimumWidth(1);
         detail->setToolTip(entry.id);
@@ -155,7 +165,7 @@ QWidget* ExtensionsPane::makeList()
         plate->setLayout(r);
         rows->addWidget(plate);
     }
-    auto* scroll = new QScrollArea;
+    auto* scroll = new CardScrollArea;
     scroll->setObjectName(QStringLiteral("extensionList"));
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);

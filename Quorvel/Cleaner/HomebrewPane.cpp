@@ -3,6 +3,7 @@
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/HomebrewPaneState.h"
 #include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
@@ -131,7 +132,7 @@ void HomebrewPane::refresh(bool force)
             plate->setLayout(r);
             rows->addWidget(plate);
         }
-        auto* scroll = new QScrollArea;
+        auto* scroll = new CardScrollArea;
         scroll->setObjectName(QStringLiteral("brewList"));
         scroll->setWidget(list);
         scroll->setWidgetResizable(true);

@@ -3,6 +3,7 @@
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/OrphanHunterPaneState.h"
 #include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
@@ -129,7 +130,7 @@ QWidget* OrphanHunterPane::makeBelow()
     }
     // Height the list is given beyond its rows goes below them, not into them.
     rows->addStretch(1);
-    auto* scroll = new QScrollArea;
+    auto* scroll = new CardScrollArea;
     scroll->setObjectName(QStringLiteral("orphanList"));
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);

@@ -21,7 +21,7 @@ using namespace cleanerParts;
 namespace {
 
 // What an identifier of an app that is not installed may take in its row, beside the chips.
-constexpr int identifierWidth = 200;
+constexpr int identifierWidth = 140;
 
 // The service's symbol, where our artwork has one.
 QString chipSymbol(PermissionService service)

@@ -3,6 +3,7 @@
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Parts/SwitchToggle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -10,7 +11,6 @@
 #include "QuorvelWidgets/Views/LayoutClearing.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -104,12 +104,12 @@ QWidget* StartupPane::makeHeader(const StartupHeaderFigures& f)
                         !f.scanBusy, f.scanBusy);
     connect(scan, &QAbstractButton::clicked, this, [this] { m_state.scan(); }, Qt::QueuedConnection);
     controls->addWidget(scan, 1);
-    auto* showSystem = new QCheckBox(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Show system")));
+    auto* showSystemRow = new ToggleRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Show system")));
+    SwitchToggle* showSystem = showSystemRow->toggle();
     showSystem->setObjectName(QStringLiteral("showSystem"));
-    showSystem->setFont(CardStyle::caption2());
     showSystem->setChecked(m_state.data().showSystemStartupItems);
-    connect(showSystem, &QCheckBox::toggled, this, [this](bool on) { m_state.setShowSystem(on); }, Qt::QueuedConnection);
-    controls->addWidget(showSystem);
+    connect(showSystem, &SwitchToggle::toggled, this, [this](bool on) { m_state.setShowSystem(on); }, Qt::QueuedConnection);
+    controls->addWidget(showSystemRow);
     c->addLayout(controls);
     return card;
 }

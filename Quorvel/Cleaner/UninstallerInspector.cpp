@@ -3,6 +3,7 @@
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/UninstallerState.h"
 #include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -194,6 +195,9 @@ QWidget* UninstallerInspector::makeFiles()
         if (const auto failure = d.failedRows.constFind(entry.id); failure != d.failedRows.cend()) {
             auto* why = new StorageText(*failure, paneFont(8.5, QFont::DemiBold), StorageHue::red);
             why->setObjectName(QStringLiteral("rowFailure"));
+            // The reason wraps within the row rather than widening the list.
+            why->setWordWrap(true);
+            why->setMinimumWidth(1);
             texts->addWidget(why);
         }
         r->addLayout(texts, 1);
@@ -204,7 +208,7 @@ QWidget* UninstallerInspector::makeFiles()
         connect(button, &QAbstractButton::clicked, this, [this, id] { m_state.toggleAssociatedFile(id); }, Qt::QueuedConnection);
         rows->addWidget(button);
     }
-    auto* scroll = new QScrollArea;
+    auto* scroll = new CardScrollArea;
     scroll->setObjectName(QStringLiteral("fileList"));
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);

@@ -9,6 +9,7 @@
 #include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -293,7 +294,7 @@ QWidget* UninstallerPane::makeList()
     auto* rows = column(list, 6);
     for (int r = 0; r < m_filter->rowCount(); ++r)
         rows->addWidget(makeRow(m_model->at(m_filter->mapToSource(m_filter->index(r, 0)).row())));
-    auto* scroll = new QScrollArea;
+    auto* scroll = new CardScrollArea;
     scroll->setObjectName(QStringLiteral("appList"));
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);

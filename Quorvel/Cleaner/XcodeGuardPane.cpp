@@ -4,6 +4,7 @@
 #include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Cleaner/XcodeGuardPaneState.h"
 #include "Quorvel/Parts/CardStyle.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -176,7 +177,7 @@ QWidget* XcodeGuardPane::makeProcesses()
     }
     // Height the list is given beyond its rows goes below them, not into them.
     rows->addStretch(1);
-    auto* scroll = new QScrollArea;
+    auto* scroll = new CardScrollArea;
     scroll->setObjectName(QStringLiteral("toolList"));
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);

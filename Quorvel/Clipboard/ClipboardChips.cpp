@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/SystemColors.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@ QString chipStyle(const QPalette& palette)
                "QPushButton { border: none; border-radius: 10px; padding: 3px 8px; font-size: 8.5pt;"
                " background: rgba(128,128,128,38); color: %1; }"
                "QPushButton:checked { background: %2; color: white; font-weight: 600; }")
-        .arg(palette.color(QPalette::WindowText).name(), palette.color(QPalette::Highlight).name());
+        .arg(palette.color(QPalette::WindowText).name(), fillUnderWhite(palette.color(QPalette::Highlight)).name());
 }
 
 } // namespace

@@ -214,10 +214,17 @@ void ClipboardMenuBarPopoverView::buildHeader(QVBoxLayout* layout)
     m_chipsScroll = chipsScroll;
     chipsScroll->viewport()->installEventFilter(this);
     chipsScroll->setFrameShape(QFrame::NoFrame);
-    chipsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The chips that do not fit scroll sideways (the wheel turns them too),
+    // and a thin bar under them shows there are more.
+    chipsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     chipsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipsScroll->horizontalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:horizontal { background: transparent; height: 6px; margin: 0px 12px 0px 12px; }"
+        "QScrollBar::handle:horizontal { background: rgba(142, 142, 147, 140); border-radius: 3px; min-width: 24px; }"
+        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0px; }"
+        "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: transparent; }"));
     chipsScroll->setWidgetResizable(true);
-    chipsScroll->setFixedHeight(30);
+    chipsScroll->setFixedHeight(36);
     chipsScroll->viewport()->setAutoFillBackground(false);
     m_chips = new ClipboardChips(false, chipsScroll);
     m_chips->setAutoFillBackground(false);

@@ -2,6 +2,7 @@
 
 #include "Quorvel/Clipboard/ClipboardFigures.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelWidgets/Views/ElidedLinesLabel.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/QuorvelTheme.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
@@ -114,7 +115,9 @@ ClipboardRow::ClipboardRow(const ClipboardItem& item, const Options& options, QW
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    m_title = new QLabel(this);
+    // One line: the first line of the text, cut with an ellipsis where the row ends.
+    auto* title = new ElidedLinesLabel(titleText().section(QLatin1Char('\n'), 0, 0).simplified(), 1, this);
+    m_title = title;
     m_title->setObjectName(QStringLiteral("rowTitle"));
     m_title->setTextFormat(Qt::PlainText);
     QFont titleFont = m_title->font();
@@ -122,9 +125,6 @@ ClipboardRow::ClipboardRow(const ClipboardItem& item, const Options& options, QW
     titleFont.setWeight(QFont::Medium);
     m_title->setFont(titleFont);
     m_title->setMinimumWidth(40);
-    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // One line: the first line of the text.
-    m_title->setText(titleText().section(QLatin1Char('\n'), 0, 0).simplified());
     texts->addWidget(m_title);
     QStringList meta;
     // An entry whose program could not be told says so.

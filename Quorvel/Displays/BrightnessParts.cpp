@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -139,7 +140,10 @@ void PercentSliderRow::setShown(double percent, const QString& text)
         const QSignalBlocker quiet(m_slider);
         m_slider->setValue(static_cast<int>(std::round(std::clamp(std::isfinite(percent) ? percent : 0.0, 0.0, 100.0))));
     }
-    m_value->setText(text.isEmpty() ? percentText(percent) : text);
+    const QString shown = text.isEmpty() ? percentText(percent) : text;
+    m_value->setText(shown);
+    // Room for "100%", or for a word that stands in for the figure ("Mute" in any language).
+    m_value->setFixedWidth(std::max(32, int(std::ceil(m_value->fontMetrics().horizontalAdvance(shown))) + 1));
 }
 
 void PercentSliderRow::setSliderEnabled(bool enabled)

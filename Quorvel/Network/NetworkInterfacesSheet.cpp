@@ -2,6 +2,7 @@
 
 #include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Parts/StorageParts.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/EnumTraits.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -71,7 +72,7 @@ NetworkInterfacesSheet::NetworkInterfacesSheet(Dependencies dependencies, QWidge
     bar->addWidget(refreshButton);
     column->addLayout(bar);
 
-    auto* scroll = new QScrollArea;
+    auto* scroll = new CardScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     // The sheet's own canvas shows through.

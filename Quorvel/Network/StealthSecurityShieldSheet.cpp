@@ -6,6 +6,7 @@
 #include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Parts/StorageParts.h"
 #include "Quorvel/Parts/SystemTabParts.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/EnumTraits.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -39,6 +40,8 @@ StorageText* wrapped(const QString& text, double size, StorageHue hue, const cha
 {
     auto* label = new StorageText(text, QuorvelFont::system(size, QFont::Normal), hue);
     label->setWordWrap(true);
+    // It wraps to the sheet's width; a long word of a translation never widens the sheet.
+    label->setMinimumWidth(1);
     if (name)
         label->setObjectName(QLatin1String(name));
     return label;
@@ -89,7 +92,7 @@ StealthSecurityShieldSheet::StealthSecurityShieldSheet(StealthSecurityShieldEngi
     m_header->setSpacing(8);
     column->addWidget(band);
     column->addWidget(new Divider(ink::secondary(), 0.3));
-    auto* scroll = new QScrollArea;
+    auto* scroll = new CardScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -205,8 +208,12 @@ void StealthSecurityShieldSheet::refresh()
     guardTexts->setSpacing(2);
     auto* guardTitle = new QHBoxLayout;
     guardTitle->setSpacing(5);
-    guardTitle->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Automated Untrusted Guard")),
-                                          QuorvelFont::system(11.5, QFont::DemiBold), StorageHue::primary));
+    // The title wraps beside its badge rather than push the switch off the sheet in a wordier language.
+    auto* guardName = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Automated Untrusted Guard")),
+                                      QuorvelFont::system(11.5, QFont::DemiBold), StorageHue::primary);
+    guardName->setWordWrap(true);
+    guardName->setMinimumWidth(1);
+    guardTitle->addWidget(guardName, 1);
     if (!guard) {
         auto* badge = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.10, std::nullopt, 0, -1});
         badge->setObjectName(QStringLiteral("disabledBadge"));
@@ -258,8 +265,11 @@ void StealthSecurityShieldSheet::refresh()
     auto* trustCard = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 10});
     auto* trustColumn = cardIn(trustCard, 8);
     auto* trustHead = new QHBoxLayout;
-    trustHead->addWidget(caption(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "TRUSTED NETWORKS (WHITELIST)"))));
-    trustHead->addStretch(1);
+    // The heading wraps beside the trust button rather than widen the sheet in a wordier language.
+    StorageText* trustTitle = caption(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "TRUSTED NETWORKS (WHITELIST)")));
+    trustTitle->setWordWrap(true);
+    trustTitle->setMinimumWidth(1);
+    trustHead->addWidget(trustTitle, 1);
     const std::optional<QString> ssid = m_engine.currentSSID();
     if (onWifi && ssid && !m_engine.isTrusted(*ssid)) {
         const QString label = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Trust \"%@\""), {*ssid});

@@ -1,5 +1,6 @@
 #include "Quorvel/Onboarding/OnboardingPages.h"
 
+#include "Quorvel/Parts/CardScrollArea.h"
 #include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Parts/MotionPreference.h"
 #include "Quorvel/Parts/QuorvelBrand.h"
@@ -190,16 +191,8 @@ bool OnboardingPage::isMoving() const
 
 QScrollArea* OnboardingPage::scrollArea(QWidget* content, QWidget* parent)
 {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return scroll;
+    // A page taller than the window scrolls, with the cards' thin scroll bar in sight.
+    return new CardScrollArea(content, parent);
 }
 
 // ---- OnboardingWelcomePage -----------------------------------------------------------------

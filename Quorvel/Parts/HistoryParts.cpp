@@ -57,7 +57,11 @@ void TintLabel::setTint(HistoryTint tint)
 
 void TintLabel::apply()
 {
-    const QColor color = historyColor(ViewEnvironment::colors(this), m_tint);
+    // A status hue as text is deepened (brightened on dark) until it reads on the cards.
+    const bool hued = m_tint == HistoryTint::green || m_tint == HistoryTint::blue || m_tint == HistoryTint::orange
+        || m_tint == HistoryTint::red;
+    const QColor hue = historyColor(ViewEnvironment::colors(this), m_tint);
+    const QColor color = hued ? textHue(hue, ViewEnvironment::colorScheme(this)) : hue;
     QPalette p = palette();
     if (p.color(QPalette::WindowText) == color)
         return;
@@ -88,14 +92,26 @@ void TintSymbol::setTint(HistoryTint tint)
     setInk(historyInk(tint));
 }
 
+namespace {
+// A solid status hue carries white text: its fill is deep enough for it.
+ViewInk plateInk(HistoryTint fill, double opacity)
+{
+    const bool hued = fill == HistoryTint::green || fill == HistoryTint::blue || fill == HistoryTint::orange
+        || fill == HistoryTint::red;
+    if (!hued || opacity < 0.85)
+        return historyInk(fill);
+    return [fill](const QWidget* widget) { return fillUnderWhite(historyColor(ViewEnvironment::colors(widget), fill)); };
+}
+} // namespace
+
 HistoryPlate::HistoryPlate(HistoryTint fill, double opacity, double radius, QWidget* parent)
-    : GroupPlate(historyInk(fill), opacity, radius, parent)
+    : GroupPlate(plateInk(fill, opacity), opacity, radius, parent)
 {
 }
 
 void HistoryPlate::setFill(HistoryTint fill, double opacity)
 {
-    GroupPlate::setFill(historyInk(fill), opacity);
+    GroupPlate::setFill(plateInk(fill, opacity), opacity);
 }
 
 void HistoryPlate::setOutline(HistoryTint tint, double opacity, double width)

@@ -83,7 +83,11 @@ void StorageText::setHue(StorageHue hue)
 
 void StorageText::applyHue()
 {
-    const QColor color = storageColor(m_hue, ViewEnvironment::colors(this));
+    const QColor hue = storageColor(m_hue, ViewEnvironment::colors(this));
+    // A coloured text is deepened (or brightened on dark) until it reads on the cards and tinted chips.
+    const bool neutral = m_hue == StorageHue::primary || m_hue == StorageHue::secondary || m_hue == StorageHue::tertiary
+        || m_hue == StorageHue::white || m_hue == StorageHue::veil;
+    const QColor color = neutral ? hue : textHue(hue, ViewEnvironment::colorScheme(this));
     // Inside a button a label draws with the button's text role.
     QPalette p = palette();
     if (p.color(QPalette::WindowText) == color && p.color(QPalette::ButtonText) == color)
@@ -171,7 +175,11 @@ void paintStoragePlate(QPainter& painter, const QRectF& rect, const StoragePlate
     const QRectF plate = look.border ? rect.adjusted(0.5, 0.5, -0.5, -0.5) : rect;
     const double radius = look.radius < 0 ? plate.height() / 2 : look.radius;
     const QPainterPath path = paint::roundedRect(plate, radius);
-    painter.fillPath(path, withOpacity(storageColor(look.fill, colors), look.fillOpacity));
+    // A solid coloured plate carries white text: its fill is deep enough for it.
+    const bool solidHue = look.fillOpacity >= 0.85 && look.fill != StorageHue::white && look.fill != StorageHue::veil
+        && look.fill != StorageHue::primary && look.fill != StorageHue::secondary;
+    const QColor fill = storageColor(look.fill, colors);
+    painter.fillPath(path, withOpacity(solidHue ? fillUnderWhite(fill) : fill, look.fillOpacity));
     if (look.border)
         painter.strokePath(path, QPen(withOpacity(storageColor(*look.border, colors), look.borderOpacity), 1));
 }

@@ -19,12 +19,15 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quorvel {
 
@@ -88,24 +91,34 @@ BatteryHistoryViewer::BatteryHistoryViewer(std::unique_ptr<BatteryHistoryViewMod
     auto* outer = column(this, 0);
 
     // The title bar: "Close" where a sheet cancels, "Record Now" at the other end.
+    // Both ends are as wide as the wider button, so the title stays in the
+    // middle whether "Record Now" shows or not.
     auto* bar = new QWidget;
-    auto* barRow = row(bar, 8);
+    auto* barRow = new QGridLayout(bar);
     barRow->setContentsMargins(12, 8, 12, 8);
+    // No spacing of the grid's own: it goes with a column that shows nothing.
+    barRow->setHorizontalSpacing(0);
     auto* close = new CapsuleButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")));
     close->setObjectName(QStringLiteral("close"));
     connect(close, &QAbstractButton::clicked, this, &BatteryHistoryViewer::closeRequested);
     m_close = close;
-    barRow->addWidget(close);
-    barRow->addStretch();
-    barRow->addWidget(new TintLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Battery History")), QuorvelFont::system(13, QFont::Bold),
-                                    HistoryTint::plain));
-    barRow->addStretch();
+    barRow->addWidget(close, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* title = new TintLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Battery History")), QuorvelFont::system(13, QFont::Bold),
+                                HistoryTint::plain);
+    title->setObjectName(QStringLiteral("historyTitle"));
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    barRow->addWidget(title, 0, 1, Qt::AlignCenter);
     auto* record = new CapsuleButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Record Now")), QStringLiteral("plus.circle.fill"));
     record->setObjectName(QStringLiteral("recordNow"));
     record->setTextFont(CardStyle::caption(QFont::DemiBold));
     connect(record, &QAbstractButton::clicked, this, [this] { m_model->recordNow(); });
     m_recordNow = record;
-    barRow->addWidget(record);
+    barRow->addWidget(record, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+    const int end = std::max(close->sizeHint().width(), record->sizeHint().width()) + 8;
+    for (int side : {0, 2}) {
+        barRow->setColumnMinimumWidth(side, end);
+        barRow->setColumnStretch(side, 1);
+    }
     outer->addWidget(bar);
     // Both record buttons (here and in the empty history) report here, where
     // it is in view whatever the list below shows.

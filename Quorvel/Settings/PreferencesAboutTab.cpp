@@ -18,7 +18,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QPushButton>
+#include "Quorvel/Parts/PowerControls.h"
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -76,10 +76,10 @@ PreferencesAboutTab::PreferencesAboutTab(const PreferencesServices& services, QS
         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Send Feedback")),
         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Help improve the app with your ideas, suggestions, and bug reports.")),
         "paperplane.fill", PreferencesTint::purple);
-    m_copyAddress = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy Address")));
+    m_copyAddress = new CapsuleButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy Address")));
     m_copyAddress->setObjectName(QStringLiteral("copyAddress"));
     m_copyAddress->hide();
-    connect(m_copyAddress, &QPushButton::clicked, this,
+    connect(m_copyAddress, &CapsuleButton::clicked, this,
             [this] { m_services.copyText(QString::fromLatin1(preferences::supportAddress)); });
     m_feedback->addTrailing(m_copyAddress);
     QToolButton* send = rowButton("arrow.up.right", QStringLiteral("sendFeedback"), this);

@@ -9,7 +9,7 @@
 class QGraphicsOpacityEffect;
 class QLabel;
 class QPropertyAnimation;
-class QPushButton;
+namespace quorvel { class CapsuleButton; }
 
 namespace quorvel {
 
@@ -36,7 +36,7 @@ public:
     QString version() const;
     PreferencesUpdatesSection* updatesSection() const { return m_updates; }
     PreferencesRow* feedbackRow() const { return m_feedback; }
-    QPushButton* copyAddressButton() const { return m_copyAddress; }
+    CapsuleButton* copyAddressButton() const { return m_copyAddress; }
     PreferencesRow* debugIDRow() const { return m_debugRow; }
     QLabel* copiedLabel() const { return m_copied; }
 
@@ -53,7 +53,7 @@ private:
     Push m_push;
     PreferencesUpdatesSection* m_updates;
     PreferencesRow* m_feedback = nullptr;
-    QPushButton* m_copyAddress = nullptr;
+    CapsuleButton* m_copyAddress = nullptr;
     PreferencesRow* m_debugRow = nullptr;
     QLabel* m_copied = nullptr;
     QGraphicsOpacityEffect* m_copiedOpacity = nullptr;

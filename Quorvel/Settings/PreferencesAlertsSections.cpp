@@ -17,7 +17,7 @@
 #include "QuorvelKit/Sync/BatteryMilestonePushBridge.h"
 #include "QuorvelKit/Sync/BatteryMilestoneRelay.h"
 
-#include <QCheckBox>
+#include "Quorvel/Parts/SwitchToggle.h"
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,9 +37,9 @@ namespace {
 constexpr int alertsTitleInset = 12 + PreferencesRow::tileSize + 12;
 
 // A switch labelled by a row; the row takes it.
-QCheckBox* alertSwitchRow(PreferencesSection& section, PreferencesRow* row, const QString& name)
+SwitchToggle* alertSwitchRow(PreferencesSection& section, PreferencesRow* row, const QString& name)
 {
-    auto* box = new QCheckBox;
+    auto* box = new SwitchToggle;
     box->setObjectName(name);
     row->setObjectName(name + QStringLiteral("Row"));
     row->setControl(box);
@@ -48,7 +48,7 @@ QCheckBox* alertSwitchRow(PreferencesSection& section, PreferencesRow* row, cons
 }
 
 // Shows `on` without writing it back.
-void showAlertChecked(QCheckBox* box, bool on)
+void showAlertChecked(SwitchToggle* box, bool on)
 {
     const QSignalBlocker quiet(box);
     box->setChecked(on);
@@ -111,7 +111,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
     m_disk = alertSwitchRow(*this, new PreferencesRow(tr(QT_TRANSLATE_NOOP("Quorvel", "Low Disk Space Alerts")), {},
                                                       "internaldrive.fill", PreferencesTint::orange),
                             QStringLiteral("diskAlert"));
-    connect(m_disk, &QCheckBox::toggled, this, [this, switched](bool on) {
+    connect(m_disk, &SwitchToggle::toggled, this, [this, switched](bool on) {
         m_services.diskAlert->setEnabled(on);
         switched("diskAlert", on);
     });
@@ -132,7 +132,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
     m_chargeTarget = alertSwitchRow(*this, new PreferencesRow(tr(QT_TRANSLATE_NOOP("Quorvel", "Battery Charge Limit Protection")),
                                                               {}, "bolt.shield.fill", PreferencesTint::green),
                                     QStringLiteral("chargeLimitAlert"));
-    connect(m_chargeTarget, &QCheckBox::toggled, this, [this, switched](bool on) {
+    connect(m_chargeTarget, &SwitchToggle::toggled, this, [this, switched](bool on) {
         m_services.chargeLimit->setEnabled(on);
         switched("chargeLimitAlert", on);
     });
@@ -140,7 +140,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
     m_lowBattery = alertSwitchRow(*this, new PreferencesRow(tr(QT_TRANSLATE_NOOP("Quorvel", "Low Battery Warnings")), {},
                                                             "battery.25", PreferencesTint::red),
                                   QStringLiteral("lowBatteryAlert"));
-    connect(m_lowBattery, &QCheckBox::toggled, this, [this, switched](bool on) {
+    connect(m_lowBattery, &SwitchToggle::toggled, this, [this, switched](bool on) {
         m_services.chargeLimit->setLowBatteryAlertEnabled(on);
         switched("lowBatteryAlert", on);
     });
@@ -148,7 +148,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
     m_thermal = alertSwitchRow(*this, new PreferencesRow(tr(QT_TRANSLATE_NOOP("Quorvel", "Thermal Throttling Alert")), {},
                                                          "thermometer.high", PreferencesTint::orange),
                                QStringLiteral("thermalAlert"));
-    connect(m_thermal, &QCheckBox::toggled, this, [this, switched](bool on) {
+    connect(m_thermal, &SwitchToggle::toggled, this, [this, switched](bool on) {
         m_services.alertRules->setCpuTempAlertEnabled(on);
         switched("thermalAlert", on);
     });
@@ -156,7 +156,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
     m_sustainedCPU = alertSwitchRow(*this, new PreferencesRow(tr(QT_TRANSLATE_NOOP("Quorvel", "Sustained High CPU Process Alert")),
                                                               {}, "flame.fill", PreferencesTint::red),
                                     QStringLiteral("sustainedCPUAlert"));
-    connect(m_sustainedCPU, &QCheckBox::toggled, this, [this, switched](bool on) {
+    connect(m_sustainedCPU, &SwitchToggle::toggled, this, [this, switched](bool on) {
         m_services.alertRules->setSustainedHighCPUEnabled(on);
         switched("sustainedCPUAlert", on);
     });
@@ -164,7 +164,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
     m_swap = alertSwitchRow(*this, new PreferencesRow(tr(QT_TRANSLATE_NOOP("Quorvel", "High Swap Usage Alert")), {},
                                                       "memorychip.fill", PreferencesTint::purple),
                             QStringLiteral("swapAlert"));
-    connect(m_swap, &QCheckBox::toggled, this, [this, switched](bool on) {
+    connect(m_swap, &SwitchToggle::toggled, this, [this, switched](bool on) {
         m_services.alertRules->setSwapAlertEnabled(on);
         switched("swapAlert", on);
     });
@@ -201,7 +201,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
                                                                                      "or your public IPv4 changes.")),
                                                      "network.badge.shield.half.filled", PreferencesTint::cyan),
                            QStringLiteral("vpnAlert"));
-    connect(m_vpn, &QCheckBox::toggled, this, [this, switched](bool on) {
+    connect(m_vpn, &SwitchToggle::toggled, this, [this, switched](bool on) {
         m_services.alertRules->setVpnAndIPAlertEnabled(on);
         switched("vpnAlert", on);
     });
@@ -211,7 +211,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
     sentinelRow->setSubtitle(tr(QT_TRANSLATE_NOOP("Quorvel", "Watch the Trash for removed applications and alert "
                                                              "when their leftovers remain in your home folder.")));
     m_trashSentinel = alertSwitchRow(*this, sentinelRow, QStringLiteral("trashSentinel"));
-    connect(m_trashSentinel, &QCheckBox::toggled, this, [this, switched](bool on) {
+    connect(m_trashSentinel, &SwitchToggle::toggled, this, [this, switched](bool on) {
         m_services.trashSentinel->setEnabled(on);
         switched("trashSentinel", on);
     });
@@ -352,13 +352,13 @@ CrossEcosystemSection::CrossEcosystemSection(const PreferencesServices& services
                                                                 "other devices, and the other way round.")),
                            "app.connected.to.app.below.fill", PreferencesTint::blue),
         QStringLiteral("milestoneRelay"));
-    connect(m_relay, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_relay, &SwitchToggle::toggled, this, [this](bool on) {
         qCDebug(lcSettings) << "milestone relay:" << on;
         m_services.milestoneRelay->setEnabled(on);
     });
 
     const auto plainSwitch = [this](const QString& text, const QString& name, QWidget** rowOut) {
-        auto* box = new QCheckBox;
+        auto* box = new SwitchToggle;
         box->setObjectName(name);
         QWidget* row = alertPlainRow(text, box);
         row->setObjectName(name + QStringLiteral("Row"));
@@ -368,13 +368,13 @@ CrossEcosystemSection::CrossEcosystemSection(const PreferencesServices& services
     };
     m_publish = plainSwitch(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Announce this device's battery")),
                             QStringLiteral("milestonePublishes"), &m_publishRow);
-    connect(m_publish, &QCheckBox::toggled, this, [this](bool on) { m_services.milestoneRelay->setPublishesLocalMilestones(on); });
+    connect(m_publish, &SwitchToggle::toggled, this, [this](bool on) { m_services.milestoneRelay->setPublishesLocalMilestones(on); });
     m_charge = plainSwitch(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Charge target & fully charged")),
                            QStringLiteral("milestoneCharge"), &m_chargeRow);
-    connect(m_charge, &QCheckBox::toggled, this, [this](bool on) { m_services.milestoneRelay->setNotifiesChargeMilestones(on); });
+    connect(m_charge, &SwitchToggle::toggled, this, [this](bool on) { m_services.milestoneRelay->setNotifiesChargeMilestones(on); });
     m_low = plainSwitch(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Low & critical battery")), QStringLiteral("milestoneLow"),
                         &m_lowRow);
-    connect(m_low, &QCheckBox::toggled, this, [this](bool on) { m_services.milestoneRelay->setNotifiesLowBattery(on); });
+    connect(m_low, &SwitchToggle::toggled, this, [this](bool on) { m_services.milestoneRelay->setNotifiesLowBattery(on); });
 
     // The last alert another device sent: its summary (a name from outside, shown as plain text) and its kind's symbol.
     auto* lastValue = new QWidget;

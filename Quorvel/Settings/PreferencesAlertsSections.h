@@ -5,7 +5,7 @@
 
 #include "QuorvelKit/Stores/BatteryMilestoneEvent.h"
 
-class QCheckBox;
+namespace quorvel { class SwitchToggle; }
 class QComboBox;
 class QLabel;
 class QToolButton;
@@ -36,21 +36,21 @@ public:
     // `services` hold the disk, charge-limit and rule controllers.
     explicit NotificationsSection(const PreferencesServices& services, QWidget* parent = nullptr);
 
-    QCheckBox* diskSwitch() const { return m_disk; }
+    SwitchToggle* diskSwitch() const { return m_disk; }
     QComboBox* diskThresholdPicker() const { return m_diskThreshold; }
     QWidget* diskThresholdRow() const { return m_diskThresholdRow; }
-    QCheckBox* chargeTargetSwitch() const { return m_chargeTarget; }
-    QCheckBox* lowBatterySwitch() const { return m_lowBattery; }
-    QCheckBox* thermalSwitch() const { return m_thermal; }
-    QCheckBox* sustainedCPUSwitch() const { return m_sustainedCPU; }
-    QCheckBox* swapSwitch() const { return m_swap; }
+    SwitchToggle* chargeTargetSwitch() const { return m_chargeTarget; }
+    SwitchToggle* lowBatterySwitch() const { return m_lowBattery; }
+    SwitchToggle* thermalSwitch() const { return m_thermal; }
+    SwitchToggle* sustainedCPUSwitch() const { return m_sustainedCPU; }
+    SwitchToggle* swapSwitch() const { return m_swap; }
     QWidget* swapThresholdRow() const { return m_swapThresholdRow; }
     QLabel* swapThresholdLabel() const { return m_swapThresholdLabel; }
     QToolButton* swapDown() const { return m_swapDown; }
     QToolButton* swapUp() const { return m_swapUp; }
-    QCheckBox* vpnSwitch() const { return m_vpn; }
+    SwitchToggle* vpnSwitch() const { return m_vpn; }
     // None without the Trash sentinel.
-    QCheckBox* trashSentinelSwitch() const { return m_trashSentinel; }
+    SwitchToggle* trashSentinelSwitch() const { return m_trashSentinel; }
     PreferencesRow* row(const char* objectName) const;
     ChargeAlertPermissionNotice* notice() const { return m_notice; }
 
@@ -64,20 +64,20 @@ private:
     void refresh();
 
     PreferencesServices m_services;
-    QCheckBox* m_disk;
+    SwitchToggle* m_disk;
     QWidget* m_diskThresholdRow;
     QComboBox* m_diskThreshold;
-    QCheckBox* m_chargeTarget;
-    QCheckBox* m_lowBattery;
-    QCheckBox* m_thermal;
-    QCheckBox* m_sustainedCPU;
-    QCheckBox* m_swap;
+    SwitchToggle* m_chargeTarget;
+    SwitchToggle* m_lowBattery;
+    SwitchToggle* m_thermal;
+    SwitchToggle* m_sustainedCPU;
+    SwitchToggle* m_swap;
     QWidget* m_swapThresholdRow;
     QLabel* m_swapThresholdLabel;
     QToolButton* m_swapDown;
     QToolButton* m_swapUp;
-    QCheckBox* m_vpn;
-    QCheckBox* m_trashSentinel = nullptr;
+    SwitchToggle* m_vpn;
+    SwitchToggle* m_trashSentinel = nullptr;
     ChargeAlertPermissionNotice* m_notice;
     bool m_noticeShown = false;
 };
@@ -94,10 +94,10 @@ public:
     // `services` hold the relay (and the push bridge, if any).
     explicit CrossEcosystemSection(const PreferencesServices& services, QWidget* parent = nullptr);
 
-    QCheckBox* relaySwitch() const { return m_relay; }
-    QCheckBox* publishSwitch() const { return m_publish; }
-    QCheckBox* chargeSwitch() const { return m_charge; }
-    QCheckBox* lowSwitch() const { return m_low; }
+    SwitchToggle* relaySwitch() const { return m_relay; }
+    SwitchToggle* publishSwitch() const { return m_publish; }
+    SwitchToggle* chargeSwitch() const { return m_charge; }
+    SwitchToggle* lowSwitch() const { return m_low; }
     QWidget* lastAlertRow() const { return m_lastAlertRow; }
     QLabel* lastAlertText() const { return m_lastAlert; }
     const char* lastAlertSymbol() const { return m_lastAlertSymbol; }
@@ -107,13 +107,13 @@ private:
     void refresh();
 
     PreferencesServices m_services;
-    QCheckBox* m_relay;
+    SwitchToggle* m_relay;
     QWidget* m_publishRow;
-    QCheckBox* m_publish;
+    SwitchToggle* m_publish;
     QWidget* m_chargeRow;
-    QCheckBox* m_charge;
+    SwitchToggle* m_charge;
     QWidget* m_lowRow;
-    QCheckBox* m_low;
+    SwitchToggle* m_low;
     QWidget* m_lastAlertRow;
     QLabel* m_lastAlertIcon;
     QLabel* m_lastAlert;

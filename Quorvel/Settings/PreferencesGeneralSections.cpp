@@ -18,7 +18,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Stores/LaunchAtLoginPreference.h"
 
-#include <QCheckBox>
+#include "Quorvel/Parts/SwitchToggle.h"
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsOpacityEffect>
@@ -30,7 +30,7 @@
 #include <QPainter>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
-#include <QPushButton>
+#include "Quorvel/Parts/PowerControls.h"
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -43,15 +43,15 @@ namespace quorvel {
 
 namespace {
 
-QCheckBox* makeSwitch(const QString& objectName)
+SwitchToggle* makeSwitch(const QString& objectName)
 {
-    auto* box = new QCheckBox;
+    auto* box = new SwitchToggle;
     box->setObjectName(objectName);
     return box;
 }
 
 // Shows `on` without writing it back.
-void showChecked(QCheckBox* box, bool on)
+void showChecked(SwitchToggle* box, bool on)
 {
     const QSignalBlocker quiet(box);
     box->setChecked(on);
@@ -118,7 +118,7 @@ LaunchAtLoginSection::LaunchAtLoginSection(const PreferencesServices& services, 
     m_launch = makeSwitch(QStringLiteral("launchAtLogin"));
     m_launchRow->setControl(m_launch);
     addRow(m_launchRow);
-    connect(m_launch, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_launch, &SwitchToggle::toggled, this, [this](bool on) {
         m_services.launchAtLogin->setEnabled(on);
         // The switch shows what the autostart folder now holds, not what was asked.
         m_launchRefused = on && !m_services.launchAtLogin->isEnabled();
@@ -162,12 +162,12 @@ LaunchAtLoginSection::LaunchAtLoginSection(const PreferencesServices& services, 
         captionLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open windows and the tray have changed already; desktop widgets "
                                                           "change when they next start."))),
         1);
-    m_relaunch = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Relaunch Now")));
+    m_relaunch = new CapsuleButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Relaunch Now")));
     m_relaunch->setObjectName(QStringLiteral("relaunchNow"));
-    m_relaunch->setDefault(true);
+    m_relaunch->setTint(ViewEnvironment::colors(this).accent);
     relaunchLayout->addWidget(m_relaunch);
     addRow(m_relaunchRow);
-    connect(m_relaunch, &QPushButton::clicked, this, [this] {
+    connect(m_relaunch, &CapsuleButton::clicked, this, [this] {
         qCDebug(lcSettings) << "relaunch asked in" << rawValue(m_services.language->selectedLanguage());
         m_services.language->relaunch();
     });
@@ -238,7 +238,7 @@ MenuBarSection::MenuBarSection(const PreferencesServices& services, QWidget* par
     m_miniBars = makeSwitch(QStringLiteral("menuBarMiniBars"));
     miniRow->setControl(m_miniBars);
     addRow(miniRow);
-    connect(m_miniBars, &QCheckBox::toggled, &prefs, &MenuBarPreferences::setShowMiniBars);
+    connect(m_miniBars, &SwitchToggle::toggled, &prefs, &MenuBarPreferences::setShowMiniBars);
     connect(&prefs, &MenuBarPreferences::showMiniBarsChanged, this, &MenuBarSection::refresh);
 
     auto* powerRow = new PreferencesRow(
@@ -249,7 +249,7 @@ MenuBarSection::MenuBarSection(const PreferencesServices& services, QWidget* par
     m_power = makeSwitch(QStringLiteral("menuBarPowerWatts"));
     powerRow->setControl(m_power);
     addRow(powerRow);
-    connect(m_power, &QCheckBox::toggled, &prefs, &MenuBarPreferences::setShowThermalAndPower);
+    connect(m_power, &SwitchToggle::toggled, &prefs, &MenuBarPreferences::setShowThermalAndPower);
     connect(&prefs, &MenuBarPreferences::showThermalAndPowerChanged, this, &MenuBarSection::refresh);
 
     m_bluetoothRow = new PreferencesRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Bluetooth Batteries")), {}, "headphones",
@@ -263,11 +263,11 @@ MenuBarSection::MenuBarSection(const PreferencesServices& services, QWidget* par
     m_collapseRow->setControl(m_collapse);
     addRow(m_collapseRow);
     if (BluetoothStatusItemController* item = m_services.bluetoothItem) {
-        connect(m_bluetooth, &QCheckBox::toggled, item, &BluetoothStatusItemController::setEnabled);
+        connect(m_bluetooth, &SwitchToggle::toggled, item, &BluetoothStatusItemController::setEnabled);
         connect(item, &BluetoothStatusItemController::enabledChanged, this, &MenuBarSection::refresh);
     }
     if (MenuBarOverflowController* overflow = m_services.overflow) {
-        connect(m_collapse, &QCheckBox::toggled, overflow, [overflow](bool on) {
+        connect(m_collapse, &SwitchToggle::toggled, overflow, [overflow](bool on) {
             if (on != overflow->isCollapsed())
                 overflow->toggle();
         });
@@ -348,18 +348,18 @@ ModulesSection::ModulesSection(FeatureVisibilityStore& store,
             subtitle = windowSnapUnavailable().value_or(QString());
         auto* row = new PreferencesRow(kit::tr(module.title), subtitle, module.symbol, module.tint);
         m_rows.insert(module.which, row);
-        QCheckBox* box = makeSwitch(QLatin1String(QMetaEnum::fromType<Switch>().valueToKey(int(module.which))));
+        SwitchToggle* box = makeSwitch(QLatin1String(QMetaEnum::fromType<Switch>().valueToKey(int(module.which))));
         box->setChecked(m_store.value(module.which));
         row->setControl(box);
         addRow(row);
         m_switches.insert(module.which, box);
-        connect(box, &QCheckBox::toggled, this, [this, box, which = module.which](bool on) {
+        connect(box, &SwitchToggle::toggled, this, [this, box, which = module.which](bool on) {
             qCDebug(lcSettings) << "module" << box->objectName() << "shown:" << on;
             m_store.setValue(which, on);
         });
     }
     connect(&m_store, &FeatureVisibilityStore::switchChanged, this, [this](Switch which, bool on) {
-        if (QCheckBox* box = m_switches.value(which))
+        if (SwitchToggle* box = m_switches.value(which))
             showChecked(box, on);
     });
 }
@@ -640,21 +640,21 @@ ScreenshotsSection::ScreenshotsSection(const PreferencesServices& services, QWid
     m_location = new PreferencesRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screenshot Location")), {},
                                     "photo.on.rectangle.angled", PreferencesTint::teal);
     m_location->setObjectName(QStringLiteral("screenshotLocation"));
-    auto* choose = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Choose…")));
+    auto* choose = new CapsuleButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Choose…")));
     choose->setObjectName(QStringLiteral("chooseScreenshotFolder"));
     m_location->setControl(choose);
-    connect(choose, &QPushButton::clicked, this, &ScreenshotsSection::chooseFolder);
+    connect(choose, &CapsuleButton::clicked, this, &ScreenshotsSection::chooseFolder);
     addRow(m_location);
     auto* resetRow = new QWidget;
     auto* resetLayout = new QHBoxLayout(resetRow);
     resetLayout->setContentsMargins(14, 4, 14, 8);
-    m_reset = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Reset to Default Folder")));
+    m_reset = new CapsuleButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Reset to Default Folder")));
     m_reset->setObjectName(QStringLiteral("resetScreenshotFolder"));
     m_reset->setFont(QuorvelFont::system(11, QFont::Normal));
     resetLayout->addWidget(m_reset);
     resetLayout->addStretch(1);
     addRow(resetRow);
-    connect(m_reset, &QPushButton::clicked, this, &ScreenshotsSection::resetFolder);
+    connect(m_reset, &CapsuleButton::clicked, this, &ScreenshotsSection::resetFolder);
     setFooter(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Where Quick Toggles saves screenshots. Defaults to Screenshots in "
                                                    "your Pictures folder. Every capture is also copied to the "
                                                    "clipboard, and a banner naming the folder appears on screen when "

@@ -9,13 +9,13 @@
 #include <QMap>
 #include <QPointer>
 
-class QCheckBox;
+namespace quorvel { class SwitchToggle; }
 class QComboBox;
 class QGraphicsOpacityEffect;
 class QLabel;
 class QMenu;
 class QParallelAnimationGroup;
-class QPushButton;
+namespace quorvel { class CapsuleButton; }
 class QToolButton;
 
 namespace quorvel {
@@ -37,12 +37,12 @@ public:
     // `services` hold the login item and the language store.
     explicit LaunchAtLoginSection(const PreferencesServices& services, QWidget* parent = nullptr);
 
-    QCheckBox* launchSwitch() const { return m_launch; }
+    SwitchToggle* launchSwitch() const { return m_launch; }
     PreferencesRow* launchRow() const { return m_launchRow; }
     QComboBox* languagePicker() const { return m_picker; }
     PreferencesRow* languageRow() const { return m_languageRow; }
     QWidget* relaunchRow() const { return m_relaunchRow; }
-    QPushButton* relaunchButton() const { return m_relaunch; }
+    CapsuleButton* relaunchButton() const { return m_relaunch; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,13 +53,13 @@ private:
 
     PreferencesServices m_services;
     PreferencesRow* m_launchRow;
-    QCheckBox* m_launch;
+    SwitchToggle* m_launch;
     // Set when the last switch-on did not leave an entry behind.
     bool m_launchRefused = false;
     PreferencesRow* m_languageRow;
     QComboBox* m_picker;
     QWidget* m_relaunchRow;
-    QPushButton* m_relaunch;
+    CapsuleButton* m_relaunch;
 };
 
 // "Panel Display": the extras of the tray title, then the tray's own
@@ -70,10 +70,10 @@ class MenuBarSection : public PreferencesSection {
 public:
     explicit MenuBarSection(const PreferencesServices& services, QWidget* parent = nullptr);
 
-    QCheckBox* miniBarsSwitch() const { return m_miniBars; }
-    QCheckBox* powerSwitch() const { return m_power; }
-    QCheckBox* bluetoothSwitch() const { return m_bluetooth; }
-    QCheckBox* collapseSwitch() const { return m_collapse; }
+    SwitchToggle* miniBarsSwitch() const { return m_miniBars; }
+    SwitchToggle* powerSwitch() const { return m_power; }
+    SwitchToggle* bluetoothSwitch() const { return m_bluetooth; }
+    SwitchToggle* collapseSwitch() const { return m_collapse; }
     PreferencesRow* bluetoothRow() const { return m_bluetoothRow; }
     PreferencesRow* collapseRow() const { return m_collapseRow; }
 
@@ -81,12 +81,12 @@ private:
     void refresh();
 
     PreferencesServices m_services;
-    QCheckBox* m_miniBars;
-    QCheckBox* m_power;
+    SwitchToggle* m_miniBars;
+    SwitchToggle* m_power;
     PreferencesRow* m_bluetoothRow;
-    QCheckBox* m_bluetooth;
+    SwitchToggle* m_bluetooth;
     PreferencesRow* m_collapseRow;
-    QCheckBox* m_collapse;
+    SwitchToggle* m_collapse;
 };
 
 // "Visible Modules & Popover Tabs": one switch per module, window snapping
@@ -102,12 +102,12 @@ public:
                             const std::function<std::optional<QString>()>& windowSnapUnavailable = {},
                             QWidget* parent = nullptr);
 
-    QCheckBox* moduleSwitch(FeatureVisibilityStore::Switch which) const { return m_switches.value(which); }
+    SwitchToggle* moduleSwitch(FeatureVisibilityStore::Switch which) const { return m_switches.value(which); }
     PreferencesRow* moduleRow(FeatureVisibilityStore::Switch which) const { return m_rows.value(which); }
 
 private:
     FeatureVisibilityStore& m_store;
-    QMap<FeatureVisibilityStore::Switch, QCheckBox*> m_switches;
+    QMap<FeatureVisibilityStore::Switch, SwitchToggle*> m_switches;
     QMap<FeatureVisibilityStore::Switch, PreferencesRow*> m_rows;
 };
 
@@ -176,7 +176,7 @@ public:
     void resetFolder();
 
     PreferencesRow* locationRow() const { return m_location; }
-    QPushButton* resetButton() const { return m_reset; }
+    CapsuleButton* resetButton() const { return m_reset; }
     // The folder the row names.
     const QString& shownFolder() const { return m_folder; }
 
@@ -188,7 +188,7 @@ private:
     // What the row shows: the folder captures went to when last chosen or reset.
     QString m_folder;
     PreferencesRow* m_location;
-    QPushButton* m_reset;
+    CapsuleButton* m_reset;
 };
 
 } // namespace quorvel

@@ -9,11 +9,12 @@
 #include "QuorvelKit/Capture/MediaCompressionPreferencesStore.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
-#include <QCheckBox>
+#include "Quorvel/Parts/SwitchToggle.h"
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
+#include "Quorvel/Parts/PowerControls.h"
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -26,14 +27,14 @@ namespace quorvel {
 
 namespace {
 
-QCheckBox* makeMediaSwitch(const QString& objectName)
+SwitchToggle* makeMediaSwitch(const QString& objectName)
 {
-    auto* box = new QCheckBox;
+    auto* box = new SwitchToggle;
     box->setObjectName(objectName);
     return box;
 }
 
-void showMediaChecked(QCheckBox* box, bool on)
+void showMediaChecked(SwitchToggle* box, bool on)
 {
     const QSignalBlocker quiet(box);
     box->setChecked(on);
@@ -103,7 +104,6 @@ KeyboardShortcutsSection::KeyboardShortcutsSection(const PreferencesServices& se
                                        shortcutSymbolName(action),
                                        PreferencesTint::indigo);
         row->setObjectName(QStringLiteral("shortcutRow.") + hotkey_actions::rawValue(action));
-        row->setTitleWraps(true);
         HotKeyRecorderField* field = m_shortcuts.makeRecorderField(action);
         field->setObjectName(QStringLiteral("shortcut.") + hotkey_actions::rawValue(action));
         field->button()->setObjectName(QStringLiteral("record.") + hotkey_actions::rawValue(action));
@@ -115,13 +115,13 @@ KeyboardShortcutsSection::KeyboardShortcutsSection(const PreferencesServices& se
     auto* resetRow = new QWidget;
     auto* resetLayout = new QHBoxLayout(resetRow);
     resetLayout->setContentsMargins(14, 4, 14, 8);
-    m_reset = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Reset All Shortcuts to Defaults")));
+    m_reset = new CapsuleButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Reset All Shortcuts to Defaults")));
     m_reset->setObjectName(QStringLiteral("resetAllShortcuts"));
     m_reset->setFont(QuorvelFont::system(11, QFont::Normal));
     resetLayout->addWidget(m_reset);
     resetLayout->addStretch(1);
     addRow(resetRow);
-    connect(m_reset, &QPushButton::clicked, this, [this] { resetAll(); });
+    connect(m_reset, &CapsuleButton::clicked, this, [this] { resetAll(); });
     setFooter(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Global shortcuts work system-wide. Click Record and press your "
                                                    "preferred key combination.")));
 }
@@ -168,7 +168,7 @@ ImageCompressionSection::ImageCompressionSection(MediaCompressionPreferencesStor
     m_compress = makeMediaSwitch(QStringLiteral("compressScreenshots"));
     row->setControl(m_compress);
     addRow(row);
-    connect(m_compress, &QCheckBox::toggled, this, [this](bool on) { m_store.setCompressScreenshotsAutomatically(on); });
+    connect(m_compress, &SwitchToggle::toggled, this, [this](bool on) { m_store.setCompressScreenshotsAutomatically(on); });
 
     m_details = new QWidget;
     m_details->setObjectName(QStringLiteral("imageCompressionDetails"));
@@ -292,7 +292,7 @@ RecordingsSection::RecordingsSection(MediaCompressionPreferencesStore& store, QW
     m_compress = makeMediaSwitch(QStringLiteral("compressRecordings"));
     compressRow->setControl(m_compress);
     addRow(compressRow);
-    connect(m_compress, &QCheckBox::toggled, this, [this](bool on) { m_store.setCompressRecordingsAutomatically(on); });
+    connect(m_compress, &SwitchToggle::toggled, this, [this](bool on) { m_store.setCompressRecordingsAutomatically(on); });
 
     m_preset = new QComboBox;
     m_preset->setObjectName(QStringLiteral("videoPreset"));
@@ -313,7 +313,7 @@ RecordingsSection::RecordingsSection(MediaCompressionPreferencesStore& store, QW
     m_keep = makeMediaSwitch(QStringLiteral("keepOriginals"));
     keepRow->setControl(m_keep);
     addRow(keepRow);
-    connect(m_keep, &QCheckBox::toggled, this, [this](bool on) { m_store.setKeepOriginals(on); });
+    connect(m_keep, &SwitchToggle::toggled, this, [this](bool on) { m_store.setKeepOriginals(on); });
 
     setFooter(kit::tr(QT_TRANSLATE_NOOP(
         "Quorvel", "Recording straight to HEVC is the better option where it's available — one encoding pass instead "

@@ -7,10 +7,10 @@
 
 #include <QMap>
 
-class QCheckBox;
+namespace quorvel { class SwitchToggle; }
 class QComboBox;
 class QLabel;
-class QPushButton;
+namespace quorvel { class CapsuleButton; }
 class QSlider;
 
 namespace quorvel {
@@ -40,14 +40,14 @@ public:
 
     HotKeyRecorderField* field(HotKeyAction action) const { return m_fields.value(action); }
     PreferencesRow* row(HotKeyAction action) const { return m_rows.value(action); }
-    QPushButton* resetButton() const { return m_reset; }
+    CapsuleButton* resetButton() const { return m_reset; }
 
 private:
     PreferencesServices m_services;
     GlobalShortcutsController& m_shortcuts;
     QMap<HotKeyAction, HotKeyRecorderField*> m_fields;
     QMap<HotKeyAction, PreferencesRow*> m_rows;
-    QPushButton* m_reset;
+    CapsuleButton* m_reset;
 };
 
 // "Image Compression": whether each screenshot is re-encoded at once, and
@@ -67,7 +67,7 @@ public:
     static int sliderPosition(double quality);
     static double sliderQuality(int position);
 
-    QCheckBox* compressSwitch() const { return m_compress; }
+    SwitchToggle* compressSwitch() const { return m_compress; }
     QComboBox* formatPicker() const { return m_format; }
     QLabel* formatNote() const { return m_note; }
     QSlider* qualitySlider() const { return m_quality; }
@@ -79,7 +79,7 @@ private:
 
     MediaCompressionPreferencesStore& m_store;
     const QString m_notInstalled;
-    QCheckBox* m_compress;
+    SwitchToggle* m_compress;
     QWidget* m_details;
     QComboBox* m_format;
     QLabel* m_note;
@@ -97,10 +97,10 @@ public:
 
     QComboBox* codecPicker() const { return m_codec; }
     QLabel* codecNote() const { return m_codecNote; }
-    QCheckBox* compressSwitch() const { return m_compress; }
+    SwitchToggle* compressSwitch() const { return m_compress; }
     QWidget* presetRow() const { return m_presetRow; }
     QComboBox* presetPicker() const { return m_preset; }
-    QCheckBox* keepOriginalsSwitch() const { return m_keep; }
+    SwitchToggle* keepOriginalsSwitch() const { return m_keep; }
 
 private:
     void refresh();
@@ -108,10 +108,10 @@ private:
     MediaCompressionPreferencesStore& m_store;
     QComboBox* m_codec;
     QLabel* m_codecNote;
-    QCheckBox* m_compress;
+    SwitchToggle* m_compress;
     QWidget* m_presetRow;
     QComboBox* m_preset;
-    QCheckBox* m_keep;
+    SwitchToggle* m_keep;
 };
 
 } // namespace quorvel

@@ -10,12 +10,12 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
 
-#include <QCheckBox>
+#include "Quorvel/Parts/SwitchToggle.h"
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QPushButton>
+#include "Quorvel/Parts/PowerControls.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 
@@ -59,12 +59,12 @@ PermissionsSection::PermissionsSection(const PreferencesServices& services, QWid
             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Walk through every permission and why it is needed.")), "sparkles",
             PreferencesTint::blue);
         wizardRow->setObjectName(QStringLiteral("setupWizardRow"));
-        m_wizard = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open")));
+        m_wizard = new CapsuleButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open")));
         m_wizard->setObjectName(QStringLiteral("runSetupWizard"));
         wizardRow->setControl(m_wizard);
         addRow(wizardRow);
         // The settings window stays open beside it.
-        connect(m_wizard, &QPushButton::clicked, this, [this] {
+        connect(m_wizard, &CapsuleButton::clicked, this, [this] {
             qCDebug(lcSettings) << "setup wizard asked";
             m_services.showSetupWizard();
         });
@@ -85,24 +85,24 @@ PermissionsSection::PermissionsSection(const PreferencesServices& services, QWid
     screenLayout->setSpacing(8);
     m_screenStatus = permissionStatusLabel(QStringLiteral("screenRecordingStatus"));
     screenLayout->addWidget(m_screenStatus);
-    m_request = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Request…")));
+    m_request = new CapsuleButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Request…")));
     m_request->setObjectName(QStringLiteral("requestScreenRecording"));
     m_request->hide();
     screenLayout->addWidget(m_request);
     m_screenRow->setControl(screenEnd);
     addRow(m_screenRow);
-    connect(m_request, &QPushButton::clicked, this, &PermissionsSection::requestScreenRecording);
+    connect(m_request, &CapsuleButton::clicked, this, &PermissionsSection::requestScreenRecording);
 
     auto* refreshRow = new QWidget;
     auto* refreshLayout = new QHBoxLayout(refreshRow);
     refreshLayout->setContentsMargins(14, 4, 14, 8);
-    m_refresh = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Refresh Permission Status")));
+    m_refresh = new CapsuleButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Refresh Permission Status")));
     m_refresh->setObjectName(QStringLiteral("refreshPermissions"));
     m_refresh->setFont(QuorvelFont::system(11, QFont::Normal));
     refreshLayout->addWidget(m_refresh);
     refreshLayout->addStretch(1);
     addRow(refreshRow);
-    connect(m_refresh, &QPushButton::clicked, this, &PermissionsSection::refresh);
+    connect(m_refresh, &CapsuleButton::clicked, this, &PermissionsSection::refresh);
     refresh();
 }
 
@@ -246,7 +246,7 @@ PresentationPrivacySection::PresentationPrivacySection(const PreferencesServices
         auto* row = new PreferencesRow(kit::tr(s.title), s.subtitle ? kit::tr(s.subtitle) : QString(), s.symbol,
                                        PreferencesTint::purple);
         row->setObjectName(QLatin1String(s.name) + QStringLiteral("Row"));
-        auto* box = new QCheckBox;
+        auto* box = new SwitchToggle;
         box->setObjectName(QLatin1String(s.name));
         row->setControl(box);
         addRow(row);
@@ -254,7 +254,7 @@ PresentationPrivacySection::PresentationPrivacySection(const PreferencesServices
         if (i == 3)
             m_applicationsRow = row;
         const auto field = s.field;
-        connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
+        connect(box, &SwitchToggle::toggled, this, [this, field](bool on) {
             // Read again, so what changed elsewhere meanwhile (the program list) stays.
             PresentationPrivacyPreferences preferences = m_engine.preferences();
             preferences.*field = on;

@@ -5,9 +5,9 @@
 
 #include <QPointer>
 
-class QCheckBox;
+namespace quorvel { class SwitchToggle; }
 class QLabel;
-class QPushButton;
+namespace quorvel { class CapsuleButton; }
 
 namespace quorvel {
 
@@ -39,11 +39,11 @@ public:
     // The status a row shows: "Granted", "Checking…", "Unknown", …
     QString statusText(bool screenRecording) const;
     // "Run Setup & Permission Wizard…", none without a wizard to open.
-    QPushButton* wizardButton() const { return m_wizard; }
+    CapsuleButton* wizardButton() const { return m_wizard; }
     PreferencesRow* accessibilityRow() const { return m_accessibilityRow; }
     PreferencesRow* screenRecordingRow() const { return m_screenRow; }
-    QPushButton* requestButton() const { return m_request; }
-    QPushButton* refreshButton() const { return m_refresh; }
+    CapsuleButton* requestButton() const { return m_request; }
+    CapsuleButton* refreshButton() const { return m_refresh; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,13 +57,13 @@ private:
     PermissionStates m_states;
     quint64 m_generation = 0;
     QPointer<QWidget> m_watchedWindow;
-    QPushButton* m_wizard = nullptr;
+    CapsuleButton* m_wizard = nullptr;
     PreferencesRow* m_accessibilityRow;
     QLabel* m_accessibilityStatus;
     PreferencesRow* m_screenRow;
     QLabel* m_screenStatus;
-    QPushButton* m_request;
-    QPushButton* m_refresh;
+    CapsuleButton* m_request;
+    CapsuleButton* m_refresh;
 };
 
 // "Presentation Mode": which steps presentation mode takes.
@@ -75,10 +75,10 @@ class PresentationPrivacySection : public PreferencesSection {
 public:
     explicit PresentationPrivacySection(const PreferencesServices& services, QWidget* parent = nullptr);
 
-    QCheckBox* hideIconsSwitch() const { return m_switches[0]; }
-    QCheckBox* wallpaperSwitch() const { return m_switches[1]; }
-    QCheckBox* notificationsSwitch() const { return m_switches[2]; }
-    QCheckBox* applicationsSwitch() const { return m_switches[3]; }
+    SwitchToggle* hideIconsSwitch() const { return m_switches[0]; }
+    SwitchToggle* wallpaperSwitch() const { return m_switches[1]; }
+    SwitchToggle* notificationsSwitch() const { return m_switches[2]; }
+    SwitchToggle* applicationsSwitch() const { return m_switches[3]; }
     PreferencesRow* applicationsRow() const { return m_applicationsRow; }
 
 private:
@@ -87,7 +87,7 @@ private:
 
     PreferencesServices m_services;
     PresentationPrivacyEngine& m_engine;
-    QCheckBox* m_switches[4] = {};
+    SwitchToggle* m_switches[4] = {};
     PreferencesRow* m_applicationsRow = nullptr;
 };
 

@@ -32,6 +32,9 @@ PreferencesRow::PreferencesRow(const QString& title, const QString& subtitle, co
     texts->setSpacing(2);
     m_title = new QLabel(title);
     m_title->setTextFormat(Qt::PlainText);
+    // A title longer than the row's room (in a wordier language) breaks onto
+    // a second line instead of widening the form past the window's edge.
+    m_title->setWordWrap(true);
     // At most two lines of it show; a longer one (in a wordier language) is cut
     // at the end of the second line, with the whole text as tooltip.
     m_subtitle = new ElidedLinesLabel(subtitle, 2);

@@ -18,7 +18,7 @@
 #include "QuorvelKit/Stores/HistorySyncPreference.h"
 #include "QuorvelKit/Sync/LANRemoteServer.h"
 
-#include <QCheckBox>
+#include "Quorvel/Parts/SwitchToggle.h"
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +27,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMouseEvent>
-#include <QPushButton>
+#include "Quorvel/Parts/PowerControls.h"
 #include <QTemporaryFile>
 
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
@@ -36,9 +36,9 @@ namespace quorvel {
 
 namespace {
 
-QCheckBox* syncSwitchFor(PreferencesRow* row, const QString& name)
+SwitchToggle* syncSwitchFor(PreferencesRow* row, const QString& name)
 {
-    auto* box = new QCheckBox;
+    auto* box = new SwitchToggle;
     box->setObjectName(name);
     row->setObjectName(name + QStringLiteral("Row"));
     row->setControl(box);
@@ -58,7 +58,7 @@ QLabel* syncStatusLabel(const QString& name)
 // A release on a row's title flips the row's switch.
 class SyncTitleClicks final : public QObject {
 public:
-    SyncTitleClicks(QCheckBox* box, QObject* parent) : QObject(parent), m_box(box) {}
+    SyncTitleClicks(SwitchToggle* box, QObject* parent) : QObject(parent), m_box(box) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -72,13 +72,14 @@ protected:
     }
 
 private:
-    QCheckBox* m_box;
+    SwitchToggle* m_box;
 };
 
 void syncColor(QLabel* label, const QColor& color)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
+    // The status hue deep enough (bright enough on dark) to read on the row.
+    palette.setColor(QPalette::WindowText, textHue(color, ViewEnvironment::colorScheme(label)));
     label->setPalette(palette);
 }
 
@@ -98,7 +99,7 @@ RemoteHostSection::RemoteHostSection(const PreferencesServices& services, QWidge
         "macwindow.on.rectangle", PreferencesTint::indigo);
     m_preview = syncSwitchFor(previewRow, QStringLiteral("remoteScreenPreview"));
     addRow(previewRow);
-    connect(m_preview, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_preview, &SwitchToggle::toggled, this, [this](bool on) {
         m_services.screenPreview->setRemoteScreenPreviewEnabled(on);
         qCDebug(lcSettings) << "remote screen preview:" << m_services.screenPreview->isRemoteScreenPreviewEnabled();
         refresh();
@@ -172,7 +173,7 @@ CardSyncSection::CardSyncSection(const PreferencesServices& services, QWidget* p
     m_switch = syncSwitchFor(m_row, QStringLiteral("cardSync"));
     addRow(m_row);
     CardPreferencesStore& cards = *m_services.cards;
-    connect(m_switch, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_switch, &SwitchToggle::toggled, this, [this](bool on) {
         m_services.cards->setCloudSyncEnabledForAllCards(on);
         qCDebug(lcSettings) << "card sync:" << m_services.cards->isCloudSyncEnabledForAllCards();
         refresh();
@@ -212,9 +213,9 @@ namespace {
 
 constexpr char cloudFolderKey[] = "quorvel.cloudFolder";
 
-QPushButton* accountButton(const char* text, const QString& name)
+CapsuleButton* accountButton(const char* text, const QString& name)
 {
-    auto* button = new QPushButton(kit::tr(text));
+    auto* button = new CapsuleButton(kit::tr(text));
     button->setObjectName(name);
     return button;
 }
@@ -232,7 +233,7 @@ CloudAccountSection::CloudAccountSection(const PreferencesServices& services, QW
     m_chooseFolder = accountButton(QT_TRANSLATE_NOOP("Quorvel", "Choose…"), QStringLiteral("chooseSyncFolder"));
     m_folderRow->setControl(m_chooseFolder);
     addRow(m_folderRow);
-    connect(m_chooseFolder, &QPushButton::clicked, this, &CloudAccountSection::chooseFolder);
+    connect(m_chooseFolder, &CapsuleButton::clicked, this, &CloudAccountSection::chooseFolder);
     m_syncState = new SyncStateLine(*m_services.syncStatus, *m_folderRow);
     addRow(m_syncState);
 
@@ -245,7 +246,7 @@ CloudAccountSection::CloudAccountSection(const PreferencesServices& services, QW
     m_showCode = accountButton(QT_TRANSLATE_NOOP("Quorvel", "Show Pairing Code"), QStringLiteral("showPairingCode"));
     m_codeRow->setControl(m_showCode);
     addRow(m_codeRow);
-    connect(m_showCode, &QPushButton::clicked, this, &CloudAccountSection::showCode);
+    connect(m_showCode, &CapsuleButton::clicked, this, &CloudAccountSection::showCode);
 
     // The code itself, once asked for: selectable, never editable.
     m_codeLine = new QWidget;
@@ -266,7 +267,7 @@ CloudAccountSection::CloudAccountSection(const PreferencesServices& services, QW
     codeLayout->addWidget(m_copy);
     addRow(m_codeLine);
     m_codeLine->setVisible(false);
-    connect(m_copy, &QPushButton::clicked, this, [this] {
+    connect(m_copy, &CapsuleButton::clicked, this, [this] {
         m_services.copySecretText(m_shownCode);
         say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The pairing code is on the clipboard.")), false);
     });
@@ -282,8 +283,8 @@ CloudAccountSection::CloudAccountSection(const PreferencesServices& services, QW
     actionLayout->addWidget(m_removeOthers);
     actionLayout->addStretch(1);
     addRow(actions);
-    connect(m_join, &QPushButton::clicked, this, &CloudAccountSection::join);
-    connect(m_removeOthers, &QPushButton::clicked, this, &CloudAccountSection::removeOthers);
+    connect(m_join, &CapsuleButton::clicked, this, &CloudAccountSection::join);
+    connect(m_removeOthers, &CapsuleButton::clicked, this, &CloudAccountSection::removeOthers);
 
     m_status = new QLabel;
     m_status->setObjectName(QStringLiteral("accountStatus"));
@@ -551,7 +552,7 @@ HistorySyncSection::HistorySyncSection(Settings& settings, QWidget* parent)
     : PreferencesSection(PreferencesSectionID::historySync, {}, Look::plate, parent), m_settings(settings)
 {
     // A plain title, the switch at the row's end; a click on the title flips it too.
-    m_switch = new QCheckBox;
+    m_switch = new SwitchToggle;
     m_switch->setObjectName(QStringLiteral("historySync"));
     m_switch->setChecked(HistorySyncPreference::isEnabled(settings));
     auto* title = new QLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Sync History to the Sync Folder")));
@@ -566,7 +567,7 @@ HistorySyncSection::HistorySyncSection(Settings& settings, QWidget* parent)
     layout->addWidget(m_switch, 0, Qt::AlignVCenter);
     addRow(row);
     // Written at once, in the order of the flips: the stored value is always the switch's.
-    connect(m_switch, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_switch, &SwitchToggle::toggled, this, [this](bool on) {
         HistorySyncPreference::setEnabled(m_settings, on);
         qCDebug(lcSettings) << "history sync:" << on;
     });

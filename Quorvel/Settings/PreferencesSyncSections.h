@@ -6,10 +6,10 @@
 #include "QuorvelKit/Platform/AccountPairing.h"
 #include "QuorvelKit/Sync/CrossDeviceSyncInterval.h"
 
-class QCheckBox;
+namespace quorvel { class SwitchToggle; }
 class QComboBox;
 class QLabel;
-class QPushButton;
+namespace quorvel { class CapsuleButton; }
 
 namespace quorvel {
 
@@ -30,7 +30,7 @@ public:
     // `services` hold the screen preview and, when made, the LAN server.
     explicit RemoteHostSection(const PreferencesServices& services, QWidget* parent = nullptr);
 
-    QCheckBox* previewSwitch() const { return m_preview; }
+    SwitchToggle* previewSwitch() const { return m_preview; }
     QLabel* serviceStatus() const { return m_status; }
     QLabel* filterStatus() const { return m_filter; }
 
@@ -41,7 +41,7 @@ private:
     void refresh();
 
     PreferencesServices m_services;
-    QCheckBox* m_preview;
+    SwitchToggle* m_preview;
     QLabel* m_status;
     QLabel* m_filter;
 };
@@ -63,12 +63,12 @@ public:
 
     PreferencesRow* folderRow() const { return m_folderRow; }
     SyncStateLine* syncState() const { return m_syncState; }
-    QPushButton* chooseFolderButton() const { return m_chooseFolder; }
-    QPushButton* showCodeButton() const { return m_showCode; }
+    CapsuleButton* chooseFolderButton() const { return m_chooseFolder; }
+    CapsuleButton* showCodeButton() const { return m_showCode; }
     QLabel* codeField() const { return m_code; }
-    QPushButton* copyCodeButton() const { return m_copy; }
-    QPushButton* joinButton() const { return m_join; }
-    QPushButton* removeOthersButton() const { return m_removeOthers; }
+    CapsuleButton* copyCodeButton() const { return m_copy; }
+    CapsuleButton* joinButton() const { return m_join; }
+    CapsuleButton* removeOthersButton() const { return m_removeOthers; }
     QLabel* statusLine() const { return m_status; }
 
     // Why `folder` cannot be the sync folder (localized); none when it can.
@@ -91,16 +91,16 @@ private:
     PreferencesServices m_services;
     PreferencesRow* m_folderRow;
     SyncStateLine* m_syncState;
-    QPushButton* m_chooseFolder;
+    CapsuleButton* m_chooseFolder;
     PreferencesRow* m_codeRow;
-    QPushButton* m_showCode;
+    CapsuleButton* m_showCode;
     QWidget* m_codeLine;
     QLabel* m_code;
     QString m_shownCode;
     bool m_askedForCode = false;
-    QPushButton* m_copy;
-    QPushButton* m_join;
-    QPushButton* m_removeOthers;
+    CapsuleButton* m_copy;
+    CapsuleButton* m_join;
+    CapsuleButton* m_removeOthers;
     QLabel* m_status;
 };
 
@@ -114,7 +114,7 @@ public:
     // `services` hold the card store and the cloud account.
     explicit CardSyncSection(const PreferencesServices& services, QWidget* parent = nullptr);
 
-    QCheckBox* syncSwitch() const { return m_switch; }
+    SwitchToggle* syncSwitch() const { return m_switch; }
     PreferencesRow* syncRow() const { return m_row; }
 
 private:
@@ -122,7 +122,7 @@ private:
 
     PreferencesServices m_services;
     PreferencesRow* m_row;
-    QCheckBox* m_switch;
+    SwitchToggle* m_switch;
 };
 
 // "Other Devices' Usage Data": how often this computer publishes its figures
@@ -150,11 +150,11 @@ class HistorySyncSection : public PreferencesSection {
 public:
     explicit HistorySyncSection(Settings& settings, QWidget* parent = nullptr);
 
-    QCheckBox* syncSwitch() const { return m_switch; }
+    SwitchToggle* syncSwitch() const { return m_switch; }
 
 private:
     Settings& m_settings;
-    QCheckBox* m_switch;
+    SwitchToggle* m_switch;
 };
 
 } // namespace quorvel

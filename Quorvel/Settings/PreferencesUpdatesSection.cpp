@@ -5,10 +5,10 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
-#include <QCheckBox>
+#include "Quorvel/Parts/SwitchToggle.h"
 #include <QEvent>
 #include <QPainter>
-#include <QPushButton>
+#include "Quorvel/Parts/PowerControls.h"
 #include <QUrl>
 #include <QVariantAnimation>
 
@@ -59,22 +59,22 @@ PreferencesUpdatesSection::PreferencesUpdatesSection(UpdaterController* updater,
     if (m_updater) {
         m_spinner = new Spinner;
         m_status->addTrailing(m_spinner);
-        m_check = new QPushButton;
+        m_check = new CapsuleButton(QString());
         m_check->setObjectName(QStringLiteral("checkNow"));
         m_status->setControl(m_check);
-        connect(m_check, &QPushButton::clicked, this, [this] {
+        connect(m_check, &CapsuleButton::clicked, this, [this] {
             m_failure.clear();
             if (m_updater)
                 m_updater->checkForUpdates();
             refresh();
         });
-        m_automatic = new QCheckBox;
+        m_automatic = new SwitchToggle;
         m_automatic->setObjectName(QStringLiteral("automaticChecks"));
         m_automaticRow = new PreferencesRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Check for Updates Automatically")), {},
                                             "clock.arrow.2.circlepath", PreferencesTint::blue);
         m_automaticRow->setControl(m_automatic);
         addRow(m_automaticRow);
-        connect(m_automatic, &QCheckBox::toggled, this, [this](bool on) {
+        connect(m_automatic, &SwitchToggle::toggled, this, [this](bool on) {
             if (m_updater && on != m_updater->automaticallyChecksForUpdates())
                 m_updater->updateAutomaticChecks(on);
         });

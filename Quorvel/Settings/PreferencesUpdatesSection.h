@@ -4,8 +4,8 @@
 
 #include <QPointer>
 
-class QCheckBox;
-class QPushButton;
+namespace quorvel { class SwitchToggle; }
+namespace quorvel { class CapsuleButton; }
 
 namespace quorvel {
 
@@ -29,8 +29,8 @@ public:
     PreferencesUpdatesSection(UpdaterController* updater, QString version, QWidget* parent = nullptr);
 
     PreferencesRow* statusRow() const { return m_status; }
-    QPushButton* checkButton() const { return m_check; }
-    QCheckBox* automaticChecksSwitch() const { return m_automatic; }
+    CapsuleButton* checkButton() const { return m_check; }
+    SwitchToggle* automaticChecksSwitch() const { return m_automatic; }
     QWidget* spinner() const { return m_spinner; }
 
 protected:
@@ -43,10 +43,10 @@ private:
     QPointer<UpdaterController> m_updater;
     QString m_version;
     PreferencesRow* m_status;
-    QPushButton* m_check = nullptr;
+    CapsuleButton* m_check = nullptr;
     QWidget* m_spinner = nullptr;
     PreferencesRow* m_automaticRow = nullptr;
-    QCheckBox* m_automatic = nullptr;
+    SwitchToggle* m_automatic = nullptr;
     // The last user-started check's failure, shown until the next check.
     QString m_failure;
 };

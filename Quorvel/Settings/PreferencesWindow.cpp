@@ -11,6 +11,7 @@
 #include "Quorvel/Settings/PreferencesSection.h"
 #include "Quorvel/Settings/PreferencesSyncSections.h"
 #include "Quorvel/Shell/UpdaterController.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
@@ -67,7 +68,7 @@ QPalette paletteFor(ColorScheme scheme, const QPalette& base)
     const QColor window = dark ? QColor(0x1f, 0x1f, 0x22) : QColor(0xf2, 0xf2, 0xf4);
     const QColor field = dark ? QColor(0x2c, 0x2c, 0x30) : QColor(0xff, 0xff, 0xff);
     const QColor text = dark ? QColor(0xf2, 0xf2, 0xf5) : QColor(0x1c, 0x1c, 0x1e);
-    const QColor secondary = dark ? QColor(0x9d, 0x9d, 0xa6) : QColor(0x6c, 0x6c, 0x72);
+    const QColor secondary = dark ? QColor(0x9d, 0x9d, 0xa6) : QColor(0x61, 0x61, 0x66);
     const QColor button = dark ? QColor(0x3a, 0x3a, 0x3f) : QColor(0xe6, 0xe6, 0xea);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Window, window);
@@ -219,6 +220,8 @@ PreferencesWindow::PreferencesWindow(const PreferencesServices& services, QWidge
 
     m_splitter = new QSplitter(Qt::Horizontal);
     m_splitter->setChildrenCollapsible(false);
+    // A hairline between the sidebar and the form, without the style's grip.
+    m_splitter->setHandleWidth(1);
     m_splitter->addWidget(side);
     m_splitter->addWidget(detail);
     m_splitter->setStretchFactor(1, 1);
@@ -297,14 +300,9 @@ QStackedWidget* PreferencesWindow::tabStack(PreferencesTab tab)
         return stack;
     auto* stack = new QStackedWidget;
     stack->setObjectName(QStringLiteral("tab.") + rawValue(tab));
-    auto* area = new QScrollArea;
+    // The cards' thin scroll bar, its handle in the scheme's colours.
+    auto* area = new CardScrollArea(makeForm(tab));
     area->setObjectName(QStringLiteral("form.") + rawValue(tab));
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Tab goes from row to row, not through an invisible stop at the form.
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setWidget(makeForm(tab));
     area->viewport()->setAutoFillBackground(false);
     stack->addWidget(area);
     m_detail->addWidget(stack);
@@ -469,11 +467,20 @@ void PreferencesWindow::refreshDetail()
         m_results->showHits(text, hits);
         m_detail->setCurrentWidget(m_results);
         m_back->hide();
-        m_title->setText(tabTitle(m_tab));
+        // The hits come from every tab: neither the title nor the sidebar names one.
+        m_title->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Search Results")));
+        if (m_sidebar->currentRow() >= 0) {
+            const QSignalBlocker quiet(m_sidebar);
+            m_sidebar->setCurrentRow(-1);
+        }
         announcePainted(QStringLiteral("%1 hits for %2 characters").arg(hits.size()).arg(text.size()));
         return;
     }
     m_detail->setCurrentWidget(stack);
+    if (m_sidebar->currentRow() != caseIndex(m_tab)) {
+        const QSignalBlocker quiet(m_sidebar);
+        m_sidebar->setCurrentRow(caseIndex(m_tab));
+    }
     if (QWidget* page = currentPage()) {
         m_back->setText(tabTitle(m_tab));
         m_back->setIcon(QIcon(SymbolIcons::pixmap(u"chevron.backward", 12, palette().color(QPalette::WindowText), 2)));

@@ -31,7 +31,8 @@ QColor stateColor(SyncState::Level level, const SystemColors& colors)
 void paintText(QLabel* label, const QColor& color)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
+    // The status hue deep enough (bright enough on dark) to read on the row.
+    palette.setColor(QPalette::WindowText, textHue(color, ViewEnvironment::colorScheme(label)));
     label->setPalette(palette);
 }
 

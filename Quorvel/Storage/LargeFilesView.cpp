@@ -1,5 +1,8 @@
 #include "Quorvel/Storage/LargeFilesView.h"
 
+#include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/SwitchToggle.h"
+
 #include "Quorvel/Parts/CardScrollArea.h"
 #include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Parts/StorageParts.h"
@@ -12,7 +15,6 @@
 #include "QuorvelWidgets/Views/LayoutClearing.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -70,10 +72,10 @@ LargeFilesView::LargeFilesView(LargeFilesServices services, QWidget* parent) : Q
     fieldRow->addWidget(m_clearSearch, 0, Qt::AlignVCenter);
     field->setLayout(fieldRow);
     headerRow->addWidget(field, 1);
-    m_onlyDisposable = new QCheckBox(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Only disposable")));
+    auto* onlyDisposable = new ToggleRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Only disposable")));
+    m_onlyDisposable = onlyDisposable->toggle();
     m_onlyDisposable->setObjectName(QStringLiteral("onlyDisposable"));
-    m_onlyDisposable->setFont(CardStyle::caption());
-    headerRow->addWidget(m_onlyDisposable);
+    headerRow->addWidget(onlyDisposable);
     headerRow->addStretch(0);
     m_rescan = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.08, std::nullopt, 0, 6});
     m_rescan->setObjectName(QStringLiteral("rescanButton"));
@@ -87,7 +89,7 @@ LargeFilesView::LargeFilesView(LargeFilesServices services, QWidget* parent) : Q
 
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) { m_state->setSearchQuery(text); });
     connect(m_clearSearch, &QAbstractButton::clicked, this, [this] { m_search->clear(); });
-    connect(m_onlyDisposable, &QCheckBox::toggled, this, [this](bool on) { m_state->setOnlyDisposable(on); });
+    connect(m_onlyDisposable, &SwitchToggle::toggled, this, [this](bool on) { m_state->setOnlyDisposable(on); });
     connect(m_rescan, &QAbstractButton::clicked, this, [this] { m_state->rescan(); });
 
     // The content: progress, the list, or an empty state.

@@ -4,12 +4,13 @@
 
 #include <QWidget>
 
-class QCheckBox;
 class QLineEdit;
 class QStackedWidget;
 class QVBoxLayout;
 
 namespace quorvel {
+
+class SwitchToggle;
 
 class StoragePlateButton;
 class StorageText;
@@ -47,7 +48,7 @@ private:
     LargeFilesState* m_state = nullptr;
     QLineEdit* m_search = nullptr;
     StoragePlateButton* m_clearSearch = nullptr;
-    QCheckBox* m_onlyDisposable = nullptr;
+    SwitchToggle* m_onlyDisposable = nullptr;
     StoragePlateButton* m_rescan = nullptr;
     QStackedWidget* m_content = nullptr;
     QVBoxLayout* m_rows = nullptr;

@@ -137,12 +137,10 @@ SystemTabView::SystemTabView(SystemTabServices services, SystemTabInputs inputs,
     auto* header = new QHBoxLayout;
     header->setContentsMargins(frame.left(), 0, frame.right(), 0);
     header->setSpacing(6);
-    header->addWidget(new StorageSymbol(QStringLiteral("cpu"), 11, StorageHue::orange), 0, Qt::AlignVCenter);
-    header->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "SYSTEM & PERFORMANCE")),
-                                      systemFont(10, QFont::Bold, 0.8), StorageHue::secondary));
-    header->addStretch(1);
+    // The detail bar above names the screen: the header holds the uptime and the details button.
     m_uptimeSlot = slotLayout();
     header->addLayout(m_uptimeSlot);
+    header->addStretch(1);
     auto* info = new SystemSymbolButton(QStringLiteral("info.circle"), 12, StorageHue::secondary);
     info->setObjectName(QStringLiteral("deviceDetailsButton"));
     info->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Device Details")));

@@ -400,7 +400,7 @@ QWidget* PresentationPrivacySheet::makeActionsCard()
         row->addWidget(symbol);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(label(kit::tr(step.title), QuorvelFont::system(12, QFont::DemiBold), primaryInk));
+        texts->addWidget(label(kit::tr(step.title), QuorvelFont::system(12, QFont::DemiBold), primaryInk, true));
         texts->addWidget(label(kit::tr(step.subtitle), QuorvelFont::system(10, QFont::Normal), secondaryInk, true));
         row->addLayout(texts, 1);
         QLabel* outcome = label(QString(), QuorvelFont::system(10, QFont::DemiBold), secondaryInk);

@@ -257,7 +257,8 @@ QSize FilledButton::sizeHint() const
 
 QSize FilledButton::minimumSizeHint() const
 {
-    return {60, sizeHint().height()};
+    // The title is never cut: the row's texts give way instead.
+    return sizeHint();
 }
 
 void FilledButton::paintEvent(QPaintEvent*)

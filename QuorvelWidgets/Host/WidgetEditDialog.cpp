@@ -4,18 +4,34 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quorvel {
+
+namespace {
+
+constexpr int narrowest = 340;
+// What a title bar keeps beside its title: the window's icon and buttons.
+constexpr int titleBarButtons = 160;
+
+} // namespace
 
 WidgetEditDialog::WidgetEditDialog(const QString& widgetName, const WidgetIntentDefinition& intent,
                                    const WidgetIntentValues& current, QWidget* parent)
     : QDialog(parent), m_intent(intent)
 {
     setWindowTitle(widgetName);
+    // Wide enough for the title bar to show the widget's name beside its
+    // buttons, with the cards' margins around the form.
+    setMinimumWidth(std::max(narrowest, QFontMetrics(font()).horizontalAdvance(widgetName) + titleBarButtons));
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(22, 22, 22, 22);
+    layout->setSpacing(12);
     auto* heading = new QLabel(kit::tr(intent.title), this);
     heading->setTextFormat(Qt::PlainText);
     QFont bold = heading->font();

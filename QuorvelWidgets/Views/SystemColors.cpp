@@ -3,11 +3,53 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quorvel {
 
 namespace {
 QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+
+double luminance(const QColor& c)
+{
+    const auto channel = [](float v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
 } // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor& ink, const QColor& background, double ratio)
+{
+    if (contrastRatio(ink, background) >= ratio)
+        return ink;
+    // Towards black on a light background, towards white on a dark one, in small steps
+    // of the HSL lightness so the hue stays.
+    const bool darker = luminance(background) > 0.18;
+    float h = 0, s = 0, l = 0, a = 0;
+    ink.getHslF(&h, &s, &l, &a);
+    QColor out = ink;
+    for (int step = 0; step < 100 && contrastRatio(out, background) < ratio; ++step) {
+        l = std::clamp(l + (darker ? -0.01f : 0.01f), 0.0f, 1.0f);
+        out = QColor::fromHslF(h, s, l, a);
+    }
+    return out;
+}
+
+QColor textHue(const QColor& hue, ColorScheme scheme)
+{
+    // The darkest surface text sits on in each scheme: a card tinted with a hue
+    // (light) and a plate tinted with a hue (dark), with a margin over 4.5:1.
+    const QColor lightest = scheme == ColorScheme::dark ? QColor(66, 48, 56) : QColor(187, 206, 232);
+    return readableOn(hue, lightest, 4.6);
+}
+
+QColor fillUnderWhite(const QColor& fill) { return readableOn(fill, QColor(255, 255, 255), 4.6); }
 
 QColor withOpacity(QColor color, double opacity)
 {

@@ -744,7 +744,7 @@ TEST_F(Pins, ContactSheetOfCardsAndPinStates)
     PinnedScreenshotView* view = p.panel()->view();
     const auto shot = [&](const QString& caption) {
         QCoreApplication::processEvents();
-        sheet.add(caption, view->grab().toImage());
+        sheet.add(caption, view);
     };
     shot(QStringLiteral("resting"));
     p.state().setHovering(true);

@@ -300,7 +300,7 @@ TEST(BrowserPrivacyPane, ContactSheetOfItsStates)
                 EXPECT_FALSE(erase->isEnabled());
         if (QString::fromLatin1(screen.name).contains(QLatin1String("none found")))
             EXPECT_NE(pane->findChild<QWidget*>(QStringLiteral("noBrowsers")), nullptr);
-        sheet.add(QString::fromLatin1(screen.name), shot.grab());
+        sheet.add(QString::fromLatin1(screen.name), shot);
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-privacy-pane.png")).isEmpty());
 }

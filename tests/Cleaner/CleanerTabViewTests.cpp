@@ -206,7 +206,7 @@ TEST(CleanerTabView, ContactSheetOfThePanes)
             sheet.newRow();
             orphanRow = true;
         }
-        sheet.add(QString::fromLatin1(screen.name), shot.grab());
+        sheet.add(QString::fromLatin1(screen.name), shot);
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-panes.png")).isEmpty());
 
@@ -217,7 +217,7 @@ TEST(CleanerTabView, ContactSheetOfThePanes)
     CleanerTabFixture::answer(f.junkScans[0], found);
     waitUntil([&] { settlePanes(); return tab->state().junk().data().hasScannedJunk; });
     ContactSheet whole;
-    whole.add(QStringLiteral("cleaner tab"), shot.grab());
+    whole.add(QStringLiteral("cleaner tab"), shot);
     EXPECT_FALSE(whole.save(QStringLiteral("cleaner-tab-offscreen.png")).isEmpty());
 }
 
@@ -309,7 +309,7 @@ TEST(CleanerTabView, GuardPaneBadgesRowsAndItsContactSheet)
             EXPECT_EQ(std::get<0>(f.toolSignals[0]), 4102);
             EXPECT_FALSE(std::get<1>(f.toolSignals[0]));
         }
-        sheet.add(QString::fromLatin1(screen.name), shot.grab());
+        sheet.add(QString::fromLatin1(screen.name), shot);
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-guard-pane.png")).isEmpty());
 }
@@ -331,7 +331,7 @@ TEST(CleanerTabView, ContactSheetInGermanJapaneseAndFrench)
         for (int i = 0; i < 5; ++i)
             settlePanes();
         EXPECT_EQ(test::clippedTexts(tab), QStringList()) << code;
-        sheet.add(QString::fromLatin1(code), shot.grab());
+        sheet.add(QString::fromLatin1(code), shot);
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-tab-languages.png")).isEmpty());
 }

@@ -184,7 +184,7 @@ TEST(MaintenancePane, ContactSheet)
         ViewShot shot(pane, {480, 820}, ColorScheme::dark);
         screen.drive(f, state);
         settle();
-        sheet.add(QStringLiteral("maintenance: ") + QLatin1String(screen.name), shot.grab());
+        sheet.add(QStringLiteral("maintenance: ") + QLatin1String(screen.name), shot);
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-maintenance-panes.png")).isEmpty());
 }
@@ -346,7 +346,7 @@ TEST(ExtensionsPane, ContactSheet)
             EXPECT_TRUE(extensionRows(pane).isEmpty());
         }
         settle();
-        sheet.add(QStringLiteral("plug-ins: ") + QLatin1String(screen.name), shot.grab());
+        sheet.add(QStringLiteral("plug-ins: ") + QLatin1String(screen.name), shot);
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-plugins-panes.png")).isEmpty());
 }
@@ -379,7 +379,7 @@ TEST(TweaksPane, BlocksPerSectionSwitchesAndTheFormatPicker)
     EXPECT_NE(child<QWidget>(pane, QStringLiteral("tweaksLoading")), nullptr);
     EXPECT_TRUE(pane->findChildren<SwitchToggle*>().isEmpty()) << "nothing to switch while reading";
     EXPECT_EQ(child<QWidget>(pane, QStringLiteral("screenshotFormatPicker")), nullptr);
-    sheet.add(QStringLiteral("tweaks: reading"), shot.grab());
+    sheet.add(QStringLiteral("tweaks: reading"), shot);
     for (bool on : {true, false, false}) {
         ASSERT_TRUE(waitUntil([&] { settle(); return !f.tweakReads.isEmpty(); }));
         CleanerTabFixture::answer(f.tweakReads.takeFirst(), on);
@@ -405,7 +405,7 @@ TEST(TweaksPane, BlocksPerSectionSwitchesAndTheFormatPicker)
     for (StorageText* text : pane->findChildren<StorageText*>(QStringLiteral("tweakSubtitle")))
         EXPECT_TRUE(text->wordWrap());
     EXPECT_EQ(state.statisticsText(), QStringLiteral("1 Tweak Enabled"));
-    sheet.add(QStringLiteral("tweaks: loaded"), shot.grab());
+    sheet.add(QStringLiteral("tweaks: loaded"), shot);
     test::saveScreenshot(shot.grab(), QStringLiteral("cleaner-tweaks-pane"));
 
     // Switching the dock's delay on: a spinner in its row alone until read back.
@@ -413,7 +413,7 @@ TEST(TweaksPane, BlocksPerSectionSwitchesAndTheFormatPicker)
     settle();
     EXPECT_NE(child<QWidget>(pane, QStringLiteral("tweakApplying")), nullptr);
     EXPECT_EQ(pane->findChildren<SwitchToggle*>().size(), 2);
-    sheet.add(QStringLiteral("tweaks: applying"), shot.grab());
+    sheet.add(QStringLiteral("tweaks: applying"), shot);
     ASSERT_EQ(f.tweakWrites.size(), 1);
     CleanerTabFixture::answer(f.tweakWrites.takeFirst(), true);
     ASSERT_TRUE(waitUntil([&] { settle(); return !f.tweakReads.isEmpty(); }));
@@ -595,7 +595,7 @@ TEST(PermissionsAuditPane, ContactSheet)
         } else {
             EXPECT_NE(child<QWidget>(pane, QStringLiteral("auditSpinner")), nullptr);
         }
-        sheet.add(QStringLiteral("audit: ") + QLatin1String(screen.name), shot.grab());
+        sheet.add(QStringLiteral("audit: ") + QLatin1String(screen.name), shot);
     }
     // The question marks of a show-all row whose services cannot be checked now.
     {
@@ -615,7 +615,7 @@ TEST(PermissionsAuditPane, ContactSheet)
         EXPECT_EQ(unchecked->toolTip(), QLatin1String("Screen Recording: Cannot be checked now"));
         EXPECT_NE(child<QWidget>(pane, QStringLiteral("grantedChip-camera")), nullptr) << "granted shows as granted";
         EXPECT_NE(child<QWidget>(pane, QStringLiteral("noAccessChip-location")), nullptr);
-        sheet.add(QStringLiteral("audit: a permission that cannot be checked"), shot.grab());
+        sheet.add(QStringLiteral("audit: a permission that cannot be checked"), shot);
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-audit-panes.png")).isEmpty());
 }

@@ -4,6 +4,7 @@
 // address book that does not answer, and a contact sheet of what it shows.
 #include "tests/Cleaner/MemoryContactStore.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Cleaner/ContactCleanerView.h"
@@ -258,24 +259,28 @@ TEST(ContactsPane, AnAddressBookThatDoesNotAnswerAndOneThatIsClean)
 TEST(ContactsPane, ContactSheetOfItsStates)
 {
     ContactSheet sheet;
-    ContactsPane missing({}, {480, 300}, ContactAuthorizationStatus::unavailable);
-    ASSERT_TRUE(missing.open());
-    settle();
-    sheet.add(QStringLiteral("contacts: unavailable"), missing.shot->grab());
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        ContactsPane missing({}, {480, 300}, ContactAuthorizationStatus::unavailable);
+        ASSERT_TRUE(missing.open());
+        settle();
+        sheet.add(QStringLiteral("contacts: unavailable"), *missing.shot);
 
-    QList<ContactCard> many = book();
-    many.append(card("ben", "Ben", "Okafor", {"+44 20 7946 0958"}));
-    many.append(card("ben2", "Benjamin", "Okafor", {"020 7946 0958"}));
-    many.append(card("ben3", "Ben", "O.", {"2079460958"}));
-    ContactsPane listed(many);
-    ASSERT_TRUE(listed.open());
-    click(listed.view->findChild<QWidget*>(QStringLiteral("empty-empty1")), QStringLiteral("check"));
-    sheet.add(QStringLiteral("contacts: groups and empty cards, one ticked"), listed.shot->grab());
-    listed.store->failRemove = true;
-    listed.answers = {true};
-    click(listed.view, QStringLiteral("deleteEmpty"));
-    ASSERT_TRUE(listed.idle());
-    sheet.add(QStringLiteral("contacts: a failed delete"), listed.shot->grab());
+        QList<ContactCard> many = book();
+        many.append(card("ben", "Ben", "Okafor", {"+44 20 7946 0958"}));
+        many.append(card("ben2", "Benjamin", "Okafor", {"020 7946 0958"}));
+        many.append(card("ben3", "Ben", "O.", {"2079460958"}));
+        ContactsPane listed(many);
+        ASSERT_TRUE(listed.open());
+        click(listed.view->findChild<QWidget*>(QStringLiteral("empty-empty1")), QStringLiteral("check"));
+        sheet.add(QStringLiteral("contacts: groups and empty cards, one ticked"), *listed.shot);
+        listed.store->failRemove = true;
+        listed.answers = {true};
+        click(listed.view, QStringLiteral("deleteEmpty"));
+        ASSERT_TRUE(listed.idle());
+        sheet.add(QStringLiteral("contacts: a failed delete"), *listed.shot);
+        sheet.newRow();
+    }
     const QString path = sheet.save(QStringLiteral("contacts-cleaner-sheet.png"));
     EXPECT_TRUE(QFile::exists(path));
 }

@@ -181,7 +181,7 @@ TEST(DevCleanPane, RowsTickShortcutsLeadOnAndItsContactSheet)
         screen.drive(f, state);
         ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return f.devScans.isEmpty() || state.developerCaches().data().hasScannedDev || state.developerCaches().data().isScanningDev; }));
         settleDevPanes();
-        sheet.add(QString::fromLatin1(screen.name), shot.grab());
+        sheet.add(QString::fromLatin1(screen.name), shot);
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-dev-caches-pane.png")).isEmpty());
 
@@ -403,7 +403,7 @@ TEST(HomebrewPane, FromItsStateAndItsContactSheet)
         settleDevPanes();
         EXPECT_EQ(HomebrewPaneFigures::make(state.homebrew().data()).subtitle, screen.subtitle) << screen.name;
         EXPECT_EQ(devChild<StorageText>(pane, QStringLiteral("brewSubtitle"))->text(), screen.subtitle) << screen.name;
-        sheet.add(QString::fromLatin1(screen.name), shot.grab());
+        sheet.add(QString::fromLatin1(screen.name), shot);
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-homebrew-pane.png")).isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/Cleaner/ToolPanesFixture.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Cleaner/DuplicateFinderWindow.h"
@@ -259,28 +260,32 @@ TEST(DuplicateFinderWindow, SendsOnlyGroupsThatKeepACopyAndNamesWhatWasLeft)
 TEST(DuplicateFinderWindow, ContactSheetOfItsStates)
 {
     ContactSheet sheet;
-    const QList<DuplicateGroup> groups{
-        groupOf("movie", 734003200, {copyAt("/home/u/Videos/trip.mp4", 734003200, false, 1), copyAt("/home/u/Downloads/trip.mp4", 734003200, true, 2),
-                                     copyAt("/home/u/Desktop/trip copy.mp4", 734003200, true, 3)}),
-        groupOf("photo", 4200000, {copyAt("/home/u/Pictures/cat.jpg", 4200000, false, 4), copyAt("/home/u/Pictures/cat.jpg.bak", 4200000, true, 5)}),
-        groupOf("linked", 9000, {copyAt("/home/u/Documents/a.txt", 9000, false, 6), copyAt("/home/u/Documents/b.txt", 9000, false, 6)}, true),
-    };
-    const struct {
-        const char* name;
-        std::function<void(FakeFinder&)> drive;
-    } screens[] = {
-        {"duplicates: scanning", [](FakeFinder& f) { f.progress[0]({DuplicateScanStage::fullHash, 120, 480}); }},
-        {"duplicates: none", [](FakeFinder& f) { answerWith(f.scans[0], QList<DuplicateGroup>{}); }},
-        {"duplicates: three groups", [groups](FakeFinder& f) { answerWith(f.scans[0], groups); }},
-    };
-    for (const auto& screen : screens) {
-        FakeFinder f;
-        auto* window = new DuplicateFinderWindow(f.services());
-        ViewShot shot(window, {620, 560}, ColorScheme::dark);
-        screen.drive(f);
-        ASSERT_TRUE(waitUntil([&] { settleDuplicates(); return true; }));
-        settleDuplicates();
-        sheet.add(QString::fromLatin1(screen.name), shot.grab());
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        const QList<DuplicateGroup> groups{
+            groupOf("movie", 734003200, {copyAt("/home/u/Videos/trip.mp4", 734003200, false, 1), copyAt("/home/u/Downloads/trip.mp4", 734003200, true, 2),
+                                         copyAt("/home/u/Desktop/trip copy.mp4", 734003200, true, 3)}),
+            groupOf("photo", 4200000, {copyAt("/home/u/Pictures/cat.jpg", 4200000, false, 4), copyAt("/home/u/Pictures/cat.jpg.bak", 4200000, true, 5)}),
+            groupOf("linked", 9000, {copyAt("/home/u/Documents/a.txt", 9000, false, 6), copyAt("/home/u/Documents/b.txt", 9000, false, 6)}, true),
+        };
+        const struct {
+            const char* name;
+            std::function<void(FakeFinder&)> drive;
+        } screens[] = {
+            {"duplicates: scanning", [](FakeFinder& f) { f.progress[0]({DuplicateScanStage::fullHash, 120, 480}); }},
+            {"duplicates: none", [](FakeFinder& f) { answerWith(f.scans[0], QList<DuplicateGroup>{}); }},
+            {"duplicates: three groups", [groups](FakeFinder& f) { answerWith(f.scans[0], groups); }},
+        };
+        for (const auto& screen : screens) {
+            FakeFinder f;
+            auto* window = new DuplicateFinderWindow(f.services());
+            ViewShot shot(window, {620, 560}, ColorScheme::dark);
+            screen.drive(f);
+            ASSERT_TRUE(waitUntil([&] { settleDuplicates(); return true; }));
+            settleDuplicates();
+            sheet.add(QString::fromLatin1(screen.name), shot);
+        }
+        sheet.newRow();
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("duplicates-window-offscreen.png")).isEmpty());
 }

@@ -106,7 +106,7 @@ TEST_F(BannerFixture, ShowsTheFindingAndCleansOnlyAfterTheQuestion)
     EXPECT_EQ(banner->findChild<StorageText*>(QStringLiteral("bannerDetail"))->text(),
               QStringLiteral("1.5 MiB across 2 items in your home folder"));
     ContactSheet sheet;
-    sheet.add(QStringLiteral("leftover banner"), shot.grab());
+    sheet.add(QStringLiteral("leftover banner"), shot);
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-sentinel-banner.png")).isEmpty());
 
     // Cancel: nothing moves.

@@ -5,6 +5,7 @@
 #include "tests/Cleaner/PhotoFixtures.h"
 #include "tests/Cleaner/ToolPanesFixture.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Cleaner/AssetThumbnailView.h"
@@ -695,83 +696,87 @@ TEST(PhotoDeck, TheCommitAsksMovesTheMarkedAndKeepsThemWhenItFails)
 TEST(PhotoPane, ContactSheetOfItsStates)
 {
     ContactSheet sheet;
-    for (PhotoAuthorizationStatus status : {PhotoAuthorizationStatus::notDetermined, PhotoAuthorizationStatus::denied}) {
-        FakePhotos photos;
-        photos.status = status;
-        auto* view = new PhotoCleanerView(photos.services(), photos.asker());
-        ViewShot shot(view, {480, 330}, ColorScheme::dark);
-        if (status != PhotoAuthorizationStatus::notDetermined)
-            view->state().shown();
-        settle();
-        sheet.add(status == PhotoAuthorizationStatus::denied ? QStringLiteral("access: no readable folder")
-                                                              : QStringLiteral("access: before the first look"),
-                  shot.grab());
-    }
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (PhotoAuthorizationStatus status : {PhotoAuthorizationStatus::notDetermined, PhotoAuthorizationStatus::denied}) {
+            FakePhotos photos;
+            photos.status = status;
+            auto* view = new PhotoCleanerView(photos.services(), photos.asker());
+            ViewShot shot(view, {480, 330}, ColorScheme::dark);
+            if (status != PhotoAuthorizationStatus::notDetermined)
+                view->state().shown();
+            settle();
+            sheet.add(status == PhotoAuthorizationStatus::denied ? QStringLiteral("access: no readable folder")
+                                                                  : QStringLiteral("access: before the first look"),
+                      shot);
+        }
 
-    FakePhotos photos;
-    auto* view = new PhotoCleanerView(photos.services(), photos.asker());
-    ViewShot shot(view, {480, 640}, ColorScheme::dark);
-    view->state().shown();
-    settle();
-    sheet.add(QStringLiteral("scanning"), shot.grab());
-    PhotoScanResult result;
-    result.similar = {candidate("sim-1", Category::similar, 3'100'000, true), candidate("sim-2", Category::similar, 2'900'000)};
-    result.similar[0].anchorID = QStringLiteral("anchor-1");
-    result.similar[1].anchorID = QStringLiteral("anchor-1");
-    result.blurryOrDark = {candidate("dark-1", Category::blurryOrDark, 1'800'000), candidate("blur-1", Category::blurryOrDark, 2'200'000)};
-    result.blurryOrDark[0].detailBadge = QStringLiteral("Too Dark");
-    result.blurryOrDark[1].detailBadge = QStringLiteral("Blurry");
-    result.screenshots = {candidate("shot-1", Category::screenshot, 420'000)};
-    result.largeVideos = {candidate("video-1", Category::largeVideo, 640'000'000)};
-    result.largeVideos[0].durationSeconds = 94.4;
-    result.livePhotos = {candidate("live-1", Category::livePhoto, 2'200'000, true)};
-    result.livePhotos[0].detailBadge = QStringLiteral("Live Video");
-    answerWith(photos.scans.first(), result);
-    settle();
-    ASSERT_TRUE(waitUntil([&] {
+        FakePhotos photos;
+        auto* view = new PhotoCleanerView(photos.services(), photos.asker());
+        ViewShot shot(view, {480, 640}, ColorScheme::dark);
+        view->state().shown();
+        settle();
+        sheet.add(QStringLiteral("scanning"), shot);
+        PhotoScanResult result;
+        result.similar = {candidate("sim-1", Category::similar, 3'100'000, true), candidate("sim-2", Category::similar, 2'900'000)};
+        result.similar[0].anchorID = QStringLiteral("anchor-1");
+        result.similar[1].anchorID = QStringLiteral("anchor-1");
+        result.blurryOrDark = {candidate("dark-1", Category::blurryOrDark, 1'800'000), candidate("blur-1", Category::blurryOrDark, 2'200'000)};
+        result.blurryOrDark[0].detailBadge = QStringLiteral("Too Dark");
+        result.blurryOrDark[1].detailBadge = QStringLiteral("Blurry");
+        result.screenshots = {candidate("shot-1", Category::screenshot, 420'000)};
+        result.largeVideos = {candidate("video-1", Category::largeVideo, 640'000'000)};
+        result.largeVideos[0].durationSeconds = 94.4;
+        result.livePhotos = {candidate("live-1", Category::livePhoto, 2'200'000, true)};
+        result.livePhotos[0].detailBadge = QStringLiteral("Live Video");
+        answerWith(photos.scans.first(), result);
+        settle();
+        ASSERT_TRUE(waitUntil([&] {
+            settle();
+            shot.grab();
+            const QList<AssetThumbnailView*> pictures = view->findChildren<AssetThumbnailView*>();
+            return !pictures.isEmpty() && std::all_of(pictures.begin(), pictures.end(), [](AssetThumbnailView* p) { return p->hasPicture(); });
+        }));
+        sheet.add(QStringLiteral("summary: look-alikes beside what they look like"), shot);
+        view->state().selectCategory(Category::blurryOrDark);
+        view->state().toggleSelection(view->state().data().blurryItems.first());
         settle();
         shot.grab();
-        const QList<AssetThumbnailView*> pictures = view->findChildren<AssetThumbnailView*>();
-        return !pictures.isEmpty() && std::all_of(pictures.begin(), pictures.end(), [](AssetThumbnailView* p) { return p->hasPicture(); });
-    }));
-    sheet.add(QStringLiteral("summary: look-alikes beside what they look like"), shot.grab());
-    view->state().selectCategory(Category::blurryOrDark);
-    view->state().toggleSelection(view->state().data().blurryItems.first());
-    settle();
-    shot.grab();
-    settle();
-    sheet.add(QStringLiteral("badge rows: blurry and dark"), shot.grab());
-    view->state().selectCategory(Category::largeVideo);
-    settle();
-    shot.grab();
-    settle();
-    sheet.add(QStringLiteral("large video: no picture, its symbol"), shot.grab());
-    view->state().selectCategory(Category::livePhoto);
-    settle();
-    shot.grab();
-    settle();
-    sheet.add(QStringLiteral("live photos: the conversion"), shot.grab());
-    sheet.newRow();
+        settle();
+        sheet.add(QStringLiteral("badge rows: blurry and dark"), shot);
+        view->state().selectCategory(Category::largeVideo);
+        settle();
+        shot.grab();
+        settle();
+        sheet.add(QStringLiteral("large video: no picture, its symbol"), shot);
+        view->state().selectCategory(Category::livePhoto);
+        settle();
+        shot.grab();
+        settle();
+        sheet.add(QStringLiteral("live photos: the conversion"), shot);
+        sheet.newRow();
 
-    view->state().setMode(PhotoCleanerMode::swipe);
-    answerWith(photos.decks.first().second, deckOf(3));
-    settle();
-    shot.grab();
-    settle();
-    view->state().setDragOffset(QPointF(40, 0));
-    sheet.add(QStringLiteral("card: dragged right, KEEP"), shot.grab());
-    view->state().setDragOffset(QPointF(-60, 8));
-    sheet.add(QStringLiteral("card: dragged left, TRASH"), shot.grab());
-    view->state().setDragOffset(QPointF(0, 0));
-    for (bool trash : {true, false, true})
-        view->state().recordSwipe(trash);
-    settle();
-    sheet.add(QStringLiteral("end: finished, two marked"), shot.grab());
-    view->state().setMode(PhotoCleanerMode::onThisDay);
-    answerWith(photos.decks[1].second, QList<PhotoCleanupCandidate>{});
-    photos.answers = {true};
-    settle();
-    sheet.add(QStringLiteral("end: nothing on this day"), shot.grab());
+        view->state().setMode(PhotoCleanerMode::swipe);
+        answerWith(photos.decks.first().second, deckOf(3));
+        settle();
+        shot.grab();
+        settle();
+        view->state().setDragOffset(QPointF(40, 0));
+        sheet.add(QStringLiteral("card: dragged right, KEEP"), shot);
+        view->state().setDragOffset(QPointF(-60, 8));
+        sheet.add(QStringLiteral("card: dragged left, TRASH"), shot);
+        view->state().setDragOffset(QPointF(0, 0));
+        for (bool trash : {true, false, true})
+            view->state().recordSwipe(trash);
+        settle();
+        sheet.add(QStringLiteral("end: finished, two marked"), shot);
+        view->state().setMode(PhotoCleanerMode::onThisDay);
+        answerWith(photos.decks[1].second, QList<PhotoCleanupCandidate>{});
+        photos.answers = {true};
+        settle();
+        sheet.add(QStringLiteral("end: nothing on this day"), shot);
+        sheet.newRow();
+    }
     const QString path = sheet.save(QStringLiteral("photo-cleaner-sheet.png"));
     EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
 }

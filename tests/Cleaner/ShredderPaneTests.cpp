@@ -208,7 +208,7 @@ TEST(ShredderPane, ContactSheetOfItsStates)
     EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::shredder);
     ViewShot shot(pane, {480, 760}, ColorScheme::dark);
     ContactSheet sheet;
-    sheet.add(QStringLiteral("shredder: empty"), shot.grab());
+    sheet.add(QStringLiteral("shredder: empty"), shot);
 
     s.chosen = {QStringList{QStringLiteral("/home/u/Documents/tax-2025.pdf"), QStringLiteral("/home/u/Documents/link-to-etc"),
                             QStringLiteral("/home/u/Documents/old-photos")}};
@@ -223,7 +223,7 @@ TEST(ShredderPane, ContactSheetOfItsStates)
     EXPECT_NE(pane->findChild<QWidget*>(QStringLiteral("storageCaveat")), nullptr);
     auto* destroy = pane->findChild<QAbstractButton*>(QStringLiteral("shredButton"));
     EXPECT_FALSE(destroy->isEnabled());
-    sheet.add(QStringLiteral("shredder: chosen, one refused"), shot.grab());
+    sheet.add(QStringLiteral("shredder: chosen, one refused"), shot);
 
     auto* field = pane->findChild<QLineEdit*>(QStringLiteral("shredConfirmation"));
     field->setFocus();
@@ -232,14 +232,14 @@ TEST(ShredderPane, ContactSheetOfItsStates)
     EXPECT_EQ(pane->findChild<QLineEdit*>(QStringLiteral("shredConfirmation")), field) << "the field stays while typing";
     destroy = pane->findChild<QAbstractButton*>(QStringLiteral("shredButton"));
     EXPECT_TRUE(destroy->isEnabled());
-    sheet.add(QStringLiteral("shredder: armed"), shot.grab());
+    sheet.add(QStringLiteral("shredder: armed"), shot);
 
     s.tab.answers = {true};
     QTest::mouseClick(destroy, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { settleShredder(); return s.runs.size() == 1; }));
     s.runs[0].progress(2, 5);
     ASSERT_TRUE(waitUntil([&] { settleShredder(); return pane->findChild<QWidget*>(QStringLiteral("shredProgress")) != nullptr; }));
-    sheet.add(QStringLiteral("shredder: shredding 2 of 5"), shot.grab());
+    sheet.add(QStringLiteral("shredder: shredding 2 of 5"), shot);
 
     answerWith(s.runs[0].answer, QList<ShredResult>{{QStringLiteral("/home/u/Documents/tax-2025.pdf"), true, std::nullopt},
                                                     {QStringLiteral("/home/u/Documents/link-to-etc"), false,
@@ -247,6 +247,6 @@ TEST(ShredderPane, ContactSheetOfItsStates)
     settleShredder();
     EXPECT_EQ(pane->findChildren<QWidget*>(QStringLiteral("shredFailure")).size(), 1);
     EXPECT_FALSE(pane->findChild<QWidget*>(QStringLiteral("shredConfirmation"))->isVisible());
-    sheet.add(QStringLiteral("shredder: one failed"), shot.grab());
+    sheet.add(QStringLiteral("shredder: one failed"), shot);
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-shredder-pane.png")).isEmpty());
 }

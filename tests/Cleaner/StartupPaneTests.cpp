@@ -178,10 +178,10 @@ TEST(StartupPane, RowsOfferSwitchesOnlyForTheUsersOwnEntries)
     EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::startup);
     ViewShot shot(pane, {480, 620}, ColorScheme::dark);
     ContactSheet sheet;
-    sheet.add(QStringLiteral("startup: never scanned"), shot.grab());
+    sheet.add(QStringLiteral("startup: never scanned"), shot);
     s.pane().scan();
     settleStartup();
-    sheet.add(QStringLiteral("startup: scanning"), shot.grab());
+    sheet.add(QStringLiteral("startup: scanning"), shot);
     answerWith(s.startup.scans[0], QList<StartupLaunchItem>{startupItem("syncthing"), startupItem("backup", StartupItemScope::userAgent, false),
                                                             startupItem("tracker", StartupItemScope::userAgent, true, true),
                                                             startupItem("cups", StartupItemScope::systemDaemon, false),
@@ -189,7 +189,7 @@ TEST(StartupPane, RowsOfferSwitchesOnlyForTheUsersOwnEntries)
     settleStartup();
     s.pane().setShowSystem(true);
     settleStartup();
-    sheet.add(QStringLiteral("startup: listed, system shown"), shot.grab());
+    sheet.add(QStringLiteral("startup: listed, system shown"), shot);
 
     const auto rowOf = [pane](const char* label) { return pane->findChild<QWidget*>(QStringLiteral("startupRow-") + QLatin1String(label)); };
     const auto has = [](QWidget* row, const char* name) { return row->findChild<QWidget*>(QLatin1String(name)) != nullptr; };
@@ -219,14 +219,14 @@ TEST(StartupPane, RowsOfferSwitchesOnlyForTheUsersOwnEntries)
     answerWith(s.startup.scans[1], s.pane().data().startupItems);
     settleStartup();
     EXPECT_NE(pane->findChild<QWidget*>(QStringLiteral("switchFailure")), nullptr);
-    sheet.add(QStringLiteral("startup: a switch refused"), shot.grab());
+    sheet.add(QStringLiteral("startup: a switch refused"), shot);
 
     s.pane().scan();
     answerWith(s.startup.scans[2], QList<StartupLaunchItem>{startupItem("tracker", StartupItemScope::userAgent, true, true)});
     s.pane().setShowSystem(false);
     settleStartup();
     EXPECT_NE(pane->findChild<QWidget*>(QStringLiteral("noStartupItems")), nullptr);
-    sheet.add(QStringLiteral("startup: only desktop parts"), shot.grab());
+    sheet.add(QStringLiteral("startup: only desktop parts"), shot);
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-startup-pane.png")).isEmpty());
 }
 

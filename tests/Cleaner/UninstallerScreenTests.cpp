@@ -286,7 +286,7 @@ TEST(UninstallerPane, ContactSheetOfTheList)
         auto* count = pane->findChild<StorageText*>(QStringLiteral("appCount"));
         ASSERT_NE(count, nullptr);
         EXPECT_EQ(count->text(), QString::number(pane->shownIds().size()));
-        sheet.add(QString::fromLatin1(screen.name), shot.grab());
+        sheet.add(QString::fromLatin1(screen.name), shot);
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-uninstaller-list.png")).isEmpty());
 }
@@ -491,7 +491,7 @@ TEST(UninstallerState, ARowThatDidNotMoveStaysWithItsReason)
     settle();
     ASSERT_NE(inspector->findChild<StorageText*>(QStringLiteral("rowFailure")), nullptr);
     ContactSheet sheet;
-    sheet.add(QStringLiteral("a row that did not move"), shot.grab());
+    sheet.add(QStringLiteral("a row that did not move"), shot);
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-uninstaller-failed-row.png")).isEmpty());
 }
 
@@ -528,7 +528,7 @@ TEST(UninstallerInspector, ContactSheetAndButtons)
         auto* inspector = new UninstallerInspector(o.state);
         ViewShot shot(inspector, {440, 520}, ColorScheme::dark);
         settle();
-        sheet.add(QString::fromLatin1(caption), shot.grab());
+        sheet.add(QString::fromLatin1(caption), shot);
         return inspector;
     };
     {
@@ -551,7 +551,7 @@ TEST(UninstallerInspector, ContactSheetAndButtons)
         EXPECT_EQ(inspector->findChild<StorageText*>(QStringLiteral("selectedCount"))->text(), QStringLiteral("3 files selected"));
         EXPECT_TRUE(inspector->findChild<QAbstractButton*>(QStringLiteral("resetApp"))->isEnabled());
         EXPECT_TRUE(inspector->findChild<QAbstractButton*>(QStringLiteral("moveToTrash"))->isEnabled());
-        sheet.add(QStringLiteral("running, three ticked"), shot.grab());
+        sheet.add(QStringLiteral("running, three ticked"), shot);
 
         // Every row unticked: both removals off.
         for (const AssociatedFileEntry& entry : paintFiles()) {
@@ -562,7 +562,7 @@ TEST(UninstallerInspector, ContactSheetAndButtons)
         EXPECT_EQ(inspector->findChild<StorageText*>(QStringLiteral("selectedCount"))->text(), QStringLiteral("0 files selected"));
         EXPECT_FALSE(inspector->findChild<QAbstractButton*>(QStringLiteral("resetApp"))->isEnabled());
         EXPECT_FALSE(inspector->findChild<QAbstractButton*>(QStringLiteral("moveToTrash"))->isEnabled());
-        sheet.add(QStringLiteral("nothing ticked"), shot.grab());
+        sheet.add(QStringLiteral("nothing ticked"), shot);
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-uninstaller-inspector.png")).isEmpty());
 }

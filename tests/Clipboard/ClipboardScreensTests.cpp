@@ -11,6 +11,7 @@
 #include "QuorvelKit/Privacy/ClipboardVaultEngine.h"
 #include "tests/Shell/HubFakes.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/LeftInEnglish.h"
@@ -493,73 +494,77 @@ TEST(ClipboardStatusItemController, QuickViewPastesIntoTheWindowTheUserCameFrom)
 TEST(ClipboardScreens, ContactSheet)
 {
     test::ContactSheet sheet;
-    const auto vaultShot = [&](Rig& rig, const QString& caption, const std::function<void(ClipboardVaultView&)>& prepare) {
-        auto* view = new ClipboardVaultView(rig.viewDependencies());
-        test::ViewShot shot(view, ClipboardVaultView::viewSize, ColorScheme::dark);
-        view->reload();
-        ASSERT_TRUE(test::waitUntil([&] { return !view->query().isLoading(); }));
-        if (prepare)
-            prepare(*view);
-        sheet.add(caption, shot.grab());
-    };
-    {
-        Rig rig;
-        rig.saveEveryKind();
-        const QList<ClipboardItemType> kinds = {ClipboardItemType::text,  ClipboardItemType::credential,
-                                                ClipboardItemType::code,  ClipboardItemType::link,
-                                                ClipboardItemType::color, ClipboardItemType::image,
-                                                ClipboardItemType::file};
-        for (ClipboardItemType kind : kinds)
-            vaultShot(rig, QStringLiteral("vault: ") + rawValue(kind), [&](ClipboardVaultView& view) {
-                for (const ClipboardItem& item : view.items())
-                    if (item.type == kind)
-                        view.select(item.id);
-                if (kind == ClipboardItemType::image)
-                    ASSERT_TRUE(test::waitUntil([&] { return view.findChild<QLabel*>(QStringLiteral("previewImageSize"))
-                                                                 && !view.findChild<QLabel*>(QStringLiteral("previewImageSize"))->text().isEmpty(); }));
+    for (const QString& code : test::sheetLanguages()) {
+        const test::InterfaceLanguage language(code);
+        const auto vaultShot = [&](Rig& rig, const QString& caption, const std::function<void(ClipboardVaultView&)>& prepare) {
+            auto* view = new ClipboardVaultView(rig.viewDependencies());
+            test::ViewShot shot(view, ClipboardVaultView::viewSize, ColorScheme::dark);
+            view->reload();
+            ASSERT_TRUE(test::waitUntil([&] { return !view->query().isLoading(); }));
+            if (prepare)
+                prepare(*view);
+            sheet.add(caption, shot);
+        };
+        {
+            Rig rig;
+            rig.saveEveryKind();
+            const QList<ClipboardItemType> kinds = {ClipboardItemType::text,  ClipboardItemType::credential,
+                                                    ClipboardItemType::code,  ClipboardItemType::link,
+                                                    ClipboardItemType::color, ClipboardItemType::image,
+                                                    ClipboardItemType::file};
+            for (ClipboardItemType kind : kinds)
+                vaultShot(rig, QStringLiteral("vault: ") + rawValue(kind), [&](ClipboardVaultView& view) {
+                    for (const ClipboardItem& item : view.items())
+                        if (item.type == kind)
+                            view.select(item.id);
+                    if (kind == ClipboardItemType::image)
+                        ASSERT_TRUE(test::waitUntil([&] { return view.findChild<QLabel*>(QStringLiteral("previewImageSize"))
+                                                                     && !view.findChild<QLabel*>(QStringLiteral("previewImageSize"))->text().isEmpty(); }));
+                });
+            sheet.newRow();
+            vaultShot(rig, QStringLiteral("vault: no match"), [&](ClipboardVaultView& view) {
+                view.setSearchText(QStringLiteral("nothing like this"));
+                ASSERT_TRUE(test::waitUntil([&] { return !view.emptyStateText().isEmpty(); }));
             });
+        }
+        {
+            Rig rig;
+            vaultShot(rig, QStringLiteral("vault: empty"), {});
+        }
+        {
+            Rig rig(false);
+            rig.save(ClipboardItemType::text, QStringLiteral("kept only until quitting"));
+            vaultShot(rig, QStringLiteral("vault: memory only"), {});
+        }
         sheet.newRow();
-        vaultShot(rig, QStringLiteral("vault: no match"), [&](ClipboardVaultView& view) {
-            view.setSearchText(QStringLiteral("nothing like this"));
-            ASSERT_TRUE(test::waitUntil([&] { return !view.emptyStateText().isEmpty(); }));
-        });
-    }
-    {
-        Rig rig;
-        vaultShot(rig, QStringLiteral("vault: empty"), {});
-    }
-    {
-        Rig rig(false);
-        rig.save(ClipboardItemType::text, QStringLiteral("kept only until quitting"));
-        vaultShot(rig, QStringLiteral("vault: memory only"), {});
-    }
-    sheet.newRow();
-    {
-        QuickViewRig rig;
-        rig.saveEveryKind();
-        ClipboardItem broken;
-        broken.id = QUuid::createUuid();
-        broken.type = ClipboardItemType::image;
-        broken.previewText = QStringLiteral("Image that does not decode");
-        broken.imageData = pngBytes({64, 64}).left(40);
-        broken.createdAt = rig.now.addingSeconds(-500000);
-        rig.vault.saveItem(broken).waitForFinished();
-        rig.monitor.startMonitoring();
-        ClipboardStatusItemController& controller = rig.make();
-        rig.frontmost.front = editor;
-        rig.made[0]->click();
-        ClipboardMenuBarPopoverView* view = controller.view();
-        ASSERT_TRUE(test::waitUntil([&] { return view->rows().size() == 8 && !view->decodesThumbnails(); }));
-        // The picture in its badge; one that does not decode keeps the symbol.
-        for (ClipboardRow* row : view->rows())
-            EXPECT_EQ(row->showsThumbnail(), row->item().type == ClipboardItemType::image && row->item().id != broken.id)
-                << row->item().previewText.toStdString();
-        QCoreApplication::processEvents();
-        sheet.add(QStringLiteral("quick view"), controller.popoverWindow()->grab().toImage());
-        view->setSearchText(QStringLiteral("nothing like this"));
-        ASSERT_TRUE(test::waitUntil([&] { return !view->emptyStateText().isEmpty(); }));
-        QCoreApplication::processEvents();
-        sheet.add(QStringLiteral("quick view: no match"), controller.popoverWindow()->grab().toImage());
+        {
+            QuickViewRig rig;
+            rig.saveEveryKind();
+            ClipboardItem broken;
+            broken.id = QUuid::createUuid();
+            broken.type = ClipboardItemType::image;
+            broken.previewText = QStringLiteral("Image that does not decode");
+            broken.imageData = pngBytes({64, 64}).left(40);
+            broken.createdAt = rig.now.addingSeconds(-500000);
+            rig.vault.saveItem(broken).waitForFinished();
+            rig.monitor.startMonitoring();
+            ClipboardStatusItemController& controller = rig.make();
+            rig.frontmost.front = editor;
+            rig.made[0]->click();
+            ClipboardMenuBarPopoverView* view = controller.view();
+            ASSERT_TRUE(test::waitUntil([&] { return view->rows().size() == 8 && !view->decodesThumbnails(); }));
+            // The picture in its badge; one that does not decode keeps the symbol.
+            for (ClipboardRow* row : view->rows())
+                EXPECT_EQ(row->showsThumbnail(), row->item().type == ClipboardItemType::image && row->item().id != broken.id)
+                    << row->item().previewText.toStdString();
+            QCoreApplication::processEvents();
+            sheet.add(QStringLiteral("quick view"), controller.popoverWindow());
+            view->setSearchText(QStringLiteral("nothing like this"));
+            ASSERT_TRUE(test::waitUntil([&] { return !view->emptyStateText().isEmpty(); }));
+            QCoreApplication::processEvents();
+            sheet.add(QStringLiteral("quick view: no match"), controller.popoverWindow());
+        }
+        sheet.newRow();
     }
     const QString path = sheet.save(QStringLiteral("clipboard-screens.png"));
     EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();

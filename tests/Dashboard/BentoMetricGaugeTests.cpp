@@ -7,6 +7,7 @@
 #include "Quorvel/Dashboard/BentoMetricGauge.h"
 
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 
 #include "QuorvelWidgets/Views/ColorThemeColors.h"
 #include "QuorvelWidgets/Views/LiveAreaGraph.h"
@@ -147,30 +148,34 @@ TEST(BentoMetricGauge, TheLiveAreaFetchesHistoryOnlyWhenTheCallerGivesNone)
 TEST(BentoMetricGauge, ContactSheetOfEveryStyle)
 {
     ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        for (GraphStyle style : allCases<GraphStyle>()) {
-            for (ColorTheme theme : {ColorTheme::system, ColorTheme::ocean}) {
-                DashboardFixture f;
-                fillHistory(f.history);
-                const MetricKind kind = style == GraphStyle::batteryIcon ? MetricKind::battery
-                                        : style == GraphStyle::dottedRing ? MetricKind::cpu
-                                                                          : MetricKind::memory;
-                f.setPreferences(kind, [&](CardPreferences& p) {
-                    p.graphStyle = style;
-                    p.colorTheme = theme;
-                });
-                BentoGaugeFigures figures = bentoFigures(kind, 0.62, QStringLiteral("62%"));
-                figures.title = QStringLiteral("RAM");
-                figures.subtitle = QStringLiteral("Normal");
-                figures.statusTint = SystemColors::forScheme(scheme).blue;
-                auto* gauge = new BentoMetricGauge(figures, *f.store, f.history);
-                ViewShot shot(gauge, {130, 130}, scheme);
-                const QImage img = shot.grab();
-                EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 400) << rawValue(style).toStdString();
-                sheet.add(QStringLiteral("%1 %2 %3").arg(rawValue(style), rawValue(theme),
-                                                        QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
-                          img);
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            for (GraphStyle style : allCases<GraphStyle>()) {
+                for (ColorTheme theme : {ColorTheme::system, ColorTheme::ocean}) {
+                    DashboardFixture f;
+                    fillHistory(f.history);
+                    const MetricKind kind = style == GraphStyle::batteryIcon ? MetricKind::battery
+                                            : style == GraphStyle::dottedRing ? MetricKind::cpu
+                                                                              : MetricKind::memory;
+                    f.setPreferences(kind, [&](CardPreferences& p) {
+                        p.graphStyle = style;
+                        p.colorTheme = theme;
+                    });
+                    BentoGaugeFigures figures = bentoFigures(kind, 0.62, QStringLiteral("62%"));
+                    figures.title = QStringLiteral("RAM");
+                    figures.subtitle = QStringLiteral("Normal");
+                    figures.statusTint = SystemColors::forScheme(scheme).blue;
+                    auto* gauge = new BentoMetricGauge(figures, *f.store, f.history);
+                    ViewShot shot(gauge, {130, 130}, scheme);
+                    const QImage img = shot.grab();
+                    EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 400) << rawValue(style).toStdString();
+                    sheet.add(QStringLiteral("%1 %2 %3").arg(rawValue(style), rawValue(theme),
+                                                            QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
+                              shot);
+                }
             }
+            sheet.newRow();
         }
         sheet.newRow();
     }

@@ -128,13 +128,13 @@ TEST(BrandContactSheet, MarkAndBackdrop)
             const QImage img = shot.grab();
             // The dot, near the line's right end.
             EXPECT_TRUE(drewAt(img, QPoint(int(874 * 104 / 1024.0), int(600 * 104 / 1024.0)), shot.canvas()));
-            sheet.add(QStringLiteral("mark %1 %2").arg(tile ? "tile" : "bare", scheme == ColorScheme::dark ? "dark" : "light"), img);
+            sheet.add(QStringLiteral("mark %1 %2").arg(tile ? "tile" : "bare", scheme == ColorScheme::dark ? "dark" : "light"), shot);
         }
     }
     sheet.newRow();
     ViewShot wide(new QuorvelMark(true, false, reduced), {260, 120}, ColorScheme::dark);
-    sheet.add(QStringLiteral("mark in a wide frame"), wide.grab());
+    sheet.add(QStringLiteral("mark in a wide frame"), wide);
     ViewShot backdrop(new QuorvelBrand::Backdrop, {520, 680}, ColorScheme::dark);
-    sheet.add(QStringLiteral("backdrop 520x680"), backdrop.grab());
+    sheet.add(QStringLiteral("backdrop 520x680"), backdrop);
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("brand-contact-sheet.png"))));
 }

@@ -5,6 +5,7 @@
 #include "Quorvel/Parts/MetricUnavailable.h"
 
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 
 #include "QuorvelWidgets/Views/InstrumentSurface.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -134,21 +135,25 @@ TEST(MetricRow, SymbolComesBeforeTheLabelOnlyWhenGiven)
 TEST(CardKitContactSheet, BothPresentationsInBothThemes)
 {
     ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        for (CardPresentation presentation : {CardPresentation::compact, CardPresentation::instrument}) {
-            auto* card = new MetricCard(MetricKind::cpu, QStringLiteral("37%"), [] {}, kitContent());
-            auto* holder = new QWidget;
-            auto* column = new QVBoxLayout(holder);
-            column->setContentsMargins(10, 10, 10, 10);
-            column->addWidget(card);
-            column->addStretch();
-            ViewEnvironment::setCardPresentation(holder, presentation);
-            ViewShot shot(holder, {340, 260}, scheme);
-            const QImage img = shot.grab();
-            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 500);
-            sheet.add(QStringLiteral("%1 %2").arg(scheme == ColorScheme::dark ? "dark" : "light",
-                                                  presentation == CardPresentation::compact ? "compact" : "instrument"),
-                      img);
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            for (CardPresentation presentation : {CardPresentation::compact, CardPresentation::instrument}) {
+                auto* card = new MetricCard(MetricKind::cpu, QStringLiteral("37%"), [] {}, kitContent());
+                auto* holder = new QWidget;
+                auto* column = new QVBoxLayout(holder);
+                column->setContentsMargins(10, 10, 10, 10);
+                column->addWidget(card);
+                column->addStretch();
+                ViewEnvironment::setCardPresentation(holder, presentation);
+                ViewShot shot(holder, {340, 260}, scheme);
+                const QImage img = shot.grab();
+                EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 500);
+                sheet.add(QStringLiteral("%1 %2").arg(scheme == ColorScheme::dark ? "dark" : "light",
+                                                      presentation == CardPresentation::compact ? "compact" : "instrument"),
+                          shot);
+            }
+            sheet.newRow();
         }
         sheet.newRow();
     }

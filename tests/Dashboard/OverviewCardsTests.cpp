@@ -10,6 +10,7 @@
 #include "Quorvel/Dashboard/OverviewTopAppsCard.h"
 
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 
 #include "QuorvelWidgets/Views/ColorThemeColors.h"
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
@@ -294,14 +295,18 @@ TEST(OverviewGaugeCard, ScreenshotOfTheThermalsCardWithoutSensors)
     noFans.isFanless = true;
     QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("../screenshots"));
     ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        DashboardFixture f;
-        auto* card = new OverviewGaugeCard(OverviewCards::thermals(std::nullopt, sensorless, noFans, scheme), [] {}, *f.store,
-                                           f.history);
-        ViewShot shot(card, {240, 230}, scheme);
-        const QImage img = shot.grab();
-        EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 2000);
-        sheet.add(QLatin1String(scheme == ColorScheme::dark ? "no sensors, dark" : "no sensors, light"), img);
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            DashboardFixture f;
+            auto* card = new OverviewGaugeCard(OverviewCards::thermals(std::nullopt, sensorless, noFans, scheme), [] {}, *f.store,
+                                               f.history);
+            ViewShot shot(card, {240, 230}, scheme);
+            const QImage img = shot.grab();
+            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 2000);
+            sheet.add(QLatin1String(scheme == ColorScheme::dark ? "no sensors, dark" : "no sensors, light"), shot);
+        }
+        sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("../screenshots/thermals-card-no-sensors.png"))));
 }
@@ -410,51 +415,55 @@ TEST(OverviewGaugeCard, ContactSheetOfTheCardsForThreeMachines)
         {"unavailable figures", unavailableSnapshot()},
     };
     ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        for (const Machine& m : machines) {
-            DashboardFixture f;
-            fillHistory(f.history);
-            const TelemetrySnapshot& s = m.snapshot;
-            auto* grid = new QWidget;
-            auto* layout = new QGridLayout(grid);
-            layout->setContentsMargins(12, 12, 12, 12);
-            layout->setSpacing(12);
-            std::optional<ThermalSample> thermal = s.thermal;
-            std::optional<FanSample> fan = s.fan;
-            std::optional<GPUSample> gpu = s.gpu;
-            if (QLatin1String(m.name) == QLatin1String("laptop")) {
-                thermal = ThermalSample{};
-                thermal->cpuTemperature = 58.4;
-                thermal->thermalState = ThermalState::fair;
-                fan = FanSample{};
-                fan->fans = {FanInfo{}};
-                fan->fans[0].currentRPM = 2150;
-                gpu = GPUSample(81);
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            for (const Machine& m : machines) {
+                DashboardFixture f;
+                fillHistory(f.history);
+                const TelemetrySnapshot& s = m.snapshot;
+                auto* grid = new QWidget;
+                auto* layout = new QGridLayout(grid);
+                layout->setContentsMargins(12, 12, 12, 12);
+                layout->setSpacing(12);
+                std::optional<ThermalSample> thermal = s.thermal;
+                std::optional<FanSample> fan = s.fan;
+                std::optional<GPUSample> gpu = s.gpu;
+                if (QLatin1String(m.name) == QLatin1String("laptop")) {
+                    thermal = ThermalSample{};
+                    thermal->cpuTemperature = 58.4;
+                    thermal->thermalState = ThermalState::fair;
+                    fan = FanSample{};
+                    fan->fans = {FanInfo{}};
+                    fan->fans[0].currentRPM = 2150;
+                    gpu = GPUSample(81);
+                }
+                const OverviewCardFigures figures[] = {
+                    OverviewCards::processor(s.cpu, eightCores(QStringLiteral("AMD Ryzen 7 5800U")), f.history.points(MetricKind::cpu), scheme),
+                    OverviewCards::memory(s.memory, f.history.points(MetricKind::memory), scheme),
+                    OverviewCards::storage(s.disk, scheme),
+                    OverviewCards::battery(s.battery, s.batteryDiagnostics, s.thermal, f.history.points(MetricKind::battery), scheme),
+                    OverviewCards::thermals(gpu, thermal, fan, scheme),
+                };
+                for (int i = 0; i < 5; ++i) {
+                    const int slot = i < 4 ? i : 5;  // the network card stands before the graphics card
+                    layout->addWidget(new OverviewGaugeCard(figures[i], [] {}, *f.store, f.history), slot / 2, slot % 2);
+                }
+                layout->addWidget(new OverviewNetworkCard(OverviewNetworkFigures::make(s.network, QStringLiteral("Home Wi-Fi"), std::nullopt,
+                                                                                       f.history.points(MetricKind::network),
+                                                                                       ColorTheme::system, scheme),
+                                                          [] {}),
+                                  2, 0);
+                layout->setRowStretch(3, 1);
+                layout->setColumnStretch(0, 1);
+                layout->setColumnStretch(1, 1);
+                ViewShot shot(grid, {500, 490}, scheme);  // the popover's width
+                const QImage img = shot.grab();
+                EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 5000);
+                sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(m.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
+                          shot);
             }
-            const OverviewCardFigures figures[] = {
-                OverviewCards::processor(s.cpu, eightCores(QStringLiteral("AMD Ryzen 7 5800U")), f.history.points(MetricKind::cpu), scheme),
-                OverviewCards::memory(s.memory, f.history.points(MetricKind::memory), scheme),
-                OverviewCards::storage(s.disk, scheme),
-                OverviewCards::battery(s.battery, s.batteryDiagnostics, s.thermal, f.history.points(MetricKind::battery), scheme),
-                OverviewCards::thermals(gpu, thermal, fan, scheme),
-            };
-            for (int i = 0; i < 5; ++i) {
-                const int slot = i < 4 ? i : 5;  // the network card stands before the graphics card
-                layout->addWidget(new OverviewGaugeCard(figures[i], [] {}, *f.store, f.history), slot / 2, slot % 2);
-            }
-            layout->addWidget(new OverviewNetworkCard(OverviewNetworkFigures::make(s.network, QStringLiteral("Home Wi-Fi"), std::nullopt,
-                                                                                   f.history.points(MetricKind::network),
-                                                                                   ColorTheme::system, scheme),
-                                                      [] {}),
-                              2, 0);
-            layout->setRowStretch(3, 1);
-            layout->setColumnStretch(0, 1);
-            layout->setColumnStretch(1, 1);
-            ViewShot shot(grid, {500, 490}, scheme);  // the popover's width
-            const QImage img = shot.grab();
-            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 5000);
-            sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(m.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
-                      img);
+            sheet.newRow();
         }
         sheet.newRow();
     }
@@ -504,22 +513,26 @@ TEST(OverviewTopApps, ContactSheetWithAndWithoutIcons)
         topApp(9, "pipewire", 1, 2.4, 25'000'000),
     };
     ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        const QColor firefoxColour(0xe6, 0x6a, 0x1c);
-        auto icons = [firefoxColour](const QString& id) {
-            if (id != QLatin1String("firefox"))
-                return QIcon();
-            QPixmap pix(32, 32);
-            pix.fill(firefoxColour);
-            return QIcon(pix);
-        };
-        int taps = 0;
-        auto* card = new OverviewTopAppsCard(apps, icons, [&taps] { ++taps; });
-        ViewShot shot(card, {480, 150}, scheme);
-        const QImage img = shot.grab();
-        EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 3000);
-        EXPECT_TRUE(card->frame()->isClickable());
-        sheet.add(QLatin1String(scheme == ColorScheme::dark ? "top apps, dark" : "top apps, light"), img);
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            const QColor firefoxColour(0xe6, 0x6a, 0x1c);
+            auto icons = [firefoxColour](const QString& id) {
+                if (id != QLatin1String("firefox"))
+                    return QIcon();
+                QPixmap pix(32, 32);
+                pix.fill(firefoxColour);
+                return QIcon(pix);
+            };
+            int taps = 0;
+            auto* card = new OverviewTopAppsCard(apps, icons, [&taps] { ++taps; });
+            ViewShot shot(card, {480, 150}, scheme);
+            const QImage img = shot.grab();
+            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 3000);
+            EXPECT_TRUE(card->frame()->isClickable());
+            sheet.add(QLatin1String(scheme == ColorScheme::dark ? "top apps, dark" : "top apps, light"), shot);
+        }
+        sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-top-apps-contact-sheet.png"))));
 }

@@ -403,28 +403,32 @@ TEST(OverviewTabView, ContactSheetForThreeMachines)
         {"without network, unavailable figures", unavailableSnapshot()},
     };
     ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        for (const Machine& m : machines) {
-            OverviewFixture f;
-            fillHistory(f.dashboard.history);
-            TelemetrySnapshot s = m.snapshot;
-            if (QLatin1String(m.name).startsWith(QLatin1String("without network")))
-                s.network.reset();
-            auto* view = new OverviewTabView(f.services(), overviewInputsOf(s, f.dashboard.history), {});
-            const int width = 500;  // the popover's panel width
-            const int height = view->hasHeightForWidth() ? view->heightForWidth(width) : view->sizeHint().height();
-            ViewShot shot(view, {width, height}, scheme);
-            const QImage img = shot.grab();
-            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 20000) << m.name;
-            // Every card keeps at least its own height at this width.
-            for (QWidget* card : view->gridCards())
-                EXPECT_GE(card->height(), card->minimumSizeHint().height()) << m.name;
-            // No label below the smallest readable size.
-            EXPECT_EQ(labelsSmallerThan(view), QStringList()) << m.name;
-            if (QLatin1String(m.name) == QLatin1String("laptop"))
-                saveScreenshot(img, QStringLiteral("overview-tab-laptop-") + QLatin1String(scheme == ColorScheme::dark ? "dark" : "light"));
-            sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(m.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
-                      img);
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            for (const Machine& m : machines) {
+                OverviewFixture f;
+                fillHistory(f.dashboard.history);
+                TelemetrySnapshot s = m.snapshot;
+                if (QLatin1String(m.name).startsWith(QLatin1String("without network")))
+                    s.network.reset();
+                auto* view = new OverviewTabView(f.services(), overviewInputsOf(s, f.dashboard.history), {});
+                const int width = 500;  // the popover's panel width
+                const int height = view->hasHeightForWidth() ? view->heightForWidth(width) : view->sizeHint().height();
+                ViewShot shot(view, {width, height}, scheme);
+                const QImage img = shot.grab();
+                EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 20000) << m.name;
+                // Every card keeps at least its own height at this width.
+                for (QWidget* card : view->gridCards())
+                    EXPECT_GE(card->height(), card->minimumSizeHint().height()) << m.name;
+                // No label below the smallest readable size.
+                EXPECT_EQ(labelsSmallerThan(view), QStringList()) << m.name;
+                if (QLatin1String(m.name) == QLatin1String("laptop"))
+                    saveScreenshot(img, QStringLiteral("overview-tab-laptop-") + QLatin1String(scheme == ColorScheme::dark ? "dark" : "light"));
+                sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(m.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
+                          shot);
+            }
+            sheet.newRow();
         }
         sheet.newRow();
     }
@@ -447,7 +451,7 @@ TEST(OverviewTabView, ContactSheetInGermanJapaneseAndFrench)
         EXPECT_EQ(test::clippedTexts(view), QStringList()) << code;
         for (QWidget* card : view->gridCards())
             EXPECT_GE(card->height(), card->minimumSizeHint().height()) << code;
-        sheet.add(QString::fromLatin1(code), shot.grab());
+        sheet.add(QString::fromLatin1(code), shot);
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-tab-languages.png"))));
 }

@@ -9,6 +9,7 @@
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -285,30 +286,34 @@ TEST(SmartInsightsCard, ConfirmationsSayWhatHappenedAndGoByThemselves)
 TEST(SmartInsightsCard, ContactSheet)
 {
     ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        const auto add = [&](const char* caption, QList<SystemInsight> insights, bool expanded, QSet<qint32> frozen = {}) {
-            auto actions = std::make_shared<FakeInsightActions>();
-            actions->frozen = frozen;
-            auto* card = new SmartInsightsCard(*actions, nullptr);
-            card->setInsights(std::move(insights));
-            card->setExpanded(expanded);
-            const int height = card->hasHeightForWidth() ? card->heightForWidth(480) : card->sizeHint().height();
-            ViewShot shot(card, {480, height}, scheme);
-            const QImage img = shot.grab();
-            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 2000) << caption;
-            sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(caption), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
-                      img);
-        };
-        add("all well", {}, false);
-        add("hot process, expanded",
-            {insightOf(QStringLiteral("a"), InsightSeverity::critical, insightProcess("Web Content", QStringLiteral("Firefox"), 12),
-                       {InsightAction::freeze, InsightAction::terminate}),
-             insightOf(QStringLiteral("b"), InsightSeverity::warning, insightProcess("Xorg", std::nullopt, 1, ProcessSafetyLevel::systemCritical),
-                       {InsightAction::freeze}),
-             insightOf(QStringLiteral("c"), InsightSeverity::info, std::nullopt, {InsightAction::resumeAll})},
-            true);
-        add("frozen", {insightOf(QStringLiteral("a"), InsightSeverity::warning, insightProcess("cc1plus"), {InsightAction::terminate})}, false,
-            {4242});
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            const auto add = [&](const char* caption, QList<SystemInsight> insights, bool expanded, QSet<qint32> frozen = {}) {
+                auto actions = std::make_shared<FakeInsightActions>();
+                actions->frozen = frozen;
+                auto* card = new SmartInsightsCard(*actions, nullptr);
+                card->setInsights(std::move(insights));
+                card->setExpanded(expanded);
+                const int height = card->hasHeightForWidth() ? card->heightForWidth(480) : card->sizeHint().height();
+                ViewShot shot(card, {480, height}, scheme);
+                const QImage img = shot.grab();
+                EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 2000) << caption;
+                sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(caption), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
+                          shot);
+            };
+            add("all well", {}, false);
+            add("hot process, expanded",
+                {insightOf(QStringLiteral("a"), InsightSeverity::critical, insightProcess("Web Content", QStringLiteral("Firefox"), 12),
+                           {InsightAction::freeze, InsightAction::terminate}),
+                 insightOf(QStringLiteral("b"), InsightSeverity::warning, insightProcess("Xorg", std::nullopt, 1, ProcessSafetyLevel::systemCritical),
+                           {InsightAction::freeze}),
+                 insightOf(QStringLiteral("c"), InsightSeverity::info, std::nullopt, {InsightAction::resumeAll})},
+                true);
+            add("frozen", {insightOf(QStringLiteral("a"), InsightSeverity::warning, insightProcess("cc1plus"), {InsightAction::terminate})}, false,
+                {4242});
+            sheet.newRow();
+        }
         sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-insights-contact-sheet.png"))));
@@ -335,21 +340,25 @@ TEST(SmartInsightsCard, ScreenshotsOfAMachineWithoutThermalSensors)
 
     QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("../screenshots"));
     ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        for (const bool loaded : {false, true}) {
-            FakeInsightActions actions;
-            auto* card = new SmartInsightsCard(actions, nullptr);
-            card->setInsights(evaluate(loaded ? busy : idle));
-            ASSERT_FALSE(card->insights().isEmpty());
-            EXPECT_EQ(card->insights().first().title, loaded ? QStringLiteral("High CPU Load") : QStringLiteral("System Stable"));
-            const int height = card->hasHeightForWidth() ? card->heightForWidth(480) : card->sizeHint().height();
-            ViewShot shot(card, {480, height}, scheme);
-            const QImage img = shot.grab();
-            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 2000);
-            sheet.add(QStringLiteral("no thermal sensor, %1, %2")
-                          .arg(QLatin1String(loaded ? "98 % busy" : "idle"),
-                               QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
-                      img);
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            for (const bool loaded : {false, true}) {
+                FakeInsightActions actions;
+                auto* card = new SmartInsightsCard(actions, nullptr);
+                card->setInsights(evaluate(loaded ? busy : idle));
+                ASSERT_FALSE(card->insights().isEmpty());
+                EXPECT_EQ(card->insights().first().title, loaded ? QStringLiteral("High CPU Load") : QStringLiteral("System Stable"));
+                const int height = card->hasHeightForWidth() ? card->heightForWidth(480) : card->sizeHint().height();
+                ViewShot shot(card, {480, height}, scheme);
+                const QImage img = shot.grab();
+                EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 2000);
+                sheet.add(QStringLiteral("no thermal sensor, %1, %2")
+                              .arg(QLatin1String(loaded ? "98 % busy" : "idle"),
+                                   QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
+                          img);
+            }
+            sheet.newRow();
         }
         sheet.newRow();
     }

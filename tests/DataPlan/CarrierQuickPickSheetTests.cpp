@@ -4,6 +4,7 @@
 
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -116,16 +117,20 @@ TEST(CarrierQuickPickSheet, OpensOverThePopoverHoldingItsDismissalGuardUntilCanc
 TEST(CarrierQuickPickSheet, ContactSheet)
 {
     test::ContactSheet contact;
-    for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
-        SheetRecorder r;
-        const QSize size(CarrierQuickPickSheet::sheetWidth, CarrierQuickPickSheet::sheetHeight);
-        test::ViewShot automatic(r.make(std::nullopt, QStringLiteral("Vodafone.de")).release(), size, scheme);
-        contact.add(QStringLiteral("automatic, detected"), automatic.grab());
-        test::ViewShot listed(r.make(QStringLiteral("T-Mobile")).release(), size, scheme);
-        contact.add(QStringLiteral("a listed carrier"), listed.grab());
-        auto own = r.make(QStringLiteral("\u05E4\u05DC\u05D0\u05E4\u05D5\u05DF Mobile with a long name that goes on"));
-        test::ViewShot ownShot(own.release(), size, scheme);
-        contact.add(QStringLiteral("the user's own"), ownShot.grab());
+    for (const QString& code : test::sheetLanguages()) {
+        const test::InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+            SheetRecorder r;
+            const QSize size(CarrierQuickPickSheet::sheetWidth, CarrierQuickPickSheet::sheetHeight);
+            test::ViewShot automatic(r.make(std::nullopt, QStringLiteral("Vodafone.de")).release(), size, scheme);
+            contact.add(QStringLiteral("automatic, detected"), automatic);
+            test::ViewShot listed(r.make(QStringLiteral("T-Mobile")).release(), size, scheme);
+            contact.add(QStringLiteral("a listed carrier"), listed);
+            auto own = r.make(QStringLiteral("\u05E4\u05DC\u05D0\u05E4\u05D5\u05DF Mobile with a long name that goes on"));
+            test::ViewShot ownShot(own.release(), size, scheme);
+            contact.add(QStringLiteral("the user's own"), ownShot);
+            contact.newRow();
+        }
         contact.newRow();
     }
     const QString path = contact.save(QStringLiteral("carrier-quick-pick-sheet.png"));

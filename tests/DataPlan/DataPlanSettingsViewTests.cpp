@@ -11,6 +11,7 @@
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "tests/DataPlan/DataPlanTestSupport.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/FakeUserNotifier.h"
 #include "tests/support/TestSupport.h"
 
@@ -257,13 +258,17 @@ TEST(DataPlanSettingsView, SaveHandsBackTheCopyOnceAndCancelNothing)
 TEST(DataPlanSettingsView, ContactSheet)
 {
     ContactSheet contact;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        SheetFixture f;
-        const QSize size(DataPlanSettingsView::sheetWidth, DataPlanSettingsView::sheetHeight);
-        ViewShot automatic(f.make(planWith(std::nullopt), QStringLiteral("Vodafone.de")).release(), size, scheme);
-        contact.add(QStringLiteral("automatic carrier"), automatic.grab());
-        ViewShot own(f.make(planWith(QStringLiteral("Fonic Mobile"), 7.5, true, true)).release(), size, scheme);
-        contact.add(QStringLiteral("a carrier of the user's own"), own.grab());
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            SheetFixture f;
+            const QSize size(DataPlanSettingsView::sheetWidth, DataPlanSettingsView::sheetHeight);
+            ViewShot automatic(f.make(planWith(std::nullopt), QStringLiteral("Vodafone.de")).release(), size, scheme);
+            contact.add(QStringLiteral("automatic carrier"), automatic);
+            ViewShot own(f.make(planWith(QStringLiteral("Fonic Mobile"), 7.5, true, true)).release(), size, scheme);
+            contact.add(QStringLiteral("a carrier of the user's own"), own);
+            contact.newRow();
+        }
         contact.newRow();
     }
     EXPECT_FALSE(contact.save(QStringLiteral("data-plan-settings-sheet.png")).isEmpty());

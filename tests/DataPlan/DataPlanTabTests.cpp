@@ -4,6 +4,7 @@
 // states.
 #include "tests/DataPlan/DataPlanScreenFixture.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/DataPlan/DataPlanSettingsView.h"
@@ -393,27 +394,31 @@ TEST(DataPlanTab, AModemFoundOrGoneChangesTheScreenAndTheWidgetFile)
 TEST(DataPlanTab, ContactSheet)
 {
     ContactSheet contact;
-    struct State {
-        const char* caption;
-        qint64 used;
-        bool denied;
-    };
-    const State states[] = {{"nothing recorded", 0, false}, {"half the plan", 10 * gib, false},
-                            {"over the plan", 26 * gib, false}, {"notices refused", 17 * gib, true},
-                            {"no modem, no plan", 0, false}};
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        for (const State& s : states) {
-            DataPlanScreenFixture f(std::nullopt, 0.3, QByteArray(s.caption) != "no modem, no plan");
-            if (s.used > 0)
-                f.usage = {dataPlanDay(f.zone, 2024, 3, 15, s.used / 3), dataPlanDay(f.zone, 2024, 3, 18, s.used / 3),
-                           dataPlanDay(f.zone, 2024, 3, 20, s.used - 2 * (s.used / 3), gib)};
-            auto* tab = new DataPlanTabView(f.model(), f.section());
-            ViewShot shot(tab, QSize(500, 820), scheme);
-            if (s.denied)
-                tab->model().reportPermissionDenied();
-            ASSERT_TRUE(waitUntil([&] { return f.usageReads > 0 && !tab->model().isLoading(); }));
-            QCoreApplication::processEvents();
-            contact.add(QString::fromLatin1(s.caption), shot.grab());
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        struct State {
+            const char* caption;
+            qint64 used;
+            bool denied;
+        };
+        const State states[] = {{"nothing recorded", 0, false}, {"half the plan", 10 * gib, false},
+                                {"over the plan", 26 * gib, false}, {"notices refused", 17 * gib, true},
+                                {"no modem, no plan", 0, false}};
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            for (const State& s : states) {
+                DataPlanScreenFixture f(std::nullopt, 0.3, QByteArray(s.caption) != "no modem, no plan");
+                if (s.used > 0)
+                    f.usage = {dataPlanDay(f.zone, 2024, 3, 15, s.used / 3), dataPlanDay(f.zone, 2024, 3, 18, s.used / 3),
+                               dataPlanDay(f.zone, 2024, 3, 20, s.used - 2 * (s.used / 3), gib)};
+                auto* tab = new DataPlanTabView(f.model(), f.section());
+                ViewShot shot(tab, QSize(500, 820), scheme);
+                if (s.denied)
+                    tab->model().reportPermissionDenied();
+                ASSERT_TRUE(waitUntil([&] { return f.usageReads > 0 && !tab->model().isLoading(); }));
+                QCoreApplication::processEvents();
+                contact.add(QString::fromLatin1(s.caption), shot);
+            }
+            contact.newRow();
         }
         contact.newRow();
     }

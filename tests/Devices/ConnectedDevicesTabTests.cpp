@@ -329,10 +329,11 @@ TEST(ConnectedDevicesTab, TheSyncCardSaysWhetherSyncWorksAndWhyNot)
             EXPECT_EQ(tab->syncReason()->isVisibleTo(tab), c.state.level != SyncState::Level::working);
             if (c.state.level != SyncState::Level::working) {
                 EXPECT_EQ(tab->syncReason()->text(), c.state.reason);
-                EXPECT_EQ(tab->syncReason()->palette().color(QPalette::WindowText), c.color);
+                // The state's hue, deepened (or brightened) to read as text.
+                EXPECT_EQ(tab->syncReason()->palette().color(QPalette::WindowText), textHue(c.color, scheme));
             }
             QCoreApplication::processEvents(); // the card's layout follows its texts
-            sheet.add(QStringLiteral("%1, %2").arg(scheme == ColorScheme::dark ? "dark" : "light", c.name), shot.grab());
+            sheet.add(QStringLiteral("%1, %2").arg(scheme == ColorScheme::dark ? "dark" : "light", c.name), shot);
         }
         sheet.newRow();
     }
@@ -351,13 +352,13 @@ TEST(ConnectedDevicesTab, Screenshots)
         ViewShot shot(tab, QSize(400, 960), scheme);
         EXPECT_NE(tab->findChild<MultiDeviceBatteryView*>(), nullptr);
         EXPECT_EQ(tab->intervalText(), "Active (Every 15 min)");
-        sheet.add(scheme == ColorScheme::dark ? "dark, all" : "light, all", shot.grab());
+        sheet.add(scheme == ColorScheme::dark ? "dark, all" : "light, all", shot);
         tab->selectCategory(EcosystemDeviceCategory::audio);
-        sheet.add("audio", shot.grab());
+        sheet.add("audio", shot);
         tab->selectCategory(EcosystemDeviceCategory::accessories);
         source->devices.clear();
         emit source->changed();
-        sheet.add("empty", shot.grab());
+        sheet.add("empty", shot);
         sheet.newRow();
     }
     std::cout << "screenshots: " << sheet.save("devices-tab.png").toStdString() << std::endl;
@@ -387,7 +388,7 @@ TEST(ConnectedDevicesTab, ThisComputerWithoutABatterySaysSoAndShowsNoLevel)
             // The mouse without a level keeps its dash: only this computer is known to have none.
             EXPECT_EQ(cardOf(*tab, "mouse")->batteryText(), QStringLiteral("—"));
             if (!reading)
-                sheet.add(scheme == ColorScheme::dark ? "no battery, dark" : "no battery, light", shot.grab());
+                sheet.add(scheme == ColorScheme::dark ? "no battery, dark" : "no battery, light", shot);
         }
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("../screenshots/devices-tab-no-battery.png"))));

@@ -341,7 +341,7 @@ TEST(DeviceIdentitySections, CamerasAndScreenshots)
         EXPECT_EQ(cameras->rows().at(1).second, "12 MP · 78°");
         EXPECT_EQ(cameras->rows().at(2).second, "—");
         EXPECT_EQ(sections->section("Graphics")->value("GPU"), "Intel Iris Xe Graphics");
-        sheet.add(scheme == ColorScheme::dark ? "dark" : "light", shot.grab());
+        sheet.add(scheme == ColorScheme::dark ? "dark" : "light", shot);
     }
     std::cout << "screenshots: " << sheet.save("device-identity-sections.png").toStdString() << std::endl;
 

@@ -4,6 +4,7 @@
 // numbers), names kept as plain text, the detail sheet, the device picker and
 // a contact sheet of the cards.
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 
 #include "Quorvel/Parts/MetricCard.h"
 #include "Quorvel/Devices/DevicePickerRow.h"
@@ -219,13 +220,17 @@ TEST(RemoteDeviceCards, ContactSheet)
         RemoteDeviceInfo device;
     } states[] = {{"full", full()}, {"shared nothing yet", bare()}, {"out of range", outOfRange}};
     test::ContactSheet sheet;
-    for (const ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        for (const auto& s : states) {
-            auto* view = new RemoteDeviceDetailSheet(s.device, now, QTimeZone::utc(), {});
-            ViewShot shot(view, RemoteDeviceDetailSheet::sheetSize, scheme);
-            const QImage img = shot.grab();
-            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 10000) << s.name;
-            sheet.add(QLatin1String(s.name), img);
+    for (const QString& code : test::sheetLanguages()) {
+        const test::InterfaceLanguage language(code);
+        for (const ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            for (const auto& s : states) {
+                auto* view = new RemoteDeviceDetailSheet(s.device, now, QTimeZone::utc(), {});
+                ViewShot shot(view, RemoteDeviceDetailSheet::sheetSize, scheme);
+                const QImage img = shot.grab();
+                EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 10000) << s.name;
+                sheet.add(QLatin1String(s.name), shot);
+            }
+            sheet.newRow();
         }
         sheet.newRow();
     }

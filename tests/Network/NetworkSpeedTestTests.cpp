@@ -401,7 +401,7 @@ TEST(NetworkSpeedTestContactSheet, CardWindowAndDetails)
     {
         SpeedRig rig;
         ViewShot shot(rig.panel(), {460, 160}, ColorScheme::dark);
-        contact.add(QStringLiteral("card, no history"), shot.grab());
+        contact.add(QStringLiteral("card, no history"), shot);
     }
     {
         SpeedRig rig;
@@ -410,10 +410,10 @@ TEST(NetworkSpeedTestContactSheet, CardWindowAndDetails)
         rig.history.recordResult(NetworkSpeedTestResult{93.5, 22.0, 18.2, 3.4, 12.9, QStringLiteral("Wi-Fi: Home"), QStringLiteral("Wi-Fi"), QStringLiteral("Wi-Fi 6 · 5 GHz")});
         NetworkSpeedTestPanel* panel = rig.panel(radio);
         ViewShot shot(panel, {460, 420}, ColorScheme::dark);
-        contact.add(QStringLiteral("card, three results"), shot.grab());
+        contact.add(QStringLiteral("card, three results"), shot);
         child(panel, "startSpeedTest")->click();
         ASSERT_TRUE(waitUntil([&] { return labelText(panel, "speedTestStatus").contains(QStringLiteral("Mbps")); }, 60000));
-        contact.add(QStringLiteral("card, running"), shot.grab());
+        contact.add(QStringLiteral("card, running"), shot);
         ASSERT_TRUE(rig.settled());
     }
     {
@@ -422,7 +422,7 @@ TEST(NetworkSpeedTestContactSheet, CardWindowAndDetails)
         ViewShot shot(panel, {460, 160}, ColorScheme::dark);
         child(panel, "startSpeedTest")->click();
         ASSERT_TRUE(rig.settled());
-        contact.add(QStringLiteral("card, failed"), shot.grab());
+        contact.add(QStringLiteral("card, failed"), shot);
     }
     contact.newRow();
     {
@@ -431,12 +431,12 @@ TEST(NetworkSpeedTestContactSheet, CardWindowAndDetails)
         SpeedTestWindow window(*rig.test, scheme);
         window.show();
         QCoreApplication::processEvents();
-        contact.add(QStringLiteral("window, idle"), window.grab().toImage());
+        contact.add(QStringLiteral("window, idle"), &window);
         window.startTest();
         QCoreApplication::processEvents();
-        contact.add(QStringLiteral("window, running"), window.grab().toImage());
+        contact.add(QStringLiteral("window, running"), &window);
         ASSERT_TRUE(waitUntil([&] { return window.phase() == SpeedTestWindow::Phase::finished; }, 60000));
-        contact.add(QStringLiteral("window, finished"), window.grab().toImage());
+        contact.add(QStringLiteral("window, finished"), &window);
     }
     {
         SpeedRig rig({.status = 503});
@@ -445,7 +445,7 @@ TEST(NetworkSpeedTestContactSheet, CardWindowAndDetails)
         window.show();
         window.startTest();
         ASSERT_TRUE(waitUntil([&] { return window.phase() == SpeedTestWindow::Phase::failed; }, 60000));
-        contact.add(QStringLiteral("window, failed"), window.grab().toImage());
+        contact.add(QStringLiteral("window, failed"), &window);
     }
     {
         const SpeedTestHistoryRecord record{QUuid::createUuid(), Date::fromUnixSeconds(1718370000), 93.5, 22.0, 18.2,
@@ -453,7 +453,7 @@ TEST(NetworkSpeedTestContactSheet, CardWindowAndDetails)
                                             QStringLiteral("Wi-Fi: Home")};
         auto* view = new SpeedTestDetailView(record, {});
         ViewShot shot(view, {440, 560}, ColorScheme::dark);
-        contact.add(QStringLiteral("result sheet"), shot.grab());
+        contact.add(QStringLiteral("result sheet"), shot);
     }
     const QString path = contact.save(QStringLiteral("speed-test-contact.png"));
     EXPECT_TRUE(QFileInfo::exists(path));

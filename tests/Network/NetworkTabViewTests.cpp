@@ -4,6 +4,7 @@
 // injected clock, the shield's tiles when the firewall fails, both sheets,
 // texts from the machine kept as plain text, and a contact sheet of it all.
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/ScriptedSocketTable.h"
 #include "tests/support/TestSupport.h"
 
@@ -568,75 +569,79 @@ TEST(NetworkTabView, ContactSheetOfTheScreenAndItsSheets)
         {"table unreadable", false, {}, false, false, true},
     };
     ContactSheet contact;
-    for (const Screen& s : screens) {
-        Rig rig;
-        rig.resolver->names.insert(QStringLiteral("93.184.216.34"), QStringLiteral("example.org"));
-        rig.resolver->names.insert(QStringLiteral("198.51.100.1"), hostile);
-        rig.table->set(s.sockets, s.readable);
-        rig.table->setName(70, QStringLiteral("firefox"));
-        rig.table->setName(71, hostile);
-        rig.table->setName(72, QStringLiteral("node"));
-        rig.table->setName(73, QStringLiteral("postgres"));
-        rig.table->setName(74, QStringLiteral("cupsd"));
-        if (s.firewallFails)
-            rig.shield.firewall.answer = {false, QStringLiteral("firewalld is not running")};
-        rig.shield.checkNetwork();
-        if (s.shieldOn) {
-            rig.shield.engine->enableShield();
-            rig.shield.settle();
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (const Screen& s : screens) {
+            Rig rig;
+            rig.resolver->names.insert(QStringLiteral("93.184.216.34"), QStringLiteral("example.org"));
+            rig.resolver->names.insert(QStringLiteral("198.51.100.1"), hostile);
+            rig.table->set(s.sockets, s.readable);
+            rig.table->setName(70, QStringLiteral("firefox"));
+            rig.table->setName(71, hostile);
+            rig.table->setName(72, QStringLiteral("node"));
+            rig.table->setName(73, QStringLiteral("postgres"));
+            rig.table->setName(74, QStringLiteral("cupsd"));
+            if (s.firewallFails)
+                rig.shield.firewall.answer = {false, QStringLiteral("firewalld is not running")};
+            rig.shield.checkNetwork();
+            if (s.shieldOn) {
+                rig.shield.engine->enableShield();
+                rig.shield.settle();
+            }
+            if (!s.scanned) {
+                // Drawn before the first sample is delivered (it comes as a queued event).
+                auto* view = new NetworkTabView(rig.services(), sample(), history());
+                ViewShot shot(view, {460, 1900}, ColorScheme::dark);
+                view->resize(460, view->sizeHint().height());
+                contact.add(QString::fromLatin1(s.name), shot.grab().copy(0, 0, 460, view->sizeHint().height()));
+                continue;
+            }
+            Shown shown(rig);
+            shown.waitForScan();
+            waitUntil([&] { return rig.resolver->lookups.load() >= (s.sockets.isEmpty() ? 0 : 3); }, 3000);
+            QCoreApplication::processEvents();
+            const int height = shown.view->sizeHint().height();
+            contact.add(QString::fromLatin1(s.name), shown.shot->grab().copy(0, 0, 460, height));
         }
-        if (!s.scanned) {
-            // Drawn before the first sample is delivered (it comes as a queued event).
-            auto* view = new NetworkTabView(rig.services(), sample(), history());
-            ViewShot shot(view, {460, 1900}, ColorScheme::dark);
-            view->resize(460, view->sizeHint().height());
-            contact.add(QString::fromLatin1(s.name), shot.grab().copy(0, 0, 460, view->sizeHint().height()));
-            continue;
-        }
-        Shown shown(rig);
-        shown.waitForScan();
-        waitUntil([&] { return rig.resolver->lookups.load() >= (s.sockets.isEmpty() ? 0 : 3); }, 3000);
-        QCoreApplication::processEvents();
-        const int height = shown.view->sizeHint().height();
-        contact.add(QString::fromLatin1(s.name), shown.shot->grab().copy(0, 0, 460, height));
-    }
-    contact.newRow();
-    {
-        Rig rig;
-        NetworkInterfacesSheet::Dependencies d;
-        d.read = [] { return Rig::interfaces(); };
-        auto* sheet = new NetworkInterfacesSheet(std::move(d));
-        ViewShot shot(sheet, {420, 560}, ColorScheme::dark);
-        ASSERT_TRUE(waitUntil([&] { return sheet->hasRead(); }));
-        sheet->copyAddress(Rig::interfaces()[0]);
-        contact.add(QStringLiteral("interfaces sheet"), shot.grab());
-    }
-    for (const ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        const QString look = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+        contact.newRow();
         {
-            ShieldRig rig;
-            rig.network = {ActiveConnectionMedium::wifi, hostile};
-            rig.firewall.answer = {false, QStringLiteral("firewalld is not running")};
-            rig.checkNetwork();
-            rig.engine->addTrustedSSID(QStringLiteral("Home"));
-            rig.engine->enableShield();
-            rig.settle();
-            auto* sheet = new StealthSecurityShieldSheet(*rig.engine);
-            ViewShot shot(sheet, {420, 520}, scheme);
-            contact.add(QStringLiteral("shield sheet, firewall failed, ") + look, shot.grab());
+            Rig rig;
+            NetworkInterfacesSheet::Dependencies d;
+            d.read = [] { return Rig::interfaces(); };
+            auto* sheet = new NetworkInterfacesSheet(std::move(d));
+            ViewShot shot(sheet, {420, 560}, ColorScheme::dark);
+            ASSERT_TRUE(waitUntil([&] { return sheet->hasRead(); }));
+            sheet->copyAddress(Rig::interfaces()[0]);
+            contact.add(QStringLiteral("interfaces sheet"), shot);
         }
-        {
-            ShieldRig rig;
-            rig.checkNetwork();
-            rig.engine->setAutoGuardEnabled(true);
-            rig.engine->addTrustedSSID(QStringLiteral("Cafe"));
-            rig.engine->addTrustedSSID(QStringLiteral("Home office on the second floor"));
-            rig.engine->enableShield();
-            rig.settle();
-            auto* sheet = new StealthSecurityShieldSheet(*rig.engine);
-            ViewShot shot(sheet, {420, 520}, scheme);
-            contact.add(QStringLiteral("shield sheet, guard on, engaged, ") + look, shot.grab());
+        for (const ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            const QString look = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+            {
+                ShieldRig rig;
+                rig.network = {ActiveConnectionMedium::wifi, hostile};
+                rig.firewall.answer = {false, QStringLiteral("firewalld is not running")};
+                rig.checkNetwork();
+                rig.engine->addTrustedSSID(QStringLiteral("Home"));
+                rig.engine->enableShield();
+                rig.settle();
+                auto* sheet = new StealthSecurityShieldSheet(*rig.engine);
+                ViewShot shot(sheet, {420, 520}, scheme);
+                contact.add(QStringLiteral("shield sheet, firewall failed, ") + look, shot);
+            }
+            {
+                ShieldRig rig;
+                rig.checkNetwork();
+                rig.engine->setAutoGuardEnabled(true);
+                rig.engine->addTrustedSSID(QStringLiteral("Cafe"));
+                rig.engine->addTrustedSSID(QStringLiteral("Home office on the second floor"));
+                rig.engine->enableShield();
+                rig.settle();
+                auto* sheet = new StealthSecurityShieldSheet(*rig.engine);
+                ViewShot shot(sheet, {420, 520}, scheme);
+                contact.add(QStringLiteral("shield sheet, guard on, engaged, ") + look, shot);
+            }
         }
+        contact.newRow();
     }
     const QString path = contact.save(QStringLiteral("network-tab-contact.png"));
     EXPECT_TRUE(QFileInfo::exists(path));

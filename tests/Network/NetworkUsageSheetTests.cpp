@@ -4,6 +4,7 @@
 // while a range loads), the CSV export onto a link and under a plain file,
 // and a contact sheet of the sheet in its states.
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Parts/NetworkUsageSummaryStrip.h"
@@ -319,37 +320,41 @@ TEST(NetworkUsageSheet, ExportWritesWhereChosenReplacingALinkAndSaysWhenItCannot
 TEST(NetworkUsageSheetContactSheet, RangesCellularAndEmpty)
 {
     ContactSheet contact;
-    struct Shot {
-        const char* name;
-        uf::Range range;
-        bool cellular;
-        bool empty;
-        bool loading;
-    };
-    const Shot shots[] = {
-        {"usage sheet 7D", uf::Range::days7, false, false, false},
-        {"usage sheet 5Y", uf::Range::years5, false, false, false},
-        {"usage sheet 30D, cellular", uf::Range::days30, true, false, false},
-        {"usage sheet, no usage", uf::Range::days30, false, true, false},
-        {"usage sheet, loading 90D", uf::Range::days90, false, false, true},
-    };
-    for (const Shot& s : shots) {
-        Recorder recorder;
-        recorder.cellular = s.cellular;
-        NetworkUsageSheet::Dependencies d = sheetDependencies(recorder);
-        if (s.empty) {
-            d.dailyTotals = [](int) { return QtFuture::makeReadyFuture(QList<DailyNetworkUsagePoint>{}); };
-            d.sessions = [] { return QtFuture::makeReadyFuture(QList<NetworkSessionRecord>{}); };
-            d.speedTests = [] { return QtFuture::makeReadyFuture(QList<SpeedTestHistoryRecord>{}); };
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        struct Shot {
+            const char* name;
+            uf::Range range;
+            bool cellular;
+            bool empty;
+            bool loading;
+        };
+        const Shot shots[] = {
+            {"usage sheet 7D", uf::Range::days7, false, false, false},
+            {"usage sheet 5Y", uf::Range::years5, false, false, false},
+            {"usage sheet 30D, cellular", uf::Range::days30, true, false, false},
+            {"usage sheet, no usage", uf::Range::days30, false, true, false},
+            {"usage sheet, loading 90D", uf::Range::days90, false, false, true},
+        };
+        for (const Shot& s : shots) {
+            Recorder recorder;
+            recorder.cellular = s.cellular;
+            NetworkUsageSheet::Dependencies d = sheetDependencies(recorder);
+            if (s.empty) {
+                d.dailyTotals = [](int) { return QtFuture::makeReadyFuture(QList<DailyNetworkUsagePoint>{}); };
+                d.sessions = [] { return QtFuture::makeReadyFuture(QList<NetworkSessionRecord>{}); };
+                d.speedTests = [] { return QtFuture::makeReadyFuture(QList<SpeedTestHistoryRecord>{}); };
+            }
+            auto* sheet = new NetworkUsageSheet(std::move(d));
+            ViewShot shot(sheet, {480, 620}, ColorScheme::dark);
+            ASSERT_TRUE(waitUntil([&] { return !sheet->model().isLoading() && sheet->hasLoadedLists(); }));
+            recorder.holding = s.loading;
+            sheet->setRange(s.range);
+            if (!s.loading)
+                ASSERT_TRUE(waitUntil([&] { return !sheet->model().isLoading(); }));
+            contact.add(QString::fromLatin1(s.name), shot);
         }
-        auto* sheet = new NetworkUsageSheet(std::move(d));
-        ViewShot shot(sheet, {480, 620}, ColorScheme::dark);
-        ASSERT_TRUE(waitUntil([&] { return !sheet->model().isLoading() && sheet->hasLoadedLists(); }));
-        recorder.holding = s.loading;
-        sheet->setRange(s.range);
-        if (!s.loading)
-            ASSERT_TRUE(waitUntil([&] { return !sheet->model().isLoading(); }));
-        contact.add(QString::fromLatin1(s.name), shot.grab());
+        contact.newRow();
     }
     const QString path = contact.save(QStringLiteral("network-usage-contact.png"));
     EXPECT_TRUE(QFileInfo::exists(path));

@@ -9,6 +9,7 @@
 #include "Quorvel/Mirror/CameraMirrorView.h"
 #include "Quorvel/Mirror/NotchHoverTriggerController.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 
 #include "QuorvelKit/Capture/AudioLevelMeter.h"
 #include "QuorvelKit/Capture/CameraMirrorEngine.h"
@@ -624,81 +625,85 @@ QImage testFrame()
 TEST(CameraMirrorPanel, ContactSheet)
 {
     test::ContactSheet sheet;
-    const QSize size(CameraMirrorView::panelWidth, 560);
-    const auto shoot = [&](const QString& caption, const std::function<void(MirrorRig&, CameraMirrorStore&)>& set) {
-        MirrorRig rig;
-        CameraMirrorStore& store = rig.make();
-        set(rig, store);
-        auto* view = new CameraMirrorView(store, {});
-        test::ViewShot shot(view, size, ColorScheme::dark);
-        if (store.isRunning()) {
-            rig.camera->send(testFrame());
-            settleUntil([&] { return !store.frame().isNull(); });
-        }
-        QCoreApplication::processEvents();
-        sheet.add(caption, shot.grab());
-        rig.guard->setArmed(false);
-    };
-    shoot(QStringLiteral("starting"), [](MirrorRig&, CameraMirrorStore&) {});
-    shoot(QStringLiteral("denied"), [](MirrorRig& rig, CameraMirrorStore& store) {
-        rig.camera->accessState = CameraAccessState::denied;
-        store.start();
-    });
-    shoot(QStringLiteral("no camera"), [](MirrorRig& rig, CameraMirrorStore& store) {
-        rig.camera->cameras.clear();
-        store.start();
-    });
-    shoot(QStringLiteral("locked"), [](MirrorRig& rig, CameraMirrorStore& store) {
-        store.start();
-        rig.guard->setBlockOnArm(true);
-        rig.guard->setArmed(true);
-    });
-    shoot(QStringLiteral("disconnected"), [](MirrorRig& rig, CameraMirrorStore& store) {
-        store.start();
-        rig.running();
-        rig.camera->unplug();
-        settleUntil([&] { return store.isDisconnected(); });
-    });
-    sheet.newRow();
-    for (CameraMaskShape shape : {CameraMaskShape::rectangle, CameraMaskShape::squircle, CameraMaskShape::circle})
-        shoot(QStringLiteral("live, %1").arg(CameraMirrorStore::rawValue(shape)), [shape](MirrorRig& rig, CameraMirrorStore& store) {
-            store.setMaskShape(shape);
+    for (const QString& code : test::sheetLanguages()) {
+        const test::InterfaceLanguage language(code);
+        const QSize size(CameraMirrorView::panelWidth, 560);
+        const auto shoot = [&](const QString& caption, const std::function<void(MirrorRig&, CameraMirrorStore&)>& set) {
+            MirrorRig rig;
+            CameraMirrorStore& store = rig.make();
+            set(rig, store);
+            auto* view = new CameraMirrorView(store, {});
+            test::ViewShot shot(view, size, ColorScheme::dark);
+            if (store.isRunning()) {
+                rig.camera->send(testFrame());
+                settleUntil([&] { return !store.frame().isNull(); });
+            }
+            QCoreApplication::processEvents();
+            sheet.add(caption, shot);
+            rig.guard->setArmed(false);
+        };
+        shoot(QStringLiteral("starting"), [](MirrorRig&, CameraMirrorStore&) {});
+        shoot(QStringLiteral("denied"), [](MirrorRig& rig, CameraMirrorStore& store) {
+            rig.camera->accessState = CameraAccessState::denied;
+            store.start();
+        });
+        shoot(QStringLiteral("no camera"), [](MirrorRig& rig, CameraMirrorStore& store) {
+            rig.camera->cameras.clear();
+            store.start();
+        });
+        shoot(QStringLiteral("locked"), [](MirrorRig& rig, CameraMirrorStore& store) {
+            store.start();
+            rig.guard->setBlockOnArm(true);
+            rig.guard->setArmed(true);
+        });
+        shoot(QStringLiteral("disconnected"), [](MirrorRig& rig, CameraMirrorStore& store) {
+            store.start();
+            rig.running();
+            rig.camera->unplug();
+            settleUntil([&] { return store.isDisconnected(); });
+        });
+        sheet.newRow();
+        for (CameraMaskShape shape : {CameraMaskShape::rectangle, CameraMaskShape::squircle, CameraMaskShape::circle})
+            shoot(QStringLiteral("live, %1").arg(CameraMirrorStore::rawValue(shape)), [shape](MirrorRig& rig, CameraMirrorStore& store) {
+                store.setMaskShape(shape);
+                store.start();
+                rig.running();
+            });
+        shoot(QStringLiteral("zoom 2"), [](MirrorRig& rig, CameraMirrorStore& store) {
+            store.setZoom(2);
             store.start();
             rig.running();
         });
-    shoot(QStringLiteral("zoom 2"), [](MirrorRig& rig, CameraMirrorStore& store) {
-        store.setZoom(2);
-        store.start();
-        rig.running();
-    });
-    shoot(QStringLiteral("turned 90"), [](MirrorRig& rig, CameraMirrorStore& store) {
-        store.setMaskShape(CameraMaskShape::rectangle);
-        store.rotate();
-        store.start();
-        rig.running();
-    });
-    sheet.newRow();
-    for (int state = 0; state < 4; ++state) {
-        MirrorRig rig;
-        CameraMicGuardEngine& guard = *rig.guard;
-        if (state >= 1) {
-            guard.setBlockOnArm(state != 2);
-            guard.setArmed(true);
+        shoot(QStringLiteral("turned 90"), [](MirrorRig& rig, CameraMirrorStore& store) {
+            store.setMaskShape(CameraMaskShape::rectangle);
+            store.rotate();
+            store.start();
+            rig.running();
+        });
+        sheet.newRow();
+        for (int state = 0; state < 4; ++state) {
+            MirrorRig rig;
+            CameraMicGuardEngine& guard = *rig.guard;
+            if (state >= 1) {
+                guard.setBlockOnArm(state != 2);
+                guard.setArmed(true);
+            }
+            if (state >= 2) {
+                rig.activity.holdMic({700});
+                settleUntil([&] { return guard.isMicrophoneActive(); });
+            }
+            if (state == 3) {
+                rig.activity.holdMic({});
+                settleUntil([&] { return !guard.isMicrophoneActive(); });
+            }
+            auto* view = new CameraMicGuardSheet(guard, [] {});
+            test::ViewShot shot(view, QSize(CameraMicGuardSheet::sheetWidth, 520), ColorScheme::dark);
+            QCoreApplication::processEvents();
+            static const char* const names[] = {"guard off", "guard armed", "guard active", "guard log"};
+            sheet.add(QLatin1String(names[state]), shot);
+            guard.setArmed(false);
         }
-        if (state >= 2) {
-            rig.activity.holdMic({700});
-            settleUntil([&] { return guard.isMicrophoneActive(); });
-        }
-        if (state == 3) {
-            rig.activity.holdMic({});
-            settleUntil([&] { return !guard.isMicrophoneActive(); });
-        }
-        auto* view = new CameraMicGuardSheet(guard, [] {});
-        test::ViewShot shot(view, QSize(CameraMicGuardSheet::sheetWidth, 520), ColorScheme::dark);
-        QCoreApplication::processEvents();
-        static const char* const names[] = {"guard off", "guard armed", "guard active", "guard log"};
-        sheet.add(QLatin1String(names[state]), shot.grab());
-        guard.setArmed(false);
+        sheet.newRow();
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("camera-mirror-contact-sheet.png")).isEmpty());
 }

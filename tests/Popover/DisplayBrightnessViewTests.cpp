@@ -8,6 +8,7 @@
 #include "QuorvelKit/Control/MediaAndPowerController.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/FakeDisplayControl.h"
 #include "tests/support/TestSupport.h"
 
@@ -272,31 +273,35 @@ TEST(DisplayBrightnessView, RowsKeepTheirValuesWithASpinnerWhileTheMonitorsAnswe
 TEST(DisplayBrightnessView, ContactSheetOfItsStates)
 {
     test::ContactSheet sheet;
-    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
-        const char* name = scheme == ColorScheme::dark ? "dark" : "light";
-        {
-            BrightnessRig rig;
-            test::ViewShot shot(rig.makeView().release(), sheetContent, scheme);
-            sheet.add(QStringLiteral("no external display, no backlight (%1)").arg(QLatin1String(name)), shot.grab());
-        }
-        {
-            BrightnessRig rig(0.75);
-            rig.plugDdcMonitor();
-            test::ViewShot shot(rig.makeView().release(), sheetContent, scheme);
-            sheet.add(QStringLiteral("backlight and a DDC/CI monitor (%1)").arg(QLatin1String(name)), shot.grab());
-        }
-        {
-            BrightnessRig rig;
-            rig.plugPlainMonitor();
-            test::ViewShot shot(rig.makeView().release(), sheetContent, scheme);
-            sheet.add(QStringLiteral("software gamma (%1)").arg(QLatin1String(name)), shot.grab());
-        }
-        {
-            BrightnessRig rig(0.3);
-            rig.plugDdcMonitor({{0x10, 90}, {0x62, 60}, {0x8D, 1}});
-            rig.plugPlainMonitor();
-            test::ViewShot shot(rig.makeView().release(), sheetContent, scheme);
-            sheet.add(QStringLiteral("muted, and a second monitor (%1)").arg(QLatin1String(name)), shot.grab());
+    for (const QString& code : test::sheetLanguages()) {
+        const test::InterfaceLanguage language(code);
+        for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+            const char* name = scheme == ColorScheme::dark ? "dark" : "light";
+            {
+                BrightnessRig rig;
+                test::ViewShot shot(rig.makeView().release(), sheetContent, scheme);
+                sheet.add(QStringLiteral("no external display, no backlight (%1)").arg(QLatin1String(name)), shot);
+            }
+            {
+                BrightnessRig rig(0.75);
+                rig.plugDdcMonitor();
+                test::ViewShot shot(rig.makeView().release(), sheetContent, scheme);
+                sheet.add(QStringLiteral("backlight and a DDC/CI monitor (%1)").arg(QLatin1String(name)), shot);
+            }
+            {
+                BrightnessRig rig;
+                rig.plugPlainMonitor();
+                test::ViewShot shot(rig.makeView().release(), sheetContent, scheme);
+                sheet.add(QStringLiteral("software gamma (%1)").arg(QLatin1String(name)), shot);
+            }
+            {
+                BrightnessRig rig(0.3);
+                rig.plugDdcMonitor({{0x10, 90}, {0x62, 60}, {0x8D, 1}});
+                rig.plugPlainMonitor();
+                test::ViewShot shot(rig.makeView().release(), sheetContent, scheme);
+                sheet.add(QStringLiteral("muted, and a second monitor (%1)").arg(QLatin1String(name)), shot);
+            }
+            sheet.newRow();
         }
         sheet.newRow();
     }

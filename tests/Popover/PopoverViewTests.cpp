@@ -486,39 +486,43 @@ TEST_F(PopoverViewTest, GraphicsHistoryHasOnePointOnlyWithAGraphicsSample)
 TEST_F(PopoverViewTest, ContactSheetOfThePopover)
 {
     test::ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        const char* name = scheme == ColorScheme::dark ? "dark" : "light";
-        services.pendingVersion.reset();
-        {
-            PopoverView& view = make();
-            test::ViewShot shot(&view, PopoverView::popoverSize, scheme);
-            view.settleAnimations();
-            sheet.add(QStringLiteral("overview, %1").arg(QLatin1String(name)), shot.grab());
-            view.showToast(QStringLiteral("Released 200 MiB: 3.12 GiB of memory available now"));
-            view.openDetail(OverviewDetailPanel::battery);
-            view.settleAnimations();
-            sheet.add(QStringLiteral("detail and toast, %1").arg(QLatin1String(name)), shot.grab());
-            view.showBrightnessSheet();
-            sheet.add(QStringLiteral("brightness sheet, %1").arg(QLatin1String(name)), shot.grab());
-            sheets.dismiss(view.brightnessSheet());
-            views.back().release(); // the shot owns it
-            views.pop_back();
+    for (const QString& code : test::sheetLanguages()) {
+        const test::InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            const char* name = scheme == ColorScheme::dark ? "dark" : "light";
+            services.pendingVersion.reset();
+            {
+                PopoverView& view = make();
+                test::ViewShot shot(&view, PopoverView::popoverSize, scheme);
+                view.settleAnimations();
+                sheet.add(QStringLiteral("overview, %1").arg(QLatin1String(name)), shot);
+                view.showToast(QStringLiteral("Released 200 MiB: 3.12 GiB of memory available now"));
+                view.openDetail(OverviewDetailPanel::battery);
+                view.settleAnimations();
+                sheet.add(QStringLiteral("detail and toast, %1").arg(QLatin1String(name)), shot);
+                view.showBrightnessSheet();
+                sheet.add(QStringLiteral("brightness sheet, %1").arg(QLatin1String(name)), shot);
+                sheets.dismiss(view.brightnessSheet());
+                views.back().release(); // the shot owns it
+                views.pop_back();
+            }
+            services.pendingVersion = QStringLiteral("2.1");
+            services.muted = true;
+            services.presenting = true;
+            {
+                PopoverView& view = make();
+                test::ViewShot shot(&view, PopoverView::popoverSize, scheme);
+                selection.setSelection(P::toggles);
+                view.settleAnimations();
+                sheet.add(QStringLiteral("update, muted, toggles, %1").arg(QLatin1String(name)), shot);
+                selection.setSelection(P::overview);
+                views.back().release();
+                views.pop_back();
+            }
+            services.muted = false;
+            services.presenting = false;
+            sheet.newRow();
         }
-        services.pendingVersion = QStringLiteral("2.1");
-        services.muted = true;
-        services.presenting = true;
-        {
-            PopoverView& view = make();
-            test::ViewShot shot(&view, PopoverView::popoverSize, scheme);
-            selection.setSelection(P::toggles);
-            view.settleAnimations();
-            sheet.add(QStringLiteral("update, muted, toggles, %1").arg(QLatin1String(name)), shot.grab());
-            selection.setSelection(P::overview);
-            views.back().release();
-            views.pop_back();
-        }
-        services.muted = false;
-        services.presenting = false;
         sheet.newRow();
     }
     const QString path = sheet.save(QStringLiteral("popover-contact-sheet.png"));
@@ -537,11 +541,11 @@ TEST_F(PopoverViewTest, ContactSheetInGermanJapaneseAndFrench)
         test::ViewShot shot(&view, PopoverView::popoverSize, ColorScheme::dark);
         view.settleAnimations();
         EXPECT_EQ(test::clippedTexts(&view), QStringList()) << code;
-        sheet.add(QStringLiteral("%1, overview").arg(QLatin1String(code)), shot.grab());
+        sheet.add(QStringLiteral("%1, overview").arg(QLatin1String(code)), shot);
         view.openDetail(OverviewDetailPanel::disk);
         view.settleAnimations();
         EXPECT_EQ(test::clippedTexts(&view), QStringList()) << code;
-        sheet.add(QStringLiteral("%1, disks").arg(QLatin1String(code)), shot.grab());
+        sheet.add(QStringLiteral("%1, disks").arg(QLatin1String(code)), shot);
         views.back().release(); // the shot owns it
         views.pop_back();
         sheet.newRow();

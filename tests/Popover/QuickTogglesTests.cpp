@@ -33,6 +33,7 @@
 #include "tests/Control/KeepAwakeFakes.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/FakeAudioBackend.h"
 #include "tests/support/RecordingCaptureFlows.h"
 #include "tests/support/RecordingDesktopControl.h"
@@ -965,30 +966,34 @@ TEST(QuickTogglesMenus, EmptyTrashQuestionDefaultsToCancel)
 TEST(QuickTogglesPanel, ContactSheet)
 {
     test::ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        const QString name = QLatin1String(scheme == ColorScheme::dark ? "dark" : "light");
-        TogglesRig rig;
-        rig.hiddenFiles.value = false;
-        rig.pins = 2;
-        auto* view = new QuickTogglesTabView(rig.services());
-        test::ViewShot shot(view, QSize(500, 860), scheme);
-        rig.measure.finish(TogglesRig::trashOf(3, 40960));
-        rig.settle();
-        view->settleAnimations();
-        sheet.add(QStringLiteral("idle, %1").arg(name), shot.grab());
+    for (const QString& code : test::sheetLanguages()) {
+        const test::InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            const QString name = QLatin1String(scheme == ColorScheme::dark ? "dark" : "light");
+            TogglesRig rig;
+            rig.hiddenFiles.value = false;
+            rig.pins = 2;
+            auto* view = new QuickTogglesTabView(rig.services());
+            test::ViewShot shot(view, QSize(500, 860), scheme);
+            rig.measure.finish(TogglesRig::trashOf(3, 40960));
+            rig.settle();
+            view->settleAnimations();
+            sheet.add(QStringLiteral("idle, %1").arg(name), shot);
 
-        rig.recorder->beginCompressing();
-        rig.keepAwakeRig.controller->enable(KeepAwakeDuration::twoHours);
-        view->showFeedback(QStringLiteral("Keep Awake Enabled"));
-        rig.settle();
-        view->settleAnimations();
-        sheet.add(QStringLiteral("recording, timed keep-awake, %1").arg(name), shot.grab());
+            rig.recorder->beginCompressing();
+            rig.keepAwakeRig.controller->enable(KeepAwakeDuration::twoHours);
+            view->showFeedback(QStringLiteral("Keep Awake Enabled"));
+            rig.settle();
+            view->settleAnimations();
+            sheet.add(QStringLiteral("recording, timed keep-awake, %1").arg(name), shot);
 
-        view->privacyDisclosure()->click();
-        view->showFeedback(QStringLiteral("Could not eject \"USB\": in use"), true);
-        rig.settle();
-        view->settleAnimations();
-        sheet.add(QStringLiteral("privacy open, a failure, %1").arg(name), shot.grab());
+            view->privacyDisclosure()->click();
+            view->showFeedback(QStringLiteral("Could not eject \"USB\": in use"), true);
+            rig.settle();
+            view->settleAnimations();
+            sheet.add(QStringLiteral("privacy open, a failure, %1").arg(name), shot);
+            sheet.newRow();
+        }
         sheet.newRow();
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("quick-toggles-contact-sheet.png")).isEmpty());
@@ -1081,20 +1086,24 @@ TEST(PresentationPrivacySheet, SwitchesKeepTheUsersProgramsAndTheModeShowsEachSt
 TEST(PresentationPrivacySheet, ContactSheet)
 {
     test::ContactSheet contact;
-    PresentationSheetRig rig;
-    rig.desktop.failing = test::Fail::notifications;
-    auto* sheet = rig.make();
-    test::ViewShot shot(sheet, sheet->sizeHint(), ColorScheme::dark);
-    // Each state laid out as the event loop would before it is drawn.
-    const auto grab = [&] {
-        QCoreApplication::processEvents();
-        return shot.grab();
-    };
-    contact.add(QStringLiteral("ready"), grab());
-    sheet->pressModeButton();
-    contact.add(QStringLiteral("engaging"), grab());
-    rig.letGo();
-    contact.add(QStringLiteral("engaged, notifications unavailable"), grab());
+    for (const QString& code : test::sheetLanguages()) {
+        const test::InterfaceLanguage language(code);
+        PresentationSheetRig rig;
+        rig.desktop.failing = test::Fail::notifications;
+        auto* sheet = rig.make();
+        test::ViewShot shot(sheet, sheet->sizeHint(), ColorScheme::dark);
+        // Each state laid out as the event loop would before it is drawn.
+        const auto grab = [&]() -> const test::ViewShot& {
+            QCoreApplication::processEvents();
+            return shot;
+        };
+        contact.add(QStringLiteral("ready"), grab());
+        sheet->pressModeButton();
+        contact.add(QStringLiteral("engaging"), grab());
+        rig.letGo();
+        contact.add(QStringLiteral("engaged, notifications unavailable"), grab());
+        contact.newRow();
+    }
     EXPECT_FALSE(contact.save(QStringLiteral("presentation-sheet-contact-sheet.png")).isEmpty());
 }
 

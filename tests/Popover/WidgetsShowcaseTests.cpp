@@ -14,6 +14,7 @@
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
 #include <QPainter>
@@ -295,48 +296,52 @@ TEST_F(WidgetsShowcasePage, GoneBeforeItsUsageAnswers)
 TEST(WidgetsShowcaseContactSheet, CardsAndGuides)
 {
     test::ContactSheet sheet;
-    NetworkUsageRollup usage;
-    usage.today = 2458910000LL;
-    usage.yesterday = 3400000000LL;
-    usage.last7Days = 31990000000LL;
-    usage.last30Days = 180700000000LL;
-    QList<HistoryPoint> history;
-    for (int i = 0; i < 34; ++i)
-        history.append(HistoryPoint{Date(i), double(30 + (i * 7) % 20)});
-    TelemetrySnapshot noBattery = machineSnapshot();
-    noBattery.battery.reset();
-    noBattery.batteryDiagnostics.reset();
-    const QList<std::pair<QString, showcase::Inputs>> machines{
-        {QStringLiteral("fixture machine"), {machineSnapshot(), usage, history}},
-        {QStringLiteral("no battery"), {noBattery, usage, history}},
-        {QStringLiteral("before the first snapshot"), {}},
-    };
-    for (const auto& [caption, inputs] : machines) {
-        const showcase::Figures figures = showcase::Figures::from(inputs);
-        for (ShowcaseWidgetKind kind : allCases<ShowcaseWidgetKind>()) {
-            const QSize size = showcase::isSmall(kind) ? QSize(160, WidgetPreviewCard::homeCardHeight)
-                               : kind == ShowcaseWidgetKind::lockScreen ? QSize(340, WidgetPreviewCard::lockCardHeight)
-                                                                         : QSize(334, WidgetPreviewCard::homeCardHeight);
-            QImage tile(size, QImage::Format_ARGB32_Premultiplied);
-            tile.fill(QColor(30, 30, 30));
-            QPainter p(&tile);
-            WidgetPreviewCard::paintCard(p, QRectF(QPointF(0, 0), QSizeF(size)), kind, figures);
-            p.end();
-            sheet.add(caption + QStringLiteral(" · ") + rawValue(kind), tile);
+    for (const QString& code : test::sheetLanguages()) {
+        const test::InterfaceLanguage language(code);
+        NetworkUsageRollup usage;
+        usage.today = 2458910000LL;
+        usage.yesterday = 3400000000LL;
+        usage.last7Days = 31990000000LL;
+        usage.last30Days = 180700000000LL;
+        QList<HistoryPoint> history;
+        for (int i = 0; i < 34; ++i)
+            history.append(HistoryPoint{Date(i), double(30 + (i * 7) % 20)});
+        TelemetrySnapshot noBattery = machineSnapshot();
+        noBattery.battery.reset();
+        noBattery.batteryDiagnostics.reset();
+        const QList<std::pair<QString, showcase::Inputs>> machines{
+            {QStringLiteral("fixture machine"), {machineSnapshot(), usage, history}},
+            {QStringLiteral("no battery"), {noBattery, usage, history}},
+            {QStringLiteral("before the first snapshot"), {}},
+        };
+        for (const auto& [caption, inputs] : machines) {
+            const showcase::Figures figures = showcase::Figures::from(inputs);
+            for (ShowcaseWidgetKind kind : allCases<ShowcaseWidgetKind>()) {
+                const QSize size = showcase::isSmall(kind) ? QSize(160, WidgetPreviewCard::homeCardHeight)
+                                   : kind == ShowcaseWidgetKind::lockScreen ? QSize(340, WidgetPreviewCard::lockCardHeight)
+                                                                             : QSize(334, WidgetPreviewCard::homeCardHeight);
+                QImage tile(size, QImage::Format_ARGB32_Premultiplied);
+                tile.fill(QColor(30, 30, 30));
+                QPainter p(&tile);
+                WidgetPreviewCard::paintCard(p, QRectF(QPointF(0, 0), QSizeF(size)), kind, figures);
+                p.end();
+                sheet.add(caption + QStringLiteral(" · ") + rawValue(kind), tile);
+            }
+            sheet.newRow();
         }
+        // Each guide in English, and one in German.
+        for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")}) {
+            LanguageBundle::forChoice(language).makeCurrentForKit();
+            for (ShowcaseWidgetKind kind : {ShowcaseWidgetKind::lockScreen, ShowcaseWidgetKind::mediumDisk, ShowcaseWidgetKind::smallMemory}) {
+                auto* guide = new WidgetAddGuideSheet(kind, showcase::Figures::from(machines.first().second), {});
+                test::ViewShot shot(guide, guide->size(), ColorScheme::dark);
+                sheet.add(language + QStringLiteral(" · ") + rawValue(kind), shot);
+            }
+            sheet.newRow();
+        }
+        LanguageBundle::forChoice(QStringLiteral("en")).makeCurrentForKit();
         sheet.newRow();
     }
-    // Each guide in English, and one in German.
-    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")}) {
-        LanguageBundle::forChoice(language).makeCurrentForKit();
-        for (ShowcaseWidgetKind kind : {ShowcaseWidgetKind::lockScreen, ShowcaseWidgetKind::mediumDisk, ShowcaseWidgetKind::smallMemory}) {
-            auto* guide = new WidgetAddGuideSheet(kind, showcase::Figures::from(machines.first().second), {});
-            test::ViewShot shot(guide, guide->size(), ColorScheme::dark);
-            sheet.add(language + QStringLiteral(" · ") + rawValue(kind), shot.grab());
-        }
-        sheet.newRow();
-    }
-    LanguageBundle::forChoice(QStringLiteral("en")).makeCurrentForKit();
     EXPECT_FALSE(sheet.save(QStringLiteral("widgets-showcase-contact-sheet.png")).isEmpty());
 }
 

@@ -23,6 +23,7 @@
 #include "QuorvelWidgets/Views/HealthPlot.h"
 
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/FakeUserNotifier.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
@@ -57,7 +58,7 @@ namespace {
 
 
 // Every label text under `root` that is shown, in layout order.
-QStringList shownTexts(const QWidget* root)
+QStringList visibleTexts(const QWidget* root)
 {
     QStringList out;
     for (const QLabel* label : root->findChildren<QLabel*>()) {
@@ -69,7 +70,7 @@ QStringList shownTexts(const QWidget* root)
 
 bool shows(const QWidget* root, const QString& text)
 {
-    return shownTexts(root).contains(text);
+    return visibleTexts(root).contains(text);
 }
 
 // A viewer over the history rig, a charge-limit controller on a private
@@ -265,11 +266,18 @@ TEST(BatteryHistoryViewer, ASyncedDeviceHidesTheChargeLimitCardRecordNowAndTheLi
     EXPECT_FALSE(viewer->filterBar()->isVisibleTo(viewer.get()));
     EXPECT_TRUE(viewer->sessionView()->liveCard());
     EXPECT_FALSE(viewer->recordNowButton()->isVisibleTo(viewer.get())) << "only in the health view";
+    const QWidget* title = viewer->findChild<QWidget*>(QStringLiteral("historyTitle"));
+    ASSERT_TRUE(title);
+    const QRect titleWithoutRecord = title->geometry();
 
     viewer->modeButtons()[1]->click();
     EXPECT_EQ(model.viewMode(), BatteryHistoryViewMode::healthDegradation);
     EXPECT_TRUE(viewer->filterBar()->isVisibleTo(viewer.get()));
     EXPECT_TRUE(viewer->recordNowButton()->isVisibleTo(viewer.get()));
+    // The title does not move when the button comes, and stands in the middle.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(title->geometry(), titleWithoutRecord);
+    EXPECT_NEAR(title->geometry().center().x(), title->parentWidget()->width() / 2, 2);
     EXPECT_TRUE(viewer->chargeLimitCard()->isVisibleTo(viewer.get()));
     EXPECT_EQ(viewer->healthView()->cards().size(), 4);
 
@@ -307,7 +315,7 @@ TEST(BatteryHistoryViewer, TheLiveCardSaysWhetherTheBatteryIsReallyCharging)
     // Charging without a session in progress: the level twice, no gain, no elapsed time.
     viewer->setSnapshot(snapshotWith(charging(0.62)));
     ASSERT_TRUE(sessions->liveCard());
-    QStringList texts = shownTexts(sessions->liveCard());
+    QStringList texts = visibleTexts(sessions->liveCard());
     EXPECT_TRUE(texts.contains(QStringLiteral("Charging...")));
     EXPECT_TRUE(texts.contains(QStringLiteral("62% \u2794 62%")));
     EXPECT_FALSE(texts.contains(QStringLiteral("+0%")));
@@ -316,7 +324,7 @@ TEST(BatteryHistoryViewer, TheLiveCardSaysWhetherTheBatteryIsReallyCharging)
 
     // On mains but holding its charge.
     viewer->setSnapshot(snapshotWith(charging(0.62, PowerState::acPowered)));
-    texts = shownTexts(sessions->liveCard());
+    texts = visibleTexts(sessions->liveCard());
     EXPECT_TRUE(texts.contains(QStringLiteral("Plugged in, not charging")));
     EXPECT_FALSE(texts.contains(QStringLiteral("Charging...")));
 
@@ -325,7 +333,7 @@ TEST(BatteryHistoryViewer, TheLiveCardSaysWhetherTheBatteryIsReallyCharging)
     rig.history.store.processUpdate(true, 45, rig.now.addingSeconds(-3660));
     ASSERT_TRUE(waitUntil([&] { return viewer->model().activePendingSession().has_value(); }));
     viewer->setSnapshot(snapshotWith(charging(0.63)));
-    texts = shownTexts(sessions->liveCard());
+    texts = visibleTexts(sessions->liveCard());
     EXPECT_TRUE(texts.contains(QStringLiteral("45% \u2794 63%")));
     EXPECT_TRUE(texts.contains(QStringLiteral("+18%")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Elapsed: 1h 1m")));
@@ -605,30 +613,34 @@ TEST(MonthlyBatterySummaryTable, RowsPerMonthOrAOneLineNote)
 TEST(BatteryHistoryViewer, ScreenshotsOfBothViews)
 {
     ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        ViewerRig rig;
-        rig.history.history = fixtureHistory();
-        rig.history.store.recordSession(session(20, 22, 80, QStringLiteral("LOCAL-ID"), local, localModel));
-        BatteryChargeSessionPoint estimated = session(26, 35, 100, QStringLiteral("LOCAL-ID"), local, localModel);
-        estimated.startObserved = false;
-        estimated.osVersion = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
-        rig.history.store.recordSession(estimated);
-        rig.chargeLimit->setEnabled(true);
-        auto* viewer = rig.make();
-        ViewShot shot(viewer, {680, 1100}, scheme);
-        ASSERT_TRUE(waitUntil([&] { return viewer->isStartupDone(); }));
-        // Rebuilt sections are laid out and shown by posted events: let them through.
-        const auto settled = [&] {
-            for (int i = 0; i < 3; ++i)
-                QCoreApplication::processEvents();
-            return shot.grab();
-        };
-        viewer->setSnapshot(snapshotWith(charging(0.71), laptopDiagnostics()));
-        sheet.add(QStringLiteral("charge sessions"), settled());
-        viewer->modeButtons()[1]->click();
-        sheet.add(QStringLiteral("battery health"), settled());
-        viewer->model().setSelectedFilter(QStringLiteral("studio"));
-        sheet.add(QStringLiteral("synced device"), settled());
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            ViewerRig rig;
+            rig.history.history = fixtureHistory();
+            rig.history.store.recordSession(session(20, 22, 80, QStringLiteral("LOCAL-ID"), local, localModel));
+            BatteryChargeSessionPoint estimated = session(26, 35, 100, QStringLiteral("LOCAL-ID"), local, localModel);
+            estimated.startObserved = false;
+            estimated.osVersion = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
+            rig.history.store.recordSession(estimated);
+            rig.chargeLimit->setEnabled(true);
+            auto* viewer = rig.make();
+            ViewShot shot(viewer, {680, 1100}, scheme);
+            ASSERT_TRUE(waitUntil([&] { return viewer->isStartupDone(); }));
+            // Rebuilt sections are laid out and shown by posted events: let them through.
+            const auto settled = [&]() -> const ViewShot& {
+                for (int i = 0; i < 3; ++i)
+                    QCoreApplication::processEvents();
+                return shot;
+            };
+            viewer->setSnapshot(snapshotWith(charging(0.71), laptopDiagnostics()));
+            sheet.add(QStringLiteral("charge sessions"), settled());
+            viewer->modeButtons()[1]->click();
+            sheet.add(QStringLiteral("battery health"), settled());
+            viewer->model().setSelectedFilter(QStringLiteral("studio"));
+            sheet.add(QStringLiteral("synced device"), settled());
+            sheet.newRow();
+        }
         sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("battery-history-window.png"))));

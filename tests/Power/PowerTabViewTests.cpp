@@ -171,12 +171,12 @@ TEST(PowerTabView, ScreenshotsOfAComputerWithoutABattery)
         ViewShot shot(view, {500, view->sizeHint().height() + 10}, scheme);
         ASSERT_TRUE(waitUntil([&] { return !view->energySection()->isMeasuring(); }));
         EXPECT_FALSE(view->chargeBar());
-        tab.add(name, shot.grab());
+        tab.add(name, shot);
         view->batteryInfoButton()->click();
         auto* sheet = qobject_cast<BatteryInfoSheet*>(view->shownSheet());
         ASSERT_TRUE(sheet);
         EXPECT_EQ(sheet->subline(), QStringLiteral("No battery"));
-        info.add(name, shot.grab());
+        info.add(name, shot);
         sheet->doneButton()->click();
         ASSERT_TRUE(waitUntil([&] { return !view->shownSheet(); }));
     }
@@ -233,7 +233,7 @@ TEST(PowerTabView, InfoSheetsOpenOverTheWindowHoldingThePopoverAndDoneClosesThem
     EXPECT_EQ(battery->subline(), QStringLiteral("SMP-0042"));
     const QImage img = shot.grab();
     ContactSheet sheet;
-    sheet.add(QStringLiteral("battery info sheet"), img);
+    sheet.add(QStringLiteral("battery info sheet"), shot);
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("power-info-sheet.png"))));
     battery->doneButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !view->shownSheet(); }));
@@ -285,7 +285,7 @@ TEST(PowerTabView, ContactSheetOfALaptopAndADesktop)
             EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 20000);
             sheet.add(QStringLiteral("%1, %2").arg(laptop ? QStringLiteral("laptop") : QStringLiteral("desktop"),
                                                    scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light")),
-                      img);
+                      shot);
         }
         sheet.newRow();
     }

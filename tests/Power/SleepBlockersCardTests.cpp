@@ -15,6 +15,7 @@
 #include "QuorvelWidgets/Views/WheelFocusGuard.h"
 
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/FakeLogind.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ThreadedLogind.h"
@@ -417,24 +418,28 @@ TEST(SleepBlockersCard, HoldsAndBlockersGoThroughLogind)
 TEST(SleepBlockersCard, ContactSheetOfTheExpandedCard)
 {
     ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        KeepAwakeRig rig;
-        rig.assertions.listed = QList<SleepInhibitor>{blockerOf("spotify", "Playing audio", 1907),
-                                                      blockerOf("deja-dup", "Backup in progress", 2455)};
-        KeepAwakeController& keepAwake = rig.make();
-        keepAwake.setWifiTriggerMode(KeepAwakeWiFiTriggerMode::specificSSIDs);
-        keepAwake.addWatchedWiFiSSID(QStringLiteral("Office Wi-Fi"));
-        keepAwake.addWatchedWiFiSSID(QStringLiteral("Home"));
-        KeepAwakeSchedule schedule = keepAwake.schedule();
-        schedule.isEnabled = true;
-        keepAwake.setSchedule(schedule);
-        keepAwake.setCpuTriggerEnabled(true);
-        auto* card = new SleepBlockersCard(keepAwake, cardDependencies(rig));
-        card->setAutomationShown(true);  // the schedule holds on Monday at ten: a session runs
-        ViewShot shot(card, {500, card->sizeHint().height()}, scheme);
-        const QImage img = shot.grab();
-        EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 20000);
-        sheet.add(scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light"), img);
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            KeepAwakeRig rig;
+            rig.assertions.listed = QList<SleepInhibitor>{blockerOf("spotify", "Playing audio", 1907),
+                                                          blockerOf("deja-dup", "Backup in progress", 2455)};
+            KeepAwakeController& keepAwake = rig.make();
+            keepAwake.setWifiTriggerMode(KeepAwakeWiFiTriggerMode::specificSSIDs);
+            keepAwake.addWatchedWiFiSSID(QStringLiteral("Office Wi-Fi"));
+            keepAwake.addWatchedWiFiSSID(QStringLiteral("Home"));
+            KeepAwakeSchedule schedule = keepAwake.schedule();
+            schedule.isEnabled = true;
+            keepAwake.setSchedule(schedule);
+            keepAwake.setCpuTriggerEnabled(true);
+            auto* card = new SleepBlockersCard(keepAwake, cardDependencies(rig));
+            card->setAutomationShown(true);  // the schedule holds on Monday at ten: a session runs
+            ViewShot shot(card, {500, card->sizeHint().height()}, scheme);
+            const QImage img = shot.grab();
+            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 20000);
+            sheet.add(scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light"), shot);
+        }
+        sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("power-keep-awake-contact-sheet.png"))));
 }

@@ -26,6 +26,8 @@
 #include <QPointer>
 #include <QPromise>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -799,6 +801,24 @@ TEST_F(OnboardingWindow, TheWizardsEndClosesItAndTheDesktopsSettingsSendItToTheC
     EXPECT_TRUE(visibility.hasCompletedOnboarding());
 }
 
+// The permission rows are taller than the room above the button bar: the
+// list scrolls, and its scroll bar shows so a person knows there is more.
+TEST(OnboardingWizard, APermissionListTallerThanItsRoomShowsAScrollBar)
+{
+    Wizard w;
+    w.panes = {OnboardingSettingsPane::microphone};
+    w.next();
+    ASSERT_TRUE(w.permissions());
+    QCoreApplication::processEvents();
+    QScrollArea* list = nullptr;
+    for (QScrollArea* area : w.permissions()->findChildren<QScrollArea*>())
+        if (area->isVisibleTo(w.view.get()))
+            list = area;
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->widget()->height(), list->viewport()->height()) << "the rows fit: the fixture shows nothing";
+    EXPECT_TRUE(list->verticalScrollBar()->isVisibleTo(w.view.get()));
+}
+
 // ---- the contact sheet ---------------------------------------------------------------------
 
 TEST(OnboardingWizard, ContactSheet)
@@ -807,7 +827,7 @@ TEST(OnboardingWizard, ContactSheet)
     const auto shot = [&sheet](Wizard& w, const QString& caption) {
         w.view->settleAnimations();
         QCoreApplication::processEvents();
-        sheet.add(caption, w.view->grab().toImage());
+        sheet.add(caption, w.view.get());
         // Each text against the lightest of what lies behind it (the backdrop's
         // glows and gradient, the cards), read with the texts made clear.
         QList<std::pair<QLabel*, QPalette>> labels;
@@ -834,41 +854,45 @@ TEST(OnboardingWizard, ContactSheet)
                 << caption.toStdString() << ": \"" << label->text().left(40).toStdString() << "\" on " << lightest.name().toStdString();
         }
     };
-    for (const bool reduce : {false, true}) {
-        const QString motion = reduce ? QStringLiteral("reduced motion") : QStringLiteral("motion");
-        Wizard w(reduce);
-        w.panes = {OnboardingSettingsPane::microphone};
-        if (!reduce) {
-            ASSERT_TRUE(test::waitUntil([&] { return w.view->revealed(); }));
-            // The logo as it stands once it has traced itself.
-            const auto* mark = w.view->findChild<QuorvelMark*>(QStringLiteral("welcomeMark"));
-            ASSERT_TRUE(mark);
-            ASSERT_TRUE(test::waitUntil([&] { return mark->drawn() >= 1.0 && mark->isBreathing(); }));
+    for (const QString& code : test::sheetLanguages()) {
+        const test::InterfaceLanguage language(code);
+        for (const bool reduce : {false, true}) {
+            const QString motion = reduce ? QStringLiteral("reduced motion") : QStringLiteral("motion");
+            Wizard w(reduce);
+            w.panes = {OnboardingSettingsPane::microphone};
+            if (!reduce) {
+                ASSERT_TRUE(test::waitUntil([&] { return w.view->revealed(); }));
+                // The logo as it stands once it has traced itself.
+                const auto* mark = w.view->findChild<QuorvelMark*>(QStringLiteral("welcomeMark"));
+                ASSERT_TRUE(mark);
+                ASSERT_TRUE(test::waitUntil([&] { return mark->drawn() >= 1.0 && mark->isBreathing(); }));
+            }
+            shot(w, QStringLiteral("welcome, %1").arg(motion));
+            // The rows while the probe has not answered yet.
+            w.probe.hold = true;
+            w.next();
+            shot(w, QStringLiteral("permissions checking, %1").arg(motion));
+            w.probe.hold = false;
+            w.probe.release(onOpenbox);
+            ASSERT_TRUE(test::waitUntil([&] { return w.view->permissions().phase() == Phase::answered; }));
+            shot(w, QStringLiteral("permissions on openbox, %1").arg(motion));
+            w.view->permissions().stop();
+            w.probe.answer = factsOf(Camera::accessible, Microphone::input, WindowControl::wayland);
+            w.view->permissions().start();
+            ASSERT_TRUE(test::waitUntil([&] { return w.view->permissions().facts() == w.probe.answer; }));
+            shot(w, QStringLiteral("camera granted, Wayland, %1").arg(motion));
+            w.next();
+            shot(w, QStringLiteral("All Tools, %1").arg(motion));
+            Wizard::click(w.workspace()->card(OnboardingModulePreset::core));
+            shot(w, QStringLiteral("Core Monitor, %1").arg(motion));
+            sheet.newRow();
         }
-        shot(w, QStringLiteral("welcome, %1").arg(motion));
-        // The rows while the probe has not answered yet.
-        w.probe.hold = true;
-        w.next();
-        shot(w, QStringLiteral("permissions checking, %1").arg(motion));
-        w.probe.hold = false;
-        w.probe.release(onOpenbox);
-        ASSERT_TRUE(test::waitUntil([&] { return w.view->permissions().phase() == Phase::answered; }));
-        shot(w, QStringLiteral("permissions on openbox, %1").arg(motion));
-        w.view->permissions().stop();
-        w.probe.answer = factsOf(Camera::accessible, Microphone::input, WindowControl::wayland);
-        w.view->permissions().start();
-        ASSERT_TRUE(test::waitUntil([&] { return w.view->permissions().facts() == w.probe.answer; }));
-        shot(w, QStringLiteral("camera granted, Wayland, %1").arg(motion));
-        w.next();
-        shot(w, QStringLiteral("All Tools, %1").arg(motion));
-        Wizard::click(w.workspace()->card(OnboardingModulePreset::core));
-        shot(w, QStringLiteral("Core Monitor, %1").arg(motion));
+        Wizard paired(true, true);
+        paired.next();
+        paired.next();
+        shot(paired, QStringLiteral("a paired phone"));
         sheet.newRow();
     }
-    Wizard paired(true, true);
-    paired.next();
-    paired.next();
-    shot(paired, QStringLiteral("a paired phone"));
     EXPECT_FALSE(sheet.save(QStringLiteral("onboarding-contact-sheet.png")).isEmpty());
 }
 

@@ -49,7 +49,8 @@
 #include "QuorvelKit/Sync/SyncStatus.h"
 
 #include <QApplication>
-#include <QCheckBox>
+#include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -203,7 +204,7 @@ TEST_F(AlertsSyncTabsTest, AlertSwitchesShowTheirOwnersDefaultsAndWriteThem)
               QStringLiteral("Alert when swap in use (from /proc/meminfo) reaches 4.0 GB."));
     EXPECT_TRUE(section->row("thermalAlertRow")->subtitle().contains(QStringLiteral("thermal zone passes its trip point")));
     const struct {
-        QCheckBox* box;
+        SwitchToggle* box;
         bool on;
     } switches[] = {
         {section->diskSwitch(), true},          {section->chargeTargetSwitch(), false}, {section->lowBatterySwitch(), true},
@@ -219,7 +220,7 @@ TEST_F(AlertsSyncTabsTest, AlertSwitchesShowTheirOwnersDefaultsAndWriteThem)
     EXPECT_EQ(section->diskThresholdPicker()->currentText(), QStringLiteral("90%"));
 
     // Each switch writes its owner; a click on the row does the same.
-    section->row("chargeLimitAlertRow")->findChild<QCheckBox*>()->click();
+    section->row("chargeLimitAlertRow")->findChild<SwitchToggle*>()->click();
     EXPECT_TRUE(charge->isEnabled());
     section->thermalSwitch()->click();
     EXPECT_TRUE(rules->cpuTempAlertEnabled());
@@ -347,7 +348,7 @@ TEST_F(AlertsSyncTabsTest, RelayRowsFollowTheMainSwitchTheLastAlertAndTheBridges
     auto* section = sectionOf<CrossEcosystemSection>(window, PreferencesSectionID::crossEcosystem);
     ASSERT_NE(section, nullptr);
     // Nothing stored: all four switches on; no alert and no error yet.
-    for (QCheckBox* box : {section->relaySwitch(), section->publishSwitch(), section->chargeSwitch(), section->lowSwitch()})
+    for (SwitchToggle* box : {section->relaySwitch(), section->publishSwitch(), section->chargeSwitch(), section->lowSwitch()})
         EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
     EXPECT_TRUE(section->lastAlertRow()->isHidden());
     EXPECT_TRUE(section->errorLine()->parentWidget()->isHidden());
@@ -836,17 +837,19 @@ TEST_F(AlertsSyncTabsTest, TheSyncFolderRowSaysWhetherSyncWorksAndWhyNot)
         SCOPED_TRACE(state.name);
         statusValues.setFolderTrouble(state.trouble);
         EXPECT_EQ(line->title()->text(), state.title);
-        EXPECT_EQ(line->title()->palette().color(QPalette::WindowText), state.color);
+        // The state's hue, deepened (or brightened) to read as text.
+        const QColor ink = textHue(state.color, ViewEnvironment::colorScheme(section));
+        EXPECT_EQ(line->title()->palette().color(QPalette::WindowText), ink);
         EXPECT_TRUE(line->title()->isVisibleTo(&window));
         EXPECT_EQ(line->isVisibleTo(&window), !state.reason.isEmpty());
         if (!state.reason.isEmpty()) {
             EXPECT_EQ(line->reason()->text(), state.reason);
-            EXPECT_EQ(line->reason()->palette().color(QPalette::WindowText), state.color);
+            EXPECT_EQ(line->reason()->palette().color(QPalette::WindowText), ink);
         }
         // The path stays the row's subtitle whatever the state.
         EXPECT_TRUE(section->folderRow()->subtitle().startsWith(SyncFolder::configuredRoot(settings)));
         QApplication::processEvents();
-        sheet.add(QString::fromLatin1(state.name), section->grab().toImage());
+        sheet.add(QString::fromLatin1(state.name), section);
     }
     std::cout << "screenshots: " << sheet.save(QStringLiteral("settings-sync-state.png")).toStdString() << std::endl;
 }
@@ -886,10 +889,10 @@ TEST_F(AlertsSyncTabsTest, ContactSheetOfTheAlertsAndRemoteAndSyncTabs)
     ASSERT_NE(section, nullptr);
     ASSERT_TRUE(test::waitUntil([&] { return section->notice()->isVisibleTo(section); }));
     QApplication::processEvents();
-    sheet.add(QStringLiteral("alerts, notifications blocked"), window.grab().toImage());
+    sheet.add(QStringLiteral("alerts, notifications blocked"), &window);
     window.selectTab(PreferencesTab::remoteAndSync);
     QApplication::processEvents();
-    sheet.add(QStringLiteral("remote & sync, not paired"), window.grab().toImage());
+    sheet.add(QStringLiteral("remote & sync, not paired"), &window);
     // Asking for the code of a computer without a key says why there is none.
     auto* account = sectionOf<CloudAccountSection>(window, PreferencesSectionID::cloudAccount);
     ASSERT_NE(account, nullptr);

@@ -30,12 +30,14 @@
 #include "QuorvelKit/Stores/LaunchAtLoginPreference.h"
 
 #include <QApplication>
-#include <QCheckBox>
+#include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
@@ -368,11 +370,11 @@ TEST_F(GeneralTabTest, ModuleSwitchesIncludingWindowSnappingWriteTheStoreAndFoll
     for (FeatureVisibilityStore::Switch which : ModulesSection::shownSwitches())
         EXPECT_EQ(section->moduleSwitch(which)->isChecked(), visibility.value(which)) << int(which);
     // The Core preset turned snapping off; this is where it comes back.
-    QCheckBox* snap = section->moduleSwitch(FeatureVisibilityStore::Switch::showWindowSnap);
+    SwitchToggle* snap = section->moduleSwitch(FeatureVisibilityStore::Switch::showWindowSnap);
     EXPECT_FALSE(snap->isChecked());
     snap->click();
     EXPECT_TRUE(visibility.showWindowSnap());
-    QCheckBox* toggles = section->moduleSwitch(FeatureVisibilityStore::Switch::showQuickTogglesTab);
+    SwitchToggle* toggles = section->moduleSwitch(FeatureVisibilityStore::Switch::showQuickTogglesTab);
     toggles->click();
     EXPECT_FALSE(visibility.showQuickTogglesTab());
     EXPECT_FALSE(settings.boolValue(FeatureVisibilityStore::key(FeatureVisibilityStore::Switch::showQuickTogglesTab)));
@@ -496,7 +498,7 @@ TEST_F(GeneralTabTest, TheScreenshotFolderRowShowsTheFolderInUseAndOffersTheRese
 
     const QString shots = make(QStringLiteral("home/Shots"));
     folderAnswer = shots;
-    qobject_cast<QPushButton*>(section->locationRow()->control())->click();
+    qobject_cast<QAbstractButton*>(section->locationRow()->control())->click();
     EXPECT_EQ(section->locationRow()->subtitle(), shots);
     EXPECT_TRUE(section->resetButton()->isVisibleTo(section));
 
@@ -528,15 +530,15 @@ TEST_F(GeneralTabTest, ContactSheetOfTheGeneralTabInEnglishAndGerman)
     auto* cardsSection = sectionOf<CardVisualizationSection>(window, PreferencesSectionID::cardVisualization);
     cardsSection->applyGraphStyle(GraphStyle::batteryIcon);
     QApplication::processEvents();
-    sheet.add(QStringLiteral("general, en"), window.grab().toImage());
+    sheet.add(QStringLiteral("general, en"), &window);
     window.selectTab(PreferencesTab::mediaAndShortcuts);
     QApplication::processEvents();
-    sheet.add(QStringLiteral("media & keys, en"), window.grab().toImage());
+    sheet.add(QStringLiteral("media & keys, en"), &window);
     window.selectTab(PreferencesTab::general);
     language->setSelectedLanguage(AppLanguage::de);
     ASSERT_TRUE(test::waitUntil([&] { return window.windowTitle() == QStringLiteral("Einstellungen"); }, 60000));
     QApplication::processEvents();
-    sheet.add(QStringLiteral("general, de"), window.grab().toImage());
+    sheet.add(QStringLiteral("general, de"), &window);
     EXPECT_FALSE(sheet.save(QStringLiteral("settings-general.png")).isEmpty());
 }
 

@@ -13,6 +13,7 @@
 #include "Quorvel/Shortcuts/GlobalShortcutsController.h"
 #include "Quorvel/Shortcuts/HotKeyRecorderField.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/FakeHotKeyBackend.h"
 #include "tests/support/IdleShortcutHandlers.h"
 #include "tests/support/FakePortalSettings.h"
@@ -29,7 +30,8 @@
 #include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
 
 #include <QApplication>
-#include <QCheckBox>
+#include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QJsonDocument>
@@ -313,7 +315,7 @@ TEST_F(PrivacyMediaTest, PresentationSwitchesChangeOneFieldAndKeepTheUsersOwnPro
     start.customCommunicationBundleIDs = {QStringLiteral("org.mozilla.Thunderbird"), QStringLiteral("my.chat")};
     presentation->setPreferences(start);
     PresentationPrivacySection section(services());
-    for (QCheckBox* box : {section.hideIconsSwitch(), section.wallpaperSwitch(), section.notificationsSwitch(),
+    for (SwitchToggle* box : {section.hideIconsSwitch(), section.wallpaperSwitch(), section.notificationsSwitch(),
                            section.applicationsSwitch()})
         EXPECT_TRUE(box->isChecked());
     section.notificationsSwitch()->click();
@@ -507,25 +509,29 @@ TEST_F(PrivacyMediaTest, RecordingsOfferHEVCOnlyWithAnEncoderAndShowTheLevelWhil
 TEST_F(PrivacyMediaTest, ContactSheetOfThePrivacyAndMediaAndKeysTabs)
 {
     test::ContactSheet sheet;
-    compression->setCompressScreenshotsAutomatically(true);
-    compression->setCompressRecordingsAutomatically(true);
-    backend.heldElsewhere.append(hotkey_actions::defaultCombo(HotKeyAction::snapLeftHalf));
-    hotKeys.unregister(hotkey_actions::hotKeyID(HotKeyAction::snapLeftHalf));
-    shortcuts->registerAll();
-    PreferencesWindow window(services());
-    window.resize(720, 760);
-    window.selectTab(PreferencesTab::privacy);
-    window.show();
-    QApplication::processEvents();
-    if (!probes.isEmpty())
-        probes.takeLast()({{Kind::granted, {}}, {Kind::notGranted, QStringLiteral("The desktop asks once which screen "
-                                                                                  "Quorvel may record.")}});
-    QApplication::processEvents();
-    sheet.add(QStringLiteral("privacy, en"), window.grab().toImage());
-    window.resize(720, 2000);
-    window.selectTab(PreferencesTab::mediaAndShortcuts);
-    QApplication::processEvents();
-    sheet.add(QStringLiteral("media & keys, en"), window.grab().toImage());
+    for (const QString& code : test::sheetLanguages()) {
+        const test::InterfaceLanguage language(code);
+        compression->setCompressScreenshotsAutomatically(true);
+        compression->setCompressRecordingsAutomatically(true);
+        backend.heldElsewhere.append(hotkey_actions::defaultCombo(HotKeyAction::snapLeftHalf));
+        hotKeys.unregister(hotkey_actions::hotKeyID(HotKeyAction::snapLeftHalf));
+        shortcuts->registerAll();
+        PreferencesWindow window(services());
+        window.resize(720, 760);
+        window.selectTab(PreferencesTab::privacy);
+        window.show();
+        QApplication::processEvents();
+        if (!probes.isEmpty())
+            probes.takeLast()({{Kind::granted, {}}, {Kind::notGranted, QStringLiteral("The desktop asks once which screen "
+                                                                                      "Quorvel may record.")}});
+        QApplication::processEvents();
+        sheet.add(QStringLiteral("privacy, en"), &window);
+        window.resize(720, 2000);
+        window.selectTab(PreferencesTab::mediaAndShortcuts);
+        QApplication::processEvents();
+        sheet.add(QStringLiteral("media & keys, en"), &window);
+        sheet.newRow();
+    }
     EXPECT_FALSE(sheet.save(QStringLiteral("settings-privacy-media.png")).isEmpty());
 }
 

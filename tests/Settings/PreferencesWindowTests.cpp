@@ -24,7 +24,8 @@
 
 #include <QApplication>
 #include <QAbstractButton>
-#include <QCheckBox>
+#include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,7 +180,7 @@ TEST_F(PreferencesWindowTest, ShowTwiceGivesOneWindowAndItKeepsItsTabAndSearchAc
     EXPECT_EQ(window->selectedTab(), PreferencesTab::alerts);
     EXPECT_EQ(window->searchText(), QStringLiteral("bat"));
     EXPECT_TRUE(window->isShowingResults());
-    EXPECT_EQ(window->detailTitle(), QStringLiteral("Alerts"));
+    EXPECT_EQ(window->detailTitle(), QStringLiteral("Search Results"));
 }
 
 TEST_F(PreferencesWindowTest, AHitOnAnotherTabSwitchesClearsTheSearchAndScrollsItsSectionIntoView)
@@ -218,6 +219,40 @@ TEST_F(PreferencesWindowTest, AHitOnAnotherTabSwitchesClearsTheSearchAndScrollsI
     EXPECT_GT(window.form(PreferencesTab::about)->verticalScrollBar()->value(), 0);
 }
 
+// At the top of a long form the scroll bar shows its handle at the top and
+// nothing in the groove below it, in both schemes.
+TEST_F(PreferencesWindowTest, AFormsScrollBarShowsItsHandleAtTheTopOverAnEmptyGroove)
+{
+    for (ColorScheme look : {ColorScheme::light, ColorScheme::dark}) {
+        scheme.setColorScheme(look);
+        PreferencesWindow window(services());
+        window.resize(PreferencesWindow::smallestSize);
+        window.show();
+        QScrollBar* bar = nullptr;
+        for (PreferencesTab tab : allCases<PreferencesTab>()) {
+            window.selectTab(tab);
+            QApplication::processEvents();
+            if (window.form(tab) && window.form(tab)->verticalScrollBar()->maximum() > 0) {
+                bar = window.form(tab)->verticalScrollBar();
+                break;
+            }
+        }
+        ASSERT_TRUE(bar) << "every form fits: the fixture shows nothing";
+        ASSERT_TRUE(bar->isVisible());
+        const QImage image = window.grab().toImage();
+        const QRect box(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+        const QColor behind = image.pixelColor(box.left() - 1, box.bottom() - 2);
+        const auto inked = [&](int y) {
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (test::drewAt(image, QPoint(x, y), behind))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(inked(box.top() + 10)) << "no handle at the top";
+        EXPECT_FALSE(inked(box.bottom() - 10)) << "a block in the groove at the bottom";
+    }
+}
+
 TEST_F(PreferencesWindowTest, TheSidebarClearsTheSearchAndBlankOrUnmatchedTextShowsWhatItShould)
 {
     PreferencesWindow window(services());
@@ -239,10 +274,19 @@ TEST_F(PreferencesWindowTest, TheSidebarClearsTheSearchAndBlankOrUnmatchedTextSh
     window.setSearchText(QStringLiteral("battery"));
     EXPECT_FALSE(window.searchResults()->isShowingPlaceholder());
     EXPECT_EQ(window.searchResults()->hits().size(), 4);
+    // Hits from every tab are not shown under the tab the search began on.
+    EXPECT_EQ(window.detailTitle(), QStringLiteral("Search Results"));
+    EXPECT_EQ(window.sidebar()->currentRow(), -1);
     clickRow(window.sidebar(), caseIndex(PreferencesTab::privacy));
     EXPECT_EQ(window.selectedTab(), PreferencesTab::privacy);
     EXPECT_TRUE(window.searchText().isEmpty());
     EXPECT_FALSE(window.isShowingResults());
+    EXPECT_EQ(window.sidebar()->currentRow(), caseIndex(PreferencesTab::privacy));
+    // Emptying the field goes back to the tab, marked in the sidebar again.
+    window.setSearchText(QStringLiteral("battery"));
+    window.setSearchText({});
+    EXPECT_EQ(window.sidebar()->currentRow(), caseIndex(PreferencesTab::privacy));
+    EXPECT_EQ(window.detailTitle(), displayName(PreferencesTab::privacy));
     // A section whose engine is missing keeps its place, saying so.
     QWidget* permissions = window.section(PreferencesSectionID::presentationPrivacy);
     ASSERT_NE(permissions, nullptr);
@@ -520,7 +564,7 @@ TEST_F(PreferencesWindowTest, InEveryLanguageNoTabShowsATextLeftInEnglish)
         for (PreferencesTab tab : allCases<PreferencesTab>()) {
             window.selectTab(tab);
             QApplication::processEvents();
-            sheet.add(rawValue(tab), window.grab().toImage());
+            sheet.add(rawValue(tab), &window);
             QStringList leftInEnglish;
             for (const QString& text : shownTexts(&window)) {
                 const QString translated = application.translate("Quorvel", text.toUtf8().constData());
@@ -539,27 +583,31 @@ TEST_F(PreferencesWindowTest, ContactSheetOfEveryTab)
     settings.setValue(QString::fromLatin1(preferences::debugIdentifierKey),
                       QStringLiteral("5F0C2A9E-1B7D-4C3A-9E21-7A6B5C4D3E2F"));
     test::ContactSheet sheet;
-    for (ColorScheme look : {ColorScheme::light, ColorScheme::dark}) {
-        scheme.setColorScheme(look);
-        const QString name = look == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
-        PreferencesWindow window(services());
-        window.show();
-        for (PreferencesTab tab : allCases<PreferencesTab>()) {
-            window.selectTab(tab);
-            QApplication::processEvents();
-            sheet.add(rawValue(tab) + QStringLiteral(", ") + name, window.grab().toImage());
+    for (const QString& code : test::sheetLanguages()) {
+        const test::InterfaceLanguage language(code);
+        for (ColorScheme look : {ColorScheme::light, ColorScheme::dark}) {
+            scheme.setColorScheme(look);
+            const QString name = look == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+            PreferencesWindow window(services());
+            window.show();
+            for (PreferencesTab tab : allCases<PreferencesTab>()) {
+                window.selectTab(tab);
+                QApplication::processEvents();
+                sheet.add(rawValue(tab) + QStringLiteral(", ") + name, &window);
+            }
+            window.setSearchText(QStringLiteral("güncelleme"));
+            sheet.add(QStringLiteral("search, ") + name, &window);
+            window.setSearchText(QStringLiteral("zzz"));
+            sheet.add(QStringLiteral("no hits, ") + name, &window);
+            window.selectTab(PreferencesTab::about);
+            window.aboutTab()->copyDebugIdentifier();
+            window.aboutTab()->openFAQ();
+            sheet.add(QStringLiteral("questions, ") + name, &window);
+            window.popPage();
+            window.aboutTab()->openPrivacyPolicy();
+            sheet.add(QStringLiteral("privacy, ") + name, &window);
+            sheet.newRow();
         }
-        window.setSearchText(QStringLiteral("güncelleme"));
-        sheet.add(QStringLiteral("search, ") + name, window.grab().toImage());
-        window.setSearchText(QStringLiteral("zzz"));
-        sheet.add(QStringLiteral("no hits, ") + name, window.grab().toImage());
-        window.selectTab(PreferencesTab::about);
-        window.aboutTab()->copyDebugIdentifier();
-        window.aboutTab()->openFAQ();
-        sheet.add(QStringLiteral("questions, ") + name, window.grab().toImage());
-        window.popPage();
-        window.aboutTab()->openPrivacyPolicy();
-        sheet.add(QStringLiteral("privacy, ") + name, window.grab().toImage());
         sheet.newRow();
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("settings-window.png")).isEmpty());

@@ -1,3 +1,4 @@
+#include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesUpdatesSection.h"
 #include "Quorvel/Shell/UpdaterController.h"

@@ -341,47 +341,51 @@ TEST(DisksTabView, ContactSheetOfTheScreen)
          DisksTabModel::FullnessLevel::normal, bare, DriveHealthVerdict::good},
     };
     ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        for (const Screen& s : screens) {
-            DisksTabFixture f;
-            auto* view = new DisksTabView(f.services(), std::nullopt);
-            // A few samples make an input/output history.
-            if (s.sample) {
-                for (int i = 0; i < 12; ++i) {
-                    DiskSample step = *s.sample;
-                    step.readBytesPerSecond *= 0.4 + 0.6 * ((i * 7) % 10) / 10.0;
-                    view->setSample(step);
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            for (const Screen& s : screens) {
+                DisksTabFixture f;
+                auto* view = new DisksTabView(f.services(), std::nullopt);
+                // A few samples make an input/output history.
+                if (s.sample) {
+                    for (int i = 0; i < 12; ++i) {
+                        DiskSample step = *s.sample;
+                        step.readBytesPerSecond *= 0.4 + 0.6 * ((i * 7) % 10) / 10.0;
+                        view->setSample(step);
+                    }
+                    view->setSample(s.sample);
                 }
-                view->setSample(s.sample);
+                DisksTabFixture::answer(f.healthReads[0], s.health);
+                const int width = 500;
+                ViewShot shot(view, {width, 1600}, scheme);
+                // The first scan started when the screen was shown.
+                ASSERT_EQ(f.scans.size(), 1) << s.name;
+                if (s.scan)
+                    DisksTabFixture::answer(f.scans[0], *s.scan);
+                waitUntil([&] { return view->model().driveHealth() == s.health && (!s.scan || view->model().usbSnapshot()); }, 3000);
+                if (s.sample && !s.sample->externalDisks.isEmpty()) {
+                    // The ejectable one is mid-eject.
+                    view->model().ejectVolume(s.sample->externalDisks[0]);
+                }
+                ASSERT_EQ(view->headerFigures().has_value(), s.sample.has_value()) << s.name;
+                if (s.sample) {
+                    EXPECT_EQ(view->headerFigures()->level, s.level) << s.name;
+                }
+                const auto* dot = view->findChild<StorageDot*>(QStringLiteral("fullnessDot"));
+                EXPECT_EQ(dot != nullptr, s.sample.has_value()) << s.name;
+                // The whole screen, as tall as its content at the popover's width.
+                QWidget* host = view->parentWidget();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                view->layout()->activate();
+                const int height = view->layout()->totalHeightForWidth(width);
+                host->resize(width, height);
+                const QImage img = shot.grab();
+                EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 20000) << s.name;
+                sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(s.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
+                          shot);
             }
-            DisksTabFixture::answer(f.healthReads[0], s.health);
-            const int width = 500;
-            ViewShot shot(view, {width, 1600}, scheme);
-            // The first scan started when the screen was shown.
-            ASSERT_EQ(f.scans.size(), 1) << s.name;
-            if (s.scan)
-                DisksTabFixture::answer(f.scans[0], *s.scan);
-            waitUntil([&] { return view->model().driveHealth() == s.health && (!s.scan || view->model().usbSnapshot()); }, 3000);
-            if (s.sample && !s.sample->externalDisks.isEmpty()) {
-                // The ejectable one is mid-eject.
-                view->model().ejectVolume(s.sample->externalDisks[0]);
-            }
-            ASSERT_EQ(view->headerFigures().has_value(), s.sample.has_value()) << s.name;
-            if (s.sample) {
-                EXPECT_EQ(view->headerFigures()->level, s.level) << s.name;
-            }
-            const auto* dot = view->findChild<StorageDot*>(QStringLiteral("fullnessDot"));
-            EXPECT_EQ(dot != nullptr, s.sample.has_value()) << s.name;
-            // The whole screen, as tall as its content at the popover's width.
-            QWidget* host = view->parentWidget();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            view->layout()->activate();
-            const int height = view->layout()->totalHeightForWidth(width);
-            host->resize(width, height);
-            const QImage img = shot.grab();
-            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 20000) << s.name;
-            sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(s.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
-                      img);
+            sheet.newRow();
         }
         sheet.newRow();
     }

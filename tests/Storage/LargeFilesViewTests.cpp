@@ -15,7 +15,7 @@
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/TrashTimedOutError.h"
 
-#include <QCheckBox>
+#include "Quorvel/Parts/SwitchToggle.h"
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -292,7 +292,7 @@ TEST_F(LargeFilesWindowTest, TheKeptWindowIsMadeOnceAndComesBackAsItWas)
     EXPECT_EQ(window->size(), QSize(580, 520));
     EXPECT_EQ(window->minimumSize(), QSize(480, 360));
     ASSERT_TRUE(waitForList(*view));
-    view->findChild<QCheckBox*>(QStringLiteral("onlyDisposable"))->setChecked(true);
+    view->findChild<SwitchToggle*>(QStringLiteral("onlyDisposable"))->setChecked(true);
 
     // Escape closes (hides) it, from the search field too.
     auto* search = view->findChild<QLineEdit*>(QStringLiteral("largeFileSearch"));
@@ -327,7 +327,7 @@ TEST_F(LargeFilesWindowTest, EmptyStatesSayWhetherNothingIsThereOrTheFiltersHide
     LargeFilesView view(services());
     view.show();
     ASSERT_TRUE(waitForList(view));
-    view.findChild<QCheckBox*>(QStringLiteral("onlyDisposable"))->setChecked(true);
+    view.findChild<SwitchToggle*>(QStringLiteral("onlyDisposable"))->setChecked(true);
     EXPECT_EQ(view.page(), QStringLiteral("empty"));
     EXPECT_EQ(shownText(&view, QStringLiteral("emptyTitle")), QStringLiteral("No Matching Large Files Found"));
     EXPECT_EQ(view.footerText(), QStringLiteral("0 files · 0 bytes"));

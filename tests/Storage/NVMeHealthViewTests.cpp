@@ -5,6 +5,7 @@
 #include "tests/Storage/DisksTabFixture.h"
 #include "tests/Storage/StorageWindowsFixture.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Storage/DisksTabView.h"
@@ -188,81 +189,85 @@ TEST(NVMeHealthView, ReadsWhenShownAndKeepsTheFiguresUntilTheNewestReading)
 TEST(StorageScreens, ContactSheetOfTheWindowsAndTheNVMeCard)
 {
     ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        const char* schemeName = scheme == ColorScheme::dark ? "dark" : "light";
-        // The disks screen with the card of a healthy drive and of one without a health log.
-        for (const auto& [name, snapshot] : {std::pair{"verified", verifiedDrive()}, std::pair{"not available", unreadableDrive()}}) {
-            DisksTabFixture f;
-            DisksTabServices services = f.services();
-            services.fetchNVMeHealth = [snapshot = snapshot] { return QtFuture::makeReadyFuture(snapshot); };
-            auto* view = new DisksTabView(services, disksSample(48, 1000, 2.5e6, 9e5));
-            ViewShot shot(view, {500, 1400}, scheme);
-            DisksTabFixture::answer(f.healthReads[0], DriveHealthVerdict::good);
-            auto* card = view->findChild<NVMeHealthView*>();
-            ASSERT_TRUE(card);
-            ASSERT_TRUE(waitUntil([&] {
-                return !card->figures().loading && !shownNamed(view, QStringLiteral("volumeName")).isEmpty()
-                    && !shownNamed(card, QStringLiteral("nvmePanel")).isEmpty();
-            }));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            view->layout()->activate();
-            view->parentWidget()->resize(500, view->layout()->totalHeightForWidth(500));
-            const QImage img = shot.grab();
-            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 20000) << name;
-            sheet.add(QStringLiteral("disks screen, NVMe %1, %2").arg(QLatin1String(name), QLatin1String(schemeName)), img);
-        }
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            const char* schemeName = scheme == ColorScheme::dark ? "dark" : "light";
+            // The disks screen with the card of a healthy drive and of one without a health log.
+            for (const auto& [name, snapshot] : {std::pair{"verified", verifiedDrive()}, std::pair{"not available", unreadableDrive()}}) {
+                DisksTabFixture f;
+                DisksTabServices services = f.services();
+                services.fetchNVMeHealth = [snapshot = snapshot] { return QtFuture::makeReadyFuture(snapshot); };
+                auto* view = new DisksTabView(services, disksSample(48, 1000, 2.5e6, 9e5));
+                ViewShot shot(view, {500, 1400}, scheme);
+                DisksTabFixture::answer(f.healthReads[0], DriveHealthVerdict::good);
+                auto* card = view->findChild<NVMeHealthView*>();
+                ASSERT_TRUE(card);
+                ASSERT_TRUE(waitUntil([&] {
+                    return !card->figures().loading && !shownNamed(view, QStringLiteral("volumeName")).isEmpty()
+                        && !shownNamed(card, QStringLiteral("nvmePanel")).isEmpty();
+                }));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                view->layout()->activate();
+                view->parentWidget()->resize(500, view->layout()->totalHeightForWidth(500));
+                const QImage img = shot.grab();
+                EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 20000) << name;
+                sheet.add(QStringLiteral("disks screen, NVMe %1, %2").arg(QLatin1String(name), QLatin1String(schemeName)), shot);
+            }
 
-        // The largest files with a few rows, one disposable and one past the orange size.
-        FakeHome fake;
-        LargeFilesServices files;
-        const auto entry = [&](const char* relative, quint64 size, bool disposable) {
-            LargeFileEntry e;
-            e.id = fake.path(QLatin1String(relative));
-            e.url = QUrl::fromLocalFile(e.id);
-            e.sizeBytes = size;
-            e.isProbablyDisposable = disposable;
-            return e;
-        };
-        const QList<LargeFileEntry> found{entry("Videos/Holiday 2024 (4K master copy for the family).mkv", 2'400'000'000, false),
-                                          entry("Downloads/debian-12.5.0-amd64-DVD-1.iso", 3'900'000'000, true),
-                                          entry("Documents/models/whisper-large.pt", 310'000'000, false),
-                                          entry("Music/live.flac", 64'000'000, false)};
-        files.scan = [found](quint64) { return readyFuture(LargeFileScan{found, std::nullopt}); };
-        files.home = fake.home();
-        auto* large = new LargeFilesView(files);
-        ViewShot largeShot(new KeptWindowCanvas(large), {LargeFilesView::defaultWidth, LargeFilesView::defaultHeight}, scheme);
-        ASSERT_TRUE(waitUntil([&] { return large->state().data().hasScanned; }));
-        // The standard widgets in it draw in the scheme's colours too.
-        const auto* search = large->findChild<QLineEdit*>(QStringLiteral("largeFileSearch"));
-        EXPECT_EQ(search->palette().color(QPalette::Text), SystemColors::forScheme(scheme).primary) << schemeName;
-        EXPECT_EQ(search->palette().color(QPalette::PlaceholderText), SystemColors::forScheme(scheme).secondary) << schemeName;
-        sheet.add(QStringLiteral("largest files, %1").arg(QLatin1String(schemeName)), largeShot.grab());
-
-        // The disk map's treemap of a home, with its shortcut strip.
-        DiskMapServices map;
-        map.home = QStringLiteral("/home/ada");
-        map.isFolder = [](const QString& path) { return !path.endsWith(QLatin1String("/app")); };
-        map.rootNode = [](quint64) { return QtFuture::makeReadyFuture(DiskMapNode::make(QStringLiteral("/home/ada"), 9'000'000'000, true, std::nullopt)); };
-        map.scanChildren = [](const QString&, quint64) {
-            QList<DiskMapNode> children;
-            const std::tuple<const char*, quint64, bool, const char*> entries[] = {
-                {"Videos", 3'800'000'000, true, nullptr},       {"Pictures", 1'900'000'000, true, nullptr},
-                {"backup.tar.gz", 1'100'000'000, false, "gz"},  {"Projects", 900'000'000, true, nullptr},
-                {"thesis.pdf", 300'000'000, false, "pdf"},      {"cat.JPG", 120'000'000, false, "JPG"},
-                {"clip.mp4", 90'000'000, false, "mp4"},         {"main.rs", 40'000'000, false, "rs"},
-                {"notes", 20'000'000, false, nullptr},
+            // The largest files with a few rows, one disposable and one past the orange size.
+            FakeHome fake;
+            LargeFilesServices files;
+            const auto entry = [&](const char* relative, quint64 size, bool disposable) {
+                LargeFileEntry e;
+                e.id = fake.path(QLatin1String(relative));
+                e.url = QUrl::fromLocalFile(e.id);
+                e.sizeBytes = size;
+                e.isProbablyDisposable = disposable;
+                return e;
             };
-            for (const auto& [name, size, folder, ext] : entries)
-                children.append(DiskMapNode::make(QStringLiteral("/home/ada/") + QLatin1String(name), size, folder,
-                                                     ext ? std::optional<QString>(QLatin1String(ext)) : std::nullopt));
-            return readyFuture(children);
-        };
-        auto* diskMap = new DiskMapView(map);
-        ViewShot mapShot(new KeptWindowCanvas(diskMap), {DiskMapView::defaultWidth, DiskMapView::defaultHeight}, scheme);
-        ASSERT_TRUE(waitUntil([&] { return diskMap->page() == QLatin1String("treemap"); }));
-        sheet.add(QStringLiteral("disk map, %1").arg(QLatin1String(schemeName)), mapShot.grab());
-        diskMap->model().setShowTopTenList(true);
-        sheet.add(QStringLiteral("disk map top ten, %1").arg(QLatin1String(schemeName)), mapShot.grab());
+            const QList<LargeFileEntry> found{entry("Videos/Holiday 2024 (4K master copy for the family).mkv", 2'400'000'000, false),
+                                              entry("Downloads/debian-12.5.0-amd64-DVD-1.iso", 3'900'000'000, true),
+                                              entry("Documents/models/whisper-large.pt", 310'000'000, false),
+                                              entry("Music/live.flac", 64'000'000, false)};
+            files.scan = [found](quint64) { return readyFuture(LargeFileScan{found, std::nullopt}); };
+            files.home = fake.home();
+            auto* large = new LargeFilesView(files);
+            ViewShot largeShot(new KeptWindowCanvas(large), {LargeFilesView::defaultWidth, LargeFilesView::defaultHeight}, scheme);
+            ASSERT_TRUE(waitUntil([&] { return large->state().data().hasScanned; }));
+            // The standard widgets in it draw in the scheme's colours too.
+            const auto* search = large->findChild<QLineEdit*>(QStringLiteral("largeFileSearch"));
+            EXPECT_EQ(search->palette().color(QPalette::Text), SystemColors::forScheme(scheme).primary) << schemeName;
+            EXPECT_EQ(search->palette().color(QPalette::PlaceholderText), SystemColors::forScheme(scheme).secondary) << schemeName;
+            sheet.add(QStringLiteral("largest files, %1").arg(QLatin1String(schemeName)), largeShot);
+
+            // The disk map's treemap of a home, with its shortcut strip.
+            DiskMapServices map;
+            map.home = QStringLiteral("/home/ada");
+            map.isFolder = [](const QString& path) { return !path.endsWith(QLatin1String("/app")); };
+            map.rootNode = [](quint64) { return QtFuture::makeReadyFuture(DiskMapNode::make(QStringLiteral("/home/ada"), 9'000'000'000, true, std::nullopt)); };
+            map.scanChildren = [](const QString&, quint64) {
+                QList<DiskMapNode> children;
+                const std::tuple<const char*, quint64, bool, const char*> entries[] = {
+                    {"Videos", 3'800'000'000, true, nullptr},       {"Pictures", 1'900'000'000, true, nullptr},
+                    {"backup.tar.gz", 1'100'000'000, false, "gz"},  {"Projects", 900'000'000, true, nullptr},
+                    {"thesis.pdf", 300'000'000, false, "pdf"},      {"cat.JPG", 120'000'000, false, "JPG"},
+                    {"clip.mp4", 90'000'000, false, "mp4"},         {"main.rs", 40'000'000, false, "rs"},
+                    {"notes", 20'000'000, false, nullptr},
+                };
+                for (const auto& [name, size, folder, ext] : entries)
+                    children.append(DiskMapNode::make(QStringLiteral("/home/ada/") + QLatin1String(name), size, folder,
+                                                         ext ? std::optional<QString>(QLatin1String(ext)) : std::nullopt));
+                return readyFuture(children);
+            };
+            auto* diskMap = new DiskMapView(map);
+            ViewShot mapShot(new KeptWindowCanvas(diskMap), {DiskMapView::defaultWidth, DiskMapView::defaultHeight}, scheme);
+            ASSERT_TRUE(waitUntil([&] { return diskMap->page() == QLatin1String("treemap"); }));
+            sheet.add(QStringLiteral("disk map, %1").arg(QLatin1String(schemeName)), mapShot);
+            diskMap->model().setShowTopTenList(true);
+            sheet.add(QStringLiteral("disk map top ten, %1").arg(QLatin1String(schemeName)), mapShot);
+            sheet.newRow();
+        }
         sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("storage-screens-contact-sheet.png"))));

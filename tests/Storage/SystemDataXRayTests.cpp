@@ -7,6 +7,7 @@
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/Storage/StorageWindowsFixture.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
@@ -462,38 +463,42 @@ TEST(SystemDataXRayScreens, ContactSheetOfTheScanTheReportAndAnOutcomeWithErrors
     }
     const SystemDataScanReport report(categories, Date());
     ContactSheet sheet;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        const QString schemeName = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
-        const QSize size(SystemDataXRayView::defaultWidth, SystemDataXRayView::defaultHeight + 200);
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            const QString schemeName = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+            const QSize size(SystemDataXRayView::defaultWidth, SystemDataXRayView::defaultHeight + 200);
 
-        PendingAnswers<SystemDataScanReport> never;
-        SystemDataXRayServices scanning;
-        scanning.scan = [&] { return never.next(); };
-        auto* first = new SystemDataXRayView(scanning);
-        ViewShot firstShot(new KeptWindowCanvas(first), size, scheme);
-        ASSERT_TRUE(waitUntil([&] { return first->form() == QLatin1String("scanning"); }));
-        sheet.add(QStringLiteral("first scan, %1").arg(schemeName), firstShot.grab());
+            PendingAnswers<SystemDataScanReport> never;
+            SystemDataXRayServices scanning;
+            scanning.scan = [&] { return never.next(); };
+            auto* first = new SystemDataXRayView(scanning);
+            ViewShot firstShot(new KeptWindowCanvas(first), size, scheme);
+            ASSERT_TRUE(waitUntil([&] { return first->form() == QLatin1String("scanning"); }));
+            sheet.add(QStringLiteral("first scan, %1").arg(schemeName), firstShot);
 
-        SystemDataXRayServices listed;
-        listed.scan = [&] { return readyFuture(report); };
-        listed.reclaim = [](const QSet<SystemDataCategoryID>&, const QSet<QString>&) {
-            SystemDataReclaimResult result;
-            result.totalReclaimedBytes = 11'100'000'000;
-            result.reclaimedPerCategory.insert(SystemDataCategoryID::developerCaches, result.totalReclaimedBytes);
-            result.errors = {QStringLiteral("Could not delete index-v5: Permission denied"),
-                             QStringLiteral("Could not delete lock: Device or resource busy")};
-            return readyFuture(result);
-        };
-        listed.exists = [](const QString& path) { return !path.contains(QLatin1String("gradle")); };
-        listed.ask = [](const CleanerQuestion&) { return true; };
-        listed.home = home;
-        auto* view = new SystemDataXRayView(listed);
-        ViewShot shot(new KeptWindowCanvas(view), size, scheme);
-        ASSERT_TRUE(waitUntil([&] { return view->state().data().hasScanned && !shownNamed(view, QStringLiteral("itemRow")).isEmpty(); }));
-        sheet.add(QStringLiteral("report, %1").arg(schemeName), shot.grab());
-        view->state().requestReclaim();
-        ASSERT_TRUE(waitUntil([&] { return !shownText(view, QStringLiteral("reclaimError")).isEmpty() && !view->state().data().isReclaiming; }));
-        sheet.add(QStringLiteral("outcome with errors, %1").arg(schemeName), shot.grab());
+            SystemDataXRayServices listed;
+            listed.scan = [&] { return readyFuture(report); };
+            listed.reclaim = [](const QSet<SystemDataCategoryID>&, const QSet<QString>&) {
+                SystemDataReclaimResult result;
+                result.totalReclaimedBytes = 11'100'000'000;
+                result.reclaimedPerCategory.insert(SystemDataCategoryID::developerCaches, result.totalReclaimedBytes);
+                result.errors = {QStringLiteral("Could not delete index-v5: Permission denied"),
+                                 QStringLiteral("Could not delete lock: Device or resource busy")};
+                return readyFuture(result);
+            };
+            listed.exists = [](const QString& path) { return !path.contains(QLatin1String("gradle")); };
+            listed.ask = [](const CleanerQuestion&) { return true; };
+            listed.home = home;
+            auto* view = new SystemDataXRayView(listed);
+            ViewShot shot(new KeptWindowCanvas(view), size, scheme);
+            ASSERT_TRUE(waitUntil([&] { return view->state().data().hasScanned && !shownNamed(view, QStringLiteral("itemRow")).isEmpty(); }));
+            sheet.add(QStringLiteral("report, %1").arg(schemeName), shot);
+            view->state().requestReclaim();
+            ASSERT_TRUE(waitUntil([&] { return !shownText(view, QStringLiteral("reclaimError")).isEmpty() && !view->state().data().isReclaiming; }));
+            sheet.add(QStringLiteral("outcome with errors, %1").arg(schemeName), shot);
+            sheet.newRow();
+        }
         sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("system-data-contact-sheet.png"))));

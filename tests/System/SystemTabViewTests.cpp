@@ -6,6 +6,7 @@
 #include "tests/Care/ChildProcess.h"
 #include "tests/System/SystemTabFixture.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
@@ -330,6 +331,18 @@ protected:
 // The rows a reading brings are shown inside the list, and none of their
 // parts as a window of its own: under a window manager that focuses new
 // windows, one would take the focus from the popover, which then closes.
+// The screen opens under a detail bar that already names it.
+TEST(SystemTabView, TheHeaderDoesNotRepeatTheDetailBarsTitle)
+{
+    SystemRig rig;
+    auto* view = new SystemTabView(rig.services(), busyLaptop());
+    ViewShot shot(view, {500, 1200}, ColorScheme::dark);
+    const QSet<QString> shown = shownTexts(view);
+    EXPECT_FALSE(shown.contains(QStringLiteral("SYSTEM & PERFORMANCE")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("System & Performance")));
+    EXPECT_NE(view->findChild<QAbstractButton*>(QStringLiteral("deviceDetailsButton")), nullptr);
+}
+
 TEST(SystemTabView, NewRowsShowNoWindowOfTheirOwn)
 {
     SystemRig rig;
@@ -453,43 +466,47 @@ QImage wholeScreen(QWidget* view, ColorScheme scheme, std::unique_ptr<ViewShot>&
 TEST(SystemTabView, ContactSheet)
 {
     test::ContactSheet sheet;
-    const struct {
-        const char* name;
-        SystemTabInputs inputs;
-        bool perCore;
-    } states[] = {{"busy laptop, per core", busyLaptop(), true},
-                  {"idle desktop: no battery, no thermal zones", idleDesktop(), false},
-                  {"before the first reading", beforeFirstPass(), false}};
-    for (const ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        for (const auto& s : states) {
-            SystemRig rig;
-            auto* view = new SystemTabView(rig.services(), s.inputs);
-            if (s.perCore)
-                view->coreSwitch()->click();
-            std::unique_ptr<ViewShot> shot;
-            const QImage img = wholeScreen(view, scheme, shot);
-            EXPECT_GT(inkIn(img, img.rect(), shot->canvas()), 20000) << s.name;
-            sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(s.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
-                      img);
+    for (const QString& code : test::sheetLanguages()) {
+        const test::InterfaceLanguage language(code);
+        const struct {
+            const char* name;
+            SystemTabInputs inputs;
+            bool perCore;
+        } states[] = {{"busy laptop, per core", busyLaptop(), true},
+                      {"idle desktop: no battery, no thermal zones", idleDesktop(), false},
+                      {"before the first reading", beforeFirstPass(), false}};
+        for (const ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            for (const auto& s : states) {
+                SystemRig rig;
+                auto* view = new SystemTabView(rig.services(), s.inputs);
+                if (s.perCore)
+                    view->coreSwitch()->click();
+                std::unique_ptr<ViewShot> shot;
+                const QImage img = wholeScreen(view, scheme, shot);
+                EXPECT_GT(inkIn(img, img.rect(), shot->canvas()), 20000) << s.name;
+                sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(s.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
+                          img);
+            }
+            sheet.newRow();
+        }
+        // The information sheet and the status card.
+        SystemRig rig;
+        SystemTabServices services = rig.services();
+        services.infoSheet.thermalState = [] { return std::optional<ThermalState>(ThermalState::fair); };
+        services.infoSheet.lowPowerMode = [] { return std::optional<bool>(false); };
+        for (const ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            auto* info = new SystemInfoSheet(fixtureInfo(), services.infoSheet, {});
+            ViewShot infoShot(info, SystemInfoSheet::sheetSize, scheme);
+            sheet.add(QStringLiteral("system info sheet"), infoShot);
+            BatterySample battery;
+            battery.state = PowerState::charging;
+            battery.level = 0.87;
+            battery.timeRemaining = 45;
+            auto* card = new SystemStatusCard(fixtureInfo(), battery, rig.sheets, services.infoSheet);
+            ViewShot cardShot(card, {380, 240}, scheme);
+            sheet.add(QStringLiteral("status card"), cardShot);
         }
         sheet.newRow();
-    }
-    // The information sheet and the status card.
-    SystemRig rig;
-    SystemTabServices services = rig.services();
-    services.infoSheet.thermalState = [] { return std::optional<ThermalState>(ThermalState::fair); };
-    services.infoSheet.lowPowerMode = [] { return std::optional<bool>(false); };
-    for (const ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        auto* info = new SystemInfoSheet(fixtureInfo(), services.infoSheet, {});
-        ViewShot infoShot(info, SystemInfoSheet::sheetSize, scheme);
-        sheet.add(QStringLiteral("system info sheet"), infoShot.grab());
-        BatterySample battery;
-        battery.state = PowerState::charging;
-        battery.level = 0.87;
-        battery.timeRemaining = 45;
-        auto* card = new SystemStatusCard(fixtureInfo(), battery, rig.sheets, services.infoSheet);
-        ViewShot cardShot(card, {380, 240}, scheme);
-        sheet.add(QStringLiteral("status card"), cardShot.grab());
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("system-tab-contact-sheet.png"))));
 }

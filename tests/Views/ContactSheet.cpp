@@ -1,12 +1,27 @@
 #include "tests/Views/ContactSheet.h"
 
+#include "tests/support/LeftInEnglish.h"
+#include "tests/support/Readability.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/QuorvelTheme.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QScrollArea>
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QHash>
+#include <QLabel>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -36,7 +51,193 @@ protected:
     }
 };
 
+// A scrolled page is meant to be larger than the viewport that shows it.
+bool isScrollViewport(const QWidget* widget)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
+    return area && area->viewport() == widget;
+}
+
+// The grid, under `layout`, that holds `widget`, and the cell it holds it in.
+const QGridLayout* gridOf(const QLayout* layout, const QWidget* widget, int& row, int& column)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget) {
+            const auto* grid = qobject_cast<const QGridLayout*>(layout);
+            if (grid) {
+                int rowSpan = 0;
+                int columnSpan = 0;
+                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            }
+            return grid;
+        }
+        if (const QGridLayout* found = gridOf(item->layout(), widget, row, column))
+            return found;
+    }
+    return nullptr;
+}
+
+// Two widgets a grid puts in one cell on purpose (a spinner over a chart).
+bool sameGridCell(const QLayout* layout, const QWidget* a, const QWidget* b)
+{
+    int rowA = -1, columnA = -1, rowB = -2, columnB = -2;
+    const QGridLayout* gridA = gridOf(layout, a, rowA, columnA);
+    const QGridLayout* gridB = gridOf(layout, b, rowB, columnB);
+    return gridA && gridA == gridB && rowA == rowB && columnA == columnB;
+}
+
+QString named(const QWidget* widget)
+{
+    QString name = QString::fromLatin1(widget->metaObject()->className());
+    if (!widget->objectName().isEmpty())
+        name += QLatin1Char('#') + widget->objectName();
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(label->text().left(40));
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->text().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(button->text().left(40));
+    return name;
+}
+
+QString shown(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Large text (18 pt, or 14 pt bold) needs only 3:1.
+bool isLargeText(const QFont& font)
+{
+    const int pixels = QFontInfo(font).pixelSize();
+    return pixels >= 24 || (font.bold() && pixels >= 18);
+}
+
+// The caption, named with the interface language when that is not English.
+QString inLanguage(const QString& caption)
+{
+    const QLocale locale = kit::locale();
+    const bool english = locale.language() == QLocale::English || locale.language() == QLocale::C;
+    return english ? caption : caption + QStringLiteral(" [%1]").arg(locale.name());
+}
+
+// What lies behind a label's text: the colour most of the pixels along the
+// edge of its box hold (the glyphs, which can fill most of a tight box,
+// seldom reach its edge).
+QColor backgroundOf(const QImage& image, const QRect& box)
+{
+    QHash<QRgb, int> counts;
+    const QRect r = box.intersected(image.rect());
+    if (r.isEmpty())
+        return Qt::black;
+    for (int x = r.left(); x <= r.right(); ++x) {
+        ++counts[image.pixel(x, r.top()) | 0xff000000u];
+        ++counts[image.pixel(x, r.bottom()) | 0xff000000u];
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        ++counts[image.pixel(r.left(), y) | 0xff000000u];
+        ++counts[image.pixel(r.right(), y) | 0xff000000u];
+    }
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            best = it.key(), most = it.value();
+    return QColor::fromRgb(best);
+}
+
+void failOn(const QString& caption, const QStringList& faults)
+{
+    if (!faults.isEmpty())
+        ADD_FAILURE() << caption.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
 } // namespace
+
+QStringList lookFaults(const QImage& image, QWidget* window)
+{
+    QStringList faults;
+    for (const QString& text : clippedTexts(window))
+        faults.append(QStringLiteral("cut off without an ellipsis: \"%1\"").arg(text));
+
+    // A page that does not scroll sideways must fit its viewport's width, or its right side is cut.
+    for (const QScrollArea* area : window->findChildren<QScrollArea*>()) {
+        if (!area->isVisibleTo(window) || area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || !area->widget())
+            continue;
+        if (area->widget()->width() > area->viewport()->width() + 1) {
+            // The widget that asks for the room: the narrowest one reaching past the viewport.
+            const QWidget* widest = area->widget();
+            for (const QWidget* w : area->widget()->findChildren<QWidget*>())
+                if (w->isVisibleTo(area) && w->mapTo(area->widget(), QPoint(w->width(), 0)).x() > area->viewport()->width() + 1
+                    && w->width() <= widest->width())
+                    widest = w;
+            faults.append(QStringLiteral("wider than the area that shows it without a sideways scroll: %1 of %2 in %3 of %4 (%5)")
+                              .arg(named(area->widget()))
+                              .arg(area->widget()->width())
+                              .arg(named(area))
+                              .arg(area->viewport()->width())
+                              .arg(named(widest)));
+        }
+    }
+
+    QList<QWidget*> parents = window->findChildren<QWidget*>();
+    parents.prepend(window);
+    for (QWidget* parent : parents) {
+        // A parent of no size shows nothing of its children (a row folded away).
+        if ((parent != window && (parent->isWindow() || !parent->isVisibleTo(window))) || isScrollViewport(parent)
+            || parent->size().isEmpty())
+            continue;
+        QList<QWidget*> laidOut;
+        for (QObject* child : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (!w || w->isWindow() || !w->isVisibleTo(window) || w->size().isEmpty())
+                continue;
+            if (!parent->rect().adjusted(-1, -1, 1, 1).contains(w->geometry()))
+                faults.append(QStringLiteral("outside its parent: %1 at %2 in %3 of %4x%5")
+                                  .arg(named(w), shown(w->geometry()), named(parent))
+                                  .arg(parent->width())
+                                  .arg(parent->height()));
+            if (w->testAttribute(Qt::WA_LaidOut))
+                laidOut.append(w);
+        }
+        for (qsizetype i = 0; i < laidOut.size(); ++i)
+            for (qsizetype j = i + 1; j < laidOut.size(); ++j) {
+                const QRect both = laidOut[i]->geometry().intersected(laidOut[j]->geometry());
+                if (both.width() > 1 && both.height() > 1 && !sameGridCell(parent->layout(), laidOut[i], laidOut[j]))
+                    faults.append(QStringLiteral("overlapping: %1 at %2 and %3 at %4")
+                                      .arg(named(laidOut[i]), shown(laidOut[i]->geometry()), named(laidOut[j]),
+                                           shown(laidOut[j]->geometry())));
+            }
+    }
+
+    return faults;
+}
+
+QStringList contrastFindings(const QImage& image, QWidget* window)
+{
+    QStringList faults;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        // Text of a switched-off control is exempt; text scrolled out of view is not seen.
+        if (!label->isVisibleTo(window) || !label->isEnabled() || label->text().trimmed().isEmpty()
+            || label->visibleRegion().isEmpty())
+            continue;
+        const QRect box(label->mapTo(window, QPoint(0, 0)), label->size());
+        const QColor background = backgroundOf(image, box);
+        const QColor ink = over(label->palette().color(QPalette::Active, label->foregroundRole()), background);
+        const double ratio = contrastRatio(ink, background);
+        if (ratio < (isLargeText(label->font()) ? 3.0 : 4.5))
+            faults.append(QStringLiteral("low contrast: \"%1\" %2:1 (%3 on %4)")
+                              .arg(label->text().left(40))
+                              .arg(ratio, 0, 'f', 2)
+                              .arg(ink.name(), background.name()));
+    }
+    return faults;
+}
+
+QStringList sheetLanguages()
+{
+    return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ja")};
+}
 
 ViewShot::ViewShot(QWidget* view, QSize size, ColorScheme scheme)
     : m_host(std::make_unique<CanvasHost>(scheme))
@@ -65,6 +266,28 @@ QColor ViewShot::canvas() const
 void ContactSheet::add(const QString& caption, const QImage& tile)
 {
     m_rows.last().append(Tile{caption, tile});
+}
+
+void ContactSheet::add(const QString& caption, const ViewShot& shot)
+{
+    const QImage image = shot.grab();
+    check(inLanguage(caption), image, shot.host());
+    add(inLanguage(caption), image);
+}
+
+void ContactSheet::add(const QString& caption, QWidget* window)
+{
+    QCoreApplication::processEvents();
+    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    check(inLanguage(caption), image, window);
+    add(inLanguage(caption), image);
+}
+
+void ContactSheet::check(const QString& caption, const QImage& image, QWidget* window)
+{
+    failOn(caption, lookFaults(image, window));
+    for (const QString& finding : contrastFindings(image, window))
+        m_contrast.append(caption + QStringLiteral(": ") + finding);
 }
 
 void ContactSheet::newRow()
@@ -110,6 +333,12 @@ QString ContactSheet::save(const QString& fileName) const
     p.end();
     const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
     sheet.save(path);
+    QFile findings(QFileInfo(path).path() + QLatin1Char('/') + QFileInfo(path).completeBaseName()
+                   + QStringLiteral(".contrast.txt"));
+    if (m_contrast.isEmpty())
+        findings.remove();
+    else if (findings.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        findings.write((m_contrast.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     return path;
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -22,26 +23,51 @@ public:
     // What the view draws now.
     QImage grab() const;
     QColor canvas() const;
+    QWidget* host() const { return m_host.get(); }
 
 private:
     std::unique_ptr<QWidget> m_host;
 };
 
+// What a person would see wrong in `window`, drawn as `image`: a one-line
+// label or button whose text is cut without an ellipsis, a widget reaching
+// outside its parent (outside a scrolled page) or lying over a sibling of its
+// layout. Empty when the window looks right.
+QStringList lookFaults(const QImage& image, QWidget* window);
+
+// Enabled text of `window` with a contrast below 4.5:1 against what is drawn
+// behind it (3:1 for large text). Written beside the sheet (NAME.contrast.txt)
+// rather than failing it while colours that do not reach the ratio remain.
+QStringList contrastFindings(const QImage& image, QWidget* window);
+
+// The interface languages a contact sheet is drawn in: English, German (the
+// longest words) and Japanese (another script, other widths).
+QStringList sheetLanguages();
+
 // Renders views into tiles and lays the tiles out, captioned, on one PNG in
 // the build folder, so a person can look at every view at once.
 class ContactSheet {
 public:
+    // A drawing with no widgets behind it, added as it stands.
     void add(const QString& caption, const QImage& tile);
+    // What the shot's view or the window draws now; the test fails, naming
+    // the caption, for each fault `lookFaults` finds in it, and what
+    // `contrastFindings` finds is written beside the sheet.
+    void add(const QString& caption, const ViewShot& shot);
+    void add(const QString& caption, QWidget* window);
     void newRow();
     // Writes the sheet next to the test executable; returns the file path.
     QString save(const QString& fileName) const;
 
 private:
+    void check(const QString& caption, const QImage& image, QWidget* window);
+
     struct Tile {
         QString caption;
         QImage image;
     };
     QList<QList<Tile>> m_rows{{}};
+    QStringList m_contrast;
 };
 
 // Whether `image` holds at `point` a colour other than `background` (beyond a small tolerance).

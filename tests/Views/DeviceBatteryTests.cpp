@@ -8,6 +8,7 @@
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/FakeDeviceListSource.h"
 
 #include <QDir>
@@ -264,28 +265,32 @@ TEST(SharedDevicesFileSource, ReadsTheFileWhenItChangesNotWhenTheViewPaints)
 TEST(MultiDeviceBatteryView, Screenshots)
 {
     ContactSheet sheet;
-    FakeDeviceListSource none;
-    const QList<SharedDeviceBattery> five{
-        {QStringLiteral("desk"), QStringLiteral("This Computer"), QStringLiteral("laptopcomputer"), 82, true, true},
-        {QStringLiteral("phone"), QStringLiteral("Pixel 8"), QStringLiteral("iphone"), 19, false, false},
-        {QStringLiteral("tab"), QStringLiteral("Tablet of the family room"), QStringLiteral("ipad"), 44, false, false},
-        {QStringLiteral("buds"), QStringLiteral("Left"), QStringLiteral("airpodspro"), 45, false, false},
-        {QStringLiteral("mouse"), QStringLiteral("Mouse"), QStringLiteral("computermouse.fill"), 130, false, false},
-    };
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        const QString name = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
-        {
-            auto* view = new MultiDeviceBatteryView(&none, {.sharedDevices = five});
-            ViewShot shot(view, QSize(360, 260), scheme);
-            const QImage image = shot.grab();
-            // The cells' rings and texts leave ink in the grid's two rows.
-            EXPECT_GT(inkIn(image, QRect(20, 60, 320, 60), shot.canvas()), 200);
-            sheet.add(QStringLiteral("five devices, ") + name, image);
-        }
-        {
-            auto* view = new MultiDeviceBatteryView(&none);
-            ViewShot shot(view, QSize(360, 120), scheme);
-            sheet.add(QStringLiteral("no devices, ") + name, shot.grab());
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        FakeDeviceListSource none;
+        const QList<SharedDeviceBattery> five{
+            {QStringLiteral("desk"), QStringLiteral("This Computer"), QStringLiteral("laptopcomputer"), 82, true, true},
+            {QStringLiteral("phone"), QStringLiteral("Pixel 8"), QStringLiteral("iphone"), 19, false, false},
+            {QStringLiteral("tab"), QStringLiteral("Tablet of the family room"), QStringLiteral("ipad"), 44, false, false},
+            {QStringLiteral("buds"), QStringLiteral("Left"), QStringLiteral("airpodspro"), 45, false, false},
+            {QStringLiteral("mouse"), QStringLiteral("Mouse"), QStringLiteral("computermouse.fill"), 130, false, false},
+        };
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            const QString name = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+            {
+                auto* view = new MultiDeviceBatteryView(&none, {.sharedDevices = five});
+                ViewShot shot(view, QSize(360, 260), scheme);
+                const QImage image = shot.grab();
+                // The cells' rings and texts leave ink in the grid's two rows.
+                EXPECT_GT(inkIn(image, QRect(20, 60, 320, 60), shot.canvas()), 200);
+                sheet.add(QStringLiteral("five devices, ") + name, shot);
+            }
+            {
+                auto* view = new MultiDeviceBatteryView(&none);
+                ViewShot shot(view, QSize(360, 120), scheme);
+                sheet.add(QStringLiteral("no devices, ") + name, shot);
+            }
+            sheet.newRow();
         }
         sheet.newRow();
     }

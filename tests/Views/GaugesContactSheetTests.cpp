@@ -172,7 +172,7 @@ TEST(GaugesContactSheet, EveryGaugeAtSeveralValuesInBothThemes)
                 SCOPED_TRACE(std::string(c.name) + " " + theme + " at " + valueName(v).toStdString());
                 EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 20);
                 c.check(img, v, shot.canvas());
-                sheet.add(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.name), QLatin1String(theme), valueName(v)), img);
+                sheet.add(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.name), QLatin1String(theme), valueName(v)), shot);
             }
             sheet.newRow();
         }

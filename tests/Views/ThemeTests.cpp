@@ -210,6 +210,26 @@ TEST(DesktopColorScheme, ASlowPortalNeverHoldsUpTheMainThread)
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::dark);
 }
 
+TEST(SystemColors, StatusHuesAndFillsUnderWhiteTextReachTheContrastOfBodyText)
+{
+    // Every hue as text on the palest and the darkest tinted chip of its scheme, and as a
+    // solid fill under white text; the hue itself stays where it was.
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const SystemColors c = SystemColors::forScheme(scheme);
+        const QColor chip = scheme == ColorScheme::dark ? QColor(66, 48, 56) : QColor(187, 210, 235);
+        const QColor card = scheme == ColorScheme::dark ? QColor(20, 22, 26) : QColor(232, 232, 233);
+        for (const QColor& hue : {c.red, c.orange, c.green, c.mint, c.teal, c.blue, c.purple, c.pink}) {
+            const QColor text = textHue(hue, scheme);
+            EXPECT_GE(contrastRatio(text, chip), 4.5) << hue.name().toStdString();
+            EXPECT_GE(contrastRatio(text, card), 4.5) << hue.name().toStdString();
+            EXPECT_NEAR(text.hslHueF(), hue.hslHueF(), 0.01) << hue.name().toStdString();
+            EXPECT_GE(contrastRatio(fillUnderWhite(hue), Qt::white), 4.5) << hue.name().toStdString();
+        }
+    }
+    // A colour that already reads is left alone.
+    EXPECT_EQ(readableOn(QColor(0, 0, 0), QColor(255, 255, 255)), QColor(0, 0, 0));
+}
+
 TEST(QuorvelFont, RolesHaveTheirLayoutSizesAndWeights)
 {
     struct Case { const QFont& font; double size; QFont::Weight weight; };

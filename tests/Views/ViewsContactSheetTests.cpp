@@ -64,7 +64,7 @@ TEST(ViewsContactSheet, EveryViewDrawsInBothThemesAtTwoSizes)
                 const QImage img = shot.grab();
                 const QRectF plate = surface->plateRect().translated(surface->pos());
                 EXPECT_TRUE(drewAt(img, QPoint(int(plate.center().x()), int(plate.bottom()) - 4), bg)) << name << suffix.toStdString();
-                sheet.add(QStringLiteral("surface %1%2").arg(QLatin1String(name), suffix), img);
+                sheet.add(QStringLiteral("surface %1%2").arg(QLatin1String(name), suffix), shot);
             }
             sheet.newRow();
 
@@ -95,7 +95,7 @@ TEST(ViewsContactSheet, EveryViewDrawsInBothThemesAtTwoSizes)
                     const QRect header = card->header()->geometry().translated(card->pos());
                     EXPECT_GT(inkIn(img, QRect(header.left(), header.top(), 12, header.height()), canvas(scheme)), 10) << c.name;
                 }
-                sheet.add(QString::fromLatin1(c.name) + suffix, img);
+                sheet.add(QString::fromLatin1(c.name) + suffix, shot);
             }
             sheet.newRow();
 
@@ -105,11 +105,44 @@ TEST(ViewsContactSheet, EveryViewDrawsInBothThemesAtTwoSizes)
                 ViewShot shot(strip, QSize(size.width(), Sparkline::height), scheme);
                 const QImage img = shot.grab();
                 EXPECT_GT(inkIn(img, img.rect(), bg), 100) << name << suffix.toStdString();
-                sheet.add(QStringLiteral("sparkline %1%2").arg(QLatin1String(name), suffix), img);
+                sheet.add(QStringLiteral("sparkline %1%2").arg(QLatin1String(name), suffix), shot);
             }
             sheet.newRow();
         }
     }
     const QString path = sheet.save(QStringLiteral("views-contact-sheet.png"));
     EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
+// The sheet's checks see what a person would: a label cut without an
+// ellipsis, two laid-out widgets on one spot, grey text on a grey plate.
+TEST(ContactSheetChecks, FindACutLabelAnOverlapAndTextThatDoesNotStandOut)
+{
+    QWidget window;
+    window.resize(200, 120);
+    auto* cut = new QLabel(QStringLiteral("A sentence far too long for the room it was given"), &window);
+    cut->setGeometry(4, 4, 60, 20);
+    auto* one = new QLabel(QStringLiteral("one"), &window);
+    auto* two = new QLabel(QStringLiteral("two"), &window);
+    one->setGeometry(4, 40, 60, 20);
+    two->setGeometry(30, 44, 60, 20);
+    auto* faint = new QLabel(QStringLiteral("faint"), &window);
+    faint->setGeometry(4, 80, 80, 24);
+    faint->setAutoFillBackground(true);
+    QPalette grey = faint->palette();
+    grey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    grey.setColor(QPalette::WindowText, QColor(0x90, 0x90, 0x90));
+    faint->setPalette(grey);
+    for (QWidget* w : window.findChildren<QWidget*>())
+        w->setAttribute(Qt::WA_LaidOut);
+    window.show();
+    QCoreApplication::processEvents();
+    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+
+    const QString faults = lookFaults(image, &window).join(QLatin1Char('\n'));
+    EXPECT_TRUE(faults.contains(QStringLiteral("cut off without an ellipsis"))) << faults.toStdString();
+    EXPECT_TRUE(faults.contains(QStringLiteral("overlapping"))) << faults.toStdString();
+    const QString contrast = contrastFindings(image, &window).join(QLatin1Char('\n'));
+    EXPECT_TRUE(contrast.contains(QStringLiteral("\"faint\""))) << contrast.toStdString();
+    EXPECT_FALSE(contrast.contains(QStringLiteral("\"one\""))) << contrast.toStdString();
 }

@@ -14,6 +14,7 @@
 #include "QuorvelWidgets/Widgets/SystemWidgetProviders.h"
 #include "QuorvelWidgets/Widgets/WidgetLiveSampler.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/Widgets/TextRecorder.h"
 
 #include <QTemporaryDir>
@@ -548,33 +549,37 @@ TEST(SystemWidgetViews, ContactSheet)
         six.append(device(i));
 
     ContactSheet sheet;
-    const auto add = [&](const QString& caption, const WidgetSupport& widget, F family, const WidgetEntry& entry) {
-        const QImage image = render(widget, family, entry);
-        // Something beyond the background was drawn.
-        EXPECT_GT(image.size().width(), 0);
-        sheet.add(caption, image);
-    };
-    add("cpu small, history", system, F::systemSmall, SystemSnapshotEntry(Date(0), MetricKind::cpu, machine(), series(16, 40)));
-    add("memory small, no history", system, F::systemSmall, SystemSnapshotEntry(Date(0), MetricKind::memory, machine(), {}));
-    add("placeholder small", system, F::systemSmall,
-        SystemSnapshotEntry(Date(0), MetricKind::cpu, TelemetrySnapshot::empty(), {}));
-    sheet.newRow();
-    add("disk medium, no history", system, F::systemMedium, SystemSnapshotEntry(Date(0), MetricKind::disk, machine(), {}));
-    add("cpu medium, history", system, F::systemMedium, SystemSnapshotEntry(Date(0), MetricKind::cpu, machine(), series(24, 40)));
-    sheet.newRow();
-    add("matrix", system, F::systemLarge, SystemSnapshotEntry(Date(0), MetricKind::cpu, machine(), {}));
-    add("matrix, no battery or network", system, F::systemLarge, SystemSnapshotEntry(Date(0), MetricKind::cpu, neither, {}));
-    sheet.newRow();
-    add("network", network, F::systemMedium, NetworkActivityEntry(Date(0), machine(), series(20, 3000)));
-    add("network placeholder", network, F::systemMedium, NetworkActivityEntry(Date(0), TelemetrySnapshot::empty(), {}));
-    sheet.newRow();
-    add("devices small, six", devices, F::systemSmall, MultiDeviceBatteryEntry(Date(0), machine(), six));
-    add("devices small, this computer", devices, F::systemSmall, MultiDeviceBatteryEntry(Date(0), machine(), {}));
-    add("devices medium, placeholder", devices, F::systemMedium,
-        MultiDeviceBatteryEntry(Date(0), TelemetrySnapshot::empty(), MultiDeviceBatteryWidgetProvider::placeholderDevices()));
-    sheet.newRow();
-    add("devices medium, six", devices, F::systemMedium, MultiDeviceBatteryEntry(Date(0), machine(), six));
-    add("devices large, six", devices, F::systemLarge, MultiDeviceBatteryEntry(Date(0), machine(), six));
-    add("devices large, none", devices, F::systemLarge, MultiDeviceBatteryEntry(Date(0), machine(), {}));
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        const auto add = [&](const QString& caption, const WidgetSupport& widget, F family, const WidgetEntry& entry) {
+            const QImage image = render(widget, family, entry);
+            // Something beyond the background was drawn.
+            EXPECT_GT(image.size().width(), 0);
+            sheet.add(caption, image);
+        };
+        add("cpu small, history", system, F::systemSmall, SystemSnapshotEntry(Date(0), MetricKind::cpu, machine(), series(16, 40)));
+        add("memory small, no history", system, F::systemSmall, SystemSnapshotEntry(Date(0), MetricKind::memory, machine(), {}));
+        add("placeholder small", system, F::systemSmall,
+            SystemSnapshotEntry(Date(0), MetricKind::cpu, TelemetrySnapshot::empty(), {}));
+        sheet.newRow();
+        add("disk medium, no history", system, F::systemMedium, SystemSnapshotEntry(Date(0), MetricKind::disk, machine(), {}));
+        add("cpu medium, history", system, F::systemMedium, SystemSnapshotEntry(Date(0), MetricKind::cpu, machine(), series(24, 40)));
+        sheet.newRow();
+        add("matrix", system, F::systemLarge, SystemSnapshotEntry(Date(0), MetricKind::cpu, machine(), {}));
+        add("matrix, no battery or network", system, F::systemLarge, SystemSnapshotEntry(Date(0), MetricKind::cpu, neither, {}));
+        sheet.newRow();
+        add("network", network, F::systemMedium, NetworkActivityEntry(Date(0), machine(), series(20, 3000)));
+        add("network placeholder", network, F::systemMedium, NetworkActivityEntry(Date(0), TelemetrySnapshot::empty(), {}));
+        sheet.newRow();
+        add("devices small, six", devices, F::systemSmall, MultiDeviceBatteryEntry(Date(0), machine(), six));
+        add("devices small, this computer", devices, F::systemSmall, MultiDeviceBatteryEntry(Date(0), machine(), {}));
+        add("devices medium, placeholder", devices, F::systemMedium,
+            MultiDeviceBatteryEntry(Date(0), TelemetrySnapshot::empty(), MultiDeviceBatteryWidgetProvider::placeholderDevices()));
+        sheet.newRow();
+        add("devices medium, six", devices, F::systemMedium, MultiDeviceBatteryEntry(Date(0), machine(), six));
+        add("devices large, six", devices, F::systemLarge, MultiDeviceBatteryEntry(Date(0), machine(), six));
+        add("devices large, none", devices, F::systemLarge, MultiDeviceBatteryEntry(Date(0), machine(), {}));
+        sheet.newRow();
+    }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("screenshots-system-widgets.png"))));
 }

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -277,6 +279,19 @@ TEST(WidgetEditForm, IsMadeFromTheIntentsParameters)
     WidgetEditDialog empty(QStringLiteral("Battery & Health"), emptyWidgetIntent(), {});
     EXPECT_TRUE(empty.findChildren<QComboBox*>().isEmpty());
     EXPECT_TRUE(empty.values().isEmpty());
+}
+
+// The window manager's title bar shows the widget's name whole beside its buttons.
+TEST(WidgetEditForm, IsWideEnoughForItsTitle)
+{
+    for (const QString& name : {QStringLiteral("System Snapshot"),
+                                QStringLiteral("Batterie und Zustand aller verbundenen Geräte im Überblick")}) {
+        WidgetEditDialog form(name, selectMetricIntent(), {});
+        form.show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(form.width(), QFontMetrics(form.font()).horizontalAdvance(name) + 160) << name.toStdString();
+        EXPECT_GE(form.width(), 340) << name.toStdString();
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "QuorvelWidgets/Widgets/DataPlanWidgetView.h"
 #include "QuorvelWidgets/Views/WidgetPainting.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/LeftInEnglish.h"
 #include "tests/support/Screenshots.h"
 #include "tests/Widgets/WidgetTestWorker.h"
 #include "tests/Widgets/TextRecorder.h"
@@ -153,67 +154,71 @@ TEST(WidgetViews, ContactSheetOfEveryStateInEachSize)
     const WidgetSupport planWidget = support("DataPlanWidget", &paintDataPlanWidget);
     const widgetpaint::Inks& ink = widgetpaint::inks();
     ContactSheet sheet;
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
 
-    BatteryDiagnostics worn = laptopDiagnostics();
-    worn.reportedHealth = 79.4;
-    const struct {
-        const char* name;
-        BatteryEntry entry;
-        QColor ring; // at the top of the ring; invalid: no ring
-    } batteries[] = {
-        {"laptop 82%", battery(0.82, PowerState::discharging, laptopDiagnostics()), QColor::fromRgbF(0.15f, 0.82f, 0.65f)},
-        {"laptop 20% worn", battery(0.20, PowerState::discharging, worn), ink.hues.red},
-        {"laptop 35%", battery(0.35, PowerState::discharging), ink.hues.orange},
-        {"charging 1%", battery(0.01, PowerState::charging, laptopDiagnostics()), ink.hues.green},
-        {"AC 100%", battery(1.0, PowerState::acPowered), ink.hues.green},
-        {"none", BatteryEntry(when, TelemetrySnapshot::empty()), QColor()},
-        {"NaN", battery(std::nan(""), PowerState::discharging), QColor()},
-    };
-    for (WidgetFamily family : {WidgetFamily::systemSmall, WidgetFamily::systemMedium}) {
-        for (const auto& c : batteries) {
-            SCOPED_TRACE(std::string(c.name) + " " + rawValue(family).toStdString());
-            const QImage image = render(batteryWidget, family, c.entry);
-            // The ring and bar are drawn in the level's colour.
-            if (c.ring.isValid()) {
-                EXPECT_GT(countNear(image, c.ring), 60);
+        BatteryDiagnostics worn = laptopDiagnostics();
+        worn.reportedHealth = 79.4;
+        const struct {
+            const char* name;
+            BatteryEntry entry;
+            QColor ring; // at the top of the ring; invalid: no ring
+        } batteries[] = {
+            {"laptop 82%", battery(0.82, PowerState::discharging, laptopDiagnostics()), QColor::fromRgbF(0.15f, 0.82f, 0.65f)},
+            {"laptop 20% worn", battery(0.20, PowerState::discharging, worn), ink.hues.red},
+            {"laptop 35%", battery(0.35, PowerState::discharging), ink.hues.orange},
+            {"charging 1%", battery(0.01, PowerState::charging, laptopDiagnostics()), ink.hues.green},
+            {"AC 100%", battery(1.0, PowerState::acPowered), ink.hues.green},
+            {"none", BatteryEntry(when, TelemetrySnapshot::empty()), QColor()},
+            {"NaN", battery(std::nan(""), PowerState::discharging), QColor()},
+        };
+        for (WidgetFamily family : {WidgetFamily::systemSmall, WidgetFamily::systemMedium}) {
+            for (const auto& c : batteries) {
+                SCOPED_TRACE(std::string(c.name) + " " + rawValue(family).toStdString());
+                const QImage image = render(batteryWidget, family, c.entry);
+                // The ring and bar are drawn in the level's colour.
+                if (c.ring.isValid()) {
+                    EXPECT_GT(countNear(image, c.ring), 60);
+                }
+                sheet.add(QStringLiteral("battery %1 %2").arg(QLatin1String(c.name), rawValue(family)), image);
             }
-            sheet.add(QStringLiteral("battery %1 %2").arg(QLatin1String(c.name), rawValue(family)), image);
+            sheet.newRow();
         }
-        sheet.newRow();
-    }
-    // A level that is not a number draws exactly the no-battery state.
-    EXPECT_EQ(render(batteryWidget, WidgetFamily::systemSmall, batteries[5].entry),
-              render(batteryWidget, WidgetFamily::systemSmall, batteries[6].entry));
+        // A level that is not a number draws exactly the no-battery state.
+        EXPECT_EQ(render(batteryWidget, WidgetFamily::systemSmall, batteries[5].entry),
+                  render(batteryWidget, WidgetFamily::systemSmall, batteries[6].entry));
 
-    constexpr qint64 gigabyte = 1073741824;
-    const auto plan = [](double gb, qint64 used, std::optional<qint64> projection = 18) {
-        SharedDataPlanSnapshot p = DataPlanWidgetProvider::placeholderPlan(when);
-        p.planSizeGB = gb;
-        p.usedCellularBytes = used;
-        p.daysUntilLimitProjection = projection;
-        return DataPlanEntry(when, p);
-    };
-    const struct {
-        const char* name;
-        DataPlanEntry entry;
-        QColor dot; // the medium size's status dot
-    } plans[] = {
-        {"placeholder", DataPlanEntry(when, DataPlanWidgetProvider::placeholderPlan(when)), ink.hues.purple},
-        {"80 %", plan(20, 16 * gigabyte), ink.hues.purple},
-        {"over 80 %", plan(20, 16 * gigabyte + 1, 10), ink.hues.orange},
-        {"over plan", plan(20, 25 * gigabyte), ink.hues.red},
-        {"0 GB", plan(0, 0, std::nullopt), ink.hues.red},
-        {"1e300 GB", plan(1e300, gigabyte), ink.hues.purple},
-        {"no file", DataPlanEntry(when, std::nullopt), QColor()},
-    };
-    for (WidgetFamily family : {WidgetFamily::systemSmall, WidgetFamily::systemMedium}) {
-        for (const auto& c : plans) {
-            SCOPED_TRACE(std::string(c.name) + " " + rawValue(family).toStdString());
-            const QImage image = render(planWidget, family, c.entry);
-            if (c.dot.isValid() && family == WidgetFamily::systemMedium) {
-                EXPECT_GT(countNear(image, c.dot), 10);
+        constexpr qint64 gigabyte = 1073741824;
+        const auto plan = [](double gb, qint64 used, std::optional<qint64> projection = 18) {
+            SharedDataPlanSnapshot p = DataPlanWidgetProvider::placeholderPlan(when);
+            p.planSizeGB = gb;
+            p.usedCellularBytes = used;
+            p.daysUntilLimitProjection = projection;
+            return DataPlanEntry(when, p);
+        };
+        const struct {
+            const char* name;
+            DataPlanEntry entry;
+            QColor dot; // the medium size's status dot
+        } plans[] = {
+            {"placeholder", DataPlanEntry(when, DataPlanWidgetProvider::placeholderPlan(when)), ink.hues.purple},
+            {"80 %", plan(20, 16 * gigabyte), ink.hues.purple},
+            {"over 80 %", plan(20, 16 * gigabyte + 1, 10), ink.hues.orange},
+            {"over plan", plan(20, 25 * gigabyte), ink.hues.red},
+            {"0 GB", plan(0, 0, std::nullopt), ink.hues.red},
+            {"1e300 GB", plan(1e300, gigabyte), ink.hues.purple},
+            {"no file", DataPlanEntry(when, std::nullopt), QColor()},
+        };
+        for (WidgetFamily family : {WidgetFamily::systemSmall, WidgetFamily::systemMedium}) {
+            for (const auto& c : plans) {
+                SCOPED_TRACE(std::string(c.name) + " " + rawValue(family).toStdString());
+                const QImage image = render(planWidget, family, c.entry);
+                if (c.dot.isValid() && family == WidgetFamily::systemMedium) {
+                    EXPECT_GT(countNear(image, c.dot), 10);
+                }
+                sheet.add(QStringLiteral("data plan %1 %2").arg(QLatin1String(c.name), rawValue(family)), image);
             }
-            sheet.add(QStringLiteral("data plan %1 %2").arg(QLatin1String(c.name), rawValue(family)), image);
+            sheet.newRow();
         }
         sheet.newRow();
     }
