@@ -28,6 +28,7 @@
 // build of the program to measure.
 #include "bench/BenchWaits.h"
 #include "bench/ProcessMemory.h"
+#include "bench/TrayDesktop.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/XSession.h"
 #include "bench/ProcessTicks.h"
@@ -259,17 +260,8 @@ int main(int argc, char** argv)
     SessionProcess windowManager;
     SessionProcess tray;
     SessionProcess quorvel;
-    const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
-    startWindowManager(windowManager, env, windowManagerReady);
-    if (!waitFor([&] { return windowManagerIsReady(windowManagerReady); }, 60000)
-        || !tray.start(QStringLiteral("trayer"), trayerArguments(), env)) {
-        std::fprintf(stderr, "the tray host did not start\n");
+    if (!startTrayDesktop(windowManager, tray, env, home.path(), display.name()))
         return 1;
-    }
-    // The tray host is up once its panel is viewable; an icon can then be embedded at once.
-    if (!waitFor([&] { return viewableWindow(display.name(), QStringLiteral("panel"), [](QSize) { return true; }).has_value(); },
-                 30000))
-        QThread::msleep(1000); // trayer names its panel differently on some versions
 
     QElapsedTimer sinceStart;
     sinceStart.start();

@@ -15,6 +15,7 @@
 // Not part of the test suite. Run it on a release build: bench/tour.
 #include "bench/BenchWaits.h"
 #include "bench/ProcessMemory.h"
+#include "bench/TrayDesktop.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/XSession.h"
 
@@ -145,15 +146,8 @@ int main(int argc, char** argv)
     SessionProcess windowManager;
     SessionProcess tray;
     SessionProcess quorvel;
-    const QString ready = home.filePath(QStringLiteral("window-manager-ready"));
-    startWindowManager(windowManager, env, ready);
-    if (!waitFor([&] { return windowManagerIsReady(ready); }, 60000)
-        || !tray.start(QStringLiteral("trayer"), trayerArguments(), env)) {
-        std::fprintf(stderr, "the tray host did not start\n");
+    if (!startTrayDesktop(windowManager, tray, env, home.path(), display.name()))
         return 1;
-    }
-    waitFor([&] { return viewableWindow(display.name(), QStringLiteral("panel"), [](QSize) { return true; }).has_value(); },
-            30000);
     if (!quorvel.start(program, {}, env)) {
         std::fprintf(stderr, "%s did not start\n", qPrintable(program));
         return 1;

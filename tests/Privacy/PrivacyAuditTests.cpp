@@ -118,7 +118,10 @@ TEST(PrivacyAudit, ListsSandboxedGrantsFromTheStoreAndTheSandbox)
     EXPECT_TRUE(engine.unauditableServices().result().isEmpty());
 
     const QList<AppPermissionAudit> granted = engine.scanPermissions().result();
-    ASSERT_EQ(granted.size(), 3);
+    QStringList names;
+    for (const AppPermissionAudit& app : granted)
+        names.append(app.appName);
+    ASSERT_EQ(granted.size(), 3) << names.join(QStringLiteral(", ")).toStdString();
     // By name: Cheese, org.gnome.Maps (not installed: its id is its name), VLC.
     EXPECT_EQ(granted[0].appName, QStringLiteral("Cheese"));
     EXPECT_EQ(granted[0].grantedServices, (QList<PermissionService>{PermissionService::camera, PermissionService::microphone}));

@@ -8,7 +8,10 @@ namespace quorvel::test {
 
 FakePermissionStore::FakePermissionStore()
 {
+    // The adaptor's methods are matched by their parameters' type names when
+    // the first call comes, on the serving thread: both are known by then.
     registerPortalAppAnswersType();
+    qRegisterMetaType<QDBusVariant>();
     new PermissionStoreAdaptor(this);
 }
 

@@ -6,6 +6,9 @@ namespace quorvel::test {
 
 FakePortalSettings::FakePortalSettings()
 {
+    // The adaptor's methods are matched by their parameters' type names when
+    // the first call comes, on the serving thread: the variant is known by then.
+    qRegisterMetaType<QDBusVariant>();
     new PortalSettingsAdaptor(this);
 }
 

@@ -7,9 +7,12 @@
 #include "dbus/PermissionStoreProxy.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 
 namespace quorvel {
+
+Q_LOGGING_CATEGORY(lcPermissionStore, "quorvel.platform.permission-store")
 namespace {
 
 QString portalText(const char* text)
@@ -57,14 +60,19 @@ std::optional<QList<StoredAppPermission>> PortalFlatpakPermissions::storedPermis
         // A table nobody wrote yet is an empty one; a store that is not there is unknown.
         if (listed.error().name().endsWith(QStringLiteral(".NotFound")))
             return QList<StoredAppPermission>{};
+        qCWarning(lcPermissionStore).noquote() << "permission store: listing" << table << "failed:" << listed.error().name()
+                                               << listed.error().message();
         return std::nullopt;
     }
     QList<StoredAppPermission> entries;
     for (const QString& id : listed.value()) {
         QDBusPendingReply<PortalAppAnswers, QDBusVariant> lookup = store->Lookup(table, id);
         lookup.waitForFinished();
-        if (lookup.isError())
+        if (lookup.isError()) {
+            qCWarning(lcPermissionStore).noquote() << "permission store: looking up" << table << id << "failed:"
+                                                   << lookup.error().name() << lookup.error().message();
             continue;
+        }
         const PortalAppAnswers byApp = lookup.argumentAt<0>();
         for (auto it = byApp.cbegin(); it != byApp.cend(); ++it) {
             // Applications outside a sandbox appear under an empty id: they ask nobody.
