@@ -2,6 +2,7 @@
 # folder: directly, and carried between two folders by Syncthing.
 quorvel_add_test(app_sync_computers_tests
   ${CMAKE_CURRENT_LIST_DIR}/SyncComputer.h
+  ${CMAKE_CURRENT_LIST_DIR}/../support/AccessibilityBus.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncTroubleEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SyncTwoComputersEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SyncthingEndToEndTests.cpp

@@ -2,6 +2,7 @@
 // the devices screen says so and why, and once a real folder stands there
 // sync works again at the program's next look, which the screen shows.
 #include "tests/App/SyncComputer.h"
+#include "tests/support/AccessibilityBus.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
@@ -21,6 +22,16 @@ namespace {
 
 using test::actionDeadlineMs;
 using test::readDeadlineMs;
+
+// Whether a window of the program shows a label that reads `text`.
+bool shownLabel(test::AccessibilityBus& a11y, const QString& text)
+{
+    for (const test::AccessibleRef& app : a11y.applications())
+        for (const test::AccessibleRef& window : a11y.windows(app.service))
+            if (const auto label = a11y.find(window, QStringLiteral("label"), text); label && a11y.name(*label) == text)
+                return true;
+    return false;
+}
 
 TEST(SyncTroubleEndToEnd, ADevicesScreenSaysSyncIsOffWhileTheFolderIsALinkAndWorkingOnceItIsNot)
 {
@@ -42,8 +53,14 @@ TEST(SyncTroubleEndToEnd, ADevicesScreenSaysSyncIsOffWhileTheFolderIsALinkAndWor
                                  test::syncLogRules + QStringLiteral(";quorvel.sync.status.info=true"));
     ASSERT_TRUE(parts.hasBus());
     parts.setBattery(50, false);
+    // The state's capsule is read as a screen reader reads it: its short bold
+    // word is one the text reader of the screenshots can take for another.
+    session.environment().insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    test::AccessibilityBus a11y;
     std::string why;
-    ASSERT_TRUE(session.start(why)) << why;
+    ASSERT_TRUE(session.startDesktop(why)) << why;
+    const bool reader = !test::AccessibilityBus::launcher().isEmpty() && a11y.start(session.environment(), why);
+    ASSERT_TRUE(session.startProgram(why)) << why;
     ASSERT_TRUE(session.waitForLog(QStringLiteral("sync: off"), 1, actionDeadlineMs)) << session.log().toStdString();
     EXPECT_TRUE(session.log().contains(folder + QStringLiteral(" is a symbolic link"))) << session.log().toStdString();
 
@@ -69,7 +86,8 @@ TEST(SyncTroubleEndToEnd, ADevicesScreenSaysSyncIsOffWhileTheFolderIsALinkAndWor
         if (std::exchange(previous, now) != now)
             return false;
         const QList<test::Word> words = test::readWords(offShot);
-        return test::findWord(words, QStringLiteral("Off")) && test::findWord(words, QStringLiteral("symbolic"));
+        return test::findWord(words, QStringLiteral("symbolic"))
+               && (reader ? shownLabel(a11y, QStringLiteral("Off")) : test::findWord(words, QStringLiteral("Off")).has_value());
     }, readDeadlineMs)) << "the devices screen did not say sync is off and why: " << offShot.toStdString();
 
     // A real folder in the link's place: working again at the next look.
