@@ -186,9 +186,30 @@ private:
 };
 
 // The words of the row that shows `pid`: its pid word and the nearest `label` beside it.
+// The words that read as `pid`: the text reader of the screenshots can take
+// one digit of the row's small monospaced figure for another (0 for 6), so a
+// number of the same length that differs in one digit counts too.
+QList<Word> pidWords(const QList<Word>& words, qint32 pid)
+{
+    const QString wanted = QString::number(pid);
+    QList<Word> found;
+    for (const Word& w : words) {
+        QString digits = w.text;
+        digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        if (digits.size() != wanted.size())
+            continue;
+        int differ = 0;
+        for (qsizetype i = 0; i < digits.size(); ++i)
+            differ += digits[i] != wanted[i];
+        if (differ <= 1)
+            found.append(w);
+    }
+    return found;
+}
+
 std::optional<std::pair<Word, Word>> rowOf(const QList<Word>& words, qint32 pid, const QString& label)
 {
-    const QList<Word> pids = findWords(words, QString::number(pid));
+    const QList<Word> pids = pidWords(words, pid);
     for (const Word& p : pids) {
         std::optional<Word> best;
         for (const Word& w : findWords(words, label))
@@ -354,7 +375,7 @@ TEST(CleanerDeveloperEndToEnd, CachesAreCleanedAfterTheQuestionAndACompilerIsFro
         << "no row for pid " << pid << ": " << session.log().toStdString();
     // Its memory follows the pid on the same line.
     EXPECT_TRUE(session.showing([&](const QList<Word>& words) {
-        const QList<Word> pids = findWords(words, QString::number(pid));
+        const QList<Word> pids = pidWords(words, pid);
         for (const QString& unit : {QStringLiteral("KiB"), QStringLiteral("MiB")})
             for (const Word& w : findWords(words, unit))
                 for (const Word& p : pids)
