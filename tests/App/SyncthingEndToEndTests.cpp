@@ -24,8 +24,10 @@
 namespace quorvel {
 namespace {
 
-// Long enough for a loaded machine; every wait ends as soon as its condition holds.
-constexpr int carryDeadlineMs = 90000;
+// Long enough for a loaded machine, where the two instances can take over a
+// minute to meet and scan (seen: 90 s not enough beside a full parallel test
+// run); every wait ends as soon as its condition holds.
+constexpr int carryDeadlineMs = 240000;
 
 // A free port on the loopback for an instance to listen on.
 quint16 freeLoopbackPort()
