@@ -170,8 +170,11 @@ EcosystemDeviceItem localItem(const QString& name, const QString& model, const s
         const int percent = installed->percentage();
         item.batteryPercentage = percent;
         item.isCharging = installed->isCharging();
-        item.details = (item.isCharging ? QStringLiteral("Charging (%") : QStringLiteral("On Battery (%"))
-                       + QString::number(percent) + QLatin1Char(')');
+        // The percent in the language's own form ("57%", "57 %").
+        item.details = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ (%@)"),
+                               {item.isCharging ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Charging"))
+                                                : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "On Battery")),
+                                kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@%"), {QString::number(percent)})});
     }
     item.connectionType = QString::fromLatin1(localConnectionType);
     item.lastUpdated = now;

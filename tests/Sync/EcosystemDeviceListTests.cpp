@@ -2,6 +2,9 @@
 // fixed zone (labels in the default language).
 #include "QuorvelKit/Sync/EcosystemDeviceList.h"
 #include "QuorvelKit/Sync/LocalDisplayInfos.h"
+#include "QuorvelKit/Foundation/LanguageBundle.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -123,10 +126,27 @@ TEST(EcosystemDeviceList, ThisComputerAndSyncedDevices)
     battery.state = PowerState::charging;
     battery.isPresent = true;
     const EcosystemDeviceItem charging = list::localItem("Desk", "MacBook Air", battery, listNow);
-    EXPECT_EQ(charging.details, QStringLiteral("Charging (%57)"));
     EXPECT_EQ(charging.iconName, QStringLiteral("laptopcomputer"));
-    battery.state = PowerState::unknown;
-    EXPECT_EQ(list::localItem("Desk", "X", battery, listNow).details, QStringLiteral("On Battery (%57)"));
+    // The state and the level in the interface language, the percent in that language's form.
+    BatterySample draining = battery;
+    draining.state = PowerState::unknown;
+    const struct {
+        const char* language;
+        const char* charging;
+        const char* onBattery;
+    } languages[] = {
+        {"en", "Charging (57%)", "On Battery (57%)"},
+        {"de", "Wird geladen (57 %)", "Batteriebetrieb (57 %)"},
+        {"ja", "充電中 (57%)", "バッテリー駆動 (57%)"},
+    };
+    {
+        const auto english = qScopeGuard([] { LanguageBundle::forChoice(QStringLiteral("en")).makeCurrentForKit(); });
+        for (const auto& l : languages) {
+            LanguageBundle::forChoice(QString::fromLatin1(l.language)).makeCurrentForKit();
+            EXPECT_EQ(list::localItem("Desk", "X", battery, listNow).details, QString::fromUtf8(l.charging)) << l.language;
+            EXPECT_EQ(list::localItem("Desk", "X", draining, listNow).details, QString::fromUtf8(l.onBattery)) << l.language;
+        }
+    }
 
     RemoteDeviceInfo watch;
     watch.id = "w";
