@@ -176,10 +176,6 @@
         <translation>Über</translation>
     </message>
     <message>
-        <source>Not available yet</source>
-        <translation>Noch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>Launch at Login</source>
         <translation>Beim Anmelden starten</translation>
     </message>

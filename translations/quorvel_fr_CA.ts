@@ -238,10 +238,6 @@ Contenu :
         <translation>Enregistré sous %@</translation>
     </message>
     <message>
-        <source>Not available yet</source>
-        <translation>Pas encore disponible</translation>
-    </message>
-    <message>
         <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
         <translation>Appliquer vos annotations directement à la capture épinglée active (Ctrl+Entrée)</translation>
     </message>

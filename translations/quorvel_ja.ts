@@ -238,10 +238,6 @@ Payload:
         <translation>%@ として保存しました</translation>
     </message>
     <message>
-        <source>Not available yet</source>
-        <translation>まだ利用できません</translation>
-    </message>
-    <message>
         <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
         <translation>注釈をアクティブな固定スクリーンショットに直接適用 (Ctrl+Return)</translation>
     </message>

@@ -238,10 +238,6 @@ Inhoud:
         <translation>Opgeslagen als %@</translation>
     </message>
     <message>
-        <source>Not available yet</source>
-        <translation>Nog niet beschikbaar</translation>
-    </message>
-    <message>
         <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
         <translation>Uw aantekeningen direct toepassen op de actieve vastgezette schermafbeelding (Ctrl+Return)</translation>
     </message>

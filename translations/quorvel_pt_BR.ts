@@ -238,10 +238,6 @@ Conteúdo:
         <translation>Salvo como %@</translation>
     </message>
     <message>
-        <source>Not available yet</source>
-        <translation>Ainda não disponível</translation>
-    </message>
-    <message>
         <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
         <translation>Aplicar suas anotações diretamente à captura fixada ativa (Ctrl+Return)</translation>
     </message>

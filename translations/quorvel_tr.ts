@@ -238,10 +238,6 @@ Payload:
         <translation>%@ olarak kaydedildi</translation>
     </message>
     <message>
-        <source>Not available yet</source>
-        <translation>Henüz kullanılamıyor</translation>
-    </message>
-    <message>
         <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
         <translation>Notlarınızı doğrudan etkin sabitlenmiş ekran görüntüsüne uygulayın (Ctrl+Return)</translation>
     </message>

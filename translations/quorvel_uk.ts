@@ -238,10 +238,6 @@ Payload:
         <translation>Збережено як %@</translation>
     </message>
     <message>
-        <source>Not available yet</source>
-        <translation>Поки що недоступно</translation>
-    </message>
-    <message>
         <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
         <translation>Застосувати примітки безпосередньо до активного закріпленого знімка (Ctrl+Return)</translation>
     </message>

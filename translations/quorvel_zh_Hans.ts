@@ -238,10 +238,6 @@ Payload:
         <translation>已另存为 %@</translation>
     </message>
     <message>
-        <source>Not available yet</source>
-        <translation>尚不可用</translation>
-    </message>
-    <message>
         <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
         <translation>将标注直接应用到当前贴图（Ctrl+Return）</translation>
     </message>

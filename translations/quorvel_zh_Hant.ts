@@ -238,10 +238,6 @@ Payload:
         <translation>已另存為 %@</translation>
     </message>
     <message>
-        <source>Not available yet</source>
-        <translation>尚不可用</translation>
-    </message>
-    <message>
         <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
         <translation>將標註直接套用到目前貼圖（Ctrl+Return）</translation>
     </message>

@@ -505,6 +505,9 @@ void AppAssembly::finishLaunching()
     m_capture->makeScreenshotStudio(DesktopColorScheme::shared(), m_screens->dismissGuard());
     m_capture->makeScreenRecorder();
     m_screens->useScreenRecorder();
+    // Every engine the settings window edits is made by now: a section left
+    // without one stops the program here, in the tests, not in front of a user.
+    m_preferences->requireEverySection();
     // The data-plan widget's snapshot, now and at each new day.
     m_dataPlan->start();
     // Last, the first-run window, while onboarding was never completed (the

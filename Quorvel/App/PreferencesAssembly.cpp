@@ -33,6 +33,7 @@
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 #include "QuorvelKit/Stores/LaunchAtLoginPreference.h"
 
+#include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include <QFileDialog>
@@ -167,6 +168,15 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, Parts parts, AppLa
                 };
         });
     screens.useSettingsWindow([controller = m_controller.get()] { controller->show(); });
+}
+
+void PreferencesAssembly::requireEverySection()
+{
+    try {
+        m_controller->requireEverySection();
+    } catch (const Error& error) {
+        qFatal("%s", qPrintable(error.description()));
+    }
 }
 
 PreferencesAssembly::~PreferencesAssembly()

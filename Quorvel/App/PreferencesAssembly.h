@@ -49,6 +49,10 @@ public:
 
     PreferencesWindowController& controller() const { return *m_controller; }
 
+    // Stops the program, naming the section, when a settings section was
+    // given no engine: asked once the launch has made them all.
+    void requireEverySection();
+
     // What "Run Setup & Permission Wizard…" opens (the first-run window, made after this).
     void useSetupWizard(std::function<void()> show) { m_showSetup = std::move(show); }
 

@@ -1,5 +1,6 @@
 #include "Quorvel/Settings/PreferencesServices.h"
 
+#include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/LanguageBundle.h"
 
@@ -103,6 +104,63 @@ PreferencesServices PreferencesServices::completed() const
             return text;
         };
     return out;
+}
+
+bool PreferencesServices::serves(PreferencesSectionID id) const
+{
+    using S = PreferencesSectionID;
+    switch (id) {
+    case S::launchAtLogin:
+        return launchAtLogin && language;
+    case S::menuBar:
+        return menuBar;
+    case S::modules:
+        return visibility;
+    case S::cardVisualization:
+    case S::iCloudSync:
+        return cards;
+    case S::screenshots:
+        return screenshots;
+    case S::presentationPrivacy:
+        return presentation;
+    case S::shortcuts:
+        return shortcuts;
+    case S::imageCompression:
+    case S::videoCompression:
+        return compression;
+    case S::notifications:
+        return diskAlert && chargeLimit && alertRules && trashSentinel;
+    case S::crossEcosystem:
+        return milestoneRelay;
+    case S::remoteHost:
+        return screenPreview;
+    case S::cloudAccount:
+        return cloudAccount && syncStatus;
+    default:
+        // The permissions, the two sync switches and the About tab's
+        // sections read and write the settings store alone.
+        return true;
+    }
+}
+
+QList<PreferencesSectionID> PreferencesServices::unservedSections() const
+{
+    QList<PreferencesSectionID> unserved;
+    for (PreferencesTab tab : allCases<PreferencesTab>())
+        for (PreferencesSectionID id : preferencesSections(tab))
+            if (!serves(id))
+                unserved.append(id);
+    return unserved;
+}
+
+void PreferencesServices::requireEverySection() const
+{
+    const QList<PreferencesSectionID> unserved = unservedSections();
+    if (unserved.isEmpty())
+        return;
+    const PreferencesSectionID first = unserved.first();
+    throw Error(QStringLiteral("The settings section \"%1\" (%2) was given no engine to edit.")
+                    .arg(QString::fromUtf8(preferencesSectionTitle(first)), rawValue(first)));
 }
 
 } // namespace quorvel

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Quorvel/Settings/PreferencesPermissions.h"
+#include "Quorvel/Settings/PreferencesSearch.h"
+
+#include <QList>
 
 #include <QString>
 #include <QStringList>
@@ -42,7 +45,11 @@ class UpdaterController;
 
 // What the settings window and its sections work with. The application
 // fills it in (PreferencesAssembly); tests hand in their own. A missing
-// function takes the default written beside it.
+// function takes the default written beside it. A section whose engine is
+// missing is not served (serves()): the window leaves it out, and the
+// window's controller refuses to make a window with such a section, so a
+// wiring mistake stops the program at start-up instead of showing a user a
+// section that cannot work.
 struct PreferencesServices {
     Settings* settings = nullptr;                // the debug identifier; required
     UpdaterController* updater = nullptr;        // none: the updates section only names the version
@@ -65,8 +72,7 @@ struct PreferencesServices {
     // Looks an English key up in the interface language, for the search. Default: kit::tr.
     std::function<QString(const char*)> translate;
 
-    // The engines the General and Media & Keys sections edit. A section whose
-    // engine is missing keeps its "Not available yet" place.
+    // The engines the General and Media & Keys sections edit.
     LaunchAtLoginPreference* launchAtLogin = nullptr;
     QString autostartFolder;                     // named when the autostart entry cannot be written
     AppLanguageStore* language = nullptr;
@@ -138,6 +144,14 @@ struct PreferencesServices {
 
     // The defaults filled in where nothing was given.
     PreferencesServices completed() const;
+
+    // Whether the engines section `id` edits are here (the sections that
+    // edit only the settings store always are).
+    bool serves(PreferencesSectionID id) const;
+    // The sections of the window's tabs that are not served, in the window's order.
+    QList<PreferencesSectionID> unservedSections() const;
+    // Throws an Error naming the first section that is not served.
+    void requireEverySection() const;
 };
 
 } // namespace quorvel

@@ -20,6 +20,7 @@
 
 #include "Quorvel/Parts/SwitchToggle.h"
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -28,13 +29,60 @@
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include "Quorvel/Parts/PowerControls.h"
+#include <QResizeEvent>
 #include <QTemporaryFile>
+
+#include <algorithm>
 
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 
 namespace quorvel {
 
 namespace {
+
+// The account's action buttons side by side where the row is wide enough
+// for both, else one above the other, so a longer translation never makes
+// the form wider than its window.
+class AccountActions final : public QWidget {
+public:
+    explicit AccountActions(QList<QWidget*> buttons) : m_buttons(std::move(buttons))
+    {
+        m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        m_layout->setSizeConstraint(QLayout::SetNoConstraint);
+        m_layout->setContentsMargins(14, 8, 14, 8);
+        for (QWidget* button : m_buttons)
+            m_layout->addWidget(button, 0, Qt::AlignLeft);
+        m_layout->addStretch(1);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QMargins margins = m_layout->contentsMargins();
+        int widest = 0;
+        for (const QWidget* button : m_buttons)
+            widest = std::max(widest, button->sizeHint().width());
+        return {widest + margins.left() + margins.right(), QWidget::minimumSizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        const QMargins margins = m_layout->contentsMargins();
+        int sideBySide = margins.left() + margins.right() + m_layout->spacing() * int(m_buttons.size() - 1);
+        for (const QWidget* button : m_buttons)
+            sideBySide += button->sizeHint().width();
+        const auto direction = width() >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_layout->direction() != direction) {
+            m_layout->setDirection(direction);
+            updateGeometry();
+        }
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QList<QWidget*> m_buttons;
+    QBoxLayout* m_layout;
+};
 
 SwitchToggle* syncSwitchFor(PreferencesRow* row, const QString& name)
 {
@@ -272,16 +320,11 @@ CloudAccountSection::CloudAccountSection(const PreferencesServices& services, QW
         say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The pairing code is on the clipboard.")), false);
     });
 
-    auto* actions = new QWidget;
-    actions->setObjectName(QStringLiteral("accountActions"));
-    auto* actionLayout = new QHBoxLayout(actions);
-    actionLayout->setContentsMargins(14, 8, 14, 8);
     m_join = accountButton(QT_TRANSLATE_NOOP("Quorvel", "Join Another Computer…"), QStringLiteral("joinAccount"));
     m_removeOthers =
         accountButton(QT_TRANSLATE_NOOP("Quorvel", "Remove Other Computers…"), QStringLiteral("removeOtherComputers"));
-    actionLayout->addWidget(m_join);
-    actionLayout->addWidget(m_removeOthers);
-    actionLayout->addStretch(1);
+    auto* actions = new AccountActions({m_join, m_removeOthers});
+    actions->setObjectName(QStringLiteral("accountActions"));
     addRow(actions);
     connect(m_join, &CapsuleButton::clicked, this, &CloudAccountSection::join);
     connect(m_removeOthers, &CapsuleButton::clicked, this, &CloudAccountSection::removeOthers);

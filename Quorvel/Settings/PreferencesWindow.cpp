@@ -324,7 +324,8 @@ QWidget* PreferencesWindow::makeForm(PreferencesTab tab)
         layout->addWidget(m_about);
     } else {
         for (PreferencesSectionID id : preferencesSections(tab))
-            layout->addWidget(makeSection(id));
+            if (QWidget* section = makeSection(id))
+                layout->addWidget(section);
     }
     layout->addStretch(1);
     return content;
@@ -333,85 +334,46 @@ QWidget* PreferencesWindow::makeForm(PreferencesTab tab)
 QWidget* PreferencesWindow::makeSection(PreferencesSectionID id)
 {
     const PreferencesServices& s = m_services;
+    if (!s.serves(id))
+        return nullptr;
     switch (id) {
     case PreferencesSectionID::launchAtLogin:
-        if (s.launchAtLogin && s.language)
-            return new LaunchAtLoginSection(s);
-        break;
+        return new LaunchAtLoginSection(s);
     case PreferencesSectionID::menuBar:
-        if (s.menuBar)
-            return new MenuBarSection(s);
-        break;
+        return new MenuBarSection(s);
     case PreferencesSectionID::modules:
-        if (s.visibility)
-            return new ModulesSection(*s.visibility, s.windowSnapUnavailable);
-        break;
+        return new ModulesSection(*s.visibility, s.windowSnapUnavailable);
     case PreferencesSectionID::cardVisualization:
-        if (s.cards)
-            return new CardVisualizationSection(s);
-        break;
+        return new CardVisualizationSection(s);
     case PreferencesSectionID::screenshots:
-        if (s.screenshots)
-            return new ScreenshotsSection(s);
-        break;
+        return new ScreenshotsSection(s);
     case PreferencesSectionID::macPermissions:
         return new PermissionsSection(s);
     case PreferencesSectionID::presentationPrivacy:
-        if (s.presentation)
-            return new PresentationPrivacySection(s);
-        break;
+        return new PresentationPrivacySection(s);
     case PreferencesSectionID::shortcuts:
-        if (s.shortcuts)
-            return new KeyboardShortcutsSection(s);
-        break;
+        return new KeyboardShortcutsSection(s);
     case PreferencesSectionID::imageCompression:
-        if (s.compression)
-            return new ImageCompressionSection(*s.compression, s.picturesNotInstalled);
-        break;
+        return new ImageCompressionSection(*s.compression, s.picturesNotInstalled);
     case PreferencesSectionID::videoCompression:
-        if (s.compression)
-            return new RecordingsSection(*s.compression);
-        break;
+        return new RecordingsSection(*s.compression);
     case PreferencesSectionID::notifications:
-        if (s.diskAlert && s.chargeLimit && s.alertRules && s.trashSentinel)
-            return new NotificationsSection(s);
-        break;
+        return new NotificationsSection(s);
     case PreferencesSectionID::crossEcosystem:
-        if (s.milestoneRelay)
-            return new CrossEcosystemSection(s);
-        break;
+        return new CrossEcosystemSection(s);
     case PreferencesSectionID::remoteHost:
-        if (s.screenPreview)
-            return new RemoteHostSection(s);
-        break;
+        return new RemoteHostSection(s);
     case PreferencesSectionID::cloudAccount:
-        if (s.cloudAccount && s.syncStatus)
-            return new CloudAccountSection(s);
-        break;
+        return new CloudAccountSection(s);
     case PreferencesSectionID::iCloudSync:
-        if (s.cards)
-            return new CardSyncSection(s);
-        break;
+        return new CardSyncSection(s);
     case PreferencesSectionID::crossDevice:
         return new CrossDeviceSection(*s.settings);
     case PreferencesSectionID::historySync:
         return new HistorySyncSection(*s.settings);
     default:
-        break;
+        return nullptr;
     }
-    return makePlaceholderSection(id);
-}
-
-QWidget* PreferencesWindow::makePlaceholderSection(PreferencesSectionID id)
-{
-    // The section keeps its place (and its search hits land on it) until it is built.
-    auto* section = new PreferencesSection(id, kit::tr(preferencesSectionTitle(id)));
-    auto* line = new QLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available yet")));
-    line->setTextFormat(Qt::PlainText);
-    line->setForegroundRole(QPalette::PlaceholderText);
-    line->setContentsMargins(14, 12, 14, 12);
-    section->addRow(line);
-    return section;
 }
 
 PreferencesAboutTab* PreferencesWindow::aboutTab() const

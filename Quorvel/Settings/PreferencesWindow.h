@@ -27,8 +27,9 @@ class PreferencesSearchResults;
 // The settings window: the tabs listed in a sidebar under a search field,
 // and beside them either the selected tab's form or, while the search field
 // holds more than spaces and tabs, the settings that match it. A tab's form
-// is built the first time the tab is shown; tabs whose sections are not
-// built yet show each section with a "Not available yet" line.
+// is built the first time the tab is shown. A section whose engine the
+// services lack is left out (the program's controller never makes such a
+// window: see PreferencesServices::requireEverySection).
 //
 // A search hit switches to its tab, empties the search field and, once the
 // form is laid out, scrolls its section's top into view. Choosing a tab in
@@ -100,9 +101,8 @@ private:
     void showTab(PreferencesTab tab);
     QStackedWidget* tabStack(PreferencesTab tab);
     QWidget* makeForm(PreferencesTab tab);
-    // The section over its engine, or its placeholder while the engine is missing.
+    // The section over its engine; none when the services lack it.
     QWidget* makeSection(PreferencesSectionID id);
-    QWidget* makePlaceholderSection(PreferencesSectionID id);
     void searchChanged(const QString& text);
     void chooseFirstHit();
     void revealPending();

@@ -27,12 +27,18 @@ PreferencesWindow* PreferencesWindowController::window() const
     return m_window.data();
 }
 
+void PreferencesWindowController::requireEverySection()
+{
+    if (m_completeServices)
+        m_completeServices(m_services);
+    m_services.requireEverySection();
+}
+
 void PreferencesWindowController::show()
 {
     qCDebug(lcSettings) << (m_window ? "settings window raised" : "settings window made");
     if (!m_window) {
-        if (m_completeServices)
-            m_completeServices(m_services);
+        requireEverySection();
         m_window = new PreferencesWindow(m_services);
         // Centred on the screen the first time; where the user leaves it after that.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -26,7 +26,12 @@ public:
                                          QObject* parent = nullptr);
     ~PreferencesWindowController() override;
 
+    // Makes the window on the first call: throws an Error naming a section
+    // the services (completed) leave without its engine, instead.
     void show();
+    // Completes the services and throws an Error naming the first section
+    // left without its engine; the program asks once its launch has made every engine.
+    void requireEverySection();
     // None until the first show().
     PreferencesWindow* window() const;
 

@@ -12,6 +12,7 @@
 #include "Quorvel/Shell/MenuBarOverflowController.h"
 #include "Quorvel/Shell/MenuBarPreferences.h"
 #include "Quorvel/Shell/StatusItem.h"
+#include "tests/Settings/EveryPreferencesEngine.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/FakeClipboard.h"
@@ -85,31 +86,9 @@ private:
     QList<Pending> m_pending;
 };
 
-class NoCapture final : public CaptureTool {
-public:
-    void capture(CaptureMode, const QString&, std::function<void(CaptureOutcome)> done) override
-    {
-        done({CaptureOutcome::Kind::cancelled, {}});
-    }
-};
-
-class NoRevealer final : public FileRevealer {
-public:
-    void reveal(const QString&, std::function<void(bool)> shown) override
-    {
-        if (shown)
-            shown(false);
-    }
-};
-
-class NoRecompressor final : public ImageRecompressor {
-public:
-    QStringList writableImageTypes() const override { return {}; }
-    MediaCompressionResult compress(const QString&, ImageCompressionFormat, double, double, double) const override
-    {
-        throw Error(QStringLiteral("not here"));
-    }
-};
+using test::NoCapture;
+using test::NoRecompressor;
+using test::NoRevealer;
 
 class GeneralTabTest : public ::testing::Test {
 protected:

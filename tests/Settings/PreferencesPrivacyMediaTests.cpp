@@ -12,6 +12,7 @@
 #include "Quorvel/Shortcuts/GlobalHotKeyManager.h"
 #include "Quorvel/Shortcuts/GlobalShortcutsController.h"
 #include "Quorvel/Shortcuts/HotKeyRecorderField.h"
+#include "tests/Settings/EveryPreferencesEngine.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/LeftInEnglish.h"
 #include "tests/support/FakeHotKeyBackend.h"
@@ -51,20 +52,7 @@ namespace {
 using Kind = PermissionState::Kind;
 using test::FakeHotKeyBackend;
 
-// A desktop where presentation mode can change nothing (only its preferences are edited here).
-class InertPresentationDesktop final : public DesktopControl {
-public:
-    std::optional<bool> desktopIconsVisible() override { return std::nullopt; }
-    bool setDesktopIconsVisible(bool) override { return false; }
-    std::optional<QMap<QString, QString>> currentWallpapers() override { return std::nullopt; }
-    bool applyWallpaper(const QString&) override { return false; }
-    bool restoreWallpapers(const QMap<QString, QString>&) override { return false; }
-    std::optional<QString> pauseNotifications() override { return std::nullopt; }
-    bool resumeNotifications(const QString&) override { return false; }
-    std::optional<QList<DesktopAppWindow>> visibleApplications(const QStringList&) override { return std::nullopt; }
-    bool hideApplication(const DesktopAppWindow&) override { return false; }
-    bool unhideApplications(const QStringList&) override { return false; }
-};
+using test::InertPresentationDesktop;
 
 // Timers on a clock the test moves.
 class PermissionClock {

@@ -11,6 +11,7 @@
 #include "Quorvel/Settings/PreferencesWindow.h"
 #include "Quorvel/Settings/PreferencesWindowController.h"
 #include "Quorvel/Shell/UpdaterController.h"
+#include "tests/Settings/EveryPreferencesEngine.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
@@ -18,6 +19,7 @@
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
 #include "QuorvelWidgets/Views/Divider.h"
 
+#include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/LanguageBundle.h"
 #include "QuorvelKit/Platform/Settings.h"
@@ -101,6 +103,8 @@ protected:
     QString clipboard;
     bool clipboardTakes = true;
     TestClock clock;
+    // The engines of the sections, so every section of the window is there.
+    test::EveryPreferencesEngine engines{settings, dir.path()};
 
     void SetUp() override
     {
@@ -125,6 +129,7 @@ protected:
         };
         s.clipboardText = [this] { return clipboard; };
         s.after = clock.after();
+        engines.serveTheRest(s);
         return s;
     }
 
@@ -287,14 +292,62 @@ TEST_F(PreferencesWindowTest, TheSidebarClearsTheSearchAndBlankOrUnmatchedTextSh
     window.setSearchText({});
     EXPECT_EQ(window.sidebar()->currentRow(), caseIndex(PreferencesTab::privacy));
     EXPECT_EQ(window.detailTitle(), displayName(PreferencesTab::privacy));
-    // A section whose engine is missing keeps its place, saying so.
-    QWidget* permissions = window.section(PreferencesSectionID::presentationPrivacy);
-    ASSERT_NE(permissions, nullptr);
-    EXPECT_TRUE(permissions->findChild<QLabel*>() != nullptr);
-    bool saysSo = false;
-    for (QLabel* label : permissions->findChildren<QLabel*>())
-        saysSo = saysSo || label->text() == QStringLiteral("Not available yet");
-    EXPECT_TRUE(saysSo);
+}
+
+TEST_F(PreferencesWindowTest, NoWindowIsMadeWhileASectionLacksItsEngineAndTheErrorNamesTheSection)
+{
+    const struct {
+        const char* section;
+        std::function<void(PreferencesServices&)> drop;
+    } cases[] = {
+        {"launchAtLogin", [](PreferencesServices& s) { s.language = nullptr; }},
+        {"presentationPrivacy", [](PreferencesServices& s) { s.presentation = nullptr; }},
+        {"notifications", [](PreferencesServices& s) { s.trashSentinel = nullptr; }},
+        {"cloudAccount", [](PreferencesServices& s) { s.syncStatus = nullptr; }},
+        {"screenshots", [](PreferencesServices& s) { s.screenshots = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        // The late engines come in as the program hands them, just before the window is made.
+        PreferencesWindowController controller(services(), [&](PreferencesServices& late) { c.drop(late); });
+        QString refused;
+        try {
+            controller.show();
+        } catch (const Error& error) {
+            refused = error.description();
+        }
+        EXPECT_TRUE(refused.contains(QStringLiteral("(%1)").arg(QLatin1String(c.section)))) << refused.toStdString();
+        EXPECT_EQ(controller.window(), nullptr) << c.section;
+        EXPECT_THROW(controller.requireEverySection(), Error) << c.section;
+    }
+    PreferencesServices noAlerts = services();
+    noAlerts.diskAlert = nullptr;
+    try {
+        noAlerts.requireEverySection();
+        ADD_FAILURE() << "no disk alert, yet every section served";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.description(),
+                  QStringLiteral("The settings section \"Notifications & Smart Alerts\" (notifications) was given no engine to edit."));
+    }
+
+    // A window made without its controller leaves such a section out, never shows a stand-in.
+    PreferencesWindow bare(noAlerts);
+    bare.selectTab(PreferencesTab::alerts);
+    EXPECT_EQ(bare.section(PreferencesSectionID::notifications), nullptr);
+    EXPECT_NE(bare.section(PreferencesSectionID::crossEcosystem), nullptr);
+
+    // Every engine there: the window is made, every section of every tab in its place.
+    PreferencesWindowController complete(services());
+    EXPECT_NO_THROW(complete.requireEverySection());
+    complete.show();
+    PreferencesWindow* window = complete.window();
+    ASSERT_NE(window, nullptr);
+    for (PreferencesTab tab : allCases<PreferencesTab>()) {
+        if (tab == PreferencesTab::about)
+            continue;
+        window->selectTab(tab);
+        for (PreferencesSectionID id : preferencesSections(tab))
+            EXPECT_NE(window->section(id), nullptr) << rawValue(id).toStdString();
+    }
 }
 
 TEST_F(PreferencesWindowTest, TheFeedbackRowOpensAMailWithTheVersionInItsSubjectOrOffersTheAddress)

@@ -8,6 +8,8 @@ quorvel_add_test(settings_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/../support/FakeHotKeyBackend.h
+  ${CMAKE_CURRENT_LIST_DIR}/EveryPreferencesEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EveryPreferencesEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/OnboardingTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAlertsSyncTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesGeneralTests.cpp
