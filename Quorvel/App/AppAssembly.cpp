@@ -183,6 +183,9 @@ void AppAssembly::makeKitGraph()
     // copy gets no writer and so no recorder (it says so once).
     k.writer = AppGroupWriter::acquire(*k.container);
     k.widgets = std::make_shared<WidgetReloadFiles>(k.writer);
+    // The widget program reads the language again when asked to reload every widget.
+    QObject::connect(m_language.get(), &AppLanguageStore::selectedLanguageChanged, m_language.get(),
+                     [widgets = k.widgets] { widgets->reloadAllTimelines(); });
     k.hostname = std::make_unique<HostnameSource>(*k.dbus);
     k.machine = ThisMachine::of(LocalDeviceIdentity::deviceID(settings), k.hostname->displayName(), k.systemInfo);
 

@@ -13,6 +13,8 @@ target_sources(QuorvelWidgetHost PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WidgetGallery.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetHost.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WidgetHost.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetLanguage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetLanguage.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetPlacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WidgetPlacement.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetPlacementStore.cpp

@@ -1,6 +1,5 @@
 #include "QuorvelWidgets/Host/HostAssembly.h"
 
-#include "QuorvelKit/Foundation/LanguageBundle.h"
 #include "QuorvelKit/Foundation/MainThread.h"
 #include "QuorvelKit/Foundation/TerminationSignals.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
@@ -31,6 +30,7 @@
 #include "QuorvelWidgets/Host/WidgetCatalog.h"
 #include "QuorvelWidgets/Host/WidgetHost.h"
 #include "QuorvelWidgets/Host/WidgetPlacementStore.h"
+#include "QuorvelWidgets/Host/WidgetLanguage.h"
 #include "QuorvelWidgets/Host/WidgetReloadWatcher.h"
 #include "QuorvelWidgets/Host/WidgetTimelineScheduler.h"
 #include "QuorvelWidgets/Host/WidgetWorker.h"
@@ -49,7 +49,6 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QGuiApplication>
-#include <QTranslator>
 
 #include <chrono>
 #include <thread>
@@ -72,21 +71,14 @@ std::unique_ptr<ScreenDisplaySource> hostDisplay()
     return display;
 }
 
-// The widgets' texts follow the language the user chose in the application,
-// read from the settings both programs share.
-Settings& withAppLanguage(Settings& settings)
+// The watcher of reload requests, the language following the application's
+// choice on each request to reload every widget: connected before the host,
+// so the widgets reload in the new language.
+std::unique_ptr<WidgetReloadWatcher> reloadsFollowedBy(WidgetLanguage& language, const AppGroupContainer& container)
 {
-    const QString choice =
-        settings.string(QStringLiteral("quorvel.appLanguage")).value_or(QLatin1String(LanguageBundle::systemChoice));
-    const LanguageBundle bundle = LanguageBundle::forChoice(choice);
-    bundle.makeCurrentForKit();
-    if (bundle.translator) {
-        // Kept for the life of the program: Qt takes the catalogue by a plain pointer.
-        static std::shared_ptr<const QTranslator> installed;
-        installed = bundle.translator;
-        QCoreApplication::installTranslator(const_cast<QTranslator*>(installed.get()));
-    }
-    return settings;
+    auto reloads = std::make_unique<WidgetReloadWatcher>(container.folder(), QuorvelWidgetsBundle::widgets());
+    language.follow(*reloads);
+    return reloads;
 }
 
 std::unique_ptr<WidgetLiveSampler> liveSampler(TelemetryEngine& engine)
@@ -156,7 +148,9 @@ HostAssembly::HostAssembly(QApplication& app)
       m_dbus(std::make_unique<LinuxDBusClient>()),
       m_dbusInstalled(*m_dbus),
       m_settings(std::make_unique<Settings>(Settings::defaultFilePath())),
-      m_settingsInstalled(withAppLanguage(*m_settings)),
+      m_settingsInstalled(*m_settings),
+      // The widgets' texts follow the language the user chose in the application.
+      m_language(std::make_unique<WidgetLanguage>(*m_settings)),
       m_container(std::make_unique<AppGroupContainer>(AppGroupContainer::defaultFolder())),
       m_containerInstalled(*m_container),
       m_addresses(std::make_unique<LinuxInterfaceAddressSource>()),
@@ -193,7 +187,7 @@ HostAssembly::HostAssembly(QApplication& app)
           [] { return Date::now(); }, m_worker.get(),
           [catalog = m_catalog.get()](const QString& kind) { return catalog->provider(kind); }})),
       m_placements(std::make_unique<WidgetPlacementStore>(WidgetPlacementStore::defaultFilePath())),
-      m_reloads(std::make_unique<WidgetReloadWatcher>(m_container->folder(), QuorvelWidgetsBundle::widgets())),
+      m_reloads(reloadsFollowedBy(*m_language, *m_container)),
       m_autostart(std::make_unique<XdgAutostartLoginItem>(
           XdgAutostartLoginItem::defaultAutostartFolder(), QCoreApplication::applicationFilePath(),
           XdgAutostartLoginItem::Program{QStringLiteral("quorvel-widgets"), QStringLiteral("Quorvel Widgets"),

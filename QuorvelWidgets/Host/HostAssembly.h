@@ -18,6 +18,7 @@ class WidgetCatalog;
 class WidgetLiveSampler;
 class WidgetHost;
 class WidgetPlacementStore;
+class WidgetLanguage;
 class WidgetReloadWatcher;
 class WidgetTimelineScheduler;
 class WidgetWorker;
@@ -69,6 +70,7 @@ private:
     Installed<LinuxDBusClient> m_dbusInstalled;
     std::unique_ptr<Settings> m_settings;
     Installed<Settings> m_settingsInstalled;
+    std::unique_ptr<WidgetLanguage> m_language;
     std::unique_ptr<AppGroupContainer> m_container;
     Installed<AppGroupContainer> m_containerInstalled;
 

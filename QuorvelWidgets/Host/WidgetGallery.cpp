@@ -5,6 +5,7 @@
 #include "QuorvelWidgets/Host/WidgetWorker.h"
 
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -50,7 +51,6 @@ private:
 
 WidgetGallery::WidgetGallery(const WidgetCatalog& catalog, WidgetWorker& worker, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Add Widget")));
     auto* outer = new QVBoxLayout(this);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -61,12 +61,16 @@ WidgetGallery::WidgetGallery(const WidgetCatalog& catalog, WidgetWorker& worker,
         const WidgetIntentValues defaults = d.intent.resolved({});
         m_entries.insert(d.kind, widget->provider->placeholder(defaults));
 
-        auto* name = new QLabel(kit::tr(d.displayName), body);
+        auto* name = new QLabel(body);
         name->setTextFormat(Qt::PlainText);
         QFont bold = name->font();
         bold.setBold(true);
         name->setFont(bold);
-        auto* description = new QLabel(kit::tr(d.description), body);
+        auto* description = new QLabel(body);
+        m_texts.append([name, description, &d] {
+            name->setText(kit::tr(d.displayName));
+            description->setText(kit::tr(d.description));
+        });
         description->setTextFormat(Qt::PlainText);
         description->setWordWrap(true);
         list->addWidget(name);
@@ -77,7 +81,10 @@ WidgetGallery::WidgetGallery(const WidgetCatalog& catalog, WidgetWorker& worker,
             auto* cell = new QVBoxLayout;
             auto* preview = new WidgetPreview(*widget, family, m_entries, body);
             m_previews[d.kind].append(preview);
-            auto* add = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Add %@"), {displayName(family)}), body);
+            auto* add = new QPushButton(body);
+            m_texts.append([add, family] {
+                add->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Add %@"), {displayName(family)}));
+            });
             add->setObjectName(d.kind + QLatin1Char('/') + rawValue(family));
             connect(add, &QPushButton::clicked, this, [this, kind = d.kind, family] { emit addRequested(kind, family); });
             cell->addWidget(preview, 0, Qt::AlignHCenter | Qt::AlignBottom);
@@ -102,10 +109,28 @@ WidgetGallery::WidgetGallery(const WidgetCatalog& catalog, WidgetWorker& worker,
     list->addStretch(1);
     scroll->setWidget(body);
     outer->addWidget(scroll);
-    auto* close = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Done")), this);
+    auto* close = new QPushButton(this);
+    m_texts.append([this, close] {
+        setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Add Widget")));
+        close->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Done")));
+    });
+    retranslate();
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     outer->addWidget(close, 0, Qt::AlignRight);
     resize(820, 640);
+}
+
+void WidgetGallery::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void WidgetGallery::retranslate()
+{
+    for (const std::function<void()>& text : m_texts)
+        text();
 }
 
 } // namespace quorvel

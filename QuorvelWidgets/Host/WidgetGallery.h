@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "QuorvelWidgets/Widgets/WidgetFamily.h"
 
 #include <QDialog>
@@ -31,9 +33,17 @@ signals:
     // A kind's snapshot arrived and its previews were redrawn.
     void previewsUpdated(const QString& kind);
 
+protected:
+    // A new interface language: every text again (the previews are drawn anew).
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
     QHash<QString, std::shared_ptr<const WidgetEntry>> m_entries;
     QHash<QString, QList<QWidget*>> m_previews;
+    // Each sets one of the gallery's texts in the current language.
+    QList<std::function<void()>> m_texts;
 };
 
 } // namespace quorvel

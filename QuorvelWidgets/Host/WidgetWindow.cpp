@@ -18,7 +18,7 @@ namespace quorvel {
 WidgetWindow::WidgetWindow(const QUuid& id, const WidgetSupport& widget, WidgetFamily family,
                            DesktopWidgetWindows* desktop, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::Tool | Qt::NoDropShadowWindowHint),
-      m_id(id), m_widget(widget), m_family(family), m_desktop(desktop)
+      m_id(id), m_widget(widget), m_nameKey(widget.descriptor.displayName), m_family(family), m_desktop(desktop)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -51,6 +51,13 @@ void WidgetWindow::place(QPoint topLeft)
     if (m_desktop)
         m_desktop->keepOnDesktop(winId());
     show();
+}
+
+void WidgetWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(kit::tr(m_nameKey));
 }
 
 void WidgetWindow::showEvent(QShowEvent* event)

@@ -49,10 +49,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A new interface language: the title again (the entry is drawn anew).
+    void changeEvent(QEvent* event) override;
 
 private:
     QUuid m_id;
     const WidgetSupport& m_widget;
+    // The name's English key (static text): a window removed and waiting
+    // for its deletion may outlive the catalog and still be told of a new language.
+    const char* m_nameKey;
     WidgetFamily m_family;
     DesktopWidgetWindows* m_desktop;
     std::shared_ptr<const WidgetEntry> m_entry;

@@ -412,8 +412,12 @@ TEST(SettingsEndToEnd, TheGeneralTabReachesTheProgramAndGermanRelaunchesOneCopy)
     ASSERT_TRUE(session.keyUntilEntry(QStringLiteral("Down"), QStringLiteral("settings popup entry: "), QStringLiteral("de")))
         << session.log().toStdString();
     const qsizetype generalBefore = session.logCount(generalDrawn);
+    const QString reloadAll = session.home() + QStringLiteral("/data/group.com.quorvel.shared/widget_reload_all");
+    const QByteArray reloadStamp = test::readFile(reloadAll);
     session.key(QStringLiteral("Return"));
     ASSERT_TRUE(session.waitForLog(QStringLiteral("language chosen: \"de\""), 1, actionDeadlineMs)) << session.log().toStdString();
+    // A running widget program is asked to reload every widget, and so reads the new language.
+    EXPECT_TRUE(test::waitUntil([&] { return test::readFile(reloadAll) != reloadStamp; }, actionDeadlineMs));
     ASSERT_TRUE(test::waitUntil([&] { return session.settingsWindows(QStringLiteral("Einstellungen")).size() == 1; },
                                 actionDeadlineMs));
     ASSERT_TRUE(session.waitForLog(QStringLiteral("settings window retranslated"), 1, actionDeadlineMs));

@@ -1,9 +1,15 @@
+#include "QuorvelKit/Foundation/LanguageBundle.h"
 #include "QuorvelKit/Platform/LoginItemService.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Stores/AppGroupContainer.h"
+#include "QuorvelKit/Stores/AppGroupWriter.h"
+#include "QuorvelKit/Stores/WidgetReloadFiles.h"
 #include "QuorvelWidgets/Host/WidgetCatalog.h"
 #include "QuorvelWidgets/Host/WidgetEditDialog.h"
 #include "QuorvelWidgets/Host/WidgetFreeSpot.h"
 #include "QuorvelWidgets/Host/WidgetGallery.h"
 #include "QuorvelWidgets/Host/WidgetHost.h"
+#include "QuorvelWidgets/Host/WidgetLanguage.h"
 #include "QuorvelWidgets/Host/WidgetPlacementStore.h"
 #include "QuorvelWidgets/Host/WidgetReloadWatcher.h"
 #include "QuorvelWidgets/Host/WidgetSnap.h"
@@ -19,6 +25,8 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -257,6 +265,58 @@ TEST_F(WidgetHostTest, ADamagedPlacementsFileIsSetAsideAndStartsAfresh)
     EXPECT_EQ(quits, 0); // the gallery is still open
     host->gallery()->reject();
     EXPECT_EQ(quits, 1);
+}
+
+// The user picks another language in the application: it stores the choice
+// in the shared settings file and asks for every widget to reload; the
+// running host's windows change language at once, and back again.
+TEST_F(WidgetHostTest, OpenWindowsFollowTheLanguageChosenInTheApplication)
+{
+    const auto english = qScopeGuard([] { LanguageBundle::forChoice(QStringLiteral("en")).makeCurrentForKit(); });
+    const QString settingsFile = dir.filePath(QStringLiteral("Quorvel/quorvel.conf"));
+    Settings application(settingsFile);
+    application.setValue(QString::fromLatin1(WidgetLanguage::languageKey), QStringLiteral("en"));
+    AppGroupContainer container(dir.filePath(QStringLiteral("group")));
+    WidgetReloadFiles reloadRequests(std::make_shared<AppGroupWriter>(container));
+
+    Settings shared(settingsFile);
+    WidgetLanguage language(shared);
+    language.follow(reloads);
+    makeHost();
+    const auto id = host->add(QStringLiteral("BatteryWidget"), WidgetFamily::systemSmall);
+    ASSERT_TRUE(id);
+    WidgetWindow* window = host->window(*id);
+    ASSERT_TRUE(window && host->gallery());
+    const auto doneButton = [&]() -> QString {
+        for (QPushButton* button : host->gallery()->findChildren<QPushButton*>())
+            if (button->objectName().isEmpty())
+                return button->text();
+        return {};
+    };
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Battery & Health"));
+    EXPECT_EQ(host->gallery()->windowTitle(), QStringLiteral("Add Widget"));
+    EXPECT_EQ(doneButton(), QStringLiteral("Done"));
+
+    const struct {
+        const char* choice;
+        const char* widgetTitle;
+        const char* galleryTitle;
+        const char* done;
+    } steps[] = {
+        {"de", "Akku & Zustand", "Widget hinzufügen", "Fertig"},
+        {"ja", "バッテリーと状態", "ウィジェットを追加", "完了"},
+        {"en", "Battery & Health", "Add Widget", "Done"},
+    };
+    for (const auto& step : steps) {
+        application.setValue(QString::fromLatin1(WidgetLanguage::languageKey), QString::fromLatin1(step.choice));
+        reloadRequests.reloadAllTimelines();
+        reloads.rescan();
+        EXPECT_EQ(language.choice(), QString::fromLatin1(step.choice));
+        EXPECT_TRUE(test::waitUntil([&] { return window->windowTitle() == QString::fromUtf8(step.widgetTitle); }, 60000))
+            << step.choice << ": " << window->windowTitle().toStdString();
+        EXPECT_EQ(host->gallery()->windowTitle(), QString::fromUtf8(step.galleryTitle)) << step.choice;
+        EXPECT_EQ(doneButton(), QString::fromUtf8(step.done)) << step.choice;
+    }
 }
 
 TEST(WidgetEditForm, IsMadeFromTheIntentsParameters)

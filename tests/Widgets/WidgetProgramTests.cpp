@@ -4,6 +4,11 @@
 #include "tests/support/UnreachableDisplays.h"
 #include "tests/support/XSession.h"
 
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Stores/AppGroupContainer.h"
+#include "QuorvelKit/Stores/AppGroupWriter.h"
+#include "QuorvelKit/Stores/WidgetReloadFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -86,6 +91,21 @@ TEST(WidgetProgram, APlacedWidgetIsKeptBelowOtherWindowsAndWritesNoSharedFile)
     const QDir container(home.filePath(QStringLiteral("data/group.com.quorvel.shared")));
     EXPECT_FALSE(container.exists(QStringLiteral("shared_history_snapshot.json")));
     EXPECT_TRUE(container.entryList({QStringLiteral("widget_reload_*")}, QDir::Files).isEmpty());
+
+    // The user picks German in the application, which stores the choice and
+    // asks for every widget to reload: the running widget takes its German name.
+    quorvel::Settings application(home.filePath(QStringLiteral("config/quorvel/quorvel.conf")));
+    application.setValue(QStringLiteral("quorvel.appLanguage"), QStringLiteral("de"));
+    const quorvel::AppGroupContainer shared(container.path());
+    quorvel::WidgetReloadFiles(std::make_shared<quorvel::AppGroupWriter>(shared)).reloadAllTimelines();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return viewableWindow(display.name(), QStringLiteral("Akku & Zustand"),
+                                  [](QSize size) { return size == QSize(170, 170); })
+                .has_value();
+        },
+        60000))
+        << widgets.output().toStdString();
     widgets.stop();
 }
 
