@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
@@ -21,18 +22,22 @@ constexpr int titleBarButtons = 160;
 
 } // namespace
 
-WidgetEditDialog::WidgetEditDialog(const QString& widgetName, const WidgetIntentDefinition& intent,
+WidgetEditDialog::WidgetEditDialog(const char* widgetName, const WidgetIntentDefinition& intent,
                                    const WidgetIntentValues& current, QWidget* parent)
-    : QDialog(parent), m_intent(intent)
+    : QDialog(parent), m_name(widgetName), m_intent(intent)
 {
-    setWindowTitle(widgetName);
-    // Wide enough for the title bar to show the widget's name beside its
-    // buttons, with the cards' margins around the form.
-    setMinimumWidth(std::max(narrowest, QFontMetrics(font()).horizontalAdvance(widgetName) + titleBarButtons));
+    m_texts.append([this] {
+        const QString name = kit::tr(m_name);
+        setWindowTitle(name);
+        // Wide enough for the title bar to show the widget's name beside its
+        // buttons, with the cards' margins around the form.
+        setMinimumWidth(std::max(narrowest, QFontMetrics(font()).horizontalAdvance(name) + titleBarButtons));
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 22, 22, 22);
     layout->setSpacing(12);
-    auto* heading = new QLabel(kit::tr(intent.title), this);
+    auto* heading = new QLabel(this);
+    m_texts.append([heading, title = intent.title] { heading->setText(kit::tr(title)); });
     heading->setTextFormat(Qt::PlainText);
     QFont bold = heading->font();
     bold.setBold(true);
@@ -41,7 +46,8 @@ WidgetEditDialog::WidgetEditDialog(const QString& widgetName, const WidgetIntent
 
     const WidgetIntentValues values = intent.resolved(current);
     if (intent.parameters.isEmpty()) {
-        auto* none = new QLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This widget has no settings.")), this);
+        auto* none = new QLabel(this);
+        m_texts.append([none] { none->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This widget has no settings."))); });
         none->setTextFormat(Qt::PlainText);
         layout->addWidget(none);
     } else {
@@ -50,9 +56,15 @@ WidgetEditDialog::WidgetEditDialog(const QString& widgetName, const WidgetIntent
             auto* combo = new QComboBox(this);
             combo->setObjectName(parameter.name);
             for (const WidgetIntentParameter::Option& option : parameter.options)
-                combo->addItem(kit::tr(option.title), option.raw);
+                combo->addItem(QString(), option.raw);
             combo->setCurrentIndex(std::max(0, combo->findData(values.value(parameter.name))));
-            form->addRow(kit::tr(parameter.title), combo);
+            auto* label = new QLabel(this);
+            form->addRow(label, combo);
+            m_texts.append([combo, label, parameter] {
+                for (int i = 0; i < combo->count() && i < parameter.options.size(); ++i)
+                    combo->setItemText(i, kit::tr(parameter.options[i].title));
+                label->setText(kit::tr(parameter.title));
+            });
             m_choices.append(combo);
         }
         layout->addLayout(form);
@@ -61,6 +73,20 @@ WidgetEditDialog::WidgetEditDialog(const QString& widgetName, const WidgetIntent
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    retranslate();
+}
+
+void WidgetEditDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void WidgetEditDialog::retranslate()
+{
+    for (const std::function<void()>& text : m_texts)
+        text();
 }
 
 WidgetIntentValues WidgetEditDialog::values() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "QuorvelWidgets/Widgets/WidgetIntent.h"
 
 #include <QDialog>
@@ -15,17 +17,27 @@ namespace quorvel {
 class WidgetEditDialog : public QDialog {
     Q_OBJECT
 public:
-    WidgetEditDialog(const QString& widgetName, const WidgetIntentDefinition& intent,
-                     const WidgetIntentValues& current, QWidget* parent = nullptr);
+    // `widgetName` is the English key of the widget's name (a static text).
+    WidgetEditDialog(const char* widgetName, const WidgetIntentDefinition& intent, const WidgetIntentValues& current,
+                     QWidget* parent = nullptr);
 
     // The values chosen, one per parameter.
     WidgetIntentValues values() const;
     // The choice of the named parameter; null when the intent has none so named.
     QComboBox* choice(const QString& parameter) const;
 
+protected:
+    // A new interface language: every text again.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
+    const char* m_name;
     WidgetIntentDefinition m_intent;
     QList<QComboBox*> m_choices; // in parameter order
+    // Each sets one of the form's texts in the current language.
+    QList<std::function<void()>> m_texts;
 };
 
 } // namespace quorvel

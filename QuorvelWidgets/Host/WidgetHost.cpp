@@ -176,7 +176,7 @@ void WidgetHost::edit(const QUuid& id)
     const WidgetSupport* widget = p ? m_deps.catalog->find(p->kind) : nullptr;
     if (!widget)
         return;
-    auto* dialog = new WidgetEditDialog(kit::tr(widget->descriptor.displayName), widget->descriptor.intent, p->intent);
+    auto* dialog = new WidgetEditDialog(widget->descriptor.displayName, widget->descriptor.intent, p->intent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, id, dialog] { setIntent(id, dialog->values()); });
     dialog->open();

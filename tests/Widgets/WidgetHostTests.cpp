@@ -26,6 +26,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -293,9 +294,18 @@ TEST_F(WidgetHostTest, OpenWindowsFollowTheLanguageChosenInTheApplication)
                 return button->text();
         return {};
     };
+    // The widget's edit form is open too.
+    host->edit(*id);
+    QPointer<WidgetEditDialog> form;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<WidgetEditDialog*>(top))
+            form = dialog;
+    ASSERT_TRUE(form);
+    const auto closeForm = qScopeGuard([&] { delete form.data(); });
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Battery & Health"));
     EXPECT_EQ(host->gallery()->windowTitle(), QStringLiteral("Add Widget"));
     EXPECT_EQ(doneButton(), QStringLiteral("Done"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Battery & Health"));
 
     const struct {
         const char* choice;
@@ -316,12 +326,13 @@ TEST_F(WidgetHostTest, OpenWindowsFollowTheLanguageChosenInTheApplication)
             << step.choice << ": " << window->windowTitle().toStdString();
         EXPECT_EQ(host->gallery()->windowTitle(), QString::fromUtf8(step.galleryTitle)) << step.choice;
         EXPECT_EQ(doneButton(), QString::fromUtf8(step.done)) << step.choice;
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(step.widgetTitle)) << step.choice;
     }
 }
 
 TEST(WidgetEditForm, IsMadeFromTheIntentsParameters)
 {
-    WidgetEditDialog metric(QStringLiteral("System Snapshot"), selectMetricIntent(), {});
+    WidgetEditDialog metric("System Snapshot", selectMetricIntent(), {});
     QComboBox* choice = metric.choice(QStringLiteral("metric"));
     ASSERT_TRUE(choice);
     QStringList offered;
@@ -332,11 +343,11 @@ TEST(WidgetEditForm, IsMadeFromTheIntentsParameters)
     choice->setCurrentIndex(2);
     EXPECT_EQ(metric.values(), (WidgetIntentValues{{QStringLiteral("metric"), QStringLiteral("disk")}}));
 
-    WidgetEditDialog chosen(QStringLiteral("System Snapshot"), selectMetricIntent(),
+    WidgetEditDialog chosen("System Snapshot", selectMetricIntent(),
                             {{QStringLiteral("metric"), QStringLiteral("memory")}});
     EXPECT_EQ(chosen.choice(QStringLiteral("metric"))->currentText(), QStringLiteral("Memory"));
 
-    WidgetEditDialog empty(QStringLiteral("Battery & Health"), emptyWidgetIntent(), {});
+    WidgetEditDialog empty("Battery & Health", emptyWidgetIntent(), {});
     EXPECT_TRUE(empty.findChildren<QComboBox*>().isEmpty());
     EXPECT_TRUE(empty.values().isEmpty());
 }
@@ -344,9 +355,9 @@ TEST(WidgetEditForm, IsMadeFromTheIntentsParameters)
 // The window manager's title bar shows the widget's name whole beside its buttons.
 TEST(WidgetEditForm, IsWideEnoughForItsTitle)
 {
-    for (const QString& name : {QStringLiteral("System Snapshot"),
-                                QStringLiteral("Batterie und Zustand aller verbundenen Geräte im Überblick")}) {
-        WidgetEditDialog form(name, selectMetricIntent(), {});
+    for (const char* key : {"System Snapshot", "Batterie und Zustand aller verbundenen Geräte im Überblick"}) {
+        const QString name = QString::fromUtf8(key);
+        WidgetEditDialog form(key, selectMetricIntent(), {});
         form.show();
         QCoreApplication::processEvents();
         EXPECT_GE(form.width(), QFontMetrics(form.font()).horizontalAdvance(name) + 160) << name.toStdString();

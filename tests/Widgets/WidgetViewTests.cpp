@@ -270,7 +270,7 @@ TEST(WidgetGallery, DrawsEachWidgetInEachSizeFromItsSnapshot)
 
     const QString folder = QCoreApplication::applicationDirPath();
     EXPECT_TRUE(gallery.grab().save(folder + QStringLiteral("/widgets-gallery.png")));
-    WidgetEditDialog form(QStringLiteral("System Snapshot"), selectMetricIntent(),
+    WidgetEditDialog form("System Snapshot", selectMetricIntent(),
                           {{QStringLiteral("metric"), QStringLiteral("memory")}});
     form.show();
     EXPECT_TRUE(form.grab().save(folder + QStringLiteral("/widgets-edit-form.png")));
