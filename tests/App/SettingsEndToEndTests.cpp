@@ -416,11 +416,11 @@ TEST(SettingsEndToEnd, TheGeneralTabReachesTheProgramAndGermanRelaunchesOneCopy)
     const QByteArray reloadStamp = test::readFile(reloadAll);
     session.key(QStringLiteral("Return"));
     ASSERT_TRUE(session.waitForLog(QStringLiteral("language chosen: \"de\""), 1, actionDeadlineMs)) << session.log().toStdString();
-    // A running widget program is asked to reload every widget, and so reads the new language.
-    EXPECT_TRUE(test::waitUntil([&] { return test::readFile(reloadAll) != reloadStamp; }, actionDeadlineMs));
     ASSERT_TRUE(test::waitUntil([&] { return session.settingsWindows(QStringLiteral("Einstellungen")).size() == 1; },
                                 actionDeadlineMs));
     ASSERT_TRUE(session.waitForLog(QStringLiteral("settings window retranslated"), 1, actionDeadlineMs));
+    // By then a running widget program was asked to reload every widget, and so reads the new language.
+    EXPECT_NE(test::readFile(reloadAll), reloadStamp);
     // Taken once the new forms are drawn.
     ASSERT_TRUE(session.waitForMore(generalDrawn, generalBefore)) << session.log().toStdString();
     const QString germanShot = screenshotPath(QStringLiteral("settings-general-de.png"));
