@@ -30,8 +30,8 @@ packages=(
   dbus
   # the desktop's accessibility bus: the keyboard end-to-end run reads what a screen reader is told
   at-spi2-core
-  # mock D-Bus services on that bus: NetworkManager's template, and objects made by hand (ModemManager)
-  python3-dbusmock
+  # a listening child process of the network tab's live test
+  python3
   # X11 client list and window owners: which running processes are applications (process sampler)
   libxcb1-dev
   # the end of the X server met through Xlib, which Qt drives beside xcb, quits the programs in order

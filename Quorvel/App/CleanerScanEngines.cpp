@@ -15,6 +15,7 @@
 #include "QuorvelKit/Foundation/ProcessHelpers.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/ResolvedResolverCache.h"
 #include "QuorvelKit/Platform/Linux/Desktop/GSettingsKeys.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxCleanerProfile.h"
 #include "QuorvelKit/Platform/Linux/Proc/PidfdProcessControl.h"
@@ -88,8 +89,9 @@ SystemMaintenanceEngine& CleanerScanEngines::maintenance()
     if (!m_maintenance) {
         SystemMaintenanceEngine::Dependencies dependencies;
         dependencies.tools = std::make_shared<SystemToolRunner>();
-        // The program's bus client, installed before any screen.
-        dependencies.dbus = &LinuxDBusClient::shared();
+        // On the program's system bus, installed before any screen.
+        m_resolver = std::make_unique<ResolvedResolverCache>(LinuxDBusClient::shared().connection(DBusBus::system));
+        dependencies.resolver = m_resolver.get();
         dependencies.findTool = [](const QString& name) -> std::optional<QString> {
             const QString found = QStandardPaths::findExecutable(name);
             if (found.isEmpty())

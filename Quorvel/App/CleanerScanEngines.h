@@ -12,6 +12,7 @@ class GSettingsKeys;
 class HiddenTweaksEngine;
 class HomebrewPackageManagerEngine;
 class OrphanHunterEngine;
+class ResolverCache;
 class SystemCleanerEngine;
 class SystemExtensionsScanner;
 class SystemMaintenanceEngine;
@@ -50,6 +51,8 @@ private:
     std::unique_ptr<OrphanHunterEngine> m_orphanHunter;
     std::unique_ptr<BrowserPerformanceHub> m_browserHub;
     std::unique_ptr<SystemExtensionsScanner> m_extensions;
+    // Declared before the engine that asks it, so it outlives the engine.
+    std::unique_ptr<ResolverCache> m_resolver;
     std::unique_ptr<SystemMaintenanceEngine> m_maintenance;
     std::unique_ptr<GSettingsKeys> m_settingKeys;
     std::unique_ptr<HiddenTweaksEngine> m_tweaks;

@@ -71,7 +71,7 @@ void DataPlanAssembly::lookForModem()
         m_store->setMobileBroadband(false);
         return;
     }
-    whenFinished(QtConcurrent::run([dbus] { return MobileBroadbandPresence::hasModem(*dbus, DBusClient::defaultTimeoutMs); }),
+    whenFinished(QtConcurrent::run([dbus] { return MobileBroadbandPresence::hasModem(*dbus, LinuxDBusClient::defaultTimeoutMs); }),
                  m_store.get(), [this](const QFuture<bool>& found) {
                      const bool present = !found.isCanceled() && found.resultCount() > 0 && found.result();
                      qCDebug(lcDataPlan) << "mobile broadband hardware:" << present;

@@ -9,7 +9,6 @@ class QWidget;
 
 namespace quorvel {
 
-class DBusClient;
 class LinuxDBusClient;
 class DiskAlertController;
 class FileRevealer;

@@ -4,28 +4,13 @@
 #include "QuorvelKit/Foundation/ProcessLaunchError.h"
 #include "QuorvelKit/Foundation/ProcessTimedOutError.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/ResolverCache.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace quorvel {
-namespace {
-
-const QString resolverService = QStringLiteral("org.freedesktop.resolve1");
-const QString resolverPath = QStringLiteral("/org/freedesktop/resolve1");
-const QString resolverManager = QStringLiteral("org.freedesktop.resolve1.Manager");
-
-// The errors with which the bus or polkit turn a caller away.
-bool isRefusal(const QString& errorName)
-{
-    return errorName == QLatin1String("org.freedesktop.DBus.Error.AccessDenied")
-        || errorName == QLatin1String("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired")
-        || errorName.endsWith(QLatin1String(".NotAuthorized"));
-}
-
-} // namespace
 
 SystemMaintenanceEngine::SystemMaintenanceEngine(Dependencies dependencies) : m_dependencies(std::move(dependencies))
 {
@@ -133,19 +118,23 @@ MaintenanceTaskOutcome SystemMaintenanceEngine::runSteps(MaintenanceTaskKind kin
 MaintenanceTaskOutcome SystemMaintenanceEngine::flushResolver()
 {
     const MaintenanceTaskKind kind = MaintenanceTaskKind::flushDNSCache;
-    if (!m_dependencies.dbus)
+    if (!m_dependencies.resolver)
         return outcome(kind, false, maintenanceTask::unavailableMessage(), true);
-    const DBusCallResult result = m_dependencies.dbus->callAskingAuthorization(
-        DBusBus::system, resolverService, resolverPath, resolverManager, QStringLiteral("FlushCaches"), {},
-        authorizationTimeoutMs);
-    if (result.arguments)
+    const ResolverCacheFlush result = m_dependencies.resolver->flush(authorizationTimeoutMs);
+    switch (result.outcome) {
+    case ResolverCacheFlush::Outcome::flushed:
         return outcome(kind, true, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "DNS resolver cache flushed.")));
-    // Without systemd-resolved there is no resolver cache to flush.
-    if (result.serviceMissing())
+    case ResolverCacheFlush::Outcome::missing:
+        // Without systemd-resolved there is no resolver cache to flush.
         return outcome(kind, false, maintenanceTask::unavailableMessage(), true);
-    if (isRefusal(result.errorName))
+    case ResolverCacheFlush::Outcome::refused:
         return outcome(kind, false, maintenanceTask::notAuthorizedMessage());
-    const QString why = result.timedOut() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "the resolver did not answer"))
+    case ResolverCacheFlush::Outcome::noAnswer:
+    case ResolverCacheFlush::Outcome::failed:
+        break;
+    }
+    const QString why = result.outcome == ResolverCacheFlush::Outcome::noAnswer
+                            ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "the resolver did not answer"))
                         : result.errorMessage.isEmpty() ? result.errorName
                                                         : result.errorMessage;
     return outcome(kind, false, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not flush the DNS cache: %@"), {why}));

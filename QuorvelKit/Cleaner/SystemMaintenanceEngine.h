@@ -13,7 +13,7 @@
 
 namespace quorvel {
 
-class DBusClient;
+class ResolverCache;
 class ToolRunner;
 
 // Runs the maintenance tasks, each to its end, and says how it went.
@@ -45,8 +45,9 @@ public:
 
     struct Dependencies {
         std::shared_ptr<ToolRunner> tools;
-        // The system bus's client, for the resolver; outlives the engine.
-        DBusClient* dbus = nullptr;
+        // The DNS resolver's cache; none when the program has no system bus.
+        // Outlives the engine.
+        ResolverCache* resolver = nullptr;
         // The absolute path of a tool by name ("fc-cache"); absent when it is
         // not installed. Called off the main thread.
         std::function<std::optional<QString>(const QString& name)> findTool;

@@ -1,7 +1,3 @@
-target_sources(QuorvelKitPlatform PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/DBusClient.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DBusClient.h
-)
 target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LinuxDBusClient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LinuxDBusClient.h
@@ -48,8 +44,11 @@ endfunction()
 
 set(quorvel_dbus ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus)
 target_sources(QuorvelKitPlatformLinux PRIVATE
+  ${quorvel_dbus}/EveryPathSignal.cpp
+  ${quorvel_dbus}/EveryPathSignal.h
   ${quorvel_dbus}/LogindInhibitorEntry.cpp
   ${quorvel_dbus}/LogindInhibitorEntry.h
+  ${quorvel_dbus}/ProxyPropertyRead.h
   ${quorvel_dbus}/ScreenSaverSignals.cpp
   ${quorvel_dbus}/ScreenSaverSignals.h
 )
@@ -87,3 +86,15 @@ quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.bluez.Battery1.xm
 include(${CMAKE_CURRENT_LIST_DIR}/Linux/Network/NetworkDBus.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Linux/Portal/PortalDBus.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/StorageDBus.cmake)
+
+# The maintenance tasks' DNS cache flush (systemd-resolved).
+target_sources(QuorvelKitPlatform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ResolverCache.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
+  ${quorvel_dbus}/ResolvedResolverCache.cpp
+  ${quorvel_dbus}/ResolvedResolverCache.h
+)
+set_source_files_properties(${quorvel_dbus}/ResolvedResolverCache.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.resolve1.Manager.xml Resolve1ManagerProxy)
+set_source_files_properties(${quorvel_dbus}/EveryPathSignal.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -4,7 +4,7 @@
 quorvel_add_test(app_background_duties_tests
   ${CMAKE_CURRENT_LIST_DIR}/BackgroundDutiesEndToEndTests.cpp
 )
-target_link_libraries(app_background_duties_tests PRIVATE QuorvelKit Qt6::DBus)
+target_link_libraries(app_background_duties_tests PRIVATE QuorvelKit Qt6::DBus quorvel_notifications_fake)
 add_dependencies(app_background_duties_tests quorvel)
 target_compile_definitions(app_background_duties_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"

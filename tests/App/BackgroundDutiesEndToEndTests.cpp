@@ -5,7 +5,8 @@
 // Wi-Fi), and the data plan's 80 % notice reaches a stand-in notification
 // service for a cycle whose stored cellular use is past 80 % of the plan.
 // Every wait polls for a condition until a generous deadline.
-#include "tests/support/DBusMock.h"
+#include "tests/Platform/FakeNotificationServer.h"
+#include "tests/support/NetworkManagerOnTheBus.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
@@ -18,7 +19,6 @@
 #include "QuorvelKit/Stores/NetworkUsageStore.h"
 
 #include <QDBusConnection>
-#include <QDBusContext>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -32,59 +32,35 @@ namespace {
 using test::actionDeadlineMs;
 using test::startDeadlineMs;
 
-// NetworkManager on a wired link, the primary connection.
-const char* wiredLink = R"(
-NM = 'org.freedesktop.NetworkManager'
-root = '/org/freedesktop/NetworkManager'
-mock = dbus.Interface(bus.get_object(NM, root), 'org.freedesktop.DBus.Mock')
-device = mock.AddEthernetDevice('eth0', 'eth0', 100)
-active = root + '/ActiveConnection/1'
-mock.AddObject(active, NM + '.Connection.Active', {
-    'Type': '802-3-ethernet', 'Devices': dbus.Array([dbus.ObjectPath(device)], signature='o')},
-    dbus.Array([], signature='(ssss)'))
-mock.AddProperty(NM, 'PrimaryConnection', dbus.ObjectPath(active))
-mock.AddProperty(NM, 'PrimaryConnectionType', '802-3-ethernet')
-)";
+// NetworkManager on a wired link, the primary connection, and a Wi-Fi
+// device not connected yet.
+test::FakeNetworkDevice* wiredLink(test::NetworkManagerOnTheBus& nm)
+{
+    nm.addDevice(1, QStringLiteral("eth0"), QStringLiteral("eth0"), 1, 100);
+    nm.addConnection(1, QStringLiteral("802-3-ethernet"), {1});
+    nm.addConnection(2, QStringLiteral("802-11-wireless"), {2});
+    nm.manager->primaryConnection = nm.connectionPath(1);
+    nm.manager->primaryConnectionType = QStringLiteral("802-3-ethernet");
+    return nm.addDevice(2, QStringLiteral("wlan0"), QStringLiteral("wlan0"), 2, 30);
+}
 
-// The user moves to a Wi-Fi network: it becomes the primary connection,
-// which NetworkManager announces.
-const char* movedToWiFi = R"(
-NM = 'org.freedesktop.NetworkManager'
-root = '/org/freedesktop/NetworkManager'
-mock = dbus.Interface(bus.get_object(NM, root), 'org.freedesktop.DBus.Mock')
-device = mock.AddWiFiDevice('wlan0', 'wlan0', 100)
-active = root + '/ActiveConnection/2'
-mock.AddObject(active, NM + '.Connection.Active', {
-    'Type': '802-11-wireless', 'Devices': dbus.Array([dbus.ObjectPath(device)], signature='o')},
-    dbus.Array([], signature='(ssss)'))
-mock.SetProperty(root, NM, 'PrimaryConnectionType', '802-11-wireless')
-mock.SetProperty(root, NM, 'PrimaryConnection', dbus.ObjectPath(active))
-)";
-
-// The notification service as the program uses it, on the test's thread.
-class Notifications : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    QStringList summaries;
-
-public Q_SLOTS:
-    QStringList GetCapabilities() { return {QStringLiteral("body")}; }
-    QString GetServerInformation(QString& vendor, QString& version, QString& spec)
-    {
-        vendor = QStringLiteral("test");
-        version = QStringLiteral("1");
-        spec = QStringLiteral("1.2");
-        return QStringLiteral("stand-in");
-    }
-    uint Notify(const QString&, uint replaces, const QString&, const QString& summary, const QString&,
-                const QStringList&, const QVariantMap&, int)
-    {
-        summaries.append(summary);
-        return replaces != 0 ? replaces : uint(summaries.size());
-    }
-    void CloseNotification(uint) {}
-};
+// The user moves to the Wi-Fi network: it becomes the primary connection,
+// and the device announces it is up. The stand-ins answer on a thread of
+// their own, which makes the change, so no answer is read half-changed.
+void moveToWiFi(test::NetworkManagerOnTheBus& nm, test::FakeNetworkDevice* wifi)
+{
+    test::FakeNetworkManager* manager = nm.manager;
+    QMetaObject::invokeMethod(
+        manager,
+        [manager, wifi] {
+            wifi->state = 100;
+            wifi->activeConnection = test::NetworkManagerOnTheBus::connectionPath(2);
+            manager->primaryConnectionType = QStringLiteral("802-11-wireless");
+            manager->primaryConnection = test::NetworkManagerOnTheBus::connectionPath(2);
+            emit wifi->StateChanged(100, 30, 0);
+        },
+        Qt::BlockingQueuedConnection);
+}
 
 // A plan of 20 GB from the 1st with the 80 % notice on, and today's stored
 // cellular use of 18.5 GB (86 %), a row that names no computer (so this
@@ -113,35 +89,34 @@ TEST(BackgroundDutiesEndToEnd, TheShieldSeesANetworkChangeAndTheDataPlanNoticeCo
                                                 QStringLiteral("openbox"), QStringLiteral("xwininfo"),
                                                 QStringLiteral("dbus-daemon")}))
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
-    if (!test::hasDBusMock())
-        GTEST_SKIP() << "python3-dbusmock is not installed (scripts/install-deps.sh)";
     // The program's system bus holds NetworkManager only; its session bus the notifications.
-    test::PrivateBus systemBus;
+    test::NetworkManagerOnTheBus nm;
     test::PrivateBus sessionBus;
-    ASSERT_FALSE(systemBus.address().isEmpty() || sessionBus.address().isEmpty()) << "no private bus";
-    test::DBusMockService networkManager(systemBus.address(), {QStringLiteral("--template"), QStringLiteral("networkmanager")});
-    ASSERT_TRUE(test::waitUntil([&] {
-        return test::runPythonOnBus(systemBus.address(),
-                                    QStringLiteral("raise SystemExit(not bus.name_has_owner('org.freedesktop.NetworkManager'))"));
-    }, startDeadlineMs));
-    ASSERT_TRUE(test::runPythonOnBus(systemBus.address(), QString::fromLatin1(wiredLink)));
-    Notifications notifications;
+    ASSERT_TRUE(nm.isUp() && !sessionBus.address().isEmpty()) << "no private bus";
+    test::FakeNetworkDevice* wifi = wiredLink(nm);
+    test::FakeNotificationServer notifications;
     QDBusConnection serverBus = QDBusConnection::connectToBus(sessionBus.address(), QStringLiteral("duties-notifications"));
     ASSERT_TRUE(serverBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
     ASSERT_TRUE(serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &notifications,
-                                         QDBusConnection::ExportAllSlots));
+                                         QDBusConnection::ExportAdaptors));
 
     test::TraySession session;
     storeCycleAt85Percent(session.home());
-    session.environment().insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), systemBus.address());
+    session.environment().insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), nm.services.bus.address());
     session.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus.address());
     std::string why;
     ASSERT_TRUE(session.start(why)) << why;
 
     // The data plan's notice, from the stored use alone.
-    ASSERT_TRUE(test::waitUntil([&] { return notifications.summaries.contains(QStringLiteral("80% of Data Plan Used")); },
+    const auto summaries = [&notifications] {
+        QStringList out;
+        for (const test::FakeNotificationServer::Shown& shown : notifications.shown)
+            out.append(shown.summary);
+        return out;
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return summaries().contains(QStringLiteral("80% of Data Plan Used")); },
                                 startDeadlineMs))
-        << "no data-plan notice: " << notifications.summaries.join(QStringLiteral(", ")).toStdString() << "\n"
+        << "no data-plan notice: " << summaries().join(QStringLiteral(", ")).toStdString() << "\n"
         << session.log().toStdString();
 
     // The shield looks at the network it starts on, then at the one the user moves to.
@@ -150,7 +125,7 @@ TEST(BackgroundDutiesEndToEnd, TheShieldSeesANetworkChangeAndTheDataPlanNoticeCo
         << "the shield never looked at the wired link: " << session.log().toStdString();
     const auto otherThanWired = [&] { return session.logCount(checked) - session.logCount(checked + QStringLiteral(" wired")); };
     ASSERT_EQ(otherThanWired(), 0) << session.log().toStdString();
-    ASSERT_TRUE(test::runPythonOnBus(systemBus.address(), QString::fromLatin1(movedToWiFi)));
+    moveToWiFi(nm, wifi);
     ASSERT_TRUE(test::waitUntil([&] { return otherThanWired() > 0; }, actionDeadlineMs))
         << "the shield never saw the move to Wi-Fi: " << session.log().toStdString();
 
@@ -161,4 +136,3 @@ TEST(BackgroundDutiesEndToEnd, TheShieldSeesANetworkChangeAndTheDataPlanNoticeCo
 
 } // namespace quorvel
 
-#include "BackgroundDutiesEndToEndTests.moc"

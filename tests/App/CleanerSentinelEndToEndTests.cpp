@@ -8,6 +8,7 @@
 // ticked rows, and moves only those. Texts are found on screenshots with
 // tesseract and clicks are confirmed by the program's log.
 #include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/Platform/FakeNotificationServer.h"
 #include "tests/support/CleanerEndToEnd.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/ScreenText.h"
@@ -16,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusContext>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -49,32 +49,14 @@ using test::questionWindow;
 using test::readDeadlineMs;
 using test::startDeadlineMs;
 
-// The notification service as the program uses it, on the test's thread.
-class NotificationStandIn : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    QStringList summaries;
-    QStringList bodies;
-
-public Q_SLOTS:
-    QStringList GetCapabilities() { return {QStringLiteral("body")}; }
-    QString GetServerInformation(QString& vendor, QString& version, QString& spec)
-    {
-        vendor = QStringLiteral("test");
-        version = QStringLiteral("1");
-        spec = QStringLiteral("1.2");
-        return QStringLiteral("stand-in");
-    }
-    uint Notify(const QString&, uint replaces, const QString&, const QString& summary, const QString& body,
-                const QStringList&, const QVariantMap&, int)
-    {
-        summaries.append(summary);
-        bodies.append(body);
-        return replaces != 0 ? replaces : uint(summaries.size());
-    }
-    void CloseNotification(uint) {}
-};
+// The summaries of what the stand-in notification server was asked to show.
+QStringList summariesOf(const test::FakeNotificationServer& server)
+{
+    QStringList out;
+    for (const test::FakeNotificationServer::Shown& shown : server.shown)
+        out.append(shown.summary);
+    return out;
+}
 
 TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMovesOnlyTheTickedRows)
 {
@@ -108,11 +90,12 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
 
     test::PrivateBus bus;
     ASSERT_FALSE(bus.address().isEmpty()) << "no private bus";
-    NotificationStandIn notifications;
+    test::FakeNotificationServer notifications;
+    notifications.capabilities = {QStringLiteral("body")}; // plain bodies
     QDBusConnection serverBus = QDBusConnection::connectToBus(bus.address(), QStringLiteral("notification-stand-in"));
     ASSERT_TRUE(serverBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
     ASSERT_TRUE(serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &notifications,
-                                         QDBusConnection::ExportAllSlots));
+                                         QDBusConnection::ExportAdaptors));
 
     QProcessEnvironment env = test::sessionEnvironment(home, display.name(), bus.address());
     env.insert(QStringLiteral("QT_LOGGING_RULES"),
@@ -150,10 +133,10 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
     // The user moves the AppImage to the Trash: one notification.
     ASSERT_TRUE(QFile::rename(home + QStringLiteral("/Applications/Sketchpad-3.0.1-x86_64.AppImage"),
                               trash + QStringLiteral("/Sketchpad-3.0.1-x86_64.AppImage")));
-    ASSERT_TRUE(test::waitUntil([&] { return !notifications.summaries.isEmpty(); }, actionDeadlineMs)) << logNow().toStdString();
-    EXPECT_EQ(notifications.summaries, QStringList{QStringLiteral("Sketchpad Leftover Files Detected")});
-    EXPECT_TRUE(notifications.bodies.value(0).contains(QLatin1String("(2 items) remain in your home folder")))
-        << notifications.bodies.value(0).toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return !notifications.shown.isEmpty(); }, actionDeadlineMs)) << logNow().toStdString();
+    EXPECT_EQ(summariesOf(notifications), QStringList{QStringLiteral("Sketchpad Leftover Files Detected")});
+    EXPECT_TRUE(notifications.shown.value(0).body.contains(QLatin1String("(2 items) remain in your home folder")))
+        << notifications.shown.value(0).body.toStdString();
 
     const auto iconCentre = [&] {
         if (auto found = programWindow(display.name(), false))
@@ -241,7 +224,7 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
     }
     EXPECT_TRUE(linkKept) << "the planted link is not in the Trash as a link: " << trashed.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(fake.victimFingerprint(), victimBefore) << "the planted link's target changed";
-    EXPECT_EQ(notifications.summaries.size(), 1);
+    EXPECT_EQ(notifications.shown.size(), 1);
 
     // The uninstaller: the applications with their versions.
     std::optional<Word> tile;
@@ -343,4 +326,3 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
 } // namespace
 } // namespace quorvel
 
-#include "CleanerSentinelEndToEndTests.moc"

@@ -13,8 +13,8 @@
 // a revoke asks, then a stand-in permission store no longer holds the grant.
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/support/CleanerEndToEnd.h"
-#include "tests/support/DBusMock.h"
-#include "tests/support/PrivateBus.h"
+#include "tests/support/FakePermissionStore.h"
+#include "tests/support/ThreadedServices.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -58,12 +59,13 @@ public:
     // `name` keeps this run's pictures apart from those of the runs beside it.
     explicit ToolsSession(const QString& name) : m_name(name), m_tray(m_fake.home())
     {
-        m_tray.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-        m_tray.environment().insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
+        m_tray.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_services.bus.address());
+        m_tray.environment().insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_services.bus.address());
     }
 
     test::FakeHome& fake() { return m_fake; }
-    const QString& busAddress() const { return m_bus.address(); }
+    // Stand-in services on the program's buses, answering on a thread of their own.
+    test::ThreadedServices& services() { return m_services; }
     QString display() const { return m_tray.display(); }
     const QString& log() { return m_tray.log(); }
 
@@ -71,7 +73,7 @@ public:
     // root), the popover and its Cleaner tab; false with `why` set.
     bool start(std::string& why)
     {
-        if (m_bus.address().isEmpty())
+        if (m_services.bus.address().isEmpty())
             return (why = "no private bus"), false;
         QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
         QStringList arguments;
@@ -185,7 +187,7 @@ private:
     QString shotPath() const { return screenshotPath(QStringLiteral("cleaner-tools-e2e-%1.png").arg(m_name)); }
 
     QString m_name;
-    test::PrivateBus m_bus;
+    test::ThreadedServices m_services;
     test::FakeHome m_fake;
     // Declared last: the program ends before its home and bus go.
     test::TraySession m_tray;
@@ -337,29 +339,17 @@ TEST(CleanerPermissionsEndToEnd, ARevokeAsksThenTheStoreNoLongerHoldsTheGrant)
 {
     if (const auto missing = missingSessionTool())
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
-    if (!test::hasDBusMock())
-        GTEST_SKIP() << "python3-dbusmock is not installed";
     ToolsSession session(QStringLiteral("permissions"));
-    const QString storeCode = QStringLiteral(R"py(
-S = 'org.freedesktop.impl.portal.PermissionStore'
-P = '/org/freedesktop/impl/portal/PermissionStore'
-mock = dbus.Interface(bus.get_object(S, P), 'org.freedesktop.DBus.Mock')
-init = "if not hasattr(self, 'tables'):\n    self.tables = {'devices': {'camera': {'org.gnome.Cheese': ['yes']}}}\n"
-mock.AddMethod(S, 'List', 's', 'as', init + "if args[0] not in self.tables:\n    raise dbus.exceptions.DBusException('No such table', name='org.freedesktop.portal.Error.NotFound')\nret = list(self.tables[args[0]].keys())")
-mock.AddMethod(S, 'Lookup', 'ss', 'a{sas}v', init + "ret = (dbus.Dictionary(self.tables.get(args[0], {}).get(args[1], {}), signature='sas'), dbus.String('', variant_level=1))")
-mock.AddMethod(S, 'DeletePermission', 'sss', '', init + "self.tables.get(args[0], {}).get(args[1], {}).pop(args[2], None)")
-)py");
-    test::DBusMockService store(session.busAddress(), {QStringLiteral("org.freedesktop.impl.portal.PermissionStore"),
-                                                       QStringLiteral("/org/freedesktop/impl/portal/PermissionStore"),
-                                                       QStringLiteral("org.freedesktop.impl.portal.PermissionStore")});
-    ASSERT_TRUE(test::waitUntil([&] { return test::runPythonOnBus(session.busAddress(), storeCode); }, 60000));
-    const auto storeHoldsCamera = [&] {
-        return test::runPythonOnBus(session.busAddress(), QStringLiteral(R"(
-store = dbus.Interface(bus.get_object('org.freedesktop.impl.portal.PermissionStore', '/org/freedesktop/impl/portal/PermissionStore'),
-                       'org.freedesktop.impl.portal.PermissionStore')
-answers, data = store.Lookup('devices', 'camera')
-assert 'org.gnome.Cheese' in answers, answers
-)"));
+    // The portal's permission store: Cheese may use the camera.
+    auto* store = session.services().add(QStringLiteral("/org/freedesktop/impl/portal/PermissionStore"),
+                                         new test::FakePermissionStore);
+    store->tables[QStringLiteral("devices")][QStringLiteral("camera")][QStringLiteral("org.gnome.Cheese")]
+        = QStringList{QStringLiteral("yes")};
+    ASSERT_TRUE(session.services().own(QStringLiteral("org.freedesktop.impl.portal.PermissionStore")));
+    const auto storeHoldsCamera = [store] {
+        QMutexLocker lock(&store->mutex);
+        return store->tables.value(QStringLiteral("devices")).value(QStringLiteral("camera")).contains(
+            QStringLiteral("org.gnome.Cheese"));
     };
     ASSERT_TRUE(storeHoldsCamera());
 

@@ -9,8 +9,7 @@
 // program's log says what each click did.
 #include "tests/App/NetworkTraySession.h"
 #include "tests/Care/SpeedTestServer.h"
-#include "tests/support/DBusMock.h"
-#include "tests/support/PrivateBus.h"
+#include "tests/support/NetworkManagerOnTheBus.h"
 #include "tests/support/ScreenText.h"
 
 #include <QFile>
@@ -37,19 +36,14 @@ namespace {
 
 // NetworkManager with one Wi-Fi link, the primary connection, which it
 // takes to be metered.
-const char* meteredWiFi = R"(
-NM = 'org.freedesktop.NetworkManager'
-root = '/org/freedesktop/NetworkManager'
-mock = dbus.Interface(bus.get_object(NM, root), 'org.freedesktop.DBus.Mock')
-device = mock.AddWiFiDevice('wlan0', 'wlan0', 100)
-active = root + '/ActiveConnection/1'
-mock.AddObject(active, NM + '.Connection.Active', {
-    'Type': '802-11-wireless', 'Devices': dbus.Array([dbus.ObjectPath(device)], signature='o')},
-    dbus.Array([], signature='(ssss)'))
-mock.AddProperty(NM, 'PrimaryConnection', dbus.ObjectPath(active))
-mock.AddProperty(NM, 'PrimaryConnectionType', '802-11-wireless')
-mock.AddProperty(NM, 'Metered', dbus.UInt32(1))
-)";
+void meteredWiFi(test::NetworkManagerOnTheBus& nm)
+{
+    nm.addDevice(1, QStringLiteral("wlan0"), QStringLiteral("wlan0"), 2, 100);
+    nm.addConnection(1, QStringLiteral("802-11-wireless"), {1});
+    nm.manager->primaryConnection = nm.connectionPath(1);
+    nm.manager->primaryConnectionType = QStringLiteral("802-11-wireless");
+    nm.manager->metered = 1;
+}
 
 // Runs of columns, right to left from `from`, in which some pixel of the band
 // `centreY` ± 5 is `ink` (middle x of each run).
@@ -103,21 +97,13 @@ TEST(DataPlanEndToEnd, TheScreenSetsThePlanAndAMeteredSpeedTestAsksFirst)
 {
     if (const auto missing = missingTools())
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
-    if (!test::hasDBusMock())
-        GTEST_SKIP() << "python3-dbusmock is not installed (scripts/install-deps.sh)";
-    test::PrivateBus bus;
-    if (bus.address().isEmpty())
+    test::NetworkManagerOnTheBus nm;
+    if (!nm.isUp())
         GTEST_SKIP() << "dbus-daemon is not available";
-    test::DBusMockService networkManager(bus.address(), {QStringLiteral("--template"), QStringLiteral("networkmanager")});
-    ASSERT_TRUE(test::waitUntil([&] {
-        return test::runPythonOnBus(bus.address(),
-                                    QStringLiteral("raise SystemExit(not bus.name_has_owner('org.freedesktop.NetworkManager'))"));
-    }, startDeadlineMs));
-    ASSERT_TRUE(test::runPythonOnBus(bus.address(), QString::fromLatin1(meteredWiFi)));
-
+    meteredWiFi(nm);
     test::SpeedTestServer server({.bytesPerSecond = 8'000'000});
     test::NetworkSession session(server.url());
-    session.environment().insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus.address());
+    session.environment().insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), nm.services.bus.address());
     std::string why;
     ASSERT_TRUE(session.start(why)) << why;
     // A laptop on Wi-Fi with no modem: no plan is made up, so no snapshot is published for the widget.

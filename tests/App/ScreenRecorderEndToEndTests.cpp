@@ -13,7 +13,7 @@
 // saves it where Stop would, and what a killed program left is recovered at
 // the next start, with the user told. Every wait polls for what the
 // program's log says.
-#include "tests/support/DBusMock.h"
+#include "tests/Platform/NotificationsOnTheBus.h"
 #include "tests/support/MovieProbe.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
@@ -34,6 +34,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -501,13 +502,10 @@ TEST(ScreenRecorderEndToEnd, AKilledRecordingIsRecoveredAtTheNextStartAndTheUser
                                                 QStringLiteral("xdotool"), QStringLiteral("ffprobe"), QStringLiteral("ffmpeg"),
                                                 QStringLiteral("dbus-daemon")}))
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
-    if (!test::hasDBusMock())
-        GTEST_SKIP() << "python3-dbusmock is not installed (scripts/install-deps.sh)";
-    test::PrivateBus bus;
-    ASSERT_FALSE(bus.address().isEmpty()) << "no dbus-daemon";
-    test::DBusMockService notifications(bus.address(), {QStringLiteral("--template"), QStringLiteral("notification_daemon")});
+    test::NotificationsOnTheBus notifications;
+    ASSERT_TRUE(notifications.isUp()) << "no dbus-daemon";
     RecorderSession session;
-    session.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    session.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), notifications.address());
     std::string why;
     ASSERT_TRUE(session.start(why)) << why;
     ASSERT_TRUE(session.recordFor(7)) << session.log().toStdString();
@@ -546,14 +544,14 @@ TEST(ScreenRecorderEndToEnd, AKilledRecordingIsRecoveredAtTheNextStartAndTheUser
     EXPECT_LE(length, recorded + 2.0) << movie.toStdString();
 
     // The user is told: a notification (kept in the desktop's list) and the card.
-    const QString notified = QStringLiteral(
-        "obj = bus.get_object('org.freedesktop.Notifications', '/org/freedesktop/Notifications')\n"
-        "calls = obj.GetCalls(dbus_interface='org.freedesktop.DBus.Mock')\n"
-        "import sys\n"
-        "sys.exit(0 if any(str(c[1]) == 'Notify' and str(c[2][3]) == 'Recording Recovered' and '%1' in str(c[2][4])"
-        " for c in calls) else 1)\n")
-                                 .arg(QFileInfo(movie).fileName());
-    EXPECT_TRUE(test::waitUntil([&] { return test::runPythonOnBus(bus.address(), notified); }, test::actionDeadlineMs))
+    const QString recovered = QFileInfo(movie).fileName();
+    const auto notified = [&] {
+        const QList<test::FakeNotificationServer::Shown> shown = notifications.shown();
+        return std::any_of(shown.cbegin(), shown.cend(), [&](const test::FakeNotificationServer::Shown& s) {
+            return s.summary == QLatin1String("Recording Recovered") && s.body.contains(recovered);
+        });
+    };
+    EXPECT_TRUE(test::waitUntil(notified, test::actionDeadlineMs))
         << session.log().toStdString();
     EXPECT_TRUE(session.waitForLog(QStringLiteral("heads-up card at "), 1, test::actionDeadlineMs));
 

@@ -4,7 +4,7 @@
 quorvel_add_test(app_toggles_screen_tests
   ${CMAKE_CURRENT_LIST_DIR}/TogglesScreenEndToEndTests.cpp
 )
-target_link_libraries(app_toggles_screen_tests PRIVATE QuorvelKit quorvel_cleaner_test_support)
+target_link_libraries(app_toggles_screen_tests PRIVATE QuorvelKit quorvel_cleaner_test_support quorvel_notifications_fake)
 add_dependencies(app_toggles_screen_tests quorvel)
 target_compile_definitions(app_toggles_screen_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"

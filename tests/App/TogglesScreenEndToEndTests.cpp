@@ -12,7 +12,7 @@
 // each click did in the program's log; every wait polls for a condition
 // until a generous deadline.
 #include "tests/Cleaner/CleanerTestSupport.h"
-#include "tests/support/DBusMock.h"
+#include "tests/Platform/NotificationsOnTheBus.h"
 #include "tests/support/MovieProbe.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/PrivateSoundServer.h"
@@ -543,21 +543,18 @@ TEST(TogglesScreenEndToEnd, GuardCardOpensTheSheetWhichClearsAfterAskingAndDisar
              QStringLiteral("wireplumber"), QStringLiteral("pipewire-pulse"), QStringLiteral("pactl"),
              QStringLiteral("parecord"), QStringLiteral("dbus-daemon")}))
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
-    if (!test::hasDBusMock())
-        GTEST_SKIP() << "python3-dbusmock is not installed (scripts/install-deps.sh)";
     test::FakeHome fake;
     {
         Settings settings(fake.home() + QStringLiteral("/config/quorvel/quorvel.conf"));
         settings.setValue(QStringLiteral("quorvel_cameramicguard_armed_v1"), true);
         settings.setValue(QStringLiteral("quorvel_cameramicguard_block_on_arm_v1"), false);
     }
-    test::PrivateBus bus;
-    ASSERT_FALSE(bus.address().isEmpty()) << "no dbus-daemon";
-    test::DBusMockService notifications(bus.address(), {QStringLiteral("--template"), QStringLiteral("notification_daemon")});
+    test::NotificationsOnTheBus notifications;
+    ASSERT_TRUE(notifications.isUp()) << "no dbus-daemon";
     test::TraySession session(fake.home());
     std::string why;
     ASSERT_TRUE(session.startDesktop(why)) << why;
-    session.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    session.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), notifications.address());
     test::PrivateSoundServer sound(QStringLiteral("quorvel_guard_mic"), true);
     ASSERT_TRUE(sound.start(session.environment(), why)) << why;
     session.environment().insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + sound.socket());
@@ -569,24 +566,16 @@ TEST(TogglesScreenEndToEnd, GuardCardOpensTheSheetWhichClearsAfterAskingAndDisar
     test::SessionProcess recorder;
     ASSERT_TRUE(recorder.start(QStringLiteral("parecord"), {fake.home() + QStringLiteral("/recorded.wav")},
                                sound.environment()));
-    const QString notified = QStringLiteral(
-        "obj = bus.get_object('org.freedesktop.Notifications', '/org/freedesktop/Notifications')\n"
-        "calls = obj.GetCalls(dbus_interface='org.freedesktop.DBus.Mock')\n"
-        "import sys\n"
-        "sys.exit(0 if any(str(c[1]) == 'Notify' for c in calls) else 1)\n");
-    ASSERT_TRUE(test::waitUntil([&] { return test::runPythonOnBus(bus.address(), notified); }, actionDeadlineMs))
+    ASSERT_TRUE(test::waitUntil([&] { return !notifications.shown().isEmpty(); }, actionDeadlineMs))
         << "the guard posted no card; recording streams: "
         << sound.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")}).toStdString()
         << " recorder: " << recorder.output().toStdString() << "\n" << session.log().toStdString();
 
-    // The card's action, as the notification server reports a click on it.
-    const QString invoke = QStringLiteral(
-        "obj = bus.get_object('org.freedesktop.Notifications', '/org/freedesktop/Notifications')\n"
-        "for i in range(1, 20):\n"
-        "    obj.EmitSignal('org.freedesktop.Notifications', 'ActionInvoked', 'us', [dbus.UInt32(i), 'default'],\n"
-        "                   dbus_interface='org.freedesktop.DBus.Mock')\n");
+    // The card's action, as the notification server reports a click on it
+    // (on each notification shown: the card is among them).
     ASSERT_TRUE(test::waitUntil([&] {
-        test::runPythonOnBus(bus.address(), invoke);
+        for (const test::FakeNotificationServer::Shown& shown : notifications.shown())
+            notifications.invoke(shown.id, QStringLiteral("default"));
         return test::waitUntil([&] { return logNow().contains(QLatin1String("guard sheet shows: \"Device Active Now\"")); },
                                perClickMs);
     }, actionDeadlineMs)) << session.log().toStdString();

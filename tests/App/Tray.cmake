@@ -17,7 +17,7 @@ add_dependencies(app_tray_tests quorvel quorvel-widgets quorvel_icons quorvel_do
   snap_probe_window)
 # ZXing's writer makes the code the Studio scans.
 pkg_check_modules(QUORVEL_TEST_ZXING REQUIRED IMPORTED_TARGET zxing)
-target_link_libraries(app_tray_tests PRIVATE PkgConfig::QUORVEL_TEST_ZXING xcb)
+target_link_libraries(app_tray_tests PRIVATE PkgConfig::QUORVEL_TEST_ZXING xcb quorvel_notifications_fake)
 target_compile_definitions(app_tray_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
   QUORVEL_BUILD_DIR="${CMAKE_BINARY_DIR}"

@@ -5,10 +5,10 @@
 #include "QuorvelKit/Foundation/ProcessLaunchError.h"
 #include "QuorvelKit/Foundation/ProcessTimedOutError.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
-#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/ResolvedResolverCache.h"
 
-#include "tests/support/DBusMock.h"
-#include "tests/support/PrivateBus.h"
+#include "tests/Cleaner/FakeResolver.h"
+#include "tests/support/ThreadedServices.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDBusConnection>
@@ -64,7 +64,7 @@ struct Bench {
     std::shared_ptr<RecordingRunner> runner = std::make_shared<RecordingRunner>();
     QSet<QString> installed{QStringLiteral("update-desktop-database"), QStringLiteral("update-mime-database"),
                             QStringLiteral("fc-cache"), QStringLiteral("tracker3"), QStringLiteral("balooctl6")};
-    DBusClient* dbus = nullptr;
+    ResolverCache* resolver = nullptr;
 
     Bench()
     {
@@ -77,7 +77,7 @@ struct Bench {
     {
         SystemMaintenanceEngine::Dependencies d;
         d.tools = runner;
-        d.dbus = dbus;
+        d.resolver = resolver;
         d.findTool = [this](const QString& name) -> std::optional<QString> {
             if (!installed.contains(name))
                 return std::nullopt;
@@ -219,81 +219,69 @@ TEST(SystemMaintenance, TwoOutcomesOfOneRunDifferInTheirIds)
     EXPECT_NE(first, second);
 }
 
-// A stand-in systemd-resolved whose FlushCaches runs `code` (Python).
-class StandInResolver {
-public:
-    StandInResolver(const QString& address, const QString& code)
-        : m_service(address, {QStringLiteral("org.freedesktop.resolve1"), QStringLiteral("/org/freedesktop/resolve1"),
-                              QStringLiteral("org.freedesktop.resolve1.Manager")}),
-          m_address(address), m_code(code)
-    {
-    }
-    bool addFlush() const
-    {
-        return runPythonOnBus(m_address, QStringLiteral(R"(
-mock = dbus.Interface(bus.get_object('org.freedesktop.resolve1', '/org/freedesktop/resolve1'), 'org.freedesktop.DBus.Mock')
-mock.AddMethod('org.freedesktop.resolve1.Manager', 'FlushCaches', '', '', '''%1''')
-)").arg(m_code));
-    }
-    // How many times FlushCaches was called.
-    bool flushedTimes(int times) const
-    {
-        return runPythonOnBus(m_address, QStringLiteral(R"(
-mock = dbus.Interface(bus.get_object('org.freedesktop.resolve1', '/org/freedesktop/resolve1'), 'org.freedesktop.DBus.Mock')
-calls = [c for c in mock.GetCalls() if c[1] == 'FlushCaches']
-assert len(calls) == %1, calls
-)").arg(times));
-    }
-
-private:
-    DBusMockService m_service;
-    QString m_address;
-    QString m_code;
-};
-
 TEST(SystemMaintenance, TheDnsFlushAsksTheResolverAndTellsARefusalFromAMissingResolver)
 {
-    if (!hasDBusMock())
-        GTEST_SKIP() << "python3-dbusmock is not installed";
     struct Case {
         const char* name;
-        std::optional<QString> code; // none: no resolver on the bus
+        bool resolverRuns;
+        QString errorName;
+        QString errorMessage;
         bool succeeded;
         bool unavailable;
         QString message;
     };
     const Case cases[] = {
-        {"flushed", QString(), true, false, QStringLiteral("DNS resolver cache flushed.")},
-        {"polkit refused",
-         QStringLiteral("raise dbus.exceptions.DBusException('Access denied', name='org.freedesktop.DBus.Error.AccessDenied')"), false,
+        {"flushed", true, {}, {}, true, false, QStringLiteral("DNS resolver cache flushed.")},
+        {"the bus refused", true, QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("Access denied"),
+         false, false, QStringLiteral("Not authorized")},
+        {"polkit refused", true, QStringLiteral("org.freedesktop.PolicyKit1.Error.NotAuthorized"),
+         QStringLiteral("Not authorized"), false, false, QStringLiteral("Not authorized")},
+        {"no way to ask", true, QStringLiteral("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired"), {}, false,
          false, QStringLiteral("Not authorized")},
-        {"resolver failed",
-         QStringLiteral("raise dbus.exceptions.DBusException('Cache busy', name='org.freedesktop.resolve1.Busy')"), false, false,
+        {"resolver failed", true, QStringLiteral("org.freedesktop.resolve1.Busy"), QStringLiteral("Cache busy"), false, false,
          QStringLiteral("Could not flush the DNS cache: Cache busy")},
-        {"no resolver", std::nullopt, false, true, QStringLiteral("Not available on this system")},
+        {"resolver failed wordless", true, QStringLiteral("org.freedesktop.resolve1.Busy"), {}, false, false,
+         QStringLiteral("Could not flush the DNS cache: org.freedesktop.resolve1.Busy")},
+        {"no resolver", false, {}, {}, false, true, QStringLiteral("Not available on this system")},
     };
     for (const Case& c : cases) {
-        PrivateBus bus;
-        if (bus.address().isEmpty())
+        ThreadedServices services;
+        if (!services.isUp())
             GTEST_SKIP() << "dbus-daemon is not available";
-        LinuxDBusClient client(QDBusConnection::connectToBus(bus.address(), QStringLiteral("quorvel-maintenance-") + QLatin1String(c.name)));
-        std::unique_ptr<StandInResolver> resolver;
-        if (c.code) {
-            resolver = std::make_unique<StandInResolver>(bus.address(), *c.code);
-            ASSERT_TRUE(waitUntil([&] { return client.isServiceRegistered(DBusBus::system, QStringLiteral("org.freedesktop.resolve1")); },
-                                  60000));
-            ASSERT_TRUE(resolver->addFlush());
+        FakeResolver* resolver = nullptr;
+        if (c.resolverRuns) {
+            resolver = services.add(QStringLiteral("/org/freedesktop/resolve1"), new FakeResolver);
+            resolver->errorName = c.errorName;
+            resolver->errorMessage = c.errorMessage;
+            ASSERT_TRUE(services.own(QStringLiteral("org.freedesktop.resolve1")));
         }
+        ResolvedResolverCache cache(services.client);
         Bench bench;
-        bench.dbus = &client;
+        bench.resolver = &cache;
         const MaintenanceTaskOutcome outcome = bench.run(MaintenanceTaskKind::flushDNSCache);
         EXPECT_EQ(outcome.succeeded, c.succeeded) << c.name;
         EXPECT_EQ(outcome.unavailable, c.unavailable) << c.name;
         EXPECT_EQ(outcome.message, c.message) << c.name;
         EXPECT_TRUE(bench.runner->calls().isEmpty()) << "no tool, no shell";
-        if (resolver)
-            EXPECT_TRUE(resolver->flushedTimes(1)) << c.name;
+        if (resolver) {
+            EXPECT_EQ(resolver->flushes, 1) << c.name;
+            // polkit may ask the user while the call waits.
+            EXPECT_TRUE(resolver->askedInteractively) << c.name;
+        }
     }
+}
+
+TEST(SystemMaintenance, AResolverThatNeverAnswersIsGivenUpOnAtTheDeadline)
+{
+    ThreadedServices services;
+    if (!services.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    services.add(QStringLiteral("/org/freedesktop/resolve1"), new FakeResolver)->silent = true;
+    ASSERT_TRUE(services.own(QStringLiteral("org.freedesktop.resolve1")));
+    ResolvedResolverCache cache(services.client);
+    const ResolverCacheFlush flush = cache.flush(300);
+    EXPECT_EQ(flush.outcome, ResolverCacheFlush::Outcome::noAnswer);
+    EXPECT_EQ(flush.errorName, QStringLiteral("org.freedesktop.DBus.Error.NoReply"));
 }
 
 } // namespace

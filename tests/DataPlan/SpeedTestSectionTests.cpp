@@ -4,8 +4,7 @@
 // failed or cut-off run recording nothing, the carrier choice, and a section
 // that goes while its test runs.
 #include "tests/DataPlan/DataPlanScreenFixture.h"
-#include "tests/support/DBusMock.h"
-#include "tests/support/PrivateBus.h"
+#include "tests/support/NetworkManagerOnTheBus.h"
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/DataPlan/CarrierQuickPickSheet.h"
@@ -267,25 +266,14 @@ TEST(SpeedTestSection, ASectionThatGoesWhileItsTestRunsLeavesTheRunToFinishAndBe
 
 TEST(SpeedTestSectionOnTheBus, WiFiDroppingMidTestEndsItWithTestCancelledAndKeepsNothing)
 {
-    if (!hasDBusMock())
-        GTEST_SKIP() << "python3-dbusmock is not installed";
-    PrivateBus bus;
-    if (bus.address().isEmpty())
+    // NetworkManager: one Wi-Fi link, up.
+    NetworkManagerOnTheBus nm;
+    if (!nm.isUp())
         GTEST_SKIP() << "dbus-daemon is not available";
-    const QString connectionName = QStringLiteral("quorvel-dataplan-speed-test");
-    const QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), connectionName);
+    FakeNetworkDevice* wlan = nm.addDevice(1, QStringLiteral("wlan0"), QStringLiteral("wlan0"), 2, 100);
     {
-        LinuxDBusClient client(connection);
-        DBusMockService networkManager(bus.address(), {QStringLiteral("--template"), QStringLiteral("networkmanager")});
-        const QString nm = QStringLiteral("org.freedesktop.NetworkManager");
-        ASSERT_TRUE(waitUntil([&] { return client.isServiceRegistered(DBusBus::system, nm); }, 60000));
-        // NetworkManager: one Wi-Fi link, up.
-        ASSERT_TRUE(runPythonOnBus(bus.address(), QStringLiteral(R"(
-mock = dbus.Interface(bus.get_object('org.freedesktop.NetworkManager', '/org/freedesktop/NetworkManager'),
-                      'org.freedesktop.DBus.Mock')
-mock.AddWiFiDevice('wlan0', 'wlan0', 100)
-)")));
-        NetworkInterfaceTypeMonitor monitor(std::make_shared<LinuxNetworkPathSource>(client, QStringLiteral("/nonexistent-root")),
+        const QDBusConnection connection = nm.services.client;
+        NetworkInterfaceTypeMonitor monitor(std::make_shared<LinuxNetworkPathSource>(nm.dbus, QStringLiteral("/nonexistent-root")),
                                             [connection](QObject* parent) -> NetworkChangeWatch* {
                                                 return new NetworkManagerChangeWatch(connection, parent);
                                             });
@@ -301,12 +289,15 @@ mock.AddWiFiDevice('wlan0', 'wlan0', 100)
         section.runButton()->click();
         ASSERT_TRUE(waitUntil([&] { return f.server->bodyBytesSent() > 100'000; }, runDeadlineMs));
 
-        // The Wi-Fi link goes; NetworkManager says so on the bus.
-        ASSERT_TRUE(runPythonOnBus(bus.address(), QStringLiteral(R"(
-mock = dbus.Interface(bus.get_object('org.freedesktop.NetworkManager', '/org/freedesktop/NetworkManager'),
-                      'org.freedesktop.DBus.Mock')
-mock.SetDeviceDisconnected('/org/freedesktop/NetworkManager/Devices/wlan0')
-)")));
+        // The Wi-Fi link goes; NetworkManager says so on the bus (the device's
+        // own signal: disconnected, from activated, the supplicant gone).
+        QMetaObject::invokeMethod(
+            wlan,
+            [wlan] {
+                wlan->state = 30;
+                emit wlan->StateChanged(30, 100, 8);
+            },
+            Qt::BlockingQueuedConnection);
         ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, runDeadlineMs));
         ASSERT_NE(section.connectionLostAlert(), nullptr);
         EXPECT_EQ(section.connectionLostMediumName(), QStringLiteral("Wi-Fi"));
@@ -322,5 +313,4 @@ mock.SetDeviceDisconnected('/org/freedesktop/NetworkManager/Devices/wlan0')
         ASSERT_TRUE(waitUntil([&] { return !section.connectionLostMediumName().has_value(); }));
         EXPECT_TRUE(f.sheets.shownSheets().isEmpty());
     }
-    QDBusConnection::disconnectFromBus(connectionName);
 }

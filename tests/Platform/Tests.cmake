@@ -1,5 +1,4 @@
 quorvel_add_test(kit_platform_tests
-  ${CMAKE_CURRENT_LIST_DIR}/DBusClientTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopSwitchesTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinuxMobileDeviceBridgeTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrivateBusSealTests.cpp

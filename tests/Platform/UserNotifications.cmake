@@ -6,7 +6,8 @@
 # control's tests share it.
 add_library(quorvel_notifications_fake STATIC
   ${CMAKE_CURRENT_LIST_DIR}/FakeNotificationServer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FakeNotificationServer.h)
+  ${CMAKE_CURRENT_LIST_DIR}/FakeNotificationServer.h
+  ${CMAKE_CURRENT_LIST_DIR}/NotificationsOnTheBus.h)
 target_link_libraries(quorvel_notifications_fake PUBLIC quorvel_test_support)
 quorvel_dbus_adaptor(quorvel_notifications_fake
   ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/Desktop/org.freedesktop.Notifications.xml

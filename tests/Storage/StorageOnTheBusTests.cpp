@@ -4,7 +4,6 @@
 // UDisks2's ATA readings and an NVMe drive's own log.
 #include "tests/Storage/DisksTabFixture.h"
 #include "tests/Telemetry/FixtureTree.h"
-#include "tests/support/DBusMock.h"
 #include "tests/support/FakeObjectManager.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
@@ -30,40 +29,68 @@ namespace {
 
 const QString storageUDisks = QStringLiteral("org.freedesktop.UDisks2");
 
-// A stand-in UDisks2 (an object manager from python3-dbusmock) for the guard's life.
-class FakeUDisks {
-public:
-    explicit FakeUDisks(const QString& address)
-        : m_address(address),
-          m_service(address, {QStringLiteral("-m"), storageUDisks, QStringLiteral("/org/freedesktop/UDisks2"),
-                              QStringLiteral("org.freedesktop.UDisks2.Manager")})
+// A stand-in UDisks2 on a private bus, answering on a thread of its own: its
+// object manager lists the drives and volumes added to it, and what they are
+// asked to do is written to `journal`. `dbus` is what the program reads through.
+struct UDisksOnTheBus {
+    UDisksOnTheBus()
     {
+        if (!services.isUp())
+            return;
+        objects = services.add(QStringLiteral("/org/freedesktop/UDisks2"), new FakeObjectManager);
+        services.own(storageUDisks);
+    }
+    bool isUp() const { return objects != nullptr; }
+
+    static QString drivePath(const QString& name) { return QStringLiteral("/org/freedesktop/UDisks2/drives/") + name; }
+    static QString blockPath(const QString& name) { return QStringLiteral("/org/freedesktop/UDisks2/block_devices/") + name; }
+    static QByteArray byteString(const QString& text) { return text.toUtf8() + '\0'; }
+
+    FakeUDisksDrive* addDrive(const QString& name, bool removable, bool ejectable, bool canPowerOff, const QString& bus)
+    {
+        auto* drive = services.add(drivePath(name), new FakeUDisksDrive);
+        drive->removable = removable;
+        drive->ejectable = ejectable;
+        drive->canPowerOff = canPowerOff;
+        drive->connectionBus = bus;
+        drive->name = name;
+        drive->journal = &journal;
+        objects->list(drivePath(name), {QStringLiteral("org.freedesktop.UDisks2.Drive")});
+        return drive;
+    }
+    // A file system mounted at `mount` on the drive named `drive` (empty: none).
+    FakeUDisksBlock* addVolume(const QString& name, const QString& mount, const QString& drive)
+    {
+        auto* block = services.add(blockPath(name), new FakeUDisksBlock);
+        setUp(*block, name, drive);
+        block->mountPoints = {byteString(mount)};
+        objects->list(blockPath(name), {QStringLiteral("org.freedesktop.UDisks2.Block"),
+                                        QStringLiteral("org.freedesktop.UDisks2.Filesystem")});
+        return block;
+    }
+    // An unlocked encrypted partition on the drive named `drive`.
+    FakeUDisksEncrypted* addEncrypted(const QString& name, const QString& drive)
+    {
+        auto* block = services.add(blockPath(name), new FakeUDisksEncrypted);
+        setUp(*block, name, drive);
+        objects->list(blockPath(name), {QStringLiteral("org.freedesktop.UDisks2.Block"),
+                                        QStringLiteral("org.freedesktop.UDisks2.Encrypted")});
+        return block;
     }
 
-    // A partition mounted at /media/alice/<name> on a drive of its own that
-    // can be powered off; its Unmount runs `unmountCode` (Python).
-    bool addVolume(const QString& name, const QString& unmountCode) const
-    {
-        return runPythonOnBus(m_address, QStringLiteral(R"(
-UD = 'org.freedesktop.UDisks2'
-name = '%1'
-block = '/org/freedesktop/UDisks2/block_devices/' + name
-drive = '/org/freedesktop/UDisks2/drives/' + name
-mock = dbus.Interface(bus.get_object(UD, '/org/freedesktop/UDisks2'), 'org.freedesktop.DBus.Mock')
-mock.AddObject(drive, UD + '.Drive', {'Ejectable': False, 'CanPowerOff': True},
-               [('PowerOff', 'a{sv}', '', ''), ('Eject', 'a{sv}', '', '')])
-mount = dbus.ByteArray(('/media/alice/' + name + '\0').encode())
-mock.AddObject(block, UD + '.Filesystem', {'MountPoints': dbus.Array([mount], signature='ay')},
-               [('Unmount', 'a{sv}', '', '''%2''')])
-dbus.Interface(bus.get_object(UD, block), 'org.freedesktop.DBus.Mock').AddProperties(
-    UD + '.Block', {'Drive': dbus.ObjectPath(drive), 'Device': dbus.ByteArray(('/dev/' + name + '\0').encode())})
-)")
-                       .arg(name, unmountCode));
-    }
+    ThreadedServices services;
+    FakeObjectManager* objects = nullptr;
+    UDisksJournal journal;
+    LinuxDBusClient dbus{services.client};
 
 private:
-    QString m_address;
-    DBusMockService m_service;
+    void setUp(FakeUDisksBlock& block, const QString& name, const QString& drive)
+    {
+        block.device = byteString(QStringLiteral("/dev/") + name);
+        block.drive = QDBusObjectPath(drive.isEmpty() ? QStringLiteral("/") : drivePath(drive));
+        block.name = name;
+        block.journal = &journal;
+    }
 };
 
 ExternalDiskInfo busVolume(const char* name)
@@ -75,22 +102,20 @@ ExternalDiskInfo busVolume(const char* name)
 
 TEST(StorageOnTheBus, EjectOutcomesReachTheRowWhileTheMainThreadRuns)
 {
-    if (!hasDBusMock())
-        GTEST_SKIP() << "python3-dbusmock is not installed";
-    PrivateBus bus;
-    if (bus.address().isEmpty())
+    UDisksOnTheBus udisks;
+    if (!udisks.isUp())
         GTEST_SKIP() << "dbus-daemon is not available";
-
-    LinuxDBusClient client(QDBusConnection::connectToBus(bus.address(), QStringLiteral("quorvel-storage-test")));
-    FakeUDisks udisks(bus.address());
-    ASSERT_TRUE(waitUntil([&] { return client.isServiceRegistered(DBusBus::system, storageUDisks); }, 60000));
-    ASSERT_TRUE(udisks.addVolume(QStringLiteral("sdb1"), QString()));
-    ASSERT_TRUE(udisks.addVolume(
-        QStringLiteral("sdc1"),
-        QStringLiteral("raise dbus.exceptions.DBusException('Error unmounting /dev/sdc1: target is busy', "
-                       "name='org.freedesktop.UDisks2.Error.DeviceBusy')")));
-    // This one answers long after the ejector stopped waiting.
-    ASSERT_TRUE(udisks.addVolume(QStringLiteral("sdd1"), QStringLiteral("import time; time.sleep(4)")));
+    // Each volume on a drive of its own that can be powered off; sdc1 is
+    // busy, and sdd1 answers only long after the ejector stopped waiting.
+    QHash<QString, FakeUDisksBlock*> volumes;
+    for (const QString& name : {QStringLiteral("sdb1"), QStringLiteral("sdc1"), QStringLiteral("sdd1")}) {
+        udisks.addDrive(name, false, false, true, QString());
+        volumes.insert(name, udisks.addVolume(name, QStringLiteral("/media/alice/") + name, name));
+    }
+    volumes[QStringLiteral("sdc1")]->unmountError = QStringLiteral("org.freedesktop.UDisks2.Error.DeviceBusy");
+    volumes[QStringLiteral("sdc1")]->unmountMessage = QStringLiteral("Error unmounting /dev/sdc1: target is busy");
+    volumes[QStringLiteral("sdd1")]->unmountSilent = true;
+    LinuxDBusClient& client = udisks.dbus;
 
     UDisksVolumeEjector::Timeouts timeouts;
     timeouts.unmountMs = 1500;
@@ -137,74 +162,38 @@ TEST(StorageOnTheBus, EjectOutcomesReachTheRowWhileTheMainThreadRuns)
     LinuxDBusClient nobody(QDBusConnection(QStringLiteral("quorvel-no-such-connection")));
     EXPECT_EQ(UDisksVolumeEjector(nobody).eject(ok.mountPath),
               (EjectOutcome{EjectOutcome::Kind::failed, QStringLiteral("UDisks2 is not running, so volumes cannot be ejected.")}));
-    QDBusConnection::disconnectFromBus(QStringLiteral("quorvel-storage-test"));
 }
 
 namespace {
 
 // Drives for an "eject all": a USB stick, a system drive mounted where the
 // user's drives go, a busy card, and a USB disk whose file system sits on an
-// unlocked encrypted partition. Every call the ejector makes is written to `log`.
-bool addEjectAllDrives(const QString& address, const QString& log)
+// unlocked encrypted partition.
+void addEjectAllDrives(UDisksOnTheBus& udisks)
 {
-    return runPythonOnBus(address, QStringLiteral(R"PY(
-UD = 'org.freedesktop.UDisks2'
-LOG = '%1'
-root = dbus.Interface(bus.get_object(UD, '/org/freedesktop/UDisks2'), 'org.freedesktop.DBus.Mock')
-def logged(what):
-    return "open('%s', 'a').write('%s ' + chr(10))" % (LOG, what)
-def drive(name, props):
-    path = '/org/freedesktop/UDisks2/drives/' + name
-    root.AddObject(path, UD + '.Drive', props,
-                   [('PowerOff', 'a{sv}', '', logged('poweroff ' + name)), ('Eject', 'a{sv}', '', logged('eject ' + name))])
-    return path
-def volume(name, mount, drive_path, block_props, unmount=''):
-    path = '/org/freedesktop/UDisks2/block_devices/' + name
-    point = dbus.ByteArray((mount + '\0').encode())
-    root.AddObject(path, UD + '.Filesystem', {'MountPoints': dbus.Array([point], signature='ay')},
-                   [('Unmount', 'a{sv}', '', unmount or logged('unmount ' + name))])
-    props = {'Drive': dbus.ObjectPath(drive_path), 'Device': dbus.ByteArray(('/dev/' + name + '\0').encode()),
-             'HintSystem': False, 'HintIgnore': False, 'CryptoBackingDevice': dbus.ObjectPath('/')}
-    props.update(block_props)
-    dbus.Interface(bus.get_object(UD, path), 'org.freedesktop.DBus.Mock').AddProperties(UD + '.Block', props)
-    return path
-stick = drive('stick', {'Removable': True, 'Ejectable': False, 'CanPowerOff': True, 'ConnectionBus': 'usb'})
-volume('sdb1', '/media/alice/STICK', stick, {})
-system = drive('system', {'Removable': False, 'Ejectable': False, 'CanPowerOff': False, 'ConnectionBus': ''})
-volume('nvme0n1p3', '/mnt/data', system, {'HintSystem': True})
-card = drive('card', {'Removable': True, 'Ejectable': True, 'CanPowerOff': False, 'ConnectionBus': 'sdio'})
-volume('mmcblk0p1', '/media/alice/CARD', card, {},
-       "raise dbus.exceptions.DBusException('Error unmounting /dev/mmcblk0p1: target is busy', name='org.freedesktop.UDisks2.Error.DeviceBusy')")
-vault = drive('vault', {'Removable': False, 'Ejectable': False, 'CanPowerOff': True, 'ConnectionBus': 'usb'})
-backing = '/org/freedesktop/UDisks2/block_devices/sdc1'
-root.AddObject(backing, UD + '.Encrypted', {}, [('Lock', 'a{sv}', '', logged('lock sdc1'))])
-dbus.Interface(bus.get_object(UD, backing), 'org.freedesktop.DBus.Mock').AddProperties(
-    UD + '.Block', {'Drive': dbus.ObjectPath(vault), 'HintSystem': False, 'HintIgnore': False,
-                    'CryptoBackingDevice': dbus.ObjectPath('/')})
-volume('dm_0', '/media/alice/VAULT', '/', {'CryptoBackingDevice': dbus.ObjectPath(backing)})
-)PY").arg(log));
+    udisks.addDrive(QStringLiteral("stick"), true, false, true, QStringLiteral("usb"));
+    udisks.addVolume(QStringLiteral("sdb1"), QStringLiteral("/media/alice/STICK"), QStringLiteral("stick"));
+    udisks.addDrive(QStringLiteral("system"), false, false, false, QString());
+    udisks.addVolume(QStringLiteral("nvme0n1p3"), QStringLiteral("/mnt/data"), QStringLiteral("system"))->hintSystem = true;
+    udisks.addDrive(QStringLiteral("card"), true, true, false, QStringLiteral("sdio"));
+    FakeUDisksBlock* card = udisks.addVolume(QStringLiteral("mmcblk0p1"), QStringLiteral("/media/alice/CARD"), QStringLiteral("card"));
+    card->unmountError = QStringLiteral("org.freedesktop.UDisks2.Error.DeviceBusy");
+    card->unmountMessage = QStringLiteral("Error unmounting /dev/mmcblk0p1: target is busy");
+    udisks.addDrive(QStringLiteral("vault"), false, false, true, QStringLiteral("usb"));
+    udisks.addEncrypted(QStringLiteral("sdc1"), QStringLiteral("vault"));
+    udisks.addVolume(QStringLiteral("dm_0"), QStringLiteral("/media/alice/VAULT"), QString())->cryptoBackingDevice
+        = QDBusObjectPath(UDisksOnTheBus::blockPath(QStringLiteral("sdc1")));
 }
 
 } // namespace
 
 TEST(StorageOnTheBus, EjectAllTakesOnlyRemovableDrivesAndLocksAnEncryptedOne)
 {
-    if (!hasDBusMock())
-        GTEST_SKIP() << "python3-dbusmock is not installed";
-    PrivateBus bus;
-    if (bus.address().isEmpty())
+    UDisksOnTheBus udisks;
+    if (!udisks.isUp())
         GTEST_SKIP() << "dbus-daemon is not available";
-    QTemporaryDir dir;
-    const QString log = dir.filePath(QStringLiteral("calls.log"));
-    LinuxDBusClient client(QDBusConnection::connectToBus(bus.address(), QStringLiteral("quorvel-eject-all-test")));
-    FakeUDisks udisks(bus.address());
-    ASSERT_TRUE(waitUntil([&] { return client.isServiceRegistered(DBusBus::system, storageUDisks); }, 60000));
-    ASSERT_TRUE(addEjectAllDrives(bus.address(), log));
-    const auto calls = [&log] {
-        QFile file(log);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                              : QStringList{};
-    };
+    addEjectAllDrives(udisks);
+    LinuxDBusClient& client = udisks.dbus;
 
     UDisksVolumeEjector ejector(client);
     struct Case {
@@ -213,24 +202,26 @@ TEST(StorageOnTheBus, EjectAllTakesOnlyRemovableDrivesAndLocksAnEncryptedOne)
         QStringList calls;
     };
     const Case cases[] = {
-        {"/media/alice/STICK", {EjectOutcome::Kind::safeToRemove, {}}, {QStringLiteral("unmount sdb1 "), QStringLiteral("poweroff stick ")}},
+        {"/media/alice/STICK", {EjectOutcome::Kind::safeToRemove, {}}, {QStringLiteral("unmount sdb1"), QStringLiteral("poweroff stick")}},
         // The system's own drive stays mounted, untouched.
         {"/mnt/data", {EjectOutcome::Kind::failed, QStringLiteral("not a removable drive")}, {}},
-        {"/media/alice/CARD", {EjectOutcome::Kind::failed, QStringLiteral("Error unmounting /dev/mmcblk0p1: target is busy")}, {}},
+        // A refused unmount goes no further.
+        {"/media/alice/CARD",
+         {EjectOutcome::Kind::failed, QStringLiteral("Error unmounting /dev/mmcblk0p1: target is busy")},
+         {QStringLiteral("unmount mmcblk0p1")}},
         // The encrypted partition is locked before its USB disk is switched off.
         {"/media/alice/VAULT", {EjectOutcome::Kind::safeToRemove, {}},
-         {QStringLiteral("unmount dm_0 "), QStringLiteral("lock sdc1 "), QStringLiteral("poweroff vault ")}},
+         {QStringLiteral("unmount dm_0"), QStringLiteral("lock sdc1"), QStringLiteral("poweroff vault")}},
     };
     for (const Case& c : cases) {
-        QFile::remove(log);
+        udisks.journal.clear();
         EXPECT_EQ(ejector.eject(QLatin1String(c.mount), EjectScope::removableOnly), c.expected) << c.mount;
-        EXPECT_EQ(calls(), c.calls) << c.mount;
+        EXPECT_EQ(udisks.journal, c.calls) << c.mount;
     }
     // The disks screen may still unmount a drive the user picked there.
-    QFile::remove(log);
+    udisks.journal.clear();
     EXPECT_TRUE(ejector.eject(QStringLiteral("/mnt/data")).isUnmounted());
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("unmount nvme0n1p3 ")});
-    QDBusConnection::disconnectFromBus(QStringLiteral("quorvel-eject-all-test"));
+    EXPECT_EQ(udisks.journal, QStringList{QStringLiteral("unmount nvme0n1p3")});
 }
 
 namespace {

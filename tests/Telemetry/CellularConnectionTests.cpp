@@ -7,7 +7,6 @@
 #include "QuorvelKit/Telemetry/WiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 
-#include "tests/support/DBusMock.h"
 #include "tests/support/FakeObjectManager.h"
 #include "tests/support/NetworkManagerOnTheBus.h"
 #include "tests/support/PrivateBus.h"
@@ -41,7 +40,7 @@ struct CellularServices : test::NetworkManagerOnTheBus {
     }
 
     // A modem ModemManager knows: its registered network's name and its SIM's operator.
-    void addModem(int index, const QString& registered, const std::optional<QString>& simOperator)
+    test::FakeModem* addModem(int index, const QString& registered, const std::optional<QString>& simOperator)
     {
         const QString path = QStringLiteral("/org/freedesktop/ModemManager1/Modem/%1").arg(index);
         auto* modem = services.add(path, new test::FakeModem);
@@ -52,6 +51,7 @@ struct CellularServices : test::NetworkManagerOnTheBus {
         }
         modems->list(path, {QStringLiteral("org.freedesktop.ModemManager1.Modem"),
                             QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp")});
+        return modem;
     }
 };
 
@@ -199,57 +199,22 @@ TEST(ActivePathTracker, ThePrimaryConnectionDecidesTheMediumAndCarriesTheOperato
 
 TEST(CellularConnectionOnTheBus, NetworkManagerModemAndModemManagerOperator)
 {
-    if (!test::hasDBusMock())
-        GTEST_SKIP() << "python3-dbusmock is not installed";
-    test::PrivateBus bus;
-    if (bus.address().isEmpty())
-        GTEST_SKIP() << "dbus-daemon is not available";
-
-    const QString connectionName = QStringLiteral("quorvel-cellular-test");
-    LinuxDBusClient client(QDBusConnection::connectToBus(bus.address(), connectionName));
-    test::DBusMockService networkManager(bus.address(), {QStringLiteral("--template"), QStringLiteral("networkmanager")});
-    test::DBusMockService modemManager(bus.address(), {QStringLiteral("-m"), QStringLiteral("org.freedesktop.ModemManager1"),
-                                             QStringLiteral("/org/freedesktop/ModemManager1"),
-                                             QStringLiteral("org.freedesktop.ModemManager1")});
-    ASSERT_TRUE(test::waitUntil(
-        [&] {
-            return client.isServiceRegistered(DBusBus::system, cellNm)
-                && client.isServiceRegistered(DBusBus::system, cellMm);
-        },
-        60000));
-
     // NetworkManager: a wired link, and a modem whose mobile broadband
-    // connection is the primary one.
-    ASSERT_TRUE(test::runPythonOnBus(bus.address(), QStringLiteral(R"(
-NM = 'org.freedesktop.NetworkManager'
-root = '/org/freedesktop/NetworkManager'
-mock = dbus.Interface(bus.get_object(NM, root), 'org.freedesktop.DBus.Mock')
-mock.AddEthernetDevice('eth0', 'eth0', 100)
-modem = root + '/Devices/wwan0'
-active = root + '/ActiveConnection/gsm'
-mock.AddObject(modem, NM + '.Device', {
-    'DeviceType': dbus.UInt32(8), 'State': dbus.UInt32(100), 'Interface': 'cdc-wdm0', 'IpInterface': 'wwan0',
-    'Driver': 'qmi_wwan', 'Udi': '/org/freedesktop/ModemManager1/Modem/0',
-    'ActiveConnection': dbus.ObjectPath(active)}, dbus.Array([], signature='(ssss)'))
-mock.AddObject(active, NM + '.Connection.Active', {
-    'Type': 'gsm', 'Devices': dbus.Array([dbus.ObjectPath(modem)], signature='o')}, dbus.Array([], signature='(ssss)'))
-devices = dbus.Interface(bus.get_object(NM, root), 'org.freedesktop.DBus.Properties').Get(NM, 'Devices')
-mock.UpdateProperties(NM, {'Devices': dbus.Array(list(devices) + [dbus.ObjectPath(modem)], signature='o')})
-mock.AddProperty(NM, 'PrimaryConnection', dbus.ObjectPath(active))
-mock.AddProperty(NM, 'PrimaryConnectionType', 'gsm')
-)")));
-    // ModemManager: the modem is not registered yet; its SIM names the operator.
-    ASSERT_TRUE(test::runPythonOnBus(bus.address(), QStringLiteral(R"(
-MM = 'org.freedesktop.ModemManager1'
-root = '/org/freedesktop/ModemManager1'
-mock = dbus.Interface(bus.get_object(MM, root), 'org.freedesktop.DBus.Mock')
-mock.AddObject(root + '/Modem/0', MM + '.Modem', {'Sim': dbus.ObjectPath(root + '/SIM/0')}, dbus.Array([], signature='(ssss)'))
-dbus.Interface(bus.get_object(MM, root + '/Modem/0'), 'org.freedesktop.DBus.Mock').AddProperties(
-    MM + '.Modem.Modem3gpp', {'OperatorName': ''})
-mock.AddObject(root + '/SIM/0', MM + '.Sim', {'OperatorName': 'congstar'}, dbus.Array([], signature='(ssss)'))
-)")));
+    // connection is the primary one. ModemManager: the modem is not
+    // registered yet; its SIM names the operator.
+    CellularServices bus;
+    if (!bus.isUp())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    test::FakeModem* registration = bus.addModem(0, QString(), QStringLiteral("congstar"));
+    bus.addDevice(1, "eth0", "eth0", 1, activated);
+    auto* modem = bus.addDevice(2, "cdc-wdm0", "wwan0", 8, activated, QStringLiteral("qmi_wwan"));
+    modem->udi = QStringLiteral("/org/freedesktop/ModemManager1/Modem/0");
+    modem->activeConnection = bus.connectionPath(5);
+    bus.addConnection(5, QStringLiteral("gsm"), {2});
+    bus.manager->primaryConnection = bus.connectionPath(5);
+    bus.manager->primaryConnectionType = QStringLiteral("gsm");
 
-    auto source = std::make_shared<LinuxNetworkPathSource>(client, QStringLiteral("/nonexistent-root"));
+    auto source = std::make_shared<LinuxNetworkPathSource>(bus.dbus, QStringLiteral("/nonexistent-root"));
     const auto path = source->read();
     ASSERT_TRUE(path);
     const QList<NetworkPathInterface> expected = {
@@ -260,11 +225,7 @@ mock.AddObject(root + '/SIM/0', MM + '.Sim', {'OperatorName': 'congstar'}, dbus.
     EXPECT_EQ(path->primaryInterface, QStringLiteral("wwan0"));
 
     // Registered on a network now: its name wins over the SIM's.
-    ASSERT_TRUE(test::runPythonOnBus(bus.address(), QStringLiteral(R"(
-dbus.Interface(bus.get_object('org.freedesktop.ModemManager1', '/org/freedesktop/ModemManager1/Modem/0'),
-               'org.freedesktop.DBus.Mock').UpdateProperties(
-    'org.freedesktop.ModemManager1.Modem.Modem3gpp', {'OperatorName': 'Telekom.de'})
-)")));
+    registration->operatorName = QStringLiteral("Telekom.de");
     NetworkInterfaceTypeMonitor monitor(source);
     monitor.refreshNow();
     ActivePathTracker tracker(monitor);
@@ -275,8 +236,6 @@ dbus.Interface(bus.get_object('org.freedesktop.ModemManager1', '/org/freedesktop
               (ActiveConnectionInfo{ActiveConnectionMedium::cellular, QStringLiteral("Cellular"),
                                     QStringLiteral("Telekom.de"), QStringLiteral("antenna.radiowaves.left.and.right")}));
     EXPECT_TRUE(monitor.isCellular(QStringLiteral("wwan0")));
-
-    QDBusConnection::disconnectFromBus(connectionName);
 }
 
 TEST(MobileBroadbandPresence, AModemOfModemManagerOrNetworkManagerCountsConnectedOrNot)

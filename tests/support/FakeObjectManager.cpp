@@ -10,6 +10,7 @@
 #include "dbus/UDisksBlockAdaptor.h"
 #include "dbus/UDisksDriveAdaptor.h"
 #include "dbus/UDisksDriveAtaAdaptor.h"
+#include "dbus/UDisksEncryptedAdaptor.h"
 #include "dbus/UDisksFilesystemAdaptor.h"
 #include "QuorvelKit/Platform/Linux/Storage/UDisksObjects.h"
 
@@ -60,8 +61,25 @@ FakeUDisksBlock::FakeUDisksBlock()
 void FakeUDisksBlock::Unmount(const QVariantMap&)
 {
     ++unmounts;
+    note(QStringLiteral("unmount"));
+    if (unmountSilent) {
+        // The caller's deadline passes; the call is dropped unanswered.
+        setDelayedReply(true);
+        return;
+    }
     if (!unmountError.isEmpty())
-        sendErrorReply(unmountError, QStringLiteral("target is busy"));
+        sendErrorReply(unmountError, unmountMessage);
+}
+
+void FakeUDisksBlock::note(const QString& what)
+{
+    if (journal)
+        journal->append(what + QLatin1Char(' ') + name);
+}
+
+FakeUDisksEncrypted::FakeUDisksEncrypted()
+{
+    new UDisksEncryptedAdaptor(this);
 }
 
 FakeUDisksDrive::FakeUDisksDrive()

@@ -82,10 +82,16 @@ public:
     uchar percentage = 0;
 };
 
+// What the stand-in UDisks2's objects were asked to do, in order, as
+// "unmount sdb1", "lock sdc1", "poweroff stick" or "eject card" (each object
+// writes its own `name`). Read it while no call is under way.
+using UDisksJournal = QStringList;
+
 // A UDisks2 block device, with the file system on it (list
 // org.freedesktop.UDisks2.Filesystem on the object manager only when it has
-// one). Unmount answers `unmountError` when it is set; each unmount is
-// counted in `unmounts`.
+// one). Unmount answers `unmountError` (with `unmountMessage`) when it is
+// set, and never answers with `unmountSilent`; each unmount is counted in
+// `unmounts`.
 class FakeUDisksBlock : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_PROPERTY(QByteArray Device MEMBER device)
@@ -104,13 +110,32 @@ public:
     bool hintIgnore = false;
     QByteArrayList mountPoints; // each NUL-terminated
     QString unmountError;
+    QString unmountMessage = QStringLiteral("target is busy");
+    bool unmountSilent = false;
     int unmounts = 0;
+    QString name;
+    UDisksJournal* journal = nullptr;
 
 public Q_SLOTS:
     void Unmount(const QVariantMap& options);
+
+protected:
+    void note(const QString& what);
 };
 
-// A UDisks2 drive; `calls` logs Eject and PowerOff.
+// An encrypted UDisks2 block device (list org.freedesktop.UDisks2.Encrypted
+// on the object manager), unlocked: Lock is noted in the journal.
+class FakeUDisksEncrypted : public FakeUDisksBlock {
+    Q_OBJECT
+public:
+    FakeUDisksEncrypted();
+
+public Q_SLOTS:
+    void Lock(const QVariantMap&) { note(QStringLiteral("lock")); }
+};
+
+// A UDisks2 drive; `calls` logs Eject and PowerOff, which are noted in the
+// journal too.
 class FakeUDisksDrive : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool Removable MEMBER removable)
@@ -125,10 +150,20 @@ public:
     bool canPowerOff = false;
     QString connectionBus;
     QStringList calls;
+    QString name;
+    UDisksJournal* journal = nullptr;
 
 public Q_SLOTS:
-    void Eject(const QVariantMap&) { calls.append(QStringLiteral("Eject")); }
-    void PowerOff(const QVariantMap&) { calls.append(QStringLiteral("PowerOff")); }
+    void Eject(const QVariantMap&) { note(QStringLiteral("Eject")); }
+    void PowerOff(const QVariantMap&) { note(QStringLiteral("PowerOff")); }
+
+private:
+    void note(const QString& what)
+    {
+        calls.append(what);
+        if (journal)
+            journal->append(what.toLower() + QLatin1Char(' ') + name);
+    }
 };
 
 // The ATA side of a UDisks2 drive.

@@ -59,6 +59,8 @@ quorvel_dbus_adaptor(quorvel_test_support ${quorvel_storage_descriptions}/org.fr
   UDisksFilesystemAdaptor quorvel::test::FakeUDisksBlock tests/support/FakeObjectManager.h)
 quorvel_dbus_adaptor(quorvel_test_support ${quorvel_storage_descriptions}/org.freedesktop.UDisks2.Drive.xml
   UDisksDriveAdaptor quorvel::test::FakeUDisksDrive tests/support/FakeObjectManager.h)
+quorvel_dbus_adaptor(quorvel_test_support ${quorvel_storage_descriptions}/org.freedesktop.UDisks2.Encrypted.xml
+  UDisksEncryptedAdaptor quorvel::test::FakeUDisksEncrypted tests/support/FakeObjectManager.h)
 quorvel_dbus_adaptor(quorvel_test_support ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/Portal/org.freedesktop.portal.ScreenCast.xml
   PortalScreenCastAdaptor quorvel::test::FakeScreenCastPortal tests/support/FakeScreenCastPortal.h)
 quorvel_dbus_adaptor(quorvel_test_support ${PROJECT_SOURCE_DIR}/QuorvelKit/Platform/Linux/Portal/org.freedesktop.portal.Session.xml

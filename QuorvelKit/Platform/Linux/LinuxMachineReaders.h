@@ -8,7 +8,6 @@
 
 namespace quorvel {
 
-class DBusClient;
 class LinuxDBusClient;
 class LinuxDriveHealthSource;
 class LinuxExternalVolumeSource;

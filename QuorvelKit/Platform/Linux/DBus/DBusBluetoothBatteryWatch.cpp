@@ -1,5 +1,13 @@
 #include "QuorvelKit/Platform/Linux/DBus/DBusBluetoothBatteryWatch.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/DBusManagedObjects.h"
+#include "QuorvelKit/Platform/Linux/DBus/EveryPathSignal.h"
+#include "dbus/BlueZBatteryProxy.h"
+#include "dbus/BlueZDeviceProxy.h"
+#include "dbus/DBusPropertiesProxy.h"
+#include "dbus/ObjectManagerProxy.h"
+#include "dbus/UPowerProxy.h"
+
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcBluetoothWatch, "quorvel.platform.bluetooth-watch")
@@ -7,26 +15,8 @@ Q_LOGGING_CATEGORY(lcBluetoothWatch, "quorvel.platform.bluetooth-watch")
 namespace quorvel {
 namespace {
 
-constexpr const char* bluezService = "org.bluez";
-constexpr const char* upowerService = "org.freedesktop.UPower";
-constexpr const char* propertiesInterface = "org.freedesktop.DBus.Properties";
-constexpr const char* objectManagerInterface = "org.freedesktop.DBus.ObjectManager";
-
-struct Match {
-    const char* service;
-    const char* interface;
-    const char* member;
-};
-
-// Every path of the service: the devices come and go.
-constexpr Match matches[] = {
-    {bluezService, propertiesInterface, "PropertiesChanged"},
-    {bluezService, objectManagerInterface, "InterfacesAdded"},
-    {bluezService, objectManagerInterface, "InterfacesRemoved"},
-    {upowerService, propertiesInterface, "PropertiesChanged"},
-    {upowerService, upowerService, "DeviceAdded"},
-    {upowerService, upowerService, "DeviceRemoved"},
-};
+const QString bluezService = QStringLiteral("org.bluez");
+const QString upowerService = QStringLiteral("org.freedesktop.UPower");
 
 } // namespace
 
@@ -40,32 +30,35 @@ DBusBluetoothBatteryWatch::DBusBluetoothBatteryWatch(const QDBusConnection& syst
         qCInfo(lcBluetoothWatch) << "no system bus: battery changes are not followed";
         return;
     }
-    for (const Match& match : matches) {
-        if (!m_bus.connect(QLatin1String(match.service), QString(), QLatin1String(match.interface),
-                           QLatin1String(match.member), this, SLOT(busSignal(QDBusMessage))))
-            qCInfo(lcBluetoothWatch) << "cannot follow" << match.service << match.member;
-    }
+    registerDBusManagedObjectsType();
+    const auto settle = [this](auto&&...) { m_settle.start(); };
+    const auto followed = [](bool listening, const QString& service, const char* what) {
+        if (!listening)
+            qCInfo(lcBluetoothWatch) << "cannot follow" << service << what;
+    };
+    // Every path of the services: the devices come and go. BlueZ also
+    // reports adapters, media players and transports: only devices and their
+    // batteries can move a level.
+    followed(followOnEveryPath(m_bus, bluezService, &DBusPropertiesProxy::PropertiesChanged, *this,
+                               [this](const QString& interface, const QVariantMap&, const QStringList&) {
+                                   if (interface == QLatin1String(BlueZBatteryProxy::staticInterfaceName())
+                                       || interface == QLatin1String(BlueZDeviceProxy::staticInterfaceName()))
+                                       m_settle.start();
+                               }),
+             bluezService, "PropertiesChanged");
+    followed(followOnEveryPath(m_bus, bluezService, &ObjectManagerProxy::InterfacesAdded, *this, settle), bluezService,
+             "InterfacesAdded");
+    followed(followOnEveryPath(m_bus, bluezService, &ObjectManagerProxy::InterfacesRemoved, *this, settle), bluezService,
+             "InterfacesRemoved");
+    followed(followOnEveryPath(m_bus, upowerService, &DBusPropertiesProxy::PropertiesChanged, *this, settle),
+             upowerService, "PropertiesChanged");
+    followed(followOnEveryPath(m_bus, upowerService, &UPowerProxy::DeviceAdded, *this, settle), upowerService,
+             "DeviceAdded");
+    followed(followOnEveryPath(m_bus, upowerService, &UPowerProxy::DeviceRemoved, *this, settle), upowerService,
+             "DeviceRemoved");
 }
 
-DBusBluetoothBatteryWatch::~DBusBluetoothBatteryWatch()
-{
-    if (!m_bus.isConnected())
-        return;
-    for (const Match& match : matches)
-        m_bus.disconnect(QLatin1String(match.service), QString(), QLatin1String(match.interface),
-                         QLatin1String(match.member), this, SLOT(busSignal(QDBusMessage)));
-}
-
-void DBusBluetoothBatteryWatch::busSignal(const QDBusMessage& message)
-{
-    // BlueZ also reports adapters, media players and transports: only devices
-    // and their batteries can move a level.
-    if (message.member() == QLatin1String("PropertiesChanged") && message.path().startsWith(QLatin1String("/org/bluez"))) {
-        const QString changedInterface = message.arguments().value(0).toString();
-        if (changedInterface != QLatin1String("org.bluez.Battery1") && changedInterface != QLatin1String("org.bluez.Device1"))
-            return;
-    }
-    m_settle.start();
-}
+// The signals stop with the relays, which are this watch's children.
+DBusBluetoothBatteryWatch::~DBusBluetoothBatteryWatch() = default;
 
 } // namespace quorvel

@@ -3,7 +3,6 @@
 #include "QuorvelKit/Platform/BluetoothBatteryWatch.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QTimer>
 
 namespace quorvel {
@@ -20,9 +19,6 @@ public:
 
     explicit DBusBluetoothBatteryWatch(const QDBusConnection& systemBus, QObject* parent = nullptr);
     ~DBusBluetoothBatteryWatch() override;
-
-private slots:
-    void busSignal(const QDBusMessage& message);
 
 private:
     QDBusConnection m_bus;

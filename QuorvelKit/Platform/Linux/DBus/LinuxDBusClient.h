@@ -1,14 +1,20 @@
 #pragma once
 
-#include "QuorvelKit/Platform/DBusClient.h"
-
 #include <QDBusConnection>
 
 namespace quorvel {
 
-// DBusClient over the machine's real system and session buses.
-class LinuxDBusClient final : public DBusClient {
+enum class DBusBus { system, session };
+
+// The machine's system and session buses, on which the backends make the
+// service proxies generated from each service's description. Proxy calls
+// block the calling thread: never block the main thread on one; use a
+// SerialExecutor, a worker or the proxy's pending reply.
+class LinuxDBusClient final {
 public:
+    // How long a backend waits for a service's answer unless it says otherwise.
+    static constexpr int defaultTimeoutMs = 500;
+
     LinuxDBusClient();
     // For tests: both "buses" are the given connection (a private bus).
     explicit LinuxDBusClient(const QDBusConnection& both);
@@ -18,31 +24,10 @@ public:
     // there is none.
     static LinuxDBusClient& shared();
 
-    bool isServiceRegistered(DBusBus bus, const QString& service, int timeoutMs = defaultTimeoutMs) override;
-    std::optional<QVariant> property(DBusBus bus, const QString& service, const QString& path,
-                                     const QString& interface, const QString& name,
-                                     int timeoutMs = defaultTimeoutMs) override;
-    std::optional<QVariantMap> allProperties(DBusBus bus, const QString& service, const QString& path,
-                                             const QString& interface, int timeoutMs = defaultTimeoutMs) override;
-    std::optional<DBusObjectTree> managedObjects(DBusBus bus, const QString& service, const QString& path,
-                                                 int timeoutMs = defaultTimeoutMs) override;
-    std::optional<QVariantList> call(DBusBus bus, const QString& service, const QString& path,
-                                     const QString& interface, const QString& method,
-                                     const QVariantList& arguments = {}, int timeoutMs = defaultTimeoutMs) override;
-    DBusCallResult callForResult(DBusBus bus, const QString& service, const QString& path, const QString& interface,
-                                 const QString& method, const QVariantList& arguments = {},
-                                 int timeoutMs = defaultTimeoutMs) override;
-    DBusCallResult callAskingAuthorization(DBusBus bus, const QString& service, const QString& path,
-                                           const QString& interface, const QString& method,
-                                           const QVariantList& arguments = {}, int timeoutMs = defaultTimeoutMs) override;
-
     // The connection the typed service proxies are made on.
     QDBusConnection connection(DBusBus bus) const;
 
 private:
-    DBusCallResult send(DBusBus bus, const QString& service, const QString& path, const QString& interface,
-                        const QString& method, const QVariantList& arguments, int timeoutMs, bool askAuthorization);
-
     QDBusConnection m_system;
     QDBusConnection m_session;
 };

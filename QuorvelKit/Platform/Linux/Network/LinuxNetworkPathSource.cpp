@@ -70,7 +70,7 @@ std::optional<NetworkPath> LinuxNetworkPathSource::read()
 std::optional<NetworkPath> LinuxNetworkPathSource::readFromNetworkManager()
 {
     NetworkManagerProxy manager(nmService, nmPath, m_system);
-    manager.setTimeout(DBusClient::defaultTimeoutMs);
+    manager.setTimeout(LinuxDBusClient::defaultTimeoutMs);
     const QList<QDBusObjectPath> devices = manager.devices();
     if (!m_system.isConnected() || manager.lastError().isValid())
         return std::nullopt;
@@ -81,7 +81,7 @@ std::optional<NetworkPath> LinuxNetworkPathSource::readFromNetworkManager()
     QList<QDBusObjectPath> primaryDevices;
     if (!primaryConnection.isEmpty() && primaryConnection != QLatin1String("/")) {
         NetworkManagerActiveConnectionProxy primary(nmService, primaryConnection, m_system);
-        primary.setTimeout(DBusClient::defaultTimeoutMs);
+        primary.setTimeout(LinuxDBusClient::defaultTimeoutMs);
         primaryDevices = primary.devices();
     }
 
@@ -90,7 +90,7 @@ std::optional<NetworkPath> LinuxNetworkPathSource::readFromNetworkManager()
     path.metered = metered == nmMeteredYes || metered == nmMeteredGuessYes;
     for (const QDBusObjectPath& devicePath : devices) {
         NetworkManagerDeviceProxy device(nmService, devicePath.path(), m_system);
-        device.setTimeout(DBusClient::defaultTimeoutMs);
+        device.setTimeout(LinuxDBusClient::defaultTimeoutMs);
         if (device.state() != nmStateActivated)
             continue;
         QString name = device.ipInterface();
@@ -119,7 +119,7 @@ std::optional<NetworkPath> LinuxNetworkPathSource::readFromNetworkManager()
                 kind = NetworkInterfaceKind::cellular;
             else if (!active.isEmpty() && active != QLatin1String("/")) {
                 NetworkManagerActiveConnectionProxy connection(nmService, active, m_system);
-                connection.setTimeout(DBusClient::defaultTimeoutMs);
+                connection.setTimeout(LinuxDBusClient::defaultTimeoutMs);
                 if (isMobileBroadbandConnectionType(connection.type()))
                     kind = NetworkInterfaceKind::cellular;
             }
@@ -138,10 +138,10 @@ std::optional<QString> LinuxNetworkPathSource::modemCarrier(const QString& udi, 
 {
     // NetworkManager names a modem device after ModemManager's object for it.
     if (ModemManagerCarrier::isModemPath(udi))
-        return ModemManagerCarrier::operatorName(m_system, udi, DBusClient::defaultTimeoutMs);
+        return ModemManagerCarrier::operatorName(m_system, udi, LinuxDBusClient::defaultTimeoutMs);
     // A modem NetworkManager drives another way: take the modem ModemManager knows.
     if (isModemDevice)
-        return ModemManagerCarrier::anyOperatorName(m_system, DBusClient::defaultTimeoutMs);
+        return ModemManagerCarrier::anyOperatorName(m_system, LinuxDBusClient::defaultTimeoutMs);
     return std::nullopt;
 }
 

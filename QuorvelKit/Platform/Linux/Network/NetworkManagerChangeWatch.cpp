@@ -1,29 +1,16 @@
 #include "QuorvelKit/Platform/Linux/Network/NetworkManagerChangeWatch.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/EveryPathSignal.h"
 #include "QuorvelKit/Platform/Linux/Network/RtnetlinkChangeWatch.h"
+#include "dbus/DBusPropertiesProxy.h"
+#include "dbus/NetworkManagerDeviceProxy.h"
+#include "dbus/NetworkManagerProxy.h"
 
 namespace quorvel {
 namespace {
 
-constexpr const char* nmService = "org.freedesktop.NetworkManager";
-constexpr const char* nmPath = "/org/freedesktop/NetworkManager";
-
-struct Match {
-    const char* path; // null: every path of the service
-    const char* interface;
-    const char* member;
-};
-
-constexpr Match matches[] = {
-    {nmPath, "org.freedesktop.DBus.Properties", "PropertiesChanged"},
-    {nmPath, "org.freedesktop.NetworkManager", "StateChanged"},
-    {nullptr, "org.freedesktop.NetworkManager.Device", "StateChanged"},
-};
-
-QString pathOf(const Match& match)
-{
-    return match.path ? QLatin1String(match.path) : QString();
-}
+const QString nmService = QStringLiteral("org.freedesktop.NetworkManager");
+const QString nmPath = QStringLiteral("/org/freedesktop/NetworkManager");
 
 } // namespace
 
@@ -32,26 +19,24 @@ NetworkManagerChangeWatch::NetworkManagerChangeWatch(const QDBusConnection& syst
 {
     if (!m_bus.isConnected())
         return;
-    for (const Match& match : matches)
-        m_bus.connect(QLatin1String(nmService), pathOf(match), QLatin1String(match.interface),
-                      QLatin1String(match.member), this, SLOT(busSignal(QDBusMessage)));
+    // The manager's own object, followed through its proxies; the devices
+    // come and go, so their state is followed on every path.
+    m_managerProperties = std::make_unique<DBusPropertiesProxy>(nmService, nmPath, m_bus);
+    connect(m_managerProperties.get(), &DBusPropertiesProxy::PropertiesChanged, this,
+            &NetworkManagerChangeWatch::managerPropertiesChanged);
+    m_manager = std::make_unique<NetworkManagerProxy>(nmService, nmPath, m_bus);
+    connect(m_manager.get(), &NetworkManagerProxy::StateChanged, this, &NetworkChangeWatch::changed);
+    followOnEveryPath(m_bus, nmService, &NetworkManagerDeviceProxy::StateChanged, *this,
+                      [this](uint, uint, uint) { emit changed(); });
 }
 
-NetworkManagerChangeWatch::~NetworkManagerChangeWatch()
-{
-    if (!m_bus.isConnected())
-        return;
-    for (const Match& match : matches)
-        m_bus.disconnect(QLatin1String(nmService), pathOf(match), QLatin1String(match.interface),
-                         QLatin1String(match.member), this, SLOT(busSignal(QDBusMessage)));
-}
+NetworkManagerChangeWatch::~NetworkManagerChangeWatch() = default;
 
-void NetworkManagerChangeWatch::busSignal(const QDBusMessage& message)
+void NetworkManagerChangeWatch::managerPropertiesChanged(const QString& interface)
 {
     // The manager also reports its wireless switches and connectivity checks;
     // those change no link. Other property changes are passed on.
-    if (message.member() == QLatin1String("PropertiesChanged")
-        && message.arguments().value(0).toString() != QLatin1String(nmService))
+    if (interface != QLatin1String(NetworkManagerProxy::staticInterfaceName()))
         return;
     emit changed();
 }

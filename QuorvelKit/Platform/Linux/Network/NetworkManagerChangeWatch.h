@@ -3,7 +3,11 @@
 #include "QuorvelKit/Platform/NetworkChangeWatch.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
+
+#include <memory>
+
+class DBusPropertiesProxy;
+class NetworkManagerProxy;
 
 namespace quorvel {
 
@@ -20,11 +24,12 @@ public:
     NetworkManagerChangeWatch(const QDBusConnection& systemBus, QObject* parent);
     ~NetworkManagerChangeWatch() override;
 
-private slots:
-    void busSignal(const QDBusMessage& message);
-
 private:
+    void managerPropertiesChanged(const QString& interface);
+
     QDBusConnection m_bus;
+    std::unique_ptr<DBusPropertiesProxy> m_managerProperties;
+    std::unique_ptr<NetworkManagerProxy> m_manager;
 };
 
 // The kernel's link and address notices (rtnetlink) together with

@@ -1,8 +1,8 @@
 #include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/ProxyPropertyRead.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalScreenCastStream.h"
 #include "QuorvelKit/Platform/Settings.h"
-#include "dbus/DBusPropertiesProxy.h"
 #include "dbus/PortalRequestProxy.h"
 #include "dbus/PortalScreenCastProxy.h"
 #include "dbus/PortalSessionProxy.h"
@@ -147,10 +147,10 @@ void PortalScreenCast::readCursorModes()
     // Also tells whether the desktop has a screen sharing portal at all.
     m_step = Step::cursorModes;
     registerPortalScreenCastTypes();
-    DBusPropertiesProxy properties(portalService, portalPath, m_bus);
-    properties.setTimeout(callTimeoutMs);
-    auto* watcher = new QDBusPendingCallWatcher(
-        properties.Get(PortalScreenCastProxy::staticInterfaceName(), QStringLiteral("AvailableCursorModes")), this);
+    PortalScreenCastProxy portal(portalService, portalPath, m_bus);
+    portal.setTimeout(callTimeoutMs);
+    auto* watcher
+        = new QDBusPendingCallWatcher(QUORVEL_READ_PROPERTY(portal, availableCursorModes, AvailableCursorModes), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         w->deleteLater();
         if (m_step != Step::cursorModes)
@@ -160,7 +160,7 @@ void PortalScreenCast::readCursorModes()
             finish(Answer::unavailable, QStringLiteral("This desktop offers no screen sharing service."));
             return;
         }
-        m_cursorModes = reply.value().variant().toUInt();
+        m_cursorModes = propertyValue<uint>(reply);
         createSession();
     });
 }

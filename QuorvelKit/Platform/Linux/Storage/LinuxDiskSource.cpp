@@ -1,7 +1,6 @@
 #include "QuorvelKit/Platform/Linux/Storage/LinuxDiskSource.h"
 
 #include "QuorvelKit/Foundation/CounterMath.h"
-#include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
 #include "QuorvelKit/Platform/Linux/Storage/UDisksObjects.h"
@@ -180,13 +179,13 @@ bool LinuxDiskSource::smartSupported(const QStringList& disks)
                                  [](const QString& d) { return d.startsWith(QLatin1String("nvme")); });
     if (!supported && m_dbus && !disks.isEmpty()) {
         const QDBusConnection system = m_dbus->connection(DBusBus::system);
-        if (const auto tree = udisks::objects(system, DBusClient::defaultTimeoutMs))
+        if (const auto tree = udisks::objects(system, LinuxDBusClient::defaultTimeoutMs))
             supported = std::any_of(disks.cbegin(), disks.cend(), [&](const QString& d) {
-                const QString drive = udisks::ataDriveOf(system, *tree, d, DBusClient::defaultTimeoutMs);
+                const QString drive = udisks::ataDriveOf(system, *tree, d, LinuxDBusClient::defaultTimeoutMs);
                 if (drive.isEmpty())
                     return false;
                 UDisksDriveAtaProxy ata(udisks::service, drive, system);
-                ata.setTimeout(DBusClient::defaultTimeoutMs);
+                ata.setTimeout(LinuxDBusClient::defaultTimeoutMs);
                 return ata.smartSupported();
             });
     }

@@ -83,15 +83,15 @@ DriveHealthVerdict LinuxDriveHealthSource::ataDiskVerdict(const QString& disk, R
     if (!m_system)
         return DriveHealthVerdict::unknown;
     if (!readings.udisksObjects)
-        readings.udisksObjects = udisks::objects(*m_system, DBusClient::defaultTimeoutMs);
+        readings.udisksObjects = udisks::objects(*m_system, LinuxDBusClient::defaultTimeoutMs);
     const std::optional<DBusManagedObjects>& tree = *readings.udisksObjects;
     if (!tree)
         return DriveHealthVerdict::unknown;
-    const QString drive = udisks::ataDriveOf(*m_system, *tree, disk, DBusClient::defaultTimeoutMs);
+    const QString drive = udisks::ataDriveOf(*m_system, *tree, disk, LinuxDBusClient::defaultTimeoutMs);
     if (drive.isEmpty())
         return DriveHealthVerdict::unknown;
     UDisksDriveAtaProxy ata(udisks::service, drive, *m_system);
-    ata.setTimeout(DBusClient::defaultTimeoutMs);
+    ata.setTimeout(LinuxDBusClient::defaultTimeoutMs);
     return ataVerdict({ata.smartSupported(), ata.smartEnabled(), ata.smartUpdated(), ata.smartFailing()});
 }
 

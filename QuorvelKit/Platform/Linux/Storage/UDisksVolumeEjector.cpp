@@ -30,11 +30,18 @@ QString ejectServiceMissing()
 // What a refused call says: the service's message, else its error's name.
 QString ejectRefusal(const QDBusError& error)
 {
-    DBusCallResult result;
-    result.errorName = error.name();
-    if (result.timedOut())
+    switch (error.type()) {
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut:
         return ejectNoAnswer();
-    if (result.serviceMissing())
+    case QDBusError::ServiceUnknown:
+    case QDBusError::Disconnected:
+        return ejectServiceMissing();
+    default:
+        break;
+    }
+    if (error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
         return ejectServiceMissing();
     if (!error.message().trimmed().isEmpty())
         return error.message().trimmed();

@@ -53,7 +53,7 @@ std::optional<std::pair<qint64, qint64>> PowerSupplyRegistry::upowerTimes(const 
         if (!m_upowerChecked.isValid() || m_upowerChecked.elapsed() >= upowerRecheckMs) {
             BusDaemonProxy bus(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
                                m_dbus->connection(DBusBus::system));
-            bus.setTimeout(DBusClient::defaultTimeoutMs);
+            bus.setTimeout(LinuxDBusClient::defaultTimeoutMs);
             QDBusPendingReply<bool> owned = bus.NameHasOwner(upower);
             owned.waitForFinished();
             m_upowerPresent = !owned.isError() && owned.value();
@@ -68,7 +68,7 @@ std::optional<std::pair<qint64, qint64>> PowerSupplyRegistry::upowerTimes(const 
     for (const QString& path : {QStringLiteral("/org/freedesktop/UPower/devices/battery_") + batteryName,
                                 QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice")}) {
         UPowerDeviceProxy device(upower, path, m_dbus->connection(DBusBus::system));
-        device.setTimeout(DBusClient::defaultTimeoutMs);
+        device.setTimeout(LinuxDBusClient::defaultTimeoutMs);
         if (device.type() == batteryType)
             return std::pair{static_cast<qint64>(device.timeToEmpty()), static_cast<qint64>(device.timeToFull())};
     }
