@@ -105,11 +105,12 @@ QString shown(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Large text (18 pt, or 14 pt bold) needs only 3:1.
+// Large text (18 pt, or 14 pt bold) needs only 3:1; at 96 dpi that is 24 px,
+// or 18.7 px (19 whole pixels) bold.
 bool isLargeText(const QFont& font)
 {
     const int pixels = QFontInfo(font).pixelSize();
-    return pixels >= 24 || (font.bold() && pixels >= 18);
+    return pixels >= 24 || (font.bold() && pixels >= 19);
 }
 
 // A label of symbols only (a status dot, a dash) is a drawing, not text to
