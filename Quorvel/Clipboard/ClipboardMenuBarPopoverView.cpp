@@ -247,7 +247,8 @@ void ClipboardMenuBarPopoverView::refreshButtons()
     plainFill.setAlphaF(plain ? 0.2f : 0.06f);
     m_plain->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: %2; border: none; border-radius: 6px;"
                                           " padding: 2px 6px; font-weight: bold; }")
-                               .arg((plain ? accent : secondary).name(QColor::HexArgb), plainFill.name(QColor::HexArgb)));
+                               .arg((plain ? textHue(accent, ViewEnvironment::colorScheme(this)) : secondary).name(QColor::HexArgb),
+                                    plainFill.name(QColor::HexArgb)));
     m_plain->setToolTip(plain ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Paste as Plain Text (Active)"))
                               : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Preserve formatting when pasting")));
     setSymbol(m_mask, m_masked ? "eye.slash" : "eye", m_masked ? accent : secondary);

@@ -248,7 +248,6 @@ void ClipboardVaultView::buildBottomBar(QVBoxLayout* layout)
     m_memoryOnly = plain(QString(), this, "memoryOnly", 8);
     m_memoryOnly->setWordWrap(true);
     m_memoryOnly->setContentsMargins(14, 4, 14, 0);
-    m_memoryOnly->setStyleSheet(QStringLiteral("color: #FF9F0A;"));
     if (m_deps.vault->storage() == ClipboardVaultEngine::Storage::memory) {
         QString text = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Entries are not kept after quitting."));
         if (!m_deps.vault->storageProblem().isEmpty())
@@ -270,7 +269,6 @@ void ClipboardVaultView::buildBottomBar(QVBoxLayout* layout)
     bar->addWidget(m_captureState);
     bar->addStretch();
     m_toast = plain(QString(), this, "toast", 8);
-    m_toast->setStyleSheet(QStringLiteral("color: #30D158; font-weight: 600;"));
     bar->addWidget(m_toast);
     m_clearAll = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear All")), this);
     m_clearAll->setObjectName(QStringLiteral("clearAll"));
@@ -548,6 +546,13 @@ void ClipboardVaultView::refreshSymbols()
             button->setIcon(QIcon(SymbolIcons::pixmap(symbol, points, secondary, 2)));
     if (auto* glass = findChild<QLabel*>(QStringLiteral("searchGlass")))
         glass->setPixmap(SymbolIcons::pixmap(u"magnifyingglass", 14, secondary, 2));
+    // The status lines in their hues at text depth for the scheme in force.
+    const SystemColors colors = ViewEnvironment::colors(this);
+    const ColorScheme scheme = ViewEnvironment::colorScheme(this);
+    if (m_memoryOnly)
+        m_memoryOnly->setStyleSheet(QStringLiteral("color: %1;").arg(textHue(colors.orange, scheme).name()));
+    if (m_toast)
+        m_toast->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(textHue(colors.green, scheme).name()));
     setMasksCredentials(m_masked);
 }
 

@@ -425,7 +425,7 @@ void SmartInsightsCard::rebuild()
         look.symbol = m_expanded ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down");
         look.symbolTrailing = true;
         look.font = QuorvelFont::system(9, QFont::DemiBold);
-        look.foreground = tint;
+        look.foreground = textHue(tint, m_scheme);
         look.fill = withOpacity(tint, 0.12);
         look.padX = 6;
         look.padY = 2;
@@ -458,7 +458,7 @@ void SmartInsightsCard::rebuild()
         auto* mark = new QLabel;
         mark->setPixmap(SymbolIcons::pixmap(QStringLiteral("checkmark.circle.fill"), 10, colors.green, devicePixelRatioF()));
         line->addWidget(mark, 0, Qt::AlignVCenter);
-        auto* text = insightText(*m_feedback, QuorvelFont::system(10, QFont::Medium), colors.green, true);
+        auto* text = insightText(*m_feedback, QuorvelFont::system(10, QFont::Medium), textHue(colors.green, m_scheme), true);
         text->setObjectName(QStringLiteral("insightFeedback"));
         line->addWidget(text, 1, Qt::AlignVCenter);
         column->addLayout(line);
@@ -489,7 +489,9 @@ QWidget* SmartInsightsCard::makeBlock(const SystemInsight& insight, bool primary
     // process's name has no entry and shows as it came.
     const auto shown = [](const QString& english) { return kit::tr(english.toUtf8().constData()); };
     BlockTexts labels;
-    labels.title = insightText(shown(insight.title), QuorvelFont::system(primary ? 12 : 11, QFont::Bold), tint, true);
+    // The severity's hue at text depth: the card behind it is tinted with a hue.
+    labels.title = insightText(shown(insight.title), QuorvelFont::system(primary ? 12 : 11, QFont::Bold),
+                               textHue(tint, m_scheme), true);
     labels.message = insightText(shown(insight.message), QuorvelFont::system(primary ? 11 : 10, QFont::Medium), colors.primary, true);
     texts->addWidget(labels.title);
     texts->addWidget(labels.message);
@@ -531,7 +533,7 @@ QWidget* SmartInsightsCard::makeBlock(const SystemInsight& insight, bool primary
             return new InsightCapsule(text, look, false);
         };
         if (plan.ownerBadge)
-            row->addWidget(badge(*process.ownerAppName, QuorvelFont::system(8, QFont::DemiBold), colors.orange,
+            row->addWidget(badge(*process.ownerAppName, QuorvelFont::system(8, QFont::DemiBold), textHue(colors.orange, m_scheme),
                                  withOpacity(colors.orange, 0.16), 5),
                            0, Qt::AlignVCenter);
         if (plan.subProcessBadge)
@@ -540,7 +542,7 @@ QWidget* SmartInsightsCard::makeBlock(const SystemInsight& insight, bool primary
                            0, Qt::AlignVCenter);
         // The state's sign is a symbol: the desktop's fonts may have no pictographs.
         if (plan.status == InsightBlockPlan::Status::frozen)
-            row->addWidget(badge(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Frozen")), QuorvelFont::system(8, QFont::Bold), colors.cyan,
+            row->addWidget(badge(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Frozen")), QuorvelFont::system(8, QFont::Bold), textHue(colors.cyan, m_scheme),
                                  withOpacity(colors.cyan, 0.18), 4, QStringLiteral("pause.fill")),
                            0, Qt::AlignVCenter);
         else if (plan.status == InsightBlockPlan::Status::systemLocked)
@@ -585,7 +587,8 @@ QWidget* SmartInsightsCard::makeButtons(const SystemInsight& insight, const Insi
         case Button::confirmRestart: look.symbol = QStringLiteral("arrow.clockwise"); fill = colors.orange; break;
         case Button::cancelRestart: look.symbol = QStringLiteral("xmark"); fill = colors.secondary; break;
         }
-        look.fill = withOpacity(fill, 0.85);
+        // Solid and deep enough that the white title on it reads.
+        look.fill = fillUnderWhite(fill);
         auto* capsule = new InsightCapsule(buttonTitle(button), look, true);
         capsule->setObjectName(QStringLiteral("insightButton-") + QString::number(int(button)));
         connect(capsule, &QAbstractButton::clicked, this, [this, insight, button] { press(newest(insight), button); });

@@ -50,13 +50,6 @@ QColor tabRingColor(DataPlanTabFigures::RingHue hue, const SystemColors& colors)
     return colors.green;
 }
 
-void setTabOrange(CardLabel* label)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, ViewEnvironment::colors(label).orange);
-    label->setPalette(p);
-}
-
 } // namespace
 
 DataPlanTabView::DataPlanTabView(DataPlanTabModel::Dependencies model, SpeedTestSection::Dependencies speedTest,
@@ -127,6 +120,7 @@ DataPlanTabView::DataPlanTabView(DataPlanTabModel::Dependencies model, SpeedTest
     m_permission = tabCentredLine(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Notifications are disabled for Quorvel — enable them "
                                                                     "in Settings to get plan-limit alerts.")),
                                CardStyle::caption(), CardLabel::Tone::primary, "dataPlanPermissionNotice");
+    m_permission->setHue(&SystemColors::orange);
     column->addWidget(m_permission);
     m_notRecorded = tabCentredLine(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Another copy of Quorvel records this computer's "
                                                                      "network use, so its figures are not recorded here.")),
@@ -178,7 +172,7 @@ void DataPlanTabView::showEvent(QShowEvent* event)
 bool DataPlanTabView::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    // The ring's colour and the notice's orange are the scheme's.
+    // The ring's colour is the scheme's.
     if (event->type() == ViewEnvironment::changeEventType() || event->type() == QEvent::ParentChange)
         refresh();
     return handled;
@@ -207,7 +201,6 @@ void DataPlanTabView::refresh()
     m_projection->setText(m_figures.projectionLine.value_or(QString()));
     m_projection->setVisible(m_figures.projectionLine.has_value());
     m_permission->setVisible(m_model->notificationPermissionDenied());
-    setTabOrange(m_permission);
     m_notRecorded->setVisible(!m_model->recordsHere());
     m_chart->setInputs(m_figures.cycleDays, networkUsageFigures::Filter::cellular, false);
     // The last figures stay, dimmed, while newer ones load.

@@ -208,7 +208,9 @@ void CameraMicGuardSheet::render()
     symbol->setInk(armed ? ink::of(&SystemColors::red) : ink::secondary());
     m_status->setText(statusText(armed, m_engine.isCameraActive(), m_engine.isMicrophoneActive()));
     QPalette palette = m_status->palette();
-    palette.setColor(QPalette::WindowText, !armed ? colors.secondary : active ? colors.red : colors.green);
+    const ColorScheme scheme = ViewEnvironment::colorScheme(this);
+    palette.setColor(QPalette::WindowText, !armed ? colors.secondary
+                                           : textHue(active ? colors.red : colors.green, scheme));
     m_status->setPalette(palette);
     m_scroll->setContent(makeContent());
     qCDebug(lcGuardSheet) << "guard sheet shows:" << m_status->text() << m_shownEvents << "events";
@@ -217,6 +219,7 @@ void CameraMicGuardSheet::render()
 QWidget* CameraMicGuardSheet::makeContent()
 {
     const SystemColors colors = ViewEnvironment::colors(this);
+    const ColorScheme scheme = ViewEnvironment::colorScheme(this);
     const bool armed = m_engine.isArmed();
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -292,7 +295,7 @@ QWidget* CameraMicGuardSheet::makeContent()
             row->addWidget(new SymbolView(QLatin1String(symbolName), 10, ink::primary(), QSize(12, 12)));
             row->addWidget(new CardLabel(name, CardStyle::caption2(QFont::Medium)));
             row->addWidget(guardTinted(isActive ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Active")) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Idle")), CardStyle::caption2(QFont::Bold),
-                                  isActive ? colors.red : colors.secondary));
+                                  isActive ? textHue(colors.red, scheme) : colors.secondary));
             live->addLayout(row);
         };
         item(m_engine.isCameraActive(), "camera.fill", kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Camera")));

@@ -309,8 +309,9 @@ CameraMirrorView::CameraMirrorView(CameraMirrorStore& store, Actions actions, QW
     m_notch->setToolTip(notchLabel->toolTip());
     notchRow->addWidget(m_notch);
     column->addLayout(notchRow);
-    m_confirmation = new CardLabel(QString(), CardStyle::caption2());
-    m_confirmation->setStyleSheet(QStringLiteral("color: #34c759;"));
+    auto* confirmation = new CardLabel(QString(), CardStyle::caption2());
+    confirmation->setHue(&SystemColors::green);
+    m_confirmation = confirmation;
     m_confirmation->hide();
     column->addWidget(m_confirmation);
 

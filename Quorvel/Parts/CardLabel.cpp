@@ -19,7 +19,8 @@ CardLabel::CardLabel(const QString& text, const QFont& font, Tone tone, QWidget*
 void CardLabel::applyTone()
 {
     const SystemColors colors = ViewEnvironment::colors(this);
-    const QColor color = m_tone == Tone::primary     ? colors.primary
+    const QColor color = m_hue                       ? textHue(colors.*m_hue, ViewEnvironment::colorScheme(this))
+                         : m_tone == Tone::primary   ? colors.primary
                          : m_tone == Tone::secondary ? colors.secondary
                                                      : CardStyle::tertiary(colors);
     QPalette p = palette();
@@ -27,6 +28,12 @@ void CardLabel::applyTone()
         return;
     p.setColor(QPalette::WindowText, color);
     setPalette(p);
+}
+
+void CardLabel::setHue(QColor SystemColors::*hue)
+{
+    m_hue = hue;
+    applyTone();
 }
 
 bool CardLabel::event(QEvent* event)

@@ -25,6 +25,8 @@ QColor historyColor(const SystemColors& colors, HistoryTint tint)
         return CardStyle::tertiary(colors);
     case HistoryTint::onAccent:
         return Qt::white;
+    case HistoryTint::shade:
+        return Qt::black;
     case HistoryTint::green:
         return colors.green;
     case HistoryTint::blue:

@@ -24,8 +24,9 @@ struct SystemColors;
 
 // A colour of the history window. `plain` is the primary text colour: the
 // window's faint surfaces are that colour at a low opacity, so they show on
-// dark and light schemes alike.
-enum class HistoryTint { plain, secondary, tertiary, onAccent, green, blue, orange, red };
+// dark and light schemes alike. `shade` is black in both schemes: at a low
+// opacity it deepens a solid hue, so white text on it still reads.
+enum class HistoryTint { plain, secondary, tertiary, onAccent, shade, green, blue, orange, red };
 QColor historyColor(const SystemColors& colors, HistoryTint tint);
 
 // A plain-text label in one tint.

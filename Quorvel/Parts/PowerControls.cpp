@@ -106,6 +106,8 @@ void CapsuleButton::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(withOpacity(fg, opacity));
     p.drawRoundedRect(box, radius, radius);
+    // A tint is the fill's hue; the text and symbol take it at text depth, so they read on its tinted capsule.
+    const QColor ink = m_tint ? textHue(fg, ViewEnvironment::colorScheme(this)) : fg;
     if (CardStyle::showsFocusRing(this)) {
         p.setPen(QPen(withOpacity(ViewEnvironment::colors(this).accent, 0.7), 1.5));
         p.setBrush(Qt::NoBrush);
@@ -119,11 +121,11 @@ void CapsuleButton::paintEvent(QPaintEvent*)
     double x = std::max<double>(m_padX, (width() - contentWidth) / 2);
     if (m_symbol) {
         p.drawPixmap(QPointF(x, (height() - symbolSize) / 2),
-                     SymbolIcons::pixmap(*m_symbol, symbolSize, fg, devicePixelRatioF()));
+                     SymbolIcons::pixmap(*m_symbol, symbolSize, ink, devicePixelRatioF()));
         x += symbolSize + gap;
     }
     p.setFont(m_font);
-    p.setPen(fg);
+    p.setPen(ink);
     p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 

@@ -78,7 +78,8 @@ void SegmentedPicker::paintEvent(QPaintEvent*)
     for (int i = 0; i < m_options.size(); ++i) {
         const QRectF seg = segmentRect(i);
         if (i == m_selected) {
-            p.fillPath(paint::roundedRect(seg, 5), withOpacity(colors.accent, enabled ? 1.0 : 0.4));
+            // The desktop's accent, deepened where the white title would not read on it.
+            p.fillPath(paint::roundedRect(seg, 5), withOpacity(fillUnderWhite(colors.accent), enabled ? 1.0 : 0.4));
             p.setPen(QColor(255, 255, 255));
         } else {
             if (i == m_pressed)

@@ -32,7 +32,8 @@ void SheetDoneButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box(rect());
-    p.fillPath(paint::roundedRect(box, 7), withOpacity(colors.accent, isDown() ? 0.75 : 1.0));
+    // The desktop's accent, deepened where its white title would not read on it.
+    p.fillPath(paint::roundedRect(box, 7), withOpacity(fillUnderWhite(colors.accent), isDown() ? 0.75 : 1.0));
     if (CardStyle::showsFocusRing(this))
         p.strokePath(paint::innerBorder(box, 7, 1.5), QPen(withOpacity(QColor(255, 255, 255), 0.6), 1.5));
     p.setFont(CardStyle::callout(QFont::DemiBold));

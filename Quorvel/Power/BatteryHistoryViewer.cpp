@@ -61,7 +61,8 @@ protected:
         const SystemColors colors = ViewEnvironment::colors(this);
         const bool on = isChecked();
         p.setPen(Qt::NoPen);
-        p.setBrush(on ? colors.blue : withOpacity(colors.primary, 0.06));
+        // The shown mode's plate is deep enough for its white text.
+        p.setBrush(on ? fillUnderWhite(colors.blue) : withOpacity(colors.primary, 0.06));
         p.drawRoundedRect(QRectF(rect()), 10, 10);
         const QColor fg = on ? QColor(Qt::white) : colors.primary;
         const QFont font = CardStyle::caption(QFont::DemiBold);

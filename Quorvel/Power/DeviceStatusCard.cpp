@@ -230,8 +230,10 @@ void DeviceFilterBar::rebuild()
         const HistoryTint fg = selected ? HistoryTint::onAccent : HistoryTint::plain;
         faceRow->addWidget(new TintSymbol(item.icon, 10, fg));
         faceRow->addWidget(new TintLabel(item.name, CardStyle::caption(QFont::DemiBold), fg));
+        // On the selected chip's solid blue the count's capsule is a shade deeper, never lighter:
+        // the white figure keeps the contrast the chip's fill gives it.
         auto* count = capsuleBadge(QString::number(item.count), QuorvelFont::system(10, QFont::Bold), fg,
-                                   selected ? HistoryTint::onAccent : HistoryTint::plain, selected ? 0.25 : 0.08, 5, 1);
+                                   selected ? HistoryTint::shade : HistoryTint::plain, selected ? 0.22 : 0.08, 5, 1);
         faceRow->addWidget(count);
         row(chip, 0)->addWidget(face);
         const QString id = item.id;

@@ -50,7 +50,8 @@ protected:
         p.setBrush(m_selected ? c.orange : withOpacity(c.primary, 0.08));
         p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
         p.setFont(QuorvelFont::system(9, QFont::Bold));
-        p.setPen(m_selected ? QColor(Qt::white) : c.primary);
+        // A chosen day's letter is dark on its orange: white on orange does not read.
+        p.setPen(m_selected ? QColor(0, 0, 0, 217) : c.primary);
         p.drawText(rect(), Qt::AlignCenter, text());
     }
 

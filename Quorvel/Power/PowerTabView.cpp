@@ -364,11 +364,11 @@ void PowerTabView::render()
             break;
         case BatteryDiagnostics::Source::userCalibrated:
             m_sourceTag->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "entered manually")));
-            palette.setColor(QPalette::WindowText, colors.orange);
+            palette.setColor(QPalette::WindowText, textHue(colors.orange, ViewEnvironment::colorScheme(this)));
             break;
         case BatteryDiagnostics::Source::analyticsImport:
             m_sourceTag->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "from analytics log")));
-            palette.setColor(QPalette::WindowText, colors.blue);
+            palette.setColor(QPalette::WindowText, textHue(colors.blue, ViewEnvironment::colorScheme(this)));
             break;
         }
         m_sourceTag->setPalette(palette);

@@ -68,6 +68,7 @@ SleepBlockersList::SleepBlockersList(KeepAwakeController& keepAwake, QWidget* pa
     heading->setSpacing(6);
     heading->addWidget(new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 10, ink::of(&SystemColors::orange)));
     m_header = new CardLabel(QString(), CardStyle::caption(QFont::DemiBold));
+    m_header->setHue(&SystemColors::orange);
     heading->addWidget(m_header, 1);
     m_listLayout->addLayout(heading);
     stack->addWidget(m_list);
@@ -100,9 +101,6 @@ void SleepBlockersList::render()
     m_rows.clear();
     m_header->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Active Sleep Blockers (%@)"),
                               {kit::locale().toString(qint64(items.size()))}));
-    QPalette orange = m_header->palette();
-    orange.setColor(QPalette::WindowText, ViewEnvironment::colors(this).orange);
-    m_header->setPalette(orange);
     for (const SleepBlockerItem& item : items) {
         auto* row = new QWidget;
         auto* line = new QHBoxLayout(row);

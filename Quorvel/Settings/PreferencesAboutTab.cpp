@@ -118,7 +118,7 @@ PreferencesAboutTab::PreferencesAboutTab(const PreferencesServices& services, QS
     m_copied->setObjectName(QStringLiteral("copied"));
     m_copied->setFont(QuorvelFont::system(11, QFont::Medium));
     QPalette green = m_copied->palette();
-    green.setColor(QPalette::WindowText, ViewEnvironment::colors(this).green);
+    green.setColor(QPalette::WindowText, textHue(ViewEnvironment::colors(this).green, ViewEnvironment::colorScheme(this)));
     m_copied->setPalette(green);
     m_copied->hide();
     m_copiedOpacity = new QGraphicsOpacityEffect(m_copied);

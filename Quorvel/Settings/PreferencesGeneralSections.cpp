@@ -386,15 +386,22 @@ QString CardVisualizationSection::colorThemeMessage(ColorTheme theme)
 namespace {
 
 // A row that is wholly the trigger of its pull-down menu.
+// A menu button whose face is the row it holds: it draws no frame or arrow of
+// its own. Painting nothing (rather than a style sheet saying so) keeps the
+// row's labels in the window's palette: a style sheet would give them the
+// application's.
+class MenuRowToolButton final : public QToolButton {
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 QToolButton* menuRowButton(PreferencesRow* row, QMenu* menu, QLabel* value, QWidget* extra = nullptr)
 {
-    auto* button = new QToolButton;
+    auto* button = new MenuRowToolButton;
     button->setPopupMode(QToolButton::InstantPopup);
     button->setAutoRaise(true);
     button->setMenu(menu);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; } "
-                                         "QToolButton::menu-indicator { image: none; width: 0; }"));
     auto* layout = new QHBoxLayout(button);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -467,7 +474,8 @@ CardVisualizationSection::CardVisualizationSection(const PreferencesServices& se
     m_feedback->setTextFormat(Qt::PlainText);
     m_feedback->setFont(QuorvelFont::system(11, QFont::DemiBold));
     m_feedback->setWordWrap(true);
-    m_feedback->setStyleSheet(QStringLiteral("color: %1;").arg(green.name()));
+    m_feedback->setStyleSheet(
+        QStringLiteral("color: %1;").arg(textHue(green, m_services.colorScheme->colorScheme()).name()));
     feedbackLayout->addWidget(m_feedback, 1);
     m_feedbackRow->hide();
     addRow(m_feedbackRow);
@@ -573,18 +581,21 @@ void CardVisualizationSection::moveFeedback(bool in)
 
 void CardVisualizationSection::refresh()
 {
-    const SystemColors colors = ViewEnvironment::colors(this);
-    const QColor secondary = QColor(142, 142, 147);
+    // The window's scheme: the section may not be in the window yet.
+    const ColorScheme inkScheme = m_services.colorScheme->colorScheme();
+    const SystemColors colors = SystemColors::forScheme(inkScheme);
+    // A common choice reads in its row's hue at text depth, "Mixed" in the window's secondary text colour.
+    const QColor secondary = colors.secondary;
     const QString mixed = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mixed"));
-    // The row's button styles its children, so the colour goes in a style sheet too.
+    // A style sheet of the label's own: inside the button it would take the button's text role.
     const auto setColor = [](QLabel* label, const QColor& color) {
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
     };
     const QColor checkColor = palette().color(QPalette::WindowText);
 
     const std::optional<GraphStyle> commonStyle = m_store.commonGraphStyle();
     m_graphValue->setText(commonStyle ? displayName(*commonStyle) : mixed);
-    setColor(m_graphValue, commonStyle ? colors.purple : secondary);
+    setColor(m_graphValue, commonStyle ? textHue(colors.purple, inkScheme) : secondary);
     m_graphMenu->clear();
     for (GraphStyle style : allCases<GraphStyle>()) {
         const bool current = commonStyle == style;
@@ -597,7 +608,7 @@ void CardVisualizationSection::refresh()
 
     const std::optional<ColorTheme> commonTheme = m_store.commonColorTheme();
     m_themeValue->setText(commonTheme ? displayName(*commonTheme) : mixed);
-    setColor(m_themeValue, commonTheme ? colors.pink : secondary);
+    setColor(m_themeValue, commonTheme ? textHue(colors.pink, inkScheme) : secondary);
     m_themeSwatch->setVisible(commonTheme.has_value());
     if (commonTheme) {
         const ColorScheme scheme = m_services.colorScheme ? m_services.colorScheme->colorScheme() : ColorScheme::light;

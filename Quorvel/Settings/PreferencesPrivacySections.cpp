@@ -202,15 +202,18 @@ void PermissionsSection::show(const PermissionStates& states)
 void PermissionsSection::showRow(PreferencesRow* row, QLabel* status, const PermissionState& state,
                                  const QString& subtitle)
 {
-    const SystemColors colors = ViewEnvironment::colors(this);
+    // The window's scheme: the section may not be in the window yet.
+    const ColorScheme scheme = m_services.colorScheme->colorScheme();
+    const SystemColors colors = SystemColors::forScheme(scheme);
     const bool granted = state.kind == PermissionState::Kind::granted;
     row->setTint(granted ? PreferencesTint::green : PreferencesTint::orange);
     // What holds it back, when something does, in place of what it is for (two lines show).
     row->setSubtitle(state.detail.isEmpty() ? subtitle : state.detail);
-    const QColor color = granted ? colors.green
-        : state.kind == PermissionState::Kind::checking ? QColor(142, 142, 147)
-                                                          : colors.orange;
-    status->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    // The status hues in their text depth; "Checking…" in the window's secondary text colour.
+    const QColor color = granted ? textHue(colors.green, scheme)
+        : state.kind == PermissionState::Kind::checking ? colors.secondary
+                                                          : textHue(colors.orange, scheme);
+    status->setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
 }
 
 // --- Presentation privacy ---

@@ -5,6 +5,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/SystemColors.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -33,7 +34,6 @@ const QColor green(48, 209, 88);
 const QColor orange(255, 159, 10);
 const QColor primaryInk(255, 255, 255);
 const QColor secondaryInk(235, 235, 245, 153);
-const QColor tertiaryInk(235, 235, 245, 90);
 
 QString rgba(const QColor& c)
 {
@@ -331,8 +331,10 @@ QWidget* PresentationPrivacySheet::makeHeader()
     m_badge = label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Active (Screen Sharing Mode)")), QuorvelFont::system(10, QFont::Bold),
                     purple);
     m_badge->setObjectName(QStringLiteral("activeBadge"));
+    // The purple at text depth on its purple-tinted capsule.
     m_badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 2px 6px;")
-                               .arg(rgba(purple), rgba(QColor(purple.red(), purple.green(), purple.blue(), 46))));
+                               .arg(rgba(textHue(purple, ColorScheme::dark)),
+                                    rgba(QColor(purple.red(), purple.green(), purple.blue(), 46))));
     titles->addWidget(m_badge, 0, Qt::AlignLeft);
     titles->addWidget(label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1-click screen sharing prep: hide desktop files, neutral "
                                                                  "wallpaper, pause notifications, and hide chat apps.")),
@@ -454,7 +456,8 @@ QWidget* PresentationPrivacySheet::makeFooter()
     auto* footer = new QWidget;
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(16, 10, 16, 10);
-    m_footer = label(QString(), QuorvelFont::system(10, QFont::Normal), tertiaryInk);
+    // The shortcut is read, not decoration: secondary text, not a fainter level.
+    m_footer = label(QString(), QuorvelFont::system(10, QFont::Normal), secondaryInk);
     m_footer->setObjectName(QStringLiteral("shortcutHint"));
     row->addWidget(m_footer);
     row->addStretch(1);

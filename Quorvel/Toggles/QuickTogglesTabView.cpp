@@ -228,7 +228,7 @@ QuorvelBentoCard* QuickTogglesTabView::makeKeepAwakeCard()
     m_keepAwakeFailure->setObjectName(QStringLiteral("keepAwakeFailure"));
     m_keepAwakeFailure->setTextFormat(Qt::PlainText);
     m_keepAwakeFailure->setWordWrap(true);
-    m_keepAwakeFailure->setStyleSheet(QStringLiteral("color: #ff9f0a;"));
+    m_keepAwakeFailure->setHue(&SystemColors::orange);
     m_keepAwakeFailure->hide();
     column->addWidget(m_keepAwakeFailure);
 

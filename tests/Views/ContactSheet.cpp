@@ -15,14 +15,13 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QLabel>
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace quorvel::test {
@@ -106,11 +105,33 @@ QString shown(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Large text (18 pt, or 14 pt bold) needs only 3:1.
+// Large text (18 pt, or 14 pt bold) needs only 3:1; at 96 dpi that is 24 px,
+// or 18.7 px (19 whole pixels) bold.
 bool isLargeText(const QFont& font)
 {
     const int pixels = QFontInfo(font).pixelSize();
-    return pixels >= 24 || (font.bold() && pixels >= 18);
+    return pixels >= 24 || (font.bold() && pixels >= 19);
+}
+
+// A label of symbols only (a status dot, a dash) is a drawing, not text to
+// read: the words beside it say what it shows.
+bool isSymbolOnly(const QString& text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// A label under a widget that lies over all of it (a sheet's dimming scrim) is
+// not there to be read while it is covered: what covers it is.
+bool isCovered(const QLabel* label, QWidget* window)
+{
+    const QRect box(label->mapTo(window, QPoint(0, 0)), label->size());
+    const QWidget* top = window->childAt(box.center());
+    if (!top || top == label || label->isAncestorOf(top) || top->isAncestorOf(label))
+        return false;
+    for (const QWidget* w = top; w && w != window; w = w->parentWidget())
+        if (QRect(w->mapTo(window, QPoint(0, 0)), w->size()).contains(box))
+            return true;
+    return false;
 }
 
 // The caption, named with the interface language when that is not English.
@@ -218,8 +239,8 @@ QStringList contrastFindings(const QImage& image, QWidget* window)
     QStringList faults;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         // Text of a switched-off control is exempt; text scrolled out of view is not seen.
-        if (!label->isVisibleTo(window) || !label->isEnabled() || label->text().trimmed().isEmpty()
-            || label->visibleRegion().isEmpty())
+        if (!label->isVisibleTo(window) || !label->isEnabled() || isSymbolOnly(label->text())
+            || label->visibleRegion().isEmpty() || isCovered(label, window))
             continue;
         const QRect box(label->mapTo(window, QPoint(0, 0)), label->size());
         const QColor background = backgroundOf(image, box);
@@ -285,9 +306,7 @@ void ContactSheet::add(const QString& caption, QWidget* window)
 
 void ContactSheet::check(const QString& caption, const QImage& image, QWidget* window)
 {
-    failOn(caption, lookFaults(image, window));
-    for (const QString& finding : contrastFindings(image, window))
-        m_contrast.append(caption + QStringLiteral(": ") + finding);
+    failOn(caption, lookFaults(image, window) + contrastFindings(image, window));
 }
 
 void ContactSheet::newRow()
@@ -333,12 +352,6 @@ QString ContactSheet::save(const QString& fileName) const
     p.end();
     const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
     sheet.save(path);
-    QFile findings(QFileInfo(path).path() + QLatin1Char('/') + QFileInfo(path).completeBaseName()
-                   + QStringLiteral(".contrast.txt"));
-    if (m_contrast.isEmpty())
-        findings.remove();
-    else if (findings.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        findings.write((m_contrast.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     return path;
 }
 

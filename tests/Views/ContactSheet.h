@@ -36,8 +36,9 @@ private:
 QStringList lookFaults(const QImage& image, QWidget* window);
 
 // Enabled text of `window` with a contrast below 4.5:1 against what is drawn
-// behind it (3:1 for large text). Written beside the sheet (NAME.contrast.txt)
-// rather than failing it while colours that do not reach the ratio remain.
+// behind it (3:1 for large text). Labels of symbols only are drawings, not
+// text, and labels lying wholly under another widget (a sheet's scrim) are
+// not read while covered: neither is measured.
 QStringList contrastFindings(const QImage& image, QWidget* window);
 
 // The interface languages a contact sheet is drawn in: English, German (the
@@ -51,8 +52,7 @@ public:
     // A drawing with no widgets behind it, added as it stands.
     void add(const QString& caption, const QImage& tile);
     // What the shot's view or the window draws now; the test fails, naming
-    // the caption, for each fault `lookFaults` finds in it, and what
-    // `contrastFindings` finds is written beside the sheet.
+    // the caption, for each fault `lookFaults` or `contrastFindings` finds in it.
     void add(const QString& caption, const ViewShot& shot);
     void add(const QString& caption, QWidget* window);
     void newRow();
@@ -67,7 +67,6 @@ private:
         QImage image;
     };
     QList<QList<Tile>> m_rows{{}};
-    QStringList m_contrast;
 };
 
 // Whether `image` holds at `point` a colour other than `background` (beyond a small tolerance).

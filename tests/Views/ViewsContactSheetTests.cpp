@@ -10,6 +10,7 @@
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -145,4 +146,36 @@ TEST(ContactSheetChecks, FindACutLabelAnOverlapAndTextThatDoesNotStandOut)
     const QString contrast = contrastFindings(image, &window).join(QLatin1Char('\n'));
     EXPECT_TRUE(contrast.contains(QStringLiteral("\"faint\""))) << contrast.toStdString();
     EXPECT_FALSE(contrast.contains(QStringLiteral("\"one\""))) << contrast.toStdString();
+}
+
+// A faint figure is text and fails the sheet; a faint dot beside words that
+// name the state is a drawing, and text under a sheet's scrim is not read
+// while covered: neither is measured.
+TEST(ContactSheetChecks, FaintTextFailsTheSheetButNotASymbolOrCoveredText)
+{
+    QWidget window;
+    window.resize(200, 120);
+    const auto faintLabel = [&](const QString& text, int y) {
+        auto* label = new QLabel(text, &window);
+        label->setGeometry(4, y, 80, 24);
+        label->setAutoFillBackground(true);
+        QPalette grey = label->palette();
+        grey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+        grey.setColor(QPalette::WindowText, QColor(0x90, 0x90, 0x90));
+        label->setPalette(grey);
+        return label;
+    };
+    faintLabel(QStringLiteral("\u25CF"), 4);
+    QLabel* figure = faintLabel(QStringLiteral("4"), 40);
+    faintLabel(QStringLiteral("covered"), 80);
+    auto* scrim = new QWidget(&window);
+    scrim->setGeometry(0, 76, 200, 44);
+    window.show();
+    QCoreApplication::processEvents();
+    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(contrastFindings(image, &window).join(QLatin1Char('\n')).count(QStringLiteral("low contrast")), 1);
+
+    EXPECT_NONFATAL_FAILURE(ContactSheet().add(QStringLiteral("faint figure"), &window), "low contrast: \"4\"");
+    figure->hide();
+    ContactSheet().add(QStringLiteral("a dot and covered text"), &window);
 }
