@@ -11221,5 +11221,13 @@ Inhalt:
         <source>Search Results</source>
         <translation>Suchergebnisse</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Details zeigen</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>Details verbergen</translation>
+    </message>
 </context>
 </TS>

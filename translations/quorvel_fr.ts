@@ -11221,5 +11221,13 @@ Contenu :
         <source>Search Results</source>
         <translation>Résultats de la recherche</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Afficher les détails</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>Masquer les détails</translation>
+    </message>
 </context>
 </TS>

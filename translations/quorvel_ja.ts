@@ -11153,5 +11153,13 @@ Payload:
         <source>Search Results</source>
         <translation>検索結果</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>詳細を隠す</translation>
+    </message>
 </context>
 </TS>

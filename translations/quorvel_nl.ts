@@ -11221,5 +11221,13 @@ Inhoud:
         <source>Search Results</source>
         <translation>Zoekresultaten</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Details tonen</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>Details verbergen</translation>
+    </message>
 </context>
 </TS>

@@ -11221,5 +11221,13 @@ Conteúdo:
         <source>Search Results</source>
         <translation>Resultados da pesquisa</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Mostrar detalhes</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>Ocultar detalhes</translation>
+    </message>
 </context>
 </TS>

@@ -11153,5 +11153,13 @@ Payload:
         <source>Search Results</source>
         <translation>Arama Sonuçları</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Ayrıntıları Göster</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>Ayrıntıları Gizle</translation>
+    </message>
 </context>
 </TS>

@@ -11289,5 +11289,13 @@ Payload:
         <source>Search Results</source>
         <translation>Результати пошуку</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Показати подробиці</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>Сховати подробиці</translation>
+    </message>
 </context>
 </TS>

@@ -11153,5 +11153,13 @@ Payload:
         <source>Search Results</source>
         <translation>搜索结果</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>显示详细信息</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>隐藏详细信息</translation>
+    </message>
 </context>
 </TS>

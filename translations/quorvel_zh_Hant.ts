@@ -11153,5 +11153,13 @@ Payload:
         <source>Search Results</source>
         <translation>搜尋結果</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>顯示詳細資訊</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>隱藏詳細資訊</translation>
+    </message>
 </context>
 </TS>
