@@ -1,7 +1,10 @@
 #include "Quorvel/App/ScreenCommons.h"
 
+#include "Quorvel/Parts/ConfirmationSheet.h"
+
 #include "Quorvel/Network/SpeedTestDetailView.h"
 
+#include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Stores/PassRecorder.h"
 
 #include <QAbstractButton>
@@ -9,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QProcess>
 #include <QStandardPaths>
@@ -19,12 +21,15 @@ namespace quorvel {
 bool askBeforeActing(QWidget* parent, const QString& title, const QString& text, const QString& action,
                      const QString& detail)
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(detail);
-    QAbstractButton* go = box.addButton(action, QMessageBox::DestructiveRole);
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
+    ConfirmationSheet box(parent);
+    box.setTone(ConfirmationSheet::Tone::warning);
+    box.setWindowTitle(title);
+    box.setQuestion(text);
+    box.setDetail(detail);
+    QPushButton* cancel = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), ConfirmationSheet::Role::cancel);
+    QAbstractButton* go = box.addButton(action, ConfirmationSheet::Role::destructive);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
     box.exec();
     return box.clickedButton() == go;
 }

@@ -1,5 +1,7 @@
 #include "Quorvel/App/ScreenRecorderAssembly.h"
 
+#include "Quorvel/Parts/ConfirmationSheet.h"
+
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/Capture/RecordingRecovery.h"
 #include "Quorvel/Capture/ScreenRecorderHostController.h"
@@ -30,7 +32,6 @@
 
 #include <QDBusConnection>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <pthread.h>
@@ -198,7 +199,7 @@ ScreenRecorderAssembly::ScreenRecorderAssembly(Parts given) : m_parts(std::move(
         std::move(editor), [] { FreedHeapPages::giveBack(); });
     host.openRecording = [editor = m_recordingEditor.get()](const QString& file) { editor->show(file); };
     host.alert = [](const QString& title, const QString& text) {
-        QMessageBox* box = ScreenRecorderHostController::makeAlert(title, text).release();
+        ConfirmationSheet* box = ScreenRecorderHostController::makeAlert(title, text).release();
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->show();
     };

@@ -1,8 +1,9 @@
 #include "Quorvel/Capture/BarcodeAlert.h"
 
+#include "Quorvel/Parts/ConfirmationSheet.h"
+
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace quorvel {
@@ -24,28 +25,29 @@ void presentBarcodeAlert(QWidget* parent, const BarcodeResult& code, std::functi
                          std::function<void(const QUrl&)> open)
 {
     const BarcodeAlertFigure figure = BarcodeAlertFigure::make(code);
-    auto* box = new QMessageBox(parent);
+    auto* box = new ConfirmationSheet(parent);
     box->setObjectName(QStringLiteral("barcodeAlert"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setIcon(QMessageBox::Information);
+    box->setTone(ConfirmationSheet::Tone::information);
     box->setWindowTitle(figure.title);
-    box->setText(figure.title);
-    // The payload comes from the picture: shown whole, as plain text.
-    box->setTextFormat(Qt::PlainText);
-    box->setInformativeText(figure.message);
-    QPushButton* copyButton = box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy Payload")), QMessageBox::AcceptRole);
+    box->setQuestion(figure.title);
+    // The payload comes from the picture: the sheet shows it whole, as plain text.
+    box->setDetail(figure.message);
+    QPushButton* done = box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Done")), ConfirmationSheet::Role::cancel);
     QPushButton* openButton = figure.browserURL
-        ? box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open in Browser")), QMessageBox::ActionRole)
+        ? box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open in Browser")), ConfirmationSheet::Role::other)
         : nullptr;
-    QPushButton* done = box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Done")), QMessageBox::RejectRole);
+    QPushButton* copyButton = box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy Payload")), ConfirmationSheet::Role::accept);
     box->setEscapeButton(done);
-    QObject::connect(box, &QMessageBox::buttonClicked, box,
-                     [copyButton, openButton, payload = code.payload(), url = figure.browserURL, copy, open](QAbstractButton* b) {
-                         if (b == copyButton && copy)
-                             copy(payload);
-                         else if (openButton && b == openButton && open && url)
-                             open(*url);
-                     });
+    QObject::connect(copyButton, &QPushButton::clicked, box, [payload = code.payload(), copy] {
+        if (copy)
+            copy(payload);
+    });
+    if (openButton)
+        QObject::connect(openButton, &QPushButton::clicked, box, [url = figure.browserURL, open] {
+            if (open && url)
+                open(*url);
+        });
     box->open();
 }
 

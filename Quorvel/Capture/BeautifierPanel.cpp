@@ -3,6 +3,9 @@
 #include "Quorvel/Capture/ScreenshotEditorState.h"
 #include "Quorvel/Capture/StudioControls.h"
 
+#include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/SwitchToggle.h"
+
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
@@ -10,7 +13,6 @@
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -157,11 +159,11 @@ BeautifierPanel::BeautifierPanel(ScreenshotEditorState& state, QWidget* parent) 
         config.cornerRadius = step * cornerStep;
         m_state.setBeautifierConfig(config);
     });
-    m_shadow = new QCheckBox(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Studio Drop Shadow")), this);
+    auto* shadowRow = new ToggleRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Studio Drop Shadow")), this);
+    m_shadow = shadowRow->toggle();
     m_shadow->setObjectName(QStringLiteral("shadow"));
-    m_shadow->setFont(QuorvelFont::system(10.5, QFont::DemiBold));
-    column->addWidget(m_shadow);
-    connect(m_shadow, &QCheckBox::toggled, this, [this](bool on) {
+    column->addWidget(shadowRow);
+    connect(m_shadow, &QAbstractButton::toggled, this, [this](bool on) {
         CanvasBeautifierConfig config = m_state.beautifierConfig();
         config.hasShadow = on;
         m_state.setBeautifierConfig(config);

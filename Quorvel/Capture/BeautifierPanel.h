@@ -7,13 +7,13 @@
 #include <QWidget>
 
 class QAbstractButton;
-class QCheckBox;
 class QLabel;
 class QSlider;
 
 namespace quorvel {
 
 class ScreenshotEditorState;
+class SwitchToggle;
 class TextChipButton;
 
 // The beautifier's settings: the eight gradient presets, the padding (0 to
@@ -33,7 +33,7 @@ public:
     QAbstractButton* presetCell(CanvasGradientPreset preset) const { return m_cells.value(int(preset)); }
     QSlider* paddingSlider() const { return m_padding; }
     QSlider* cornerSlider() const { return m_corner; }
-    QCheckBox* shadowBox() const { return m_shadow; }
+    SwitchToggle* shadowBox() const { return m_shadow; }
     QLabel* paddingReadout() const { return m_paddingValue; }
 
 private:
@@ -45,7 +45,7 @@ private:
     QSlider* m_corner = nullptr;
     QLabel* m_paddingValue = nullptr;
     QLabel* m_cornerValue = nullptr;
-    QCheckBox* m_shadow = nullptr;
+    SwitchToggle* m_shadow = nullptr;
 };
 
 // The panel in a popover under the beautifier button; a click outside

@@ -3,11 +3,13 @@
 #include "Quorvel/Capture/ScreenshotEditorState.h"
 #include "Quorvel/Capture/StudioControls.h"
 
+#include "Quorvel/Parts/PowerControls.h"
+#include "Quorvel/Parts/SwitchToggle.h"
+
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -77,12 +79,13 @@ EditorOptionsRow::EditorOptionsRow(ScreenshotEditorState& state, QWidget* parent
 
     m_fillDivider = new StudioDivider(14, 0, this);
     row->addWidget(m_fillDivider);
-    m_fill = new QCheckBox(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Fill Shape")), this);
+    m_fillRow = new ToggleRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Fill Shape")), this);
+    m_fillRow->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    m_fill = m_fillRow->toggle();
     m_fill->setObjectName(QStringLiteral("fillShape"));
-    m_fill->setFont(QuorvelFont::system(10.5, QFont::Medium));
     m_fill->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(m_fill);
-    connect(m_fill, &QCheckBox::toggled, this, [this](bool on) { m_state.setShapeFilled(on); });
+    row->addWidget(m_fillRow);
+    connect(m_fill, &QAbstractButton::toggled, this, [this](bool on) { m_state.setShapeFilled(on); });
 
     m_stepDivider = new StudioDivider(14, 0, this);
     row->addWidget(m_stepDivider);
@@ -130,7 +133,7 @@ void EditorOptionsRow::refresh()
     const bool closedShape = tool == AnnotationTool::rectangle || tool == AnnotationTool::roundedRectangle
         || tool == AnnotationTool::ellipse;
     m_fillDivider->setVisible(closedShape);
-    m_fill->setVisible(closedShape);
+    m_fillRow->setVisible(closedShape);
     {
         const QSignalBlocker quiet(m_fill);
         m_fill->setChecked(m_state.isShapeFilled());

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QWidget>
 
-class QCheckBox;
 class QLabel;
 
 namespace quorvel {
@@ -12,7 +11,9 @@ class ColorSwatchButton;
 class ScreenshotEditorState;
 class StudioButton;
 class StudioDivider;
+class SwitchToggle;
 class TextChipButton;
+class ToggleRow;
 
 // The Studio's second row: the style of the next note (the nine palette
 // colours, the four stroke widths, the fill switch for closed shapes) and two
@@ -25,7 +26,7 @@ public:
 
     const QList<ColorSwatchButton*>& swatches() const { return m_swatches; }
     const QList<TextChipButton*>& widthButtons() const { return m_widths; }
-    QCheckBox* fillSwitch() const { return m_fill; }
+    SwitchToggle* fillSwitch() const { return m_fill; }
     QLabel* stepReadout() const { return m_step; }
     StudioButton* sampledColorReadout() const { return m_sampled; }
 
@@ -37,7 +38,8 @@ private:
     QList<ColorSwatchButton*> m_swatches;
     QList<TextChipButton*> m_widths;
     StudioDivider* m_fillDivider = nullptr;
-    QCheckBox* m_fill = nullptr;
+    ToggleRow* m_fillRow = nullptr;
+    SwitchToggle* m_fill = nullptr;
     StudioDivider* m_stepDivider = nullptr;
     QLabel* m_step = nullptr;
     StudioDivider* m_sampledDivider = nullptr;

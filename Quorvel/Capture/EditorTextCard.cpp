@@ -1,5 +1,7 @@
 #include "Quorvel/Capture/EditorTextCard.h"
 
+#include "Quorvel/Parts/CardButton.h"
+
 #include "Quorvel/Capture/ScreenshotEditorState.h"
 #include "Quorvel/Capture/StudioControls.h"
 
@@ -59,7 +61,7 @@ EditorTextCard::EditorTextCard(ScreenshotEditorState& state, QWidget* parent) : 
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_state.cancelTextEntry(); });
     buttons->addWidget(m_cancel);
     buttons->addStretch(1);
-    m_primary = new QPushButton(this);
+    m_primary = new CardButton(QString(), CardButton::Kind::accent, this);
     m_primary->setObjectName(QStringLiteral("commitNote"));
     m_primary->setFont(QuorvelFont::system(11, QFont::Bold));
     m_primary->setDefault(true);

@@ -1,5 +1,7 @@
 #include "Quorvel/Capture/PinnedScreenshotManager.h"
 
+#include "Quorvel/Parts/ConfirmationSheet.h"
+
 #include "Quorvel/Capture/PinCards.h"
 
 #include "QuorvelKit/Capture/AnnotationColor.h"
@@ -14,7 +16,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -30,15 +31,13 @@ bool pinnablePixels(qint64 width, qint64 height)
 
 bool askToCloseAllPins(QWidget* from, int count)
 {
-    QMessageBox box(QMessageBox::Question, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close All Pins?")),
-                    kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Close all %n pins?"), count),
-                    QMessageBox::NoButton, from);
+    ConfirmationSheet box(from);
+    box.setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close All Pins?")));
+    box.setQuestion(kit::trn(QT_TRANSLATE_N_NOOP("Quorvel", "Close all %n pins?"), count));
     box.setObjectName(QStringLiteral("closeAllPinsQuestion"));
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(
-        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "A pinned picture is not kept anywhere once its pin closes.")));
-    QPushButton* close = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close All")), QMessageBox::DestructiveRole);
-    QPushButton* keep = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keep Them")), QMessageBox::RejectRole);
+    box.setDetail(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "A pinned picture is not kept anywhere once its pin closes.")));
+    QPushButton* keep = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keep Them")), ConfirmationSheet::Role::cancel);
+    QPushButton* close = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close All")), ConfirmationSheet::Role::destructive);
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
     box.exec();

@@ -1,5 +1,7 @@
 #include "Quorvel/Capture/ScreenRecorderHostController.h"
 
+#include "Quorvel/Parts/ConfirmationSheet.h"
+
 #include "Quorvel/Capture/RecordingMove.h"
 
 #include "QuorvelKit/Capture/HeadsUpPresenter.h"
@@ -15,7 +17,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
@@ -71,11 +72,15 @@ QString ScreenRecorderHostController::baseName(const QDateTime& when)
     return QStringLiteral("Quorvel Recording ") + QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd 'at' HH.mm.ss"));
 }
 
-std::unique_ptr<QMessageBox> ScreenRecorderHostController::makeAlert(const QString& title, const QString& text)
+std::unique_ptr<ConfirmationSheet> ScreenRecorderHostController::makeAlert(const QString& title, const QString& text)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, title, text, QMessageBox::Ok);
+    auto box = std::make_unique<ConfirmationSheet>();
     box->setObjectName(QStringLiteral("recorderAlert"));
-    box->setTextFormat(Qt::PlainText);
+    box->setTone(ConfirmationSheet::Tone::warning);
+    box->setWindowTitle(title);
+    box->setQuestion(title);
+    box->setDetail(text);
+    box->setEscapeButton(box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "OK")), ConfirmationSheet::Role::accept));
     return box;
 }
 

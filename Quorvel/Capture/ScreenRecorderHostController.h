@@ -13,10 +13,10 @@
 #include <memory>
 #include <optional>
 
-class QMessageBox;
 
 namespace quorvel {
 
+class ConfirmationSheet;
 class HeadsUpPresenter;
 class MediaFileOps;
 class NotificationCenter;
@@ -98,8 +98,8 @@ public:
     static QString baseName(const QDateTime& when);
     // 0 … 0.5 from a percent.
     static double minimumSavingsFraction(qint64 percent);
-    // The window `alert` shows, not shown yet: the text in full, plain, with OK.
-    static std::unique_ptr<QMessageBox> makeAlert(const QString& title, const QString& text);
+    // The window `alert` shows, not shown yet: the title, the text in full, plain, with OK.
+    static std::unique_ptr<ConfirmationSheet> makeAlert(const QString& title, const QString& text);
 
     static constexpr const char* toggleNotification = "Quorvel.ToggleScreenRecorder";
 

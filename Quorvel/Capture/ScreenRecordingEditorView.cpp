@@ -1,5 +1,9 @@
 #include "Quorvel/Capture/ScreenRecordingEditorView.h"
 
+#include "Quorvel/Parts/CardButton.h"
+
+#include "Quorvel/Parts/ConfirmationSheet.h"
+
 #include "Quorvel/Capture/RecordingPreviewSurface.h"
 
 #include "QuorvelKit/Foundation/Error.h"
@@ -20,7 +24,6 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
@@ -149,14 +152,16 @@ ScreenRecordingEditorView::ScreenRecordingEditorView(Dependencies dependencies, 
     auto* actions = new QHBoxLayout;
     actions->setSpacing(10);
     const auto button = [&](const QString& text, const char* name, const char* symbol) {
-        auto* b = new QPushButton(text, controls);
+        auto* b = new CardButton(text, controls);
         b->setObjectName(QLatin1String(name));
         if (symbol)
             b->setIcon(editorIcon(symbol, palette().color(QPalette::ButtonText)));
         return b;
     };
-    m_delete = button(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete…")), "editorDelete", "trash");
-    m_delete->setStyleSheet(QStringLiteral("QPushButton#editorDelete { color: #d70015; }"));
+    CardButton* deleteButton = button(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete…")), "editorDelete", "trash");
+    deleteButton->setKind(CardButton::Kind::destructive);
+    deleteButton->setIcon(editorIcon("trash", QColor(255, 255, 255)));
+    m_delete = deleteButton;
     connect(m_delete, &QPushButton::clicked, this, &ScreenRecordingEditorView::deleteAfterAsking);
     actions->addWidget(m_delete);
     auto* close = button(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")), "editorClose", nullptr);
@@ -193,7 +198,7 @@ ScreenRecordingEditorView::ScreenRecordingEditorView(Dependencies dependencies, 
     m_exportLabel->setStyleSheet(QStringLiteral("color: white;"));
     m_exportLabel->setFont(QuorvelFont::system(14, QFont::DemiBold));
     cover->addWidget(m_exportLabel);
-    auto* cancel = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), m_exportCover);
+    auto* cancel = new CardButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), m_exportCover);
     cancel->setObjectName(QStringLiteral("exportCancel"));
     connect(cancel, &QPushButton::clicked, this, &ScreenRecordingEditorView::cancelExport);
     cover->addWidget(cancel, 0, Qt::AlignHCenter);
@@ -226,7 +231,7 @@ QLayout* ScreenRecordingEditorView::makePlaybackRow(QWidget* controls)
 {
     auto* playback = new QHBoxLayout;
     playback->setSpacing(16);
-    m_play = new QPushButton(controls);
+    m_play = new CardButton(controls);
     m_play->setObjectName(QStringLiteral("editorPlay"));
     connect(m_play, &QPushButton::clicked, this, &ScreenRecordingEditorView::togglePlayback);
     playback->addWidget(m_play);
@@ -564,13 +569,14 @@ void ScreenRecordingEditorView::deleteAfterAsking()
 {
     const QString name = QFileInfo(m_file).fileName();
     const auto ask = m_deps.confirmDelete ? m_deps.confirmDelete : [](QWidget* parent, const QString& fileName) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvel"),
-                        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move “%@” to the Trash?"), {fileName}),
-                        QMessageBox::NoButton, parent);
+        ConfirmationSheet box(parent);
+        box.setTone(ConfirmationSheet::Tone::warning);
+        box.setWindowTitle(QStringLiteral("Quorvel"));
+        box.setQuestion(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move “%@” to the Trash?"), {fileName}));
         box.setObjectName(QStringLiteral("recordingDeleteAsk"));
-        box.setInformativeText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "You can put it back from the Trash.")));
-        QPushButton* move = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash")), QMessageBox::DestructiveRole);
-        box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), QMessageBox::RejectRole);
+        box.setDetail(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "You can put it back from the Trash.")));
+        box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), ConfirmationSheet::Role::cancel);
+        QPushButton* move = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash")), ConfirmationSheet::Role::destructive);
         box.setDefaultButton(move);
         qCDebug(lcRecordingEditor) << "recording editor asks to delete" << fileName;
         box.exec();

@@ -1,5 +1,7 @@
 #include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 
+#include "Quorvel/Parts/ConfirmationSheet.h"
+
 #include "Quorvel/Parts/LanguageFollower.h"
 
 #include "Quorvel/Capture/ScreenshotEditorView.h"
@@ -20,7 +22,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -78,14 +79,13 @@ constexpr const char* pinSuffix = ".png";
 
 bool askToDiscard(QWidget* window, const QString& fileName)
 {
-    QMessageBox box(QMessageBox::Question, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Discard Your Edits?")),
-                    kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The edits to “%@” are not saved."), {fileName}),
-                    QMessageBox::NoButton, window);
+    ConfirmationSheet box(window);
+    box.setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Discard Your Edits?")));
+    box.setQuestion(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The edits to “%@” are not saved."), {fileName}));
     box.setObjectName(QStringLiteral("discardEditsQuestion"));
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Opening the new picture discards them.")));
-    QPushButton* discard = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Discard Edits")), QMessageBox::DestructiveRole);
-    QPushButton* keep = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keep Editing")), QMessageBox::RejectRole);
+    box.setDetail(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Opening the new picture discards them.")));
+    QPushButton* discard = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Discard Edits")), ConfirmationSheet::Role::destructive);
+    QPushButton* keep = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keep Editing")), ConfirmationSheet::Role::cancel);
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
     box.exec();
@@ -94,25 +94,24 @@ bool askToDiscard(QWidget* window, const QString& fileName)
 
 } // namespace
 
-std::unique_ptr<QMessageBox> ScreenshotEditorWindowController::makeCloseQuestion(QWidget* window, const QString& fileName)
+std::unique_ptr<ConfirmationSheet> ScreenshotEditorWindowController::makeCloseQuestion(QWidget* window, const QString& fileName)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save Your Edits?")),
-                                             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The edits to “%@” are not saved."), {fileName}),
-                                             QMessageBox::NoButton, window);
+    auto box = std::make_unique<ConfirmationSheet>(window);
+    box->setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save Your Edits?")));
+    box->setQuestion(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The edits to “%@” are not saved."), {fileName}));
     box->setObjectName(QStringLiteral("closeStudioQuestion"));
-    box->setTextFormat(Qt::PlainText);
-    box->setInformativeText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Closing the Studio discards them.")));
-    box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save")), QMessageBox::AcceptRole)->setObjectName(QStringLiteral("save"));
-    box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Discard Edits")), QMessageBox::DestructiveRole)
+    box->setDetail(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Closing the Studio discards them.")));
+    box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Discard Edits")), ConfirmationSheet::Role::destructive)
         ->setObjectName(QStringLiteral("discard"));
-    QPushButton* cancel = box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), QMessageBox::RejectRole);
+    QPushButton* cancel = box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), ConfirmationSheet::Role::cancel);
     cancel->setObjectName(QStringLiteral("cancel"));
+    box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save")), ConfirmationSheet::Role::accept)->setObjectName(QStringLiteral("save"));
     box->setDefaultButton(cancel);
     box->setEscapeButton(cancel);
     return box;
 }
 
-ScreenshotEditorWindowController::CloseAnswer ScreenshotEditorWindowController::answerOf(const QMessageBox& question)
+ScreenshotEditorWindowController::CloseAnswer ScreenshotEditorWindowController::answerOf(const ConfirmationSheet& question)
 {
     const QAbstractButton* clicked = question.clickedButton();
     if (!clicked)
@@ -133,7 +132,7 @@ ScreenshotEditorWindowController::ScreenshotEditorWindowController(Dependencies 
         m_deps.confirmDiscard = askToDiscard;
     if (!m_deps.confirmClose)
         m_deps.confirmClose = [](QWidget* window, const QString& fileName) {
-            const std::unique_ptr<QMessageBox> question = makeCloseQuestion(window, fileName);
+            const std::unique_ptr<ConfirmationSheet> question = makeCloseQuestion(window, fileName);
             question->exec();
             return answerOf(*question);
         };

@@ -11,12 +11,12 @@
 #include <functional>
 #include <memory>
 
-class QMessageBox;
 class QWidget;
 
 namespace quorvel {
 
 class ClipboardSource;
+class ConfirmationSheet;
 class ColorSampler;
 class ColorSchemeSource;
 class PopoverDismissGuard;
@@ -88,9 +88,9 @@ public:
     // The question closing the window with unsaved edits asks, not shown yet:
     // "Save", "Discard Edits" (destructive) and "Cancel", the default and
     // what Escape answers.
-    static std::unique_ptr<QMessageBox> makeCloseQuestion(QWidget* window, const QString& fileName);
+    static std::unique_ptr<ConfirmationSheet> makeCloseQuestion(QWidget* window, const QString& fileName);
     // What the question was answered with.
-    static CloseAnswer answerOf(const QMessageBox& question);
+    static CloseAnswer answerOf(const ConfirmationSheet& question);
 
     QWidget* window() const;
     bool isVisible() const;

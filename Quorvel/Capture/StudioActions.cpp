@@ -1,5 +1,7 @@
 #include "Quorvel/Capture/StudioActions.h"
 
+#include "Quorvel/Parts/ConfirmationSheet.h"
+
 #include "QuorvelKit/Capture/AnnotationUndoManager.h"
 #include "QuorvelKit/Capture/OCREngine.h"
 #include "QuorvelKit/Capture/ScreenshotCanvasRenderer.h"
@@ -15,7 +17,6 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QThreadPool>
@@ -53,15 +54,14 @@ QString shownSaveFolder(const QString& folder)
 
 bool askToReplaceScreenshot(QWidget* window, const QString& fileName)
 {
-    QMessageBox box(QMessageBox::Question, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Replace the Screenshot?")),
-                    kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Replace “%@” with the edited picture?"), {fileName}),
-                    QMessageBox::NoButton, window);
+    ConfirmationSheet box(window);
+    box.setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Replace the Screenshot?")));
+    box.setQuestion(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Replace “%@” with the edited picture?"), {fileName}));
     box.setObjectName(QStringLiteral("replaceScreenshotQuestion"));
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The picture as it was cannot be brought back. Later saves "
+    box.setDetail(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The picture as it was cannot be brought back. Later saves "
                                                                  "of this editing replace it without asking.")));
-    QPushButton* replace = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Replace")), QMessageBox::DestructiveRole);
-    QPushButton* keep = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), QMessageBox::RejectRole);
+    QPushButton* keep = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), ConfirmationSheet::Role::cancel);
+    QPushButton* replace = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Replace")), ConfirmationSheet::Role::destructive);
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
     box.exec();

@@ -4,15 +4,15 @@
 
 #include "Quorvel/Shell/JunkCleanConfirmation.h"
 
+#include "Quorvel/Parts/CardButton.h"
+#include "Quorvel/Parts/ConfirmationSheet.h"
+
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 
 #include "QuorvelWidgets/Views/PressLog.h"
 
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace quorvel {
 namespace {
@@ -173,26 +173,23 @@ CleanerQuestion cleanerQuestions::autoremoveOrphans(const QStringList& formulae)
                            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Remove")), {}};
 }
 
-std::unique_ptr<QMessageBox> cleanerQuestions::makeBox(const CleanerQuestion& question)
+std::unique_ptr<ConfirmationSheet> cleanerQuestions::makeBox(const CleanerQuestion& question)
 {
-    auto box = std::make_unique<QMessageBox>();
+    auto box = std::make_unique<ConfirmationSheet>();
     box->setObjectName(QStringLiteral("cleanerQuestion"));
-    box->setIcon(QMessageBox::Warning);
+    box->setTone(ConfirmationSheet::Tone::warning);
     box->setWindowTitle(QStringLiteral("Quorvel"));
     // The popover it comes from stays above other windows: the question has
     // to as well, or the popover covers part of it.
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
-    // Names of folders, groups and applications come from the disk: plain text.
-    box->setTextFormat(Qt::PlainText);
-    box->setText(question.title);
-    box->setInformativeText(question.message);
-    if (QLabel* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-        informative->setTextFormat(Qt::PlainText);
-    if (!question.details.isEmpty())
-        box->setDetailedText(question.details);
-    QPushButton* cancel = box->addButton(question.cancelText, QMessageBox::RejectRole);
+    // Names of folders, groups and applications come from the disk: the sheet
+    // shows them as plain text.
+    box->setQuestion(question.title);
+    box->setDetail(question.message);
+    box->setMoreText(question.details);
+    QPushButton* cancel = box->addButton(question.cancelText, ConfirmationSheet::Role::cancel);
     cancel->setObjectName(QStringLiteral("cancel"));
-    QPushButton* confirm = box->addButton(question.confirmText, QMessageBox::DestructiveRole);
+    QPushButton* confirm = box->addButton(question.confirmText, ConfirmationSheet::Role::destructive);
     confirm->setObjectName(QStringLiteral("confirm"));
     // Which button a press landed on, and what it reads, for a reader of the log.
     for (QPushButton* button : {cancel, confirm})
@@ -208,7 +205,7 @@ std::unique_ptr<QMessageBox> cleanerQuestions::makeBox(const CleanerQuestion& qu
 
 bool cleanerQuestions::askInMessageBox(const CleanerQuestion& question)
 {
-    const std::unique_ptr<QMessageBox> box = makeBox(question);
+    const std::unique_ptr<ConfirmationSheet> box = makeBox(question);
     box->exec();
     return box->clickedButton() && box->clickedButton()->objectName() == QLatin1String("confirm");
 }

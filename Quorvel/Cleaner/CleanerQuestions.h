@@ -11,9 +11,9 @@
 #include <memory>
 #include <optional>
 
-class QMessageBox;
-
 namespace quorvel {
+
+class ConfirmationSheet;
 
 // The questions the cleaner tab asks before it removes or takes away
 // something, as texts in the current language (names from the disk and the
@@ -50,11 +50,11 @@ CleanerQuestion devClean(const QList<DeveloperCleanCategory>& ticked, const QStr
 // Before Homebrew uninstalls the orphan formulae: each by name.
 CleanerQuestion autoremoveOrphans(const QStringList& formulae);
 
-// The question as a window-modal message box, not shown yet: plain text,
+// The question as a modal confirmation sheet, not shown yet: plain text,
 // Cancel the default and the Escape button, the destructive button named
 // "confirm".
-std::unique_ptr<QMessageBox> makeBox(const CleanerQuestion& question);
-// Asks in a message box; true only for the destructive button.
+std::unique_ptr<ConfirmationSheet> makeBox(const CleanerQuestion& question);
+// Asks in a confirmation sheet; true only for the destructive button.
 bool askInMessageBox(const CleanerQuestion& question);
 
 } // namespace cleanerQuestions

@@ -1,5 +1,7 @@
 #include "Quorvel/Cleaner/DuplicateFinderWindow.h"
 
+#include "Quorvel/Parts/CardButton.h"
+
 #include "Quorvel/Parts/LanguageFollower.h"
 
 #include "QuorvelKit/Foundation/Format.h"
@@ -59,7 +61,7 @@ DuplicateFinderWindow::DuplicateFinderWindow(DuplicateFinderServices services, Q
                                                                   "Videos, Pictures, Music")));
     where->setWordWrap(true);
     header->addWidget(where, 1);
-    m_rescan = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rescan")));
+    m_rescan = new CardButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rescan")));
     m_rescan->setObjectName(QStringLiteral("rescan"));
     m_rescan->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rescan for duplicate files")));
     connect(m_rescan, &QPushButton::clicked, this, [this] { m_state->startScan(); });
@@ -141,11 +143,11 @@ DuplicateFinderWindow::DuplicateFinderWindow(DuplicateFinderServices services, Q
     m_stopped->setObjectName(QStringLiteral("stoppedText"));
     m_stopped->setWordWrap(true);
     footer->addWidget(m_stopped, 2);
-    m_goOn = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Go On")));
+    m_goOn = new CardButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Go On")));
     m_goOn->setObjectName(QStringLiteral("goOnButton"));
     connect(m_goOn, &QPushButton::clicked, this, [this] { m_state->goOn(); });
     footer->addWidget(m_goOn);
-    m_reveal = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Show in File Manager")));
+    m_reveal = new CardButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Show in File Manager")));
     m_reveal->setObjectName(QStringLiteral("reveal"));
     connect(m_reveal, &QPushButton::clicked, this, [this] {
         const QString file = m_tree->currentIndex().siblingAtColumn(0).data(fileRole).toString();
@@ -153,12 +155,12 @@ DuplicateFinderWindow::DuplicateFinderWindow(DuplicateFinderServices services, Q
             m_state->reveal(file);
     });
     footer->addWidget(m_reveal);
-    m_clean = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash")));
+    m_clean = new CardButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash")), CardButton::Kind::destructive);
     m_clean->setObjectName(QStringLiteral("clean"));
     // Asks first: after this click is done.
     connect(m_clean, &QPushButton::clicked, this, [this] { m_state->requestClean(); }, Qt::QueuedConnection);
     footer->addWidget(m_clean);
-    auto* close = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")));
+    auto* close = new CardButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")));
     close->setObjectName(QStringLiteral("close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     footer->addWidget(close);

@@ -1,5 +1,7 @@
 #include "Quorvel/Clipboard/ClipboardMenuBarPopoverView.h"
 
+#include "Quorvel/Parts/ConfirmationSheet.h"
+
 #include "Quorvel/Clipboard/ClipboardChips.h"
 #include "Quorvel/Clipboard/ClipboardEmptyState.h"
 #include "Quorvel/Clipboard/ClipboardFigures.h"
@@ -18,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -496,20 +497,22 @@ void ClipboardMenuBarPopoverView::clearHistory()
                 showStatusBanner(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Nothing to clear")));
                 return;
             }
-            m_question = new QMessageBox(QMessageBox::Warning, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear History")),
-                                         ClipboardFigures::clearQuestion(unpinned, pinned, false), QMessageBox::Cancel,
-                                         window());
+            m_question = new ConfirmationSheet(window());
+            m_question->setTone(ConfirmationSheet::Tone::warning);
+            m_question->setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear History")));
+            m_question->setQuestion(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear History")));
+            m_question->setDetail(ClipboardFigures::clearQuestion(unpinned, pinned, false));
             m_question->setObjectName(QStringLiteral("clearQuestion"));
-            m_question->setTextFormat(Qt::PlainText);
-            QPushButton* clear = m_question->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear")), QMessageBox::DestructiveRole);
+            QPushButton* cancel = m_question->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), ConfirmationSheet::Role::cancel);
+            cancel->setObjectName(QStringLiteral("cancelClear"));
+            QPushButton* clear = m_question->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear")), ConfirmationSheet::Role::destructive);
             clear->setObjectName(QStringLiteral("confirmClear"));
-            m_question->button(QMessageBox::Cancel)->setObjectName(QStringLiteral("cancelClear"));
-            m_question->setDefaultButton(QMessageBox::Cancel);
-            m_question->setEscapeButton(QMessageBox::Cancel);
+            m_question->setDefaultButton(cancel);
+            m_question->setEscapeButton(cancel);
             m_question->setAttribute(Qt::WA_DeleteOnClose);
             if (m_deps.dismissGuard)
                 m_deps.dismissGuard->retain();
-            connect(m_question, &QMessageBox::finished, this, [this, clear] {
+            connect(m_question, &QDialog::finished, this, [this, clear] {
                 if (m_deps.dismissGuard)
                     m_deps.dismissGuard->release();
                 const bool agreed = m_question && m_question->clickedButton() == clear;

@@ -16,7 +16,6 @@
 
 class QLabel;
 class QLineEdit;
-class QMessageBox;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -29,6 +28,7 @@ class ClipboardEmptyState;
 class ClipboardMonitor;
 class ClipboardRow;
 class ClipboardVaultEngine;
+class ConfirmationSheet;
 class PopoverDismissGuard;
 class Settings;
 
@@ -85,7 +85,7 @@ public:
     void activateRow(const ClipboardItem& item, Qt::KeyboardModifiers modifiers);
     void pasteRow(int position);
     void clearHistory();
-    QMessageBox* clearQuestion() const { return m_question; }
+    ConfirmationSheet* clearQuestion() const { return m_question; }
     // Shows a message in the footer for 2 s.
     void showStatusBanner(const QString& text);
     // Redraws what depends on the window the quick view came from.
@@ -128,7 +128,7 @@ private:
     QLabel* m_footer = nullptr;
     QPushButton* m_ignore = nullptr;
     QPushButton* m_clear = nullptr;
-    QMessageBox* m_question = nullptr;
+    ConfirmationSheet* m_question = nullptr;
     // The listed images' badges by entry (a null image: it could not be
     // decoded), and those a worker is still decoding.
     QHash<QUuid, QImage> m_thumbnails;

@@ -1,5 +1,7 @@
 #include "Quorvel/Clipboard/ClipboardPreview.h"
 
+#include "Quorvel/Parts/CardButton.h"
+
 #include "Quorvel/Clipboard/ClipboardFigures.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
@@ -137,7 +139,7 @@ void ClipboardPreview::showItem(const std::optional<ClipboardItem>& item, bool m
             hex->setFont(mono);
             row->addWidget(hex);
             row->addStretch();
-            auto* copy = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy Hex")), this);
+            auto* copy = new CardButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy Hex")), this);
             copy->setObjectName(QStringLiteral("copyHex"));
             connect(copy, &QPushButton::clicked, this, [this, stored = *item->colorHex] { emit copyHex(stored); });
             row->addWidget(copy);

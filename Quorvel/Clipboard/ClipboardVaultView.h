@@ -11,7 +11,6 @@
 
 class QLabel;
 class QLineEdit;
-class QMessageBox;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
@@ -24,6 +23,7 @@ class ClipboardMonitor;
 class ClipboardPreview;
 class ClipboardRow;
 class ClipboardVaultEngine;
+class ConfirmationSheet;
 class Settings;
 
 // The clipboard vault's browser, 680 × 460: a search field and the chips
@@ -80,7 +80,7 @@ public:
     // Asks first; clears the unpinned entries when the user agrees.
     void clearAll();
     // The question "Clear All" shows while it is up; null otherwise.
-    QMessageBox* clearQuestion() const { return m_question; }
+    ConfirmationSheet* clearQuestion() const { return m_question; }
 
 signals:
     // After each list the view shows.
@@ -129,7 +129,7 @@ private:
     QLabel* m_memoryOnly = nullptr;
     QLabel* m_toast = nullptr;
     QPushButton* m_clearAll = nullptr;
-    QMessageBox* m_question = nullptr;
+    ConfirmationSheet* m_question = nullptr;
 };
 
 } // namespace quorvel

@@ -149,8 +149,17 @@ OverviewTabView::OverviewTabView(const OverviewServices& services, OverviewInput
         chips->addWidget(chip, 0, Qt::AlignVCenter);
         m_chips.append(chip);
     }
+    m_chipsInFirstRow = m_chips.size();
     chips->addStretch(1);
-    column->addLayout(chips);
+    m_chipRowBelow = new QHBoxLayout;
+    m_chipRowBelow->setContentsMargins(chips->contentsMargins());
+    m_chipRowBelow->setSpacing(shortcutChipSpacing);
+    m_chipRowBelow->addStretch(1);
+    auto* chipRows = new QVBoxLayout;
+    chipRows->setSpacing(chipRowGap);
+    chipRows->addLayout(chips);
+    chipRows->addLayout(m_chipRowBelow);
+    column->addLayout(chipRows);
 
     const auto opens = [this](OverviewDetailPanel panel) { return [this, panel] { select(panel); }; };
     CardPreferencesStore& preferences = m_services.preferences;
@@ -249,25 +258,69 @@ void OverviewTabView::refresh()
     m_topApps->setVisible(!apps.isEmpty());
 }
 
-void OverviewTabView::fitChips()
+OverviewTabView::ChipFit OverviewTabView::chipFitFor(int width) const
 {
     using Fit = OverviewShortcutChip::Fit;
     const QMargins margins = m_chipRow->contentsMargins();
-    const int gaps = int(std::max<qsizetype>(0, m_chips.size() - 1));
-    const auto needed = [&](Fit fit, int spacing) {
-        int total = margins.left() + margins.right() + spacing * gaps;
-        for (const OverviewShortcutChip* chip : m_chips)
-            total += chip->sizeHintFor(fit).width();
+    const qsizetype count = m_chips.size();
+    // The width the chips from `first` up to `end` take on one row.
+    const auto needed = [&](Fit fit, int spacing, qsizetype first, qsizetype end) {
+        int total = margins.left() + margins.right() + spacing * int(std::max<qsizetype>(0, end - first - 1));
+        for (qsizetype i = first; i < end; ++i)
+            total += m_chips[i]->sizeHintFor(fit).width();
         return total;
     };
-    Fit fit = Fit::symbol;
-    if (width() >= needed(Fit::titled, shortcutChipSpacing))
-        fit = Fit::titled;
-    else if (width() >= needed(Fit::tight, shortcutChipTightSpacing))
-        fit = Fit::tight;
-    m_chipRow->setSpacing(fit == Fit::titled ? shortcutChipSpacing : shortcutChipTightSpacing);
+    // One row of titles where they fit; else two rows of titles (a long
+    // language's titles are read, not guessed from their symbols); symbols
+    // alone only where not even two rows hold the titles.
+    const qsizetype half = (count + 1) / 2;
+    const auto fitsIn = [&](Fit fit, int spacing, qsizetype split) {
+        return width >= needed(fit, spacing, 0, split) && width >= needed(fit, spacing, split, count);
+    };
+    if (fitsIn(Fit::titled, shortcutChipSpacing, count))
+        return {Fit::titled, shortcutChipSpacing, count};
+    if (fitsIn(Fit::tight, shortcutChipTightSpacing, count))
+        return {Fit::tight, shortcutChipTightSpacing, count};
+    if (fitsIn(Fit::titled, shortcutChipSpacing, half))
+        return {Fit::titled, shortcutChipSpacing, half};
+    if (fitsIn(Fit::tight, shortcutChipTightSpacing, half))
+        return {Fit::tight, shortcutChipTightSpacing, half};
+    return {Fit::symbol, shortcutChipTightSpacing, count};
+}
+
+void OverviewTabView::fitChips()
+{
+    const ChipFit chosen = chipFitFor(width());
+    const qsizetype count = m_chips.size();
+    if (chosen.firstRow != m_chipsInFirstRow) {
+        for (OverviewShortcutChip* chip : m_chips) {
+            m_chipRow->removeWidget(chip);
+            m_chipRowBelow->removeWidget(chip);
+        }
+        for (qsizetype i = 0; i < count; ++i) {
+            const bool first = i < chosen.firstRow;
+            (first ? m_chipRow : m_chipRowBelow)
+                ->insertWidget(int(first ? i : i - chosen.firstRow), m_chips[i], 0, Qt::AlignVCenter);
+        }
+        m_chipsInFirstRow = chosen.firstRow;
+    }
+    m_chipRow->setSpacing(chosen.spacing);
+    m_chipRowBelow->setSpacing(chosen.spacing);
     for (OverviewShortcutChip* chip : m_chips)
-        chip->setFit(fit);
+        chip->setFit(chosen.fit);
+}
+
+int OverviewTabView::heightForWidth(int width) const
+{
+    // The chips are moved between their rows once the view has that width:
+    // the height asked for beforehand counts the rows they will take.
+    const int height = QWidget::heightForWidth(width);
+    const bool twoRowsThen = chipFitFor(width).firstRow < m_chips.size();
+    const bool twoRowsNow = m_chipsInFirstRow < m_chips.size();
+    if (twoRowsThen == twoRowsNow || m_chips.isEmpty())
+        return height;
+    const int row = m_chips.first()->sizeHintFor(OverviewShortcutChip::Fit::titled).height() + chipRowGap;
+    return height + (twoRowsThen ? row : -row);
 }
 
 bool OverviewTabView::event(QEvent* event)

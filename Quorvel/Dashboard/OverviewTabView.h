@@ -90,8 +90,8 @@ private:
 };
 
 // The popover's overview: one column of the smart insights, a row of
-// shortcut chips to the six detail screens (symbols alone when their titles
-// do not fit the row), a two-column grid of six live
+// shortcut chips to the six detail screens (on two rows when their titles
+// do not fit one, symbols alone only when they fit neither), a two-column grid of six live
 // cards (processor, memory, storage, battery, network, graphics and heat),
 // the busiest applications while there are any, and the battery grid of the
 // user's devices (which opens the devices screen). New readings update the cards
@@ -110,6 +110,9 @@ public:
 
     SmartInsightsCard* insightsCard() const { return m_insights; }
     QList<OverviewShortcutChip*> chips() const { return m_chips; }
+    // How many chips stand on the first row (all of them on a wide enough row).
+    qsizetype chipsInFirstRow() const { return m_chipsInFirstRow; }
+    int heightForWidth(int width) const override;
     // The grid's cards, row by row: processor, memory, storage, battery, network, graphics and heat.
     QList<QWidget*> gridCards() const;
     OverviewNetworkCard* networkCard() const { return m_network; }
@@ -126,7 +129,16 @@ private:
     void select(OverviewDetailPanel panel);
     // Chips show their titles only when all of them fit the row (on less
     // padding when they need it).
+    // How the chips fit a row `width` wide: their look, their spacing and how
+    // many stand on the first row.
+    struct ChipFit {
+        OverviewShortcutChip::Fit fit;
+        int spacing;
+        qsizetype firstRow;
+    };
+    ChipFit chipFitFor(int width) const;
     void fitChips();
+    static constexpr int chipRowGap = 6;
 
     OverviewServices m_services;
     OverviewInputs m_inputs;
@@ -137,6 +149,9 @@ private:
     SmartInsightsCard* m_insights = nullptr;
     QList<OverviewShortcutChip*> m_chips;
     QHBoxLayout* m_chipRow = nullptr;
+    // The second row the chips take when their titles do not fit one.
+    QHBoxLayout* m_chipRowBelow = nullptr;
+    qsizetype m_chipsInFirstRow = 0;
     OverviewGaugeCard* m_processor = nullptr;
     OverviewGaugeCard* m_memory = nullptr;
     OverviewGaugeCard* m_storage = nullptr;

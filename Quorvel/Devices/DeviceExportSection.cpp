@@ -1,5 +1,7 @@
 #include "Quorvel/Devices/DeviceExportSection.h"
 
+#include "Quorvel/Parts/CardButton.h"
+
 #include "Quorvel/Parts/CardLabel.h"
 #include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Parts/SwitchToggle.h"
@@ -28,7 +30,7 @@ const QString reportFolderName = QStringLiteral("Quorvel Device Report");
 
 QPushButton* exportLinkButton(const QString& text)
 {
-    auto* button = new QPushButton(text);
+    auto* button = new CardButton(text);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(CardStyle::caption(QFont::DemiBold));

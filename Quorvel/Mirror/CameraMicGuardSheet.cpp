@@ -1,5 +1,7 @@
 #include "Quorvel/Mirror/CameraMicGuardSheet.h"
 
+#include "Quorvel/Parts/ConfirmationSheet.h"
+
 #include "Quorvel/Parts/CardLabel.h"
 #include "Quorvel/Parts/CardScrollArea.h"
 #include "Quorvel/Parts/CardStyle.h"
@@ -20,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -180,15 +181,14 @@ QString CameraMicGuardSheet::clearQuestion(int count)
 
 bool CameraMicGuardSheet::askToClear(QWidget* from, int count)
 {
-    QMessageBox box(from);
+    ConfirmationSheet box(from);
     box.setObjectName(QStringLiteral("clearGuardLogQuestion"));
-    box.setIcon(QMessageBox::Warning);
+    box.setTone(ConfirmationSheet::Tone::warning);
     box.setWindowTitle(QStringLiteral("Quorvel"));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear the activation log?")));
-    box.setInformativeText(clearQuestion(count));
-    QPushButton* clear = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear Log")), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setQuestion(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear the activation log?")));
+    box.setDetail(clearQuestion(count));
+    QPushButton* cancel = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), ConfirmationSheet::Role::cancel);
+    QPushButton* clear = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear Log")), ConfirmationSheet::Role::destructive);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     qCDebug(lcGuardSheet) << "clear log asked:" << count << "events";

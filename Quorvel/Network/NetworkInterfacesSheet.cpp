@@ -1,5 +1,7 @@
 #include "Quorvel/Network/NetworkInterfacesSheet.h"
 
+#include "Quorvel/Parts/CardButton.h"
+
 #include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Parts/StorageParts.h"
 #include "Quorvel/Parts/CardScrollArea.h"
@@ -54,7 +56,7 @@ NetworkInterfacesSheet::NetworkInterfacesSheet(Dependencies dependencies, QWidge
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    auto* done = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Done")));
+    auto* done = new CardButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Done")), CardButton::Kind::accent);
     done->setObjectName(QStringLiteral("done"));
     connect(done, &QPushButton::clicked, this, [this] {
         if (m_d.done)

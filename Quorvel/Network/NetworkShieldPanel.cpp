@@ -44,6 +44,9 @@ QWidget* tile(const ShieldFigures::Tile& t)
     auto* title = new StorageText(t.title, QuorvelFont::system(8.5, QFont::Medium),
                                   t.lit ? StorageHue::primary : StorageHue::secondary);
     title->setAlignment(Qt::AlignHCenter);
+    // Four tiles share the card's width: a long name takes a second line
+    // rather than widening the screen.
+    title->setWordWrap(true);
     column->addWidget(title);
     return plate;
 }
@@ -142,6 +145,7 @@ void NetworkShieldPanel::refresh(bool force)
     auto* trust = new StorageText(s.trustLine, QuorvelFont::system(9.5, QFont::Normal),
                                   s.trustLineAlert ? StorageHue::red : StorageHue::secondary);
     trust->setObjectName(QStringLiteral("trustLine"));
+    trust->setWordWrap(true);
     lines->addWidget(trust);
     status->addLayout(lines, 1);
     if (s.trustCandidate) {
@@ -168,9 +172,10 @@ void NetworkShieldPanel::refresh(bool force)
     guard->setSpacing(4);
     guard->addWidget(new StorageSymbol(s.autoGuard ? QStringLiteral("bolt.shield.fill") : QStringLiteral("xmark.shield.fill"),
                                        10, s.autoGuard ? StorageHue::cyan : StorageHue::secondary));
-    guard->addWidget(new StorageText(s.autoGuardText, CardStyle::caption2(QFont::Medium),
-                                     s.autoGuard ? StorageHue::primary : StorageHue::secondary));
-    guard->addStretch(1);
+    auto* guardText = new StorageText(s.autoGuardText, CardStyle::caption2(QFont::Medium),
+                                      s.autoGuard ? StorageHue::primary : StorageHue::secondary);
+    guardText->setWordWrap(true);
+    guard->addWidget(guardText, 1);
     auto* toggle = new SwitchToggle;
     toggle->setObjectName(QStringLiteral("autoGuardSwitch"));
     toggle->setChecked(s.autoGuard);

@@ -1,5 +1,7 @@
 #include "Quorvel/Network/NetworkUsageSheet.h"
 
+#include "Quorvel/Parts/CardButton.h"
+
 #include "Quorvel/Parts/CardScrollArea.h"
 #include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Parts/NetworkUsageSummaryStrip.h"
@@ -120,7 +122,7 @@ NetworkUsageSheet::NetworkUsageSheet(Dependencies dependencies, QWidget* parent)
     outer->setContentsMargins(12, 12, 12, 12);
     outer->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    auto* close = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")));
+    auto* close = new CardButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")));
     close->setObjectName(QStringLiteral("close"));
     connect(close, &QPushButton::clicked, this, [this] {
         if (m_d.done)
@@ -370,7 +372,7 @@ void NetworkUsageSheet::rebuild()
 
     // The export of the loaded days.
     if (!days.isEmpty()) {
-        auto* button = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Export CSV…")));
+        auto* button = new CardButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Export CSV…")));
         button->setObjectName(QStringLiteral("exportCSV"));
         button->setIcon(QIcon(SymbolIcons::pixmap(u"square.and.arrow.up", 14, palette().buttonText().color(), 2.0)));
         button->setCursor(Qt::PointingHandCursor);

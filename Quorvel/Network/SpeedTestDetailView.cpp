@@ -1,5 +1,7 @@
 #include "Quorvel/Network/SpeedTestDetailView.h"
 
+#include "Quorvel/Parts/CardButton.h"
+
 #include "Quorvel/Parts/CardScrollArea.h"
 #include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Network/SpeedTestFigures.h"
@@ -67,7 +69,7 @@ QWidget* detailRow(const QString& symbol, const QString& label, const QString& v
 
 QPushButton* actionButton(const QString& symbol, const QString& title, const char* name)
 {
-    auto* button = new QPushButton(title);
+    auto* button = new CardButton(title);
     button->setObjectName(QLatin1String(name));
     button->setIcon(QIcon(SymbolIcons::pixmap(symbol, 14, QColor(Qt::white), 2.0)));
     button->setCursor(Qt::PointingHandCursor);
@@ -90,7 +92,7 @@ SpeedTestDetailView::SpeedTestDetailView(SpeedTestHistoryRecord record, Dependen
     outer->setContentsMargins(12, 12, 12, 12);
     outer->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    auto* done = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Done")));
+    auto* done = new CardButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Done")), CardButton::Kind::accent);
     done->setObjectName(QStringLiteral("done"));
     connect(done, &QPushButton::clicked, this, [this] {
         if (m_d.done)

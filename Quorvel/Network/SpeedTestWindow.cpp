@@ -1,5 +1,7 @@
 #include "Quorvel/Network/SpeedTestWindow.h"
 
+#include "Quorvel/Parts/CardButton.h"
+
 #include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Parts/InstantSpeedTest.h"
 #include "Quorvel/Network/SpeedTestFigures.h"
@@ -51,7 +53,7 @@ SpeedTestWindow::SpeedTestWindow(InstantSpeedTest& test, ColorSchemeSource& sche
     column->setContentsMargins(24, 16, 24, 24);
     column->setSpacing(12);
     auto* bar = new QHBoxLayout;
-    auto* close = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")));
+    auto* close = new CardButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")));
     close->setObjectName(QStringLiteral("close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     bar->addWidget(close);

@@ -1,5 +1,7 @@
 #include "Quorvel/Network/StealthSecurityShieldSheet.h"
 
+#include "Quorvel/Parts/CardButton.h"
+
 #include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Parts/SwitchToggle.h"
 #include "Quorvel/Network/NetworkShieldPanel.h"
@@ -119,7 +121,7 @@ StealthSecurityShieldSheet::StealthSecurityShieldSheet(StealthSecurityShieldEngi
     m_field->setPlaceholderText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Enter Wi-Fi name…")));
     m_field->setFont(QuorvelFont::system(11, QFont::Normal));
     followCardScheme(m_field);
-    m_add = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Add")));
+    m_add = new CardButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Add")));
     m_add->setObjectName(QStringLiteral("addSSID"));
     m_add->setFont(QuorvelFont::system(10.5, QFont::DemiBold));
     m_add->setEnabled(false);

@@ -5,6 +5,8 @@
 target_sources(QuorvelAppParts PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ApplicationIcons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ApplicationIcons.h
+  ${CMAKE_CURRENT_LIST_DIR}/CardButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CardButton.h
   ${CMAKE_CURRENT_LIST_DIR}/CardLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CardLabel.h
   ${CMAKE_CURRENT_LIST_DIR}/CardPreferencesStore.cpp
@@ -17,6 +19,8 @@ target_sources(QuorvelAppParts PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CardTint.h
   ${CMAKE_CURRENT_LIST_DIR}/ChargeAlertPermissionNotice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChargeAlertPermissionNotice.h
+  ${CMAKE_CURRENT_LIST_DIR}/ConfirmationSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConfirmationSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/DeviceListSection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeviceListSection.h
   ${CMAKE_CURRENT_LIST_DIR}/FactsSheet.cpp

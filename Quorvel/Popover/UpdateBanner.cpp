@@ -1,5 +1,7 @@
 #include "Quorvel/Popover/UpdateBanner.h"
 
+#include "Quorvel/Parts/CardButton.h"
+
 #include "Quorvel/Popover/PopoverServices.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -30,7 +32,7 @@ UpdateBanner::UpdateBanner(PopoverServices& services, QWidget* parent) : QWidget
     m_text->setFont(QuorvelFont::system(11, QFont::DemiBold));
     row->addWidget(m_text);
     row->addStretch(1);
-    auto* install = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Install Update…")), this);
+    auto* install = new CardButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Install Update…")), CardButton::Kind::accent, this);
     install->setObjectName(QStringLiteral("installUpdate"));
     install->setFont(QuorvelFont::system(10.5, QFont::Bold));
     connect(install, &QPushButton::clicked, &m_services, &PopoverServices::installUpdate);

@@ -1,5 +1,7 @@
 #include "Quorvel/Settings/PreferencesServices.h"
 
+#include "Quorvel/Parts/ConfirmationSheet.h"
+
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/LanguageBundle.h"
@@ -10,7 +12,6 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -71,14 +72,17 @@ PreferencesServices PreferencesServices::completed() const
         out.applicationName = [](const QString&) { return QString(); };
     if (!out.confirm)
         out.confirm = [](QWidget* parent, const QString& question, const QString& detail, const QString& yes) {
-            QMessageBox box(QMessageBox::Warning, question, question, QMessageBox::NoButton, parent);
+            ConfirmationSheet box(parent);
+            box.setTone(ConfirmationSheet::Tone::warning);
+            box.setWindowTitle(question);
+            box.setQuestion(question);
             box.setObjectName(QStringLiteral("confirmation"));
-            box.setInformativeText(detail);
+            box.setDetail(detail);
             // Alt and the first letter answers yes from the keyboard; Escape and Return say no.
-            QPushButton* accept = box.addButton(QLatin1Char('&') + yes, QMessageBox::DestructiveRole);
-            accept->setObjectName(QStringLiteral("confirm"));
-            QPushButton* cancel = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), QMessageBox::RejectRole);
+            QPushButton* cancel = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), ConfirmationSheet::Role::cancel);
             cancel->setObjectName(QStringLiteral("cancel"));
+            QPushButton* accept = box.addButton(QLatin1Char('&') + yes, ConfirmationSheet::Role::destructive);
+            accept->setObjectName(QStringLiteral("confirm"));
             box.setDefaultButton(cancel);
             box.setEscapeButton(cancel);
             qCDebug(lcSettings).noquote() << "settings confirmation shown:" << question;

@@ -1,11 +1,11 @@
 #include "Quorvel/Shell/JunkCleanConfirmation.h"
 
+#include "Quorvel/Parts/ConfirmationSheet.h"
+
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 
-#include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace quorvel {
@@ -73,25 +73,19 @@ QString JunkCleanConfirmation::allFolders(const QList<JunkCategory>& toClean)
     return lines.join(QLatin1Char('\n'));
 }
 
-std::unique_ptr<QMessageBox> JunkCleanConfirmation::makeBox(const QList<JunkCategory>& toClean)
+std::unique_ptr<ConfirmationSheet> JunkCleanConfirmation::makeBox(const QList<JunkCategory>& toClean)
 {
-    auto box = std::make_unique<QMessageBox>();
-    box->setIcon(QMessageBox::Question);
+    auto box = std::make_unique<ConfirmationSheet>();
     box->setWindowTitle(QStringLiteral("Quorvel"));
-    box->setText(title());
     // Category titles are the program's own and folder names come from the
-    // disk: both stay plain text.
-    box->setTextFormat(Qt::PlainText);
-    box->setInformativeText(details(toClean));
-    if (QLabel* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-        informative->setTextFormat(Qt::PlainText);
+    // disk: the sheet shows both as plain text.
+    box->setQuestion(title());
+    box->setDetail(details(toClean));
     // Long lists of folders are named in full behind "Show Details".
-    const QString folders = allFolders(toClean);
-    if (!folders.isEmpty())
-        box->setDetailedText(folders);
-    QPushButton* clean = box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean")), QMessageBox::DestructiveRole);
+    box->setMoreText(allFolders(toClean));
+    QPushButton* cancel = box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), ConfirmationSheet::Role::cancel);
+    QPushButton* clean = box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean")), ConfirmationSheet::Role::destructive);
     clean->setObjectName(QStringLiteral("clean"));
-    QPushButton* cancel = box->addButton(QMessageBox::Cancel);
     box->setDefaultButton(cancel);
     box->setEscapeButton(cancel);
     return box;
@@ -99,7 +93,7 @@ std::unique_ptr<QMessageBox> JunkCleanConfirmation::makeBox(const QList<JunkCate
 
 bool JunkCleanConfirmation::ask(const QList<JunkCategory>& toClean)
 {
-    const std::unique_ptr<QMessageBox> box = makeBox(toClean);
+    const std::unique_ptr<ConfirmationSheet> box = makeBox(toClean);
     box->exec();
     return box->clickedButton() && box->clickedButton()->objectName() == QLatin1String("clean");
 }

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-class QMessageBox;
-
 namespace quorvel {
+
+class ConfirmationSheet;
 
 // The question the junk-clean action asks in the application before it
 // deletes anything: what would go, from which folders, how much, and that it
@@ -34,7 +34,7 @@ public:
     // Cancel is the default button. Main thread, with a display.
     static bool ask(const QList<JunkCategory>& toClean);
     // The question's window, not shown yet; "Clean" is its destructive button.
-    static std::unique_ptr<QMessageBox> makeBox(const QList<JunkCategory>& toClean);
+    static std::unique_ptr<ConfirmationSheet> makeBox(const QList<JunkCategory>& toClean);
 };
 
 } // namespace quorvel

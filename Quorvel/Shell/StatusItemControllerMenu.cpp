@@ -1,6 +1,8 @@
 // The tray hub's context menu and the actions it runs.
 #include "Quorvel/Shell/StatusItemController.h"
 
+#include "Quorvel/Parts/ConfirmationSheet.h"
+
 #include "Quorvel/Parts/LanguageFollower.h"
 
 #include "Quorvel/Shell/UpdaterController.h"
@@ -24,7 +26,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QMessageBox>
 #include <QPalette>
 #include <QShortcut>
 #include <QLoggingCategory>
@@ -122,10 +123,12 @@ void StatusItemController::buildContextMenu()
 {
     if (!m_deps.showAlert)
         m_deps.showAlert = [](const QString& title, const QString& text) {
-            QMessageBox box(QMessageBox::Information, QStringLiteral("Quorvel"), title, QMessageBox::Ok);
-            box.setInformativeText(text);
-            box.setTextFormat(Qt::PlainText);
-            box.button(QMessageBox::Ok)->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "OK")));
+            ConfirmationSheet box;
+            box.setTone(ConfirmationSheet::Tone::information);
+            box.setWindowTitle(QStringLiteral("Quorvel"));
+            box.setQuestion(title);
+            box.setDetail(text);
+            box.setEscapeButton(box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "OK")), ConfirmationSheet::Role::accept));
             box.exec();
         };
     fillContextMenu();

@@ -1,5 +1,7 @@
 #include "Quorvel/Shortcuts/HotKeyRecorderField.h"
 
+#include "Quorvel/Parts/CardButton.h"
+
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -52,7 +54,7 @@ HotKeyRecorderField::HotKeyRecorderField(Binding binding, QWidget* parent) : QWi
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setStyleSheet(QStringLiteral("QLabel#comboText { background: palette(alternate-base); border-radius: 6px; }"));
     row->addWidget(m_text);
-    m_button = new QPushButton(this);
+    m_button = new CardButton(this);
     m_button->setObjectName(QStringLiteral("recordButton"));
     m_button->setFocusPolicy(Qt::NoFocus);
     connect(m_button, &QPushButton::clicked, this, [this] { setRecording(!m_recording); });

@@ -142,9 +142,12 @@ void NeonBentoGauge::paintEvent(QPaintEvent*)
         p.setPen(colors.primary);
         p.drawText(QRectF(left, top, width, vh), Qt::AlignCenter | Qt::TextSingleLine, m_valueFormatted);
         // The caption stays inside the ring's hole: a long word of another language
-        // shrinks a little, and what still does not fit is cut with the whole
-        // caption as tooltip.
+        // loses its letter spacing and shrinks a little, and what still does not
+        // fit is cut with the whole caption as tooltip.
         const double hole = std::max(g.ringSize - 2 * m_strokeWidth - 4, 0.0);
+        // The caption's letter spacing goes first, before the font shrinks.
+        if (QFontMetricsF(titleFont).horizontalAdvance(title) > hole)
+            titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
         const FitText fitted = FitText::fit(title, titleFont, hole, 0.75);
         p.setFont(fitted.font);
         p.setPen(colors.secondary);

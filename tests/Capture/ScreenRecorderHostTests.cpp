@@ -7,6 +7,8 @@
 // sheets of all three.
 #include "RecorderRig.h"
 
+#include "Quorvel/Parts/ConfirmationSheet.h"
+
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
@@ -22,6 +24,7 @@
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/FakeMoviePreviewPlayer.h"
 #include "Quorvel/Capture/ScreenRecordingOverlayWindow.h"
+#include "Quorvel/Parts/ConfirmationSheet.h"
 
 #include "QuorvelKit/Capture/HeadsUpPresenter.h"
 #include "QuorvelKit/Foundation/MediaCompressionFailure.h"
@@ -33,7 +36,6 @@
 #include <QScreen>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -604,10 +606,10 @@ TEST(RecordingAreaPicker, OnTheRecordersDisplayOfItsScreenOrSaysWhyNot)
     EXPECT_TRUE(unavailable->contains(QStringLiteral("%1 × %2 at").arg(pixels.width()).arg(pixels.height())))
         << unavailable->toStdString();
     // As the user reads it.
-    const std::unique_ptr<QMessageBox> alert =
+    const std::unique_ptr<ConfirmationSheet> alert =
         ScreenRecorderHostController::makeAlert(QStringLiteral("Cannot Record This Screen"), *unavailable);
     alert->show();
-    EXPECT_EQ(alert->text(), *unavailable);
+    EXPECT_EQ(alert->detail(), *unavailable);
     test::saveScreenshot(alert.get(), QStringLiteral("recorder-no-display-alert"));
 }
 

@@ -26,6 +26,8 @@
 #include "Quorvel/Capture/ScreenshotEditorView.h"
 #include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 #include "Quorvel/Capture/StudioControls.h"
+#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "Quorvel/Parts/SwitchToggle.h"
 
 #include "QuorvelKit/Capture/ScreenshotCanvasRenderer.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
@@ -40,7 +42,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -414,9 +415,9 @@ TEST(StudioBarcodeAlert, OffersTheBrowserForWebAddressesOnly)
 TEST_F(StudioView, ABarcodeIsPresentedWithItsPayloadInFull)
 {
     state().presentBarcode(BarcodeResult(QStringLiteral("https://example.com/a/very/long/address"), QStringLiteral("QR Code"), {}));
-    QMessageBox* alert = nullptr;
-    ASSERT_TRUE(test::waitUntil([&] { return (alert = view->findChild<QMessageBox*>(QStringLiteral("barcodeAlert"))); }));
-    EXPECT_TRUE(alert->informativeText().contains(QStringLiteral("https://example.com/a/very/long/address")));
+    ConfirmationSheet* alert = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] { return (alert = view->findChild<ConfirmationSheet*>(QStringLiteral("barcodeAlert"))); }));
+    EXPECT_TRUE(alert->detail().contains(QStringLiteral("https://example.com/a/very/long/address")));
     QStringList buttons;
     for (QAbstractButton* b : alert->buttons())
         buttons.append(b->text());
@@ -531,9 +532,9 @@ TEST(StudioCloseQuestion, SaveDiscardOrCancelWithCancelTheDefault)
 {
     QWidget parent;
     parent.resize(600, 400);
-    const std::unique_ptr<QMessageBox> question = ScreenshotEditorWindowController::makeCloseQuestion(&parent, QStringLiteral("shot.png"));
-    EXPECT_EQ(question->text(), QStringLiteral("The edits to “shot.png” are not saved."));
-    EXPECT_EQ(question->informativeText(), QStringLiteral("Closing the Studio discards them."));
+    const std::unique_ptr<ConfirmationSheet> question = ScreenshotEditorWindowController::makeCloseQuestion(&parent, QStringLiteral("shot.png"));
+    EXPECT_EQ(question->question(), QStringLiteral("The edits to “shot.png” are not saved."));
+    EXPECT_EQ(question->detail(), QStringLiteral("Closing the Studio discards them."));
     QStringList buttons;
     for (QAbstractButton* button : question->buttons())
         buttons.append(button->text());

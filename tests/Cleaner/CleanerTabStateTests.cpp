@@ -11,6 +11,7 @@
 #include "Quorvel/Cleaner/CleanerPaneFigures.h"
 #include "Quorvel/Cleaner/CleanerQuestions.h"
 #include "Quorvel/Cleaner/CleanerTabState.h"
+#include "Quorvel/Parts/ConfirmationSheet.h"
 
 #include "QuorvelKit/Cleaner/CleanerError.h"
 #include "QuorvelKit/Foundation/Format.h"
@@ -21,7 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -641,13 +642,14 @@ TEST(CleanerQuestions, TextsOfTheQuestions)
     EXPECT_TRUE(shred.message.startsWith(QLatin1String("This overwrites each file 3 times using DoD 5220.22-M (3-pass)")));
     const CleanerQuestion revoke = cleanerQuestions::revoke(std::nullopt, std::nullopt);
     EXPECT_EQ(revoke.title, QStringLiteral("Revoke Access for this app?"));
-    // Every question puts Cancel first: the message box makes it the default and the Escape button.
+    // Every question puts Cancel first: the sheet makes it the default and the Escape button.
     for (const CleanerQuestion& q : {none, shred, revoke, cleanerQuestions::browserDataWarning()}) {
         const auto box = cleanerQuestions::makeBox(q);
         ASSERT_NE(box->defaultButton(), nullptr);
         EXPECT_EQ(box->defaultButton(), box->escapeButton());
         EXPECT_EQ(box->defaultButton()->objectName(), QStringLiteral("cancel"));
-        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->questionLabel()->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->detailLabel()->textFormat(), Qt::PlainText);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Quorvel/Clipboard/ClipboardStatusItemController.h"
 #include "Quorvel/Clipboard/ClipboardVaultView.h"
 #include "Quorvel/Clipboard/ClipboardVaultWindowController.h"
+#include "Quorvel/Parts/ConfirmationSheet.h"
 #include "Quorvel/Shell/MenuBarOverflowController.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Platform/Settings.h"
@@ -23,7 +24,6 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -210,10 +210,11 @@ TEST(ClipboardVaultView, ClearAllAsksFirstAndKeepsPinnedEntries)
 
     view.clearAll();
     ASSERT_TRUE(test::waitUntil([&] { return view.clearQuestion() != nullptr; }));
-    QMessageBox* question = view.clearQuestion();
-    EXPECT_EQ(question->text(), QStringLiteral("Delete 2 entries? Pinned entries stay. This cannot be undone."));
-    EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::Cancel));
-    question->button(QMessageBox::Cancel)->click();
+    ConfirmationSheet* question = view.clearQuestion();
+    EXPECT_EQ(question->detail(), QStringLiteral("Delete 2 entries? Pinned entries stay. This cannot be undone."));
+    EXPECT_EQ(question->defaultButton(), question->escapeButton());
+    EXPECT_EQ(question->defaultButton()->objectName(), QStringLiteral("cancelClear"));
+    question->defaultButton()->click();
     EXPECT_EQ(view.clearQuestion(), nullptr);
     view.reload();
     ASSERT_TRUE(listed(view, 3)) << "Cancel leaves the entries";

@@ -123,17 +123,37 @@ TEST(OverviewTabView, ChipsShowTheirTitlesOnlyWhileAllOfThemFitTheRow)
     view.resize(700, 1200);
     QCoreApplication::processEvents();
     EXPECT_EQ(view.chips().first()->fit(), OverviewShortcutChip::Fit::titled);
-    // Narrower: symbols alone, every chip still inside the row.
+    // Narrower: the titles on two rows, every chip still inside its row.
     view.resize(300, 1200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.chipsInFirstRow(), 4);
+    for (OverviewShortcutChip* chip : view.chips()) {
+        EXPECT_FALSE(chip->isCompact()) << chip->text().toStdString();
+        EXPECT_LE(chip->geometry().right(), view.width());
+    }
+    EXPECT_LT(view.chips().first()->geometry().bottom(), view.chips().last()->geometry().top());
+    // Too narrow even for two rows: symbols alone, the titles in the tooltips.
+    view.resize(180, 1200);
     QCoreApplication::processEvents();
     for (OverviewShortcutChip* chip : view.chips()) {
         EXPECT_TRUE(chip->isCompact());
-        EXPECT_LE(chip->geometry().right(), view.width());
         EXPECT_FALSE(chip->toolTip().isEmpty());
     }
     view.resize(500, 1200);
     QCoreApplication::processEvents();
+    EXPECT_EQ(view.chipsInFirstRow(), view.chips().size());
     EXPECT_FALSE(view.chips().last()->isCompact());
+
+    // Japanese titles are longer than one row holds: two rows of titles, not symbols.
+    const test::InterfaceLanguage japanese(QStringLiteral("ja"));
+    OverviewTabView inJapanese(f.services(), overviewInputsOf(laptopSnapshot(), f.dashboard.history), {});
+    inJapanese.resize(500, 1200);
+    inJapanese.show();
+    QCoreApplication::processEvents();
+    for (OverviewShortcutChip* chip : inJapanese.chips()) {
+        EXPECT_FALSE(chip->isCompact()) << chip->text().toStdString();
+        EXPECT_LE(chip->geometry().right(), inJapanese.width());
+    }
 }
 
 TEST(OverviewTabView, BusiestAppsOnlyWithApplicationsAndTheChipOnTheNetworkCard)

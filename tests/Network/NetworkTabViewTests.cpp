@@ -547,6 +547,28 @@ TEST(NetworkInterfacesSheet, GroupsInListOrderAndCopiesOneAddress)
     EXPECT_TRUE(rig.sheets.shown.isEmpty());
 }
 
+TEST(NetworkTabView, FitsThePopoversWidthInEveryLanguage)
+{
+    // The shield on a long untrusted network's name, busy lists: the longest
+    // texts of every card. A text that does not fit is cut or wrapped, and
+    // never widens the screen past the popover.
+    const QList<TableScript::Socket> busy = {{70, 40000, "93.184.216.34", 443}, {72, 5173, nullptr, 0}};
+    for (const QString& code : sheetLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        const InterfaceLanguage language(code);
+        Rig rig;
+        rig.table->set(busy, true);
+        rig.table->setName(70, QStringLiteral("firefox"));
+        rig.table->setName(72, QStringLiteral("node"));
+        rig.shield.checkNetwork();
+        Shown shown(rig);
+        shown.waitForScan();
+        QCoreApplication::processEvents();
+        EXPECT_LE(shown.view->minimumSizeHint().width(), 460);
+        EXPECT_LE(shown.view->width(), 460);
+    }
+}
+
 TEST(NetworkTabView, ContactSheetOfTheScreenAndItsSheets)
 {
     struct Screen {

@@ -5,6 +5,7 @@
 // reads them, the guard's notification, the presentation privacy sheet over
 // a desktop that records each change, and contact sheets.
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
+#include "Quorvel/Parts/ConfirmationSheet.h"
 #include "Quorvel/Parts/SwitchToggle.h"
 #include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Toggles/EmptyTrashConfirmation.h"
@@ -41,7 +42,7 @@
 
 #include <QAbstractButton>
 #include <QMenu>
-#include <QMessageBox>
+
 #include <QPromise>
 #include <QPushButton>
 #include <QTest>
@@ -950,11 +951,12 @@ TEST(QuickTogglesMenus, MeetingRecordingTurnsSoundOnForThatRecordingOnly)
 
 TEST(QuickTogglesMenus, EmptyTrashQuestionDefaultsToCancel)
 {
-    const std::unique_ptr<QMessageBox> box = EmptyTrashConfirmation::makeBox(nullptr, 3, 2048);
-    EXPECT_EQ(box->text(), QStringLiteral("Empty the Trash?"));
-    EXPECT_TRUE(box->informativeText().contains(QStringLiteral("3 items")));
+    const std::unique_ptr<ConfirmationSheet> box = EmptyTrashConfirmation::makeBox(nullptr, 3, 2048);
+    EXPECT_EQ(box->question(), QStringLiteral("Empty the Trash?"));
+    EXPECT_TRUE(box->detail().contains(QStringLiteral("3 items")));
     ASSERT_NE(box->defaultButton(), nullptr);
-    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+    EXPECT_EQ(box->defaultButton(), box->escapeButton());
+    EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Cancel"));
     auto* empty = box->findChild<QPushButton*>(QStringLiteral("emptyTrash"));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->text(), QStringLiteral("Empty Trash"));

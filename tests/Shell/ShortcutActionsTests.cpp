@@ -1,4 +1,5 @@
 #include "Quorvel/App/ActionCommandLine.h"
+#include "Quorvel/Parts/ConfirmationSheet.h"
 #include "Quorvel/Shell/JunkCleanConfirmation.h"
 #include "Quorvel/Shell/QuorvelShortcutsProvider.h"
 #include "Quorvel/Shell/ShortcutActions.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -533,14 +533,12 @@ TEST(JunkCleanConfirmation, ListsWhatGoesFromWhichFoldersAndTheTotal)
     // Cancel is what Return and Esc choose; folder names are never read as markup.
     JunkCategory marked = category("User caches", 3 * 1024 * 1024);
     marked.folders = {QStringLiteral("/home/u/.cache"), QStringLiteral("/tmp/<b>bold</b>")};
-    const std::unique_ptr<QMessageBox> box = JunkCleanConfirmation::makeBox({marked, many});
+    const std::unique_ptr<ConfirmationSheet> box = JunkCleanConfirmation::makeBox({marked, many});
     EXPECT_EQ(box->defaultButton(), box->escapeButton());
     EXPECT_NE(box->defaultButton()->objectName(), QStringLiteral("clean"));
-    const QLabel* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
-    ASSERT_NE(informative, nullptr);
-    EXPECT_EQ(informative->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(informative->text().contains(QLatin1String("/tmp/<b>bold</b>")));
-    EXPECT_EQ(box->detailedText(), JunkCleanConfirmation::allFolders({marked, many}));
+    EXPECT_EQ(box->detailLabel()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(box->detailLabel()->text().contains(QLatin1String("/tmp/<b>bold</b>")));
+    EXPECT_EQ(box->moreText(), JunkCleanConfirmation::allFolders({marked, many}));
     box->adjustSize();
     EXPECT_TRUE(box->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/junk-clean-confirmation.png")));
 }

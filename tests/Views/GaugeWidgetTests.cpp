@@ -76,6 +76,23 @@ TEST(Gauges, FixedHeights)
     EXPECT_EQ(graph.badgeRect(), QRectF(188, 0, 12, 4));  // an empty badge keeps its padding
 }
 
+// The overview's ring (78 points, a 7 point stroke): a ten-letter caption of
+// another language ("FESTPLATTE") stands whole in the hole; only a longer one
+// is cut, with the whole caption as tooltip.
+TEST(NeonBentoGauge, ALongCaptionGivesUpItsLetterSpacingBeforeItIsCut)
+{
+    struct Case {
+        const char* title;
+        bool cut;
+    };
+    for (const Case& c : {Case{"Festplatte", false}, Case{"Datenträgerauslastung", true}}) {
+        NeonBentoGauge gauge(0.77, QString::fromUtf8(c.title), QStringLiteral("77%"), std::nullopt, Qt::blue, 78, 7);
+        gauge.resize(gauge.sizeHint());
+        gauge.grab();
+        EXPECT_EQ(!gauge.toolTip().isEmpty(), c.cut) << c.title;
+    }
+}
+
 TEST(LiquidWaveGauge, AnimatesAtTwentyFourFramesOnlyWhileShown)
 {
     double seconds = 10;
