@@ -11221,5 +11221,13 @@ Inhalt:
         <source>Search Results</source>
         <translation>Suchergebnisse</translation>
     </message>
+    <message>
+        <source>The movie writer could not be started: %@</source>
+        <translation>Das Programm zum Schreiben des Films konnte nicht gestartet werden: %@</translation>
+    </message>
+    <message>
+        <source>The movie writer ended before it made the movie.</source>
+        <translation>Das Programm zum Schreiben des Films wurde beendet, bevor es den Film angelegt hat.</translation>
+    </message>
 </context>
 </TS>

@@ -11221,5 +11221,13 @@ Contenu :
         <source>Search Results</source>
         <translation>Résultats de la recherche</translation>
     </message>
+    <message>
+        <source>The movie writer could not be started: %@</source>
+        <translation>Le programme d’écriture du film n’a pas pu démarrer : %@</translation>
+    </message>
+    <message>
+        <source>The movie writer ended before it made the movie.</source>
+        <translation>Le programme d’écriture du film s’est arrêté avant de créer le film.</translation>
+    </message>
 </context>
 </TS>

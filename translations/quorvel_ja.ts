@@ -11153,5 +11153,13 @@ Payload:
         <source>Search Results</source>
         <translation>検索結果</translation>
     </message>
+    <message>
+        <source>The movie writer could not be started: %@</source>
+        <translation>動画の書き込みプログラムを起動できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>The movie writer ended before it made the movie.</source>
+        <translation>動画の書き込みプログラムが動画を作成する前に終了しました。</translation>
+    </message>
 </context>
 </TS>

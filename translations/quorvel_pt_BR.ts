@@ -11221,5 +11221,13 @@ Conteúdo:
         <source>Search Results</source>
         <translation>Resultados da pesquisa</translation>
     </message>
+    <message>
+        <source>The movie writer could not be started: %@</source>
+        <translation>Não foi possível iniciar o programa que grava o vídeo: %@</translation>
+    </message>
+    <message>
+        <source>The movie writer ended before it made the movie.</source>
+        <translation>O programa que grava o vídeo terminou antes de criar o vídeo.</translation>
+    </message>
 </context>
 </TS>

@@ -11153,5 +11153,13 @@ Payload:
         <source>Search Results</source>
         <translation>Arama Sonuçları</translation>
     </message>
+    <message>
+        <source>The movie writer could not be started: %@</source>
+        <translation>Filmi yazan program başlatılamadı: %@</translation>
+    </message>
+    <message>
+        <source>The movie writer ended before it made the movie.</source>
+        <translation>Filmi yazan program, filmi oluşturmadan önce sonlandı.</translation>
+    </message>
 </context>
 </TS>

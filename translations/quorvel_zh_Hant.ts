@@ -11153,5 +11153,13 @@ Payload:
         <source>Search Results</source>
         <translation>搜尋結果</translation>
     </message>
+    <message>
+        <source>The movie writer could not be started: %@</source>
+        <translation>無法啟動影片寫入程式：%@</translation>
+    </message>
+    <message>
+        <source>The movie writer ended before it made the movie.</source>
+        <translation>影片寫入程式在建立影片前就已結束。</translation>
+    </message>
 </context>
 </TS>

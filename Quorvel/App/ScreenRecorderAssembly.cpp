@@ -9,6 +9,7 @@
 #include "Quorvel/Media/MediaModuleLoader.h"
 #include "Quorvel/Media/ModuleUses.h"
 #include "Quorvel/Media/OnDemandMoviePreviewPlayerFactory.h"
+#include "Quorvel/Media/ProgramModule.h"
 #include "QuorvelMedia/MediaModule.h"
 
 #include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
@@ -19,6 +20,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
+#include "QuorvelKit/Platform/Linux/Media/ProcessMovieWriter.h"
 #include "QuorvelKit/Platform/Linux/Media/PulseAudioBackend.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
 #include "QuorvelKit/Platform/Linux/Proc/FreedHeapPages.h"
@@ -63,8 +65,11 @@ ScreenRecorderAssembly::ScreenRecorderAssembly(Parts given) : m_parts(std::move(
         m_screenCast = std::make_unique<PortalScreenCast>(QDBusConnection::sessionBus(), *m_parts.kit.settings);
     MediaModuleLoader* media = &m_parts.media;
     LinuxScreenRecordingBackend::MediaParts parts;
-    parts.makeWriter = [media](const QString& path) {
-        return media->module(moduleUses::recordScreen).makeMovieWriter(path);
+    // The encoder runs in a helper program that ends with each movie: its
+    // libraries, threads and memory never stay in the tray.
+    parts.makeWriter = [](const QString& path) -> std::unique_ptr<MovieWriter> {
+        return std::make_unique<ProcessMovieWriter>(
+            programHelperPath(programHelpers::movieWriter, moduleUses::recordScreen), path);
     };
     parts.makePipeWireStream = [media](std::unique_ptr<ScreenCastGrant> grant,
                                        const ScreenStreamConfiguration& configuration, ScreenStream::Output output,
@@ -100,12 +105,17 @@ ScreenRecorderAssembly::ScreenRecorderAssembly(Parts given) : m_parts(std::move(
         MediaCompressionPreferencesStore& preferences = m_parts.compression();
         return preferences.preferences().resolvedRecordingCodec(preferences.capabilities());
     };
-    d.supportsHEVCEncode = [media] {
-        try {
-            return media->module(moduleUses::recordScreen).canEncodeRecording(RecordingCodec::hevc);
-        } catch (const Error&) {
-            return false; // the recording then falls back to H.264, whose writer reports the failure
+    // Asked of the helper once: the libraries it encodes with do not change while the program runs.
+    d.supportsHEVCEncode = [known = std::make_shared<std::optional<bool>>()] {
+        if (!*known) {
+            try {
+                *known = ProcessMovieWriter::canEncode(
+                    programHelperPath(programHelpers::movieWriter, moduleUses::recordScreen), RecordingCodec::hevc);
+            } catch (const Error&) {
+                return false; // the recording then falls back to H.264, whose writer reports the failure
+            }
         }
+        return **known;
     };
     d.runtimeDirectory = qEnvironmentVariable("XDG_RUNTIME_DIR");
     d.unixSeconds = [] { return QDateTime::currentSecsSinceEpoch(); };

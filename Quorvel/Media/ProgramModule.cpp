@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -63,6 +64,16 @@ void* openProgramModule(const ProgramModule& module)
 {
     return openProgramModule(programModuleCandidates(QLatin1String(module.fileName)), module.entryPoint,
                              QLatin1String(module.package));
+}
+
+QString programHelperPath(const ProgramModule& helper, const char* installToUse)
+{
+    for (const QString& path : programModuleCandidates(QLatin1String(helper.fileName))) {
+        if (QFileInfo(path).isExecutable())
+            return path;
+    }
+    qCWarning(programModuleLog) << "no" << helper.fileName << "- the package" << helper.package << "is not installed";
+    throw ProgramModuleError(kit::tr(installToUse, {QLatin1String(helper.package)}), QLatin1String(helper.package));
 }
 
 std::optional<QString> moduleNotInstalled(const ProgramModule& module, const char* installToUse)

@@ -30,6 +30,12 @@ inline constexpr ProgramModule phone{"quorvel-phone.so", "quorvelPhoneModuleV1",
 inline constexpr ProgramModule contacts{"quorvel-contacts.so", "quorvelContactsModuleV1", "quorvel-contacts"};
 } // namespace programModules
 
+namespace programHelpers {
+// The screen recorder's encoder, a program started for each recording; it
+// comes with the media package.
+inline constexpr ProgramModule movieWriter{"quorvel-movie-writer", nullptr, "quorvel-media"};
+} // namespace programHelpers
+
 // Why a module could not be opened. `missingPackage()` names the package to
 // install when no file of the module was found, and is empty when one was
 // there but did not open (a library it needs is missing, or it belongs to
@@ -56,6 +62,12 @@ void* openProgramModule(const QStringList& candidates, const char* entryPoint, c
 
 // Opens `module` from where the program keeps it.
 void* openProgramModule(const ProgramModule& module);
+
+// Where `helper`, a program of the program's own, is (the first of
+// programModuleCandidates() that is there). Throws ProgramModuleError naming
+// its package, with `installToUse` put together as moduleProblem() does,
+// when it is not there.
+QString programHelperPath(const ProgramModule& helper, const char* installToUse);
 
 // When none of the files of `module` is where the program keeps it (its
 // package is not installed): `installToUse` with the package put in, in the
