@@ -388,10 +388,6 @@
         <translation>Anheften fehlgeschlagen</translation>
     </message>
     <message>
-        <source>no movie reader</source>
-        <translation>kein Videoleser vorhanden</translation>
-    </message>
-    <message>
         <source>%@ is not a movie this computer reads</source>
         <translation>%@ ist kein Video, das dieser Computer lesen kann</translation>
     </message>

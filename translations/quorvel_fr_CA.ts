@@ -40,10 +40,6 @@
         <translation>Échec de l’épinglage</translation>
     </message>
     <message>
-        <source>no movie reader</source>
-        <translation>aucun lecteur vidéo</translation>
-    </message>
-    <message>
         <source>%@ is not a movie this computer reads</source>
         <translation>%@ n’est pas une vidéo lisible sur cet ordinateur</translation>
     </message>

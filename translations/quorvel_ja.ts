@@ -40,10 +40,6 @@
         <translation>固定できませんでした</translation>
     </message>
     <message>
-        <source>no movie reader</source>
-        <translation>動画リーダーがありません</translation>
-    </message>
-    <message>
         <source>%@ is not a movie this computer reads</source>
         <translation>%@ はこのコンピューターで読み込める動画ではありません</translation>
     </message>

@@ -40,10 +40,6 @@
         <translation>Vastzetten mislukt</translation>
     </message>
     <message>
-        <source>no movie reader</source>
-        <translation>geen videolezer</translation>
-    </message>
-    <message>
         <source>%@ is not a movie this computer reads</source>
         <translation>%@ is geen video die deze computer kan lezen</translation>
     </message>

@@ -40,10 +40,6 @@
         <translation>Falha ao fixar</translation>
     </message>
     <message>
-        <source>no movie reader</source>
-        <translation>nenhum leitor de vídeo</translation>
-    </message>
-    <message>
         <source>%@ is not a movie this computer reads</source>
         <translation>%@ não é um vídeo que este computador consiga ler</translation>
     </message>

@@ -40,10 +40,6 @@
         <translation>Sabitleme Başarısız</translation>
     </message>
     <message>
-        <source>no movie reader</source>
-        <translation>film okuyucu yok</translation>
-    </message>
-    <message>
         <source>%@ is not a movie this computer reads</source>
         <translation>%@ bu bilgisayarın okuyabildiği bir film değil</translation>
     </message>

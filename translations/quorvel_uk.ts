@@ -40,10 +40,6 @@
         <translation>Не вдалося закріпити</translation>
     </message>
     <message>
-        <source>no movie reader</source>
-        <translation>немає засобу читання відео</translation>
-    </message>
-    <message>
         <source>%@ is not a movie this computer reads</source>
         <translation>%@ не є відео, яке може прочитати цей комп’ютер</translation>
     </message>

@@ -40,10 +40,6 @@
         <translation>贴图失败</translation>
     </message>
     <message>
-        <source>no movie reader</source>
-        <translation>没有视频读取组件</translation>
-    </message>
-    <message>
         <source>%@ is not a movie this computer reads</source>
         <translation>%@ 不是此电脑可读取的视频</translation>
     </message>

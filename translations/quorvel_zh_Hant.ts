@@ -40,10 +40,6 @@
         <translation>貼圖失敗</translation>
     </message>
     <message>
-        <source>no movie reader</source>
-        <translation>沒有影片讀取元件</translation>
-    </message>
-    <message>
         <source>%@ is not a movie this computer reads</source>
         <translation>%@ 不是此電腦可讀取的影片</translation>
     </message>

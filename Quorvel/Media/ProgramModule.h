@@ -54,14 +54,16 @@ private:
 // (../lib/<multiarch>/quorvel).
 QStringList programModuleCandidates(const QString& fileName);
 
-// Opens the first of `candidates` that opens (RTLD_NOW | RTLD_LOCAL, never
-// closed) and answers the address of its `entryPoint`. Throws
-// ProgramModuleError with the reason when none does; when none of the files
-// is there, it names `package` as missing.
-void* openProgramModule(const QStringList& candidates, const char* entryPoint, const QString& package);
+// Opens the first of `candidates` that opens (RTLD_NOW | RTLD_LOCAL) and
+// answers the address of its `entryPoint`. Throws ProgramModuleError with the
+// reason when none does; when none of the files is there, it names `package`
+// as missing. The module stays open unless the caller takes its `handle`
+// and closes it (dlclose) once nothing of it is in use.
+void* openProgramModule(const QStringList& candidates, const char* entryPoint, const QString& package,
+                        void** handle = nullptr);
 
 // Opens `module` from where the program keeps it.
-void* openProgramModule(const ProgramModule& module);
+void* openProgramModule(const ProgramModule& module, void** handle = nullptr);
 
 // Where `helper`, a program of the program's own, is (the first of
 // programModuleCandidates() that is there). Throws ProgramModuleError naming

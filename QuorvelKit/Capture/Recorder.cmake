@@ -26,6 +26,7 @@ set(QUORVEL_RECORDER_SOURCES
 set(QUORVEL_RECORDER_BACKEND_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/LinuxScreenRecordingBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalScreenCast.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/HelperMovieProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/MovieWriterChannel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/MovieWriterService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/ProcessMovieWriter.cpp
@@ -54,6 +55,7 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
   ${QUORVEL_RECORDER_BACKEND_SOURCES}
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/LinuxScreenRecordingBackend.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalScreenCast.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/HelperMovieProbe.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/MovieWriterChannel.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/MovieWriterService.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/ProcessMovieWriter.h

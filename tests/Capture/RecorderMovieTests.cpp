@@ -8,6 +8,7 @@
 #include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
 #include "QuorvelKit/Capture/FragmentedMovieExtent.h"
 #include "QuorvelKit/Platform/Linux/Media/FFmpegMovieWriter.h"
+#include "QuorvelKit/Platform/Linux/Media/HelperMovieProbe.h"
 #include "QuorvelKit/Platform/Linux/Media/ProcessMovieWriter.h"
 #include "QuorvelKit/Platform/Linux/X11/LinuxScreenRecordingBackend.h"
 #include "QuorvelMedia/LinkedMediaParts.h"
@@ -358,6 +359,23 @@ TEST(RecorderMovie, TheHelperProgramWritesTheMovieAndEnds)
     EXPECT_EQ(facts->audioChannels, (QList<int>{2}));
     ASSERT_TRUE(facts->samplePixel.has_value());
     EXPECT_TRUE(near(*facts->samplePixel, qRgb(20, 40, 220))) << std::hex << *facts->samplePixel;
+
+    // The editor reads the movie through the same helper: what it shows, and a file that is no movie.
+    const std::optional<HelperMovieProbe> read = HelperMovieProbe::read(helper, path);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_TRUE(read->probe.has_value());
+    EXPECT_TRUE(read->playable);
+    EXPECT_EQ(read->probe->videoTrackCount, 1);
+    EXPECT_EQ(read->probe->audioTrackCount, 1);
+    EXPECT_NEAR(read->probe->durationSeconds, 2.0, 0.1);
+    EXPECT_EQ(read->probe->naturalSize, QSizeF(64, 64));
+    EXPECT_EQ(HelperMovieProbe::fromLine(read->line()), read);
+    QFile text(dir.filePath(QStringLiteral("notes.mov")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a movie");
+    text.close();
+    EXPECT_EQ(HelperMovieProbe::read(helper, text.fileName()), HelperMovieProbe{});
+    EXPECT_EQ(HelperMovieProbe::fromLine("movie 1 2"), std::nullopt);
 }
 
 // A helper that dies mid-recording fails the writer (never hangs it), and
