@@ -12,6 +12,8 @@
 #     lib/<multiarch>/quorvel/quorvel-media.so  pictures, movies, text and codes in
 #                                             pictures, the recorder's writers
 #     lib/<multiarch>/quorvel/quorvel-player.so the recording editor's preview
+#     lib/<multiarch>/quorvel/quorvel-movie-writer the recorder's encoder, a
+#                                             program started for each recording
 #   quorvel-phone (component phone)
 #     lib/<multiarch>/quorvel/quorvel-phone.so  phones and tablets attached by USB
 #   quorvel-contacts (component contacts)
@@ -74,7 +76,8 @@ function(quorvel_install_binaries component destination)
 endfunction()
 
 quorvel_install_binaries(program ${QUORVEL_INSTALL_BIN} quorvel quorvel-widgets)
-quorvel_install_binaries(media ${QUORVEL_INSTALL_PRIVATE_LIB} quorvel_media_module quorvel_player_module)
+quorvel_install_binaries(media ${QUORVEL_INSTALL_PRIVATE_LIB} quorvel_media_module quorvel_player_module
+  quorvel-movie-writer)
 quorvel_install_binaries(phone ${QUORVEL_INSTALL_PRIVATE_LIB} quorvel_phone_module)
 quorvel_install_binaries(contacts ${QUORVEL_INSTALL_PRIVATE_LIB} quorvel_contacts_module)
 

@@ -11228,5 +11228,13 @@ Inhalt:
         <source>Hide Details</source>
         <translation>Details verbergen</translation>
     </message>
+<message>
+        <source>The movie writer could not be started: %@</source>
+        <translation>Das Programm zum Schreiben des Films konnte nicht gestartet werden: %@</translation>
+    </message>
+    <message>
+        <source>The movie writer ended before it made the movie.</source>
+        <translation>Das Programm zum Schreiben des Films wurde beendet, bevor es den Film angelegt hat.</translation>
+    </message>
 </context>
 </TS>

@@ -11228,5 +11228,13 @@ Contenu :
         <source>Hide Details</source>
         <translation>Masquer les détails</translation>
     </message>
+<message>
+        <source>The movie writer could not be started: %@</source>
+        <translation>Le programme d’écriture du film n’a pas pu démarrer : %@</translation>
+    </message>
+    <message>
+        <source>The movie writer ended before it made the movie.</source>
+        <translation>Le programme d’écriture du film s’est arrêté avant de créer le film.</translation>
+    </message>
 </context>
 </TS>

@@ -11160,5 +11160,13 @@ Payload:
         <source>Hide Details</source>
         <translation>詳細を隠す</translation>
     </message>
+<message>
+        <source>The movie writer could not be started: %@</source>
+        <translation>動画の書き込みプログラムを起動できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>The movie writer ended before it made the movie.</source>
+        <translation>動画の書き込みプログラムが動画を作成する前に終了しました。</translation>
+    </message>
 </context>
 </TS>

@@ -11228,5 +11228,13 @@ Inhoud:
         <source>Hide Details</source>
         <translation>Details verbergen</translation>
     </message>
+<message>
+        <source>The movie writer could not be started: %@</source>
+        <translation>Het programma dat de film schrijft kon niet starten: %@</translation>
+    </message>
+    <message>
+        <source>The movie writer ended before it made the movie.</source>
+        <translation>Het programma dat de film schrijft stopte voordat het de film had gemaakt.</translation>
+    </message>
 </context>
 </TS>

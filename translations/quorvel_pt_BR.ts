@@ -11228,5 +11228,13 @@ Conteúdo:
         <source>Hide Details</source>
         <translation>Ocultar detalhes</translation>
     </message>
+<message>
+        <source>The movie writer could not be started: %@</source>
+        <translation>Não foi possível iniciar o programa que grava o vídeo: %@</translation>
+    </message>
+    <message>
+        <source>The movie writer ended before it made the movie.</source>
+        <translation>O programa que grava o vídeo terminou antes de criar o vídeo.</translation>
+    </message>
 </context>
 </TS>

@@ -11160,5 +11160,13 @@ Payload:
         <source>Hide Details</source>
         <translation>Ayrıntıları Gizle</translation>
     </message>
+<message>
+        <source>The movie writer could not be started: %@</source>
+        <translation>Filmi yazan program başlatılamadı: %@</translation>
+    </message>
+    <message>
+        <source>The movie writer ended before it made the movie.</source>
+        <translation>Filmi yazan program, filmi oluşturmadan önce sonlandı.</translation>
+    </message>
 </context>
 </TS>

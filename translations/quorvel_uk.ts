@@ -11296,5 +11296,13 @@ Payload:
         <source>Hide Details</source>
         <translation>Сховати подробиці</translation>
     </message>
+<message>
+        <source>The movie writer could not be started: %@</source>
+        <translation>Не вдалося запустити програму запису відео: %@</translation>
+    </message>
+    <message>
+        <source>The movie writer ended before it made the movie.</source>
+        <translation>Програма запису відео завершилася, перш ніж створила відео.</translation>
+    </message>
 </context>
 </TS>

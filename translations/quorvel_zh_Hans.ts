@@ -11160,5 +11160,13 @@ Payload:
         <source>Hide Details</source>
         <translation>隐藏详细信息</translation>
     </message>
+<message>
+        <source>The movie writer could not be started: %@</source>
+        <translation>无法启动影片写入程序：%@</translation>
+    </message>
+    <message>
+        <source>The movie writer ended before it made the movie.</source>
+        <translation>影片写入程序在创建影片前就已退出。</translation>
+    </message>
 </context>
 </TS>

@@ -11160,5 +11160,13 @@ Payload:
         <source>Hide Details</source>
         <translation>隱藏詳細資訊</translation>
     </message>
+<message>
+        <source>The movie writer could not be started: %@</source>
+        <translation>無法啟動影片寫入程式：%@</translation>
+    </message>
+    <message>
+        <source>The movie writer ended before it made the movie.</source>
+        <translation>影片寫入程式在建立影片前就已結束。</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "Quorvel/Media/MediaModuleLoader.h"
 #include "Quorvel/Media/ModuleUses.h"
 #include "Quorvel/Media/OnDemandMoviePreviewPlayerFactory.h"
+#include "Quorvel/Media/ProgramModule.h"
 #include "QuorvelMedia/MediaModule.h"
 
 #include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
@@ -21,6 +22,8 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
+#include "QuorvelKit/Platform/Linux/Media/HelperMovieProbe.h"
+#include "QuorvelKit/Platform/Linux/Media/ProcessMovieWriter.h"
 #include "QuorvelKit/Platform/Linux/Media/PulseAudioBackend.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
 #include "QuorvelKit/Platform/Linux/Proc/FreedHeapPages.h"
@@ -64,8 +67,11 @@ ScreenRecorderAssembly::ScreenRecorderAssembly(Parts given) : m_parts(std::move(
         m_screenCast = std::make_unique<PortalScreenCast>(QDBusConnection::sessionBus(), *m_parts.kit.settings);
     MediaModuleLoader* media = &m_parts.media;
     LinuxScreenRecordingBackend::MediaParts parts;
-    parts.makeWriter = [media](const QString& path) {
-        return media->module(moduleUses::recordScreen).makeMovieWriter(path);
+    // The encoder runs in a helper program that ends with each movie: its
+    // libraries, threads and memory never stay in the tray.
+    parts.makeWriter = [](const QString& path) -> std::unique_ptr<MovieWriter> {
+        return std::make_unique<ProcessMovieWriter>(
+            programHelperPath(programHelpers::movieWriter, moduleUses::recordScreen), path);
     };
     parts.makePipeWireStream = [media](std::unique_ptr<ScreenCastGrant> grant,
                                        const ScreenStreamConfiguration& configuration, ScreenStream::Output output,
@@ -96,17 +102,24 @@ ScreenRecorderAssembly::ScreenRecorderAssembly(Parts given) : m_parts(std::move(
     d.requestScreenRecordingPermission = [] {};
     d.consent = m_screenCast.get();
     d.checkMicrophonePermission = [](std::function<void(bool)> answer) { answer(true); };
-    // The codec the user chose for recordings, H.264 where HEVC cannot be encoded.
-    d.preferredRecordingCodec = [this] {
-        MediaCompressionPreferencesStore& preferences = m_parts.compression();
-        return preferences.preferences().resolvedRecordingCodec(preferences.capabilities());
+    // The codec the user chose for recordings, H.264 where the helper cannot
+    // encode HEVC (supportsHEVCEncode): read from the settings, as the
+    // choices' store would open the media module to learn what pictures it
+    // can write.
+    d.preferredRecordingCodec = [settings = m_parts.kit.settings] {
+        return MediaCompressionPreferencesStore::storedChoices(*settings).recordingCodec;
     };
-    d.supportsHEVCEncode = [media] {
-        try {
-            return media->module(moduleUses::recordScreen).canEncodeRecording(RecordingCodec::hevc);
-        } catch (const Error&) {
-            return false; // the recording then falls back to H.264, whose writer reports the failure
+    // Asked of the helper once: the libraries it encodes with do not change while the program runs.
+    d.supportsHEVCEncode = [known = std::make_shared<std::optional<bool>>()] {
+        if (!*known) {
+            try {
+                *known = ProcessMovieWriter::canEncode(
+                    programHelperPath(programHelpers::movieWriter, moduleUses::recordScreen), RecordingCodec::hevc);
+            } catch (const Error&) {
+                return false; // the recording then falls back to H.264, whose writer reports the failure
+            }
         }
+        return **known;
     };
     d.runtimeDirectory = qEnvironmentVariable("XDG_RUNTIME_DIR");
     d.unixSeconds = [] { return QDateTime::currentSecsSinceEpoch(); };
@@ -130,7 +143,9 @@ ScreenRecorderAssembly::ScreenRecorderAssembly(Parts given) : m_parts(std::move(
     m_areaPicker = std::make_unique<ScreenRecordingAreaSelectionWindowController>(engine);
     ScreenRecorderHostController::Dependencies host{engine, &NotificationCenter::shared(), {}, {}, {}, nullptr, {}, {},
                                                     m_parts.mediaFiles, {}, {}, {}, {}, {}};
-    host.compressionPreferences = [this] { return m_parts.compression().preferences(); };
+    host.compressionPreferences = [settings = m_parts.kit.settings] {
+        return MediaCompressionPreferencesStore::storedChoices(*settings);
+    };
     host.compress = [](const QString& movie, VideoCompressionPreset preset, double minimumSavings,
                        const VideoCompressionProgressCallback& progress) {
         return VideoCompressionEngine::shared().compress(movie, preset, minimumSavings, progress);
@@ -155,27 +170,32 @@ ScreenRecorderAssembly::ScreenRecorderAssembly(Parts given) : m_parts(std::move(
         });
     };
     ScreenRecordingEditorView::Dependencies editor;
-    editor.load = [backend = m_parts.movies, media = &m_parts.media](const QString& file) {
+    // The movie is read by the recorder's helper program, so showing it opens
+    // none of the movie libraries in the tray (only its preview player does,
+    // and lets them go with the editor).
+    editor.load = [](const QString& file) {
         RecordingLoad load;
-        if (!backend)
-            return RecordingLoad{std::nullopt, false, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "no movie reader"))};
-        // Without the media module no movie reads: say what to install
+        QString helper;
+        // Without the media package no movie reads: say what to install
         // rather than that the file is no movie.
         try {
-            media->module(moduleUses::editRecordings);
+            helper = programHelperPath(programHelpers::movieWriter, moduleUses::editRecordings);
         } catch (const Error& error) {
             return RecordingLoad{std::nullopt, false, error.description()};
         }
-        load.probe = backend->probe(file);
+        const std::optional<HelperMovieProbe> read = HelperMovieProbe::read(helper, file);
+        if (read)
+            load.probe = read->probe;
         if (!load.probe)
             load.failure = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is not a movie this computer reads"),
                                    {QFileInfo(file).fileName()});
         else
-            load.playable = backend->isPlayable(file);
+            load.playable = read->playable;
         return load;
     };
     editor.clipboard = m_parts.kit.clipboard.get();
-    m_previewPlayers = std::make_unique<OnDemandMoviePreviewPlayerFactory>(&OnDemandMoviePreviewPlayerFactory::openProgramModule);
+    m_previewPlayers = std::make_unique<OnDemandMoviePreviewPlayerFactory>(
+        &OnDemandMoviePreviewPlayerFactory::openProgramModule, &OnDemandMoviePreviewPlayerFactory::closeProgramModule);
     editor.players = m_previewPlayers.get();
     editor.reveal = [this](const QString& file) {
         if (m_parts.screenshots)
@@ -193,10 +213,14 @@ ScreenRecorderAssembly::ScreenRecorderAssembly(Parts given) : m_parts(std::move(
         // A GIF holds every frame whole: at most 1280 pixels on its longer side keeps it a size one can send.
         return backend->exportAnimatedGIF(source, output, start, end, 1280, progress, shouldStop);
     };
-    // The editor's pictures and decoder free their memory in blocks the C
-    // library would keep: they go back to the system once its window is gone.
+    // Once the editor's window is gone its player module goes with the movie
+    // libraries it mapped, and the memory its pictures and decoder freed in
+    // blocks the C library would keep goes back to the system.
     m_recordingEditor = std::make_unique<ScreenRecordingEditorWindowController>(
-        std::move(editor), [] { FreedHeapPages::giveBack(); });
+        std::move(editor), [players = m_previewPlayers.get()] {
+            players->release();
+            FreedHeapPages::giveBack();
+        });
     host.openRecording = [editor = m_recordingEditor.get()](const QString& file) { editor->show(file); };
     host.alert = [](const QString& title, const QString& text) {
         ConfirmationSheet* box = ScreenRecorderHostController::makeAlert(title, text).release();

@@ -10,7 +10,7 @@ class LinuxScreenRecordingBackend;
 class MediaCompressionPreferencesStore;
 class MediaModuleLoader;
 class MovieMediaBackend;
-class MoviePreviewPlayerFactory;
+class OnDemandMoviePreviewPlayerFactory;
 class PortalScreenCast;
 class PosixMediaFileOps;
 class RecorderClock;
@@ -74,7 +74,7 @@ private:
     std::unique_ptr<ScreenRecordingOverlayWindowController> m_recordingControls;
     std::unique_ptr<ScreenRecordingAreaSelectionWindowController> m_areaPicker;
     // The editor's preview players, from a module opened when the first recording is shown.
-    std::unique_ptr<MoviePreviewPlayerFactory> m_previewPlayers;
+    std::unique_ptr<OnDemandMoviePreviewPlayerFactory> m_previewPlayers;
     std::unique_ptr<ScreenRecordingEditorWindowController> m_recordingEditor;
     std::unique_ptr<ScreenRecorderHostController> m_recorderHost;
     std::unique_ptr<RecordingRecovery> m_recordingRecovery;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -30,14 +31,14 @@ QStringList programModuleCandidates(const QString& fileName)
             QDir::cleanPath(programFolder + QStringLiteral("/../" QUORVEL_PRIVATE_LIB_FOLDER "/") + fileName)};
 }
 
-void* openProgramModule(const QStringList& candidates, const char* entryPoint, const QString& package)
+void* openProgramModule(const QStringList& candidates, const char* entryPoint, const QString& package, void** opened)
 {
     QString why;
     for (const QString& path : candidates) {
         if (!QFile::exists(path))
             continue;
         // RTLD_LOCAL: the module's libraries stay out of the program's own
-        // symbol lookups. The handle is never closed.
+        // symbol lookups.
         void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             why = QString::fromLocal8Bit(dlerror());
@@ -45,6 +46,8 @@ void* openProgramModule(const QStringList& candidates, const char* entryPoint, c
         }
         if (void* entry = dlsym(handle, entryPoint)) {
             qCInfo(programModuleLog) << "opened" << path;
+            if (opened)
+                *opened = handle;
             return entry;
         }
         why = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ belongs to another version of the program."), {path});
@@ -59,10 +62,20 @@ void* openProgramModule(const QStringList& candidates, const char* entryPoint, c
     throw ProgramModuleError(why, QString());
 }
 
-void* openProgramModule(const ProgramModule& module)
+void* openProgramModule(const ProgramModule& module, void** handle)
 {
     return openProgramModule(programModuleCandidates(QLatin1String(module.fileName)), module.entryPoint,
-                             QLatin1String(module.package));
+                             QLatin1String(module.package), handle);
+}
+
+QString programHelperPath(const ProgramModule& helper, const char* installToUse)
+{
+    for (const QString& path : programModuleCandidates(QLatin1String(helper.fileName))) {
+        if (QFileInfo(path).isExecutable())
+            return path;
+    }
+    qCWarning(programModuleLog) << "no" << helper.fileName << "- the package" << helper.package << "is not installed";
+    throw ProgramModuleError(kit::tr(installToUse, {QLatin1String(helper.package)}), QLatin1String(helper.package));
 }
 
 std::optional<QString> moduleNotInstalled(const ProgramModule& module, const char* installToUse)

@@ -30,6 +30,12 @@ inline constexpr ProgramModule phone{"quorvel-phone.so", "quorvelPhoneModuleV1",
 inline constexpr ProgramModule contacts{"quorvel-contacts.so", "quorvelContactsModuleV1", "quorvel-contacts"};
 } // namespace programModules
 
+namespace programHelpers {
+// The screen recorder's encoder, a program started for each recording; it
+// comes with the media package.
+inline constexpr ProgramModule movieWriter{"quorvel-movie-writer", nullptr, "quorvel-media"};
+} // namespace programHelpers
+
 // Why a module could not be opened. `missingPackage()` names the package to
 // install when no file of the module was found, and is empty when one was
 // there but did not open (a library it needs is missing, or it belongs to
@@ -48,14 +54,22 @@ private:
 // (../lib/<multiarch>/quorvel).
 QStringList programModuleCandidates(const QString& fileName);
 
-// Opens the first of `candidates` that opens (RTLD_NOW | RTLD_LOCAL, never
-// closed) and answers the address of its `entryPoint`. Throws
-// ProgramModuleError with the reason when none does; when none of the files
-// is there, it names `package` as missing.
-void* openProgramModule(const QStringList& candidates, const char* entryPoint, const QString& package);
+// Opens the first of `candidates` that opens (RTLD_NOW | RTLD_LOCAL) and
+// answers the address of its `entryPoint`. Throws ProgramModuleError with the
+// reason when none does; when none of the files is there, it names `package`
+// as missing. The module stays open unless the caller takes its `handle`
+// and closes it (dlclose) once nothing of it is in use.
+void* openProgramModule(const QStringList& candidates, const char* entryPoint, const QString& package,
+                        void** handle = nullptr);
 
 // Opens `module` from where the program keeps it.
-void* openProgramModule(const ProgramModule& module);
+void* openProgramModule(const ProgramModule& module, void** handle = nullptr);
+
+// Where `helper`, a program of the program's own, is (the first of
+// programModuleCandidates() that is there). Throws ProgramModuleError naming
+// its package, with `installToUse` put together as moduleProblem() does,
+// when it is not there.
+QString programHelperPath(const ProgramModule& helper, const char* installToUse);
 
 // When none of the files of `module` is where the program keeps it (its
 // package is not installed): `installToUse` with the package put in, in the

@@ -30,6 +30,14 @@ std::optional<MediaCompressionPreferences> storedPreferences(const Settings& set
 
 } // namespace
 
+MediaCompressionPreferences MediaCompressionPreferencesStore::storedChoices(const Settings& settings)
+{
+    MediaCompressionPreferences values = storedPreferences(settings).value_or(MediaCompressionPreferences{});
+    values.imageQuality = values.resolvedImageQuality();
+    values.minimumSavingsPercent = values.resolvedMinimumSavingsPercent();
+    return values;
+}
+
 MediaCompressionPreferencesStore::MediaCompressionPreferencesStore(Settings& settings,
                                                                    MediaCodecCapabilities capabilities, QObject* parent)
     : QObject(parent), m_settings(settings), m_capabilities(std::move(capabilities))

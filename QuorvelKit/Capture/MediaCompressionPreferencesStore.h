@@ -22,6 +22,11 @@ public:
 
     MediaCompressionPreferencesStore(Settings& settings, MediaCodecCapabilities capabilities, QObject* parent = nullptr);
 
+    // The stored choices as the store would read them, without asking what
+    // this computer can encode (nothing is opened for it): the recording
+    // codec stays as chosen, for a recorder that asks its own encoder.
+    static MediaCompressionPreferences storedChoices(const Settings& settings);
+
     const MediaCodecCapabilities& capabilities() const { return m_capabilities; }
     // The eight current values, unresolved.
     MediaCompressionPreferences preferences() const { return m_values; }

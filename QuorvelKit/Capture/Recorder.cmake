@@ -5,8 +5,10 @@
 # Linux backend over them; on Wayland the screen-sharing portal's consent. The
 # sound server's record streams open libpulse-simple on the first recording
 # (PulseLibrary.h), so only its header is used at build time. The
-# FFmpeg movie writer and the PipeWire stream are in the media module
-# (QuorvelMedia/), which the backend reaches on the first recording.
+# FFmpeg movie writer runs in a helper program (quorvel-movie-writer, in
+# QuorvelMedia/) that the process writer here starts for each movie and talks
+# to over a socket and shared memory; the PipeWire stream is in the media
+# module (QuorvelMedia/), which the backend reaches on the first recording.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_RECORDER REQUIRED IMPORTED_TARGET
   xcb xcb-shm xcb-randr xcb-xfixes xcb-composite)
@@ -24,6 +26,10 @@ set(QUORVEL_RECORDER_SOURCES
 set(QUORVEL_RECORDER_BACKEND_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/LinuxScreenRecordingBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalScreenCast.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/HelperMovieProbe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/MovieWriterChannel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/MovieWriterService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/ProcessMovieWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/PulseRecordStream.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/V4L2CameraBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11ScreenStream.cpp
@@ -49,6 +55,10 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
   ${QUORVEL_RECORDER_BACKEND_SOURCES}
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/LinuxScreenRecordingBackend.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalScreenCast.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/HelperMovieProbe.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/MovieWriterChannel.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/MovieWriterService.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/ProcessMovieWriter.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/PulseRecordStream.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/V4L2CameraBackend.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11ScreenStream.h

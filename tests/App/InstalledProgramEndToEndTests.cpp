@@ -135,7 +135,8 @@ TEST_F(InstalledProgramEndToEnd, LaysOutEverythingUnderThePrefixAndPassesTheVali
     for (const QString& relative :
          {QStringLiteral("bin/quorvel"), QStringLiteral("bin/quorvel-widgets"), modules + QStringLiteral("quorvel-media.so"),
           modules + QStringLiteral("quorvel-phone.so"), modules + QStringLiteral("quorvel-contacts.so"),
-          modules + QStringLiteral("quorvel-player.so"), QStringLiteral("share/applications/quorvel.desktop"),
+          modules + QStringLiteral("quorvel-player.so"), modules + QStringLiteral("quorvel-movie-writer"),
+          QStringLiteral("share/applications/quorvel.desktop"),
           QStringLiteral("share/applications/quorvel-widgets.desktop"), QStringLiteral("share/icons/hicolor/scalable/apps/quorvel.svg"),
           QStringLiteral("share/icons/hicolor/16x16/apps/quorvel.png"), QStringLiteral("share/icons/hicolor/48x48/apps/quorvel.png"),
           QStringLiteral("share/icons/hicolor/256x256/apps/quorvel.png"),

@@ -59,9 +59,13 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_RECORDER_TEST_XCB REQUIRED IMPORTED_TARGET xcb)
 quorvel_add_test(capture_recorder_movie_tests
   ${CMAKE_CURRENT_LIST_DIR}/FakeScreenRecording.h
+  ${CMAKE_CURRENT_LIST_DIR}/MovieWriterServiceTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecorderMovieTests.cpp
 )
 target_link_libraries(capture_recorder_movie_tests PRIVATE PkgConfig::QUORVEL_MEDIA PkgConfig::QUORVEL_RECORDER_TEST_XCB)
+# The encoder's helper program, as the recorder starts it.
+add_dependencies(capture_recorder_movie_tests quorvel-movie-writer)
+target_compile_definitions(capture_recorder_movie_tests PRIVATE QUORVEL_MOVIE_WRITER="$<TARGET_FILE:quorvel-movie-writer>")
 
 # Screen recording on Wayland: the screen-sharing portal's dialogue against a
 # stand-in portal on a private bus, the PipeWire picture intake over

@@ -159,6 +159,20 @@ TEST_F(MediaPreferencesStoreTest, CreationResolvesStoredValuesWithoutWriting)
     }
 }
 
+// The recorder reads the choices without learning what this computer
+// encodes: an HEVC choice stays HEVC (its own encoder is asked), the numbers
+// are clamped as the store clamps them.
+TEST_F(MediaPreferencesStoreTest, StoredChoicesKeepTheCodecAsChosen)
+{
+    store(QStringLiteral(R"({"recordingCodec":"hevc","compressRecordingsAutomatically":true,"minimumSavingsPercent":80})"));
+    const MediaCompressionPreferences choices = MediaCompressionPreferencesStore::storedChoices(settings());
+    EXPECT_EQ(choices.recordingCodec, RecordingCodec::hevc);
+    EXPECT_TRUE(choices.compressRecordingsAutomatically);
+    EXPECT_EQ(choices.minimumSavingsPercent, 50);
+    settings().remove(QString::fromLatin1(key));
+    EXPECT_EQ(MediaCompressionPreferencesStore::storedChoices(settings()), MediaCompressionPreferences{});
+}
+
 TEST_F(MediaPreferencesStoreTest, AssignmentsAreSavedAsGiven)
 {
     MediaCompressionPreferencesStore preferences(settings(), everything());

@@ -1,6 +1,6 @@
 // Real movies: synthetic pictures and a sine through the capture session into
 // the FFmpeg writer, probed with libavformat, also a movie the writer never
-// closed; and on a private X server a coloured display and a covered window
+// closed; the writer in its helper program, also one that dies; and on a private X server a coloured display and a covered window
 // recorded for two seconds.
 #include "FakeScreenRecording.h"
 #include "tests/support/XvfbServer.h"
@@ -8,6 +8,8 @@
 #include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
 #include "QuorvelKit/Capture/FragmentedMovieExtent.h"
 #include "QuorvelKit/Platform/Linux/Media/FFmpegMovieWriter.h"
+#include "QuorvelKit/Platform/Linux/Media/HelperMovieProbe.h"
+#include "QuorvelKit/Platform/Linux/Media/ProcessMovieWriter.h"
 #include "QuorvelKit/Platform/Linux/X11/LinuxScreenRecordingBackend.h"
 #include "QuorvelMedia/LinkedMediaParts.h"
 
@@ -26,6 +28,7 @@ extern "C" {
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -313,6 +316,128 @@ TEST(RecorderMovie, AMovieNeverClosedPlaysUpToItsLastTwoSeconds)
         EXPECT_EQ(closed->videoFrames, 7 * 30);
         EXPECT_NEAR(closed->videoSeconds, 7.0, 0.1);
     }
+}
+
+// The encoder in its helper program: a movie written through it plays with
+// every picture (one larger than the ones before grows its shared slot) and
+// sound sent in pieces, and the helper has ended once the movie is closed.
+TEST(RecorderMovie, TheHelperProgramWritesTheMovieAndEnds)
+{
+    const QString helper = QStringLiteral(QUORVEL_MOVIE_WRITER);
+    EXPECT_TRUE(ProcessMovieWriter::canEncode(helper, RecordingCodec::h264));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("helper.mov"));
+    ProcessMovieWriter writer(helper, path);
+    const pid_t process = writer.helperProcess();
+    ASSERT_GT(process, 0);
+    ASSERT_TRUE(writer.addVideoInput(CaptureSessionCoordinator::videoSettings(RecordingCodec::h264, 64, 64, 600000, 30)));
+    const std::optional<int> sound = writer.addAudioInput({48000, 2, 192000});
+    ASSERT_TRUE(sound.has_value());
+    ASSERT_TRUE(writer.startWriting());
+    EXPECT_EQ(writer.status(), MovieWriterStatus::writing);
+    writer.startSession(0);
+    double phase = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int side = i < 30 ? 64 : 128;
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(qRgb(20, 40, 220));
+        const qint64 at = i * 1000 * msNs / 30;
+        ASSERT_TRUE(writer.appendVideo(image, at));
+        // Each second's sound in one buffer, longer than one message holds.
+        if (i % 30 == 0)
+            ASSERT_TRUE(writer.appendAudio(*sound, sine(at, 48000, 2, phase).audio.value(), at));
+    }
+    ASSERT_TRUE(writer.finishWriting());
+    EXPECT_EQ(writer.status(), MovieWriterStatus::completed);
+    EXPECT_EQ(writer.helperProcess(), -1);
+    EXPECT_NE(::kill(process, 0), 0) << "the helper has ended and was waited for";
+
+    const auto facts = probeMovie(path);
+    ASSERT_TRUE(facts.has_value());
+    EXPECT_EQ(facts->videoFrames, 60);
+    EXPECT_NEAR(facts->videoSeconds, 2.0, 0.1);
+    EXPECT_EQ(facts->audioChannels, (QList<int>{2}));
+    ASSERT_TRUE(facts->samplePixel.has_value());
+    EXPECT_TRUE(near(*facts->samplePixel, qRgb(20, 40, 220))) << std::hex << *facts->samplePixel;
+
+    // The editor reads the movie through the same helper: what it shows, and a file that is no movie.
+    const std::optional<HelperMovieProbe> read = HelperMovieProbe::read(helper, path);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_TRUE(read->probe.has_value());
+    EXPECT_TRUE(read->playable);
+    EXPECT_EQ(read->probe->videoTrackCount, 1);
+    EXPECT_EQ(read->probe->audioTrackCount, 1);
+    EXPECT_NEAR(read->probe->durationSeconds, 2.0, 0.1);
+    EXPECT_EQ(read->probe->naturalSize, QSizeF(64, 64));
+    EXPECT_EQ(HelperMovieProbe::fromLine(read->line()), read);
+    QFile text(dir.filePath(QStringLiteral("notes.mov")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a movie");
+    text.close();
+    EXPECT_EQ(HelperMovieProbe::read(helper, text.fileName()), HelperMovieProbe{});
+    EXPECT_EQ(HelperMovieProbe::fromLine("movie 1 2"), std::nullopt);
+}
+
+// A helper that dies mid-recording fails the writer (never hangs it), and
+// its movie stays on the file as far as its last fragment for the next start
+// to recover.
+TEST(RecorderMovie, AHelperThatDiesLeavesTheMovieAsFarAsItGot)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("died.mov"));
+    ProcessMovieWriter writer(QStringLiteral(QUORVEL_MOVIE_WRITER), path);
+    ASSERT_TRUE(writer.addVideoInput(CaptureSessionCoordinator::videoSettings(RecordingCodec::h264, 64, 64, 600000, 30)));
+    ASSERT_TRUE(writer.startWriting());
+    writer.startSession(0);
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(qRgb(20, 200, 40));
+    int sent = 0;
+    for (; sent < 5 * 30; ++sent)
+        ASSERT_TRUE(writer.appendVideo(image, sent * 1000 * msNs / 30));
+    ASSERT_EQ(::kill(writer.helperProcess(), SIGKILL), 0);
+    // The pictures after it find no encoder: the writer fails once its slots are not handed back.
+    bool refused = false;
+    for (int i = 0; i < 1000 && !refused; ++i, ++sent)
+        refused = !writer.appendVideo(image, sent * 1000 * msNs / 30);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(writer.status(), MovieWriterStatus::failed);
+    EXPECT_FALSE(writer.finishWriting());
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(FragmentedMovieExtent::of(file).holdsPictures());
+    const auto facts = probeMovie(path);
+    ASSERT_TRUE(facts.has_value());
+    EXPECT_GE(facts->videoFrames, 30);
+}
+
+// What keeps the helper from making the movie reaches the caller as the
+// writer's own error would, and no file is left.
+TEST(RecorderMovie, TheHelpersErrorsReachTheCaller)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        QString helper;
+        QString path;
+        QString said;
+    } cases[] = {
+        {"a folder that is not there", QStringLiteral(QUORVEL_MOVIE_WRITER), dir.filePath(QStringLiteral("none/m.mov")),
+         QStringLiteral("Cannot create the movie file: No such file or directory")},
+        {"no helper program", dir.filePath(QStringLiteral("no-such-helper")), dir.filePath(QStringLiteral("m.mov")),
+         QStringLiteral("The movie writer could not be started: No such file or directory")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            ProcessMovieWriter writer(c.helper, c.path);
+            ADD_FAILURE() << "the writer was made";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.description(), c.said);
+        }
+        EXPECT_FALSE(QFile::exists(c.path));
+    }
+    EXPECT_FALSE(ProcessMovieWriter::canEncode(dir.filePath(QStringLiteral("no-such-helper")), RecordingCodec::h264));
 }
 
 // Counts the pictures a real backend's stream delivers, so the test can wait

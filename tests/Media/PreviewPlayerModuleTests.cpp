@@ -12,6 +12,7 @@
 #include "tests/Capture/MovieFixtures.h"
 #include "tests/support/Screenshots.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+
+#include <dlfcn.h>
 
 using namespace quorvel;
 
@@ -138,4 +142,42 @@ TEST(PreviewPlayerModule, AMissingModuleIsToldAndLookedForAgain)
     }
     candidates.append(QStringLiteral(QUORVEL_PLAYER_MODULE));
     EXPECT_NE(players.makePlayer({}), nullptr);
+}
+
+// Once no player of it is left, the module is closed and leaves the process
+// with the movie libraries it mapped; the next player opens it again. A copy
+// of the module of its own, so another test's open one does not count.
+TEST(PreviewPlayerModule, TheModuleGoesOnceNoPlayerIsLeftAndComesBackForTheNext)
+{
+    QTemporaryDir dir;
+    const QString module = dir.filePath(QStringLiteral("quorvel-player.so"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_PLAYER_MODULE), module));
+    const auto mapped = [&module] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(module));
+    };
+    void* handle = nullptr;
+    int closed = 0;
+    OnDemandMoviePreviewPlayerFactory players(
+        [&] {
+            using Entry = MoviePreviewPlayerFactory* (*)();
+            return reinterpret_cast<Entry>(
+                openProgramModule({module}, previewPlayerModuleEntryPoint, QStringLiteral("quorvel-media"), &handle))();
+        },
+        [&] {
+            ++closed;
+            dlclose(std::exchange(handle, nullptr));
+        });
+    auto player = players.makePlayer({});
+    ASSERT_TRUE(mapped());
+    players.release();
+    EXPECT_EQ(closed, 0) << "a player of it is still there";
+    EXPECT_TRUE(mapped());
+    player.reset();
+    players.release();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(players.isOpen());
+    EXPECT_FALSE(mapped());
+    EXPECT_NE(players.makePlayer({}), nullptr);
+    EXPECT_TRUE(players.isOpen());
 }

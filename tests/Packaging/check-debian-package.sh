@@ -57,7 +57,8 @@ holds quorvel ./usr/bin/quorvel ./usr/bin/quorvel-widgets \
   ./usr/share/icons/hicolor/scalable/apps/quorvel.svg ./usr/share/icons/hicolor/48x48/apps/quorvel.png \
   ./usr/share/metainfo/org.quorvel.quorvel.metainfo.xml ./usr/share/man/man1/quorvel.1.gz \
   ./usr/share/man/man1/quorvel-widgets.1.gz ./usr/share/doc/quorvel/copyright ./usr/share/doc/quorvel/changelog.gz
-holds quorvel-media "$lib/quorvel-media.so" "$lib/quorvel-player.so" ./usr/share/doc/quorvel-media/copyright
+holds quorvel-media "$lib/quorvel-media.so" "$lib/quorvel-player.so" "$lib/quorvel-movie-writer" \
+  ./usr/share/doc/quorvel-media/copyright
 holds quorvel-phone "$lib/quorvel-phone.so" ./usr/share/doc/quorvel-phone/copyright
 holds quorvel-contacts "$lib/quorvel-contacts.so" ./usr/share/doc/quorvel-contacts/copyright
 if dpkg-deb --contents "${packages[quorvel]}" | grep -E 'quorvel-(media|player|phone|contacts)\.so'; then
