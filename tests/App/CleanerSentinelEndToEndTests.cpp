@@ -7,6 +7,7 @@
 // applications are listed with their versions; Reset of one asks, naming the
 // ticked rows, and moves only those. Texts are found on screenshots with
 // tesseract and clicks are confirmed by the program's log.
+#include "QuorvelKit/Care/DiskAlertController.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/Platform/FakeNotificationServer.h"
 #include "tests/support/CleanerEndToEnd.h"
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,10 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
     fake.write(QStringLiteral(".var/app/Notepad/data.bin"), QByteArray(30000, 'b'));
     fake.write(QStringLiteral("snap/notepad/common.bin"), QByteArray(40000, 'c'));
     test::withoutClipboardTrayIcon(home);
+    // The low disk space alert reads the disk of the machine the test runs on:
+    // on a nearly full one it would be a notification of its own beside the
+    // leftovers' one.
+    QSettings(test::settingsFileIn(home), QSettings::IniFormat).setValue(QString::fromLatin1(DiskAlertController::enabledKey), false);
     const QByteArray victimBefore = fake.victimFingerprint();
 
     test::PrivateBus bus;
