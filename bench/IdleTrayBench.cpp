@@ -25,7 +25,10 @@
 // QUORVEL_BENCH_SECONDS sets each stretch (default 60), QUORVEL_BENCH_SETTLE_SECONDS
 // the wait after the icon is embedded (default 5), QUORVEL_BENCH_CORES the
 // processors both run on (a taskset list, default 0,1), QUORVEL_PROGRAM another
-// build of the program to measure.
+// build of the program to measure; QUORVEL_BENCH_LIST_LIBRARIES lists the
+// libraries mapped, QUORVEL_BENCH_LIST_MAPPINGS the files and anonymous
+// mappings holding the most resident and private dirty memory at the end of
+// the idle stretch.
 #include "bench/BenchWaits.h"
 #include "bench/ProcessMemory.h"
 #include "bench/TrayDesktop.h"
@@ -48,6 +51,7 @@
 #include <cstdio>
 #include <map>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -129,6 +133,54 @@ qint64 residentOf(qint64 pid, const QStringList& names)
         }
     }
     return total;
+}
+
+// Resident and private dirty kB of each mapped file (or "[heap]", "[stack]",
+// "[anonymous]"...), summed over its mappings (/proc/PID/smaps).
+struct MappingFigures {
+    qint64 rss = 0;
+    qint64 privateDirty = 0;
+};
+
+std::map<QString, MappingFigures> mappingFigures(qint64 pid)
+{
+    std::map<QString, MappingFigures> figures;
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return figures;
+    MappingFigures* current = nullptr;
+    const auto kB = [](const QByteArray& line, qsizetype from) { return line.mid(from).trimmed().split(' ').first().toLongLong(); };
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        if (std::isxdigit(static_cast<unsigned char>(line.at(0))) && !std::isupper(static_cast<unsigned char>(line.at(0)))) {
+            // address perms offset device inode [name]
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            const QString name = fields.size() > 5 ? QString::fromLocal8Bit(fields.mid(5).join(' '))
+                                                   : QStringLiteral("[anonymous]");
+            current = &figures[name.startsWith(QLatin1Char('/')) ? QFileInfo(name).fileName() : name];
+        } else if (current && line.startsWith("Rss:")) {
+            current->rss += kB(line, 4);
+        } else if (current && line.startsWith("Private_Dirty:")) {
+            current->privateDirty += kB(line, 14);
+        }
+    }
+    return figures;
+}
+
+// The `count` mappings that hold the most of one figure, largest first.
+void printLargestMappings(const std::map<QString, MappingFigures>& figures, const char* title,
+                          qint64 MappingFigures::*figure, int count)
+{
+    std::vector<std::pair<qint64, QString>> sorted;
+    for (const auto& [name, f] : figures)
+        if (f.*figure > 0)
+            sorted.emplace_back(f.*figure, name);
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::printf("%-12s", title);
+    for (int i = 0; i < count && i < static_cast<int>(sorted.size()); ++i)
+        std::printf("%s%7lld kB  %s\n", i == 0 ? " " : "             ", static_cast<long long>(sorted[i].first),
+                    qPrintable(sorted[i].second));
 }
 
 // btop at a one-second update in a pseudo-terminal of `script`, with its own
@@ -299,6 +351,7 @@ int main(int argc, char** argv)
         return it == m.end() ? 0 : it->second;
     };
     const auto mib = [](qint64 k) { return static_cast<double>(k) / 1024.0; };
+    const auto mappings = mappingFigures(pid);
     const QStringList libraries = mappedLibraries(pid);
     const QStringList heavy = heavyLibraries(libraries);
 
@@ -365,5 +418,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("QUORVEL_BENCH_LIST_LIBRARIES"))
         for (const QString& path : libraries)
             std::printf("             %s\n", qPrintable(path));
+    if (qEnvironmentVariableIsSet("QUORVEL_BENCH_LIST_MAPPINGS")) {
+        printLargestMappings(mappings, "resident", &MappingFigures::rss, 25);
+        printLargestMappings(mappings, "dirty", &MappingFigures::privateDirty, 25);
+    }
     return 0;
 }
