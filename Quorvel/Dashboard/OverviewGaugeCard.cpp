@@ -10,6 +10,7 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -53,6 +54,7 @@ void OverviewDetailRows::setRows(QList<OverviewDetailRow> rows)
         return;
     const int before = heightForWidth(width());
     m_rows = std::move(rows);
+    m_measured.clear();
     // A new value may move its row between one line and two.
     if (heightForWidth(width()) != before)
         updateGeometry();
@@ -64,16 +66,46 @@ double OverviewDetailRows::lineHeight() const
     return std::max(QFontMetricsF(m_labelFont).height(), QFontMetricsF(m_valueFont).height());
 }
 
-QList<OverviewDetailRows::Place> OverviewDetailRows::places(double width) const
+const QList<OverviewDetailRows::Measured>& OverviewDetailRows::measured() const
 {
+    if (m_measured.size() == m_rows.size())
+        return m_measured;
     const QFontMetricsF labels(m_labelFont);
     const QFontMetricsF values(m_valueFont);
+    m_measured.clear();
+    for (const OverviewDetailRow& row : m_rows) {
+        Measured m;
+        m.label = kit::tr(row.label.toUtf8().constData());
+        auto known = m_labelWidths.constFind(m.label);
+        if (known == m_labelWidths.constEnd())
+            known = m_labelWidths.insert(m.label, labels.horizontalAdvance(m.label));
+        m.labelWidth = *known;
+        m.valueWidth = values.horizontalAdvance(row.value);
+        m_measured.append(std::move(m));
+    }
+    return m_measured;
+}
+
+void OverviewDetailRows::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) {
+        m_measured.clear();
+        m_labelWidths.clear();
+        updateGeometry();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+QList<OverviewDetailRows::Place> OverviewDetailRows::places(double width) const
+{
     const double line = lineHeight();
+    const QList<Measured>& sizes = measured();
     QList<Place> out;
     double y = 0;
-    for (const OverviewDetailRow& row : m_rows) {
-        const double labelWidth = labels.horizontalAdvance(kit::tr(row.label.toUtf8().constData()));
-        const double valueWidth = values.horizontalAdvance(row.value);
+    for (const Measured& m : sizes) {
+        const double labelWidth = m.labelWidth;
+        const double valueWidth = m.valueWidth;
         if (labelWidth + labelValueGap + valueWidth <= width) {
             out.append({QRectF(0, y, width - valueWidth - labelValueGap, line), QRectF(width - valueWidth, y, valueWidth, line)});
             y += line;
@@ -109,17 +141,19 @@ void OverviewDetailRows::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::TextAntialiasing);
     const SystemColors colors = ViewEnvironment::colors(this);
     const QList<Place> placed = places(width());
+    const QList<Measured>& sizes = measured();
     for (qsizetype i = 0; i < m_rows.size() && i < placed.size(); ++i) {
         const OverviewDetailRow& row = m_rows[i];
-        const QString label = kit::tr(row.label.toUtf8().constData());
+        const QString& label = sizes[i].label;
         p.setFont(m_valueFont);
         p.setPen(colors.primary);
         p.drawText(placed[i].value, Qt::AlignRight | Qt::AlignVCenter, row.value);
         p.setFont(m_labelFont);
         p.setPen(colors.secondary);
         // Only a label wider than the whole column is shortened.
+        const bool fits = sizes[i].labelWidth <= placed[i].label.width();
         p.drawText(placed[i].label, Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetricsF(m_labelFont).elidedText(label, Qt::ElideRight, placed[i].label.width()));
+                   fits ? label : QFontMetricsF(m_labelFont).elidedText(label, Qt::ElideRight, placed[i].label.width()));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -46,13 +47,25 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // A row's label in the current language, and the widths of it and of the value.
+    struct Measured {
+        QString label;
+        double labelWidth = 0;
+        double valueWidth = 0;
+    };
     double lineHeight() const;
+    // Measured once per set of rows: layouts ask for heights and each paint
+    // asks for places several times a second while the texts stay the same.
+    const QList<Measured>& measured() const;
 
     QList<OverviewDetailRow> m_rows;
     QFont m_labelFont;
     QFont m_valueFont;
+    mutable QList<Measured> m_measured;
+    mutable QHash<QString, double> m_labelWidths; // by translated label
 };
 
 // One card of the overview's metric grid: a bento frame (title, symbol,

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -21,6 +22,8 @@ namespace {
 QFont subtitleFont() { return QuorvelFont::system(9.5, QFont::Medium); }
 // How far the arc's end moves before its glow is blurred again.
 constexpr double glowStepDegrees = 4;
+// How many glows of recent steps a gauge keeps while it is shown.
+constexpr qsizetype keptGlows = 8;
 } // namespace
 
 NeonBentoGauge::NeonBentoGauge(double value, QString title, QString valueFormatted, std::optional<QString> subtitle, QColor tint,
@@ -46,6 +49,15 @@ void NeonBentoGauge::setValue(double value, QString valueFormatted)
     m_value = value;
     m_valueFormatted = std::move(valueFormatted);
     update();
+}
+
+void NeonBentoGauge::hideEvent(QHideEvent* event)
+{
+    // A hidden gauge keeps no pictures: they are made again when it shows.
+    m_glows.clear();
+    m_track = QImage();
+    m_trackKey.clear();
+    QWidget::hideEvent(event);
 }
 
 double NeonBentoGauge::subtitleHeight() const
@@ -92,7 +104,7 @@ void NeonBentoGauge::paintEvent(QPaintEvent*)
             fill.stroke(tp, circle, track, trackColor, size());
             m_trackKey = key;
         }
-        p.drawImage(QPointF(0, 0), m_track);
+        paint::drawImageInBands(p, QPointF(0, 0), m_track);
     }
 
     if (g.endDegrees && g.ringSize > 0 && m_strokeWidth > 0) {
@@ -106,16 +118,24 @@ void NeonBentoGauge::paintEvent(QPaintEvent*)
         const double glowDegrees = *g.endDegrees >= glowStepDegrees
             ? std::round(*g.endDegrees / glowStepDegrees) * glowStepDegrees
             : *g.endDegrees;
+        // A figure that goes back and forth (the processor's load) finds the
+        // glows of the last few steps it stood at kept.
         const QString key = QStringLiteral("%1/%2/%3/%4/%5").arg(glowDegrees).arg(g.ringSize).arg(m_strokeWidth).arg(m_tint.rgba()).arg(scale);
-        if (key != m_glowKey) {
+        auto kept = std::find_if(m_glows.begin(), m_glows.end(), [&](const Glow& glow) { return glow.key == key; });
+        if (kept == m_glows.end()) {
             QPainterPathStroker stroker;
             stroker.setWidth(m_strokeWidth);
             stroker.setCapStyle(Qt::RoundCap);
             const QPainterPath local = paint::arc(QPointF(r, r), r, -90, glowDegrees);
-            m_glow = paint::renderShadow(stroker.createStroke(local), withOpacity(m_tint, 0.45), NeonGaugeGeometry::glowRadius, scale);
-            m_glowKey = key;
+            if (m_glows.size() >= keptGlows)
+                m_glows.removeLast();
+            m_glows.prepend({key, paint::renderShadow(stroker.createStroke(local), withOpacity(m_tint, 0.45),
+                                                      NeonGaugeGeometry::glowRadius, scale)});
+        } else if (kept != m_glows.begin()) {
+            m_glows.move(kept - m_glows.begin(), 0);
         }
-        p.drawImage(g.frame.topLeft() + m_glow.origin, m_glow.image);
+        const paint::ShadowImage& glow = m_glows.front().shadow;
+        paint::drawImageInBands(p, g.frame.topLeft() + glow.origin, glow.image);
 
         // The colour sweep starts at 9 o'clock and runs clockwise (QPainter's conical
         // gradient runs counter-clockwise, hence the reversed stops).

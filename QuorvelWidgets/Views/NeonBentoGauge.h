@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 #include <optional>
@@ -36,6 +37,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     double subtitleHeight() const;
@@ -47,9 +49,12 @@ private:
     QColor m_tint;
     double m_size;
     double m_strokeWidth;
-    // The glow under the arc, kept until the arc or its colour changes.
-    paint::ShadowImage m_glow;
-    QString m_glowKey;
+    // The glows under the arc, newest use first, each with what it was made for.
+    struct Glow {
+        QString key;
+        paint::ShadowImage shadow;
+    };
+    QList<Glow> m_glows;
     ShapeFill m_fill;
     // The track ring as last drawn, and what it was drawn for: it changes
     // only with the size, the colours and the screen.

@@ -92,6 +92,37 @@ void boxPass(QRgb* first, int count, int length, qsizetype lineStep, qsizetype p
     }
 }
 
+// The same box pass over one 8-bit channel: a shadow is one colour, so only
+// its coverage needs blurring, a quarter of the work of four channels.
+void coveragePass(uchar* first, int count, int length, qsizetype lineStep, qsizetype pixelStep, int r, std::vector<quint32>& line)
+{
+    const quint32 window = quint32(2 * r + 1);
+    line.resize(size_t(length));
+    for (int k = 0; k < count; ++k) {
+        uchar* pixels = first + k * lineStep;
+        for (int x = 0; x < length; ++x)
+            line[size_t(x)] = pixels[x * pixelStep];
+        quint32 sum = 0;
+        for (int x = 0; x <= r && x < length; ++x)
+            sum += line[size_t(x)];
+        for (int x = 0; x < length; ++x) {
+            pixels[x * pixelStep] = uchar(sum / window);
+            const int out = x - r;
+            const int in = x + r + 1;
+            if (out >= 0)
+                sum -= line[size_t(out)];
+            if (in < length)
+                sum += line[size_t(in)];
+        }
+    }
+}
+
+// Three passes of a box of width w approximate a Gaussian with 12σ² = 3(w² − 1).
+int boxRadius(double sigma)
+{
+    return std::max(1, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
+}
+
 } // namespace
 
 void blur(QImage& image, double sigma)
@@ -100,8 +131,7 @@ void blur(QImage& image, double sigma)
         return;
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // Three passes of a box of width w approximate a Gaussian with 12σ² = 3(w² − 1).
-    const int r = std::max(1, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
+    const int r = boxRadius(sigma);
     auto* first = reinterpret_cast<QRgb*>(image.bits());
     const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
     std::vector<quint32> line;
@@ -119,18 +149,52 @@ ShadowImage renderShadow(const QPainterPath& shape, const QColor& color, double 
     const double pad = std::ceil(3 * sigma) + 1;
     const QRectF bounds = shape.boundingRect().adjusted(-pad, -pad, pad, pad);
     const QSize pixels(std::max(1, int(std::ceil(bounds.width() * scale))), std::max(1, int(std::ceil(bounds.height() * scale))));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // The shape's coverage alone is blurred, then takes the colour.
+    QImage coverage(pixels, QImage::Format_Alpha8);
+    coverage.fill(0);
     {
-        QPainter p(&image);
+        QPainter p(&coverage);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(scale, scale);
         p.translate(-bounds.topLeft());
-        p.fillPath(shape, color);
+        p.fillPath(shape, Qt::black);
     }
-    blur(image, sigma * scale);
+    if (sigma > 0.0) {
+        const int r = boxRadius(sigma * scale);
+        uchar* first = coverage.bits();
+        const qsizetype stride = coverage.bytesPerLine();
+        std::vector<quint32> line;
+        for (int pass = 0; pass < 3; ++pass)
+            coveragePass(first, coverage.height(), coverage.width(), stride, 1, r, line);
+        for (int pass = 0; pass < 3; ++pass)
+            coveragePass(first, coverage.width(), coverage.height(), 1, stride, r, line);
+    }
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    const QRgb rgba = color.rgba();
+    QRgb tinted[256];
+    for (int level = 0; level < 256; ++level)
+        tinted[level] = qPremultiply(qRgba(qRed(rgba), qGreen(rgba), qBlue(rgba), (qAlpha(rgba) * level + 127) / 255));
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* in = coverage.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            out[x] = tinted[in[x]];
+    }
     image.setDevicePixelRatio(scale);
     return {image, bounds.topLeft()};
+}
+
+void drawImageInBands(QPainter& painter, QPointF at, const QImage& image, const QRectF& source)
+{
+    // QPainter splits a blend of 96 spans or more among its threads; a band
+    // of 32 rows stays under that even where the clip cuts each row in two.
+    constexpr double bandRows = 32;
+    const QRectF pixels = source.isEmpty() ? QRectF(image.rect()) : source;
+    const double dpr = image.devicePixelRatio();
+    for (double top = pixels.top(); top < pixels.bottom(); top += bandRows) {
+        const QRectF band(pixels.left(), top, pixels.width(), std::min(bandRows, pixels.bottom() - top));
+        painter.drawImage(QPointF(at.x(), at.y() + (top - pixels.top()) / dpr), image, band);
+    }
 }
 
 ShadowImage renderRoundedRectShadow(QSizeF size, double cornerRadius, const QColor& color, double radius, double scale)

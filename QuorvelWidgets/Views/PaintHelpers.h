@@ -52,6 +52,12 @@ ShadowImage renderShadow(const QPainterPath& shape, const QColor& color, double 
 // cost no longer grows with the card.
 ShadowImage renderRoundedRectShadow(QSizeF size, double cornerRadius, const QColor& color, double radius, double scale);
 
+// Draws the `source` pixels of `image` (all of it when empty) with their top
+// left at `at`, in the painter's coordinates and at the image's device pixel
+// ratio, as bands of a few rows: QPainter hands a blend of more rows to
+// worker threads and waits for them, which costs many times the copy itself.
+void drawImageInBands(QPainter& painter, QPointF at, const QImage& image, const QRectF& source = {});
+
 // Draws `text` inside `rect` with `flags`, first a blurred copy in
 // `shadowColor` shifted by `offset`, then the text itself in `color`.
 void drawTextWithShadow(QPainter& painter, const QRectF& rect, int flags, const QString& text, const QColor& color,

@@ -2,6 +2,7 @@
 
 #include "QuorvelWidgets/Views/ElidedText.h"
 #include "QuorvelWidgets/Views/FitText.h"
+#include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/SymbolView.h"
@@ -107,6 +108,7 @@ public:
             return;
         const int before = heightForWidth(width());
         m_subtitle = std::move(subtitle);
+        m_oneLineWidth.reset();
         // A live figure changes the text each second: the layout is asked
         // again only when the text moved between one line and two.
         if (heightForWidth(width()) != before)
@@ -145,7 +147,13 @@ private:
     double lineHeight() const { return std::max(titleHeight(), subtitleHeight()); }
     // On one line a bullet parts the subtitle from the title.
     QString bulleted() const { return QStringLiteral("\u2022  ") + m_subtitle; }
-    double oneLineWidth() const { return advance(m_title, m_titleFont) + gap + advance(bulleted(), m_subtitleFont); }
+    // Measured once per subtitle: layouts and paints ask for it several times a second.
+    double oneLineWidth() const
+    {
+        if (!m_oneLineWidth)
+            m_oneLineWidth = advance(m_title, m_titleFont) + gap + advance(bulleted(), m_subtitleFont);
+        return *m_oneLineWidth;
+    }
     bool fitsOnOneLine(double width) const { return oneLineWidth() <= width + 0.5; }
 
     static void drawLine(QPainter& p, const QString& text, const QFont& font, double minimumScale, const QColor& color,
@@ -161,6 +169,7 @@ private:
     QFont m_titleFont;
     QString m_subtitle;
     QFont m_subtitleFont;
+    mutable std::optional<double> m_oneLineWidth;
 };
 
 namespace {
@@ -389,7 +398,7 @@ void QuorvelBentoCard::paintEvent(QPaintEvent* event)
         m_faceKey = key;
     }
     const QRectF dirty = event->rect();
-    p.drawImage(dirty, m_face, QRectF(dirty.topLeft() * scale, dirty.size() * scale));
+    paint::drawImageInBands(p, dirty.topLeft(), m_face, QRectF(dirty.topLeft() * scale, dirty.size() * scale));
 }
 
 void QuorvelBentoCard::paintFace(QPainter& p)

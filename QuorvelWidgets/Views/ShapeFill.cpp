@@ -1,5 +1,7 @@
 #include "QuorvelWidgets/Views/ShapeFill.h"
 
+#include "QuorvelWidgets/Views/PaintHelpers.h"
+
 #include <QDataStream>
 #include <QIODevice>
 #include <QPainter>
@@ -97,12 +99,13 @@ QRect ShapeFill::rasterise(const QPainterPath& shape, const QTransform& toDevice
     return area;
 }
 
-void ShapeFill::blit(QPainter& painter, double dpr)
+void ShapeFill::blit(QPainter& painter, double dpr, const QRect& area)
 {
     m_mask.setDevicePixelRatio(dpr);
     painter.save();
     painter.resetTransform();
-    painter.drawImage(QPointF(0, 0), m_mask);
+    // Only the rows and columns the shape touched: the rest of the mask is clear.
+    paint::drawImageInBands(painter, QPointF(area.topLeft()) / dpr, m_mask, QRectF(area));
     painter.restore();
 }
 
@@ -146,7 +149,7 @@ void ShapeFill::fill(QPainter& painter, const QPainterPath& shape, const QGradie
             if (const uint a = qAlpha(m[x]))
                 m[x] = scaled(c[x], k ? a * qAlpha(k[x]) / 255 : a);
     }
-    blit(painter, t.dpr);
+    blit(painter, t.dpr, area);
 }
 
 void ShapeFill::fill(QPainter& painter, const QPainterPath& shape, const QColor& color, QSize logicalSize)
@@ -166,7 +169,7 @@ void ShapeFill::fill(QPainter& painter, const QPainterPath& shape, const QColor&
             if (const uint a = qAlpha(m[x]))
                 m[x] = scaled(premultiplied, k ? a * qAlpha(k[x]) / 255 : a);
     }
-    blit(painter, t.dpr);
+    blit(painter, t.dpr, area);
 }
 
 void ShapeFill::stroke(QPainter& painter, const QPainterPath& path, const QPen& pen, const QGradient& gradient, QSize logicalSize)

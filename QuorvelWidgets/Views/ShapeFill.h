@@ -41,7 +41,8 @@ private:
     QRect rasterise(const QPainterPath& shape, const QTransform& toDevice, QSize pixels);
     // Coverage of the clip on the current device, or nullptr without a clip.
     const QImage* clipCoverage(const QTransform& toDevice, QSize pixels);
-    void blit(QPainter& painter, double dpr);
+    // Blends the mask's `area` (device pixels) onto the painter.
+    void blit(QPainter& painter, double dpr, const QRect& area);
 
     QByteArray m_key;
     QImage m_gradient;

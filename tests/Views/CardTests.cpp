@@ -11,9 +11,13 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace quorvel;
 
@@ -349,6 +353,99 @@ TEST(CardShadow, BlurSpreadsAPointAlikeAcrossAndDown)
     }
     EXPECT_EQ(qAlpha(image.pixel(0, 11)), 0);
     EXPECT_EQ(qAlpha(image.pixel(20, 0)), 0);
+}
+
+// A shadow blurs the shape's coverage alone and tints it afterwards: it must
+// match the shape filled in its colour and blurred on all four channels, at
+// the edges of the image too, and keep the colour where it is faint.
+TEST(CardShadow, CoverageBlurMatchesTheFullColourBlur)
+{
+    struct Case {
+        QPainterPath shape;
+        QColor color;
+        double radius, scale;
+    };
+    QPainterPath ring;
+    ring.addEllipse(QPointF(30, 30), 24, 24);
+    ring.addEllipse(QPointF(30, 30), 18, 18);
+    const Case cases[] = {
+        {paint::roundedRect(QRectF(0, 0, 90, 40), 10), QColor::fromRgbF(0, 0, 0, 0.35f), 12, 1.0},
+        {ring, QColor::fromRgbF(0.2f, 0.8f, 0.5f, 0.45f), 6, 2.0},   // the gauge's glow on a dense screen
+        {paint::roundedRect(QRectF(0, 0, 7.5, 3.25), 1), QColor(255, 128, 0), 2, 1.25}, // smaller than the blur
+    };
+    for (const Case& c : cases) {
+        const paint::ShadowImage shadow = paint::renderShadow(c.shape, c.color, c.radius, c.scale);
+        const double sigma = c.radius / 2.0;
+        const double pad = std::ceil(3 * sigma) + 1;
+        const QRectF bounds = c.shape.boundingRect().adjusted(-pad, -pad, pad, pad);
+        QImage expected(shadow.image.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(c.scale, c.scale);
+            p.translate(-bounds.topLeft());
+            p.fillPath(c.shape, c.color);
+        }
+        paint::blur(expected, sigma * c.scale);
+        ASSERT_EQ(shadow.origin, bounds.topLeft());
+        int worst = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb a = expected.pixel(x, y);
+                const QRgb b = shadow.image.pixel(x, y);
+                worst = std::max({worst, std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        // Each of the six passes of the full-colour blur rounds down.
+        EXPECT_LE(worst, 4) << c.radius << " at " << c.scale;
+        EXPECT_EQ(qAlpha(shadow.image.pixel(0, 0)), 0);
+    }
+}
+
+// An image drawn band by band lands exactly where the whole image lands:
+// no row lost, doubled or shifted at a band's edge, at any density.
+TEST(CardShadow, ImageDrawnInBandsMatchesOneDraw)
+{
+    struct Case {
+        QSize pixels;
+        double dpr;
+        QRectF source; // empty: the whole image
+        QPointF at;
+    };
+    const Case cases[] = {
+        {{40, 150}, 1.0, {}, {3, 5}},                // several bands and a short last one
+        {{40, 150}, 2.0, {}, {0, 0}},                // on a dense screen
+        {{60, 200}, 1.0, QRectF(10, 17, 30, 101), {10, 17}}, // a dirty part of a card's face
+        {{30, 20}, 1.0, {}, {1, 1}},                 // fewer rows than one band
+    };
+    for (const Case& c : cases) {
+        QImage image(c.pixels, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qPremultiply(qRgba(x * 4 % 256, y % 256, (x + y) % 256, 60 + (x * y) % 190)));
+        image.setDevicePixelRatio(c.dpr);
+        const auto canvas = [&] {
+            QImage out(c.pixels + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+            out.fill(qRgba(20, 40, 60, 255));
+            return out;
+        };
+        QImage whole = canvas();
+        QImage banded = canvas();
+        {
+            QPainter p(&whole);
+            if (c.source.isEmpty())
+                p.drawImage(c.at, image);
+            else
+                p.drawImage(c.at, image, c.source);
+        }
+        {
+            QPainter p(&banded);
+            paint::drawImageInBands(p, c.at, image, c.source);
+        }
+        EXPECT_EQ(banded, whole) << c.pixels.width() << "x" << c.pixels.height() << " at " << c.dpr;
+    }
 }
 
 TEST(CardShadow, StretchedShadowMatchesTheWholeCardsBlur)
