@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
     <name>Quorvel</name>
@@ -11,19 +12,19 @@
         <translation>Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <source>"%@" did not finish within the timeout.</source>
+        <source>&quot;%@&quot; did not finish within the timeout.</source>
         <translation>„%@“ wurde nicht rechtzeitig fertig.</translation>
     </message>
     <message>
-        <source>"%@" could not be started: %@</source>
+        <source>&quot;%@&quot; could not be started: %@</source>
         <translation>„%@“ konnte nicht gestartet werden: %@</translation>
     </message>
     <message>
-        <source>"%@" could not be moved to the Trash: %@</source>
+        <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
         <translation>„%@“ konnte nicht in den Papierkorb gelegt werden: %@</translation>
     </message>
     <message>
-        <source>Moving "%@" to the Trash did not respond in time.</source>
+        <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
         <translation>„%@“ in den Papierkorb zu legen, hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
@@ -35,7 +36,7 @@
         <translation>Der Signaturschlüssel für Updates ist ungültig.</translation>
     </message>
     <message>
-        <source>The update's signature is not readable.</source>
+        <source>The update&apos;s signature is not readable.</source>
         <translation>Die Signatur des Updates ist nicht lesbar.</translation>
     </message>
     <message>
@@ -47,7 +48,7 @@
         <translation>Dem Update-Feed fehlen erforderliche Angaben.</translation>
     </message>
     <message>
-        <source>The update's signature does not match.</source>
+        <source>The update&apos;s signature does not match.</source>
         <translation>Die Signatur des Updates stimmt nicht.</translation>
     </message>
     <message>
@@ -191,7 +192,7 @@
         <translation>App-Sprache</translation>
     </message>
     <message>
-        <source>Switch Quorvel's interface language immediately.</source>
+        <source>Switch Quorvel&apos;s interface language immediately.</source>
         <translation>Die Sprache der Oberfläche von Quorvel sofort wechseln.</translation>
     </message>
     <message>
@@ -343,7 +344,7 @@
         <translation>%@ ist nicht beschreibbar; Bildschirmfotos landen in %@.</translation>
     </message>
     <message>
-        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it's saved.</source>
+        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it&apos;s saved.</source>
         <translation>Wo die Schnellschalter Bildschirmfotos sichern. Standard ist „Screenshots“ im Bilderordner. Jede Aufnahme wird auch in die Zwischenablage kopiert, und ein Hinweis nennt nach dem Sichern den Ordner.</translation>
     </message>
     <message>
@@ -381,10 +382,6 @@
     <message>
         <source>Pinning Failed</source>
         <translation>Anheften fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>no movie reader</source>
-        <translation>kein Videoleser vorhanden</translation>
     </message>
     <message>
         <source>%@ is not a movie this computer reads</source>
@@ -1281,7 +1278,7 @@ Inhalt:
         <translation>ZEITRAUM</translation>
     </message>
     <message>
-        <source>Safari cookies only support 'All Time' — its cookie store has no time-range granularity.</source>
+        <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
         <translation>Safari-Cookies lassen sich nur für „Gesamter Zeitraum“ löschen – der Cookie-Speicher kennt keine Zeiträume.</translation>
     </message>
     <message>
@@ -1469,7 +1466,7 @@ Inhalt:
         <translation>diese App</translation>
     </message>
     <message>
-        <source>This forgets the answer your desktop's permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
+        <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
         <translation>Damit wird die Antwort vergessen, die der Berechtigungsspeicher deines Desktops aufbewahrt – genau wie in seinen Datenschutzeinstellungen. Die App muss den Zugriff auf %@ beim nächsten Bedarf erneut anfragen.</translation>
     </message>
     <message>
@@ -1553,7 +1550,7 @@ Inhalt:
         <translation>Eine App samt ihren versteckten Einstellungs-, Daten- &amp; Cache-Ordnern entfernen.</translation>
     </message>
     <message>
-        <source>Finds an application's settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
+        <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
         <translation>Findet die Einstellungen und Daten eines Programms in ~/.config, ~/.local/share, ~/.cache und seinen Flatpak- oder Snap-Ordnern anhand seiner Programmkennung, damit beim Entfernen keine Reste bleiben.</translation>
     </message>
     <message>
@@ -1589,7 +1586,7 @@ Inhalt:
         <translation>Ausgewählte Dateien ohne Papierkorb endgültig überschreiben (unumkehrbar).</translation>
     </message>
     <message>
-        <source>Overwrites a file's bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don't want recoverable.</source>
+        <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
         <translation>Überschreibt die Bytes einer Datei mehrfach, bevor sie gelöscht wird, und umgeht den Papierkorb vollständig. Anders als normales Löschen lässt sich das weder rückgängig machen noch wiederherstellen – nur für Dateien nutzen, die ausdrücklich nicht wiederherstellbar sein sollen.</translation>
     </message>
     <message>
@@ -1609,7 +1606,7 @@ Inhalt:
         <translation>Vorschaugeneratoren und Audio-Plug-ins (VST, VST3, LV2, CLAP) prüfen oder entfernen.</translation>
     </message>
     <message>
-        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don't show up in the regular applications list. Those the system's packages provide are listed, never removed.</source>
+        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
         <translation>Listet installierte Erweiterungen auf und entfernt sie – Vorschaugeneratoren für Dateien sowie VST-, VST3-, LV2- und CLAP-Audio-Plug-ins –, die in der normalen Programmliste nicht erscheinen. Was die Pakete des Systems mitbringen, wird gelistet, aber nie entfernt.</translation>
     </message>
     <message>
@@ -1621,7 +1618,7 @@ Inhalt:
         <translation>Desktop- und Dateitypdatenbanken, Suchindex, Schrift- &amp; DNS-Caches neu aufbauen.</translation>
     </message>
     <message>
-        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate "Open With" entries, resets the desktop's search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
+        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
         <translation>Datenbanken neu aufbauen: registriert Desktop-Einträge und Dateitypen neu, um doppelte Einträge unter „Öffnen mit“ zu beheben, setzt den Suchindex des Desktops zurück, leert Schrift-Caches und den DNS-Cache, sofern dieser Computer einen hat. Manches davon fragt nach einer Administratorberechtigung.</translation>
     </message>
     <message>
@@ -1633,7 +1630,7 @@ Inhalt:
         <translation>Umkehrbare versteckte Einstellungen für Dateiverwaltung &amp; Desktop.</translation>
     </message>
     <message>
-        <source>Hidden preferences your desktop doesn't show in its settings, as simple, reversible toggles, where this desktop has any.</source>
+        <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
         <translation>Versteckte Einstellungen, die dein Desktop in seinen Einstellungen nicht zeigt, als einfache, umkehrbare Schalter, sofern dieser Desktop welche hat.</translation>
     </message>
     <message>
@@ -1641,11 +1638,11 @@ Inhalt:
         <translation>App-Berechtigungen prüfen</translation>
     </message>
     <message>
-        <source>Audit &amp; revoke sandboxed apps' camera, microphone, screen &amp; location access.</source>
+        <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
         <translation>Zugriff isolierter Apps auf Kamera, Mikrofon, Bildschirm &amp; Standort prüfen und entziehen.</translation>
     </message>
     <message>
-        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop's permission store. Revoking forgets the stored answer, as the desktop's own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
+        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
         <translation>Zeigt, welche isolierten (Flatpak-)Apps Kamera, Mikrofon, Bildschirmfreigabe und Standort nutzen dürfen, gelesen aus dem Berechtigungsspeicher des Desktops. Entziehen vergisst die gespeicherte Antwort, wie es auch die Einstellungen des Desktops tun. Apps außerhalb einer Sandbox schränkt das System nicht ein.</translation>
     </message>
     <message>
@@ -1657,7 +1654,7 @@ Inhalt:
         <translation>Autostart-Einträge &amp; Hintergrunddienste verwalten, die beim Anmelden starten.</translation>
     </message>
     <message>
-        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution's services untouched.</source>
+        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
         <translation>Listet Autostart-Einträge und systemd-Dienste, die beim Anmelden oder Hochfahren automatisch starten. Eigene Einträge sicher abschalten oder in den Papierkorb legen; die Dienste der Distribution bleiben unberührt.</translation>
     </message>
     <message>
@@ -1865,7 +1862,7 @@ Inhalt:
         <translation>Reiniger für doppelte &amp; leere Kontakte</translation>
     </message>
     <message>
-        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop's contact service, which did not answer on this computer.</source>
+        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
         <translation>Der Kontaktreiniger liest die Adressbücher von Evolution Data Server, dem Kontaktdienst des Desktops, der auf diesem Computer nicht geantwortet hat.</translation>
     </message>
     <message>
@@ -2169,7 +2166,7 @@ Inhalt:
         <translation>Ein Klick baut neu auf, was der Desktop über deine Programme, Dateien, Schriften und Hostnamen speichert. Mit einem Schloss markierte Aufgaben fragen nach einer Administratorberechtigung.</translation>
     </message>
     <message>
-        <source>The system asks for an administrator's authorization</source>
+        <source>The system asks for an administrator&apos;s authorization</source>
         <translation>Das System fragt nach einer Administratorberechtigung</translation>
     </message>
     <message>
@@ -2221,11 +2218,11 @@ Inhalt:
         <translation>Einige Berechtigungen können gerade nicht geprüft werden</translation>
     </message>
     <message>
-        <source>The desktop's permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
+        <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
         <translation>Der Berechtigungsspeicher des Desktops hat nicht geantwortet, daher lässt sich nicht lesen, was isolierten Apps dort erlaubt wurde. Diese Berechtigungen sind mit einem Fragezeichen markiert.</translation>
     </message>
     <message>
-        <source>Review in the desktop's settings</source>
+        <source>Review in the desktop&apos;s settings</source>
         <translation>In den Einstellungen des Desktops prüfen</translation>
     </message>
     <message>
@@ -2569,15 +2566,15 @@ Inhalt:
         <translation>Kurze Anleitung mit direkten Links, um in deinen Browsern das schnelle Verwerfen inaktiver Tabs (Maximum) und den automatischen Energiesparmodus einzuschalten.</translation>
     </message>
     <message>
-        <source>Memory Saver ➔ Select 'Maximum' (Fast idle tab memory discard)</source>
+        <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
         <translation>Arbeitsspeicher-Sparmodus ➔ „Maximum“ wählen (inaktive Tabs schnell verwerfen)</translation>
     </message>
     <message>
-        <source>Energy Saver ➔ 'Turn on when computer is unplugged'</source>
+        <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
         <translation>Energiesparmodus ➔ „Einschalten, wenn der Computer nicht angeschlossen ist“</translation>
     </message>
     <message>
-        <source>Preload Pages ➔ Set to 'Off' to conserve battery &amp; bandwidth</source>
+        <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
         <translation>Seiten vorab laden ➔ auf „Aus“ stellen, um Akku &amp; Bandbreite zu sparen</translation>
     </message>
     <message>
@@ -2593,7 +2590,7 @@ Inhalt:
         <translation>Versteckte Anpassungen</translation>
     </message>
     <message>
-        <source>Settings of the file manager, the panel and screenshots that the desktop's own settings do not show.</source>
+        <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
         <translation>Einstellungen der Dateiverwaltung, der Leiste und für Bildschirmfotos, die die Einstellungen des Desktops nicht zeigen.</translation>
     </message>
     <message>
@@ -3077,7 +3074,7 @@ Inhalt:
         <translation>Zeitleiste</translation>
     </message>
     <message>
-        <source>How many bars the card's sparkline shows.</source>
+        <source>How many bars the card&apos;s sparkline shows.</source>
         <translation>Wie viele Balken das Mini-Diagramm der Karte zeigt.</translation>
     </message>
     <message>
@@ -3113,7 +3110,7 @@ Inhalt:
         <translation>Aktualisierungsrate</translation>
     </message>
     <message>
-        <source>Controls how often this card's displayed value updates — not how often Quorvel samples the system.</source>
+        <source>Controls how often this card&apos;s displayed value updates — not how often Quorvel samples the system.</source>
         <translation>Legt fest, wie oft der angezeigte Wert dieser Karte aktualisiert wird – nicht, wie oft Quorvel das System abfragt.</translation>
     </message>
     <message>
@@ -3125,7 +3122,7 @@ Inhalt:
         <translation>%@ einrichten</translation>
     </message>
     <message>
-        <source>Sync this card's settings across your devices.</source>
+        <source>Sync this card&apos;s settings across your devices.</source>
         <translation>Die Einstellungen dieser Karte zwischen deinen Geräten abgleichen.</translation>
     </message>
     <message>
@@ -3161,7 +3158,7 @@ Inhalt:
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <source>The volume's size is unavailable</source>
+        <source>The volume&apos;s size is unavailable</source>
         <translation>Die Größe des Datenträgers ist nicht verfügbar</translation>
     </message>
     <message>
@@ -3489,7 +3486,7 @@ Inhalt:
         <translation>Datenlimit erreicht</translation>
     </message>
     <message>
-        <source>You've used 100% of your cellular data plan for this billing cycle.</source>
+        <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
         <translation>Du hast 100 % deines mobilen Datenvolumens in diesem Abrechnungszeitraum verbraucht.</translation>
     </message>
     <message>
@@ -3497,7 +3494,7 @@ Inhalt:
         <translation>80 % des Datenvolumens verbraucht</translation>
     </message>
     <message>
-        <source>You're approaching your cellular data limit for this billing cycle.</source>
+        <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
         <translation>Du näherst dich dem Datenlimit dieses Abrechnungszeitraums.</translation>
     </message>
     <message>
@@ -3525,7 +3522,7 @@ Inhalt:
         <translation>Andere …</translation>
     </message>
     <message>
-        <source>The Data Plan speed test names this carrier when you're on a cellular connection. Automatic uses the operator your modem reports.</source>
+        <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
         <translation>Der Geschwindigkeitstest des Tarifs nennt diesen Anbieter, wenn du über Mobilfunk verbunden bist. „Automatisch“ nutzt den Betreiber, den dein Modem meldet.</translation>
     </message>
     <message>
@@ -3557,7 +3554,7 @@ Inhalt:
         <translation>Mitteilungen für Quorvel sind ausgeschaltet – schalte sie in den Einstellungen ein, um Hinweise zum Datenlimit zu erhalten.</translation>
     </message>
     <message>
-        <source>Another copy of Quorvel records this computer's network use, so its figures are not recorded here.</source>
+        <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
         <translation>Eine andere Kopie von Quorvel zeichnet die Netzwerknutzung dieses Computers auf, daher werden die Werte hier nicht erfasst.</translation>
     </message>
     <message>
@@ -3641,7 +3638,7 @@ Inhalt:
         <translation>Ein iPhone oder iPad per USB anschließen, um hier seinen Akku zu sehen.</translation>
     </message>
     <message>
-        <source>Tap "Trust" on the connected device to continue.</source>
+        <source>Tap &quot;Trust&quot; on the connected device to continue.</source>
         <translation>Zum Fortfahren auf dem verbundenen Gerät auf „Vertrauen“ tippen.</translation>
     </message>
     <message>
@@ -3897,7 +3894,7 @@ Inhalt:
         <translation>Der Monitor stellt seine Hintergrundbeleuchtung über DDC/CI selbst ein.</translation>
     </message>
     <message>
-        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen's gamma ramp, and its volume and mute cannot be reached.</source>
+        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
         <translation>Dieser Monitor antwortet nicht über DDC/CI: Sein Bild wird über die Gammakurve gedimmt, Lautstärke und Stummschaltung sind nicht erreichbar.</translation>
     </message>
     <message>
@@ -4257,7 +4254,7 @@ Inhalt:
         <translation>Server für den Geschwindigkeitstest</translation>
     </message>
     <message>
-        <source>Measure download and upload speed, plus ping, to Cloudflare's public test servers.</source>
+        <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
         <translation>Download- und Upload-Tempo sowie Ping zu den öffentlichen Testservern von Cloudflare messen.</translation>
     </message>
     <message>
@@ -4385,7 +4382,7 @@ Inhalt:
         <translation>VERTRAUTE NETZWERKE (VERTRAUENSLISTE)</translation>
     </message>
     <message>
-        <source>Trust "%@"</source>
+        <source>Trust &quot;%@&quot;</source>
         <translation>„%@“ vertrauen</translation>
     </message>
     <message>
@@ -4517,7 +4514,7 @@ Inhalt:
         <translation>Kamera &amp; Mikrofon</translation>
     </message>
     <message>
-        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the "video" group or your login session was given the device; the microphone comes through the sound server.</source>
+        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
         <translation>Für den Schnellspiegel und die Mikrofon-Stummschaltung. Linux lässt dich eine Kamera nutzen, wenn dein Konto in der Gruppe „video“ ist oder deine Anmeldesitzung das Gerät erhalten hat; das Mikrofon kommt über den Soundserver.</translation>
     </message>
     <message>
@@ -4753,7 +4750,7 @@ Inhalt:
         <translation>Noch kein Akkuzustand erfasst</translation>
     </message>
     <message>
-        <source>Click 'Record Current State' to save your first battery health, capacity and cycle count snapshot.</source>
+        <source>Click &apos;Record Current State&apos; to save your first battery health, capacity and cycle count snapshot.</source>
         <translation>Auf „Aktuellen Zustand erfassen“ klicken, um die erste Momentaufnahme von Akkuzustand, Kapazität und Zyklenzahl zu sichern.</translation>
     </message>
     <message>
@@ -4893,7 +4890,7 @@ Inhalt:
         <translation>Mitteilungen kommen nicht an</translation>
     </message>
     <message>
-        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel's notifications turned off.</source>
+        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel&apos;s notifications turned off.</source>
         <translation>Diese Hinweise sind eingeschaltet, bleiben aber stumm: Kein Mitteilungsdienst auf diesem Desktop antwortet, oder der Desktop hat die Mitteilungen von Quorvel ausgeschaltet.</translation>
     </message>
     <message>
@@ -5245,7 +5242,7 @@ Inhalt:
         <translation>Keine App verhindert den Ruhezustand. Dieser Computer schläft im Leerlauf normal ein.</translation>
     </message>
     <message>
-        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system's services) on this computer. No analytics or usage data are sent to anyone.</source>
+        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
         <translation>Quorvel liest System-, Akku-, Festplatten- und Netzwerkwerte direkt aus Linux (/proc, /sys und den Diensten des Systems) auf diesem Computer. Es werden keine Analyse- oder Nutzungsdaten an irgendjemanden gesendet.</translation>
     </message>
     <message>
@@ -5261,7 +5258,7 @@ Inhalt:
         <translation>• Text in Bildschirmfotos wird von Tesseract auf diesem Computer gelesen; nichts wird hochgeladen.</translation>
     </message>
     <message>
-        <source>• The clipboard's secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
         <translation>• Der Geheimnisfilter der Zwischenablage hält Passwörter, API-Schlüssel, Tokens, private Schlüssel und Zahlungskarten aus dem Zwischenablageverlauf heraus und aus allem, was mit deinen anderen Geräten geteilt wird.</translation>
     </message>
     <message>
@@ -5285,7 +5282,7 @@ Inhalt:
         <translation>Schaltet das Stummschalten mein Mikrofon wirklich in der Hardware ab?</translation>
     </message>
     <message>
-        <source>No program can physically cut a microphone's circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop's sound settings.</source>
+        <source>No program can physically cut a microphone&apos;s circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop&apos;s sound settings.</source>
         <translation>Kein Programm kann den Stromkreis eines Mikrofons physisch trennen. Die Stummschaltung wirkt stattdessen im Soundserver (PulseAudio oder PipeWire) – jedes Eingabegerät liefert dann keinen Ton mehr, genau wie beim Stummschalten in den Toneinstellungen deines Desktops.</translation>
     </message>
     <message>
@@ -5293,11 +5290,11 @@ Inhalt:
         <translation>Werden mein Mikrofon oder meine Tastatur jemals aufgezeichnet?</translation>
     </message>
     <message>
-        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server's mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
+        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server&apos;s mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
         <translation>Nein. Quorvel nimmt nie Ton auf und protokolliert keine Tastenanschläge. Die Mikrofon-Stummschaltung legt nur den Stummschalter des Soundservers um; der Tastatur-Reinigungsmodus hält Tastendrücke nur von anderen Programmen fern, während du die Tastatur reinigst – nichts wird gespeichert oder übertragen.</translation>
     </message>
     <message>
-        <source>Can Quorvel's brightness control damage my display?</source>
+        <source>Can Quorvel&apos;s brightness control damage my display?</source>
         <translation>Kann die Helligkeitssteuerung von Quorvel meinen Bildschirm beschädigen?</translation>
     </message>
     <message>
@@ -5325,7 +5322,7 @@ Inhalt:
         <translation>Was macht „Debug-ID kopieren“?</translation>
     </message>
     <message>
-        <source>It copies a random identifier made once for this installation. It isn't tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
+        <source>It copies a random identifier made once for this installation. It isn&apos;t tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
         <translation>Es kopiert eine zufällige Kennung, die einmal für diese Installation erzeugt wurde. Sie ist weder an deine Hardware noch an ein Konto gebunden – sie hilft nur, deinen Bericht zu finden, wenn du dich wegen eines Fehlers an den Support wendest.</translation>
     </message>
     <message>
@@ -5453,7 +5450,7 @@ Inhalt:
         <translation>Erreicht dieser Computer sein Ladeziel, werden deine anderen Geräte benachrichtigt, und umgekehrt.</translation>
     </message>
     <message>
-        <source>Announce this device's battery</source>
+        <source>Announce this device&apos;s battery</source>
         <translation>Akku dieses Geräts melden</translation>
     </message>
     <message>
@@ -5493,7 +5490,7 @@ Inhalt:
         <translation>Fernsteuerungs-Host</translation>
     </message>
     <message>
-        <source>Other Devices' Usage Data</source>
+        <source>Other Devices&apos; Usage Data</source>
         <translation>Nutzungsdaten anderer Geräte</translation>
     </message>
     <message>
@@ -5533,7 +5530,7 @@ Inhalt:
         <translation>Entfernte Bildschirmvorschau erlauben</translation>
     </message>
     <message>
-        <source>Lets your paired phone request a compressed snapshot of this computer's screen.</source>
+        <source>Lets your paired phone request a compressed snapshot of this computer&apos;s screen.</source>
         <translation>Erlaubt deinem gekoppelten Telefon, eine komprimierte Momentaufnahme des Bildschirms dieses Computers anzufordern.</translation>
     </message>
     <message>
@@ -5581,7 +5578,7 @@ Inhalt:
         <translation>Aktualisierungshäufigkeit</translation>
     </message>
     <message>
-        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder's copies travel.</source>
+        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
         <translation>Wie oft dieser Computer seine CPU-, Speicher-, Festplatten-, Netzwerk- und Akkuwerte über den Sync-Ordner veröffentlicht, damit deine anderen Quorvel-Geräte sie auf ihrem Dashboard-Tab zeigen – und wie oft er nach deren Werten schaut. Beide Geräte müssen mit demselben Sync-Ordner gekoppelt sein; Änderungen brauchen etwas, bis sie beim anderen Gerät ankommen, da die Kopien des Ordners erst reisen müssen.</translation>
     </message>
     <message>
@@ -5621,7 +5618,7 @@ Inhalt:
         <translation>Prüft %@ einmal täglich im Hintergrund.</translation>
     </message>
     <message>
-        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer's network address; nothing else about you or this computer is sent.</source>
+        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer&apos;s network address; nothing else about you or this computer is sent.</source>
         <translation>Der Update-Feed wird von %@ gelesen und nur mit gültiger Ed25519-Signatur anerkannt; die Installation bleibt Sache deiner Paketverwaltung. Eine Prüfung zeigt %@ die Netzwerkadresse dieses Computers; sonst wird nichts über dich oder diesen Computer gesendet.</translation>
     </message>
     <message>
@@ -5665,11 +5662,11 @@ Inhalt:
         <translation>Prüft aktuellen Akkustand, Zustand und Ladestatus.</translation>
     </message>
     <message>
-        <source>Get Today's Data Usage</source>
+        <source>Get Today&apos;s Data Usage</source>
         <translation>Heutige Datennutzung abfragen</translation>
     </message>
     <message>
-        <source>Summarizes the data this computer's network links used today.</source>
+        <source>Summarizes the data this computer&apos;s network links used today.</source>
         <translation>Fasst zusammen, wie viele Daten die Netzwerkverbindungen dieses Computers heute genutzt haben.</translation>
     </message>
     <message>
@@ -5725,11 +5722,11 @@ Inhalt:
         <translation>%@ mobil</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total.</source>
+        <source>Today&apos;s network usage: %@ total.</source>
         <translation>Heutige Netzwerknutzung: insgesamt %@.</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total (%@).</source>
+        <source>Today&apos;s network usage: %@ total (%@).</source>
         <translation>Heutige Netzwerknutzung: insgesamt %@ (%@).</translation>
     </message>
     <message>
@@ -5897,11 +5894,11 @@ Inhalt:
         <translation>Softwareupdate</translation>
     </message>
     <message>
-        <source>the update feed's signature does not match it</source>
+        <source>the update feed&apos;s signature does not match it</source>
         <translation>die Signatur des Update-Feeds passt nicht zu ihm</translation>
     </message>
     <message>
-        <source>the update feed's key in the settings is not a valid key</source>
+        <source>the update feed&apos;s key in the settings is not a valid key</source>
         <translation>der Schlüssel des Update-Feeds in den Einstellungen ist ungültig</translation>
     </message>
     <message>
@@ -5921,7 +5918,7 @@ Inhalt:
         <translation>Automatische Update-Prüfung während der Bildschirmaufnahme aufgeschoben.</translation>
     </message>
     <message>
-        <source>the update feed's address is not a web address</source>
+        <source>the update feed&apos;s address is not a web address</source>
         <translation>die Adresse des Update-Feeds ist keine Webadresse</translation>
     </message>
     <message>
@@ -5929,7 +5926,7 @@ Inhalt:
         <translation>der Update-Feed ist zu groß</translation>
     </message>
     <message>
-        <source>the update feed's signature cannot be fetched</source>
+        <source>the update feed&apos;s signature cannot be fetched</source>
         <translation>die Signatur des Update-Feeds kann nicht abgerufen werden</translation>
     </message>
     <message>
@@ -6221,7 +6218,7 @@ Inhalt:
         <translation>Diese Datei (%@) wird sicher in den Papierkorb gelegt.</translation>
     </message>
     <message>
-        <source>Move '%@' to Trash</source>
+        <source>Move &apos;%@&apos; to Trash</source>
         <translation>„%@“ in den Papierkorb legen</translation>
     </message>
     <message>
@@ -6313,7 +6310,7 @@ Inhalt:
         <translation>geschätzt</translation>
     </message>
     <message>
-        <source>The usual rated endurance of a drive this size, not the drive's own.</source>
+        <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
         <translation>Die übliche Nennhaltbarkeit eines Laufwerks dieser Größe, nicht die Angabe dieses Laufwerks.</translation>
     </message>
     <message>
@@ -6397,7 +6394,7 @@ Inhalt:
         <translation>Systemdaten &amp; sonstiger Speicher werden analysiert …</translation>
     </message>
     <message>
-        <source>Measuring the package managers' and build tools' caches in your home folder.</source>
+        <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
         <translation>Die Caches der Paketverwaltungen und Build-Werkzeuge in deinem Home-Ordner werden gemessen.</translation>
     </message>
     <message>
@@ -6669,7 +6666,7 @@ Inhalt:
         <translation>In jedem WLAN</translation>
     </message>
     <message>
-        <source>Keep Awake on Wi-Fi "%@"</source>
+        <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
         <translation>Im WLAN „%@“ wach halten</translation>
     </message>
     <message>
@@ -6869,11 +6866,11 @@ Inhalt:
         <translation>Laufwerke ausgeworfen</translation>
     </message>
     <message>
-        <source>Could not eject "%@"</source>
+        <source>Could not eject &quot;%@&quot;</source>
         <translation>„%@“ konnte nicht ausgeworfen werden</translation>
     </message>
     <message>
-        <source>Could not eject "%@": %@</source>
+        <source>Could not eject &quot;%@&quot;: %@</source>
         <translation>„%@“ konnte nicht ausgeworfen werden: %@</translation>
     </message>
     <message>
@@ -6933,7 +6930,7 @@ Inhalt:
         <translation>Dunkelmodus</translation>
     </message>
     <message>
-        <source>The desktop's dark style, which programs that follow it take</source>
+        <source>The desktop&apos;s dark style, which programs that follow it take</source>
         <translation>Der dunkle Stil des Desktops, den Programme übernehmen, die ihm folgen</translation>
     </message>
     <message>
@@ -6945,7 +6942,7 @@ Inhalt:
         <translation>Versteckte Dateien</translation>
     </message>
     <message>
-        <source>Hidden files in the file choosers of GTK programs and in GNOME's Files</source>
+        <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
         <translation>Versteckte Dateien in den Dateiauswahlen von GTK-Programmen und in GNOME Dateien</translation>
     </message>
     <message>
@@ -7161,7 +7158,7 @@ Inhalt:
         <translation>Programm</translation>
     </message>
     <message>
-        <source>System sound includes everything your computer plays, this app's own sounds too.</source>
+        <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
         <translation>Der Systemton umfasst alles, was dein Computer abspielt, auch die Töne dieser App.</translation>
     </message>
     <message>
@@ -7421,11 +7418,11 @@ Inhalt:
         <translation>Aufräumen ist ausgeschaltet, solange Quorvel als root läuft.</translation>
     </message>
     <message>
-        <source>"%@" is not a file in your folders.</source>
+        <source>&quot;%@&quot; is not a file in your folders.</source>
         <translation>„%@“ ist keine Datei in deinen Ordnern.</translation>
     </message>
     <message>
-        <source>"%@" changed since it was found and was left in place.</source>
+        <source>&quot;%@&quot; changed since it was found and was left in place.</source>
         <translation>„%@“ hat sich seit dem Fund geändert und wurde belassen.</translation>
     </message>
     <message>
@@ -7433,7 +7430,7 @@ Inhalt:
         <translation>HOME ist kein vollständiger Pfad, daher kennen die Aufräumwerkzeuge deinen Home-Ordner nicht.</translation>
     </message>
     <message>
-        <source>The home folder "%@" (HOME) is not a folder of yours, so the cleaners do not use it.</source>
+        <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
         <translation>Der Home-Ordner „%@“ (HOME) gehört nicht dir, daher nutzen ihn die Aufräumwerkzeuge nicht.</translation>
     </message>
     <message>
@@ -7525,7 +7522,7 @@ Inhalt:
         <translation>Sicherungs-Schnappschüsse ausdünnen</translation>
     </message>
     <message>
-        <source>Rebuilds your application and file-type databases, fixing duplicate "Open With" entries and wrong file icons.</source>
+        <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
         <translation>Baut deine Programm- und Dateitypdatenbanken neu auf und behebt doppelte Einträge unter „Öffnen mit“ sowie falsche Dateisymbole.</translation>
     </message>
     <message>
@@ -7537,7 +7534,7 @@ Inhalt:
         <translation>Löscht deine Schrift-Caches und baut sie neu auf (fc-cache -r); das behebt fehlende oder verstümmelte Schriften.</translation>
     </message>
     <message>
-        <source>Clears the resolver's cached lookups so hostname changes take effect immediately.</source>
+        <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
         <translation>Leert die zwischengespeicherten Abfragen des Resolvers, damit geänderte Hostnamen sofort wirken.</translation>
     </message>
     <message>
@@ -7677,7 +7674,7 @@ Inhalt:
         <translation>Entwicklermüll</translation>
     </message>
     <message>
-        <source>Local backup snapshots kept by the system's backup tool and updates.</source>
+        <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
         <translation>Lokale Sicherungs-Schnappschüsse des Sicherungswerkzeugs und der Updates des Systems.</translation>
     </message>
     <message>
@@ -7741,7 +7738,7 @@ Inhalt:
         <translation>Nichts neu aufzubauen: Du hast keine eigenen Programmeinträge oder Dateitypen.</translation>
     </message>
     <message>
-        <source>Application databases rebuilt. "Open With" lists and file icons now follow your installed applications.</source>
+        <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
         <translation>Programmdatenbanken neu aufgebaut. Die Listen „Öffnen mit“ und die Dateisymbole folgen jetzt deinen installierten Programmen.</translation>
     </message>
     <message>
@@ -8193,7 +8190,7 @@ Inhalt:
         <translation>HEVC (H.265)</translation>
     </message>
     <message>
-        <source>"%@" is still running after the timeout.</source>
+        <source>&quot;%@&quot; is still running after the timeout.</source>
         <translation>„%@“ läuft nach Ablauf der Frist noch.</translation>
     </message>
     <message>
@@ -8597,7 +8594,7 @@ Inhalt:
         <translation>keine aktive Netzwerkverbindung</translation>
     </message>
     <message>
-        <source>the firewall kept zone "%@"</source>
+        <source>the firewall kept zone &quot;%@&quot;</source>
         <translation>die Firewall hat die Zone „%@“ behalten</translation>
     </message>
     <message>
@@ -8613,7 +8610,7 @@ Inhalt:
         <translation>Der Desktop hat das Bildschirmfoto verweigert.</translation>
     </message>
     <message>
-        <source>The desktop's screenshot could not be read.</source>
+        <source>The desktop&apos;s screenshot could not be read.</source>
         <translation>Das Bildschirmfoto des Desktops konnte nicht gelesen werden.</translation>
     </message>
     <message>
@@ -9433,7 +9430,7 @@ Inhalt:
         <translation>Bildschirmfotos automatisch komprimieren</translation>
     </message>
     <message>
-        <source>Convert each capture to a smaller format the moment it's taken.</source>
+        <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
         <translation>Jede Aufnahme gleich beim Erstellen in ein kleineres Format umwandeln.</translation>
     </message>
     <message>
@@ -9461,7 +9458,7 @@ Inhalt:
         <translation>Auf diesem Computer ist kein Bild-Encoder installiert.</translation>
     </message>
     <message>
-        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn't save at least %@% the capture is left exactly as it was.</source>
+        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
         <translation>Ein PNG-Bildschirmfoto schrumpft meist auf ein Zehntel seiner Größe, ohne sichtbaren Unterschied. Die Originaldatei bleibt erhalten, nichts wird je überschrieben, und spart die Komprimierung nicht mindestens %@ % ein, bleibt die Aufnahme genau so, wie sie war.</translation>
     </message>
     <message>
@@ -9489,7 +9486,7 @@ Inhalt:
         <translation>Die unkomprimierte Aufnahme neben der kleineren auf dem Datenträger lassen.</translation>
     </message>
     <message>
-        <source>Recording straight to HEVC is the better option where it's available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
+        <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
         <translation>Direkt in HEVC aufzunehmen ist die bessere Wahl, wo es verfügbar ist – ein Kodierdurchgang statt zwei, sodass nichts durch erneutes Komprimieren verloren geht. Nachträgliches Komprimieren ist für Aufnahmen gedacht, die schon gemacht wurden. In beiden Fällen wird das Ergebnis auf Abspielbarkeit geprüft, bevor es etwas ersetzt, und eine Aufnahme, die diese Prüfung nicht besteht, wird verworfen; das Original bleibt unangetastet.</translation>
     </message>
     <message>
@@ -9573,7 +9570,7 @@ Inhalt:
         <translation>Auslösen mit %@ oder über das Menü „Schnellschalter“.</translation>
     </message>
     <message>
-        <source>This computer's account</source>
+        <source>This computer&apos;s account</source>
         <translation>Konto dieses Computers</translation>
     </message>
     <message>
@@ -9637,7 +9634,7 @@ Inhalt:
         <translation>Dieser Computer gehört bereits zu diesem Konto.</translation>
     </message>
     <message>
-        <source>Join the other computer's account?</source>
+        <source>Join the other computer&apos;s account?</source>
         <translation>Dem Konto des anderen Computers beitreten?</translation>
     </message>
     <message>
@@ -9713,11 +9710,11 @@ Inhalt:
         <translation>Entsperrt sich in %@ s von selbst</translation>
     </message>
     <message>
-        <source>Couldn't save screenshot</source>
+        <source>Couldn&apos;t save screenshot</source>
         <translation>Bildschirmfoto konnte nicht gesichert werden</translation>
     </message>
     <message>
-        <source>%@ isn't writable</source>
+        <source>%@ isn&apos;t writable</source>
         <translation>In %@ kann nicht geschrieben werden</translation>
     </message>
     <message>
@@ -10108,7 +10105,7 @@ Inhalt:
         </translation>
     </message>
     <message numerus="yes">
-        <source>At this rate, you'll reach your limit in about %n days.</source>
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
         <translation>
             <numerusform>Bei diesem Tempo erreichst du dein Limit in etwa %n Tag.</numerusform>
             <numerusform>Bei diesem Tempo erreichst du dein Limit in etwa %n Tagen.</numerusform>
@@ -10161,7 +10158,7 @@ Inhalt:
         <translation>Eingänge stummschalten und Spiegel sperren (beim Aktivieren blockieren)</translation>
     </message>
     <message>
-        <source>Mutes every input in PulseAudio and locks Quorvel's own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
         <translation>Schaltet, solange aktiv, jeden Eingang in PulseAudio stumm und sperrt Quorvels eigene Kamera. Schaltet ein anderes Programm die Kamera ein, wird das bemerkt und protokolliert, aber nie verweigert: Linux bietet keine Möglichkeit, es zu verhindern.</translation>
     </message>
     <message>
@@ -10185,8 +10182,8 @@ Inhalt:
         <translation>Kamerazugriff erforderlich</translation>
     </message>
     <message>
-        <source>Quorvel may not open the camera's device. Add your user to the "video" group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
-        <translation>Quorvel darf das Kameragerät nicht öffnen. Füge deinen Benutzer der Gruppe "video" hinzu (und melde dich danach ab und wieder an) oder verwende eine Sitzung, die die Kamera dem angemeldeten Benutzer zuteilt.</translation>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel darf das Kameragerät nicht öffnen. Füge deinen Benutzer der Gruppe &quot;video&quot; hinzu (und melde dich danach ab und wieder an) oder verwende eine Sitzung, die die Kamera dem angemeldeten Benutzer zuteilt.</translation>
     </message>
     <message>
         <source>Camera disconnected</source>
@@ -10209,7 +10206,7 @@ Inhalt:
         <translation>Die Kamera- und Mikrofonwache blockiert.</translation>
     </message>
     <message>
-        <source>Microphone inputs are muted in PulseAudio and Quick Mirror's camera is locked.</source>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
         <translation>Die Mikrofoneingänge sind in PulseAudio stummgeschaltet und die Kamera des Schnellspiegels ist gesperrt.</translation>
     </message>
     <message>
@@ -10217,7 +10214,7 @@ Inhalt:
         <translation>Auslösen am oberen Rand</translation>
     </message>
     <message>
-        <source>Moving the pointer to the middle of the screen's top edge drops down Quick Mirror.</source>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
         <translation>Wenn du den Zeiger in die Mitte des oberen Bildschirmrands bewegst, klappt der Schnellspiegel herunter.</translation>
     </message>
     <message>
@@ -10446,7 +10443,7 @@ Inhalt:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The update's size is %@ bytes, but %n bytes were announced.</source>
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
         <translation>
             <numerusform>Das Update ist %@ Byte groß, angekündigt war %n Byte.</numerusform>
             <numerusform>Das Update ist %@ Byte groß, angekündigt waren %n Byte.</numerusform>
@@ -10461,14 +10458,14 @@ Inhalt:
         <translation>Computer in den Ruhezustand versetzen</translation>
     </message>
     <message numerus="yes">
-        <source>Copied to your computer's clipboard (%n chars)</source>
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>In die Zwischenablage deines Computers kopiert (%n Zeichen)</numerusform>
             <numerusform>In die Zwischenablage deines Computers kopiert (%n Zeichen)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Synced your computer's clipboard (%n chars)</source>
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>Zwischenablage deines Computers abgeglichen (%n Zeichen)</numerusform>
             <numerusform>Zwischenablage deines Computers abgeglichen (%n Zeichen)</numerusform>
@@ -10757,7 +10754,7 @@ Inhalt:
         <translation>%@ kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>A symbolic link or a folder stands where Quorvel's file %@ belongs; what that file holds is not shared.</source>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
         <translation>Wo die Quorvel-Datei %@ hingehört, steht ein symbolischer Link oder ein Ordner; ihr Inhalt wird nicht geteilt.</translation>
     </message>
     <message>
@@ -10785,7 +10782,7 @@ Inhalt:
         <translation>Die Synchronisierung ist aus. %@</translation>
     </message>
     <message>
-        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer&apos;s to arrive…</source>
         <translation>Im Sync-Ordner gibt es noch kein Angebot für diesen Kopplungscode: Es wird bis zu einer Minute gewartet, bis das des anderen Computers ankommt …</translation>
     </message>
     <message>
@@ -10813,7 +10810,7 @@ Inhalt:
         <translation>Gib ihn innerhalb von 10 Minuten auf dem anderen Computer ein. Er funktioniert einmal.</translation>
     </message>
     <message>
-        <source>Looking for the other computer's offer in the sync folder…</source>
+        <source>Looking for the other computer&apos;s offer in the sync folder…</source>
         <translation>Das Angebot des anderen Computers wird im Sync-Ordner gesucht …</translation>
     </message>
     <message>
@@ -11033,7 +11030,7 @@ Inhalt:
         <translation>Vollständiger Pfad in der Adressleiste</translation>
     </message>
     <message>
-        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <source>Shows the complete path of the current folder as text in the file manager&apos;s location bar.</source>
         <translation>Zeigt den vollständigen Pfad des aktuellen Ordners als Text in der Adressleiste des Dateimanagers.</translation>
     </message>
     <message>
@@ -11049,7 +11046,7 @@ Inhalt:
         <translation>Dock-Animation beschleunigen</translation>
     </message>
     <message>
-        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <source>Shortens the dock&apos;s show and hide animation from 0.2 s to a snappy 0.1 s.</source>
         <translation>Verkürzt die Ein- und Ausblendanimation des Docks von 0,2 s auf flotte 0,1 s.</translation>
     </message>
     <message>
@@ -11057,7 +11054,7 @@ Inhalt:
         <translation>Fensterrahmen weglassen</translation>
     </message>
     <message>
-        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot&apos;s window captures.</source>
         <translation>Lässt den Fensterrahmen und seinen Schatten bei Fensteraufnahmen von GNOME Bildschirmfoto weg.</translation>
     </message>
     <message>
@@ -11121,7 +11118,7 @@ Inhalt:
         <translation>%@ Programme sind gerade angehalten.</translation>
     </message>
     <message>
-        <source>'%@' is not responding.</source>
+        <source>&apos;%@&apos; is not responding.</source>
         <translation>„%@“ reagiert nicht.</translation>
     </message>
     <message>
@@ -11129,11 +11126,11 @@ Inhalt:
         <translation>Belegt %@ Arbeitsspeicher.</translation>
     </message>
     <message>
-        <source>'%@' is indexing files in the background (%@).</source>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
         <translation>„%@“ indiziert im Hintergrund Dateien (%@).</translation>
     </message>
     <message>
-        <source>'%@' is using %@ syncing files.</source>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
         <translation>„%@“ nutzt beim Synchronisieren %@.</translation>
     </message>
     <message>
@@ -11201,7 +11198,7 @@ Inhalt:
         <translation>Dieser Computer hat kein mobiles Breitband</translation>
     </message>
     <message>
-        <source>No plan is tracked until you set one. If you share a phone's connection or use another metered link, you can set its plan by hand.</source>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>Es wird kein Tarif verfolgt, bis Sie einen festlegen. Wenn Sie die Verbindung eines Telefons teilen oder eine andere getaktete Verbindung nutzen, können Sie deren Tarif von Hand festlegen.</translation>
     </message>
     <message>
@@ -11216,10 +11213,6 @@ Inhalt:
         <source>Search Results</source>
         <translation>Suchergebnisse</translation>
     </message>
-<message>
-        <source>Not available yet</source>
-        <translation>Noch nicht verfügbar</translation>
-    </message>
     <message>
         <source>Show Details</source>
         <translation>Details zeigen</translation>
@@ -11228,7 +11221,7 @@ Inhalt:
         <source>Hide Details</source>
         <translation>Details verbergen</translation>
     </message>
-<message>
+    <message>
         <source>The movie writer could not be started: %@</source>
         <translation>Das Programm zum Schreiben des Films konnte nicht gestartet werden: %@</translation>
     </message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
     <name>Quorvel</name>
@@ -37,10 +38,6 @@
     <message>
         <source>Pinning Failed</source>
         <translation>Échec de l’épinglage</translation>
-    </message>
-    <message>
-        <source>no movie reader</source>
-        <translation>aucun lecteur vidéo</translation>
     </message>
     <message>
         <source>%@ is not a movie this computer reads</source>
@@ -965,7 +962,7 @@ Contenu :
         <translation>PÉRIODE</translation>
     </message>
     <message>
-        <source>Safari cookies only support 'All Time' — its cookie store has no time-range granularity.</source>
+        <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
         <translation>Les cookies de Safari ne prennent en charge que « Depuis toujours » — leur stockage ne connaît pas de période.</translation>
     </message>
     <message>
@@ -1153,7 +1150,7 @@ Contenu :
         <translation>cette app</translation>
     </message>
     <message>
-        <source>This forgets the answer your desktop's permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
+        <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
         <translation>Cela oublie la réponse conservée par le magasin d’autorisations de votre bureau — comme le font ses réglages de confidentialité. L’app devra redemander l’accès à %@ la prochaine fois qu’elle en aura besoin.</translation>
     </message>
     <message>
@@ -1237,7 +1234,7 @@ Contenu :
         <translation>Supprimer une app avec ses dossiers cachés de réglages, de données et de cache.</translation>
     </message>
     <message>
-        <source>Finds an application's settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
+        <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
         <translation>Trouve les réglages et données d’une application dans ~/.config, ~/.local/share, ~/.cache et ses dossiers Flatpak ou snap, d’après son identifiant, pour qu’une suppression ne laisse aucun reste.</translation>
     </message>
     <message>
@@ -1273,7 +1270,7 @@ Contenu :
         <translation>Écraser définitivement les fichiers choisis sans corbeille (irréversible).</translation>
     </message>
     <message>
-        <source>Overwrites a file's bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don't want recoverable.</source>
+        <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
         <translation>Écrase plusieurs fois les octets d’un fichier avant de le supprimer, sans passer par la corbeille. Contrairement à une suppression normale, c’est irréversible et irrécupérable — à réserver aux fichiers qui ne doivent surtout pas pouvoir être récupérés.</translation>
     </message>
     <message>
@@ -1293,7 +1290,7 @@ Contenu :
         <translation>Inspecter ou supprimer les générateurs de miniatures et plug-ins audio (VST, VST3, LV2, CLAP).</translation>
     </message>
     <message>
-        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don't show up in the regular applications list. Those the system's packages provide are listed, never removed.</source>
+        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
         <translation>Liste et supprime les modules installés — générateurs de miniatures et plug-ins audio VST, VST3, LV2 et CLAP — absents de la liste habituelle des applications. Ceux fournis par les paquets du système sont listés, jamais supprimés.</translation>
     </message>
     <message>
@@ -1305,7 +1302,7 @@ Contenu :
         <translation>Reconstruire les bases du bureau et des types de fichiers, l’index de recherche, les caches de polices et DNS.</translation>
     </message>
     <message>
-        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate "Open With" entries, resets the desktop's search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
+        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
         <translation>Reconstruction des bases : réenregistre les entrées du bureau et les types de fichiers pour corriger les doublons dans « Ouvrir avec », réinitialise l’index de recherche du bureau, purge les caches de polices et vide le cache DNS si cet ordinateur en a un. Certaines tâches demandent une autorisation d’administrateur.</translation>
     </message>
     <message>
@@ -1317,7 +1314,7 @@ Contenu :
         <translation>Préférences cachées et réversibles du gestionnaire de fichiers et du bureau.</translation>
     </message>
     <message>
-        <source>Hidden preferences your desktop doesn't show in its settings, as simple, reversible toggles, where this desktop has any.</source>
+        <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
         <translation>Les préférences cachées que votre bureau n’affiche pas dans ses réglages, sous forme d’interrupteurs simples et réversibles, s’il en a.</translation>
     </message>
     <message>
@@ -1325,11 +1322,11 @@ Contenu :
         <translation>Audit des autorisations des apps</translation>
     </message>
     <message>
-        <source>Audit &amp; revoke sandboxed apps' camera, microphone, screen &amp; location access.</source>
+        <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
         <translation>Auditer et révoquer l’accès des apps isolées à la caméra, au micro, à l’écran et à la localisation.</translation>
     </message>
     <message>
-        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop's permission store. Revoking forgets the stored answer, as the desktop's own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
+        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
         <translation>Montre quelles apps isolées (Flatpak) peuvent utiliser votre caméra, votre micro, le partage d’écran et la localisation, d’après le magasin d’autorisations du bureau. Révoquer oublie la réponse enregistrée, comme le font les réglages du bureau. Les apps installées hors bac à sable ne sont pas limitées par le système.</translation>
     </message>
     <message>
@@ -1341,7 +1338,7 @@ Contenu :
         <translation>Gérer les entrées de démarrage automatique et les services lancés à l’ouverture de session.</translation>
     </message>
     <message>
-        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution's services untouched.</source>
+        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
         <translation>Liste les entrées de démarrage automatique et les services systemd lancés à l’ouverture de session ou au démarrage. Désactivez ou jetez vos propres entrées en toute sécurité, sans toucher aux services de la distribution.</translation>
     </message>
     <message>
@@ -1553,7 +1550,7 @@ Contenu :
         <translation>Nettoyage des contacts en double et vides</translation>
     </message>
     <message>
-        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop's contact service, which did not answer on this computer.</source>
+        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
         <translation>Le nettoyage des contacts lit les carnets d’adresses d’Evolution Data Server, le service de contacts du bureau, qui n’a pas répondu sur cet ordinateur.</translation>
     </message>
     <message>
@@ -1857,7 +1854,7 @@ Contenu :
         <translation>Un clic reconstruit ce que le bureau conserve sur vos applications, fichiers, polices et noms d’hôtes. Les tâches marquées d’un cadenas demandent une autorisation d’administrateur.</translation>
     </message>
     <message>
-        <source>The system asks for an administrator's authorization</source>
+        <source>The system asks for an administrator&apos;s authorization</source>
         <translation>Le système demande une autorisation d’administrateur</translation>
     </message>
     <message>
@@ -1909,11 +1906,11 @@ Contenu :
         <translation>Certaines autorisations ne peuvent pas être vérifiées pour le moment</translation>
     </message>
     <message>
-        <source>The desktop's permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
+        <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
         <translation>Le magasin d’autorisations du bureau n’a pas répondu : impossible de lire ce qui a été accordé aux apps isolées. Ces autorisations sont marquées d’un point d’interrogation.</translation>
     </message>
     <message>
-        <source>Review in the desktop's settings</source>
+        <source>Review in the desktop&apos;s settings</source>
         <translation>Vérifier dans les réglages du bureau</translation>
     </message>
     <message>
@@ -2257,15 +2254,15 @@ Contenu :
         <translation>Guide rapide avec liens directs pour activer dans vos navigateurs la libération rapide des onglets inactifs (Maximum) et l’économiseur de batterie automatique.</translation>
     </message>
     <message>
-        <source>Memory Saver ➔ Select 'Maximum' (Fast idle tab memory discard)</source>
+        <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
         <translation>Économiseur de mémoire ➔ choisir « Maximum » (libération rapide des onglets inactifs)</translation>
     </message>
     <message>
-        <source>Energy Saver ➔ 'Turn on when computer is unplugged'</source>
+        <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
         <translation>Économiseur d’énergie ➔ « Activer lorsque l’ordinateur est débranché »</translation>
     </message>
     <message>
-        <source>Preload Pages ➔ Set to 'Off' to conserve battery &amp; bandwidth</source>
+        <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
         <translation>Préchargement des pages ➔ « Désactivé » pour économiser batterie et bande passante</translation>
     </message>
     <message>
@@ -2281,7 +2278,7 @@ Contenu :
         <translation>Personnalisation cachée</translation>
     </message>
     <message>
-        <source>Settings of the file manager, the panel and screenshots that the desktop's own settings do not show.</source>
+        <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
         <translation>Réglages du gestionnaire de fichiers, du panneau et des captures que les réglages du bureau n’affichent pas.</translation>
     </message>
     <message>
@@ -2769,7 +2766,7 @@ Contenu :
         <translation>Chronologie</translation>
     </message>
     <message>
-        <source>How many bars the card's sparkline shows.</source>
+        <source>How many bars the card&apos;s sparkline shows.</source>
         <translation>Nombre de barres du mini-graphique de la carte.</translation>
     </message>
     <message>
@@ -2805,7 +2802,7 @@ Contenu :
         <translation>Fréquence d’actualisation</translation>
     </message>
     <message>
-        <source>Controls how often this card's displayed value updates — not how often Quorvel samples the system.</source>
+        <source>Controls how often this card&apos;s displayed value updates — not how often Quorvel samples the system.</source>
         <translation>Règle la fréquence d’actualisation de la valeur affichée par cette carte — pas la fréquence à laquelle Quorvel mesure le système.</translation>
     </message>
     <message>
@@ -2817,7 +2814,7 @@ Contenu :
         <translation>Configurer %@</translation>
     </message>
     <message>
-        <source>Sync this card's settings across your devices.</source>
+        <source>Sync this card&apos;s settings across your devices.</source>
         <translation>Synchroniser les réglages de cette carte entre vos appareils.</translation>
     </message>
     <message>
@@ -2865,7 +2862,7 @@ Contenu :
         <translation>Indisponible</translation>
     </message>
     <message>
-        <source>The volume's size is unavailable</source>
+        <source>The volume&apos;s size is unavailable</source>
         <translation>La taille du volume est indisponible</translation>
     </message>
     <message>
@@ -3237,7 +3234,7 @@ Contenu :
         <translation>Limite du forfait atteinte</translation>
     </message>
     <message>
-        <source>You've used 100% of your cellular data plan for this billing cycle.</source>
+        <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
         <translation>Vous avez utilisé 100 % de votre forfait de données pour cette période de facturation.</translation>
     </message>
     <message>
@@ -3245,7 +3242,7 @@ Contenu :
         <translation>80 % du forfait utilisés</translation>
     </message>
     <message>
-        <source>You're approaching your cellular data limit for this billing cycle.</source>
+        <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
         <translation>Vous approchez de la limite de données de cette période de facturation.</translation>
     </message>
     <message>
@@ -3273,7 +3270,7 @@ Contenu :
         <translation>Autre…</translation>
     </message>
     <message>
-        <source>The Data Plan speed test names this carrier when you're on a cellular connection. Automatic uses the operator your modem reports.</source>
+        <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
         <translation>Le test de débit du forfait indique cet opérateur lorsque vous êtes en connexion cellulaire. Automatique utilise l’opérateur signalé par votre modem.</translation>
     </message>
     <message>
@@ -3305,7 +3302,7 @@ Contenu :
         <translation>Les notifications sont désactivées pour Quorvel — activez-les dans les réglages pour recevoir les alertes de forfait.</translation>
     </message>
     <message>
-        <source>Another copy of Quorvel records this computer's network use, so its figures are not recorded here.</source>
+        <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
         <translation>Une autre copie de Quorvel enregistre l’utilisation réseau de cet ordinateur ; ses chiffres ne sont donc pas enregistrés ici.</translation>
     </message>
     <message>
@@ -3389,7 +3386,7 @@ Contenu :
         <translation>Branchez un iPhone ou un iPad en USB pour voir sa batterie ici.</translation>
     </message>
     <message>
-        <source>Tap "Trust" on the connected device to continue.</source>
+        <source>Tap &quot;Trust&quot; on the connected device to continue.</source>
         <translation>Touchez « Faire confiance » sur l’appareil connecté pour continuer.</translation>
     </message>
     <message>
@@ -3645,7 +3642,7 @@ Contenu :
         <translation>Le moniteur règle lui-même son rétroéclairage via DDC/CI.</translation>
     </message>
     <message>
-        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen's gamma ramp, and its volume and mute cannot be reached.</source>
+        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
         <translation>Ce moniteur ne répond pas en DDC/CI : son image est atténuée par la courbe gamma, et son volume et sa coupure du son sont inaccessibles.</translation>
     </message>
     <message>
@@ -4005,7 +4002,7 @@ Contenu :
         <translation>Serveur de test de débit</translation>
     </message>
     <message>
-        <source>Measure download and upload speed, plus ping, to Cloudflare's public test servers.</source>
+        <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
         <translation>Mesurer les débits descendant et montant, ainsi que le ping, vers les serveurs de test publics de Cloudflare.</translation>
     </message>
     <message>
@@ -4133,7 +4130,7 @@ Contenu :
         <translation>RÉSEAUX DE CONFIANCE (LISTE)</translation>
     </message>
     <message>
-        <source>Trust "%@"</source>
+        <source>Trust &quot;%@&quot;</source>
         <translation>Faire confiance à « %@ »</translation>
     </message>
     <message>
@@ -4265,7 +4262,7 @@ Contenu :
         <translation>Caméra et micro</translation>
     </message>
     <message>
-        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the "video" group or your login session was given the device; the microphone comes through the sound server.</source>
+        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
         <translation>Permet le miroir rapide et la coupure du micro. Linux vous laisse utiliser une caméra si votre compte est dans le groupe « video » ou si votre session a reçu le périphérique ; le micro passe par le serveur de son.</translation>
     </message>
     <message>
@@ -4509,7 +4506,7 @@ Contenu :
         <translation>Aucun état de batterie enregistré</translation>
     </message>
     <message>
-        <source>Click 'Record Current State' to save your first battery health, capacity and cycle count snapshot.</source>
+        <source>Click &apos;Record Current State&apos; to save your first battery health, capacity and cycle count snapshot.</source>
         <translation>Cliquez sur « Enregistrer l’état actuel » pour sauvegarder un premier relevé de l’état, de la capacité et du nombre de cycles.</translation>
     </message>
     <message>
@@ -4649,7 +4646,7 @@ Contenu :
         <translation>Les notifications ne passent pas</translation>
     </message>
     <message>
-        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel's notifications turned off.</source>
+        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel&apos;s notifications turned off.</source>
         <translation>Ces alertes sont activées mais restent muettes : aucun service de notification ne répond sur ce bureau, ou le bureau a désactivé les notifications de Quorvel.</translation>
     </message>
     <message>
@@ -5001,7 +4998,7 @@ Contenu :
         <translation>Aucune app n’empêche la veille. Cet ordinateur se mettra en veille normalement en cas d’inactivité.</translation>
     </message>
     <message>
-        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system's services) on this computer. No analytics or usage data are sent to anyone.</source>
+        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
         <translation>Quorvel lit les mesures du système, de la batterie, des disques et du réseau directement dans Linux (/proc, /sys et les services du système) sur cet ordinateur. Aucune donnée d’analyse ou d’utilisation n’est envoyée à qui que ce soit.</translation>
     </message>
     <message>
@@ -5017,7 +5014,7 @@ Contenu :
         <translation>• Le texte des captures d’écran est lu par Tesseract sur cet ordinateur ; rien n’est envoyé.</translation>
     </message>
     <message>
-        <source>• The clipboard's secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
         <translation>• Le filtre de secrets du presse-papiers écarte les mots de passe, clés d’API, jetons, clés privées et cartes de paiement de l’historique du presse-papiers et de ce qui est partagé avec vos autres appareils.</translation>
     </message>
     <message>
@@ -5041,7 +5038,7 @@ Contenu :
         <translation>Couper mon micro le désactive-t-il vraiment au niveau matériel ?</translation>
     </message>
     <message>
-        <source>No program can physically cut a microphone's circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop's sound settings.</source>
+        <source>No program can physically cut a microphone&apos;s circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop&apos;s sound settings.</source>
         <translation>Aucun programme ne peut couper physiquement le circuit d’un micro. La coupure agit dans le serveur de son (PulseAudio ou PipeWire) — chaque entrée cesse de produire du son, comme si vous la coupiez dans les réglages de son de votre bureau.</translation>
     </message>
     <message>
@@ -5049,11 +5046,11 @@ Contenu :
         <translation>Mon micro ou mon clavier sont-ils enregistrés ?</translation>
     </message>
     <message>
-        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server's mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
+        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server&apos;s mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
         <translation>Non. Quorvel n’enregistre jamais le son ni les frappes. La coupure du micro ne fait que basculer l’interrupteur du serveur de son ; le mode nettoyage du clavier retient seulement les frappes destinées aux autres programmes pendant que vous nettoyez le clavier — rien n’est stocké ni transmis.</translation>
     </message>
     <message>
-        <source>Can Quorvel's brightness control damage my display?</source>
+        <source>Can Quorvel&apos;s brightness control damage my display?</source>
         <translation>Le réglage de luminosité de Quorvel peut-il abîmer mon écran ?</translation>
     </message>
     <message>
@@ -5081,7 +5078,7 @@ Contenu :
         <translation>À quoi sert « Copier l’ID de débogage » ?</translation>
     </message>
     <message>
-        <source>It copies a random identifier made once for this installation. It isn't tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
+        <source>It copies a random identifier made once for this installation. It isn&apos;t tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
         <translation>Il copie un identifiant aléatoire créé une fois pour cette installation. Il n’est lié ni à votre matériel ni à un compte — il sert seulement à retrouver votre rapport si vous contactez l’assistance au sujet d’un bug.</translation>
     </message>
     <message>
@@ -5209,7 +5206,7 @@ Contenu :
         <translation>Quand cet ordinateur atteint sa charge cible, vos autres appareils sont alertés, et inversement.</translation>
     </message>
     <message>
-        <source>Announce this device's battery</source>
+        <source>Announce this device&apos;s battery</source>
         <translation>Annoncer la batterie de cet appareil</translation>
     </message>
     <message>
@@ -5253,7 +5250,7 @@ Contenu :
         <translation>Impossible d’écrire l’entrée de démarrage automatique dans %@.</translation>
     </message>
     <message>
-        <source>Switch Quorvel's interface language immediately.</source>
+        <source>Switch Quorvel&apos;s interface language immediately.</source>
         <translation>Changer immédiatement la langue de l’interface de Quorvel.</translation>
     </message>
     <message>
@@ -5373,7 +5370,7 @@ Contenu :
         <translation>Revenir au dossier par défaut</translation>
     </message>
     <message>
-        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it's saved.</source>
+        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it&apos;s saved.</source>
         <translation>Où les raccourcis rapides enregistrent les captures d’écran. Par défaut : Screenshots dans votre dossier Images. Chaque capture est aussi copiée dans le presse-papiers, et une bannière indique le dossier une fois enregistrée.</translation>
     </message>
     <message>
@@ -5417,7 +5414,7 @@ Contenu :
         <translation>Distance et synchro</translation>
     </message>
     <message>
-        <source>Other Devices' Usage Data</source>
+        <source>Other Devices&apos; Usage Data</source>
         <translation>Données d’utilisation des autres appareils</translation>
     </message>
     <message>
@@ -5477,7 +5474,7 @@ Contenu :
         <translation>Autoriser l’aperçu d’écran à distance</translation>
     </message>
     <message>
-        <source>Lets your paired phone request a compressed snapshot of this computer's screen.</source>
+        <source>Lets your paired phone request a compressed snapshot of this computer&apos;s screen.</source>
         <translation>Permet à votre téléphone jumelé de demander un instantané compressé de l’écran de cet ordinateur.</translation>
     </message>
     <message>
@@ -5525,7 +5522,7 @@ Contenu :
         <translation>Fréquence de mise à jour</translation>
     </message>
     <message>
-        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder's copies travel.</source>
+        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
         <translation>Fréquence à laquelle cet ordinateur publie ses chiffres de processeur, mémoire, disque, réseau et batterie dans le dossier de synchro pour que vos autres appareils Quorvel les affichent dans leur onglet Tableau de bord — et à laquelle il vérifie les leurs. Les deux appareils doivent être jumelés au même dossier de synchro ; les changements peuvent mettre un peu de temps à arriver, le temps que les copies du dossier circulent.</translation>
     </message>
     <message>
@@ -5565,7 +5562,7 @@ Contenu :
         <translation>Vérifie %@ une fois par jour en arrière-plan.</translation>
     </message>
     <message>
-        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer's network address; nothing else about you or this computer is sent.</source>
+        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer&apos;s network address; nothing else about you or this computer is sent.</source>
         <translation>Le flux de mises à jour est lu depuis %@ et n’est accepté qu’avec une signature Ed25519 valide ; l’installation reste l’affaire de votre gestionnaire de paquets. Une vérification montre à %@ l’adresse réseau de cet ordinateur ; rien d’autre sur vous ou cet ordinateur n’est envoyé.</translation>
     </message>
     <message>
@@ -5613,11 +5610,11 @@ Contenu :
         <translation>Vérifie le niveau, l’état et la charge actuels de la batterie.</translation>
     </message>
     <message>
-        <source>Get Today's Data Usage</source>
+        <source>Get Today&apos;s Data Usage</source>
         <translation>Obtenir la consommation de données du jour</translation>
     </message>
     <message>
-        <source>Summarizes the data this computer's network links used today.</source>
+        <source>Summarizes the data this computer&apos;s network links used today.</source>
         <translation>Résume les données utilisées aujourd’hui par les connexions réseau de cet ordinateur.</translation>
     </message>
     <message>
@@ -5673,11 +5670,11 @@ Contenu :
         <translation>%@ en mobile</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total.</source>
+        <source>Today&apos;s network usage: %@ total.</source>
         <translation>Utilisation réseau du jour : %@ au total.</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total (%@).</source>
+        <source>Today&apos;s network usage: %@ total (%@).</source>
         <translation>Utilisation réseau du jour : %@ au total (%@).</translation>
     </message>
     <message>
@@ -5845,11 +5842,11 @@ Contenu :
         <translation>Mise à jour logicielle</translation>
     </message>
     <message>
-        <source>the update feed's signature does not match it</source>
+        <source>the update feed&apos;s signature does not match it</source>
         <translation>la signature du flux de mises à jour ne lui correspond pas</translation>
     </message>
     <message>
-        <source>the update feed's key in the settings is not a valid key</source>
+        <source>the update feed&apos;s key in the settings is not a valid key</source>
         <translation>la clé du flux de mises à jour dans les réglages n’est pas valide</translation>
     </message>
     <message>
@@ -5869,7 +5866,7 @@ Contenu :
         <translation>Recherche automatique de mises à jour reportée pendant l’enregistrement d’écran.</translation>
     </message>
     <message>
-        <source>the update feed's address is not a web address</source>
+        <source>the update feed&apos;s address is not a web address</source>
         <translation>l’adresse du flux de mises à jour n’est pas une adresse web</translation>
     </message>
     <message>
@@ -5877,7 +5874,7 @@ Contenu :
         <translation>le flux de mises à jour est trop volumineux</translation>
     </message>
     <message>
-        <source>the update feed's signature cannot be fetched</source>
+        <source>the update feed&apos;s signature cannot be fetched</source>
         <translation>impossible de récupérer la signature du flux de mises à jour</translation>
     </message>
     <message>
@@ -6169,7 +6166,7 @@ Contenu :
         <translation>Ce fichier (%@) sera placé en toute sécurité dans la corbeille.</translation>
     </message>
     <message>
-        <source>Move '%@' to Trash</source>
+        <source>Move &apos;%@&apos; to Trash</source>
         <translation>Placer « %@ » dans la corbeille</translation>
     </message>
     <message>
@@ -6261,7 +6258,7 @@ Contenu :
         <translation>estimation</translation>
     </message>
     <message>
-        <source>The usual rated endurance of a drive this size, not the drive's own.</source>
+        <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
         <translation>L’endurance nominale habituelle d’un disque de cette taille, pas celle de ce disque.</translation>
     </message>
     <message>
@@ -6345,7 +6342,7 @@ Contenu :
         <translation>Analyse des données système et autres…</translation>
     </message>
     <message>
-        <source>Measuring the package managers' and build tools' caches in your home folder.</source>
+        <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
         <translation>Mesure des caches des gestionnaires de paquets et des outils de compilation dans votre dossier personnel.</translation>
     </message>
     <message>
@@ -6617,7 +6614,7 @@ Contenu :
         <translation>Sur n’importe quel Wi-Fi</translation>
     </message>
     <message>
-        <source>Keep Awake on Wi-Fi "%@"</source>
+        <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
         <translation>Rester éveillé sur le Wi-Fi « %@ »</translation>
     </message>
     <message>
@@ -6817,11 +6814,11 @@ Contenu :
         <translation>Disques éjectés</translation>
     </message>
     <message>
-        <source>Could not eject "%@"</source>
+        <source>Could not eject &quot;%@&quot;</source>
         <translation>Impossible d’éjecter « %@ »</translation>
     </message>
     <message>
-        <source>Could not eject "%@": %@</source>
+        <source>Could not eject &quot;%@&quot;: %@</source>
         <translation>Impossible d’éjecter « %@ » : %@</translation>
     </message>
     <message>
@@ -6881,7 +6878,7 @@ Contenu :
         <translation>Mode sombre</translation>
     </message>
     <message>
-        <source>The desktop's dark style, which programs that follow it take</source>
+        <source>The desktop&apos;s dark style, which programs that follow it take</source>
         <translation>Le style sombre du bureau, adopté par les programmes qui le suivent</translation>
     </message>
     <message>
@@ -6893,7 +6890,7 @@ Contenu :
         <translation>Fichiers cachés</translation>
     </message>
     <message>
-        <source>Hidden files in the file choosers of GTK programs and in GNOME's Files</source>
+        <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
         <translation>Fichiers cachés dans les sélecteurs de fichiers des programmes GTK et dans Fichiers de GNOME</translation>
     </message>
     <message>
@@ -7109,7 +7106,7 @@ Contenu :
         <translation>Application</translation>
     </message>
     <message>
-        <source>System sound includes everything your computer plays, this app's own sounds too.</source>
+        <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
         <translation>Le son système comprend tout ce que joue votre ordinateur, y compris les sons de cette app.</translation>
     </message>
     <message>
@@ -7369,11 +7366,11 @@ Contenu :
         <translation>Le nettoyage est désactivé tant que Quorvel tourne en root.</translation>
     </message>
     <message>
-        <source>"%@" is not a file in your folders.</source>
+        <source>&quot;%@&quot; is not a file in your folders.</source>
         <translation>« %@ » n’est pas un fichier de vos dossiers.</translation>
     </message>
     <message>
-        <source>"%@" changed since it was found and was left in place.</source>
+        <source>&quot;%@&quot; changed since it was found and was left in place.</source>
         <translation>« %@ » a changé depuis sa détection et a été laissé en place.</translation>
     </message>
     <message>
@@ -7381,7 +7378,7 @@ Contenu :
         <translation>HOME n’est pas un chemin complet : les outils de nettoyage ne connaissent donc pas votre dossier personnel.</translation>
     </message>
     <message>
-        <source>The home folder "%@" (HOME) is not a folder of yours, so the cleaners do not use it.</source>
+        <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
         <translation>Le dossier personnel « %@ » (HOME) ne vous appartient pas : les outils de nettoyage ne l’utilisent donc pas.</translation>
     </message>
     <message>
@@ -7473,7 +7470,7 @@ Contenu :
         <translation>Alléger les instantanés de sauvegarde</translation>
     </message>
     <message>
-        <source>Rebuilds your application and file-type databases, fixing duplicate "Open With" entries and wrong file icons.</source>
+        <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
         <translation>Reconstruit vos bases d’applications et de types de fichiers, ce qui corrige les doublons dans « Ouvrir avec » et les icônes erronées.</translation>
     </message>
     <message>
@@ -7485,7 +7482,7 @@ Contenu :
         <translation>Efface vos caches de polices et les reconstruit (fc-cache -r), ce qui corrige les polices manquantes ou illisibles.</translation>
     </message>
     <message>
-        <source>Clears the resolver's cached lookups so hostname changes take effect immediately.</source>
+        <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
         <translation>Vide les résolutions en cache pour que les changements de noms d’hôtes prennent effet immédiatement.</translation>
     </message>
     <message>
@@ -7625,7 +7622,7 @@ Contenu :
         <translation>Déchets de développement</translation>
     </message>
     <message>
-        <source>Local backup snapshots kept by the system's backup tool and updates.</source>
+        <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
         <translation>Instantanés de sauvegarde locaux conservés par l’outil de sauvegarde et les mises à jour du système.</translation>
     </message>
     <message>
@@ -7689,7 +7686,7 @@ Contenu :
         <translation>Rien à reconstruire : vous n’avez pas d’entrées d’applications ni de types de fichiers personnels.</translation>
     </message>
     <message>
-        <source>Application databases rebuilt. "Open With" lists and file icons now follow your installed applications.</source>
+        <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
         <translation>Bases d’applications reconstruites. Les listes « Ouvrir avec » et les icônes suivent désormais vos applications installées.</translation>
     </message>
     <message>
@@ -8161,7 +8158,7 @@ Contenu :
         <translation>La clé de signature des mises à jour n’est pas valide.</translation>
     </message>
     <message>
-        <source>The update's signature is not readable.</source>
+        <source>The update&apos;s signature is not readable.</source>
         <translation>La signature de la mise à jour est illisible.</translation>
     </message>
     <message>
@@ -8173,19 +8170,19 @@ Contenu :
         <translation>Il manque des informations requises dans le flux de mises à jour.</translation>
     </message>
     <message>
-        <source>The update's signature does not match.</source>
+        <source>The update&apos;s signature does not match.</source>
         <translation>La signature de la mise à jour ne correspond pas.</translation>
     </message>
     <message>
-        <source>"%@" could not be started: %@</source>
+        <source>&quot;%@&quot; could not be started: %@</source>
         <translation>Impossible de lancer « %@ » : %@</translation>
     </message>
     <message>
-        <source>"%@" is still running after the timeout.</source>
+        <source>&quot;%@&quot; is still running after the timeout.</source>
         <translation>« %@ » tourne encore après le délai imparti.</translation>
     </message>
     <message>
-        <source>"%@" did not finish within the timeout.</source>
+        <source>&quot;%@&quot; did not finish within the timeout.</source>
         <translation>« %@ » ne s’est pas terminé dans le délai imparti.</translation>
     </message>
     <message>
@@ -8281,11 +8278,11 @@ Contenu :
         <translation>Détaillé</translation>
     </message>
     <message>
-        <source>"%@" could not be moved to the Trash: %@</source>
+        <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
         <translation>Impossible de placer « %@ » dans la corbeille : %@</translation>
     </message>
     <message>
-        <source>Moving "%@" to the Trash did not respond in time.</source>
+        <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
         <translation>Le déplacement de « %@ » vers la corbeille n’a pas répondu à temps.</translation>
     </message>
     <message>
@@ -8597,7 +8594,7 @@ Contenu :
         <translation>aucune connexion réseau active</translation>
     </message>
     <message>
-        <source>the firewall kept zone "%@"</source>
+        <source>the firewall kept zone &quot;%@&quot;</source>
         <translation>le pare-feu a conservé la zone « %@ »</translation>
     </message>
     <message>
@@ -8613,7 +8610,7 @@ Contenu :
         <translation>Le bureau a refusé la capture d’écran.</translation>
     </message>
     <message>
-        <source>The desktop's screenshot could not be read.</source>
+        <source>The desktop&apos;s screenshot could not be read.</source>
         <translation>Impossible de lire la capture d’écran du bureau.</translation>
     </message>
     <message>
@@ -9433,7 +9430,7 @@ Contenu :
         <translation>Compresser automatiquement les captures</translation>
     </message>
     <message>
-        <source>Convert each capture to a smaller format the moment it's taken.</source>
+        <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
         <translation>Convertir chaque capture dans un format plus léger dès qu’elle est prise.</translation>
     </message>
     <message>
@@ -9461,7 +9458,7 @@ Contenu :
         <translation>Aucun encodeur d’images n’est installé sur cet ordinateur.</translation>
     </message>
     <message>
-        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn't save at least %@% the capture is left exactly as it was.</source>
+        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
         <translation>Une capture PNG descend généralement au dixième de sa taille sans différence visible. Le fichier original est conservé, rien n’est jamais écrasé, et si la compression ne fait pas gagner au moins %@ %, la capture reste exactement telle quelle.</translation>
     </message>
     <message>
@@ -9489,7 +9486,7 @@ Contenu :
         <translation>Laisser la capture non compressée sur le disque, à côté de la version plus légère.</translation>
     </message>
     <message>
-        <source>Recording straight to HEVC is the better option where it's available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
+        <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
         <translation>Enregistrer directement en HEVC est la meilleure option quand elle est disponible — une seule passe d’encodage au lieu de deux, donc rien n’est perdu par une nouvelle compression. La compression après coup sert quand un enregistrement a déjà été fait. Dans les deux cas, on vérifie que le résultat est lisible avant qu’il ne remplace quoi que ce soit, et un enregistrement qui échoue à cette vérification est supprimé, l’original restant intact.</translation>
     </message>
     <message>
@@ -9573,7 +9570,7 @@ Contenu :
         <translation>À déclencher avec %@ ou depuis le menu Raccourcis rapides.</translation>
     </message>
     <message>
-        <source>This computer's account</source>
+        <source>This computer&apos;s account</source>
         <translation>Compte de cet ordinateur</translation>
     </message>
     <message>
@@ -9637,7 +9634,7 @@ Contenu :
         <translation>Cet ordinateur fait déjà partie de ce compte.</translation>
     </message>
     <message>
-        <source>Join the other computer's account?</source>
+        <source>Join the other computer&apos;s account?</source>
         <translation>Rejoindre le compte de l’autre ordinateur ?</translation>
     </message>
     <message>
@@ -9713,11 +9710,11 @@ Contenu :
         <translation>Déverrouillage automatique dans %@ s</translation>
     </message>
     <message>
-        <source>Couldn't save screenshot</source>
+        <source>Couldn&apos;t save screenshot</source>
         <translation>Impossible d’enregistrer la capture d’écran</translation>
     </message>
     <message>
-        <source>%@ isn't writable</source>
+        <source>%@ isn&apos;t writable</source>
         <translation>Impossible d’écrire dans %@</translation>
     </message>
     <message>
@@ -10108,7 +10105,7 @@ Contenu :
         </translation>
     </message>
     <message numerus="yes">
-        <source>At this rate, you'll reach your limit in about %n days.</source>
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
         <translation>
             <numerusform>À ce rythme, vous atteindrez votre limite dans %n jour environ.</numerusform>
             <numerusform>À ce rythme, vous atteindrez votre limite dans %n jours environ.</numerusform>
@@ -10161,7 +10158,7 @@ Contenu :
         <translation>Couper les entrées et verrouiller le miroir (bloquer à l’activation)</translation>
     </message>
     <message>
-        <source>Mutes every input in PulseAudio and locks Quorvel's own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
         <translation>Tant qu’elle est activée, coupe toutes les entrées dans PulseAudio et verrouille la caméra de Quorvel. Un autre programme qui allume la caméra est repéré et consigné, jamais refusé : Linux n’offre aucun moyen de l’empêcher.</translation>
     </message>
     <message>
@@ -10185,8 +10182,8 @@ Contenu :
         <translation>Accès à la caméra requis</translation>
     </message>
     <message>
-        <source>Quorvel may not open the camera's device. Add your user to the "video" group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
-        <translation>Quorvel n’a pas le droit d’ouvrir le périphérique de la caméra. Ajoutez votre utilisateur au groupe "video" (puis déconnectez-vous et reconnectez-vous), ou utilisez une session qui accorde la caméra à l’utilisateur connecté.</translation>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel n’a pas le droit d’ouvrir le périphérique de la caméra. Ajoutez votre utilisateur au groupe &quot;video&quot; (puis déconnectez-vous et reconnectez-vous), ou utilisez une session qui accorde la caméra à l’utilisateur connecté.</translation>
     </message>
     <message>
         <source>Camera disconnected</source>
@@ -10209,7 +10206,7 @@ Contenu :
         <translation>La garde caméra et micro bloque.</translation>
     </message>
     <message>
-        <source>Microphone inputs are muted in PulseAudio and Quick Mirror's camera is locked.</source>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
         <translation>Les entrées micro sont coupées dans PulseAudio et la caméra du Miroir rapide est verrouillée.</translation>
     </message>
     <message>
@@ -10217,7 +10214,7 @@ Contenu :
         <translation>Déclenchement par le bord supérieur</translation>
     </message>
     <message>
-        <source>Moving the pointer to the middle of the screen's top edge drops down Quick Mirror.</source>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
         <translation>Amener le pointeur au milieu du bord supérieur de l’écran fait descendre le Miroir rapide.</translation>
     </message>
     <message>
@@ -10446,7 +10443,7 @@ Contenu :
         </translation>
     </message>
     <message numerus="yes">
-        <source>The update's size is %@ bytes, but %n bytes were announced.</source>
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
         <translation>
             <numerusform>La mise à jour fait %@ octets, mais %n octet était annoncé.</numerusform>
             <numerusform>La mise à jour fait %@ octets, mais %n octets étaient annoncés.</numerusform>
@@ -10461,14 +10458,14 @@ Contenu :
         <translation>Mettre l’ordinateur en veille</translation>
     </message>
     <message numerus="yes">
-        <source>Copied to your computer's clipboard (%n chars)</source>
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>Copié dans le presse-papiers de votre ordinateur (%n caractère)</numerusform>
             <numerusform>Copié dans le presse-papiers de votre ordinateur (%n caractères)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Synced your computer's clipboard (%n chars)</source>
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>Presse-papiers de votre ordinateur synchronisé (%n caractère)</numerusform>
             <numerusform>Presse-papiers de votre ordinateur synchronisé (%n caractères)</numerusform>
@@ -10757,7 +10754,7 @@ Contenu :
         <translation>%@ ne peut pas être ouvert.</translation>
     </message>
     <message>
-        <source>A symbolic link or a folder stands where Quorvel's file %@ belongs; what that file holds is not shared.</source>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
         <translation>Un lien symbolique ou un dossier occupe la place du fichier %@ de Quorvel ; ce que ce fichier contient n’est pas partagé.</translation>
     </message>
     <message>
@@ -10785,7 +10782,7 @@ Contenu :
         <translation>La synchronisation est désactivée. %@</translation>
     </message>
     <message>
-        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer&apos;s to arrive…</source>
         <translation>Aucune offre pour ce code de jumelage n’est encore dans le dossier de synchro : attente, jusqu’à une minute, de celle de l’autre ordinateur…</translation>
     </message>
     <message>
@@ -10813,7 +10810,7 @@ Contenu :
         <translation>Saisissez-le sur l’autre ordinateur dans les 10 minutes. Il ne sert qu’une fois.</translation>
     </message>
     <message>
-        <source>Looking for the other computer's offer in the sync folder…</source>
+        <source>Looking for the other computer&apos;s offer in the sync folder…</source>
         <translation>Recherche de l’offre de l’autre ordinateur dans le dossier de synchro…</translation>
     </message>
     <message>
@@ -11033,7 +11030,7 @@ Contenu :
         <translation>Chemin complet dans la barre d’adresse</translation>
     </message>
     <message>
-        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <source>Shows the complete path of the current folder as text in the file manager&apos;s location bar.</source>
         <translation>Affiche le chemin complet du dossier actuel sous forme de texte dans la barre d’adresse du gestionnaire de fichiers.</translation>
     </message>
     <message>
@@ -11049,7 +11046,7 @@ Contenu :
         <translation>Accélérer l’animation du dock</translation>
     </message>
     <message>
-        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <source>Shortens the dock&apos;s show and hide animation from 0.2 s to a snappy 0.1 s.</source>
         <translation>Raccourcit l’animation d’affichage et de masquage du dock de 0,2 s à 0,1 s.</translation>
     </message>
     <message>
@@ -11057,7 +11054,7 @@ Contenu :
         <translation>Désactiver les bordures de fenêtre</translation>
     </message>
     <message>
-        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot&apos;s window captures.</source>
         <translation>Retire le cadre de la fenêtre et son ombre des captures de fenêtre de Capture d’écran GNOME.</translation>
     </message>
     <message>
@@ -11121,7 +11118,7 @@ Contenu :
         <translation>%@ applications sont actuellement suspendues.</translation>
     </message>
     <message>
-        <source>'%@' is not responding.</source>
+        <source>&apos;%@&apos; is not responding.</source>
         <translation>« %@ » ne répond pas.</translation>
     </message>
     <message>
@@ -11129,11 +11126,11 @@ Contenu :
         <translation>Occupe %@ de mémoire.</translation>
     </message>
     <message>
-        <source>'%@' is indexing files in the background (%@).</source>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
         <translation>« %@ » indexe des fichiers en arrière-plan (%@).</translation>
     </message>
     <message>
-        <source>'%@' is using %@ syncing files.</source>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
         <translation>« %@ » utilise %@ pour synchroniser des fichiers.</translation>
     </message>
     <message>
@@ -11201,7 +11198,7 @@ Contenu :
         <translation>Cet ordinateur n’a pas de haut débit mobile</translation>
     </message>
     <message>
-        <source>No plan is tracked until you set one. If you share a phone's connection or use another metered link, you can set its plan by hand.</source>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>Aucun forfait n’est suivi tant que vous n’en définissez pas. Si vous partagez la connexion d’un téléphone ou utilisez une autre liaison limitée, vous pouvez définir son forfait à la main.</translation>
     </message>
     <message>
@@ -11216,10 +11213,6 @@ Contenu :
         <source>Search Results</source>
         <translation>Résultats de la recherche</translation>
     </message>
-<message>
-        <source>Not available yet</source>
-        <translation>Pas encore disponible</translation>
-    </message>
     <message>
         <source>Show Details</source>
         <translation>Afficher les détails</translation>
@@ -11228,7 +11221,7 @@ Contenu :
         <source>Hide Details</source>
         <translation>Masquer les détails</translation>
     </message>
-<message>
+    <message>
         <source>The movie writer could not be started: %@</source>
         <translation>Le programme d’écriture du film n’a pas pu démarrer : %@</translation>
     </message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
     <name>Quorvel</name>
@@ -37,10 +38,6 @@
     <message>
         <source>Pinning Failed</source>
         <translation>固定できませんでした</translation>
-    </message>
-    <message>
-        <source>no movie reader</source>
-        <translation>動画リーダーがありません</translation>
     </message>
     <message>
         <source>%@ is not a movie this computer reads</source>
@@ -965,7 +962,7 @@ Payload:
         <translation>期間</translation>
     </message>
     <message>
-        <source>Safari cookies only support 'All Time' — its cookie store has no time-range granularity.</source>
+        <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
         <translation>Safari の Cookie は「全期間」のみ対応しています — Cookie ストアに期間の区別がありません。</translation>
     </message>
     <message>
@@ -1153,7 +1150,7 @@ Payload:
         <translation>このアプリ</translation>
     </message>
     <message>
-        <source>This forgets the answer your desktop's permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
+        <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
         <translation>デスクトップの権限ストアが保持している回答を消去します — プライバシー設定と同じ操作です。次に必要になったとき、アプリは再度%@アクセスを要求します。</translation>
     </message>
     <message>
@@ -1237,7 +1234,7 @@ Payload:
         <translation>アプリを、隠れた設定・データ・キャッシュのフォルダーごと削除します。</translation>
     </message>
     <message>
-        <source>Finds an application's settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
+        <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
         <translation>アプリケーション ID をもとに、~/.config、~/.local/share、~/.cache、Flatpak や snap のフォルダーにあるアプリの設定とデータを見つけます。アプリを削除しても残骸が残りません。</translation>
     </message>
     <message>
@@ -1273,7 +1270,7 @@ Payload:
         <translation>選択したファイルをゴミ箱を経由せずに完全に上書きします (元に戻せません)。</translation>
     </message>
     <message>
-        <source>Overwrites a file's bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don't want recoverable.</source>
+        <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
         <translation>ファイルのバイトを複数回上書きしてから削除し、ゴミ箱を一切経由しません。通常の削除と異なり、元に戻すことも復元することもできません — 復元されたくないファイルにのみ使用してください。</translation>
     </message>
     <message>
@@ -1293,7 +1290,7 @@ Payload:
         <translation>サムネイラーとオーディオプラグイン (VST、VST3、LV2、CLAP) を確認または削除します。</translation>
     </message>
     <message>
-        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don't show up in the regular applications list. Those the system's packages provide are listed, never removed.</source>
+        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
         <translation>通常のアプリケーション一覧に表示されない、インストール済みのアドオン — ファイルのサムネイラーと VST、VST3、LV2、CLAP オーディオプラグイン — を一覧表示して削除します。システムのパッケージが提供するものは表示されますが、削除されません。</translation>
     </message>
     <message>
@@ -1305,7 +1302,7 @@ Payload:
         <translation>デスクトップとファイル形式のデータベース、検索インデックス、フォントと DNS のキャッシュを再構築します。</translation>
     </message>
     <message>
-        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate "Open With" entries, resets the desktop's search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
+        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
         <translation>データベースの再構築: デスクトップエントリーとファイル形式を再登録して重複した「アプリケーションで開く」の項目を修正し、デスクトップの検索インデックスをリセットし、フォントキャッシュを削除し、このコンピューターにある場合は DNS リゾルバーのキャッシュを消去します。一部の処理には管理者の認証が必要です。</translation>
     </message>
     <message>
@@ -1317,7 +1314,7 @@ Payload:
         <translation>元に戻せる、ファイルマネージャーとデスクトップの隠し設定。</translation>
     </message>
     <message>
-        <source>Hidden preferences your desktop doesn't show in its settings, as simple, reversible toggles, where this desktop has any.</source>
+        <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
         <translation>デスクトップの設定に表示されない隠し設定を、シンプルで元に戻せるスイッチとして表示します (このデスクトップにある場合)。</translation>
     </message>
     <message>
@@ -1325,11 +1322,11 @@ Payload:
         <translation>アプリの権限監査</translation>
     </message>
     <message>
-        <source>Audit &amp; revoke sandboxed apps' camera, microphone, screen &amp; location access.</source>
+        <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
         <translation>サンドボックス化されたアプリのカメラ、マイク、画面、位置情報へのアクセスを確認・取り消します。</translation>
     </message>
     <message>
-        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop's permission store. Revoking forgets the stored answer, as the desktop's own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
+        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
         <translation>デスクトップの権限ストアから、どのサンドボックス化 (Flatpak) アプリがカメラ、マイク、画面共有、位置情報を使用できるかを表示します。取り消すと、デスクトップ自身の設定と同様に保存された回答が消去されます。サンドボックス外でインストールされたアプリはシステムによって制限されません。</translation>
     </message>
     <message>
@@ -1341,7 +1338,7 @@ Payload:
         <translation>ログイン時に起動する自動起動エントリーとバックグラウンドサービスを管理します。</translation>
     </message>
     <message>
-        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution's services untouched.</source>
+        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
         <translation>ログイン時または起動時に自動的に開始する自動起動エントリーと systemd サービスを一覧表示します。ディストリビューションのサービスには触れずに、自分のエントリーを安全に無効化したりゴミ箱に移動したりできます。</translation>
     </message>
     <message>
@@ -1553,7 +1550,7 @@ Payload:
         <translation>重複した連絡先と空の連絡先のクリーナー</translation>
     </message>
     <message>
-        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop's contact service, which did not answer on this computer.</source>
+        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
         <translation>連絡先クリーナーはデスクトップの連絡先サービスである Evolution Data Server のアドレス帳を読み込みますが、このコンピューターでは応答がありませんでした。</translation>
     </message>
     <message>
@@ -1857,7 +1854,7 @@ Payload:
         <translation>デスクトップが保持しているアプリケーション、ファイル、フォント、ホスト名の情報をワンクリックで再構築します。鍵アイコンの付いたタスクでは管理者の認証を求められます。</translation>
     </message>
     <message>
-        <source>The system asks for an administrator's authorization</source>
+        <source>The system asks for an administrator&apos;s authorization</source>
         <translation>システムが管理者の認証を求めます</translation>
     </message>
     <message>
@@ -1909,11 +1906,11 @@ Payload:
         <translation>現在確認できない権限があります</translation>
     </message>
     <message>
-        <source>The desktop's permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
+        <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
         <translation>デスクトップの権限ストアが応答しなかったため、サンドボックス化されたアプリに許可された内容を読み込めません。それらの権限には疑問符が付いています。</translation>
     </message>
     <message>
-        <source>Review in the desktop's settings</source>
+        <source>Review in the desktop&apos;s settings</source>
         <translation>デスクトップの設定で確認</translation>
     </message>
     <message>
@@ -2257,15 +2254,15 @@ Payload:
         <translation>各ブラウザーで、非アクティブなタブのメモリを素早く解放する設定 (最大) とバッテリーセーバーの自動化を有効にするための、ワンクリックで設定画面を開くガイドです。</translation>
     </message>
     <message>
-        <source>Memory Saver ➔ Select 'Maximum' (Fast idle tab memory discard)</source>
+        <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
         <translation>メモリセーバー ➔ 「最大」を選択 (アイドル状態のタブのメモリを素早く解放)</translation>
     </message>
     <message>
-        <source>Energy Saver ➔ 'Turn on when computer is unplugged'</source>
+        <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
         <translation>省エネモード ➔ 「電源に接続されていないときにオンにする」</translation>
     </message>
     <message>
-        <source>Preload Pages ➔ Set to 'Off' to conserve battery &amp; bandwidth</source>
+        <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
         <translation>ページのプリロード ➔ 「オフ」にしてバッテリーと通信量を節約</translation>
     </message>
     <message>
@@ -2281,7 +2278,7 @@ Payload:
         <translation>隠しカスタマイズパネル</translation>
     </message>
     <message>
-        <source>Settings of the file manager, the panel and screenshots that the desktop's own settings do not show.</source>
+        <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
         <translation>デスクトップ自身の設定に表示されない、ファイルマネージャー、パネル、スクリーンショットの設定。</translation>
     </message>
     <message>
@@ -2769,7 +2766,7 @@ Payload:
         <translation>タイムライン</translation>
     </message>
     <message>
-        <source>How many bars the card's sparkline shows.</source>
+        <source>How many bars the card&apos;s sparkline shows.</source>
         <translation>カードのスパークラインに表示するバーの数。</translation>
     </message>
     <message>
@@ -2805,7 +2802,7 @@ Payload:
         <translation>更新頻度</translation>
     </message>
     <message>
-        <source>Controls how often this card's displayed value updates — not how often Quorvel samples the system.</source>
+        <source>Controls how often this card&apos;s displayed value updates — not how often Quorvel samples the system.</source>
         <translation>このカードの表示値を更新する頻度を設定します — Quorvel がシステムを計測する頻度ではありません。</translation>
     </message>
     <message>
@@ -2817,7 +2814,7 @@ Payload:
         <translation>%@ を設定</translation>
     </message>
     <message>
-        <source>Sync this card's settings across your devices.</source>
+        <source>Sync this card&apos;s settings across your devices.</source>
         <translation>このカードの設定をデバイス間で同期します。</translation>
     </message>
     <message>
@@ -2865,7 +2862,7 @@ Payload:
         <translation>利用不可</translation>
     </message>
     <message>
-        <source>The volume's size is unavailable</source>
+        <source>The volume&apos;s size is unavailable</source>
         <translation>ボリュームのサイズを取得できません</translation>
     </message>
     <message>
@@ -3237,7 +3234,7 @@ Payload:
         <translation>データプランの上限に達しました</translation>
     </message>
     <message>
-        <source>You've used 100% of your cellular data plan for this billing cycle.</source>
+        <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
         <translation>この請求期間のモバイルデータプランを 100% 使用しました。</translation>
     </message>
     <message>
@@ -3245,7 +3242,7 @@ Payload:
         <translation>データプランの 80% を使用しました</translation>
     </message>
     <message>
-        <source>You're approaching your cellular data limit for this billing cycle.</source>
+        <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
         <translation>この請求期間のモバイルデータ上限に近づいています。</translation>
     </message>
     <message>
@@ -3273,7 +3270,7 @@ Payload:
         <translation>その他…</translation>
     </message>
     <message>
-        <source>The Data Plan speed test names this carrier when you're on a cellular connection. Automatic uses the operator your modem reports.</source>
+        <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
         <translation>モバイル通信接続時、データプランの速度テストにこの通信事業者名を表示します。自動では、モデムが報告する事業者を使用します。</translation>
     </message>
     <message>
@@ -3305,7 +3302,7 @@ Payload:
         <translation>Quorvel の通知が無効になっています — プラン上限の通知を受け取るには設定で有効にしてください。</translation>
     </message>
     <message>
-        <source>Another copy of Quorvel records this computer's network use, so its figures are not recorded here.</source>
+        <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
         <translation>別の Quorvel がこのコンピューターのネットワーク使用量を記録しているため、ここでは記録されません。</translation>
     </message>
     <message>
@@ -3389,7 +3386,7 @@ Payload:
         <translation>iPhone または iPad を USB で接続すると、ここにバッテリーが表示されます。</translation>
     </message>
     <message>
-        <source>Tap "Trust" on the connected device to continue.</source>
+        <source>Tap &quot;Trust&quot; on the connected device to continue.</source>
         <translation>続行するには、接続したデバイスで「信頼」をタップしてください。</translation>
     </message>
     <message>
@@ -3645,7 +3642,7 @@ Payload:
         <translation>モニターが DDC/CI でバックライトを設定します。</translation>
     </message>
     <message>
-        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen's gamma ramp, and its volume and mute cannot be reached.</source>
+        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
         <translation>このモニターは DDC/CI に応答しません。画面のガンマランプで映像を暗くしており、音量とミュートは操作できません。</translation>
     </message>
     <message>
@@ -4005,7 +4002,7 @@ Payload:
         <translation>速度テストサーバー</translation>
     </message>
     <message>
-        <source>Measure download and upload speed, plus ping, to Cloudflare's public test servers.</source>
+        <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
         <translation>Cloudflare の公開テストサーバーへのダウンロード速度、アップロード速度、Ping を測定します。</translation>
     </message>
     <message>
@@ -4133,7 +4130,7 @@ Payload:
         <translation>信頼するネットワーク (許可リスト)</translation>
     </message>
     <message>
-        <source>Trust "%@"</source>
+        <source>Trust &quot;%@&quot;</source>
         <translation>「%@」を信頼</translation>
     </message>
     <message>
@@ -4265,7 +4262,7 @@ Payload:
         <translation>カメラとマイク</translation>
     </message>
     <message>
-        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the "video" group or your login session was given the device; the microphone comes through the sound server.</source>
+        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
         <translation>クイックミラーとハードウェアのマイクミュートに使用します。Linux では、アカウントが「video」グループに属しているか、ログインセッションにデバイスが割り当てられていればカメラを使用できます。マイクはサウンドサーバーを経由します。</translation>
     </message>
     <message>
@@ -4509,7 +4506,7 @@ Payload:
         <translation>バッテリーの状態はまだ記録されていません</translation>
     </message>
     <message>
-        <source>Click 'Record Current State' to save your first battery health, capacity and cycle count snapshot.</source>
+        <source>Click &apos;Record Current State&apos; to save your first battery health, capacity and cycle count snapshot.</source>
         <translation>「現在の状態を記録」をクリックすると、バッテリーの状態、容量、充放電回数の最初のスナップショットを保存します。</translation>
     </message>
     <message>
@@ -4649,7 +4646,7 @@ Payload:
         <translation>通知が届いていません</translation>
     </message>
     <message>
-        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel's notifications turned off.</source>
+        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel&apos;s notifications turned off.</source>
         <translation>これらの通知はオンになっていますが、表示されません: このデスクトップの通知サービスが応答していないか、デスクトップで Quorvel の通知がオフになっています。</translation>
     </message>
     <message>
@@ -5001,7 +4998,7 @@ Payload:
         <translation>スリープを妨げているアプリはありません。アイドル時、このコンピューターは通常どおりスリープします。</translation>
     </message>
     <message>
-        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system's services) on this computer. No analytics or usage data are sent to anyone.</source>
+        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
         <translation>Quorvel は、このコンピューター上で Linux 自体 (/proc、/sys、システムのサービス) からシステム、バッテリー、ディスク、ネットワークの数値を読み取ります。分析データや使用状況データが誰かに送信されることはありません。</translation>
     </message>
     <message>
@@ -5017,7 +5014,7 @@ Payload:
         <translation>• スクリーンショット内のテキストはこのコンピューター上の Tesseract で読み取られ、何もアップロードされません。</translation>
     </message>
     <message>
-        <source>• The clipboard's secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
         <translation>• クリップボードの機密情報フィルターは、パスワード、API キー、トークン、秘密鍵、支払いカードをクリップボードの履歴や他のデバイスとの共有内容から除外します。</translation>
     </message>
     <message>
@@ -5041,7 +5038,7 @@ Payload:
         <translation>マイクをミュートすると、ハードウェアが実際に無効になりますか？</translation>
     </message>
     <message>
-        <source>No program can physically cut a microphone's circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop's sound settings.</source>
+        <source>No program can physically cut a microphone&apos;s circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop&apos;s sound settings.</source>
         <translation>マイクの回路を物理的に切断できるプログラムはありません。代わりに、ミュートはサウンドサーバー (PulseAudio または PipeWire) で機能します — デスクトップのサウンド設定でミュートした場合と同じように、すべての入力デバイスが音声を出さなくなります。</translation>
     </message>
     <message>
@@ -5049,11 +5046,11 @@ Payload:
         <translation>マイクやキーボードの入力が記録されることはありますか？</translation>
     </message>
     <message>
-        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server's mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
+        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server&apos;s mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
         <translation>いいえ。Quorvel が音声を取り込んだりキー入力を記録したりすることはありません。マイクのミュートはサウンドサーバーのミュートスイッチを切り替えるだけで、キーボード掃除モードはキーボードの掃除中にキー入力を他のプログラムに渡さないだけです — 何も保存・送信されません。</translation>
     </message>
     <message>
-        <source>Can Quorvel's brightness control damage my display?</source>
+        <source>Can Quorvel&apos;s brightness control damage my display?</source>
         <translation>Quorvel の明るさ調整でディスプレイが損傷することはありますか？</translation>
     </message>
     <message>
@@ -5081,7 +5078,7 @@ Payload:
         <translation>「デバッグ ID をコピー」は何をしますか？</translation>
     </message>
     <message>
-        <source>It copies a random identifier made once for this installation. It isn't tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
+        <source>It copies a random identifier made once for this installation. It isn&apos;t tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
         <translation>このインストールに対して一度だけ作成されたランダムな識別子をコピーします。ハードウェアやアカウントとは結び付いておらず、バグについてサポートに連絡したときにレポートを見つけやすくするためだけのものです。</translation>
     </message>
     <message>
@@ -5209,7 +5206,7 @@ Payload:
         <translation>このコンピューターが充電目標に達すると他のデバイスに通知し、その逆も同様です。</translation>
     </message>
     <message>
-        <source>Announce this device's battery</source>
+        <source>Announce this device&apos;s battery</source>
         <translation>このデバイスのバッテリーを通知</translation>
     </message>
     <message>
@@ -5253,7 +5250,7 @@ Payload:
         <translation>%@ に自動起動エントリーを書き込めませんでした。</translation>
     </message>
     <message>
-        <source>Switch Quorvel's interface language immediately.</source>
+        <source>Switch Quorvel&apos;s interface language immediately.</source>
         <translation>Quorvel のインターフェース言語をすぐに切り替えます。</translation>
     </message>
     <message>
@@ -5373,7 +5370,7 @@ Payload:
         <translation>既定のフォルダーに戻す</translation>
     </message>
     <message>
-        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it's saved.</source>
+        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it&apos;s saved.</source>
         <translation>クイックトグルがスクリーンショットを保存する場所です。既定では画像フォルダー内の Screenshots です。撮影した画像はクリップボードにもコピーされ、保存されるとフォルダー名を示すバナーが画面に表示されます。</translation>
     </message>
     <message>
@@ -5417,7 +5414,7 @@ Payload:
         <translation>リモートと同期</translation>
     </message>
     <message>
-        <source>Other Devices' Usage Data</source>
+        <source>Other Devices&apos; Usage Data</source>
         <translation>他のデバイスの使用状況データ</translation>
     </message>
     <message>
@@ -5477,7 +5474,7 @@ Payload:
         <translation>リモート画面プレビューを許可</translation>
     </message>
     <message>
-        <source>Lets your paired phone request a compressed snapshot of this computer's screen.</source>
+        <source>Lets your paired phone request a compressed snapshot of this computer&apos;s screen.</source>
         <translation>ペアリングしたスマートフォンが、このコンピューターの画面の圧縮スナップショットを要求できるようにします。</translation>
     </message>
     <message>
@@ -5525,7 +5522,7 @@ Payload:
         <translation>更新頻度</translation>
     </message>
     <message>
-        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder's copies travel.</source>
+        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
         <translation>このコンピューターが CPU、メモリ、ディスク、ネットワーク、バッテリーの数値を同期フォルダーに公開して他の Quorvel デバイスのダッシュボードタブに表示させる頻度と、他のデバイスの数値を確認する頻度です。両方のデバイスを同じ同期フォルダーでペアリングする必要があります。フォルダーのコピーが伝わるまで、変更が他のデバイスに届くには少し時間がかかる場合があります。</translation>
     </message>
     <message>
@@ -5565,7 +5562,7 @@ Payload:
         <translation>バックグラウンドで 1 日 1 回 %@ を確認します。</translation>
     </message>
     <message>
-        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer's network address; nothing else about you or this computer is sent.</source>
+        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer&apos;s network address; nothing else about you or this computer is sent.</source>
         <translation>アップデートフィードは %@ から読み込まれ、有効な Ed25519 署名がある場合にのみ信頼されます。インストールはパッケージマネージャーで行います。確認の際には %@ にこのコンピューターのネットワークアドレスが伝わりますが、それ以外のあなたやこのコンピューターに関する情報は送信されません。</translation>
     </message>
     <message>
@@ -5613,11 +5610,11 @@ Payload:
         <translation>現在のバッテリー残量、状態、充電状況を確認します。</translation>
     </message>
     <message>
-        <source>Get Today's Data Usage</source>
+        <source>Get Today&apos;s Data Usage</source>
         <translation>今日のデータ使用量を取得</translation>
     </message>
     <message>
-        <source>Summarizes the data this computer's network links used today.</source>
+        <source>Summarizes the data this computer&apos;s network links used today.</source>
         <translation>このコンピューターのネットワーク接続で今日使用したデータをまとめます。</translation>
     </message>
     <message>
@@ -5673,11 +5670,11 @@ Payload:
         <translation>モバイル %@</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total.</source>
+        <source>Today&apos;s network usage: %@ total.</source>
         <translation>今日のネットワーク使用量: 合計 %@。</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total (%@).</source>
+        <source>Today&apos;s network usage: %@ total (%@).</source>
         <translation>今日のネットワーク使用量: 合計 %@ (%@)。</translation>
     </message>
     <message>
@@ -5845,11 +5842,11 @@ Payload:
         <translation>ソフトウェアアップデート</translation>
     </message>
     <message>
-        <source>the update feed's signature does not match it</source>
+        <source>the update feed&apos;s signature does not match it</source>
         <translation>アップデートフィードの署名が一致しません</translation>
     </message>
     <message>
-        <source>the update feed's key in the settings is not a valid key</source>
+        <source>the update feed&apos;s key in the settings is not a valid key</source>
         <translation>設定にあるアップデートフィードの鍵が有効な鍵ではありません</translation>
     </message>
     <message>
@@ -5869,7 +5866,7 @@ Payload:
         <translation>画面録画中のため、アップデートの自動確認を延期しました。</translation>
     </message>
     <message>
-        <source>the update feed's address is not a web address</source>
+        <source>the update feed&apos;s address is not a web address</source>
         <translation>アップデートフィードのアドレスが Web アドレスではありません</translation>
     </message>
     <message>
@@ -5877,7 +5874,7 @@ Payload:
         <translation>アップデートフィードが大きすぎます</translation>
     </message>
     <message>
-        <source>the update feed's signature cannot be fetched</source>
+        <source>the update feed&apos;s signature cannot be fetched</source>
         <translation>アップデートフィードの署名を取得できません</translation>
     </message>
     <message>
@@ -6169,7 +6166,7 @@ Payload:
         <translation>このファイル (%@) は安全にゴミ箱へ移動されます。</translation>
     </message>
     <message>
-        <source>Move '%@' to Trash</source>
+        <source>Move &apos;%@&apos; to Trash</source>
         <translation>「%@」をゴミ箱に移動</translation>
     </message>
     <message>
@@ -6261,7 +6258,7 @@ Payload:
         <translation>推定値</translation>
     </message>
     <message>
-        <source>The usual rated endurance of a drive this size, not the drive's own.</source>
+        <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
         <translation>このサイズのドライブの一般的な定格耐久性であり、このドライブ自体の値ではありません。</translation>
     </message>
     <message>
@@ -6345,7 +6342,7 @@ Payload:
         <translation>システムデータとその他のストレージの使用量を分析中…</translation>
     </message>
     <message>
-        <source>Measuring the package managers' and build tools' caches in your home folder.</source>
+        <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
         <translation>ホームフォルダー内のパッケージマネージャーとビルドツールのキャッシュを計測しています。</translation>
     </message>
     <message>
@@ -6617,7 +6614,7 @@ Payload:
         <translation>いずれかの Wi-Fi に接続中</translation>
     </message>
     <message>
-        <source>Keep Awake on Wi-Fi "%@"</source>
+        <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
         <translation>Wi-Fi「%@」ではスリープを防止</translation>
     </message>
     <message>
@@ -6817,11 +6814,11 @@ Payload:
         <translation>ディスクを取り出しました</translation>
     </message>
     <message>
-        <source>Could not eject "%@"</source>
+        <source>Could not eject &quot;%@&quot;</source>
         <translation>「%@」を取り出せませんでした</translation>
     </message>
     <message>
-        <source>Could not eject "%@": %@</source>
+        <source>Could not eject &quot;%@&quot;: %@</source>
         <translation>「%@」を取り出せませんでした: %@</translation>
     </message>
     <message>
@@ -6881,7 +6878,7 @@ Payload:
         <translation>ダークモード</translation>
     </message>
     <message>
-        <source>The desktop's dark style, which programs that follow it take</source>
+        <source>The desktop&apos;s dark style, which programs that follow it take</source>
         <translation>デスクトップのダークスタイル (対応するプログラムに適用されます)</translation>
     </message>
     <message>
@@ -6893,7 +6890,7 @@ Payload:
         <translation>隠しファイル</translation>
     </message>
     <message>
-        <source>Hidden files in the file choosers of GTK programs and in GNOME's Files</source>
+        <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
         <translation>GTK プログラムのファイル選択画面と GNOME ファイルでの隠しファイル</translation>
     </message>
     <message>
@@ -7109,7 +7106,7 @@ Payload:
         <translation>アプリケーション</translation>
     </message>
     <message>
-        <source>System sound includes everything your computer plays, this app's own sounds too.</source>
+        <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
         <translation>システム音声には、このアプリ自身の音も含め、コンピューターで再生されるすべての音が含まれます。</translation>
     </message>
     <message>
@@ -7369,11 +7366,11 @@ Payload:
         <translation>Quorvel を root として実行しているため、クリーンアップは無効です。</translation>
     </message>
     <message>
-        <source>"%@" is not a file in your folders.</source>
+        <source>&quot;%@&quot; is not a file in your folders.</source>
         <translation>「%@」はあなたのフォルダー内のファイルではありません。</translation>
     </message>
     <message>
-        <source>"%@" changed since it was found and was left in place.</source>
+        <source>&quot;%@&quot; changed since it was found and was left in place.</source>
         <translation>「%@」は見つかった後に変更されたため、そのまま残しました。</translation>
     </message>
     <message>
@@ -7381,7 +7378,7 @@ Payload:
         <translation>HOME がフルパスに設定されていないため、クリーナーはホームフォルダーを特定できません。</translation>
     </message>
     <message>
-        <source>The home folder "%@" (HOME) is not a folder of yours, so the cleaners do not use it.</source>
+        <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
         <translation>ホームフォルダー「%@」(HOME) はあなたのフォルダーではないため、クリーナーは使用しません。</translation>
     </message>
     <message>
@@ -7473,7 +7470,7 @@ Payload:
         <translation>バックアップスナップショットを間引く</translation>
     </message>
     <message>
-        <source>Rebuilds your application and file-type databases, fixing duplicate "Open With" entries and wrong file icons.</source>
+        <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
         <translation>アプリケーションとファイル形式のデータベースを再構築し、重複した「アプリケーションで開く」の項目や誤ったファイルアイコンを修正します。</translation>
     </message>
     <message>
@@ -7485,7 +7482,7 @@ Payload:
         <translation>フォントキャッシュを消去して再構築し (fc-cache -r)、表示されないフォントや文字化けを修正します。</translation>
     </message>
     <message>
-        <source>Clears the resolver's cached lookups so hostname changes take effect immediately.</source>
+        <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
         <translation>リゾルバーがキャッシュした名前解決の結果を消去し、ホスト名の変更をすぐに反映させます。</translation>
     </message>
     <message>
@@ -7625,7 +7622,7 @@ Payload:
         <translation>開発者向けの不要ファイル</translation>
     </message>
     <message>
-        <source>Local backup snapshots kept by the system's backup tool and updates.</source>
+        <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
         <translation>システムのバックアップツールとアップデートが保持するローカルのバックアップスナップショット。</translation>
     </message>
     <message>
@@ -7689,7 +7686,7 @@ Payload:
         <translation>再構築するものはありません: 独自のアプリケーションエントリーやファイル形式はありません。</translation>
     </message>
     <message>
-        <source>Application databases rebuilt. "Open With" lists and file icons now follow your installed applications.</source>
+        <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
         <translation>アプリケーションデータベースを再構築しました。「アプリケーションで開く」の一覧とファイルアイコンは、インストール済みのアプリケーションに従うようになりました。</translation>
     </message>
     <message>
@@ -8161,7 +8158,7 @@ Payload:
         <translation>アップデートの署名鍵が有効ではありません。</translation>
     </message>
     <message>
-        <source>The update's signature is not readable.</source>
+        <source>The update&apos;s signature is not readable.</source>
         <translation>アップデートの署名を読み取れません。</translation>
     </message>
     <message>
@@ -8173,19 +8170,19 @@ Payload:
         <translation>アップデートフィードに必要な情報がありません。</translation>
     </message>
     <message>
-        <source>The update's signature does not match.</source>
+        <source>The update&apos;s signature does not match.</source>
         <translation>アップデートの署名が一致しません。</translation>
     </message>
     <message>
-        <source>"%@" could not be started: %@</source>
+        <source>&quot;%@&quot; could not be started: %@</source>
         <translation>「%@」を起動できませんでした: %@</translation>
     </message>
     <message>
-        <source>"%@" is still running after the timeout.</source>
+        <source>&quot;%@&quot; is still running after the timeout.</source>
         <translation>「%@」はタイムアウト後もまだ実行中です。</translation>
     </message>
     <message>
-        <source>"%@" did not finish within the timeout.</source>
+        <source>&quot;%@&quot; did not finish within the timeout.</source>
         <translation>「%@」はタイムアウトまでに完了しませんでした。</translation>
     </message>
     <message>
@@ -8289,11 +8286,11 @@ Payload:
         <translation>詳細</translation>
     </message>
     <message>
-        <source>"%@" could not be moved to the Trash: %@</source>
+        <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
         <translation>「%@」をゴミ箱に移動できませんでした: %@</translation>
     </message>
     <message>
-        <source>Moving "%@" to the Trash did not respond in time.</source>
+        <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
         <translation>「%@」のゴミ箱への移動が時間内に応答しませんでした。</translation>
     </message>
     <message>
@@ -8605,7 +8602,7 @@ Payload:
         <translation>アクティブなネットワーク接続がありません</translation>
     </message>
     <message>
-        <source>the firewall kept zone "%@"</source>
+        <source>the firewall kept zone &quot;%@&quot;</source>
         <translation>ファイアウォールはゾーン「%@」のままです</translation>
     </message>
     <message>
@@ -8621,7 +8618,7 @@ Payload:
         <translation>デスクトップがスクリーンショットの撮影を拒否しました。</translation>
     </message>
     <message>
-        <source>The desktop's screenshot could not be read.</source>
+        <source>The desktop&apos;s screenshot could not be read.</source>
         <translation>デスクトップのスクリーンショットを読み込めませんでした。</translation>
     </message>
     <message>
@@ -9441,7 +9438,7 @@ Payload:
         <translation>スクリーンショットを自動的に圧縮</translation>
     </message>
     <message>
-        <source>Convert each capture to a smaller format the moment it's taken.</source>
+        <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
         <translation>撮影した瞬間に、各画像をより小さい形式に変換します。</translation>
     </message>
     <message>
@@ -9469,7 +9466,7 @@ Payload:
         <translation>このコンピューターには画像エンコーダーがインストールされていません。</translation>
     </message>
     <message>
-        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn't save at least %@% the capture is left exactly as it was.</source>
+        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
         <translation>PNG のスクリーンショットは通常、見た目の変化なしに 10 分の 1 程度のサイズになります。元のファイルは保持され、上書きされることはありません。また、圧縮しても %@% 以上小さくならない場合は、撮影した画像はそのまま残ります。</translation>
     </message>
     <message>
@@ -9497,7 +9494,7 @@ Payload:
         <translation>圧縮前の録画を、小さいファイルと一緒にディスクに残します。</translation>
     </message>
     <message>
-        <source>Recording straight to HEVC is the better option where it's available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
+        <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
         <translation>利用できる場合は、HEVC で直接録画するほうが優れています — エンコードが 2 回ではなく 1 回で済むため、再圧縮による劣化がありません。後からの圧縮は、すでに録画済みの場合のためのものです。いずれの場合も、何かを置き換える前に再生できるかどうかを確認し、確認に失敗した録画は破棄され、元のファイルはそのまま残ります。</translation>
     </message>
     <message>
@@ -9581,7 +9578,7 @@ Payload:
         <translation>%@ またはクイックトグルのメニューから起動します。</translation>
     </message>
     <message>
-        <source>This computer's account</source>
+        <source>This computer&apos;s account</source>
         <translation>このコンピューターのアカウント</translation>
     </message>
     <message>
@@ -9645,7 +9642,7 @@ Payload:
         <translation>このコンピューターはすでにそのアカウントに参加しています。</translation>
     </message>
     <message>
-        <source>Join the other computer's account?</source>
+        <source>Join the other computer&apos;s account?</source>
         <translation>別のコンピューターのアカウントに参加しますか？</translation>
     </message>
     <message>
@@ -9721,11 +9718,11 @@ Payload:
         <translation>%@ 秒後に自動で解除</translation>
     </message>
     <message>
-        <source>Couldn't save screenshot</source>
+        <source>Couldn&apos;t save screenshot</source>
         <translation>スクリーンショットを保存できませんでした</translation>
     </message>
     <message>
-        <source>%@ isn't writable</source>
+        <source>%@ isn&apos;t writable</source>
         <translation>%@ に書き込めません</translation>
     </message>
     <message>
@@ -10083,7 +10080,7 @@ Payload:
         </translation>
     </message>
     <message numerus="yes">
-        <source>At this rate, you'll reach your limit in about %n days.</source>
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
         <translation>
             <numerusform>このペースでは、約 %n 日で上限に達します。</numerusform>
         </translation>
@@ -10133,7 +10130,7 @@ Payload:
         <translation>入力をミュートしてミラーをロック (有効化時にブロック)</translation>
     </message>
     <message>
-        <source>Mutes every input in PulseAudio and locks Quorvel's own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
         <translation>有効な間は PulseAudio のすべての入力をミュートし、Quorvel 自身のカメラをロックします。他のプログラムがカメラをオンにすると検知して記録しますが、拒否はしません。Linux にはそれを拒む方法がないためです。</translation>
     </message>
     <message>
@@ -10157,8 +10154,8 @@ Payload:
         <translation>カメラへのアクセスが必要です</translation>
     </message>
     <message>
-        <source>Quorvel may not open the camera's device. Add your user to the "video" group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
-        <translation>Quorvel はカメラのデバイスを開けません。ユーザーを "video" グループに追加する (その後ログアウトして再ログイン) か、ログイン中のユーザーにカメラを許可するセッションを使ってください。</translation>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel はカメラのデバイスを開けません。ユーザーを &quot;video&quot; グループに追加する (その後ログアウトして再ログイン) か、ログイン中のユーザーにカメラを許可するセッションを使ってください。</translation>
     </message>
     <message>
         <source>Camera disconnected</source>
@@ -10181,7 +10178,7 @@ Payload:
         <translation>カメラとマイクの監視がブロックしています。</translation>
     </message>
     <message>
-        <source>Microphone inputs are muted in PulseAudio and Quick Mirror's camera is locked.</source>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
         <translation>PulseAudio でマイク入力がミュートされ、クイックミラーのカメラはロックされています。</translation>
     </message>
     <message>
@@ -10189,7 +10186,7 @@ Payload:
         <translation>上端ホバーで表示</translation>
     </message>
     <message>
-        <source>Moving the pointer to the middle of the screen's top edge drops down Quick Mirror.</source>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
         <translation>ポインターを画面上端の中央に移動すると、クイックミラーが下りてきます。</translation>
     </message>
     <message>
@@ -10395,19 +10392,19 @@ Payload:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The update's size is %@ bytes, but %n bytes were announced.</source>
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
         <translation>
             <numerusform>アップデートのサイズは %@ バイトですが、告知されたサイズは %n バイトです。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Copied to your computer's clipboard (%n chars)</source>
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>コンピューターのクリップボードにコピーしました (%n 文字)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Synced your computer's clipboard (%n chars)</source>
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>コンピューターのクリップボードを同期しました (%n 文字)</numerusform>
         </translation>
@@ -10689,7 +10686,7 @@ Payload:
         <translation>%@ を開けません。</translation>
     </message>
     <message>
-        <source>A symbolic link or a folder stands where Quorvel's file %@ belongs; what that file holds is not shared.</source>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
         <translation>Quorvel のファイル %@ があるべき場所にシンボリックリンクかフォルダーがあります。そのファイルの内容は共有されません。</translation>
     </message>
     <message>
@@ -10717,7 +10714,7 @@ Payload:
         <translation>同期はオフです。%@</translation>
     </message>
     <message>
-        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer&apos;s to arrive…</source>
         <translation>このペアリングコードの参加オファーはまだ同期フォルダーにありません。もう一方のコンピューターのオファーが届くまで最大 1 分待機します…</translation>
     </message>
     <message>
@@ -10745,7 +10742,7 @@ Payload:
         <translation>10 分以内にもう一方のコンピューターで入力してください。1 回だけ使えます。</translation>
     </message>
     <message>
-        <source>Looking for the other computer's offer in the sync folder…</source>
+        <source>Looking for the other computer&apos;s offer in the sync folder…</source>
         <translation>同期フォルダーでもう一方のコンピューターのオファーを探しています…</translation>
     </message>
     <message>
@@ -10965,7 +10962,7 @@ Payload:
         <translation>場所バーにフルパス</translation>
     </message>
     <message>
-        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <source>Shows the complete path of the current folder as text in the file manager&apos;s location bar.</source>
         <translation>ファイルマネージャーの場所バーに現在のフォルダーのフルパスをテキストで表示します。</translation>
     </message>
     <message>
@@ -10981,7 +10978,7 @@ Payload:
         <translation>ドックのアニメーションを速く</translation>
     </message>
     <message>
-        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <source>Shortens the dock&apos;s show and hide animation from 0.2 s to a snappy 0.1 s.</source>
         <translation>ドックの表示・非表示アニメーションを 0.2 秒から 0.1 秒に短縮します。</translation>
     </message>
     <message>
@@ -10989,7 +10986,7 @@ Payload:
         <translation>ウインドウの枠をなくす</translation>
     </message>
     <message>
-        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot&apos;s window captures.</source>
         <translation>GNOME スクリーンショットのウインドウ撮影からウインドウの枠と影を除きます。</translation>
     </message>
     <message>
@@ -11053,7 +11050,7 @@ Payload:
         <translation>%@ 個のアプリケーションが一時停止中です。</translation>
     </message>
     <message>
-        <source>'%@' is not responding.</source>
+        <source>&apos;%@&apos; is not responding.</source>
         <translation>「%@」が応答していません。</translation>
     </message>
     <message>
@@ -11061,11 +11058,11 @@ Payload:
         <translation>%@ のメモリを占有しています。</translation>
     </message>
     <message>
-        <source>'%@' is indexing files in the background (%@).</source>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
         <translation>「%@」がバックグラウンドでファイルを索引付けしています（%@）。</translation>
     </message>
     <message>
-        <source>'%@' is using %@ syncing files.</source>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
         <translation>「%@」がファイルの同期に %@ を使用しています。</translation>
     </message>
     <message>
@@ -11133,7 +11130,7 @@ Payload:
         <translation>このコンピュータにはモバイルブロードバンドがありません</translation>
     </message>
     <message>
-        <source>No plan is tracked until you set one. If you share a phone's connection or use another metered link, you can set its plan by hand.</source>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>プランを設定するまで、何も追跡されません。電話の接続を共有している場合や、ほかの従量制回線を使っている場合は、そのプランを手動で設定できます。</translation>
     </message>
     <message>
@@ -11148,10 +11145,6 @@ Payload:
         <source>Search Results</source>
         <translation>検索結果</translation>
     </message>
-<message>
-        <source>Not available yet</source>
-        <translation>まだ利用できません</translation>
-    </message>
     <message>
         <source>Show Details</source>
         <translation>詳細を表示</translation>
@@ -11160,7 +11153,7 @@ Payload:
         <source>Hide Details</source>
         <translation>詳細を隠す</translation>
     </message>
-<message>
+    <message>
         <source>The movie writer could not be started: %@</source>
         <translation>動画の書き込みプログラムを起動できませんでした: %@</translation>
     </message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en">
 <context>
     <name>Quorvel</name>
@@ -37,10 +38,6 @@
     <message>
         <source>Pinning Failed</source>
         <translation>Vastzetten mislukt</translation>
-    </message>
-    <message>
-        <source>no movie reader</source>
-        <translation>geen videolezer</translation>
     </message>
     <message>
         <source>%@ is not a movie this computer reads</source>
@@ -144,7 +141,7 @@
     </message>
     <message>
         <source>BLUETOOTH BATTERIES</source>
-        <translation>BLUETOOTH-ACCU'S</translation>
+        <translation>BLUETOOTH-ACCU&apos;S</translation>
     </message>
     <message>
         <source>%@%</source>
@@ -965,8 +962,8 @@ Inhoud:
         <translation>PERIODE</translation>
     </message>
     <message>
-        <source>Safari cookies only support 'All Time' — its cookie store has no time-range granularity.</source>
-        <translation>Safari-cookies ondersteunen alleen 'Altijd' — de cookieopslag kent geen periodes.</translation>
+        <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
+        <translation>Safari-cookies ondersteunen alleen &apos;Altijd&apos; — de cookieopslag kent geen periodes.</translation>
     </message>
     <message>
         <source>Detecting installed browsers…</source>
@@ -1138,7 +1135,7 @@ Inhoud:
     </message>
     <message>
         <source>The %@ “%@” (%@) in %@ goes to the Trash. Programs that use it will no longer find it; you can put it back from the Trash.</source>
-        <translation>De %@ “%@” (%@) in %@ gaat naar de Prullenbak. Programma's die het gebruiken vinden het niet meer; u kunt het terugzetten vanuit de Prullenbak.</translation>
+        <translation>De %@ “%@” (%@) in %@ gaat naar de Prullenbak. Programma&apos;s die het gebruiken vinden het niet meer; u kunt het terugzetten vanuit de Prullenbak.</translation>
     </message>
     <message>
         <source>Access</source>
@@ -1153,7 +1150,7 @@ Inhoud:
         <translation>deze app</translation>
     </message>
     <message>
-        <source>This forgets the answer your desktop's permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
+        <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
         <translation>Hiermee wordt het antwoord vergeten dat de toestemmingsopslag van uw bureaublad bewaart — hetzelfde wat de privacyinstellingen doen. De app wordt gevraagd opnieuw om %@-toegang te vragen wanneer hij die nodig heeft.</translation>
     </message>
     <message>
@@ -1174,7 +1171,7 @@ Inhoud:
     </message>
     <message>
         <source>%@ will be deleted for good, not moved to the Trash. The tools download what they need again.</source>
-        <translation>%@ wordt definitief verwijderd, niet naar de Prullenbak verplaatst. De hulpprogramma's downloaden wat ze nodig hebben opnieuw.</translation>
+        <translation>%@ wordt definitief verwijderd, niet naar de Prullenbak verplaatst. De hulpprogramma&apos;s downloaden wat ze nodig hebben opnieuw.</translation>
     </message>
     <message>
         <source>Clean Dev Caches?</source>
@@ -1206,15 +1203,15 @@ Inhoud:
     </message>
     <message>
         <source>Photo &amp; Video Cleaner</source>
-        <translation>Foto's en video's opschonen</translation>
+        <translation>Foto&apos;s en video&apos;s opschonen</translation>
     </message>
     <message>
         <source>On-device scan for duplicates, blurry shots &amp; large videos (moves to the Trash).</source>
-        <translation>Lokale scan op duplicaten, onscherpe opnamen en grote video's (naar de Prullenbak).</translation>
+        <translation>Lokale scan op duplicaten, onscherpe opnamen en grote video&apos;s (naar de Prullenbak).</translation>
     </message>
     <message>
         <source>On-device scanner for similar shots, blurry or dark photos, old screenshots and large videos in your picture folders. Selected items move to the Trash.</source>
-        <translation>Lokale scanner voor vergelijkbare opnamen, onscherpe of donkere foto's, oude schermafbeeldingen en grote video's in uw fotomappen. Geselecteerde items gaan naar de Prullenbak.</translation>
+        <translation>Lokale scanner voor vergelijkbare opnamen, onscherpe of donkere foto&apos;s, oude schermafbeeldingen en grote video&apos;s in uw fotomappen. Geselecteerde items gaan naar de Prullenbak.</translation>
     </message>
     <message>
         <source>Contacts Cleaner</source>
@@ -1237,7 +1234,7 @@ Inhoud:
         <translation>Een app verwijderen samen met zijn verborgen instellingen, gegevens en cachemappen.</translation>
     </message>
     <message>
-        <source>Finds an application's settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
+        <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
         <translation>Vindt de instellingen en gegevens van een toepassing in ~/.config, ~/.local/share, ~/.cache en haar Flatpak- of snap-mappen aan de hand van haar toepassings-id, zodat het verwijderen van een app geen resten achterlaat.</translation>
     </message>
     <message>
@@ -1273,7 +1270,7 @@ Inhoud:
         <translation>Geselecteerde bestanden definitief overschrijven zonder Prullenbak (onomkeerbaar).</translation>
     </message>
     <message>
-        <source>Overwrites a file's bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don't want recoverable.</source>
+        <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
         <translation>Overschrijft de bytes van een bestand meerdere keren voordat het wordt verwijderd, volledig buiten de Prullenbak om. Anders dan bij gewoon verwijderen kan dit niet ongedaan worden gemaakt of hersteld — gebruik het alleen voor bestanden die beslist niet meer herstelbaar mogen zijn.</translation>
     </message>
     <message>
@@ -1293,7 +1290,7 @@ Inhoud:
         <translation>Miniatuurmakers en audioplug-ins (VST, VST3, LV2, CLAP) bekijken of verwijderen.</translation>
     </message>
     <message>
-        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don't show up in the regular applications list. Those the system's packages provide are listed, never removed.</source>
+        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
         <translation>Toont en verwijdert geïnstalleerde uitbreidingen — miniatuurmakers voor bestanden en VST-, VST3-, LV2- en CLAP-audioplug-ins — die niet in de gewone lijst met toepassingen verschijnen. Die van de systeempakketten worden getoond, maar nooit verwijderd.</translation>
     </message>
     <message>
@@ -1305,7 +1302,7 @@ Inhoud:
         <translation>De bureaublad- en bestandstypedatabases, de zoekindex en de lettertype- en DNS-caches herbouwen.</translation>
     </message>
     <message>
-        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate "Open With" entries, resets the desktop's search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
+        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
         <translation>Databaseherbouwers: registreert bureaubladitems en bestandstypen opnieuw om dubbele items in “Openen met” te herstellen, zet de zoekindex van het bureaublad terug, leegt de lettertypecaches en de DNS-cache, voor zover deze computer die heeft. Sommige hiervan vragen om beheerdersrechten.</translation>
     </message>
     <message>
@@ -1317,7 +1314,7 @@ Inhoud:
         <translation>Omkeerbare verborgen voorkeuren van bestandsbeheerder en bureaublad.</translation>
     </message>
     <message>
-        <source>Hidden preferences your desktop doesn't show in its settings, as simple, reversible toggles, where this desktop has any.</source>
+        <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
         <translation>Verborgen voorkeuren die uw bureaublad niet in zijn instellingen toont, als eenvoudige, omkeerbare schakelaars, voor zover dit bureaublad die heeft.</translation>
     </message>
     <message>
@@ -1325,11 +1322,11 @@ Inhoud:
         <translation>Controle van app-rechten</translation>
     </message>
     <message>
-        <source>Audit &amp; revoke sandboxed apps' camera, microphone, screen &amp; location access.</source>
+        <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
         <translation>Toegang van gesandboxte apps tot camera, microfoon, scherm en locatie controleren en intrekken.</translation>
     </message>
     <message>
-        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop's permission store. Revoking forgets the stored answer, as the desktop's own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
+        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
         <translation>Toont welke gesandboxte (Flatpak-)apps uw camera, microfoon, schermdelen en locatie mogen gebruiken, gelezen uit de toestemmingsopslag van het bureaublad. Intrekken vergeet het opgeslagen antwoord, zoals de eigen instellingen van het bureaublad doen. Apps die buiten een sandbox zijn geïnstalleerd, worden door het systeem niet beperkt.</translation>
     </message>
     <message>
@@ -1341,7 +1338,7 @@ Inhoud:
         <translation>Autostart-items en achtergronddiensten beheren die bij het aanmelden starten.</translation>
     </message>
     <message>
-        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution's services untouched.</source>
+        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
         <translation>Toont autostart-items en systemd-diensten die automatisch starten bij het aanmelden of opstarten. Schakel uw eigen items veilig uit of verplaats ze naar de Prullenbak; de diensten van de distributie blijven onaangeroerd.</translation>
     </message>
     <message>
@@ -1390,7 +1387,7 @@ Inhoud:
     </message>
     <message>
         <source>Photos</source>
-        <translation>Foto's</translation>
+        <translation>Foto&apos;s</translation>
     </message>
     <message>
         <source>Contacts</source>
@@ -1553,7 +1550,7 @@ Inhoud:
         <translation>Dubbele en lege contacten opschonen</translation>
     </message>
     <message>
-        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop's contact service, which did not answer on this computer.</source>
+        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
         <translation>Het opschonen van contacten leest de adresboeken van Evolution Data Server, de contactdienst van het bureaublad, die op deze computer niet antwoordde.</translation>
     </message>
     <message>
@@ -1706,7 +1703,7 @@ Inhoud:
     </message>
     <message>
         <source>Byte-identical duplicates across Documents, Downloads, Desktop, Videos, Pictures, Music</source>
-        <translation>Byte-identieke duplicaten in Documenten, Downloads, Bureaublad, Video's, Afbeeldingen, Muziek</translation>
+        <translation>Byte-identieke duplicaten in Documenten, Downloads, Bureaublad, Video&apos;s, Afbeeldingen, Muziek</translation>
     </message>
     <message>
         <source>Rescan</source>
@@ -1857,7 +1854,7 @@ Inhoud:
         <translation>Met één klik wordt herbouwd wat het bureaublad bijhoudt over uw toepassingen, bestanden, lettertypen en hostnamen. Taken met een slotpictogram vragen om beheerdersrechten.</translation>
     </message>
     <message>
-        <source>The system asks for an administrator's authorization</source>
+        <source>The system asks for an administrator&apos;s authorization</source>
         <translation>Het systeem vraagt om toestemming van een beheerder</translation>
     </message>
     <message>
@@ -1909,11 +1906,11 @@ Inhoud:
         <translation>Sommige rechten kunnen nu niet worden gecontroleerd</translation>
     </message>
     <message>
-        <source>The desktop's permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
+        <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
         <translation>De toestemmingsopslag van het bureaublad antwoordde niet, dus wat gesandboxte apps daar is toegestaan kan niet worden gelezen. Die rechten zijn gemarkeerd met een vraagteken.</translation>
     </message>
     <message>
-        <source>Review in the desktop's settings</source>
+        <source>Review in the desktop&apos;s settings</source>
         <translation>Bekijken in de instellingen van het bureaublad</translation>
     </message>
     <message>
@@ -1938,19 +1935,19 @@ Inhoud:
     </message>
     <message>
         <source>Offline Photo &amp; Video Cleaner</source>
-        <translation>Offline foto's en video's opschonen</translation>
+        <translation>Offline foto&apos;s en video&apos;s opschonen</translation>
     </message>
     <message>
         <source>Scans the Pictures and Videos folders on this computer for look-alike shots, blurry or dark photos, old screenshots and large videos. Nothing leaves this computer; what you remove goes to the Trash.</source>
-        <translation>Scant de mappen Afbeeldingen en Video's op deze computer op gelijkende opnamen, onscherpe of donkere foto's, oude schermafbeeldingen en grote video's. Niets verlaat deze computer; wat u verwijdert gaat naar de Prullenbak.</translation>
+        <translation>Scant de mappen Afbeeldingen en Video&apos;s op deze computer op gelijkende opnamen, onscherpe of donkere foto&apos;s, oude schermafbeeldingen en grote video&apos;s. Niets verlaat deze computer; wat u verwijdert gaat naar de Prullenbak.</translation>
     </message>
     <message>
         <source>No readable Pictures or Videos folder</source>
-        <translation>Geen leesbare map Afbeeldingen of Video's</translation>
+        <translation>Geen leesbare map Afbeeldingen of Video&apos;s</translation>
     </message>
     <message>
         <source>This account has no Pictures or Videos folder.</source>
-        <translation>Dit account heeft geen map Afbeeldingen of Video's.</translation>
+        <translation>Dit account heeft geen map Afbeeldingen of Video&apos;s.</translation>
     </message>
     <message>
         <source>None of these folders exists or can be read:</source>
@@ -1962,11 +1959,11 @@ Inhoud:
     </message>
     <message>
         <source>The picture and movie libraries the photo cleaner reads with are missing on this computer.</source>
-        <translation>De beeld- en videobibliotheken waarmee het opschonen van foto's leest, ontbreken op deze computer.</translation>
+        <translation>De beeld- en videobibliotheken waarmee het opschonen van foto&apos;s leest, ontbreken op deze computer.</translation>
     </message>
     <message>
         <source>Analyzing photos on this computer…</source>
-        <translation>Foto's op deze computer analyseren…</translation>
+        <translation>Foto&apos;s op deze computer analyseren…</translation>
     </message>
     <message>
         <source>Nothing here</source>
@@ -2014,7 +2011,7 @@ Inhoud:
     </message>
     <message>
         <source>Move %@ Marked Photos to the Trash</source>
-        <translation>%@ gemarkeerde foto's naar de Prullenbak verplaatsen</translation>
+        <translation>%@ gemarkeerde foto&apos;s naar de Prullenbak verplaatsen</translation>
     </message>
     <message>
         <source>Photo &amp; Video Scan</source>
@@ -2026,7 +2023,7 @@ Inhoud:
     </message>
     <message>
         <source>%@ similar · %@ blurry/dark · %@ live · %@ large videos</source>
-        <translation>%@ vergelijkbaar · %@ onscherp/donker · %@ live · %@ grote video's</translation>
+        <translation>%@ vergelijkbaar · %@ onscherp/donker · %@ live · %@ grote video&apos;s</translation>
     </message>
     <message>
         <source>%@ (%@)</source>
@@ -2038,11 +2035,11 @@ Inhoud:
     </message>
     <message>
         <source>No photos found on this day in past years.</source>
-        <translation>Geen foto's gevonden van deze dag in voorgaande jaren.</translation>
+        <translation>Geen foto&apos;s gevonden van deze dag in voorgaande jaren.</translation>
     </message>
     <message>
         <source>No photos available to swipe.</source>
-        <translation>Geen foto's beschikbaar om te vegen.</translation>
+        <translation>Geen foto&apos;s beschikbaar om te vegen.</translation>
     </message>
     <message>
         <source>The scan could not finish: %@</source>
@@ -2074,7 +2071,7 @@ Inhoud:
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
-        <translation>Deze aangevinkte foto's en video's gaan van uw mappen Afbeeldingen en Video's naar de Prullenbak (%@ in totaal):</translation>
+        <translation>Deze aangevinkte foto&apos;s en video&apos;s gaan van uw mappen Afbeeldingen en Video&apos;s naar de Prullenbak (%@ in totaal):</translation>
     </message>
     <message>
         <source>You can restore them from the Trash until it is emptied.</source>
@@ -2090,7 +2087,7 @@ Inhoud:
     </message>
     <message>
         <source>Move Videos to Trash</source>
-        <translation>Video's naar Prullenbak</translation>
+        <translation>Video&apos;s naar Prullenbak</translation>
     </message>
     <message>
         <source>Smart Scan</source>
@@ -2257,16 +2254,16 @@ Inhoud:
         <translation>Snelle gids met directe koppelingen om het snel vrijgeven van geheugen van inactieve tabbladen (Maximaal) en de automatische batterijbesparing in uw browsers in te schakelen.</translation>
     </message>
     <message>
-        <source>Memory Saver ➔ Select 'Maximum' (Fast idle tab memory discard)</source>
-        <translation>Geheugenbesparing ➔ Kies 'Maximaal' (geheugen van inactieve tabbladen snel vrijgeven)</translation>
+        <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
+        <translation>Geheugenbesparing ➔ Kies &apos;Maximaal&apos; (geheugen van inactieve tabbladen snel vrijgeven)</translation>
     </message>
     <message>
-        <source>Energy Saver ➔ 'Turn on when computer is unplugged'</source>
-        <translation>Energiebesparing ➔ 'Inschakelen als de computer niet is aangesloten'</translation>
+        <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
+        <translation>Energiebesparing ➔ &apos;Inschakelen als de computer niet is aangesloten&apos;</translation>
     </message>
     <message>
-        <source>Preload Pages ➔ Set to 'Off' to conserve battery &amp; bandwidth</source>
-        <translation>Pagina's vooraf laden ➔ Zet op 'Uit' om accu en bandbreedte te sparen</translation>
+        <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
+        <translation>Pagina&apos;s vooraf laden ➔ Zet op &apos;Uit&apos; om accu en bandbreedte te sparen</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2281,7 +2278,7 @@ Inhoud:
         <translation>Verborgen aanpassingspaneel</translation>
     </message>
     <message>
-        <source>Settings of the file manager, the panel and screenshots that the desktop's own settings do not show.</source>
+        <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
         <translation>Instellingen van de bestandsbeheerder, het paneel en schermafbeeldingen die de eigen instellingen van het bureaublad niet tonen.</translation>
     </message>
     <message>
@@ -2769,7 +2766,7 @@ Inhoud:
         <translation>Tijdlijn</translation>
     </message>
     <message>
-        <source>How many bars the card's sparkline shows.</source>
+        <source>How many bars the card&apos;s sparkline shows.</source>
         <translation>Hoeveel staafjes de minigrafiek van de kaart toont.</translation>
     </message>
     <message>
@@ -2805,7 +2802,7 @@ Inhoud:
         <translation>Verversingsfrequentie</translation>
     </message>
     <message>
-        <source>Controls how often this card's displayed value updates — not how often Quorvel samples the system.</source>
+        <source>Controls how often this card&apos;s displayed value updates — not how often Quorvel samples the system.</source>
         <translation>Bepaalt hoe vaak de getoonde waarde van deze kaart wordt bijgewerkt — niet hoe vaak Quorvel het systeem meet.</translation>
     </message>
     <message>
@@ -2817,7 +2814,7 @@ Inhoud:
         <translation>%@ instellen</translation>
     </message>
     <message>
-        <source>Sync this card's settings across your devices.</source>
+        <source>Sync this card&apos;s settings across your devices.</source>
         <translation>De instellingen van deze kaart synchroniseren tussen uw apparaten.</translation>
     </message>
     <message>
@@ -2865,7 +2862,7 @@ Inhoud:
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <source>The volume's size is unavailable</source>
+        <source>The volume&apos;s size is unavailable</source>
         <translation>De grootte van het volume is niet beschikbaar</translation>
     </message>
     <message>
@@ -3237,7 +3234,7 @@ Inhoud:
         <translation>Datalimiet bereikt</translation>
     </message>
     <message>
-        <source>You've used 100% of your cellular data plan for this billing cycle.</source>
+        <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
         <translation>U hebt 100% van uw mobiele databundel voor deze factuurperiode gebruikt.</translation>
     </message>
     <message>
@@ -3245,7 +3242,7 @@ Inhoud:
         <translation>80% van databundel gebruikt</translation>
     </message>
     <message>
-        <source>You're approaching your cellular data limit for this billing cycle.</source>
+        <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
         <translation>U nadert uw mobiele datalimiet voor deze factuurperiode.</translation>
     </message>
     <message>
@@ -3273,7 +3270,7 @@ Inhoud:
         <translation>Overig…</translation>
     </message>
     <message>
-        <source>The Data Plan speed test names this carrier when you're on a cellular connection. Automatic uses the operator your modem reports.</source>
+        <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
         <translation>De snelheidstest van de databundel noemt deze provider wanneer u een mobiele verbinding gebruikt. Automatisch gebruikt de operator die uw modem meldt.</translation>
     </message>
     <message>
@@ -3305,7 +3302,7 @@ Inhoud:
         <translation>Meldingen zijn uitgeschakeld voor Quorvel — schakel ze in bij Instellingen om waarschuwingen over de bundellimiet te krijgen.</translation>
     </message>
     <message>
-        <source>Another copy of Quorvel records this computer's network use, so its figures are not recorded here.</source>
+        <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
         <translation>Een ander exemplaar van Quorvel registreert het netwerkgebruik van deze computer, dus de cijfers worden hier niet geregistreerd.</translation>
     </message>
     <message>
@@ -3389,7 +3386,7 @@ Inhoud:
         <translation>Sluit een iPhone of iPad via USB aan om hier de accu ervan te zien.</translation>
     </message>
     <message>
-        <source>Tap "Trust" on the connected device to continue.</source>
+        <source>Tap &quot;Trust&quot; on the connected device to continue.</source>
         <translation>Tik op “Vertrouw” op het aangesloten apparaat om door te gaan.</translation>
     </message>
     <message>
@@ -3430,7 +3427,7 @@ Inhoud:
     </message>
     <message>
         <source>The report lists identity, battery health, screens and cameras — handy when buying or selling a used device. History export includes battery health, charge sessions, daily network usage and recent live samples.</source>
-        <translation>Het rapport vermeldt identiteit, accuconditie, schermen en camera's — handig bij het kopen of verkopen van een gebruikt apparaat. De export van de geschiedenis bevat accuconditie, laadsessies, dagelijks netwerkgebruik en recente live metingen.</translation>
+        <translation>Het rapport vermeldt identiteit, accuconditie, schermen en camera&apos;s — handig bij het kopen of verkopen van een gebruikt apparaat. De export van de geschiedenis bevat accuconditie, laadsessies, dagelijks netwerkgebruik en recente live metingen.</translation>
     </message>
     <message>
         <source>Include Serial Number</source>
@@ -3506,7 +3503,7 @@ Inhoud:
     </message>
     <message>
         <source>Cameras</source>
-        <translation>Camera's</translation>
+        <translation>Camera&apos;s</translation>
     </message>
     <message>
         <source>Network Identity</source>
@@ -3645,7 +3642,7 @@ Inhoud:
         <translation>De monitor regelt zijn eigen achtergrondverlichting via DDC/CI.</translation>
     </message>
     <message>
-        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen's gamma ramp, and its volume and mute cannot be reached.</source>
+        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
         <translation>Deze monitor antwoordt niet via DDC/CI: het beeld wordt gedimd via de gammacurve van het scherm, en volume en dempen zijn niet bereikbaar.</translation>
     </message>
     <message>
@@ -4005,7 +4002,7 @@ Inhoud:
         <translation>Snelheidstestserver</translation>
     </message>
     <message>
-        <source>Measure download and upload speed, plus ping, to Cloudflare's public test servers.</source>
+        <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
         <translation>Meet download- en uploadsnelheid, plus ping, naar de openbare testservers van Cloudflare.</translation>
     </message>
     <message>
@@ -4133,7 +4130,7 @@ Inhoud:
         <translation>VERTROUWDE NETWERKEN (WITTE LIJST)</translation>
     </message>
     <message>
-        <source>Trust "%@"</source>
+        <source>Trust &quot;%@&quot;</source>
         <translation>“%@” vertrouwen</translation>
     </message>
     <message>
@@ -4265,7 +4262,7 @@ Inhoud:
         <translation>Camera en microfoon</translation>
     </message>
     <message>
-        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the "video" group or your login session was given the device; the microphone comes through the sound server.</source>
+        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
         <translation>Voedt de snelle spiegel en het hardwarematig dempen van de microfoon. Linux laat u een camera gebruiken als uw account in de groep “video” zit of uw aanmeldsessie het apparaat heeft gekregen; de microfoon komt via de geluidsserver.</translation>
     </message>
     <message>
@@ -4509,8 +4506,8 @@ Inhoud:
         <translation>Nog geen accuconditie vastgelegd</translation>
     </message>
     <message>
-        <source>Click 'Record Current State' to save your first battery health, capacity and cycle count snapshot.</source>
-        <translation>Klik op 'Huidige toestand vastleggen' om uw eerste momentopname van accuconditie, capaciteit en aantal laadcycli op te slaan.</translation>
+        <source>Click &apos;Record Current State&apos; to save your first battery health, capacity and cycle count snapshot.</source>
+        <translation>Klik op &apos;Huidige toestand vastleggen&apos; om uw eerste momentopname van accuconditie, capaciteit en aantal laadcycli op te slaan.</translation>
     </message>
     <message>
         <source>No battery health records found for %@.</source>
@@ -4649,7 +4646,7 @@ Inhoud:
         <translation>Meldingen komen niet door</translation>
     </message>
     <message>
-        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel's notifications turned off.</source>
+        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel&apos;s notifications turned off.</source>
         <translation>Deze waarschuwingen staan aan, maar blijven stil: geen meldingsdienst op dit bureaublad antwoordt, of het bureaublad heeft de meldingen van Quorvel uitgeschakeld.</translation>
     </message>
     <message>
@@ -5001,7 +4998,7 @@ Inhoud:
         <translation>Geen apps die de slaapstand tegenhouden. Deze computer gaat normaal in slaapstand bij inactiviteit.</translation>
     </message>
     <message>
-        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system's services) on this computer. No analytics or usage data are sent to anyone.</source>
+        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
         <translation>Quorvel leest systeem-, accu-, schijf- en netwerkcijfers rechtstreeks uit Linux zelf (/proc, /sys en de diensten van het systeem) op deze computer. Er worden geen analyse- of gebruiksgegevens naar iemand verzonden.</translation>
     </message>
     <message>
@@ -5010,14 +5007,14 @@ Inhoud:
     </message>
     <message>
         <source>• Photo clean-up and contact de-duplication run entirely on this computer.</source>
-        <translation>• Het opschonen van foto's en het ontdubbelen van contacten gebeuren volledig op deze computer.</translation>
+        <translation>• Het opschonen van foto&apos;s en het ontdubbelen van contacten gebeuren volledig op deze computer.</translation>
     </message>
     <message>
         <source>• Text in screenshots is read by Tesseract on this computer; nothing is uploaded.</source>
         <translation>• Tekst in schermafbeeldingen wordt op deze computer door Tesseract gelezen; er wordt niets geüpload.</translation>
     </message>
     <message>
-        <source>• The clipboard's secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
         <translation>• Het geheimenfilter van het klembord houdt wachtwoorden, API-sleutels, tokens, privésleutels en betaalkaarten buiten de klembordgeschiedenis en buiten wat met uw andere apparaten wordt gedeeld.</translation>
     </message>
     <message>
@@ -5041,7 +5038,7 @@ Inhoud:
         <translation>Schakelt het dempen van mijn microfoon echt de hardware uit?</translation>
     </message>
     <message>
-        <source>No program can physically cut a microphone's circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop's sound settings.</source>
+        <source>No program can physically cut a microphone&apos;s circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop&apos;s sound settings.</source>
         <translation>Geen enkel programma kan het circuit van een microfoon fysiek onderbreken. Dempen werkt in plaats daarvan in de geluidsserver (PulseAudio of PipeWire) — elk invoerapparaat stopt met geluid produceren, net zoals wanneer u het dempt in de geluidsinstellingen van uw bureaublad.</translation>
     </message>
     <message>
@@ -5049,11 +5046,11 @@ Inhoud:
         <translation>Wordt mijn microfoon of toetsenbord ooit opgenomen?</translation>
     </message>
     <message>
-        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server's mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
-        <translation>Nee. Quorvel neemt nooit geluid op en registreert nooit toetsaanslagen. Microfoon dempen zet alleen de dempschakelaar van de geluidsserver om; de toetsenbord-schoonmaakmodus houdt alleen toetsaanslagen tegen voor andere programma's terwijl u uw toetsenbord schoonmaakt — er wordt niets opgeslagen of verzonden.</translation>
+        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server&apos;s mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
+        <translation>Nee. Quorvel neemt nooit geluid op en registreert nooit toetsaanslagen. Microfoon dempen zet alleen de dempschakelaar van de geluidsserver om; de toetsenbord-schoonmaakmodus houdt alleen toetsaanslagen tegen voor andere programma&apos;s terwijl u uw toetsenbord schoonmaakt — er wordt niets opgeslagen of verzonden.</translation>
     </message>
     <message>
-        <source>Can Quorvel's brightness control damage my display?</source>
+        <source>Can Quorvel&apos;s brightness control damage my display?</source>
         <translation>Kan de helderheidsregeling van Quorvel mijn scherm beschadigen?</translation>
     </message>
     <message>
@@ -5066,7 +5063,7 @@ Inhoud:
     </message>
     <message>
         <source>On the same network, commands run in milliseconds over LAN Instant (_quorvel._tcp), sealed with keys from your pairing code. Across networks they travel through your sync folder, sealed so that only your paired devices can open them.</source>
-        <translation>Op hetzelfde netwerk worden commando's binnen milliseconden uitgevoerd via LAN Instant (_quorvel._tcp), verzegeld met sleutels van uw koppelcode. Tussen netwerken reizen ze via uw synchronisatiemap, zo verzegeld dat alleen uw gekoppelde apparaten ze kunnen openen.</translation>
+        <translation>Op hetzelfde netwerk worden commando&apos;s binnen milliseconden uitgevoerd via LAN Instant (_quorvel._tcp), verzegeld met sleutels van uw koppelcode. Tussen netwerken reizen ze via uw synchronisatiemap, zo verzegeld dat alleen uw gekoppelde apparaten ze kunnen openen.</translation>
     </message>
     <message>
         <source>Do media keys or Keyboard Cleaning Mode need special permissions?</source>
@@ -5074,14 +5071,14 @@ Inhoud:
     </message>
     <message>
         <source>Linux has no permission dialog for them. Media commands go to players over MPRIS. On Wayland, where one program cannot take the keyboard from another, the features that need it stay off.</source>
-        <translation>Linux heeft daarvoor geen toestemmingsvenster. Mediacommando's gaan via MPRIS naar spelers. Op Wayland, waar het ene programma het toetsenbord niet van een ander kan overnemen, blijven de functies die dat nodig hebben uit.</translation>
+        <translation>Linux heeft daarvoor geen toestemmingsvenster. Mediacommando&apos;s gaan via MPRIS naar spelers. Op Wayland, waar het ene programma het toetsenbord niet van een ander kan overnemen, blijven de functies die dat nodig hebben uit.</translation>
     </message>
     <message>
         <source>What does Copy Debug ID do?</source>
         <translation>Wat doet Debug-ID kopiëren?</translation>
     </message>
     <message>
-        <source>It copies a random identifier made once for this installation. It isn't tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
+        <source>It copies a random identifier made once for this installation. It isn&apos;t tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
         <translation>Het kopieert een willekeurige identificatie die eenmalig voor deze installatie is gemaakt. Die is niet gekoppeld aan uw hardware of een account — ze helpt alleen uw melding te vinden als u contact opneemt met de ondersteuning over een fout.</translation>
     </message>
     <message>
@@ -5110,7 +5107,7 @@ Inhoud:
     </message>
     <message>
         <source>No analytics and no third-party analytics servers. Hardware figures, photo and contact clean-up and text recognition (Tesseract) run on this computer.</source>
-        <translation>Geen analyses en geen analyseservers van derden. Hardwarecijfers, het opschonen van foto's en contacten en tekstherkenning (Tesseract) draaien op deze computer.</translation>
+        <translation>Geen analyses en geen analyseservers van derden. Hardwarecijfers, het opschonen van foto&apos;s en contacten en tekstherkenning (Tesseract) draaien op deze computer.</translation>
     </message>
     <message>
         <source>Copy Debug ID</source>
@@ -5209,7 +5206,7 @@ Inhoud:
         <translation>Als deze computer zijn laaddoel bereikt, worden uw andere apparaten gewaarschuwd, en omgekeerd.</translation>
     </message>
     <message>
-        <source>Announce this device's battery</source>
+        <source>Announce this device&apos;s battery</source>
         <translation>De accu van dit apparaat melden</translation>
     </message>
     <message>
@@ -5253,7 +5250,7 @@ Inhoud:
         <translation>Het autostart-item kon niet worden geschreven in %@.</translation>
     </message>
     <message>
-        <source>Switch Quorvel's interface language immediately.</source>
+        <source>Switch Quorvel&apos;s interface language immediately.</source>
         <translation>De interfacetaal van Quorvel direct wijzigen.</translation>
     </message>
     <message>
@@ -5278,11 +5275,11 @@ Inhoud:
     </message>
     <message>
         <source>Bluetooth Batteries</source>
-        <translation>Bluetooth-accu's</translation>
+        <translation>Bluetooth-accu&apos;s</translation>
     </message>
     <message>
         <source>Collapse Tray Extras</source>
-        <translation>Extra's in systeemvak inklappen</translation>
+        <translation>Extra&apos;s in systeemvak inklappen</translation>
     </message>
     <message>
         <source>Not available: this desktop shows no tray icons.</source>
@@ -5373,7 +5370,7 @@ Inhoud:
         <translation>Standaardmap herstellen</translation>
     </message>
     <message>
-        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it's saved.</source>
+        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it&apos;s saved.</source>
         <translation>Waar Snelle schakelaars schermafbeeldingen opslaat. Standaard is dat Screenshots in uw map Afbeeldingen. Elke opname wordt ook naar het klembord gekopieerd, en bij het opslaan verschijnt een banner met de naam van de map op het scherm.</translation>
     </message>
     <message>
@@ -5417,7 +5414,7 @@ Inhoud:
         <translation>Op afstand en synchronisatie</translation>
     </message>
     <message>
-        <source>Other Devices' Usage Data</source>
+        <source>Other Devices&apos; Usage Data</source>
         <translation>Gebruiksgegevens van andere apparaten</translation>
     </message>
     <message>
@@ -5477,7 +5474,7 @@ Inhoud:
         <translation>Schermvoorbeeld op afstand toestaan</translation>
     </message>
     <message>
-        <source>Lets your paired phone request a compressed snapshot of this computer's screen.</source>
+        <source>Lets your paired phone request a compressed snapshot of this computer&apos;s screen.</source>
         <translation>Laat uw gekoppelde telefoon een gecomprimeerde momentopname van het scherm van deze computer opvragen.</translation>
     </message>
     <message>
@@ -5486,7 +5483,7 @@ Inhoud:
     </message>
     <message>
         <source>Sub-second command delivery from your paired devices on the local network.</source>
-        <translation>Commando's binnen een seconde bezorgd vanaf uw gekoppelde apparaten op het lokale netwerk.</translation>
+        <translation>Commando&apos;s binnen een seconde bezorgd vanaf uw gekoppelde apparaten op het lokale netwerk.</translation>
     </message>
     <message>
         <source>Clipboard Secret Filter</source>
@@ -5525,7 +5522,7 @@ Inhoud:
         <translation>Bijwerkfrequentie</translation>
     </message>
     <message>
-        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder's copies travel.</source>
+        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
         <translation>Hoe vaak deze computer zijn CPU-, geheugen-, schijf-, netwerk- en accucijfers via de synchronisatiemap publiceert, zodat uw andere Quorvel-apparaten ze op hun tabblad Dashboard tonen — en hoe vaak hij naar de hunne kijkt. Beide apparaten moeten aan dezelfde synchronisatiemap zijn gekoppeld; wijzigingen kunnen even duren voordat ze het andere apparaat bereiken, omdat de kopieën van de map onderweg zijn.</translation>
     </message>
     <message>
@@ -5565,7 +5562,7 @@ Inhoud:
         <translation>Controleert %@ eenmaal per dag op de achtergrond.</translation>
     </message>
     <message>
-        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer's network address; nothing else about you or this computer is sent.</source>
+        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer&apos;s network address; nothing else about you or this computer is sent.</source>
         <translation>De updatefeed wordt gelezen van %@ en alleen vertrouwd met een geldige Ed25519-handtekening; installeren blijft aan uw pakketbeheerder. Een controle toont %@ het netwerkadres van deze computer; verder wordt niets over u of deze computer verzonden.</translation>
     </message>
     <message>
@@ -5613,11 +5610,11 @@ Inhoud:
         <translation>Controleert het huidige accuniveau, de conditie en de laadstatus.</translation>
     </message>
     <message>
-        <source>Get Today's Data Usage</source>
+        <source>Get Today&apos;s Data Usage</source>
         <translation>Dataverbruik van vandaag opvragen</translation>
     </message>
     <message>
-        <source>Summarizes the data this computer's network links used today.</source>
+        <source>Summarizes the data this computer&apos;s network links used today.</source>
         <translation>Vat samen hoeveel data de netwerkverbindingen van deze computer vandaag hebben gebruikt.</translation>
     </message>
     <message>
@@ -5673,11 +5670,11 @@ Inhoud:
         <translation>%@ mobiel</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total.</source>
+        <source>Today&apos;s network usage: %@ total.</source>
         <translation>Netwerkgebruik vandaag: %@ in totaal.</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total (%@).</source>
+        <source>Today&apos;s network usage: %@ total (%@).</source>
         <translation>Netwerkgebruik vandaag: %@ in totaal (%@).</translation>
     </message>
     <message>
@@ -5845,11 +5842,11 @@ Inhoud:
         <translation>Software-update</translation>
     </message>
     <message>
-        <source>the update feed's signature does not match it</source>
+        <source>the update feed&apos;s signature does not match it</source>
         <translation>de handtekening van de updatefeed komt er niet mee overeen</translation>
     </message>
     <message>
-        <source>the update feed's key in the settings is not a valid key</source>
+        <source>the update feed&apos;s key in the settings is not a valid key</source>
         <translation>de sleutel van de updatefeed in de instellingen is geen geldige sleutel</translation>
     </message>
     <message>
@@ -5869,7 +5866,7 @@ Inhoud:
         <translation>Automatische updatecontrole uitgesteld zolang een schermopname loopt.</translation>
     </message>
     <message>
-        <source>the update feed's address is not a web address</source>
+        <source>the update feed&apos;s address is not a web address</source>
         <translation>het adres van de updatefeed is geen webadres</translation>
     </message>
     <message>
@@ -5877,7 +5874,7 @@ Inhoud:
         <translation>de updatefeed is te groot</translation>
     </message>
     <message>
-        <source>the update feed's signature cannot be fetched</source>
+        <source>the update feed&apos;s signature cannot be fetched</source>
         <translation>de handtekening van de updatefeed kan niet worden opgehaald</translation>
     </message>
     <message>
@@ -6098,7 +6095,7 @@ Inhoud:
     </message>
     <message>
         <source>%@ Thunderbolt ports active • No external USB hubs/SSDs</source>
-        <translation>%@ Thunderbolt-poorten actief • Geen externe USB-hubs/SSD's</translation>
+        <translation>%@ Thunderbolt-poorten actief • Geen externe USB-hubs/SSD&apos;s</translation>
     </message>
     <message>
         <source>Volumes cannot be ejected on this computer.</source>
@@ -6169,8 +6166,8 @@ Inhoud:
         <translation>Dit bestand (%@) wordt veilig naar de Prullenbak verplaatst.</translation>
     </message>
     <message>
-        <source>Move '%@' to Trash</source>
-        <translation>'%@' naar Prullenbak verplaatsen</translation>
+        <source>Move &apos;%@&apos; to Trash</source>
+        <translation>&apos;%@&apos; naar Prullenbak verplaatsen</translation>
     </message>
     <message>
         <source>Could not move %@ to Trash: %@</source>
@@ -6190,7 +6187,7 @@ Inhoud:
     </message>
     <message>
         <source>Scanning Documents, Downloads, Desktop, Videos, Pictures, Music…</source>
-        <translation>Documenten, Downloads, Bureaublad, Video's, Afbeeldingen, Muziek scannen…</translation>
+        <translation>Documenten, Downloads, Bureaublad, Video&apos;s, Afbeeldingen, Muziek scannen…</translation>
     </message>
     <message>
         <source>Files over 50 MB in your home folders will appear here.</source>
@@ -6261,7 +6258,7 @@ Inhoud:
         <translation>schatting</translation>
     </message>
     <message>
-        <source>The usual rated endurance of a drive this size, not the drive's own.</source>
+        <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
         <translation>De gebruikelijke opgegeven duurzaamheid van een schijf van deze grootte, niet die van de schijf zelf.</translation>
     </message>
     <message>
@@ -6345,7 +6342,7 @@ Inhoud:
         <translation>Omvang van systeemgegevens en overige opslag analyseren…</translation>
     </message>
     <message>
-        <source>Measuring the package managers' and build tools' caches in your home folder.</source>
+        <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
         <translation>De caches van pakketbeheerders en buildhulpmiddelen in uw persoonlijke map meten.</translation>
     </message>
     <message>
@@ -6617,7 +6614,7 @@ Inhoud:
         <translation>Zolang op een wifinetwerk</translation>
     </message>
     <message>
-        <source>Keep Awake on Wi-Fi "%@"</source>
+        <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
         <translation>Wakker blijven op wifi “%@”</translation>
     </message>
     <message>
@@ -6817,11 +6814,11 @@ Inhoud:
         <translation>Schijven uitgeworpen</translation>
     </message>
     <message>
-        <source>Could not eject "%@"</source>
+        <source>Could not eject &quot;%@&quot;</source>
         <translation>Kan “%@” niet uitwerpen</translation>
     </message>
     <message>
-        <source>Could not eject "%@": %@</source>
+        <source>Could not eject &quot;%@&quot;: %@</source>
         <translation>Kan “%@” niet uitwerpen: %@</translation>
     </message>
     <message>
@@ -6881,8 +6878,8 @@ Inhoud:
         <translation>Donkere modus</translation>
     </message>
     <message>
-        <source>The desktop's dark style, which programs that follow it take</source>
-        <translation>De donkere stijl van het bureaublad, die programma's overnemen die hem volgen</translation>
+        <source>The desktop&apos;s dark style, which programs that follow it take</source>
+        <translation>De donkere stijl van het bureaublad, die programma&apos;s overnemen die hem volgen</translation>
     </message>
     <message>
         <source>Desktop Icons</source>
@@ -6893,8 +6890,8 @@ Inhoud:
         <translation>Verborgen bestanden</translation>
     </message>
     <message>
-        <source>Hidden files in the file choosers of GTK programs and in GNOME's Files</source>
-        <translation>Verborgen bestanden in de bestandskiezers van GTK-programma's en in Bestanden van GNOME</translation>
+        <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
+        <translation>Verborgen bestanden in de bestandskiezers van GTK-programma&apos;s en in Bestanden van GNOME</translation>
     </message>
     <message>
         <source>Clean Keyboard</source>
@@ -7109,7 +7106,7 @@ Inhoud:
         <translation>Toepassing</translation>
     </message>
     <message>
-        <source>System sound includes everything your computer plays, this app's own sounds too.</source>
+        <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
         <translation>Systeemgeluid omvat alles wat uw computer afspeelt, ook de geluiden van deze app.</translation>
     </message>
     <message>
@@ -7290,7 +7287,7 @@ Inhoud:
     </message>
     <message>
         <source>Could not locate video in your Videos folder.</source>
-        <translation>Kan de video niet vinden in uw map Video's.</translation>
+        <translation>Kan de video niet vinden in uw map Video&apos;s.</translation>
     </message>
     <message>
         <source>Video is already compact — compression did not reduce file size.</source>
@@ -7369,11 +7366,11 @@ Inhoud:
         <translation>Opruimen is uitgeschakeld zolang Quorvel als root draait.</translation>
     </message>
     <message>
-        <source>"%@" is not a file in your folders.</source>
+        <source>&quot;%@&quot; is not a file in your folders.</source>
         <translation>“%@” is geen bestand in uw mappen.</translation>
     </message>
     <message>
-        <source>"%@" changed since it was found and was left in place.</source>
+        <source>&quot;%@&quot; changed since it was found and was left in place.</source>
         <translation>“%@” is veranderd sinds het werd gevonden en is op zijn plaats gelaten.</translation>
     </message>
     <message>
@@ -7381,7 +7378,7 @@ Inhoud:
         <translation>HOME is niet op een volledig pad ingesteld, dus de opruimers kennen uw persoonlijke map niet.</translation>
     </message>
     <message>
-        <source>The home folder "%@" (HOME) is not a folder of yours, so the cleaners do not use it.</source>
+        <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
         <translation>De persoonlijke map “%@” (HOME) is geen map van u, dus de opruimers gebruiken haar niet.</translation>
     </message>
     <message>
@@ -7473,7 +7470,7 @@ Inhoud:
         <translation>Back-upmomentopnamen uitdunnen</translation>
     </message>
     <message>
-        <source>Rebuilds your application and file-type databases, fixing duplicate "Open With" entries and wrong file icons.</source>
+        <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
         <translation>Herbouwt uw databases van toepassingen en bestandstypen, waardoor dubbele items in “Openen met” en verkeerde bestandspictogrammen worden hersteld.</translation>
     </message>
     <message>
@@ -7485,7 +7482,7 @@ Inhoud:
         <translation>Wist uw lettertypecaches en bouwt ze opnieuw op (fc-cache -r), waardoor ontbrekende of verminkte lettertypen worden hersteld.</translation>
     </message>
     <message>
-        <source>Clears the resolver's cached lookups so hostname changes take effect immediately.</source>
+        <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
         <translation>Wist de opgeslagen opzoekingen van de resolver zodat wijzigingen in hostnamen direct effect hebben.</translation>
     </message>
     <message>
@@ -7506,7 +7503,7 @@ Inhoud:
     </message>
     <message>
         <source>Large Videos</source>
-        <translation>Grote video's</translation>
+        <translation>Grote video&apos;s</translation>
     </message>
     <message>
         <source>Live Photos</source>
@@ -7566,7 +7563,7 @@ Inhoud:
     </message>
     <message>
         <source>On SSDs, multiple passes provide limited additional security due to wear-leveling — a single random pass plus TRIM is the realistic security ceiling on this hardware.</source>
-        <translation>Op SSD's bieden meerdere doorgangen door slijtagespreiding weinig extra veiligheid — één willekeurige doorgang plus TRIM is op deze hardware het haalbare maximum.</translation>
+        <translation>Op SSD&apos;s bieden meerdere doorgangen door slijtagespreiding weinig extra veiligheid — één willekeurige doorgang plus TRIM is op deze hardware het haalbare maximum.</translation>
     </message>
     <message>
         <source>Quick (1-pass random)</source>
@@ -7625,7 +7622,7 @@ Inhoud:
         <translation>Ontwikkelaarsrommel</translation>
     </message>
     <message>
-        <source>Local backup snapshots kept by the system's backup tool and updates.</source>
+        <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
         <translation>Lokale back-upmomentopnamen die het back-upprogramma en de updates van het systeem bewaren.</translation>
     </message>
     <message>
@@ -7689,7 +7686,7 @@ Inhoud:
         <translation>Niets te herbouwen: u hebt geen eigen toepassingsitems of bestandstypen.</translation>
     </message>
     <message>
-        <source>Application databases rebuilt. "Open With" lists and file icons now follow your installed applications.</source>
+        <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
         <translation>Toepassingsdatabases herbouwd. Lijsten “Openen met” en bestandspictogrammen volgen nu uw geïnstalleerde toepassingen.</translation>
     </message>
     <message>
@@ -8161,7 +8158,7 @@ Inhoud:
         <translation>De ondertekeningssleutel voor updates is niet geldig.</translation>
     </message>
     <message>
-        <source>The update's signature is not readable.</source>
+        <source>The update&apos;s signature is not readable.</source>
         <translation>De handtekening van de update is niet leesbaar.</translation>
     </message>
     <message>
@@ -8173,19 +8170,19 @@ Inhoud:
         <translation>Er ontbreekt vereiste informatie in de updatefeed.</translation>
     </message>
     <message>
-        <source>The update's signature does not match.</source>
+        <source>The update&apos;s signature does not match.</source>
         <translation>De handtekening van de update komt niet overeen.</translation>
     </message>
     <message>
-        <source>"%@" could not be started: %@</source>
+        <source>&quot;%@&quot; could not be started: %@</source>
         <translation>“%@” kon niet worden gestart: %@</translation>
     </message>
     <message>
-        <source>"%@" is still running after the timeout.</source>
+        <source>&quot;%@&quot; is still running after the timeout.</source>
         <translation>“%@” draait nog na de time-out.</translation>
     </message>
     <message>
-        <source>"%@" did not finish within the timeout.</source>
+        <source>&quot;%@&quot; did not finish within the timeout.</source>
         <translation>“%@” is niet binnen de time-out voltooid.</translation>
     </message>
     <message>
@@ -8289,11 +8286,11 @@ Inhoud:
         <translation>Gedetailleerd</translation>
     </message>
     <message>
-        <source>"%@" could not be moved to the Trash: %@</source>
+        <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
         <translation>“%@” kon niet naar de Prullenbak worden verplaatst: %@</translation>
     </message>
     <message>
-        <source>Moving "%@" to the Trash did not respond in time.</source>
+        <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
         <translation>Het verplaatsen van “%@” naar de Prullenbak reageerde niet op tijd.</translation>
     </message>
     <message>
@@ -8605,7 +8602,7 @@ Inhoud:
         <translation>geen actieve netwerkverbinding</translation>
     </message>
     <message>
-        <source>the firewall kept zone "%@"</source>
+        <source>the firewall kept zone &quot;%@&quot;</source>
         <translation>de firewall behield zone “%@”</translation>
     </message>
     <message>
@@ -8621,7 +8618,7 @@ Inhoud:
         <translation>Het bureaublad weigerde de schermafbeelding te maken.</translation>
     </message>
     <message>
-        <source>The desktop's screenshot could not be read.</source>
+        <source>The desktop&apos;s screenshot could not be read.</source>
         <translation>De schermafbeelding van het bureaublad kon niet worden gelezen.</translation>
     </message>
     <message>
@@ -8718,7 +8715,7 @@ Inhoud:
     </message>
     <message>
         <source>The X server does not share pointer input with other programs (XInput 2.1 is missing)</source>
-        <translation>De X-server deelt aanwijzerinvoer niet met andere programma's (XInput 2.1 ontbreekt)</translation>
+        <translation>De X-server deelt aanwijzerinvoer niet met andere programma&apos;s (XInput 2.1 ontbreekt)</translation>
     </message>
     <message>
         <source>Shared records are not used by this program.</source>
@@ -9358,7 +9355,7 @@ Inhoud:
     </message>
     <message>
         <source>Device Batteries</source>
-        <translation>Apparaataccu's</translation>
+        <translation>Apparaataccu&apos;s</translation>
     </message>
     <message>
         <source>View battery charge percentages for this computer, your other devices, and accessories.</source>
@@ -9441,7 +9438,7 @@ Inhoud:
         <translation>Schermafbeeldingen automatisch comprimeren</translation>
     </message>
     <message>
-        <source>Convert each capture to a smaller format the moment it's taken.</source>
+        <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
         <translation>Elke opname direct na het maken omzetten naar een kleiner formaat.</translation>
     </message>
     <message>
@@ -9469,7 +9466,7 @@ Inhoud:
         <translation>Er is geen beeldencoder op deze computer geïnstalleerd.</translation>
     </message>
     <message>
-        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn't save at least %@% the capture is left exactly as it was.</source>
+        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
         <translation>Een PNG-schermafbeelding slinkt doorgaans tot een tiende van haar grootte zonder zichtbaar verschil. Het originele bestand blijft bewaard, er wordt nooit iets overschreven, en als comprimeren niet minstens %@% bespaart, blijft de opname precies zoals ze was.</translation>
     </message>
     <message>
@@ -9497,7 +9494,7 @@ Inhoud:
         <translation>De ongecomprimeerde opname naast de kleinere op schijf laten staan.</translation>
     </message>
     <message>
-        <source>Recording straight to HEVC is the better option where it's available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
+        <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
         <translation>Rechtstreeks in HEVC opnemen is de betere keuze waar dat beschikbaar is — één coderingsronde in plaats van twee, zodat er niets verloren gaat door opnieuw comprimeren. Achteraf comprimeren is voor als een opname al gemaakt is. Hoe dan ook wordt het resultaat op afspeelbaarheid gecontroleerd voordat het iets vervangt, en een opname die daarvoor zakt wordt weggegooid, terwijl het origineel onaangeroerd blijft.</translation>
     </message>
     <message>
@@ -9570,7 +9567,7 @@ Inhoud:
     </message>
     <message>
         <source>Hides Slack, Teams, Telegram, Signal and mail programs while presenting; none is installed now.</source>
-        <translation>Verbergt Slack, Teams, Telegram, Signal en e-mailprogramma's tijdens het presenteren; er is er nu geen geïnstalleerd.</translation>
+        <translation>Verbergt Slack, Teams, Telegram, Signal en e-mailprogramma&apos;s tijdens het presenteren; er is er nu geen geïnstalleerd.</translation>
     </message>
     <message>
         <source>Hides %@ while presenting.</source>
@@ -9581,7 +9578,7 @@ Inhoud:
         <translation>Activeren met %@ of vanuit het menu Snelle schakelaars.</translation>
     </message>
     <message>
-        <source>This computer's account</source>
+        <source>This computer&apos;s account</source>
         <translation>Het account van deze computer</translation>
     </message>
     <message>
@@ -9645,12 +9642,12 @@ Inhoud:
         <translation>Deze computer zit al in dat account.</translation>
     </message>
     <message>
-        <source>Join the other computer's account?</source>
+        <source>Join the other computer&apos;s account?</source>
         <translation>Aansluiten bij het account van de andere computer?</translation>
     </message>
     <message>
         <source>Files this computer sealed with its current key stop opening: its card settings, figures and commands in the sync folder are no longer read. Computers that joined this one must join again.</source>
-        <translation>Bestanden die deze computer met zijn huidige sleutel heeft verzegeld, gaan niet meer open: zijn kaartinstellingen, cijfers en commando's in de synchronisatiemap worden niet meer gelezen. Computers die zich bij deze hebben aangesloten, moeten dat opnieuw doen.</translation>
+        <translation>Bestanden die deze computer met zijn huidige sleutel heeft verzegeld, gaan niet meer open: zijn kaartinstellingen, cijfers en commando&apos;s in de synchronisatiemap worden niet meer gelezen. Computers die zich bij deze hebben aangesloten, moeten dat opnieuw doen.</translation>
     </message>
     <message>
         <source>Join</source>
@@ -9721,11 +9718,11 @@ Inhoud:
         <translation>Ontgrendelt vanzelf over %@ s</translation>
     </message>
     <message>
-        <source>Couldn't save screenshot</source>
+        <source>Couldn&apos;t save screenshot</source>
         <translation>Kan schermafbeelding niet opslaan</translation>
     </message>
     <message>
-        <source>%@ isn't writable</source>
+        <source>%@ isn&apos;t writable</source>
         <translation>Er kan niet naar %@ worden geschreven</translation>
     </message>
     <message>
@@ -9802,7 +9799,7 @@ Inhoud:
     </message>
     <message>
         <source>Conceals the windows of Slack, WhatsApp, Telegram, Teams, Discord, Signal and mail programs.</source>
-        <translation>Verbergt de vensters van Slack, WhatsApp, Telegram, Teams, Discord, Signal en e-mailprogramma's.</translation>
+        <translation>Verbergt de vensters van Slack, WhatsApp, Telegram, Teams, Discord, Signal en e-mailprogramma&apos;s.</translation>
     </message>
     <message>
         <source>AUTOMATIC PREPARATION ACTIONS</source>
@@ -9993,7 +9990,7 @@ Inhoud:
         <source>Analyzing %n photos and videos on this computer…</source>
         <translation>
             <numerusform>%n foto of video op deze computer analyseren…</numerusform>
-            <numerusform>%n foto's en video's op deze computer analyseren…</numerusform>
+            <numerusform>%n foto&apos;s en video&apos;s op deze computer analyseren…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -10007,7 +10004,7 @@ Inhoud:
         <source>Deck finished! Reviewed %n photos.</source>
         <translation>
             <numerusform>Stapel klaar! %n foto bekeken.</numerusform>
-            <numerusform>Stapel klaar! %n foto's bekeken.</numerusform>
+            <numerusform>Stapel klaar! %n foto&apos;s bekeken.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -10021,7 +10018,7 @@ Inhoud:
         <source>Moved %n photos to the Trash.</source>
         <translation>
             <numerusform>%n foto naar de Prullenbak verplaatst.</numerusform>
-            <numerusform>%n foto's naar de Prullenbak verplaatst.</numerusform>
+            <numerusform>%n foto&apos;s naar de Prullenbak verplaatst.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -10035,14 +10032,14 @@ Inhoud:
         <source>Move %n Photos to the Trash?</source>
         <translation>
             <numerusform>%n foto naar de Prullenbak verplaatsen?</numerusform>
-            <numerusform>%n foto's naar de Prullenbak verplaatsen?</numerusform>
+            <numerusform>%n foto&apos;s naar de Prullenbak verplaatsen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The %n photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
         <translation>
-            <numerusform>De %n foto die u naar links hebt geveegd (%@) gaat van uw map Afbeeldingen naar de Prullenbak. De foto's die u hebt behouden blijven.</numerusform>
-            <numerusform>De %n foto's die u naar links hebt geveegd (%@) gaan van uw map Afbeeldingen naar de Prullenbak. De foto's die u hebt behouden blijven.</numerusform>
+            <numerusform>De %n foto die u naar links hebt geveegd (%@) gaat van uw map Afbeeldingen naar de Prullenbak. De foto&apos;s die u hebt behouden blijven.</numerusform>
+            <numerusform>De %n foto&apos;s die u naar links hebt geveegd (%@) gaan van uw map Afbeeldingen naar de Prullenbak. De foto&apos;s die u hebt behouden blijven.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -10116,7 +10113,7 @@ Inhoud:
         </translation>
     </message>
     <message numerus="yes">
-        <source>At this rate, you'll reach your limit in about %n days.</source>
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
         <translation>
             <numerusform>In dit tempo bereikt u uw limiet over ongeveer %n dag.</numerusform>
             <numerusform>In dit tempo bereikt u uw limiet over ongeveer %n dagen.</numerusform>
@@ -10169,7 +10166,7 @@ Inhoud:
         <translation>Ingangen dempen en spiegel vergrendelen (blokkeren bij inschakelen)</translation>
     </message>
     <message>
-        <source>Mutes every input in PulseAudio and locks Quorvel's own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
         <translation>Dempt zolang ingeschakeld elke ingang in PulseAudio en vergrendelt de eigen camera van Quorvel. Een ander programma dat de camera aanzet, wordt opgemerkt en vastgelegd, maar nooit geweigerd: Linux biedt geen manier om dat te verhinderen.</translation>
     </message>
     <message>
@@ -10193,8 +10190,8 @@ Inhoud:
         <translation>Cameratoegang nodig</translation>
     </message>
     <message>
-        <source>Quorvel may not open the camera's device. Add your user to the "video" group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
-        <translation>Quorvel mag het camera-apparaat niet openen. Voeg uw gebruiker toe aan de groep "video" (en meld u daarna af en weer aan), of gebruik een sessie die de camera aan de aangemelde gebruiker geeft.</translation>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel mag het camera-apparaat niet openen. Voeg uw gebruiker toe aan de groep &quot;video&quot; (en meld u daarna af en weer aan), of gebruik een sessie die de camera aan de aangemelde gebruiker geeft.</translation>
     </message>
     <message>
         <source>Camera disconnected</source>
@@ -10217,7 +10214,7 @@ Inhoud:
         <translation>Camera- en microfoonbewaking blokkeert.</translation>
     </message>
     <message>
-        <source>Microphone inputs are muted in PulseAudio and Quick Mirror's camera is locked.</source>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
         <translation>Microfooningangen zijn gedempt in PulseAudio en de camera van Snelle spiegel is vergrendeld.</translation>
     </message>
     <message>
@@ -10225,7 +10222,7 @@ Inhoud:
         <translation>Activeren via bovenrand</translation>
     </message>
     <message>
-        <source>Moving the pointer to the middle of the screen's top edge drops down Quick Mirror.</source>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
         <translation>Als u de aanwijzer naar het midden van de bovenrand van het scherm beweegt, klapt Snelle spiegel open.</translation>
     </message>
     <message>
@@ -10454,21 +10451,21 @@ Inhoud:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The update's size is %@ bytes, but %n bytes were announced.</source>
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
         <translation>
             <numerusform>De update is %@ bytes groot, maar er was %n byte aangekondigd.</numerusform>
             <numerusform>De update is %@ bytes groot, maar er waren %n bytes aangekondigd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Copied to your computer's clipboard (%n chars)</source>
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>Gekopieerd naar het klembord van uw computer (%n teken)</numerusform>
             <numerusform>Gekopieerd naar het klembord van uw computer (%n tekens)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Synced your computer's clipboard (%n chars)</source>
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>Klembord van uw computer gesynchroniseerd (%n teken)</numerusform>
             <numerusform>Klembord van uw computer gesynchroniseerd (%n tekens)</numerusform>
@@ -10757,7 +10754,7 @@ Inhoud:
         <translation>%@ kan niet worden geopend.</translation>
     </message>
     <message>
-        <source>A symbolic link or a folder stands where Quorvel's file %@ belongs; what that file holds is not shared.</source>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
         <translation>Waar het Quorvel-bestand %@ hoort, staat een symbolische koppeling of een map; wat dat bestand bevat, wordt niet gedeeld.</translation>
     </message>
     <message>
@@ -10785,7 +10782,7 @@ Inhoud:
         <translation>Synchronisatie staat uit. %@</translation>
     </message>
     <message>
-        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer&apos;s to arrive…</source>
         <translation>Er staat nog geen aanbod voor deze koppelcode in de synchronisatiemap: er wordt tot een minuut gewacht tot dat van de andere computer aankomt…</translation>
     </message>
     <message>
@@ -10813,7 +10810,7 @@ Inhoud:
         <translation>Voer hem binnen 10 minuten in op de andere computer. Hij werkt één keer.</translation>
     </message>
     <message>
-        <source>Looking for the other computer's offer in the sync folder…</source>
+        <source>Looking for the other computer&apos;s offer in the sync folder…</source>
         <translation>Het aanbod van de andere computer wordt gezocht in de synchronisatiemap…</translation>
     </message>
     <message>
@@ -10866,11 +10863,11 @@ Inhoud:
     </message>
     <message>
         <source>Install %@ to compress and convert videos.</source>
-        <translation>Installeer %@ om video's te comprimeren en om te zetten.</translation>
+        <translation>Installeer %@ om video&apos;s te comprimeren en om te zetten.</translation>
     </message>
     <message>
         <source>Install %@ to look through your photos and videos.</source>
-        <translation>Installeer %@ om uw foto's en video's te doorzoeken.</translation>
+        <translation>Installeer %@ om uw foto&apos;s en video&apos;s te doorzoeken.</translation>
     </message>
     <message>
         <source>Install %@ to see phones and tablets attached by USB.</source>
@@ -11033,7 +11030,7 @@ Inhoud:
         <translation>Volledig pad in locatiebalk</translation>
     </message>
     <message>
-        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <source>Shows the complete path of the current folder as text in the file manager&apos;s location bar.</source>
         <translation>Toont het volledige pad van de huidige map als tekst in de locatiebalk van het bestandsbeheer.</translation>
     </message>
     <message>
@@ -11049,7 +11046,7 @@ Inhoud:
         <translation>Dock-animatie versnellen</translation>
     </message>
     <message>
-        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <source>Shortens the dock&apos;s show and hide animation from 0.2 s to a snappy 0.1 s.</source>
         <translation>Verkort de toon- en verberganimatie van het dock van 0,2 s naar een vlotte 0,1 s.</translation>
     </message>
     <message>
@@ -11057,7 +11054,7 @@ Inhoud:
         <translation>Vensterranden uitschakelen</translation>
     </message>
     <message>
-        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot&apos;s window captures.</source>
         <translation>Laat het vensterkader en de schaduw weg uit vensteropnamen van GNOME Schermafdruk.</translation>
     </message>
     <message>
@@ -11118,10 +11115,10 @@ Inhoud:
     </message>
     <message>
         <source>%@ applications are currently suspended.</source>
-        <translation>%@ programma's zijn momenteel gepauzeerd.</translation>
+        <translation>%@ programma&apos;s zijn momenteel gepauzeerd.</translation>
     </message>
     <message>
-        <source>'%@' is not responding.</source>
+        <source>&apos;%@&apos; is not responding.</source>
         <translation>‘%@’ reageert niet.</translation>
     </message>
     <message>
@@ -11129,11 +11126,11 @@ Inhoud:
         <translation>Houdt %@ geheugen bezet.</translation>
     </message>
     <message>
-        <source>'%@' is indexing files in the background (%@).</source>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
         <translation>‘%@’ indexeert op de achtergrond bestanden (%@).</translation>
     </message>
     <message>
-        <source>'%@' is using %@ syncing files.</source>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
         <translation>‘%@’ gebruikt %@ voor het synchroniseren van bestanden.</translation>
     </message>
     <message>
@@ -11201,7 +11198,7 @@ Inhoud:
         <translation>Deze computer heeft geen mobiel breedband</translation>
     </message>
     <message>
-        <source>No plan is tracked until you set one. If you share a phone's connection or use another metered link, you can set its plan by hand.</source>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>Er wordt geen abonnement gevolgd tot u er een instelt. Deelt u de verbinding van een telefoon of gebruikt u een andere verbinding met datalimiet, dan kunt u het abonnement met de hand instellen.</translation>
     </message>
     <message>
@@ -11216,10 +11213,6 @@ Inhoud:
         <source>Search Results</source>
         <translation>Zoekresultaten</translation>
     </message>
-<message>
-        <source>Not available yet</source>
-        <translation>Nog niet beschikbaar</translation>
-    </message>
     <message>
         <source>Show Details</source>
         <translation>Details tonen</translation>
@@ -11228,7 +11221,7 @@ Inhoud:
         <source>Hide Details</source>
         <translation>Details verbergen</translation>
     </message>
-<message>
+    <message>
         <source>The movie writer could not be started: %@</source>
         <translation>Het programma dat de film schrijft kon niet starten: %@</translation>
     </message>

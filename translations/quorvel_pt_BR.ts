@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
     <name>Quorvel</name>
@@ -37,10 +38,6 @@
     <message>
         <source>Pinning Failed</source>
         <translation>Falha ao fixar</translation>
-    </message>
-    <message>
-        <source>no movie reader</source>
-        <translation>nenhum leitor de vídeo</translation>
     </message>
     <message>
         <source>%@ is not a movie this computer reads</source>
@@ -965,7 +962,7 @@ Conteúdo:
         <translation>PERÍODO</translation>
     </message>
     <message>
-        <source>Safari cookies only support 'All Time' — its cookie store has no time-range granularity.</source>
+        <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
         <translation>Os cookies do Safari só aceitam “Todo o período” — o armazenamento de cookies dele não distingue períodos.</translation>
     </message>
     <message>
@@ -1153,7 +1150,7 @@ Conteúdo:
         <translation>este aplicativo</translation>
     </message>
     <message>
-        <source>This forgets the answer your desktop's permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
+        <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
         <translation>Isso esquece a resposta guardada pelo armazenamento de permissões do seu ambiente de trabalho — o mesmo que as configurações de privacidade dele fazem. O aplicativo terá de pedir acesso a %@ novamente na próxima vez que precisar.</translation>
     </message>
     <message>
@@ -1237,7 +1234,7 @@ Conteúdo:
         <translation>Remova um aplicativo junto com suas pastas ocultas de configurações, dados e cache.</translation>
     </message>
     <message>
-        <source>Finds an application's settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
+        <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
         <translation>Encontra as configurações e os dados de um aplicativo em ~/.config, ~/.local/share, ~/.cache e nas pastas Flatpak ou snap dele, pelo ID do aplicativo, para que a remoção não deixe restos.</translation>
     </message>
     <message>
@@ -1273,7 +1270,7 @@ Conteúdo:
         <translation>Sobrescreva permanentemente os arquivos selecionados, sem Lixeira (irreversível).</translation>
     </message>
     <message>
-        <source>Overwrites a file's bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don't want recoverable.</source>
+        <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
         <translation>Sobrescreve os bytes de um arquivo várias vezes antes de excluí-lo, sem passar pela Lixeira. Ao contrário de uma exclusão normal, isso não pode ser desfeito nem recuperado — use apenas em arquivos que você não quer que possam ser recuperados.</translation>
     </message>
     <message>
@@ -1293,7 +1290,7 @@ Conteúdo:
         <translation>Inspecione ou remova geradores de miniaturas e plug-ins de áudio (VST, VST3, LV2, CLAP).</translation>
     </message>
     <message>
-        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don't show up in the regular applications list. Those the system's packages provide are listed, never removed.</source>
+        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
         <translation>Lista e remove complementos instalados — geradores de miniaturas de arquivos e plug-ins de áudio VST, VST3, LV2 e CLAP — que não aparecem na lista normal de aplicativos. Os fornecidos pelos pacotes do sistema são listados, nunca removidos.</translation>
     </message>
     <message>
@@ -1305,7 +1302,7 @@ Conteúdo:
         <translation>Reconstrua os bancos de dados do ambiente e dos tipos de arquivo, o índice de pesquisa e os caches de fontes e DNS.</translation>
     </message>
     <message>
-        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate "Open With" entries, resets the desktop's search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
+        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
         <translation>Reconstrução de bancos de dados: registra novamente as entradas .desktop e os tipos de arquivo para corrigir entradas duplicadas em “Abrir com”, redefine o índice de pesquisa do ambiente, limpa os caches de fontes e esvazia o cache do resolvedor DNS, quando este computador tiver um. Algumas dessas ações pedem autorização de administrador.</translation>
     </message>
     <message>
@@ -1317,7 +1314,7 @@ Conteúdo:
         <translation>Preferências ocultas e reversíveis do gerenciador de arquivos e do ambiente.</translation>
     </message>
     <message>
-        <source>Hidden preferences your desktop doesn't show in its settings, as simple, reversible toggles, where this desktop has any.</source>
+        <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
         <translation>Preferências ocultas que seu ambiente de trabalho não mostra nas configurações, como chaves simples e reversíveis, quando este ambiente tiver alguma.</translation>
     </message>
     <message>
@@ -1325,11 +1322,11 @@ Conteúdo:
         <translation>Auditoria de permissões de aplicativos</translation>
     </message>
     <message>
-        <source>Audit &amp; revoke sandboxed apps' camera, microphone, screen &amp; location access.</source>
+        <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
         <translation>Audite e revogue o acesso de aplicativos isolados à câmera, ao microfone, à tela e à localização.</translation>
     </message>
     <message>
-        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop's permission store. Revoking forgets the stored answer, as the desktop's own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
+        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
         <translation>Mostra quais aplicativos isolados (Flatpak) podem usar sua câmera, microfone, compartilhamento de tela e localização, conforme o armazenamento de permissões do ambiente. Revogar esquece a resposta guardada, como fazem as próprias configurações do ambiente. Aplicativos instalados fora de um isolamento não são restringidos pelo sistema.</translation>
     </message>
     <message>
@@ -1341,7 +1338,7 @@ Conteúdo:
         <translation>Gerencie as entradas de início automático e os serviços em segundo plano que iniciam no login.</translation>
     </message>
     <message>
-        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution's services untouched.</source>
+        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
         <translation>Lista as entradas de início automático e os serviços do systemd que iniciam automaticamente no login ou na inicialização. Desative com segurança ou mova para a Lixeira suas próprias entradas, sem tocar nos serviços da distribuição.</translation>
     </message>
     <message>
@@ -1553,7 +1550,7 @@ Conteúdo:
         <translation>Limpeza de contatos duplicados e vazios</translation>
     </message>
     <message>
-        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop's contact service, which did not answer on this computer.</source>
+        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
         <translation>A limpeza de contatos lê os catálogos de endereços do Evolution Data Server, o serviço de contatos do ambiente, que não respondeu neste computador.</translation>
     </message>
     <message>
@@ -1857,7 +1854,7 @@ Conteúdo:
         <translation>Um clique reconstrói o que o ambiente guarda sobre seus aplicativos, arquivos, fontes e nomes de host. As tarefas marcadas com um cadeado pedem autorização de administrador.</translation>
     </message>
     <message>
-        <source>The system asks for an administrator's authorization</source>
+        <source>The system asks for an administrator&apos;s authorization</source>
         <translation>O sistema pede a autorização de um administrador</translation>
     </message>
     <message>
@@ -1909,11 +1906,11 @@ Conteúdo:
         <translation>Algumas permissões não podem ser verificadas agora</translation>
     </message>
     <message>
-        <source>The desktop's permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
+        <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
         <translation>O armazenamento de permissões do ambiente não respondeu, então não é possível ler o que foi concedido aos aplicativos isolados. Essas permissões estão marcadas com um ponto de interrogação.</translation>
     </message>
     <message>
-        <source>Review in the desktop's settings</source>
+        <source>Review in the desktop&apos;s settings</source>
         <translation>Revisar nas configurações do ambiente</translation>
     </message>
     <message>
@@ -2257,15 +2254,15 @@ Conteúdo:
         <translation>Guia rápido com links diretos, em 1 clique, para ativar o descarte rápido da memória de abas inativas (Máximo) e a economia de bateria automática nos seus navegadores.</translation>
     </message>
     <message>
-        <source>Memory Saver ➔ Select 'Maximum' (Fast idle tab memory discard)</source>
+        <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
         <translation>Economia de memória ➔ Selecione “Máximo” (descarte rápido da memória de abas ociosas)</translation>
     </message>
     <message>
-        <source>Energy Saver ➔ 'Turn on when computer is unplugged'</source>
+        <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
         <translation>Economia de energia ➔ “Ativar quando o computador estiver desconectado da tomada”</translation>
     </message>
     <message>
-        <source>Preload Pages ➔ Set to 'Off' to conserve battery &amp; bandwidth</source>
+        <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
         <translation>Pré-carregar páginas ➔ Defina como “Desativado” para poupar bateria e banda</translation>
     </message>
     <message>
@@ -2281,7 +2278,7 @@ Conteúdo:
         <translation>Personalizações ocultas</translation>
     </message>
     <message>
-        <source>Settings of the file manager, the panel and screenshots that the desktop's own settings do not show.</source>
+        <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
         <translation>Configurações do gerenciador de arquivos, do painel e das capturas de tela que as configurações do próprio ambiente não mostram.</translation>
     </message>
     <message>
@@ -2769,7 +2766,7 @@ Conteúdo:
         <translation>Linha do tempo</translation>
     </message>
     <message>
-        <source>How many bars the card's sparkline shows.</source>
+        <source>How many bars the card&apos;s sparkline shows.</source>
         <translation>Quantas barras o minigráfico do cartão mostra.</translation>
     </message>
     <message>
@@ -2805,7 +2802,7 @@ Conteúdo:
         <translation>Taxa de atualização</translation>
     </message>
     <message>
-        <source>Controls how often this card's displayed value updates — not how often Quorvel samples the system.</source>
+        <source>Controls how often this card&apos;s displayed value updates — not how often Quorvel samples the system.</source>
         <translation>Controla a frequência com que o valor exibido neste cartão é atualizado — não a frequência com que o Quorvel coleta dados do sistema.</translation>
     </message>
     <message>
@@ -2817,7 +2814,7 @@ Conteúdo:
         <translation>Configurar %@</translation>
     </message>
     <message>
-        <source>Sync this card's settings across your devices.</source>
+        <source>Sync this card&apos;s settings across your devices.</source>
         <translation>Sincronize as configurações deste cartão entre seus dispositivos.</translation>
     </message>
     <message>
@@ -2865,7 +2862,7 @@ Conteúdo:
         <translation>Indisponível</translation>
     </message>
     <message>
-        <source>The volume's size is unavailable</source>
+        <source>The volume&apos;s size is unavailable</source>
         <translation>O tamanho do volume não está disponível</translation>
     </message>
     <message>
@@ -3237,7 +3234,7 @@ Conteúdo:
         <translation>Limite do plano de dados atingido</translation>
     </message>
     <message>
-        <source>You've used 100% of your cellular data plan for this billing cycle.</source>
+        <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
         <translation>Você usou 100% do seu plano de dados móveis neste ciclo de cobrança.</translation>
     </message>
     <message>
@@ -3245,7 +3242,7 @@ Conteúdo:
         <translation>80% do plano de dados usado</translation>
     </message>
     <message>
-        <source>You're approaching your cellular data limit for this billing cycle.</source>
+        <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
         <translation>Você está se aproximando do limite de dados móveis deste ciclo de cobrança.</translation>
     </message>
     <message>
@@ -3273,7 +3270,7 @@ Conteúdo:
         <translation>Outra…</translation>
     </message>
     <message>
-        <source>The Data Plan speed test names this carrier when you're on a cellular connection. Automatic uses the operator your modem reports.</source>
+        <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
         <translation>O teste de velocidade do Plano de dados indica esta operadora quando você está em uma conexão celular. Automático usa a operadora informada pelo seu modem.</translation>
     </message>
     <message>
@@ -3305,7 +3302,7 @@ Conteúdo:
         <translation>As notificações estão desativadas para o Quorvel — ative-as nas Configurações para receber alertas de limite do plano.</translation>
     </message>
     <message>
-        <source>Another copy of Quorvel records this computer's network use, so its figures are not recorded here.</source>
+        <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
         <translation>Outra cópia do Quorvel registra o uso de rede deste computador, então os números não são registrados aqui.</translation>
     </message>
     <message>
@@ -3389,7 +3386,7 @@ Conteúdo:
         <translation>Conecte um iPhone ou iPad por USB para ver a bateria dele aqui.</translation>
     </message>
     <message>
-        <source>Tap "Trust" on the connected device to continue.</source>
+        <source>Tap &quot;Trust&quot; on the connected device to continue.</source>
         <translation>Toque em “Confiar” no dispositivo conectado para continuar.</translation>
     </message>
     <message>
@@ -3645,7 +3642,7 @@ Conteúdo:
         <translation>O monitor ajusta a própria luz de fundo por DDC/CI.</translation>
     </message>
     <message>
-        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen's gamma ramp, and its volume and mute cannot be reached.</source>
+        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
         <translation>Este monitor não responde por DDC/CI: a imagem é escurecida pela curva gama da tela, e o volume e o mudo não podem ser controlados.</translation>
     </message>
     <message>
@@ -4005,7 +4002,7 @@ Conteúdo:
         <translation>Servidor do teste de velocidade</translation>
     </message>
     <message>
-        <source>Measure download and upload speed, plus ping, to Cloudflare's public test servers.</source>
+        <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
         <translation>Meça a velocidade de download e upload, além do ping, até os servidores de teste públicos da Cloudflare.</translation>
     </message>
     <message>
@@ -4133,7 +4130,7 @@ Conteúdo:
         <translation>REDES CONFIÁVEIS (LISTA DE CONFIANÇA)</translation>
     </message>
     <message>
-        <source>Trust "%@"</source>
+        <source>Trust &quot;%@&quot;</source>
         <translation>Confiar em “%@”</translation>
     </message>
     <message>
@@ -4265,8 +4262,8 @@ Conteúdo:
         <translation>Câmera e microfone</translation>
     </message>
     <message>
-        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the "video" group or your login session was given the device; the microphone comes through the sound server.</source>
-        <translation>Ativa o Espelho rápido e o mudo de hardware do microfone. O Linux permite usar uma câmera quando sua conta está no grupo "video" ou quando o dispositivo foi atribuído à sua sessão; o microfone passa pelo servidor de som.</translation>
+        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
+        <translation>Ativa o Espelho rápido e o mudo de hardware do microfone. O Linux permite usar uma câmera quando sua conta está no grupo &quot;video&quot; ou quando o dispositivo foi atribuído à sua sessão; o microfone passa pelo servidor de som.</translation>
     </message>
     <message>
         <source>Quick Mirror and mic mute stay inactive until both can be used.</source>
@@ -4509,7 +4506,7 @@ Conteúdo:
         <translation>Nenhuma saúde da bateria registrada ainda</translation>
     </message>
     <message>
-        <source>Click 'Record Current State' to save your first battery health, capacity and cycle count snapshot.</source>
+        <source>Click &apos;Record Current State&apos; to save your first battery health, capacity and cycle count snapshot.</source>
         <translation>Clique em “Registrar estado atual” para salvar o primeiro registro de saúde, capacidade e ciclos da bateria.</translation>
     </message>
     <message>
@@ -4649,7 +4646,7 @@ Conteúdo:
         <translation>As notificações não estão chegando</translation>
     </message>
     <message>
-        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel's notifications turned off.</source>
+        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel&apos;s notifications turned off.</source>
         <translation>Estes alertas estão ativados, mas ficam em silêncio: nenhum serviço de notificação deste ambiente está respondendo, ou o ambiente desativou as notificações do Quorvel.</translation>
     </message>
     <message>
@@ -5001,7 +4998,7 @@ Conteúdo:
         <translation>Nenhum aplicativo impedindo a suspensão. Este computador será suspenso normalmente quando ocioso.</translation>
     </message>
     <message>
-        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system's services) on this computer. No analytics or usage data are sent to anyone.</source>
+        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
         <translation>O Quorvel lê os números do sistema, da bateria, do disco e da rede diretamente do Linux (/proc, /sys e os serviços do sistema) neste computador. Nenhum dado de análise ou de uso é enviado a ninguém.</translation>
     </message>
     <message>
@@ -5017,7 +5014,7 @@ Conteúdo:
         <translation>• O texto das capturas de tela é lido pelo Tesseract neste computador; nada é enviado.</translation>
     </message>
     <message>
-        <source>• The clipboard's secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
         <translation>• O filtro de segredos da área de transferência mantém senhas, chaves de API, tokens, chaves privadas e cartões de pagamento fora do histórico e fora do que é compartilhado com seus outros dispositivos.</translation>
     </message>
     <message>
@@ -5041,7 +5038,7 @@ Conteúdo:
         <translation>Silenciar o microfone desativa mesmo o hardware?</translation>
     </message>
     <message>
-        <source>No program can physically cut a microphone's circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop's sound settings.</source>
+        <source>No program can physically cut a microphone&apos;s circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop&apos;s sound settings.</source>
         <translation>Nenhum programa consegue cortar fisicamente o circuito de um microfone. O mudo funciona no servidor de som (PulseAudio ou PipeWire) — cada dispositivo de entrada para de produzir áudio, do mesmo jeito que se você o silenciasse nas configurações de som do ambiente.</translation>
     </message>
     <message>
@@ -5049,11 +5046,11 @@ Conteúdo:
         <translation>Meu microfone ou teclado é gravado em algum momento?</translation>
     </message>
     <message>
-        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server's mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
+        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server&apos;s mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
         <translation>Não. O Quorvel nunca captura áudio nem registra teclas. O mudo do microfone só aciona a chave de mudo do servidor de som; o modo de limpeza do teclado só retém as teclas pressionadas para que não cheguem a outros programas enquanto você limpa o teclado — nada é armazenado ou transmitido.</translation>
     </message>
     <message>
-        <source>Can Quorvel's brightness control damage my display?</source>
+        <source>Can Quorvel&apos;s brightness control damage my display?</source>
         <translation>O controle de brilho do Quorvel pode danificar minha tela?</translation>
     </message>
     <message>
@@ -5081,7 +5078,7 @@ Conteúdo:
         <translation>O que faz “Copiar ID de depuração”?</translation>
     </message>
     <message>
-        <source>It copies a random identifier made once for this installation. It isn't tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
+        <source>It copies a random identifier made once for this installation. It isn&apos;t tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
         <translation>Copia um identificador aleatório criado uma única vez para esta instalação. Ele não está ligado ao seu hardware nem a nenhuma conta — só ajuda a encontrar seu relato se você entrar em contato com o suporte sobre um erro.</translation>
     </message>
     <message>
@@ -5209,7 +5206,7 @@ Conteúdo:
         <translation>Quando este computador atinge a meta de carga, seus outros dispositivos são avisados, e vice-versa.</translation>
     </message>
     <message>
-        <source>Announce this device's battery</source>
+        <source>Announce this device&apos;s battery</source>
         <translation>Anunciar a bateria deste dispositivo</translation>
     </message>
     <message>
@@ -5253,7 +5250,7 @@ Conteúdo:
         <translation>Não foi possível gravar a entrada de início automático em %@.</translation>
     </message>
     <message>
-        <source>Switch Quorvel's interface language immediately.</source>
+        <source>Switch Quorvel&apos;s interface language immediately.</source>
         <translation>Trocar o idioma da interface do Quorvel imediatamente.</translation>
     </message>
     <message>
@@ -5373,7 +5370,7 @@ Conteúdo:
         <translation>Voltar à pasta padrão</translation>
     </message>
     <message>
-        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it's saved.</source>
+        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it&apos;s saved.</source>
         <translation>Onde as Chaves rápidas salvam as capturas de tela. O padrão é Capturas de tela na sua pasta Imagens. Cada captura também é copiada para a área de transferência, e um aviso com o nome da pasta aparece na tela quando ela é salva.</translation>
     </message>
     <message>
@@ -5417,7 +5414,7 @@ Conteúdo:
         <translation>Remoto e sincronização</translation>
     </message>
     <message>
-        <source>Other Devices' Usage Data</source>
+        <source>Other Devices&apos; Usage Data</source>
         <translation>Dados de uso de outros dispositivos</translation>
     </message>
     <message>
@@ -5477,7 +5474,7 @@ Conteúdo:
         <translation>Permitir prévia remota da tela</translation>
     </message>
     <message>
-        <source>Lets your paired phone request a compressed snapshot of this computer's screen.</source>
+        <source>Lets your paired phone request a compressed snapshot of this computer&apos;s screen.</source>
         <translation>Permite que seu celular pareado peça uma imagem compactada da tela deste computador.</translation>
     </message>
     <message>
@@ -5525,7 +5522,7 @@ Conteúdo:
         <translation>Frequência de atualização</translation>
     </message>
     <message>
-        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder's copies travel.</source>
+        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
         <translation>Com que frequência este computador publica seus números de CPU, memória, disco, rede e bateria pela pasta de sincronização para que seus outros dispositivos Quorvel os mostrem na aba Painel — e com que frequência ele verifica os deles. Os dois dispositivos precisam estar pareados com a mesma pasta de sincronização; as mudanças podem demorar um pouco para chegar ao outro dispositivo, conforme as cópias da pasta circulam.</translation>
     </message>
     <message>
@@ -5565,7 +5562,7 @@ Conteúdo:
         <translation>Verifica %@ uma vez por dia em segundo plano.</translation>
     </message>
     <message>
-        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer's network address; nothing else about you or this computer is sent.</source>
+        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer&apos;s network address; nothing else about you or this computer is sent.</source>
         <translation>O feed de atualizações é lido de %@ e só é aceito com uma assinatura Ed25519 válida; a instalação continua a cargo do seu gerenciador de pacotes. Uma verificação mostra a %@ o endereço de rede deste computador; nada mais sobre você ou este computador é enviado.</translation>
     </message>
     <message>
@@ -5613,11 +5610,11 @@ Conteúdo:
         <translation>Verifica o nível atual, a saúde e o estado de carga da bateria.</translation>
     </message>
     <message>
-        <source>Get Today's Data Usage</source>
+        <source>Get Today&apos;s Data Usage</source>
         <translation>Obter uso de dados de hoje</translation>
     </message>
     <message>
-        <source>Summarizes the data this computer's network links used today.</source>
+        <source>Summarizes the data this computer&apos;s network links used today.</source>
         <translation>Resume os dados usados hoje pelas conexões de rede deste computador.</translation>
     </message>
     <message>
@@ -5673,11 +5670,11 @@ Conteúdo:
         <translation>%@ móvel</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total.</source>
+        <source>Today&apos;s network usage: %@ total.</source>
         <translation>Uso de rede hoje: %@ no total.</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total (%@).</source>
+        <source>Today&apos;s network usage: %@ total (%@).</source>
         <translation>Uso de rede hoje: %@ no total (%@).</translation>
     </message>
     <message>
@@ -5845,11 +5842,11 @@ Conteúdo:
         <translation>Atualização de software</translation>
     </message>
     <message>
-        <source>the update feed's signature does not match it</source>
+        <source>the update feed&apos;s signature does not match it</source>
         <translation>a assinatura do feed de atualizações não corresponde a ele</translation>
     </message>
     <message>
-        <source>the update feed's key in the settings is not a valid key</source>
+        <source>the update feed&apos;s key in the settings is not a valid key</source>
         <translation>a chave do feed de atualizações nas configurações não é uma chave válida</translation>
     </message>
     <message>
@@ -5869,7 +5866,7 @@ Conteúdo:
         <translation>Verificação automática de atualizações adiada enquanto a gravação de tela está ativa.</translation>
     </message>
     <message>
-        <source>the update feed's address is not a web address</source>
+        <source>the update feed&apos;s address is not a web address</source>
         <translation>o endereço do feed de atualizações não é um endereço da web</translation>
     </message>
     <message>
@@ -5877,7 +5874,7 @@ Conteúdo:
         <translation>o feed de atualizações é grande demais</translation>
     </message>
     <message>
-        <source>the update feed's signature cannot be fetched</source>
+        <source>the update feed&apos;s signature cannot be fetched</source>
         <translation>não é possível obter a assinatura do feed de atualizações</translation>
     </message>
     <message>
@@ -6169,7 +6166,7 @@ Conteúdo:
         <translation>Este arquivo (%@) será movido com segurança para a Lixeira.</translation>
     </message>
     <message>
-        <source>Move '%@' to Trash</source>
+        <source>Move &apos;%@&apos; to Trash</source>
         <translation>Mover “%@” para a Lixeira</translation>
     </message>
     <message>
@@ -6261,7 +6258,7 @@ Conteúdo:
         <translation>estimativa</translation>
     </message>
     <message>
-        <source>The usual rated endurance of a drive this size, not the drive's own.</source>
+        <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
         <translation>A resistência nominal comum de uma unidade deste tamanho, não a da própria unidade.</translation>
     </message>
     <message>
@@ -6345,7 +6342,7 @@ Conteúdo:
         <translation>Analisando o espaço dos dados do sistema e outros…</translation>
     </message>
     <message>
-        <source>Measuring the package managers' and build tools' caches in your home folder.</source>
+        <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
         <translation>Medindo os caches dos gerenciadores de pacotes e das ferramentas de compilação na sua pasta pessoal.</translation>
     </message>
     <message>
@@ -6617,7 +6614,7 @@ Conteúdo:
         <translation>Em qualquer Wi-Fi</translation>
     </message>
     <message>
-        <source>Keep Awake on Wi-Fi "%@"</source>
+        <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
         <translation>Manter acordado no Wi-Fi “%@”</translation>
     </message>
     <message>
@@ -6817,11 +6814,11 @@ Conteúdo:
         <translation>Discos ejetados</translation>
     </message>
     <message>
-        <source>Could not eject "%@"</source>
+        <source>Could not eject &quot;%@&quot;</source>
         <translation>Não foi possível ejetar “%@”</translation>
     </message>
     <message>
-        <source>Could not eject "%@": %@</source>
+        <source>Could not eject &quot;%@&quot;: %@</source>
         <translation>Não foi possível ejetar “%@”: %@</translation>
     </message>
     <message>
@@ -6881,7 +6878,7 @@ Conteúdo:
         <translation>Modo escuro</translation>
     </message>
     <message>
-        <source>The desktop's dark style, which programs that follow it take</source>
+        <source>The desktop&apos;s dark style, which programs that follow it take</source>
         <translation>O estilo escuro do ambiente, adotado pelos programas que o seguem</translation>
     </message>
     <message>
@@ -6893,7 +6890,7 @@ Conteúdo:
         <translation>Arquivos ocultos</translation>
     </message>
     <message>
-        <source>Hidden files in the file choosers of GTK programs and in GNOME's Files</source>
+        <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
         <translation>Arquivos ocultos nos seletores de arquivos dos programas GTK e no Arquivos do GNOME</translation>
     </message>
     <message>
@@ -7109,7 +7106,7 @@ Conteúdo:
         <translation>Aplicativo</translation>
     </message>
     <message>
-        <source>System sound includes everything your computer plays, this app's own sounds too.</source>
+        <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
         <translation>O som do sistema inclui tudo o que o computador reproduz, inclusive os sons deste aplicativo.</translation>
     </message>
     <message>
@@ -7369,11 +7366,11 @@ Conteúdo:
         <translation>A limpeza fica desativada enquanto o Quorvel é executado como root.</translation>
     </message>
     <message>
-        <source>"%@" is not a file in your folders.</source>
+        <source>&quot;%@&quot; is not a file in your folders.</source>
         <translation>“%@” não é um arquivo das suas pastas.</translation>
     </message>
     <message>
-        <source>"%@" changed since it was found and was left in place.</source>
+        <source>&quot;%@&quot; changed since it was found and was left in place.</source>
         <translation>“%@” mudou desde que foi encontrado e foi deixado no lugar.</translation>
     </message>
     <message>
@@ -7381,7 +7378,7 @@ Conteúdo:
         <translation>HOME não está definido como um caminho completo, então as limpezas não conhecem sua pasta pessoal.</translation>
     </message>
     <message>
-        <source>The home folder "%@" (HOME) is not a folder of yours, so the cleaners do not use it.</source>
+        <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
         <translation>A pasta pessoal “%@” (HOME) não é uma pasta sua, então as limpezas não a usam.</translation>
     </message>
     <message>
@@ -7473,7 +7470,7 @@ Conteúdo:
         <translation>Reduzir snapshots de backup</translation>
     </message>
     <message>
-        <source>Rebuilds your application and file-type databases, fixing duplicate "Open With" entries and wrong file icons.</source>
+        <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
         <translation>Reconstrói seus bancos de dados de aplicativos e tipos de arquivo, corrigindo entradas duplicadas em “Abrir com” e ícones de arquivo errados.</translation>
     </message>
     <message>
@@ -7485,7 +7482,7 @@ Conteúdo:
         <translation>Apaga seus caches de fontes e os reconstrói (fc-cache -r), corrigindo fontes ausentes ou corrompidas.</translation>
     </message>
     <message>
-        <source>Clears the resolver's cached lookups so hostname changes take effect immediately.</source>
+        <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
         <translation>Limpa as consultas em cache do resolvedor para que mudanças de nomes de host tenham efeito imediatamente.</translation>
     </message>
     <message>
@@ -7625,7 +7622,7 @@ Conteúdo:
         <translation>Lixo de desenvolvimento</translation>
     </message>
     <message>
-        <source>Local backup snapshots kept by the system's backup tool and updates.</source>
+        <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
         <translation>Snapshots de backup locais mantidos pela ferramenta de backup do sistema e pelas atualizações.</translation>
     </message>
     <message>
@@ -7689,7 +7686,7 @@ Conteúdo:
         <translation>Nada para reconstruir: você não tem entradas de aplicativos nem tipos de arquivo próprios.</translation>
     </message>
     <message>
-        <source>Application databases rebuilt. "Open With" lists and file icons now follow your installed applications.</source>
+        <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
         <translation>Bancos de dados de aplicativos reconstruídos. As listas “Abrir com” e os ícones de arquivos agora seguem seus aplicativos instalados.</translation>
     </message>
     <message>
@@ -8161,7 +8158,7 @@ Conteúdo:
         <translation>A chave de assinatura das atualizações não é válida.</translation>
     </message>
     <message>
-        <source>The update's signature is not readable.</source>
+        <source>The update&apos;s signature is not readable.</source>
         <translation>A assinatura da atualização não é legível.</translation>
     </message>
     <message>
@@ -8173,19 +8170,19 @@ Conteúdo:
         <translation>Faltam informações obrigatórias no feed de atualizações.</translation>
     </message>
     <message>
-        <source>The update's signature does not match.</source>
+        <source>The update&apos;s signature does not match.</source>
         <translation>A assinatura da atualização não corresponde.</translation>
     </message>
     <message>
-        <source>"%@" could not be started: %@</source>
+        <source>&quot;%@&quot; could not be started: %@</source>
         <translation>Não foi possível iniciar “%@”: %@</translation>
     </message>
     <message>
-        <source>"%@" is still running after the timeout.</source>
+        <source>&quot;%@&quot; is still running after the timeout.</source>
         <translation>“%@” ainda está em execução depois do tempo limite.</translation>
     </message>
     <message>
-        <source>"%@" did not finish within the timeout.</source>
+        <source>&quot;%@&quot; did not finish within the timeout.</source>
         <translation>“%@” não terminou dentro do tempo limite.</translation>
     </message>
     <message>
@@ -8289,11 +8286,11 @@ Conteúdo:
         <translation>Detalhado</translation>
     </message>
     <message>
-        <source>"%@" could not be moved to the Trash: %@</source>
+        <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
         <translation>Não foi possível mover “%@” para a Lixeira: %@</translation>
     </message>
     <message>
-        <source>Moving "%@" to the Trash did not respond in time.</source>
+        <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
         <translation>A movimentação de “%@” para a Lixeira não respondeu a tempo.</translation>
     </message>
     <message>
@@ -8605,7 +8602,7 @@ Conteúdo:
         <translation>nenhuma conexão de rede ativa</translation>
     </message>
     <message>
-        <source>the firewall kept zone "%@"</source>
+        <source>the firewall kept zone &quot;%@&quot;</source>
         <translation>o firewall manteve a zona “%@”</translation>
     </message>
     <message>
@@ -8621,7 +8618,7 @@ Conteúdo:
         <translation>O ambiente recusou a captura de tela.</translation>
     </message>
     <message>
-        <source>The desktop's screenshot could not be read.</source>
+        <source>The desktop&apos;s screenshot could not be read.</source>
         <translation>Não foi possível ler a captura de tela do ambiente.</translation>
     </message>
     <message>
@@ -9441,7 +9438,7 @@ Conteúdo:
         <translation>Compactar capturas de tela automaticamente</translation>
     </message>
     <message>
-        <source>Convert each capture to a smaller format the moment it's taken.</source>
+        <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
         <translation>Converter cada captura para um formato menor no momento em que é feita.</translation>
     </message>
     <message>
@@ -9469,7 +9466,7 @@ Conteúdo:
         <translation>Nenhum codificador de imagem está instalado neste computador.</translation>
     </message>
     <message>
-        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn't save at least %@% the capture is left exactly as it was.</source>
+        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
         <translation>Uma captura de tela PNG costuma cair para um décimo do tamanho sem mudança visível. O arquivo original é mantido, nada é sobrescrito, e se a compactação não economizar pelo menos %@% a captura fica exatamente como estava.</translation>
     </message>
     <message>
@@ -9497,7 +9494,7 @@ Conteúdo:
         <translation>Deixar a captura não compactada no disco ao lado da menor.</translation>
     </message>
     <message>
-        <source>Recording straight to HEVC is the better option where it's available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
+        <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
         <translation>Gravar direto em HEVC é a melhor opção quando disponível — uma passagem de codificação em vez de duas, então nada se perde na recompactação. Compactar depois serve para quando uma gravação já foi feita. De qualquer forma, o resultado é testado para ver se reproduz antes de substituir qualquer coisa, e uma gravação que falhe nesse teste é descartada, com o original intacto.</translation>
     </message>
     <message>
@@ -9581,7 +9578,7 @@ Conteúdo:
         <translation>Acione com %@ ou pelo menu Chaves rápidas.</translation>
     </message>
     <message>
-        <source>This computer's account</source>
+        <source>This computer&apos;s account</source>
         <translation>Conta deste computador</translation>
     </message>
     <message>
@@ -9645,7 +9642,7 @@ Conteúdo:
         <translation>Este computador já está nessa conta.</translation>
     </message>
     <message>
-        <source>Join the other computer's account?</source>
+        <source>Join the other computer&apos;s account?</source>
         <translation>Entrar na conta do outro computador?</translation>
     </message>
     <message>
@@ -9721,11 +9718,11 @@ Conteúdo:
         <translation>Desbloqueia sozinho em %@ s</translation>
     </message>
     <message>
-        <source>Couldn't save screenshot</source>
+        <source>Couldn&apos;t save screenshot</source>
         <translation>Não foi possível salvar a captura de tela</translation>
     </message>
     <message>
-        <source>%@ isn't writable</source>
+        <source>%@ isn&apos;t writable</source>
         <translation>Não é possível gravar em %@</translation>
     </message>
     <message>
@@ -10116,7 +10113,7 @@ Conteúdo:
         </translation>
     </message>
     <message numerus="yes">
-        <source>At this rate, you'll reach your limit in about %n days.</source>
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
         <translation>
             <numerusform>Neste ritmo, você atingirá seu limite em cerca de %n dia.</numerusform>
             <numerusform>Neste ritmo, você atingirá seu limite em cerca de %n dias.</numerusform>
@@ -10169,7 +10166,7 @@ Conteúdo:
         <translation>Silenciar entradas e bloquear o espelho (bloquear ao ativar)</translation>
     </message>
     <message>
-        <source>Mutes every input in PulseAudio and locks Quorvel's own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
         <translation>Enquanto ativada, silencia todas as entradas no PulseAudio e bloqueia a câmera do próprio Quorvel. Outro programa que ligue a câmera é notado e registrado, nunca impedido: o Linux não oferece meio de negar isso.</translation>
     </message>
     <message>
@@ -10193,8 +10190,8 @@ Conteúdo:
         <translation>Acesso à câmera necessário</translation>
     </message>
     <message>
-        <source>Quorvel may not open the camera's device. Add your user to the "video" group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
-        <translation>O Quorvel não pode abrir o dispositivo da câmera. Adicione seu usuário ao grupo "video" (depois saia e entre de novo) ou use uma sessão que conceda a câmera ao usuário conectado.</translation>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>O Quorvel não pode abrir o dispositivo da câmera. Adicione seu usuário ao grupo &quot;video&quot; (depois saia e entre de novo) ou use uma sessão que conceda a câmera ao usuário conectado.</translation>
     </message>
     <message>
         <source>Camera disconnected</source>
@@ -10217,7 +10214,7 @@ Conteúdo:
         <translation>A proteção de câmera e microfone está bloqueando.</translation>
     </message>
     <message>
-        <source>Microphone inputs are muted in PulseAudio and Quick Mirror's camera is locked.</source>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
         <translation>As entradas de microfone estão silenciadas no PulseAudio e a câmera do Espelho rápido está bloqueada.</translation>
     </message>
     <message>
@@ -10225,7 +10222,7 @@ Conteúdo:
         <translation>Ativar pela borda superior</translation>
     </message>
     <message>
-        <source>Moving the pointer to the middle of the screen's top edge drops down Quick Mirror.</source>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
         <translation>Levar o ponteiro ao meio da borda superior da tela abre o Espelho rápido.</translation>
     </message>
     <message>
@@ -10454,21 +10451,21 @@ Conteúdo:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The update's size is %@ bytes, but %n bytes were announced.</source>
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
         <translation>
             <numerusform>A atualização tem %@ bytes, mas foi anunciado %n byte.</numerusform>
             <numerusform>A atualização tem %@ bytes, mas foram anunciados %n bytes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Copied to your computer's clipboard (%n chars)</source>
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>Copiado para a área de transferência do seu computador (%n caractere)</numerusform>
             <numerusform>Copiado para a área de transferência do seu computador (%n caracteres)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Synced your computer's clipboard (%n chars)</source>
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>Área de transferência do seu computador sincronizada (%n caractere)</numerusform>
             <numerusform>Área de transferência do seu computador sincronizada (%n caracteres)</numerusform>
@@ -10757,7 +10754,7 @@ Conteúdo:
         <translation>Não é possível abrir %@.</translation>
     </message>
     <message>
-        <source>A symbolic link or a folder stands where Quorvel's file %@ belongs; what that file holds is not shared.</source>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
         <translation>Há um link simbólico ou uma pasta onde deveria estar o arquivo %@ do Quorvel; o conteúdo desse arquivo não é compartilhado.</translation>
     </message>
     <message>
@@ -10785,7 +10782,7 @@ Conteúdo:
         <translation>A sincronização está desligada. %@</translation>
     </message>
     <message>
-        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer&apos;s to arrive…</source>
         <translation>Ainda não há oferta para este código de pareamento na pasta de sincronização: aguardando até um minuto pela do outro computador…</translation>
     </message>
     <message>
@@ -10813,7 +10810,7 @@ Conteúdo:
         <translation>Digite-o no outro computador em até 10 minutos. Ele funciona uma vez.</translation>
     </message>
     <message>
-        <source>Looking for the other computer's offer in the sync folder…</source>
+        <source>Looking for the other computer&apos;s offer in the sync folder…</source>
         <translation>Procurando a oferta do outro computador na pasta de sincronização…</translation>
     </message>
     <message>
@@ -11033,7 +11030,7 @@ Conteúdo:
         <translation>Caminho completo na barra de local</translation>
     </message>
     <message>
-        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <source>Shows the complete path of the current folder as text in the file manager&apos;s location bar.</source>
         <translation>Mostra o caminho completo da pasta atual como texto na barra de local do gerenciador de arquivos.</translation>
     </message>
     <message>
@@ -11049,7 +11046,7 @@ Conteúdo:
         <translation>Acelerar animação do dock</translation>
     </message>
     <message>
-        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <source>Shortens the dock&apos;s show and hide animation from 0.2 s to a snappy 0.1 s.</source>
         <translation>Encurta a animação de mostrar e ocultar do dock de 0,2 s para ágeis 0,1 s.</translation>
     </message>
     <message>
@@ -11057,7 +11054,7 @@ Conteúdo:
         <translation>Desativar bordas de janela</translation>
     </message>
     <message>
-        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot&apos;s window captures.</source>
         <translation>Deixa a moldura da janela e sua sombra de fora das capturas de janela do Capturas de tela do GNOME.</translation>
     </message>
     <message>
@@ -11121,7 +11118,7 @@ Conteúdo:
         <translation>%@ aplicativos estão suspensos no momento.</translation>
     </message>
     <message>
-        <source>'%@' is not responding.</source>
+        <source>&apos;%@&apos; is not responding.</source>
         <translation>“%@” não está respondendo.</translation>
     </message>
     <message>
@@ -11129,11 +11126,11 @@ Conteúdo:
         <translation>Ocupando %@ de memória.</translation>
     </message>
     <message>
-        <source>'%@' is indexing files in the background (%@).</source>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
         <translation>“%@” está indexando arquivos em segundo plano (%@).</translation>
     </message>
     <message>
-        <source>'%@' is using %@ syncing files.</source>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
         <translation>“%@” está usando %@ para sincronizar arquivos.</translation>
     </message>
     <message>
@@ -11201,7 +11198,7 @@ Conteúdo:
         <translation>Este computador não tem banda larga móvel</translation>
     </message>
     <message>
-        <source>No plan is tracked until you set one. If you share a phone's connection or use another metered link, you can set its plan by hand.</source>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>Nenhum plano é acompanhado até você definir um. Se você compartilha a conexão de um celular ou usa outro link limitado, pode definir o plano manualmente.</translation>
     </message>
     <message>
@@ -11216,10 +11213,6 @@ Conteúdo:
         <source>Search Results</source>
         <translation>Resultados da pesquisa</translation>
     </message>
-<message>
-        <source>Not available yet</source>
-        <translation>Ainda não disponível</translation>
-    </message>
     <message>
         <source>Show Details</source>
         <translation>Mostrar detalhes</translation>
@@ -11228,7 +11221,7 @@ Conteúdo:
         <source>Hide Details</source>
         <translation>Ocultar detalhes</translation>
     </message>
-<message>
+    <message>
         <source>The movie writer could not be started: %@</source>
         <translation>Não foi possível iniciar o programa que grava o vídeo: %@</translation>
     </message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="tr_TR" sourcelanguage="en">
 <context>
     <name>Quorvel</name>
@@ -39,10 +40,6 @@
         <translation>Sabitleme Başarısız</translation>
     </message>
     <message>
-        <source>no movie reader</source>
-        <translation>film okuyucu yok</translation>
-    </message>
-    <message>
         <source>%@ is not a movie this computer reads</source>
         <translation>%@ bu bilgisayarın okuyabildiği bir film değil</translation>
     </message>
@@ -52,7 +49,7 @@
     </message>
     <message>
         <source>Choose files or folders to permanently destroy. This bypasses Trash and cannot be undone.</source>
-        <translation>Kalıcı olarak yok edilecek dosya veya klasörleri seçin. Bu işlem Çöp Kutusu'nu atlar ve geri alınamaz.</translation>
+        <translation>Kalıcı olarak yok edilecek dosya veya klasörleri seçin. Bu işlem Çöp Kutusu&apos;nu atlar ve geri alınamaz.</translation>
     </message>
     <message>
         <source>Select for Shredding</source>
@@ -60,7 +57,7 @@
     </message>
     <message>
         <source>Choose where Quorvel saves screenshots.</source>
-        <translation>Quorvel'in ekran görüntülerini nereye kaydedeceğini seçin.</translation>
+        <translation>Quorvel&apos;in ekran görüntülerini nereye kaydedeceğini seçin.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -104,7 +101,7 @@
     </message>
     <message>
         <source>Another copy of Quorvel is running and did not quit: %@</source>
-        <translation>Quorvel'in başka bir kopyası çalışıyor ve kapanmadı: %@</translation>
+        <translation>Quorvel&apos;in başka bir kopyası çalışıyor ve kapanmadı: %@</translation>
     </message>
     <message>
         <source>process %@ holds the lock without saying which process it is</source>
@@ -426,15 +423,15 @@ Payload:
     </message>
     <message>
         <source>Shrink to 25%</source>
-        <translation>25%'e Küçült</translation>
+        <translation>25%&apos;e Küçült</translation>
     </message>
     <message>
         <source>Shrink to 50%</source>
-        <translation>50%'ye Küçült</translation>
+        <translation>50%&apos;ye Küçült</translation>
     </message>
     <message>
         <source>Shrink to 75%</source>
-        <translation>75%'e Küçült</translation>
+        <translation>75%&apos;e Küçült</translation>
     </message>
     <message>
         <source>Original Size (100%)</source>
@@ -442,23 +439,23 @@ Payload:
     </message>
     <message>
         <source>Enlarge to 125%</source>
-        <translation>125%'e Büyüt</translation>
+        <translation>125%&apos;e Büyüt</translation>
     </message>
     <message>
         <source>Enlarge to 150%</source>
-        <translation>150%'ye Büyüt</translation>
+        <translation>150%&apos;ye Büyüt</translation>
     </message>
     <message>
         <source>Enlarge to 200%</source>
-        <translation>200%'e Büyüt</translation>
+        <translation>200%&apos;e Büyüt</translation>
     </message>
     <message>
         <source>Enlarge to 300%</source>
-        <translation>300%'e Büyüt</translation>
+        <translation>300%&apos;e Büyüt</translation>
     </message>
     <message>
         <source>Enlarge to 500%</source>
-        <translation>500%'e Büyüt</translation>
+        <translation>500%&apos;e Büyüt</translation>
     </message>
     <message>
         <source>Solid (100%) [Key 0]</source>
@@ -538,7 +535,7 @@ Payload:
     </message>
     <message>
         <source>Enable Click-Through (Hold Alt)</source>
-        <translation>Tıklama Geçirmeyi Aç (Alt'ı Basılı Tutun)</translation>
+        <translation>Tıklama Geçirmeyi Aç (Alt&apos;ı Basılı Tutun)</translation>
     </message>
     <message>
         <source>Close All Pins</source>
@@ -590,7 +587,7 @@ Payload:
     </message>
     <message>
         <source>Click-Through ON (Hold Alt to interact)</source>
-        <translation>Tıklama Geçirme AÇIK (Etkileşim için Alt'ı basılı tutun)</translation>
+        <translation>Tıklama Geçirme AÇIK (Etkileşim için Alt&apos;ı basılı tutun)</translation>
     </message>
     <message>
         <source>Toggle Click-Through</source>
@@ -630,7 +627,7 @@ Payload:
     </message>
     <message>
         <source>Click-Through ON · Hold Alt to interact</source>
-        <translation>Tıklama Geçirme AÇIK · Etkileşim için Alt'ı basılı tutun</translation>
+        <translation>Tıklama Geçirme AÇIK · Etkileşim için Alt&apos;ı basılı tutun</translation>
     </message>
     <message>
         <source>Click-Through OFF</source>
@@ -698,7 +695,7 @@ Payload:
     </message>
     <message>
         <source>Press Esc to cancel</source>
-        <translation>İptal etmek için Esc'ye basın</translation>
+        <translation>İptal etmek için Esc&apos;ye basın</translation>
     </message>
     <message>
         <source>Loading Recording Preview…</source>
@@ -762,19 +759,19 @@ Payload:
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation>“%@” Çöp Kutusu'na taşınsın mı?</translation>
+        <translation>“%@” Çöp Kutusu&apos;na taşınsın mı?</translation>
     </message>
     <message>
         <source>You can put it back from the Trash.</source>
-        <translation>Onu Çöp Kutusu'ndan geri alabilirsiniz.</translation>
+        <translation>Onu Çöp Kutusu&apos;ndan geri alabilirsiniz.</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation>Çöp Kutusu'na Taşı</translation>
+        <translation>Çöp Kutusu&apos;na Taşı</translation>
     </message>
     <message>
         <source>%@ could not be moved to the Trash: %@</source>
-        <translation>%@ Çöp Kutusu'na taşınamadı: %@</translation>
+        <translation>%@ Çöp Kutusu&apos;na taşınamadı: %@</translation>
     </message>
     <message>
         <source>Choose another name: that is the recording itself.</source>
@@ -965,8 +962,8 @@ Payload:
         <translation>ZAMAN ARALIĞI</translation>
     </message>
     <message>
-        <source>Safari cookies only support 'All Time' — its cookie store has no time-range granularity.</source>
-        <translation>Safari çerezleri yalnızca 'Tüm Zamanlar' seçeneğini destekler — çerez deposunda zaman aralığı ayrımı yoktur.</translation>
+        <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
+        <translation>Safari çerezleri yalnızca &apos;Tüm Zamanlar&apos; seçeneğini destekler — çerez deposunda zaman aralığı ayrımı yoktur.</translation>
     </message>
     <message>
         <source>Detecting installed browsers…</source>
@@ -1018,7 +1015,7 @@ Payload:
     </message>
     <message>
         <source>Scan user caches, the Trash, and temporary files</source>
-        <translation>Kullanıcı önbelleklerini, Çöp Kutusu'nu ve geçici dosyaları tara</translation>
+        <translation>Kullanıcı önbelleklerini, Çöp Kutusu&apos;nu ve geçici dosyaları tara</translation>
     </message>
     <message>
         <source>Scanning…</source>
@@ -1138,7 +1135,7 @@ Payload:
     </message>
     <message>
         <source>The %@ “%@” (%@) in %@ goes to the Trash. Programs that use it will no longer find it; you can put it back from the Trash.</source>
-        <translation>%4$@ içindeki %1$@ “%2$@” (%3$@) Çöp Kutusu'na taşınır. Onu kullanan programlar artık bulamaz; Çöp Kutusu'ndan geri alabilirsiniz.</translation>
+        <translation>%4$@ içindeki %1$@ “%2$@” (%3$@) Çöp Kutusu&apos;na taşınır. Onu kullanan programlar artık bulamaz; Çöp Kutusu&apos;ndan geri alabilirsiniz.</translation>
     </message>
     <message>
         <source>Access</source>
@@ -1153,7 +1150,7 @@ Payload:
         <translation>bu uygulama</translation>
     </message>
     <message>
-        <source>This forgets the answer your desktop's permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
+        <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
         <translation>Bu işlem, masaüstünüzün izin deposunun sakladığı yanıtı unutturur — gizlilik ayarlarının yaptığıyla aynı şey. Uygulama bir dahaki ihtiyacında %@ için yeniden izin istemek zorunda kalacak.</translation>
     </message>
     <message>
@@ -1170,11 +1167,11 @@ Payload:
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
-        <translation>Kalıntılar Çöp Kutusu'na Taşınsın mı?</translation>
+        <translation>Kalıntılar Çöp Kutusu&apos;na Taşınsın mı?</translation>
     </message>
     <message>
         <source>%@ will be deleted for good, not moved to the Trash. The tools download what they need again.</source>
-        <translation>%@ Çöp Kutusu'na taşınmaz, kalıcı olarak silinir. Araçlar ihtiyaç duyduklarını yeniden indirir.</translation>
+        <translation>%@ Çöp Kutusu&apos;na taşınmaz, kalıcı olarak silinir. Araçlar ihtiyaç duyduklarını yeniden indirir.</translation>
     </message>
     <message>
         <source>Clean Dev Caches?</source>
@@ -1210,11 +1207,11 @@ Payload:
     </message>
     <message>
         <source>On-device scan for duplicates, blurry shots &amp; large videos (moves to the Trash).</source>
-        <translation>Yinelenenler, bulanık çekimler ve büyük videolar için cihaz üzerinde tarama (Çöp Kutusu'na taşır).</translation>
+        <translation>Yinelenenler, bulanık çekimler ve büyük videolar için cihaz üzerinde tarama (Çöp Kutusu&apos;na taşır).</translation>
     </message>
     <message>
         <source>On-device scanner for similar shots, blurry or dark photos, old screenshots and large videos in your picture folders. Selected items move to the Trash.</source>
-        <translation>Resim klasörlerinizdeki benzer çekimler, bulanık ya da karanlık fotoğraflar, eski ekran görüntüleri ve büyük videolar için cihaz üzerinde çalışan tarayıcı. Seçilen öğeler Çöp Kutusu'na taşınır.</translation>
+        <translation>Resim klasörlerinizdeki benzer çekimler, bulanık ya da karanlık fotoğraflar, eski ekran görüntüleri ve büyük videolar için cihaz üzerinde çalışan tarayıcı. Seçilen öğeler Çöp Kutusu&apos;na taşınır.</translation>
     </message>
     <message>
         <source>Contacts Cleaner</source>
@@ -1237,7 +1234,7 @@ Payload:
         <translation>Bir uygulamayı gizli ayar, veri ve önbellek klasörleriyle birlikte kaldırın.</translation>
     </message>
     <message>
-        <source>Finds an application's settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
+        <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
         <translation>Bir uygulamanın ~/.config, ~/.local/share, ~/.cache içindeki ayarlarını ve verilerini ve Flatpak ya da snap klasörlerini uygulama kimliğine göre bulur; böylece bir uygulamayı kaldırmak geride kalıntı bırakmaz.</translation>
     </message>
     <message>
@@ -1250,7 +1247,7 @@ Payload:
     </message>
     <message>
         <source>Finds leftover files in ~/.cache, ~/.var/app and ~/snap that belong to apps you already removed. Files belonging to anything still installed are never touched, and what you clean goes to the Trash.</source>
-        <translation>~/.cache, ~/.var/app ve ~/snap içinde, kaldırdığınız uygulamalara ait kalıntı dosyaları bulur. Hâlâ yüklü olan herhangi bir şeye ait dosyalara asla dokunulmaz ve temizlediğiniz şeyler Çöp Kutusu'na gider.</translation>
+        <translation>~/.cache, ~/.var/app ve ~/snap içinde, kaldırdığınız uygulamalara ait kalıntı dosyaları bulur. Hâlâ yüklü olan herhangi bir şeye ait dosyalara asla dokunulmaz ve temizlediğiniz şeyler Çöp Kutusu&apos;na gider.</translation>
     </message>
     <message>
         <source>Developer Clean</source>
@@ -1270,11 +1267,11 @@ Payload:
     </message>
     <message>
         <source>Permanently overwrite selected files without Trash (irreversible).</source>
-        <translation>Seçilen dosyaların üzerine Çöp Kutusu'nu kullanmadan kalıcı olarak yazın (geri döndürülemez).</translation>
+        <translation>Seçilen dosyaların üzerine Çöp Kutusu&apos;nu kullanmadan kalıcı olarak yazın (geri döndürülemez).</translation>
     </message>
     <message>
-        <source>Overwrites a file's bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don't want recoverable.</source>
-        <translation>Bir dosyayı silmeden önce baytlarının üzerine birçok kez yazar ve Çöp Kutusu'nu tamamen atlar. Normal silmenin aksine bu işlem geri alınamaz ve kurtarılamaz — yalnızca kurtarılmasını özellikle istemediğiniz dosyalar için kullanın.</translation>
+        <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
+        <translation>Bir dosyayı silmeden önce baytlarının üzerine birçok kez yazar ve Çöp Kutusu&apos;nu tamamen atlar. Normal silmenin aksine bu işlem geri alınamaz ve kurtarılamaz — yalnızca kurtarılmasını özellikle istemediğiniz dosyalar için kullanın.</translation>
     </message>
     <message>
         <source>Clear browser history, cookies &amp; cache (signs out of active sessions).</source>
@@ -1293,7 +1290,7 @@ Payload:
         <translation>Küçük resim oluşturucuları ve ses eklentilerini (VST, VST3, LV2, CLAP) inceleyin veya kaldırın.</translation>
     </message>
     <message>
-        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don't show up in the regular applications list. Those the system's packages provide are listed, never removed.</source>
+        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
         <translation>Normal uygulama listesinde görünmeyen yüklü eklentileri — dosya küçük resim oluşturucuları ile VST, VST3, LV2 ve CLAP ses eklentilerini — listeler ve kaldırır. Sistem paketlerinin sağladıkları listelenir, asla kaldırılmaz.</translation>
     </message>
     <message>
@@ -1305,8 +1302,8 @@ Payload:
         <translation>Masaüstü ve dosya türü veritabanlarını, arama dizinini, yazı tipi ve DNS önbelleklerini yeniden oluşturun.</translation>
     </message>
     <message>
-        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate "Open With" entries, resets the desktop's search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
-        <translation>Veritabanı yenileyicileri: yinelenen "Birlikte Aç" girdilerini düzeltmek için masaüstü girdilerini ve dosya türlerini yeniden kaydeder, masaüstünün arama dizinini sıfırlar, yazı tipi önbelleklerini temizler ve bu bilgisayarda varsa DNS çözümleyici önbelleğini boşaltır. Bunlardan bazıları yönetici yetkisi ister.</translation>
+        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
+        <translation>Veritabanı yenileyicileri: yinelenen &quot;Birlikte Aç&quot; girdilerini düzeltmek için masaüstü girdilerini ve dosya türlerini yeniden kaydeder, masaüstünün arama dizinini sıfırlar, yazı tipi önbelleklerini temizler ve bu bilgisayarda varsa DNS çözümleyici önbelleğini boşaltır. Bunlardan bazıları yönetici yetkisi ister.</translation>
     </message>
     <message>
         <source>Hidden Desktop Tweaks</source>
@@ -1317,7 +1314,7 @@ Payload:
         <translation>Geri alınabilir gizli dosya yöneticisi ve masaüstü tercihleri.</translation>
     </message>
     <message>
-        <source>Hidden preferences your desktop doesn't show in its settings, as simple, reversible toggles, where this desktop has any.</source>
+        <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
         <translation>Masaüstünüzün ayarlarında göstermediği gizli tercihler; bu masaüstünde varsa basit, geri alınabilir anahtarlar olarak.</translation>
     </message>
     <message>
@@ -1325,11 +1322,11 @@ Payload:
         <translation>Uygulama İzinleri Denetimi</translation>
     </message>
     <message>
-        <source>Audit &amp; revoke sandboxed apps' camera, microphone, screen &amp; location access.</source>
+        <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
         <translation>Korumalı alandaki uygulamaların kamera, mikrofon, ekran ve konum erişimini denetleyin ve geri alın.</translation>
     </message>
     <message>
-        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop's permission store. Revoking forgets the stored answer, as the desktop's own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
+        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
         <translation>Korumalı alandaki (Flatpak) hangi uygulamaların kameranızı, mikrofonunuzu, ekran paylaşımını ve konumunuzu kullanabileceğini masaüstünün izin deposundan okuyarak gösterir. Geri almak, masaüstünün kendi ayarlarında olduğu gibi saklanan yanıtı unutturur. Korumalı alan dışında yüklenen uygulamalar sistem tarafından kısıtlanmaz.</translation>
     </message>
     <message>
@@ -1341,7 +1338,7 @@ Payload:
         <translation>Oturum açılışında başlayan otomatik başlatma girdilerini ve arka plan hizmetlerini yönetin.</translation>
     </message>
     <message>
-        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution's services untouched.</source>
+        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
         <translation>Oturum açılışında veya önyüklemede otomatik başlayan otomatik başlatma girdilerini ve systemd hizmetlerini listeler. Dağıtımın hizmetlerine dokunmadan kendi girdilerinizi güvenle devre dışı bırakın veya çöpe atın.</translation>
     </message>
     <message>
@@ -1350,11 +1347,11 @@ Payload:
     </message>
     <message>
         <source>Upgrade outdated Homebrew formulae/casks &amp; remove unused orphan dependencies.</source>
-        <translation>Eski Homebrew formüllerini/cask'larını yükseltin ve kullanılmayan sahipsiz bağımlılıkları kaldırın.</translation>
+        <translation>Eski Homebrew formüllerini/cask&apos;larını yükseltin ve kullanılmayan sahipsiz bağımlılıkları kaldırın.</translation>
     </message>
     <message>
         <source>Checks outdated Homebrew formulae and casks plus unused orphan dependencies (brew autoremove --dry-run) without triggering an auto-update stall.</source>
-        <translation>Eski Homebrew formüllerini ve cask'larını ve kullanılmayan sahipsiz bağımlılıkları (brew autoremove --dry-run), otomatik güncelleme beklemesini tetiklemeden denetler.</translation>
+        <translation>Eski Homebrew formüllerini ve cask&apos;larını ve kullanılmayan sahipsiz bağımlılıkları (brew autoremove --dry-run), otomatik güncelleme beklemesini tetiklemeden denetler.</translation>
     </message>
     <message>
         <source>Compiler &amp; Indexer Guard</source>
@@ -1366,7 +1363,7 @@ Payload:
     </message>
     <message>
         <source>Monitors high-RAM compiler and indexer processes (clang, clangd, swift-frontend, swift) so you can freeze or end runaway tasks. Simulators are not available on Linux.</source>
-        <translation>Çok RAM kullanan derleyici ve dizinleyici işlemlerini (clang, clangd, swift-frontend, swift) izler, böylece kontrolden çıkan görevleri dondurabilir veya sonlandırabilirsiniz. Simülatörler Linux'ta kullanılamaz.</translation>
+        <translation>Çok RAM kullanan derleyici ve dizinleyici işlemlerini (clang, clangd, swift-frontend, swift) izler, böylece kontrolden çıkan görevleri dondurabilir veya sonlandırabilirsiniz. Simülatörler Linux&apos;ta kullanılamaz.</translation>
     </message>
     <message>
         <source>Compilers</source>
@@ -1494,7 +1491,7 @@ Payload:
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
-        <translation>%@ Kalıntıları Çöp Kutusu'na Taşınsın mı?</translation>
+        <translation>%@ Kalıntıları Çöp Kutusu&apos;na Taşınsın mı?</translation>
     </message>
     <message>
         <source>%@ left these items in your home folder:</source>
@@ -1553,8 +1550,8 @@ Payload:
         <translation>Yinelenen ve Boş Kişi Temizleyici</translation>
     </message>
     <message>
-        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop's contact service, which did not answer on this computer.</source>
-        <translation>Kişi temizleyici, masaüstünün kişi hizmeti olan Evolution Data Server'ın adres defterlerini okur; bu bilgisayarda hizmet yanıt vermedi.</translation>
+        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
+        <translation>Kişi temizleyici, masaüstünün kişi hizmeti olan Evolution Data Server&apos;ın adres defterlerini okur; bu bilgisayarda hizmet yanıt vermedi.</translation>
     </message>
     <message>
         <source>Finds duplicate phone numbers, duplicate names, and empty contacts on this computer. Nothing ever leaves it.</source>
@@ -1678,11 +1675,11 @@ Payload:
     </message>
     <message>
         <source>Move Duplicate Files to Trash?</source>
-        <translation>Yinelenen Dosyalar Çöp Kutusu'na Taşınsın mı?</translation>
+        <translation>Yinelenen Dosyalar Çöp Kutusu&apos;na Taşınsın mı?</translation>
     </message>
     <message>
         <source>This moves %@ duplicate copies (%@) to the Trash, keeping one copy of each file.</source>
-        <translation>Bu işlem, her dosyanın bir kopyasını koruyarak %@ yinelenen kopyayı (%@) Çöp Kutusu'na taşır.</translation>
+        <translation>Bu işlem, her dosyanın bir kopyasını koruyarak %@ yinelenen kopyayı (%@) Çöp Kutusu&apos;na taşır.</translation>
     </message>
     <message>
         <source>Grouping by file size</source>
@@ -1802,7 +1799,7 @@ Payload:
     </message>
     <message>
         <source>Move %@ to the Trash</source>
-        <translation>%@ öğesini Çöp Kutusu'na taşı</translation>
+        <translation>%@ öğesini Çöp Kutusu&apos;na taşı</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1814,7 +1811,7 @@ Payload:
     </message>
     <message>
         <source>Check outdated formulae/casks &amp; unused dependencies</source>
-        <translation>Eski formülleri/cask'ları ve kullanılmayan bağımlılıkları denetleyin</translation>
+        <translation>Eski formülleri/cask&apos;ları ve kullanılmayan bağımlılıkları denetleyin</translation>
     </message>
     <message>
         <source>%@ outdated · %@ orphan formulae</source>
@@ -1857,7 +1854,7 @@ Payload:
         <translation>Tek tıkla, masaüstünün uygulamalarınız, dosyalarınız, yazı tipleriniz ve ana makine adları hakkında tuttuklarını yeniden oluşturur. Kilit simgesiyle işaretli görevler yönetici yetkisi ister.</translation>
     </message>
     <message>
-        <source>The system asks for an administrator's authorization</source>
+        <source>The system asks for an administrator&apos;s authorization</source>
         <translation>Sistem bir yöneticinin yetkisini ister</translation>
     </message>
     <message>
@@ -1909,11 +1906,11 @@ Payload:
         <translation>Bazı izinler şu anda denetlenemiyor</translation>
     </message>
     <message>
-        <source>The desktop's permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
+        <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
         <translation>Masaüstünün izin deposu yanıt vermedi, bu yüzden korumalı alandaki uygulamalara orada ne verildiği okunamıyor. Bu izinler soru işaretiyle gösterilir.</translation>
     </message>
     <message>
-        <source>Review in the desktop's settings</source>
+        <source>Review in the desktop&apos;s settings</source>
         <translation>Masaüstünün ayarlarında gözden geçirin</translation>
     </message>
     <message>
@@ -1942,7 +1939,7 @@ Payload:
     </message>
     <message>
         <source>Scans the Pictures and Videos folders on this computer for look-alike shots, blurry or dark photos, old screenshots and large videos. Nothing leaves this computer; what you remove goes to the Trash.</source>
-        <translation>Bu bilgisayardaki Resimler ve Videolar klasörlerini birbirine benzeyen çekimler, bulanık ya da karanlık fotoğraflar, eski ekran görüntüleri ve büyük videolar için tarar. Hiçbir şey bu bilgisayarın dışına çıkmaz; kaldırdıklarınız Çöp Kutusu'na gider.</translation>
+        <translation>Bu bilgisayardaki Resimler ve Videolar klasörlerini birbirine benzeyen çekimler, bulanık ya da karanlık fotoğraflar, eski ekran görüntüleri ve büyük videolar için tarar. Hiçbir şey bu bilgisayarın dışına çıkmaz; kaldırdıklarınız Çöp Kutusu&apos;na gider.</translation>
     </message>
     <message>
         <source>No readable Pictures or Videos folder</source>
@@ -1998,7 +1995,7 @@ Payload:
     </message>
     <message>
         <source>Re-encode with HEVC; the original goes to the Trash once the smaller copy plays</source>
-        <translation>HEVC ile yeniden kodla; daha küçük kopya oynatılınca özgün dosya Çöp Kutusu'na gider</translation>
+        <translation>HEVC ile yeniden kodla; daha küçük kopya oynatılınca özgün dosya Çöp Kutusu&apos;na gider</translation>
     </message>
     <message>
         <source>Loading photo deck…</source>
@@ -2014,7 +2011,7 @@ Payload:
     </message>
     <message>
         <source>Move %@ Marked Photos to the Trash</source>
-        <translation>İşaretli %@ Fotoğrafı Çöp Kutusu'na Taşı</translation>
+        <translation>İşaretli %@ Fotoğrafı Çöp Kutusu&apos;na Taşı</translation>
     </message>
     <message>
         <source>Photo &amp; Video Scan</source>
@@ -2022,7 +2019,7 @@ Payload:
     </message>
     <message>
         <source>On this computer · Moves to the Trash</source>
-        <translation>Bu bilgisayarda · Çöp Kutusu'na taşır</translation>
+        <translation>Bu bilgisayarda · Çöp Kutusu&apos;na taşır</translation>
     </message>
     <message>
         <source>%@ similar · %@ blurry/dark · %@ live · %@ large videos</source>
@@ -2074,7 +2071,7 @@ Payload:
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
-        <translation>İşaretli şu fotoğraf ve videolar Resimler ve Videolar klasörlerinizden Çöp Kutusu'na taşınır (toplam %@):</translation>
+        <translation>İşaretli şu fotoğraf ve videolar Resimler ve Videolar klasörlerinizden Çöp Kutusu&apos;na taşınır (toplam %@):</translation>
     </message>
     <message>
         <source>You can restore them from the Trash until it is emptied.</source>
@@ -2086,11 +2083,11 @@ Payload:
     </message>
     <message>
         <source>The video part of each ticked Live Photo (%@ in all) moves to the Trash; the photo stays where it is.</source>
-        <translation>İşaretli her Canlı Fotoğrafın video kısmı (toplam %@) Çöp Kutusu'na taşınır; fotoğraf yerinde kalır.</translation>
+        <translation>İşaretli her Canlı Fotoğrafın video kısmı (toplam %@) Çöp Kutusu&apos;na taşınır; fotoğraf yerinde kalır.</translation>
     </message>
     <message>
         <source>Move Videos to Trash</source>
-        <translation>Videoları Çöp Kutusu'na Taşı</translation>
+        <translation>Videoları Çöp Kutusu&apos;na Taşı</translation>
     </message>
     <message>
         <source>Smart Scan</source>
@@ -2122,7 +2119,7 @@ Payload:
     </message>
     <message>
         <source>Permanently destroys files — bypasses Trash entirely</source>
-        <translation>Dosyaları kalıcı olarak yok eder — Çöp Kutusu'nu tamamen atlar</translation>
+        <translation>Dosyaları kalıcı olarak yok eder — Çöp Kutusu&apos;nu tamamen atlar</translation>
     </message>
     <message>
         <source>Files…</source>
@@ -2194,7 +2191,7 @@ Payload:
     </message>
     <message>
         <source>Move this startup entry to the Trash</source>
-        <translation>Bu başlangıç girdisini Çöp Kutusu'na taşı</translation>
+        <translation>Bu başlangıç girdisini Çöp Kutusu&apos;na taşı</translation>
     </message>
     <message>
         <source>Part of the desktop or this program</source>
@@ -2230,11 +2227,11 @@ Payload:
     </message>
     <message>
         <source>Move %@ to the Trash?</source>
-        <translation>%@ Çöp Kutusu'na taşınsın mı?</translation>
+        <translation>%@ Çöp Kutusu&apos;na taşınsın mı?</translation>
     </message>
     <message>
         <source>The startup entry %@ (%@) goes to the Trash and no longer starts when you log in. You can put it back from the Trash.</source>
-        <translation>%@ (%@) başlangıç girdisi Çöp Kutusu'na taşınır ve artık oturum açtığınızda başlamaz. Çöp Kutusu'ndan geri alabilirsiniz.</translation>
+        <translation>%@ (%@) başlangıç girdisi Çöp Kutusu&apos;na taşınır ve artık oturum açtığınızda başlamaz. Çöp Kutusu&apos;ndan geri alabilirsiniz.</translation>
     </message>
     <message>
         <source>Trashed %@</source>
@@ -2257,16 +2254,16 @@ Payload:
         <translation>Tarayıcılarınızda hızlı etkin olmayan sekme belleği boşaltmayı (En Yüksek) ve otomatik pil tasarrufunu etkinleştirmek için tek tıklık doğrudan bağlantılı ayar rehberi.</translation>
     </message>
     <message>
-        <source>Memory Saver ➔ Select 'Maximum' (Fast idle tab memory discard)</source>
-        <translation>Bellek Tasarrufu ➔ 'En Yüksek'i seçin (Boştaki sekme belleğini hızla boşaltma)</translation>
+        <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
+        <translation>Bellek Tasarrufu ➔ &apos;En Yüksek&apos;i seçin (Boştaki sekme belleğini hızla boşaltma)</translation>
     </message>
     <message>
-        <source>Energy Saver ➔ 'Turn on when computer is unplugged'</source>
-        <translation>Enerji Tasarrufu ➔ 'Bilgisayar prize takılı değilken aç'</translation>
+        <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
+        <translation>Enerji Tasarrufu ➔ &apos;Bilgisayar prize takılı değilken aç&apos;</translation>
     </message>
     <message>
-        <source>Preload Pages ➔ Set to 'Off' to conserve battery &amp; bandwidth</source>
-        <translation>Sayfaları Önceden Yükle ➔ Pil ve bant genişliği tasarrufu için 'Kapalı' yapın</translation>
+        <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
+        <translation>Sayfaları Önceden Yükle ➔ Pil ve bant genişliği tasarrufu için &apos;Kapalı&apos; yapın</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2281,7 +2278,7 @@ Payload:
         <translation>Gizli Özelleştirme Paneli</translation>
     </message>
     <message>
-        <source>Settings of the file manager, the panel and screenshots that the desktop's own settings do not show.</source>
+        <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
         <translation>Dosya yöneticisinin, panelin ve ekran görüntülerinin masaüstünün kendi ayarlarında gösterilmeyen ayarları.</translation>
     </message>
     <message>
@@ -2378,15 +2375,15 @@ Payload:
     </message>
     <message>
         <source>These items of %@ go to the Trash; the application stays installed:</source>
-        <translation>%@ uygulamasının şu öğeleri Çöp Kutusu'na gider; uygulama yüklü kalır:</translation>
+        <translation>%@ uygulamasının şu öğeleri Çöp Kutusu&apos;na gider; uygulama yüklü kalır:</translation>
     </message>
     <message>
         <source>These items go to the Trash:</source>
-        <translation>Şu öğeler Çöp Kutusu'na gider:</translation>
+        <translation>Şu öğeler Çöp Kutusu&apos;na gider:</translation>
     </message>
     <message>
         <source>Still in place: it could not be moved to the Trash</source>
-        <translation>Hâlâ yerinde: Çöp Kutusu'na taşınamadı</translation>
+        <translation>Hâlâ yerinde: Çöp Kutusu&apos;na taşınamadı</translation>
     </message>
     <message>
         <source>Force Quit %@?</source>
@@ -2406,7 +2403,7 @@ Payload:
     </message>
     <message>
         <source>Simulators are not available on Linux</source>
-        <translation>Simülatörler Linux'ta kullanılamaz</translation>
+        <translation>Simülatörler Linux&apos;ta kullanılamaz</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2769,7 +2766,7 @@ Payload:
         <translation>Zaman Çizelgesi</translation>
     </message>
     <message>
-        <source>How many bars the card's sparkline shows.</source>
+        <source>How many bars the card&apos;s sparkline shows.</source>
         <translation>Kartın mini grafiğinin kaç çubuk gösterdiği.</translation>
     </message>
     <message>
@@ -2790,7 +2787,7 @@ Payload:
     </message>
     <message>
         <source>Show Public IP</source>
-        <translation>Genel IP'yi Göster</translation>
+        <translation>Genel IP&apos;yi Göster</translation>
     </message>
     <message>
         <source>Network</source>
@@ -2805,8 +2802,8 @@ Payload:
         <translation>Yenileme Hızı</translation>
     </message>
     <message>
-        <source>Controls how often this card's displayed value updates — not how often Quorvel samples the system.</source>
-        <translation>Bu kartın gösterdiği değerin ne sıklıkla güncelleneceğini belirler — Quorvel'in sistemi ne sıklıkla örneklediğini değil.</translation>
+        <source>Controls how often this card&apos;s displayed value updates — not how often Quorvel samples the system.</source>
+        <translation>Bu kartın gösterdiği değerin ne sıklıkla güncelleneceğini belirler — Quorvel&apos;in sistemi ne sıklıkla örneklediğini değil.</translation>
     </message>
     <message>
         <source>Cloud Sync</source>
@@ -2817,7 +2814,7 @@ Payload:
         <translation>Yapılandır: %@</translation>
     </message>
     <message>
-        <source>Sync this card's settings across your devices.</source>
+        <source>Sync this card&apos;s settings across your devices.</source>
         <translation>Bu kartın ayarlarını aygıtlarınız arasında eşitleyin.</translation>
     </message>
     <message>
@@ -2865,7 +2862,7 @@ Payload:
         <translation>Kullanılamıyor</translation>
     </message>
     <message>
-        <source>The volume's size is unavailable</source>
+        <source>The volume&apos;s size is unavailable</source>
         <translation>Birimin boyutu bilinmiyor</translation>
     </message>
     <message>
@@ -3158,7 +3155,7 @@ Payload:
     </message>
     <message>
         <source>%@ Active • CPU of all processors</source>
-        <translation>%@ Etkin • Tüm işlemcilerin CPU'su</translation>
+        <translation>%@ Etkin • Tüm işlemcilerin CPU&apos;su</translation>
     </message>
     <message>
         <source>Active Resource Pulse • Top Apps</source>
@@ -3237,15 +3234,15 @@ Payload:
         <translation>Veri Paketi Sınırına Ulaşıldı</translation>
     </message>
     <message>
-        <source>You've used 100% of your cellular data plan for this billing cycle.</source>
-        <translation>Bu fatura döneminde mobil veri paketinizin 100%'ünü kullandınız.</translation>
+        <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
+        <translation>Bu fatura döneminde mobil veri paketinizin 100%&apos;ünü kullandınız.</translation>
     </message>
     <message>
         <source>80% of Data Plan Used</source>
-        <translation>Veri Paketinin 80%'i Kullanıldı</translation>
+        <translation>Veri Paketinin 80%&apos;i Kullanıldı</translation>
     </message>
     <message>
-        <source>You're approaching your cellular data limit for this billing cycle.</source>
+        <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
         <translation>Bu fatura döneminde mobil veri sınırınıza yaklaşıyorsunuz.</translation>
     </message>
     <message>
@@ -3273,16 +3270,16 @@ Payload:
         <translation>Diğer…</translation>
     </message>
     <message>
-        <source>The Data Plan speed test names this carrier when you're on a cellular connection. Automatic uses the operator your modem reports.</source>
+        <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
         <translation>Mobil bağlantıdayken Veri Paketi hız testi bu operatörü adlandırır. Otomatik, modeminizin bildirdiği operatörü kullanır.</translation>
     </message>
     <message>
         <source>Warn at 80%</source>
-        <translation>80%'de Uyar</translation>
+        <translation>80%&apos;de Uyar</translation>
     </message>
     <message>
         <source>Warn at 100%</source>
-        <translation>100%'de Uyar</translation>
+        <translation>100%&apos;de Uyar</translation>
     </message>
     <message>
         <source>Local notifications only — nothing about your usage leaves this computer.</source>
@@ -3302,11 +3299,11 @@ Payload:
     </message>
     <message>
         <source>Notifications are disabled for Quorvel — enable them in Settings to get plan-limit alerts.</source>
-        <translation>Quorvel için bildirimler kapalı — paket sınırı uyarıları almak için Ayarlar'dan açın.</translation>
+        <translation>Quorvel için bildirimler kapalı — paket sınırı uyarıları almak için Ayarlar&apos;dan açın.</translation>
     </message>
     <message>
-        <source>Another copy of Quorvel records this computer's network use, so its figures are not recorded here.</source>
-        <translation>Quorvel'in başka bir kopyası bu bilgisayarın ağ kullanımını kaydediyor, bu yüzden rakamları burada kaydedilmiyor.</translation>
+        <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
+        <translation>Quorvel&apos;in başka bir kopyası bu bilgisayarın ağ kullanımını kaydediyor, bu yüzden rakamları burada kaydedilmiyor.</translation>
     </message>
     <message>
         <source>This Cycle</source>
@@ -3386,10 +3383,10 @@ Payload:
     </message>
     <message>
         <source>Connect an iPhone or iPad via USB to see its battery here.</source>
-        <translation>Pilini burada görmek için bir iPhone veya iPad'i USB ile bağlayın.</translation>
+        <translation>Pilini burada görmek için bir iPhone veya iPad&apos;i USB ile bağlayın.</translation>
     </message>
     <message>
-        <source>Tap "Trust" on the connected device to continue.</source>
+        <source>Tap &quot;Trust&quot; on the connected device to continue.</source>
         <translation>Devam etmek için bağlı aygıtta “Güven”e dokunun.</translation>
     </message>
     <message>
@@ -3526,7 +3523,7 @@ Payload:
     </message>
     <message>
         <source>Bluetooth state is shown only if Quorvel already has Bluetooth access.</source>
-        <translation>Bluetooth durumu yalnızca Quorvel'in zaten Bluetooth erişimi varsa gösterilir.</translation>
+        <translation>Bluetooth durumu yalnızca Quorvel&apos;in zaten Bluetooth erişimi varsa gösterilir.</translation>
     </message>
     <message>
         <source>Synced from %@ · %@</source>
@@ -3645,7 +3642,7 @@ Payload:
         <translation>Monitör kendi arka ışığını DDC/CI üzerinden ayarlar.</translation>
     </message>
     <message>
-        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen's gamma ramp, and its volume and mute cannot be reached.</source>
+        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
         <translation>Bu monitör DDC/CI üzerinden yanıt vermiyor: görüntüsü ekranın gama eğrisiyle karartılır, ses düzeyine ve sessize almaya erişilemez.</translation>
     </message>
     <message>
@@ -3710,7 +3707,7 @@ Payload:
     </message>
     <message>
         <source>Copy localhost URL</source>
-        <translation>localhost URL'sini kopyala</translation>
+        <translation>localhost URL&apos;sini kopyala</translation>
     </message>
     <message>
         <source>Terminate PID %@ and free port :%@</source>
@@ -3754,7 +3751,7 @@ Payload:
     </message>
     <message>
         <source>Not on Linux</source>
-        <translation>Linux'ta yok</translation>
+        <translation>Linux&apos;ta yok</translation>
     </message>
     <message>
         <source>File Sharing Lock</source>
@@ -3766,7 +3763,7 @@ Payload:
     </message>
     <message>
         <source>Auto-Guard on Public Wi-Fi</source>
-        <translation>Genel Wi-Fi'de Otomatik Koruma</translation>
+        <translation>Genel Wi-Fi&apos;de Otomatik Koruma</translation>
     </message>
     <message>
         <source>Auto-Guard: Disabled</source>
@@ -4005,8 +4002,8 @@ Payload:
         <translation>Hız testi sunucusu</translation>
     </message>
     <message>
-        <source>Measure download and upload speed, plus ping, to Cloudflare's public test servers.</source>
-        <translation>Cloudflare'in genel test sunucularına indirme ve yükleme hızını ve ping süresini ölçün.</translation>
+        <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
+        <translation>Cloudflare&apos;in genel test sunucularına indirme ve yükleme hızını ve ping süresini ölçün.</translation>
     </message>
     <message>
         <source>Measure download and upload speed, plus ping, to %@.</source>
@@ -4133,12 +4130,12 @@ Payload:
         <translation>GÜVENİLEN AĞLAR (İZİN LİSTESİ)</translation>
     </message>
     <message>
-        <source>Trust "%@"</source>
+        <source>Trust &quot;%@&quot;</source>
         <translation>“%@” ağına güven</translation>
     </message>
     <message>
         <source>No trusted networks yet. Unknown Wi-Fi networks will trigger the Stealth Shield.</source>
-        <translation>Henüz güvenilen ağ yok. Bilinmeyen Wi-Fi ağları Görünmezlik Kalkanı'nı tetikler.</translation>
+        <translation>Henüz güvenilen ağ yok. Bilinmeyen Wi-Fi ağları Görünmezlik Kalkanı&apos;nı tetikler.</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -4158,7 +4155,7 @@ Payload:
     </message>
     <message>
         <source>Welcome to Quorvel</source>
-        <translation>Quorvel'e Hoş Geldiniz</translation>
+        <translation>Quorvel&apos;e Hoş Geldiniz</translation>
     </message>
     <message>
         <source>System Health, Battery Care, Cleaner &amp; Privacy</source>
@@ -4178,7 +4175,7 @@ Payload:
     </message>
     <message>
         <source>Files move to Trash so nothing is lost permanently unless you empty it.</source>
-        <translation>Dosyalar Çöp Kutusu'na taşınır; onu boşaltmadığınız sürece hiçbir şey kalıcı olarak kaybolmaz.</translation>
+        <translation>Dosyalar Çöp Kutusu&apos;na taşınır; onu boşaltmadığınız sürece hiçbir şey kalıcı olarak kaybolmaz.</translation>
     </message>
     <message>
         <source>0% Telemetry, 100% On-Device</source>
@@ -4230,7 +4227,7 @@ Payload:
     </message>
     <message>
         <source>Keep Quorvel ultra-minimal or enable all power utilities. You can change this anytime in Preferences.</source>
-        <translation>Quorvel'i son derece sade tutun veya tüm güçlü araçları etkinleştirin. Bunu Tercihler'den istediğiniz zaman değiştirebilirsiniz.</translation>
+        <translation>Quorvel&apos;i son derece sade tutun veya tüm güçlü araçları etkinleştirin. Bunu Tercihler&apos;den istediğiniz zaman değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Control this computer from your paired phone: the Quorvel app on it reaches this computer over your local network.</source>
@@ -4250,7 +4247,7 @@ Payload:
     </message>
     <message>
         <source>Linux has none: the cleaner sees what your account may read.</source>
-        <translation>Linux'ta yoktur: temizleyici hesabınızın okuyabildiklerini görür.</translation>
+        <translation>Linux&apos;ta yoktur: temizleyici hesabınızın okuyabildiklerini görür.</translation>
     </message>
     <message>
         <source>Location (Wi-Fi Name Only)</source>
@@ -4265,8 +4262,8 @@ Payload:
         <translation>Kamera ve Mikrofon</translation>
     </message>
     <message>
-        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the "video" group or your login session was given the device; the microphone comes through the sound server.</source>
-        <translation>Hızlı Ayna'yı ve donanımsal mikrofon sessize almayı çalıştırır. Linux, hesabınız "video" grubundaysa veya oturumunuza aygıt verilmişse kamerayı kullanmanıza izin verir; mikrofon ses sunucusu üzerinden gelir.</translation>
+        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
+        <translation>Hızlı Ayna&apos;yı ve donanımsal mikrofon sessize almayı çalıştırır. Linux, hesabınız &quot;video&quot; grubundaysa veya oturumunuza aygıt verilmişse kamerayı kullanmanıza izin verir; mikrofon ses sunucusu üzerinden gelir.</translation>
     </message>
     <message>
         <source>Quick Mirror and mic mute stay inactive until both can be used.</source>
@@ -4278,7 +4275,7 @@ Payload:
     </message>
     <message>
         <source>Enables drag-to-snap window tiling and global hotkeys. On Linux there is nothing to grant: it takes an X11 session whose window manager follows the EWMH standard.</source>
-        <translation>Sürükleyerek pencere yaslamayı ve genel kısayol tuşlarını etkinleştirir. Linux'ta verilecek bir izin yoktur: pencere yöneticisi EWMH standardını izleyen bir X11 oturumu gerekir.</translation>
+        <translation>Sürükleyerek pencere yaslamayı ve genel kısayol tuşlarını etkinleştirir. Linux&apos;ta verilecek bir izin yoktur: pencere yöneticisi EWMH standardını izleyen bir X11 oturumu gerekir.</translation>
     </message>
     <message>
         <source>Window Snap and global shortcuts remain disabled.</source>
@@ -4286,7 +4283,7 @@ Payload:
     </message>
     <message>
         <source>Not needed on Linux</source>
-        <translation>Linux'ta gerekmez</translation>
+        <translation>Linux&apos;ta gerekmez</translation>
     </message>
     <message>
         <source>Granted</source>
@@ -4318,7 +4315,7 @@ Payload:
     </message>
     <message>
         <source>Unavailable on Wayland</source>
-        <translation>Wayland'de kullanılamaz</translation>
+        <translation>Wayland&apos;de kullanılamaz</translation>
     </message>
     <message>
         <source>No X11 display</source>
@@ -4334,7 +4331,7 @@ Payload:
     </message>
     <message>
         <source>Start Using Quorvel</source>
-        <translation>Quorvel'i Kullanmaya Başla</translation>
+        <translation>Quorvel&apos;i Kullanmaya Başla</translation>
     </message>
     <message>
         <source>Overview</source>
@@ -4346,7 +4343,7 @@ Payload:
     </message>
     <message>
         <source>Back to Overview (Esc)</source>
-        <translation>Genel Bakış'a Dön (Esc)</translation>
+        <translation>Genel Bakış&apos;a Dön (Esc)</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -4358,7 +4355,7 @@ Payload:
     </message>
     <message>
         <source>Purge Inactive RAM</source>
-        <translation>Etkin Olmayan RAM'i Boşalt</translation>
+        <translation>Etkin Olmayan RAM&apos;i Boşalt</translation>
     </message>
     <message>
         <source>Clean Keyboard Mode</source>
@@ -4442,7 +4439,7 @@ Payload:
     </message>
     <message>
         <source>Desktop Widgets</source>
-        <translation>Masaüstü Widget'ları</translation>
+        <translation>Masaüstü Widget&apos;ları</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -4454,7 +4451,7 @@ Payload:
     </message>
     <message>
         <source>Widgets</source>
-        <translation>Widget'lar</translation>
+        <translation>Widget&apos;lar</translation>
     </message>
     <message>
         <source>Toggles</source>
@@ -4509,8 +4506,8 @@ Payload:
         <translation>Henüz pil sağlığı kaydedilmedi</translation>
     </message>
     <message>
-        <source>Click 'Record Current State' to save your first battery health, capacity and cycle count snapshot.</source>
-        <translation>İlk pil sağlığı, kapasite ve döngü sayısı anlık görüntünüzü kaydetmek için 'Mevcut Durumu Kaydet'e tıklayın.</translation>
+        <source>Click &apos;Record Current State&apos; to save your first battery health, capacity and cycle count snapshot.</source>
+        <translation>İlk pil sağlığı, kapasite ve döngü sayısı anlık görüntünüzü kaydetmek için &apos;Mevcut Durumu Kaydet&apos;e tıklayın.</translation>
     </message>
     <message>
         <source>No battery health records found for %@.</source>
@@ -4634,7 +4631,7 @@ Payload:
     </message>
     <message>
         <source>Entered from Settings</source>
-        <translation>Ayarlar'dan girildi</translation>
+        <translation>Ayarlar&apos;dan girildi</translation>
     </message>
     <message>
         <source>Phone analytics log</source>
@@ -4649,8 +4646,8 @@ Payload:
         <translation>Bildirimler ulaşmıyor</translation>
     </message>
     <message>
-        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel's notifications turned off.</source>
-        <translation>Bu uyarılar açık ama sessiz kalıyor: bu masaüstünde hiçbir bildirim hizmeti yanıt vermiyor ya da masaüstünde Quorvel'in bildirimleri kapalı.</translation>
+        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel&apos;s notifications turned off.</source>
+        <translation>Bu uyarılar açık ama sessiz kalıyor: bu masaüstünde hiçbir bildirim hizmeti yanıt vermiyor ya da masaüstünde Quorvel&apos;in bildirimleri kapalı.</translation>
     </message>
     <message>
         <source>Open Notification Settings</source>
@@ -4974,7 +4971,7 @@ Payload:
     </message>
     <message>
         <source>Process CPU:</source>
-        <translation>İşlem CPU'su:</translation>
+        <translation>İşlem CPU&apos;su:</translation>
     </message>
     <message>
         <source>RAM Footprint:</source>
@@ -5001,8 +4998,8 @@ Payload:
         <translation>Uykuyu engelleyen uygulama yok. Bu bilgisayar boştayken normal şekilde uyur.</translation>
     </message>
     <message>
-        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system's services) on this computer. No analytics or usage data are sent to anyone.</source>
-        <translation>Quorvel sistem, pil, disk ve ağ rakamlarını bu bilgisayarda doğrudan Linux'tan (/proc, /sys ve sistemin hizmetleri) okur. Hiç kimseye analiz veya kullanım verisi gönderilmez.</translation>
+        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
+        <translation>Quorvel sistem, pil, disk ve ağ rakamlarını bu bilgisayarda doğrudan Linux&apos;tan (/proc, /sys ve sistemin hizmetleri) okur. Hiç kimseye analiz veya kullanım verisi gönderilmez.</translation>
     </message>
     <message>
         <source>On-Device Privacy:</source>
@@ -5017,7 +5014,7 @@ Payload:
         <translation>• Ekran görüntülerindeki metin bu bilgisayarda Tesseract tarafından okunur; hiçbir şey yüklenmez.</translation>
     </message>
     <message>
-        <source>• The clipboard's secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
         <translation>• Pano gizli bilgi süzgeci parolaları, API anahtarlarını, belirteçleri, özel anahtarları ve ödeme kartlarını pano geçmişinin ve diğer aygıtlarınızla paylaşılanların dışında tutar.</translation>
     </message>
     <message>
@@ -5041,7 +5038,7 @@ Payload:
         <translation>Mikrofonumu sessize almak donanımı gerçekten devre dışı bırakır mı?</translation>
     </message>
     <message>
-        <source>No program can physically cut a microphone's circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop's sound settings.</source>
+        <source>No program can physically cut a microphone&apos;s circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop&apos;s sound settings.</source>
         <translation>Hiçbir program bir mikrofonun devresini fiziksel olarak kesemez. Sessize alma bunun yerine ses sunucusunda (PulseAudio veya PipeWire) çalışır — her giriş aygıtı, masaüstünüzün ses ayarlarında sessize almışsınız gibi ses üretmeyi bırakır.</translation>
     </message>
     <message>
@@ -5049,16 +5046,16 @@ Payload:
         <translation>Mikrofonum veya klavyem hiç kaydediliyor mu?</translation>
     </message>
     <message>
-        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server's mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
+        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server&apos;s mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
         <translation>Hayır. Quorvel asla ses yakalamaz veya tuş vuruşlarını kaydetmez. Mikrofonu Sessize Al yalnızca ses sunucusunun sessiz anahtarını çevirir; Klavye Temizleme Modu ise yalnızca siz klavyenizi temizlerken tuş basışlarını diğer programlardan uzak tutar — hiçbir şey saklanmaz veya iletilmez.</translation>
     </message>
     <message>
-        <source>Can Quorvel's brightness control damage my display?</source>
-        <translation>Quorvel'in parlaklık denetimi ekranıma zarar verebilir mi?</translation>
+        <source>Can Quorvel&apos;s brightness control damage my display?</source>
+        <translation>Quorvel&apos;in parlaklık denetimi ekranıma zarar verebilir mi?</translation>
     </message>
     <message>
         <source>No. There is no extra-brightness boost on Linux: Quorvel only sets the brightness your displays offer themselves, through the backlight or DDC/CI, within the range each panel was built for.</source>
-        <translation>Hayır. Linux'ta ek parlaklık artırma yoktur: Quorvel yalnızca ekranlarınızın kendi sunduğu parlaklığı, arka ışık veya DDC/CI aracılığıyla, her panelin tasarlandığı aralıkta ayarlar.</translation>
+        <translation>Hayır. Linux&apos;ta ek parlaklık artırma yoktur: Quorvel yalnızca ekranlarınızın kendi sunduğu parlaklığı, arka ışık veya DDC/CI aracılığıyla, her panelin tasarlandığı aralıkta ayarlar.</translation>
     </message>
     <message>
         <source>How do remote controls from my other devices work?</source>
@@ -5074,14 +5071,14 @@ Payload:
     </message>
     <message>
         <source>Linux has no permission dialog for them. Media commands go to players over MPRIS. On Wayland, where one program cannot take the keyboard from another, the features that need it stay off.</source>
-        <translation>Linux'ta bunlar için izin iletişim kutusu yoktur. Medya komutları oynatıcılara MPRIS üzerinden gider. Bir programın klavyeyi başka bir programdan alamadığı Wayland'de, buna ihtiyaç duyan özellikler kapalı kalır.</translation>
+        <translation>Linux&apos;ta bunlar için izin iletişim kutusu yoktur. Medya komutları oynatıcılara MPRIS üzerinden gider. Bir programın klavyeyi başka bir programdan alamadığı Wayland&apos;de, buna ihtiyaç duyan özellikler kapalı kalır.</translation>
     </message>
     <message>
         <source>What does Copy Debug ID do?</source>
         <translation>Hata Ayıklama Kimliğini Kopyala ne işe yarar?</translation>
     </message>
     <message>
-        <source>It copies a random identifier made once for this installation. It isn't tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
+        <source>It copies a random identifier made once for this installation. It isn&apos;t tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
         <translation>Bu kurulum için bir kez oluşturulan rastgele bir tanımlayıcıyı kopyalar. Donanımınıza veya herhangi bir hesaba bağlı değildir — yalnızca bir hata için destekle iletişime geçerseniz raporunuzun bulunmasına yardımcı olur.</translation>
     </message>
     <message>
@@ -5170,7 +5167,7 @@ Payload:
     </message>
     <message>
         <source>Watch the Trash for removed applications and alert when their leftovers remain in your home folder.</source>
-        <translation>Kaldırılan uygulamalar için Çöp Kutusu'nu izle ve kalıntıları ev klasörünüzde kalırsa uyar.</translation>
+        <translation>Kaldırılan uygulamalar için Çöp Kutusu&apos;nu izle ve kalıntıları ev klasörünüzde kalırsa uyar.</translation>
     </message>
     <message>
         <source>Alert when drive space reaches %@%.</source>
@@ -5194,7 +5191,7 @@ Payload:
     </message>
     <message>
         <source>Alert when swap in use (from /proc/meminfo) reaches %@ GB.</source>
-        <translation>Kullanımdaki takas alanı (/proc/meminfo'dan) %@ GB'a ulaşınca uyar.</translation>
+        <translation>Kullanımdaki takas alanı (/proc/meminfo&apos;dan) %@ GB&apos;a ulaşınca uyar.</translation>
     </message>
     <message>
         <source>Swap Alert Threshold: %@ GB</source>
@@ -5209,7 +5206,7 @@ Payload:
         <translation>Bu bilgisayar şarj hedefine ulaşınca diğer aygıtlarınızı uyarır; diğer aygıtlar da bu bilgisayarı.</translation>
     </message>
     <message>
-        <source>Announce this device's battery</source>
+        <source>Announce this device&apos;s battery</source>
         <translation>Bu aygıtın pilini duyur</translation>
     </message>
     <message>
@@ -5230,7 +5227,7 @@ Payload:
     </message>
     <message>
         <source>Instant delivery is unavailable (%@). Alerts will still arrive the next time this device opens Quorvel.</source>
-        <translation>Anında iletim kullanılamıyor (%@). Uyarılar bu aygıt Quorvel'i bir sonraki açışında yine de ulaşır.</translation>
+        <translation>Anında iletim kullanılamıyor (%@). Uyarılar bu aygıt Quorvel&apos;i bir sonraki açışında yine de ulaşır.</translation>
     </message>
     <message>
         <source>Launch at Login</source>
@@ -5238,7 +5235,7 @@ Payload:
     </message>
     <message>
         <source>Start Quorvel automatically in the tray when you log in.</source>
-        <translation>Oturum açtığınızda Quorvel'i sistem tepsisinde otomatik başlatın.</translation>
+        <translation>Oturum açtığınızda Quorvel&apos;i sistem tepsisinde otomatik başlatın.</translation>
     </message>
     <message>
         <source>App Language</source>
@@ -5253,8 +5250,8 @@ Payload:
         <translation>Otomatik başlatma girdisi %@ içine yazılamadı.</translation>
     </message>
     <message>
-        <source>Switch Quorvel's interface language immediately.</source>
-        <translation>Quorvel'in arayüz dilini hemen değiştirin.</translation>
+        <source>Switch Quorvel&apos;s interface language immediately.</source>
+        <translation>Quorvel&apos;in arayüz dilini hemen değiştirin.</translation>
     </message>
     <message>
         <source>%@ has no translation yet: texts are in English, dates and numbers in %@.</source>
@@ -5274,7 +5271,7 @@ Payload:
     </message>
     <message>
         <source>Display the processor temperature and live battery watts in the tray title; temperatures come from hwmon.</source>
-        <translation>Tepsi başlığında işlemci sıcaklığını ve canlı pil watt değerini göster; sıcaklıklar hwmon'dan gelir.</translation>
+        <translation>Tepsi başlığında işlemci sıcaklığını ve canlı pil watt değerini göster; sıcaklıklar hwmon&apos;dan gelir.</translation>
     </message>
     <message>
         <source>Bluetooth Batteries</source>
@@ -5346,7 +5343,7 @@ Payload:
     </message>
     <message>
         <source>Set LED Arc, Liquid Orb, Telemetry EQ, Gauge, or Ring globally.</source>
-        <translation>LED Yay, Sıvı Küre, Telemetri EQ, Gösterge veya Halka'yı genel olarak ayarlayın.</translation>
+        <translation>LED Yay, Sıvı Küre, Telemetri EQ, Gösterge veya Halka&apos;yı genel olarak ayarlayın.</translation>
     </message>
     <message>
         <source>Apply Color Theme to All Cards…</source>
@@ -5373,8 +5370,8 @@ Payload:
         <translation>Varsayılan Klasöre Sıfırla</translation>
     </message>
     <message>
-        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it's saved.</source>
-        <translation>Hızlı Anahtarlar'ın ekran görüntülerini kaydettiği yer. Varsayılan, Resimler klasörünüzdeki Screenshots klasörüdür. Her görüntü ayrıca panoya kopyalanır ve kaydedildiğinde ekranda klasörün adını veren bir başlık görünür.</translation>
+        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it&apos;s saved.</source>
+        <translation>Hızlı Anahtarlar&apos;ın ekran görüntülerini kaydettiği yer. Varsayılan, Resimler klasörünüzdeki Screenshots klasörüdür. Her görüntü ayrıca panoya kopyalanır ve kaydedildiğinde ekranda klasörün adını veren bir başlık görünür.</translation>
     </message>
     <message>
         <source>%@ cannot be written; screenshots go to %@.</source>
@@ -5417,7 +5414,7 @@ Payload:
         <translation>Uzaktan Erişim ve Eşitleme</translation>
     </message>
     <message>
-        <source>Other Devices' Usage Data</source>
+        <source>Other Devices&apos; Usage Data</source>
         <translation>Diğer Aygıtların Kullanım Verileri</translation>
     </message>
     <message>
@@ -5477,7 +5474,7 @@ Payload:
         <translation>Uzaktan Ekran Önizlemesine İzin Ver</translation>
     </message>
     <message>
-        <source>Lets your paired phone request a compressed snapshot of this computer's screen.</source>
+        <source>Lets your paired phone request a compressed snapshot of this computer&apos;s screen.</source>
         <translation>Eşleştirilmiş telefonunuzun bu bilgisayarın ekranının sıkıştırılmış bir anlık görüntüsünü istemesine izin verir.</translation>
     </message>
     <message>
@@ -5525,7 +5522,7 @@ Payload:
         <translation>Güncelleme Sıklığı</translation>
     </message>
     <message>
-        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder's copies travel.</source>
+        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
         <translation>Bu bilgisayarın CPU, bellek, disk, ağ ve pil rakamlarını diğer Quorvel aygıtlarınızın Gösterge Paneli sekmesinde göstermesi için eşitleme klasörü üzerinden ne sıklıkla yayımladığı — ve onlarınkini ne sıklıkla denetlediği. Her iki aygıtın da aynı eşitleme klasörüyle eşleştirilmiş olması gerekir; klasörün kopyaları taşındıkça değişikliklerin diğer aygıta ulaşması biraz zaman alabilir.</translation>
     </message>
     <message>
@@ -5534,7 +5531,7 @@ Payload:
     </message>
     <message>
         <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
-        <translation>Pil sağlığı ve ağ kullanım geçmişini eşitleme klasörü üzerinden yansıtma tercihiniz — yalnızca kart görünüm ayarlarını kapsayan yukarıdaki Eşitleme Klasörü'nden ayrıdır. Bu bilgisayardaki geçmiş depoları henüz yansıtılmıyor: geçmişler burada kalır ve tercih onları bekler.</translation>
+        <translation>Pil sağlığı ve ağ kullanım geçmişini eşitleme klasörü üzerinden yansıtma tercihiniz — yalnızca kart görünüm ayarlarını kapsayan yukarıdaki Eşitleme Klasörü&apos;nden ayrıdır. Bu bilgisayardaki geçmiş depoları henüz yansıtılmıyor: geçmişler burada kalır ve tercih onları bekler.</translation>
     </message>
     <message>
         <source>Check for Updates Automatically</source>
@@ -5565,7 +5562,7 @@ Payload:
         <translation>%@ adresini günde bir kez arka planda denetler.</translation>
     </message>
     <message>
-        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer's network address; nothing else about you or this computer is sent.</source>
+        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer&apos;s network address; nothing else about you or this computer is sent.</source>
         <translation>Güncelleme akışı %@ adresinden okunur ve yalnızca geçerli bir Ed25519 imzasıyla güvenilir kabul edilir; yükleme paket yöneticinize kalır. Bir denetim, bu bilgisayarın ağ adresini %@ sunucusuna gösterir; sizin veya bu bilgisayar hakkında başka hiçbir şey gönderilmez.</translation>
     </message>
     <message>
@@ -5613,11 +5610,11 @@ Payload:
         <translation>Geçerli pil düzeyini, sağlığını ve şarj durumunu denetler.</translation>
     </message>
     <message>
-        <source>Get Today's Data Usage</source>
+        <source>Get Today&apos;s Data Usage</source>
         <translation>Bugünkü Veri Kullanımını Al</translation>
     </message>
     <message>
-        <source>Summarizes the data this computer's network links used today.</source>
+        <source>Summarizes the data this computer&apos;s network links used today.</source>
         <translation>Bu bilgisayarın ağ bağlantılarının bugün kullandığı veriyi özetler.</translation>
     </message>
     <message>
@@ -5673,11 +5670,11 @@ Payload:
         <translation>%@ mobil</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total.</source>
+        <source>Today&apos;s network usage: %@ total.</source>
         <translation>Bugünkü ağ kullanımı: toplam %@.</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total (%@).</source>
+        <source>Today&apos;s network usage: %@ total (%@).</source>
         <translation>Bugünkü ağ kullanımı: toplam %@ (%@).</translation>
     </message>
     <message>
@@ -5786,7 +5783,7 @@ Payload:
     </message>
     <message>
         <source>Quit Quorvel</source>
-        <translation>Quorvel'den Çık</translation>
+        <translation>Quorvel&apos;den Çık</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -5798,7 +5795,7 @@ Payload:
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire; no hardware cut-off</source>
-        <translation>PulseAudio/PipeWire'daki her girişi sessize alır; donanımsal kesme yoktur</translation>
+        <translation>PulseAudio/PipeWire&apos;daki her girişi sessize alır; donanımsal kesme yoktur</translation>
     </message>
     <message>
         <source>Install Update (v%@)…</source>
@@ -5845,11 +5842,11 @@ Payload:
         <translation>Yazılım Güncellemesi</translation>
     </message>
     <message>
-        <source>the update feed's signature does not match it</source>
+        <source>the update feed&apos;s signature does not match it</source>
         <translation>güncelleme akışının imzası onunla eşleşmiyor</translation>
     </message>
     <message>
-        <source>the update feed's key in the settings is not a valid key</source>
+        <source>the update feed&apos;s key in the settings is not a valid key</source>
         <translation>ayarlardaki güncelleme akışı anahtarı geçerli bir anahtar değil</translation>
     </message>
     <message>
@@ -5869,7 +5866,7 @@ Payload:
         <translation>Ekran kaydı etkinken otomatik güncelleme denetimi ertelendi.</translation>
     </message>
     <message>
-        <source>the update feed's address is not a web address</source>
+        <source>the update feed&apos;s address is not a web address</source>
         <translation>güncelleme akışının adresi bir web adresi değil</translation>
     </message>
     <message>
@@ -5877,7 +5874,7 @@ Payload:
         <translation>güncelleme akışı çok büyük</translation>
     </message>
     <message>
-        <source>the update feed's signature cannot be fetched</source>
+        <source>the update feed&apos;s signature cannot be fetched</source>
         <translation>güncelleme akışının imzası alınamıyor</translation>
     </message>
     <message>
@@ -5966,7 +5963,7 @@ Payload:
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire and turns its volume down. A software mute: no hardware cut-off.</source>
-        <translation>PulseAudio/PipeWire'daki her girişi sessize alır ve ses düzeyini kısar. Yazılımsal sessize alma: donanımsal kesme yoktur.</translation>
+        <translation>PulseAudio/PipeWire&apos;daki her girişi sessize alır ve ses düzeyini kısar. Yazılımsal sessize alma: donanımsal kesme yoktur.</translation>
     </message>
     <message>
         <source>Global Shortcut</source>
@@ -5994,7 +5991,7 @@ Payload:
     </message>
     <message>
         <source>Start Quorvel Widgets from the applications menu: its gallery opens when no widget is placed yet.</source>
-        <translation>Quorvel Widgets'ı uygulamalar menüsünden başlatın: henüz hiçbir widget yerleştirilmediğinde galerisi açılır.</translation>
+        <translation>Quorvel Widgets&apos;ı uygulamalar menüsünden başlatın: henüz hiçbir widget yerleştirilmediğinde galerisi açılır.</translation>
     </message>
     <message>
         <source>The lock screen takes no widgets here: pick “%@” and place it on the desktop.</source>
@@ -6010,11 +6007,11 @@ Payload:
     </message>
     <message>
         <source>%@ Widget</source>
-        <translation>%@ Widget'ı</translation>
+        <translation>%@ Widget&apos;ı</translation>
     </message>
     <message>
         <source>Lock Screen Widgets</source>
-        <translation>Kilit Ekranı Widget'ları</translation>
+        <translation>Kilit Ekranı Widget&apos;ları</translation>
     </message>
     <message>
         <source>Network Data</source>
@@ -6162,19 +6159,19 @@ Payload:
     </message>
     <message>
         <source>Move to Trash?</source>
-        <translation>Çöp Kutusu'na Taşınsın mı?</translation>
+        <translation>Çöp Kutusu&apos;na Taşınsın mı?</translation>
     </message>
     <message>
         <source>This file (%@) will be moved safely to the Trash.</source>
-        <translation>Bu dosya (%@) güvenle Çöp Kutusu'na taşınacak.</translation>
+        <translation>Bu dosya (%@) güvenle Çöp Kutusu&apos;na taşınacak.</translation>
     </message>
     <message>
-        <source>Move '%@' to Trash</source>
-        <translation>'%@' öğesini Çöp Kutusu'na Taşı</translation>
+        <source>Move &apos;%@&apos; to Trash</source>
+        <translation>&apos;%@&apos; öğesini Çöp Kutusu&apos;na Taşı</translation>
     </message>
     <message>
         <source>Could not move %@ to Trash: %@</source>
-        <translation>%@ Çöp Kutusu'na taşınamadı: %@</translation>
+        <translation>%@ Çöp Kutusu&apos;na taşınamadı: %@</translation>
     </message>
     <message>
         <source>Search large files…</source>
@@ -6210,7 +6207,7 @@ Payload:
     </message>
     <message>
         <source>Still moving to the Trash…</source>
-        <translation>Hâlâ Çöp Kutusu'na taşınıyor…</translation>
+        <translation>Hâlâ Çöp Kutusu&apos;na taşınıyor…</translation>
     </message>
     <message>
         <source>Verified Health</source>
@@ -6261,7 +6258,7 @@ Payload:
         <translation>tahmin</translation>
     </message>
     <message>
-        <source>The usual rated endurance of a drive this size, not the drive's own.</source>
+        <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
         <translation>Bu boyuttaki bir sürücünün olağan dayanıklılık değeri; sürücünün kendi değeri değil.</translation>
     </message>
     <message>
@@ -6345,7 +6342,7 @@ Payload:
         <translation>Sistem Verileri ve Diğer Depolama Kullanımı Çözümleniyor…</translation>
     </message>
     <message>
-        <source>Measuring the package managers' and build tools' caches in your home folder.</source>
+        <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
         <translation>Ev klasörünüzdeki paket yöneticisi ve derleme aracı önbellekleri ölçülüyor.</translation>
     </message>
     <message>
@@ -6362,7 +6359,7 @@ Payload:
     </message>
     <message>
         <source>What you reclaim is deleted for good, not moved to the Trash.</source>
-        <translation>Geri kazandığınız alan Çöp Kutusu'na taşınmaz, kalıcı olarak silinir.</translation>
+        <translation>Geri kazandığınız alan Çöp Kutusu&apos;na taşınmaz, kalıcı olarak silinir.</translation>
     </message>
     <message>
         <source>Reclaim Selected</source>
@@ -6590,7 +6587,7 @@ Payload:
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation>Çöp Kutusu'nu Boşalt</translation>
+        <translation>Çöp Kutusu&apos;nu Boşalt</translation>
     </message>
     <message>
         <source>Keep Awake While App Runs</source>
@@ -6614,10 +6611,10 @@ Payload:
     </message>
     <message>
         <source>While on Any Wi-Fi</source>
-        <translation>Herhangi Bir Wi-Fi'deyken</translation>
+        <translation>Herhangi Bir Wi-Fi&apos;deyken</translation>
     </message>
     <message>
-        <source>Keep Awake on Wi-Fi "%@"</source>
+        <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
         <translation>“%@” Wi-Fi Ağındayken Uyanık Tut</translation>
     </message>
     <message>
@@ -6817,11 +6814,11 @@ Payload:
         <translation>Diskler Çıkarıldı</translation>
     </message>
     <message>
-        <source>Could not eject "%@"</source>
+        <source>Could not eject &quot;%@&quot;</source>
         <translation>“%@” çıkarılamadı</translation>
     </message>
     <message>
-        <source>Could not eject "%@": %@</source>
+        <source>Could not eject &quot;%@&quot;: %@</source>
         <translation>“%@” çıkarılamadı: %@</translation>
     </message>
     <message>
@@ -6881,7 +6878,7 @@ Payload:
         <translation>Koyu Mod</translation>
     </message>
     <message>
-        <source>The desktop's dark style, which programs that follow it take</source>
+        <source>The desktop&apos;s dark style, which programs that follow it take</source>
         <translation>Masaüstünün koyu stili; onu izleyen programlar da bunu alır</translation>
     </message>
     <message>
@@ -6893,8 +6890,8 @@ Payload:
         <translation>Gizli Dosyalar</translation>
     </message>
     <message>
-        <source>Hidden files in the file choosers of GTK programs and in GNOME's Files</source>
-        <translation>GTK programlarının dosya seçicilerinde ve GNOME Dosyalar'da gizli dosyalar</translation>
+        <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
+        <translation>GTK programlarının dosya seçicilerinde ve GNOME Dosyalar&apos;da gizli dosyalar</translation>
     </message>
     <message>
         <source>Clean Keyboard</source>
@@ -7109,7 +7106,7 @@ Payload:
         <translation>Uygulama</translation>
     </message>
     <message>
-        <source>System sound includes everything your computer plays, this app's own sounds too.</source>
+        <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
         <translation>Sistem sesi, bilgisayarınızın çaldığı her şeyi, bu uygulamanın kendi seslerini de içerir.</translation>
     </message>
     <message>
@@ -7182,7 +7179,7 @@ Payload:
     </message>
     <message>
         <source>The file could not be read. Pick a log-aggregated or Analytics entry from Analytics Data.</source>
-        <translation>Dosya okunamadı. Analiz Verileri'nden bir log-aggregated veya Analytics girdisi seçin.</translation>
+        <translation>Dosya okunamadı. Analiz Verileri&apos;nden bir log-aggregated veya Analytics girdisi seçin.</translation>
     </message>
     <message>
         <source>That log has no battery entries. Try a different (usually a newer) Analytics-… or log-aggregated-… file.</source>
@@ -7222,7 +7219,7 @@ Payload:
     </message>
     <message>
         <source>%@ is %@% full (%@ free). Clean junk and cache files in Quorvel to reclaim disk space.</source>
-        <translation>%@ %@% dolu (%@ boş). Disk alanı kazanmak için Quorvel'de gereksiz ve önbellek dosyalarını temizleyin.</translation>
+        <translation>%@ %@% dolu (%@ boş). Disk alanı kazanmak için Quorvel&apos;de gereksiz ve önbellek dosyalarını temizleyin.</translation>
     </message>
     <message>
         <source>VPN Tunnel Disconnected</source>
@@ -7369,11 +7366,11 @@ Payload:
         <translation>Quorvel root olarak çalışırken temizlik kapalıdır.</translation>
     </message>
     <message>
-        <source>"%@" is not a file in your folders.</source>
+        <source>&quot;%@&quot; is not a file in your folders.</source>
         <translation>“%@” klasörlerinizdeki bir dosya değil.</translation>
     </message>
     <message>
-        <source>"%@" changed since it was found and was left in place.</source>
+        <source>&quot;%@&quot; changed since it was found and was left in place.</source>
         <translation>“%@” bulunduktan sonra değişti ve yerinde bırakıldı.</translation>
     </message>
     <message>
@@ -7381,7 +7378,7 @@ Payload:
         <translation>HOME tam bir yol olarak ayarlanmamış, bu yüzden temizleyiciler ev klasörünüzü bilmiyor.</translation>
     </message>
     <message>
-        <source>The home folder "%@" (HOME) is not a folder of yours, so the cleaners do not use it.</source>
+        <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
         <translation>“%@” ev klasörü (HOME) size ait bir klasör değil, bu yüzden temizleyiciler onu kullanmıyor.</translation>
     </message>
     <message>
@@ -7414,7 +7411,7 @@ Payload:
     </message>
     <message>
         <source>Not available on Linux</source>
-        <translation>Linux'ta kullanılamıyor</translation>
+        <translation>Linux&apos;ta kullanılamıyor</translation>
     </message>
     <message>
         <source>Files</source>
@@ -7473,8 +7470,8 @@ Payload:
         <translation>Yedek Anlık Görüntülerini Azalt</translation>
     </message>
     <message>
-        <source>Rebuilds your application and file-type databases, fixing duplicate "Open With" entries and wrong file icons.</source>
-        <translation>Uygulama ve dosya türü veritabanlarınızı yeniden oluşturarak yinelenen "Birlikte Aç" girdilerini ve yanlış dosya simgelerini düzeltir.</translation>
+        <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
+        <translation>Uygulama ve dosya türü veritabanlarınızı yeniden oluşturarak yinelenen &quot;Birlikte Aç&quot; girdilerini ve yanlış dosya simgelerini düzeltir.</translation>
     </message>
     <message>
         <source>Erases the desktop search index (Tracker or Baloo) so it is rebuilt. Search may be incomplete for a while.</source>
@@ -7485,7 +7482,7 @@ Payload:
         <translation>Yazı tipi önbelleklerinizi siler ve yeniden oluşturur (fc-cache -r); eksik veya bozuk görünen yazı tiplerini düzeltir.</translation>
     </message>
     <message>
-        <source>Clears the resolver's cached lookups so hostname changes take effect immediately.</source>
+        <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
         <translation>Ana makine adı değişikliklerinin hemen geçerli olması için çözümleyicinin önbelleğe aldığı sorguları temizler.</translation>
     </message>
     <message>
@@ -7566,7 +7563,7 @@ Payload:
     </message>
     <message>
         <source>On SSDs, multiple passes provide limited additional security due to wear-leveling — a single random pass plus TRIM is the realistic security ceiling on this hardware.</source>
-        <translation>SSD'lerde aşınma dengelemesi nedeniyle birden çok geçiş sınırlı ek güvenlik sağlar — bu donanımda gerçekçi güvenlik tavanı tek bir rastgele geçiş artı TRIM'dir.</translation>
+        <translation>SSD&apos;lerde aşınma dengelemesi nedeniyle birden çok geçiş sınırlı ek güvenlik sağlar — bu donanımda gerçekçi güvenlik tavanı tek bir rastgele geçiş artı TRIM&apos;dir.</translation>
     </message>
     <message>
         <source>Quick (1-pass random)</source>
@@ -7598,7 +7595,7 @@ Payload:
     </message>
     <message>
         <source>Deleted files waiting in Trash</source>
-        <translation>Çöp Kutusu'nda bekleyen silinmiş dosyalar</translation>
+        <translation>Çöp Kutusu&apos;nda bekleyen silinmiş dosyalar</translation>
     </message>
     <message>
         <source>Application Caches</source>
@@ -7625,7 +7622,7 @@ Payload:
         <translation>Geliştirici Gereksizleri</translation>
     </message>
     <message>
-        <source>Local backup snapshots kept by the system's backup tool and updates.</source>
+        <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
         <translation>Sistemin yedekleme aracının ve güncellemelerin tuttuğu yerel yedek anlık görüntüleri.</translation>
     </message>
     <message>
@@ -7689,8 +7686,8 @@ Payload:
         <translation>Yeniden oluşturulacak bir şey yok: size ait uygulama girdisi veya dosya türü yok.</translation>
     </message>
     <message>
-        <source>Application databases rebuilt. "Open With" lists and file icons now follow your installed applications.</source>
-        <translation>Uygulama veritabanları yeniden oluşturuldu. "Birlikte Aç" listeleri ve dosya simgeleri artık yüklü uygulamalarınızı izliyor.</translation>
+        <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
+        <translation>Uygulama veritabanları yeniden oluşturuldu. &quot;Birlikte Aç&quot; listeleri ve dosya simgeleri artık yüklü uygulamalarınızı izliyor.</translation>
     </message>
     <message>
         <source>Search index erase requested. The indexer rebuilds it in the background — this can take from minutes to hours.</source>
@@ -7934,7 +7931,7 @@ Payload:
     </message>
     <message>
         <source>Window Snapping is switched off in Preferences.</source>
-        <translation>Pencere Yaslama Tercihler'de kapalı.</translation>
+        <translation>Pencere Yaslama Tercihler&apos;de kapalı.</translation>
     </message>
     <message>
         <source>%@W Adapter</source>
@@ -8114,7 +8111,7 @@ Payload:
     </message>
     <message>
         <source>Resuscitate iCloud</source>
-        <translation>iCloud'u Canlandır</translation>
+        <translation>iCloud&apos;u Canlandır</translation>
     </message>
     <message>
         <source>HEIC</source>
@@ -8161,7 +8158,7 @@ Payload:
         <translation>Güncelleme imzalama anahtarı geçerli değil.</translation>
     </message>
     <message>
-        <source>The update's signature is not readable.</source>
+        <source>The update&apos;s signature is not readable.</source>
         <translation>Güncellemenin imzası okunamıyor.</translation>
     </message>
     <message>
@@ -8173,19 +8170,19 @@ Payload:
         <translation>Güncelleme akışında gerekli bilgiler eksik.</translation>
     </message>
     <message>
-        <source>The update's signature does not match.</source>
+        <source>The update&apos;s signature does not match.</source>
         <translation>Güncellemenin imzası eşleşmiyor.</translation>
     </message>
     <message>
-        <source>"%@" could not be started: %@</source>
+        <source>&quot;%@&quot; could not be started: %@</source>
         <translation>“%@” başlatılamadı: %@</translation>
     </message>
     <message>
-        <source>"%@" is still running after the timeout.</source>
+        <source>&quot;%@&quot; is still running after the timeout.</source>
         <translation>“%@” zaman aşımından sonra hâlâ çalışıyor.</translation>
     </message>
     <message>
-        <source>"%@" did not finish within the timeout.</source>
+        <source>&quot;%@&quot; did not finish within the timeout.</source>
         <translation>“%@” zaman aşımı içinde tamamlanmadı.</translation>
     </message>
     <message>
@@ -8289,12 +8286,12 @@ Payload:
         <translation>Ayrıntılı</translation>
     </message>
     <message>
-        <source>"%@" could not be moved to the Trash: %@</source>
-        <translation>“%@” Çöp Kutusu'na taşınamadı: %@</translation>
+        <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
+        <translation>“%@” Çöp Kutusu&apos;na taşınamadı: %@</translation>
     </message>
     <message>
-        <source>Moving "%@" to the Trash did not respond in time.</source>
-        <translation>“%@” öğesini Çöp Kutusu'na taşıma zamanında yanıt vermedi.</translation>
+        <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
+        <translation>“%@” öğesini Çöp Kutusu&apos;na taşıma zamanında yanıt vermedi.</translation>
     </message>
     <message>
         <source>Newest</source>
@@ -8342,7 +8339,7 @@ Payload:
     </message>
     <message>
         <source>Preferences &amp; Plists</source>
-        <translation>Tercihler ve Plist'ler</translation>
+        <translation>Tercihler ve Plist&apos;ler</translation>
     </message>
     <message>
         <source>Crash &amp; System Logs</source>
@@ -8605,7 +8602,7 @@ Payload:
         <translation>etkin ağ bağlantısı yok</translation>
     </message>
     <message>
-        <source>the firewall kept zone "%@"</source>
+        <source>the firewall kept zone &quot;%@&quot;</source>
         <translation>güvenlik duvarı “%@” bölgesini korudu</translation>
     </message>
     <message>
@@ -8621,7 +8618,7 @@ Payload:
         <translation>Masaüstü ekran görüntüsü almayı reddetti.</translation>
     </message>
     <message>
-        <source>The desktop's screenshot could not be read.</source>
+        <source>The desktop&apos;s screenshot could not be read.</source>
         <translation>Masaüstünün ekran görüntüsü okunamadı.</translation>
     </message>
     <message>
@@ -8730,7 +8727,7 @@ Payload:
     </message>
     <message>
         <source>Copied — press Ctrl+V</source>
-        <translation>Kopyalandı — Ctrl+V'ye basın</translation>
+        <translation>Kopyalandı — Ctrl+V&apos;ye basın</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -9170,7 +9167,7 @@ Payload:
     </message>
     <message>
         <source>This widget has no settings.</source>
-        <translation>Bu widget'ın ayarı yok.</translation>
+        <translation>Bu widget&apos;ın ayarı yok.</translation>
     </message>
     <message>
         <source>Add Widget</source>
@@ -9182,11 +9179,11 @@ Payload:
     </message>
     <message>
         <source>Edit Widget…</source>
-        <translation>Widget'ı Düzenle…</translation>
+        <translation>Widget&apos;ı Düzenle…</translation>
     </message>
     <message>
         <source>Remove Widget</source>
-        <translation>Widget'ı Kaldır</translation>
+        <translation>Widget&apos;ı Kaldır</translation>
     </message>
     <message>
         <source>Add Widget…</source>
@@ -9346,7 +9343,7 @@ Payload:
     </message>
     <message>
         <source>Shows CPU, Memory, Disk, or complete System Matrix with live indicators.</source>
-        <translation>CPU, Bellek, Disk veya tam Sistem Matrisi'ni canlı göstergelerle gösterir.</translation>
+        <translation>CPU, Bellek, Disk veya tam Sistem Matrisi&apos;ni canlı göstergelerle gösterir.</translation>
     </message>
     <message>
         <source>Live download/upload rate with a recent trend line.</source>
@@ -9422,7 +9419,7 @@ Payload:
     </message>
     <message>
         <source>Global shortcuts work system-wide. Click Record and press your preferred key combination.</source>
-        <translation>Genel kısayollar sistem genelinde çalışır. Kaydet'e tıklayın ve tercih ettiğiniz tuş bileşimine basın.</translation>
+        <translation>Genel kısayollar sistem genelinde çalışır. Kaydet&apos;e tıklayın ve tercih ettiğiniz tuş bileşimine basın.</translation>
     </message>
     <message>
         <source>Every shortcut already uses its default; each is bound again.</source>
@@ -9441,7 +9438,7 @@ Payload:
         <translation>Ekran Görüntülerini Otomatik Sıkıştır</translation>
     </message>
     <message>
-        <source>Convert each capture to a smaller format the moment it's taken.</source>
+        <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
         <translation>Her görüntüyü alındığı anda daha küçük bir biçime dönüştürün.</translation>
     </message>
     <message>
@@ -9462,14 +9459,14 @@ Payload:
     </message>
     <message>
         <source>Quality %@% — 82% is where screen text stays crisp.</source>
-        <translation>Kalite %@% — ekran metni 82%'de net kalır.</translation>
+        <translation>Kalite %@% — ekran metni 82%&apos;de net kalır.</translation>
     </message>
     <message>
         <source>No image encoder is installed on this computer.</source>
         <translation>Bu bilgisayarda yüklü bir resim kodlayıcı yok.</translation>
     </message>
     <message>
-        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn't save at least %@% the capture is left exactly as it was.</source>
+        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
         <translation>Bir PNG ekran görüntüsü genellikle görünür bir değişiklik olmadan boyutunun onda birine iner. Özgün dosya korunur, hiçbir şeyin üzerine asla yazılmaz ve sıkıştırma en az %@% kazandırmıyorsa görüntü olduğu gibi bırakılır.</translation>
     </message>
     <message>
@@ -9497,12 +9494,12 @@ Payload:
         <translation>Sıkıştırılmamış görüntüyü daha küçük olanın yanında diskte bırakın.</translation>
     </message>
     <message>
-        <source>Recording straight to HEVC is the better option where it's available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
+        <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
         <translation>Kullanılabildiği yerde doğrudan HEVC olarak kaydetmek daha iyi seçenektir — iki yerine tek kodlama geçişi, bu yüzden yeniden sıkıştırmada hiçbir şey kaybolmaz. Sonradan sıkıştırma, zaten yapılmış bir kayıt içindir. Her iki durumda da sonuç, herhangi bir şeyin yerini almadan önce oynatılabilirlik açısından denetlenir; bu denetimi geçemeyen bir kayıt atılır ve özgün dosyaya dokunulmaz.</translation>
     </message>
     <message>
         <source>HEVC needs the x265 encoder of FFmpeg, which is not installed here.</source>
-        <translation>HEVC, FFmpeg'in x265 kodlayıcısını gerektirir; bu kodlayıcı burada yüklü değil.</translation>
+        <translation>HEVC, FFmpeg&apos;in x265 kodlayıcısını gerektirir; bu kodlayıcı burada yüklü değil.</translation>
     </message>
     <message>
         <source>Run Setup &amp; Permission Wizard…</source>
@@ -9581,7 +9578,7 @@ Payload:
         <translation>%@ ile veya Hızlı Anahtarlar menüsünden tetikleyin.</translation>
     </message>
     <message>
-        <source>This computer's account</source>
+        <source>This computer&apos;s account</source>
         <translation>Bu bilgisayarın hesabı</translation>
     </message>
     <message>
@@ -9610,7 +9607,7 @@ Payload:
     </message>
     <message>
         <source>Your computers share one account key and one sync folder (a folder that a sync program copies between them, or a shared network folder). Everything Quorvel puts there is sealed with the key; files sealed with another key are ignored.</source>
-        <translation>Bilgisayarlarınız tek bir hesap anahtarını ve tek bir eşitleme klasörünü paylaşır (bir eşitleme programının aralarında kopyaladığı bir klasör veya paylaşılan bir ağ klasörü). Quorvel'in oraya koyduğu her şey bu anahtarla mühürlenir; başka bir anahtarla mühürlenmiş dosyalar yok sayılır.</translation>
+        <translation>Bilgisayarlarınız tek bir hesap anahtarını ve tek bir eşitleme klasörünü paylaşır (bir eşitleme programının aralarında kopyaladığı bir klasör veya paylaşılan bir ağ klasörü). Quorvel&apos;in oraya koyduğu her şey bu anahtarla mühürlenir; başka bir anahtarla mühürlenmiş dosyalar yok sayılır.</translation>
     </message>
     <message>
         <source>%@ does not exist.</source>
@@ -9645,7 +9642,7 @@ Payload:
         <translation>Bu bilgisayar zaten o hesapta.</translation>
     </message>
     <message>
-        <source>Join the other computer's account?</source>
+        <source>Join the other computer&apos;s account?</source>
         <translation>Diğer bilgisayarın hesabına katılınsın mı?</translation>
     </message>
     <message>
@@ -9682,7 +9679,7 @@ Payload:
     </message>
     <message>
         <source>Unavailable on Wayland (window snapping and global shortcuts are off).</source>
-        <translation>Wayland'de kullanılamaz (pencere yaslama ve genel kısayollar kapalı).</translation>
+        <translation>Wayland&apos;de kullanılamaz (pencere yaslama ve genel kısayollar kapalı).</translation>
     </message>
     <message>
         <source>Unavailable (no screen-sharing portal).</source>
@@ -9690,7 +9687,7 @@ Payload:
     </message>
     <message>
         <source>The desktop asks once which screen Quorvel may record.</source>
-        <translation>Masaüstü, Quorvel'in hangi ekranı kaydedebileceğini bir kez sorar.</translation>
+        <translation>Masaüstü, Quorvel&apos;in hangi ekranı kaydedebileceğini bir kez sorar.</translation>
     </message>
     <message>
         <source>Keyboard locking is not available in this session: it needs an X11 session (Wayland gives no program the whole keyboard).</source>
@@ -9721,11 +9718,11 @@ Payload:
         <translation>%@ sn içinde kendiliğinden açılır</translation>
     </message>
     <message>
-        <source>Couldn't save screenshot</source>
+        <source>Couldn&apos;t save screenshot</source>
         <translation>Ekran görüntüsü kaydedilemedi</translation>
     </message>
     <message>
-        <source>%@ isn't writable</source>
+        <source>%@ isn&apos;t writable</source>
         <translation>%@ yazılabilir değil</translation>
     </message>
     <message>
@@ -9917,7 +9914,7 @@ Payload:
     <message numerus="yes">
         <source>%@ in %n items will be moved to the Trash, where you can put them back.</source>
         <translation>
-            <numerusform>%n öğedeki %@ Çöp Kutusu'na taşınacak; oradan geri alabilirsiniz.</numerusform>
+            <numerusform>%n öğedeki %@ Çöp Kutusu&apos;na taşınacak; oradan geri alabilirsiniz.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -9983,7 +9980,7 @@ Payload:
     <message numerus="yes">
         <source>Move %n Items to the Trash (%@)</source>
         <translation>
-            <numerusform>%n Öğeyi Çöp Kutusu'na Taşı (%@)</numerusform>
+            <numerusform>%n Öğeyi Çöp Kutusu&apos;na Taşı (%@)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -9995,31 +9992,31 @@ Payload:
     <message numerus="yes">
         <source>Moved %n items to the Trash.</source>
         <translation>
-            <numerusform>%n öğe Çöp Kutusu'na taşındı.</numerusform>
+            <numerusform>%n öğe Çöp Kutusu&apos;na taşındı.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %n photos to the Trash.</source>
         <translation>
-            <numerusform>%n fotoğraf Çöp Kutusu'na taşındı.</numerusform>
+            <numerusform>%n fotoğraf Çöp Kutusu&apos;na taşındı.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %n Items to the Trash?</source>
         <translation>
-            <numerusform>%n Öğe Çöp Kutusu'na Taşınsın mı?</numerusform>
+            <numerusform>%n Öğe Çöp Kutusu&apos;na Taşınsın mı?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %n Photos to the Trash?</source>
         <translation>
-            <numerusform>%n Fotoğraf Çöp Kutusu'na Taşınsın mı?</numerusform>
+            <numerusform>%n Fotoğraf Çöp Kutusu&apos;na Taşınsın mı?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The %n photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
         <translation>
-            <numerusform>Sola kaydırdığınız %n fotoğraf (%@) Resimler klasörünüzden Çöp Kutusu'na taşınır. Koruduğunuz fotoğraflar kalır.</numerusform>
+            <numerusform>Sola kaydırdığınız %n fotoğraf (%@) Resimler klasörünüzden Çöp Kutusu&apos;na taşınır. Koruduğunuz fotoğraflar kalır.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -10083,7 +10080,7 @@ Payload:
         </translation>
     </message>
     <message numerus="yes">
-        <source>At this rate, you'll reach your limit in about %n days.</source>
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
         <translation>
             <numerusform>Bu hızla sınırınıza yaklaşık %n gün içinde ulaşacaksınız.</numerusform>
         </translation>
@@ -10133,8 +10130,8 @@ Payload:
         <translation>Girişleri Sessize Al ve Aynayı Kilitle (Devreye Alınca Engelle)</translation>
     </message>
     <message>
-        <source>Mutes every input in PulseAudio and locks Quorvel's own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
-        <translation>Devredeyken PulseAudio'daki tüm girişleri sessize alır ve Quorvel'in kendi kamerasını kilitler. Başka bir programın kamerayı açması fark edilir ve kaydedilir, asla reddedilmez: Linux bunu engellemenin bir yolunu sunmaz.</translation>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <translation>Devredeyken PulseAudio&apos;daki tüm girişleri sessize alır ve Quorvel&apos;in kendi kamerasını kilitler. Başka bir programın kamerayı açması fark edilir ve kaydedilir, asla reddedilmez: Linux bunu engellemenin bir yolunu sunmaz.</translation>
     </message>
     <message>
         <source>ACTIVATION LOG</source>
@@ -10157,8 +10154,8 @@ Payload:
         <translation>Kamera Erişimi Gerekli</translation>
     </message>
     <message>
-        <source>Quorvel may not open the camera's device. Add your user to the "video" group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
-        <translation>Quorvel kamera aygıtını açamıyor. Kullanıcınızı "video" grubuna ekleyin (sonra oturumu kapatıp yeniden açın) ya da kamerayı oturum açmış kullanıcıya veren bir oturum kullanın.</translation>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel kamera aygıtını açamıyor. Kullanıcınızı &quot;video&quot; grubuna ekleyin (sonra oturumu kapatıp yeniden açın) ya da kamerayı oturum açmış kullanıcıya veren bir oturum kullanın.</translation>
     </message>
     <message>
         <source>Camera disconnected</source>
@@ -10181,16 +10178,16 @@ Payload:
         <translation>Kamera ve Mikrofon Koruması engelliyor.</translation>
     </message>
     <message>
-        <source>Microphone inputs are muted in PulseAudio and Quick Mirror's camera is locked.</source>
-        <translation>Mikrofon girişleri PulseAudio'da sessize alındı ve Hızlı Ayna'nın kamerası kilitli.</translation>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
+        <translation>Mikrofon girişleri PulseAudio&apos;da sessize alındı ve Hızlı Ayna&apos;nın kamerası kilitli.</translation>
     </message>
     <message>
         <source>Top Edge Hover Trigger</source>
         <translation>Üst Kenarda Bekletme Tetikleyicisi</translation>
     </message>
     <message>
-        <source>Moving the pointer to the middle of the screen's top edge drops down Quick Mirror.</source>
-        <translation>İşaretçiyi ekranın üst kenarının ortasına götürmek Hızlı Ayna'yı açar.</translation>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
+        <translation>İşaretçiyi ekranın üst kenarının ortasına götürmek Hızlı Ayna&apos;yı açar.</translation>
     </message>
     <message>
         <source>Under the Tray Icon</source>
@@ -10307,7 +10304,7 @@ Payload:
     <message numerus="yes">
         <source>and %n more folders (see Show Details)</source>
         <translation>
-            <numerusform>ve %n klasör daha (Ayrıntıları Göster'e bakın)</numerusform>
+            <numerusform>ve %n klasör daha (Ayrıntıları Göster&apos;e bakın)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -10343,19 +10340,19 @@ Payload:
     <message numerus="yes">
         <source>The Trash holds %n items (%@). They will be deleted for good and cannot be put back.</source>
         <translation>
-            <numerusform>Çöp Kutusu'nda %n öğe var (%@). Kalıcı olarak silinecekler ve geri alınamayacaklar.</numerusform>
+            <numerusform>Çöp Kutusu&apos;nda %n öğe var (%@). Kalıcı olarak silinecekler ve geri alınamayacaklar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n items could not be removed from the Trash</source>
         <translation>
-            <numerusform>%n öğe Çöp Kutusu'ndan kaldırılamadı</numerusform>
+            <numerusform>%n öğe Çöp Kutusu&apos;ndan kaldırılamadı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%@ has stayed above %@% CPU (of all processors) for %n minutes.</source>
         <translation>
-            <numerusform>%1$@, %n dakikadır %2$@% CPU'nun (tüm işlemciler) üzerinde kalıyor.</numerusform>
+            <numerusform>%1$@, %n dakikadır %2$@% CPU&apos;nun (tüm işlemciler) üzerinde kalıyor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -10373,7 +10370,7 @@ Payload:
     <message numerus="yes">
         <source>%@ (%n items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
         <translation>
-            <numerusform>%@ (%n öğe) ev klasörünüzde kalıyor. Kaldırmak için Quorvel Temizleyici'yi açın.</numerusform>
+            <numerusform>%@ (%n öğe) ev klasörünüzde kalıyor. Kaldırmak için Quorvel Temizleyici&apos;yi açın.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -10395,19 +10392,19 @@ Payload:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The update's size is %@ bytes, but %n bytes were announced.</source>
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
         <translation>
             <numerusform>Güncellemenin boyutu %@ bayt, ancak %n bayt bildirilmişti.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Copied to your computer's clipboard (%n chars)</source>
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>Bilgisayarınızın panosuna kopyalandı (%n karakter)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Synced your computer's clipboard (%n chars)</source>
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>Bilgisayarınızın panosu eşitlendi (%n karakter)</numerusform>
         </translation>
@@ -10689,8 +10686,8 @@ Payload:
         <translation>%@ açılamıyor.</translation>
     </message>
     <message>
-        <source>A symbolic link or a folder stands where Quorvel's file %@ belongs; what that file holds is not shared.</source>
-        <translation>Quorvel'in %@ dosyasının yerinde bir sembolik bağlantı ya da klasör var; o dosyanın içeriği paylaşılmıyor.</translation>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
+        <translation>Quorvel&apos;in %@ dosyasının yerinde bir sembolik bağlantı ya da klasör var; o dosyanın içeriği paylaşılmıyor.</translation>
     </message>
     <message>
         <source>Quorvel could not write %@.</source>
@@ -10717,12 +10714,12 @@ Payload:
         <translation>Eşitleme kapalı. %@</translation>
     </message>
     <message>
-        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer&apos;s to arrive…</source>
         <translation>Bu eşleştirme kodu için eşitleme klasöründe henüz bir teklif yok: diğer bilgisayarınkinin gelmesi için bir dakikaya kadar bekleniyor…</translation>
     </message>
     <message>
         <source>Enter this code on the other computer within 10 minutes (quorvel --join-account -, or Join Another Computer… in Settings, Remote &amp; Sync). It works once; this command waits until a computer has joined through it.</source>
-        <translation>Bu kodu 10 dakika içinde diğer bilgisayarda girin (quorvel --join-account - ya da Ayarlar, Uzaktan Erişim ve Eşitleme'deki Başka Bir Bilgisayara Katıl…). Kod bir kez çalışır; bu komut, bir bilgisayar onunla katılana kadar bekler.</translation>
+        <translation>Bu kodu 10 dakika içinde diğer bilgisayarda girin (quorvel --join-account - ya da Ayarlar, Uzaktan Erişim ve Eşitleme&apos;deki Başka Bir Bilgisayara Katıl…). Kod bir kez çalışır; bu komut, bir bilgisayar onunla katılana kadar bekler.</translation>
     </message>
     <message>
         <source>A computer joined the account through the code. The code works no more.</source>
@@ -10745,7 +10742,7 @@ Payload:
         <translation>Bunu 10 dakika içinde diğer bilgisayarda girin. Bir kez çalışır.</translation>
     </message>
     <message>
-        <source>Looking for the other computer's offer in the sync folder…</source>
+        <source>Looking for the other computer&apos;s offer in the sync folder…</source>
         <translation>Diğer bilgisayarın teklifi eşitleme klasöründe aranıyor…</translation>
     </message>
     <message>
@@ -10930,7 +10927,7 @@ Payload:
     </message>
     <message>
         <source>The format Quorvel saves its screenshots in.</source>
-        <translation>Quorvel'in ekran görüntülerini kaydettiği biçim.</translation>
+        <translation>Quorvel&apos;in ekran görüntülerini kaydettiği biçim.</translation>
     </message>
     <message>
         <source>Restart Sync</source>
@@ -10965,7 +10962,7 @@ Payload:
         <translation>Konum çubuğunda tam yol</translation>
     </message>
     <message>
-        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <source>Shows the complete path of the current folder as text in the file manager&apos;s location bar.</source>
         <translation>Geçerli klasörün tam yolunu dosya yöneticisinin konum çubuğunda metin olarak gösterir.</translation>
     </message>
     <message>
@@ -10981,20 +10978,20 @@ Payload:
         <translation>Rıhtım animasyonunu hızlandır</translation>
     </message>
     <message>
-        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
-        <translation>Rıhtımın gösterme ve gizleme animasyonunu 0,2 sn'den çevik 0,1 sn'ye kısaltır.</translation>
+        <source>Shortens the dock&apos;s show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <translation>Rıhtımın gösterme ve gizleme animasyonunu 0,2 sn&apos;den çevik 0,1 sn&apos;ye kısaltır.</translation>
     </message>
     <message>
         <source>Disable Window Borders</source>
         <translation>Pencere kenarlıklarını kapat</translation>
     </message>
     <message>
-        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
-        <translation>GNOME Ekran Görüntüsü'nün pencere çekimlerinde pencere çerçevesini ve gölgesini dışarıda bırakır.</translation>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot&apos;s window captures.</source>
+        <translation>GNOME Ekran Görüntüsü&apos;nün pencere çekimlerinde pencere çerçevesini ve gölgesini dışarıda bırakır.</translation>
     </message>
     <message>
         <source>This desktop has none of the settings these tweaks change: they belong to GNOME and the desktops built on it.</source>
-        <translation>Bu masaüstünde bu ince ayarların değiştirdiği ayarların hiçbiri yok: bunlar GNOME'a ve onun üzerine kurulu masaüstlerine aittir.</translation>
+        <translation>Bu masaüstünde bu ince ayarların değiştirdiği ayarların hiçbiri yok: bunlar GNOME&apos;a ve onun üzerine kurulu masaüstlerine aittir.</translation>
     </message>
     <message>
         <source>Nice</source>
@@ -11053,7 +11050,7 @@ Payload:
         <translation>%@ uygulama şu anda askıya alınmış durumda.</translation>
     </message>
     <message>
-        <source>'%@' is not responding.</source>
+        <source>&apos;%@&apos; is not responding.</source>
         <translation>‘%@’ yanıt vermiyor.</translation>
     </message>
     <message>
@@ -11061,11 +11058,11 @@ Payload:
         <translation>%@ bellek tutuyor.</translation>
     </message>
     <message>
-        <source>'%@' is indexing files in the background (%@).</source>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
         <translation>‘%@’ arka planda dosyaları dizinliyor (%@).</translation>
     </message>
     <message>
-        <source>'%@' is using %@ syncing files.</source>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
         <translation>‘%@’ dosya eşitlerken %@ kullanıyor.</translation>
     </message>
     <message>
@@ -11133,7 +11130,7 @@ Payload:
         <translation>Bu bilgisayarda mobil geniş bant yok</translation>
     </message>
     <message>
-        <source>No plan is tracked until you set one. If you share a phone's connection or use another metered link, you can set its plan by hand.</source>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>Siz bir tarife belirleyene kadar hiçbir tarife izlenmez. Bir telefonun bağlantısını paylaşıyor ya da başka bir ölçülü bağlantı kullanıyorsanız, tarifesini elle belirleyebilirsiniz.</translation>
     </message>
     <message>
@@ -11142,15 +11139,11 @@ Payload:
     </message>
     <message>
         <source>Open windows and the tray have changed already; desktop widgets change when they next start.</source>
-        <translation>Açık pencereler ve tepsi zaten değişti; masaüstü widget'ları bir sonraki açılışlarında değişir.</translation>
+        <translation>Açık pencereler ve tepsi zaten değişti; masaüstü widget&apos;ları bir sonraki açılışlarında değişir.</translation>
     </message>
     <message>
         <source>Search Results</source>
         <translation>Arama Sonuçları</translation>
-    </message>
-<message>
-        <source>Not available yet</source>
-        <translation>Henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Show Details</source>
@@ -11160,7 +11153,7 @@ Payload:
         <source>Hide Details</source>
         <translation>Ayrıntıları Gizle</translation>
     </message>
-<message>
+    <message>
         <source>The movie writer could not be started: %@</source>
         <translation>Filmi yazan program başlatılamadı: %@</translation>
     </message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="en">
 <context>
     <name>Quorvel</name>
@@ -37,10 +38,6 @@
     <message>
         <source>Pinning Failed</source>
         <translation>Не вдалося закріпити</translation>
-    </message>
-    <message>
-        <source>no movie reader</source>
-        <translation>немає засобу читання відео</translation>
     </message>
     <message>
         <source>%@ is not a movie this computer reads</source>
@@ -965,7 +962,7 @@ Payload:
         <translation>ПЕРІОД</translation>
     </message>
     <message>
-        <source>Safari cookies only support 'All Time' — its cookie store has no time-range granularity.</source>
+        <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
         <translation>Куки Safari можна стерти лише за «Весь час» — сховище куків не розрізняє періоди.</translation>
     </message>
     <message>
@@ -1153,7 +1150,7 @@ Payload:
         <translation>цієї програми</translation>
     </message>
     <message>
-        <source>This forgets the answer your desktop's permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
+        <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
         <translation>Буде забуто відповідь, яку зберігає сховище дозволів вашої стільниці, — те саме роблять її налаштування приватності. Програма знову запитає доступ (%@), коли він їй знадобиться.</translation>
     </message>
     <message>
@@ -1237,7 +1234,7 @@ Payload:
         <translation>Вилучення програми разом із прихованими теками налаштувань, даних і кешу.</translation>
     </message>
     <message>
-        <source>Finds an application's settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
+        <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
         <translation>Знаходить налаштування й дані програми в ~/.config, ~/.local/share, ~/.cache і її теках Flatpak або snap за ідентифікатором програми, тож після вилучення не лишається залишків.</translation>
     </message>
     <message>
@@ -1273,7 +1270,7 @@ Payload:
         <translation>Остаточне перезаписування вибраних файлів без смітника (незворотно).</translation>
     </message>
     <message>
-        <source>Overwrites a file's bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don't want recoverable.</source>
+        <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
         <translation>Кілька разів перезаписує байти файлу перед вилученням, повністю оминаючи смітник. На відміну від звичайного вилучення, цю дію неможливо скасувати чи відновити дані — використовуйте її лише для файлів, які не повинні бути відновлені.</translation>
     </message>
     <message>
@@ -1293,7 +1290,7 @@ Payload:
         <translation>Перегляд і вилучення засобів мініатюр і звукових додатків (VST, VST3, LV2, CLAP).</translation>
     </message>
     <message>
-        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don't show up in the regular applications list. Those the system's packages provide are listed, never removed.</source>
+        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
         <translation>Показує й вилучає встановлені доповнення — засоби створення мініатюр і звукові додатки VST, VST3, LV2 та CLAP, — яких немає у звичайному списку програм. Надані системними пакунками показуються, але ніколи не вилучаються.</translation>
     </message>
     <message>
@@ -1305,7 +1302,7 @@ Payload:
         <translation>Перебудова баз даних стільниці й типів файлів, пошукового індексу, кешів шрифтів і DNS.</translation>
     </message>
     <message>
-        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate "Open With" entries, resets the desktop's search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
+        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
         <translation>Перебудова баз даних: повторно реєструє записи стільниці й типи файлів, щоб усунути дублікати в «Відкрити за допомогою», скидає пошуковий індекс стільниці, очищає кеші шрифтів і кеш DNS, якщо він є на цьому комп’ютері. Деякі дії потребують дозволу адміністратора.</translation>
     </message>
     <message>
@@ -1317,7 +1314,7 @@ Payload:
         <translation>Оборотні приховані параметри файлового менеджера й стільниці.</translation>
     </message>
     <message>
-        <source>Hidden preferences your desktop doesn't show in its settings, as simple, reversible toggles, where this desktop has any.</source>
+        <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
         <translation>Приховані параметри, яких стільниця не показує у своїх налаштуваннях, у вигляді простих оборотних перемикачів, якщо вони є в цієї стільниці.</translation>
     </message>
     <message>
@@ -1325,11 +1322,11 @@ Payload:
         <translation>Перевірка дозволів програм</translation>
     </message>
     <message>
-        <source>Audit &amp; revoke sandboxed apps' camera, microphone, screen &amp; location access.</source>
+        <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
         <translation>Перевірка й відкликання доступу ізольованих програм до камери, мікрофона, екрана й місцеположення.</translation>
     </message>
     <message>
-        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop's permission store. Revoking forgets the stored answer, as the desktop's own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
+        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
         <translation>Показує, які ізольовані (Flatpak) програми можуть використовувати камеру, мікрофон, показ екрана й місцеположення, за даними сховища дозволів стільниці. Відкликання забуває збережену відповідь, як і власні налаштування стільниці. Програми, встановлені поза пісочницею, система не обмежує.</translation>
     </message>
     <message>
@@ -1341,7 +1338,7 @@ Payload:
         <translation>Керування записами автозапуску й фоновими службами, що запускаються під час входу.</translation>
     </message>
     <message>
-        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution's services untouched.</source>
+        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
         <translation>Показує записи автозапуску й служби systemd, що запускаються автоматично під час входу або завантаження. Безпечно вимикайте чи переміщуйте до смітника власні записи, не зачіпаючи служб дистрибутива.</translation>
     </message>
     <message>
@@ -1553,7 +1550,7 @@ Payload:
         <translation>Очищення дублікатів і порожніх контактів</translation>
     </message>
     <message>
-        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop's contact service, which did not answer on this computer.</source>
+        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
         <translation>Очищення контактів читає адресні книги Evolution Data Server — служби контактів стільниці, яка не відповіла на цьому комп’ютері.</translation>
     </message>
     <message>
@@ -1857,7 +1854,7 @@ Payload:
         <translation>Одне клацання перебудовує дані стільниці про ваші програми, файли, шрифти й назви вузлів. Завдання, позначені замком, запитують дозвіл адміністратора.</translation>
     </message>
     <message>
-        <source>The system asks for an administrator's authorization</source>
+        <source>The system asks for an administrator&apos;s authorization</source>
         <translation>Система запитує дозвіл адміністратора</translation>
     </message>
     <message>
@@ -1909,11 +1906,11 @@ Payload:
         <translation>Деякі дозволи зараз неможливо перевірити</translation>
     </message>
     <message>
-        <source>The desktop's permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
+        <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
         <translation>Сховище дозволів стільниці не відповіло, тому неможливо прочитати, що там надано ізольованим програмам. Ці дозволи позначено знаком питання.</translation>
     </message>
     <message>
-        <source>Review in the desktop's settings</source>
+        <source>Review in the desktop&apos;s settings</source>
         <translation>Переглянути в налаштуваннях стільниці</translation>
     </message>
     <message>
@@ -2257,15 +2254,15 @@ Payload:
         <translation>Короткий посібник із прямими посиланнями, щоб увімкнути швидке звільнення пам’яті неактивних вкладок (максимум) і автоматичну економію заряду у ваших браузерах.</translation>
     </message>
     <message>
-        <source>Memory Saver ➔ Select 'Maximum' (Fast idle tab memory discard)</source>
+        <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
         <translation>Економія пам’яті ➔ Виберіть «Максимум» (швидке звільнення пам’яті неактивних вкладок)</translation>
     </message>
     <message>
-        <source>Energy Saver ➔ 'Turn on when computer is unplugged'</source>
+        <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
         <translation>Економія енергії ➔ «Вмикати, коли комп’ютер не під’єднано до мережі»</translation>
     </message>
     <message>
-        <source>Preload Pages ➔ Set to 'Off' to conserve battery &amp; bandwidth</source>
+        <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
         <translation>Попереднє завантаження сторінок ➔ «Вимкнено», щоб заощадити заряд і трафік</translation>
     </message>
     <message>
@@ -2281,7 +2278,7 @@ Payload:
         <translation>Панель прихованих налаштувань</translation>
     </message>
     <message>
-        <source>Settings of the file manager, the panel and screenshots that the desktop's own settings do not show.</source>
+        <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
         <translation>Параметри файлового менеджера, панелі й знімків екрана, яких не показують власні налаштування стільниці.</translation>
     </message>
     <message>
@@ -2769,7 +2766,7 @@ Payload:
         <translation>Часова шкала</translation>
     </message>
     <message>
-        <source>How many bars the card's sparkline shows.</source>
+        <source>How many bars the card&apos;s sparkline shows.</source>
         <translation>Скільки стовпчиків показує мінідіаграма картки.</translation>
     </message>
     <message>
@@ -2805,7 +2802,7 @@ Payload:
         <translation>Частота оновлення</translation>
     </message>
     <message>
-        <source>Controls how often this card's displayed value updates — not how often Quorvel samples the system.</source>
+        <source>Controls how often this card&apos;s displayed value updates — not how often Quorvel samples the system.</source>
         <translation>Визначає, як часто оновлюється значення на цій картці, — а не як часто Quorvel опитує систему.</translation>
     </message>
     <message>
@@ -2817,7 +2814,7 @@ Payload:
         <translation>Налаштувати %@</translation>
     </message>
     <message>
-        <source>Sync this card's settings across your devices.</source>
+        <source>Sync this card&apos;s settings across your devices.</source>
         <translation>Синхронізувати налаштування цієї картки між вашими пристроями.</translation>
     </message>
     <message>
@@ -2865,7 +2862,7 @@ Payload:
         <translation>Недоступно</translation>
     </message>
     <message>
-        <source>The volume's size is unavailable</source>
+        <source>The volume&apos;s size is unavailable</source>
         <translation>Розмір тому недоступний</translation>
     </message>
     <message>
@@ -3237,7 +3234,7 @@ Payload:
         <translation>Ліміт тарифу вичерпано</translation>
     </message>
     <message>
-        <source>You've used 100% of your cellular data plan for this billing cycle.</source>
+        <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
         <translation>Ви використали 100% мобільних даних свого тарифу за цей розрахунковий період.</translation>
     </message>
     <message>
@@ -3245,7 +3242,7 @@ Payload:
         <translation>Використано 80% тарифу</translation>
     </message>
     <message>
-        <source>You're approaching your cellular data limit for this billing cycle.</source>
+        <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
         <translation>Ви наближаєтеся до ліміту мобільних даних за цей розрахунковий період.</translation>
     </message>
     <message>
@@ -3273,7 +3270,7 @@ Payload:
         <translation>Інший…</translation>
     </message>
     <message>
-        <source>The Data Plan speed test names this carrier when you're on a cellular connection. Automatic uses the operator your modem reports.</source>
+        <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
         <translation>Перевірка швидкості тарифу називає цього оператора, коли ви в мобільній мережі. «Автоматично» використовує оператора, про якого повідомляє модем.</translation>
     </message>
     <message>
@@ -3305,7 +3302,7 @@ Payload:
         <translation>Сповіщення для Quorvel вимкнено — увімкніть їх у налаштуваннях, щоб отримувати попередження про ліміт тарифу.</translation>
     </message>
     <message>
-        <source>Another copy of Quorvel records this computer's network use, so its figures are not recorded here.</source>
+        <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
         <translation>Використання мережі цим комп’ютером записує інша копія Quorvel, тому тут її дані не записуються.</translation>
     </message>
     <message>
@@ -3389,7 +3386,7 @@ Payload:
         <translation>Під’єднайте iPhone або iPad через USB, щоб побачити тут його заряд.</translation>
     </message>
     <message>
-        <source>Tap "Trust" on the connected device to continue.</source>
+        <source>Tap &quot;Trust&quot; on the connected device to continue.</source>
         <translation>Торкніться «Довіряти» на під’єднаному пристрої, щоб продовжити.</translation>
     </message>
     <message>
@@ -3645,7 +3642,7 @@ Payload:
         <translation>Монітор сам керує підсвічуванням через DDC/CI.</translation>
     </message>
     <message>
-        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen's gamma ramp, and its volume and mute cannot be reached.</source>
+        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
         <translation>Цей монітор не відповідає через DDC/CI: його зображення затемнюється гамою екрана, а гучністю й вимкненням звуку керувати неможливо.</translation>
     </message>
     <message>
@@ -4005,7 +4002,7 @@ Payload:
         <translation>Сервер перевірки швидкості</translation>
     </message>
     <message>
-        <source>Measure download and upload speed, plus ping, to Cloudflare's public test servers.</source>
+        <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
         <translation>Вимірювання швидкості отримання й надсилання, а також пінгу до публічних серверів перевірки Cloudflare.</translation>
     </message>
     <message>
@@ -4133,7 +4130,7 @@ Payload:
         <translation>ДОВІРЕНІ МЕРЕЖІ (БІЛИЙ СПИСОК)</translation>
     </message>
     <message>
-        <source>Trust "%@"</source>
+        <source>Trust &quot;%@&quot;</source>
         <translation>Довіряти «%@»</translation>
     </message>
     <message>
@@ -4265,7 +4262,7 @@ Payload:
         <translation>Камера й мікрофон</translation>
     </message>
     <message>
-        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the "video" group or your login session was given the device; the microphone comes through the sound server.</source>
+        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
         <translation>Потрібні для швидкого дзеркала й апаратного вимкнення мікрофона. Linux дозволяє користуватися камерою, якщо ваш обліковий запис належить до групи «video» або сеансу входу надано пристрій; мікрофон працює через звуковий сервер.</translation>
     </message>
     <message>
@@ -4509,7 +4506,7 @@ Payload:
         <translation>Стан акумулятора ще не записано</translation>
     </message>
     <message>
-        <source>Click 'Record Current State' to save your first battery health, capacity and cycle count snapshot.</source>
+        <source>Click &apos;Record Current State&apos; to save your first battery health, capacity and cycle count snapshot.</source>
         <translation>Клацніть «Записати поточний стан», щоб зберегти перший знімок стану, ємності й кількості циклів акумулятора.</translation>
     </message>
     <message>
@@ -4649,7 +4646,7 @@ Payload:
         <translation>Сповіщення не доходять</translation>
     </message>
     <message>
-        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel's notifications turned off.</source>
+        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel&apos;s notifications turned off.</source>
         <translation>Ці попередження ввімкнено, але вони мовчать: жодна служба сповіщень цієї стільниці не відповідає, або стільниця вимкнула сповіщення Quorvel.</translation>
     </message>
     <message>
@@ -5001,7 +4998,7 @@ Payload:
         <translation>Жодна програма не блокує сон. Цей комп’ютер засне як зазвичай, коли буде неактивним.</translation>
     </message>
     <message>
-        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system's services) on this computer. No analytics or usage data are sent to anyone.</source>
+        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
         <translation>Quorvel отримує показники системи, акумулятора, дисків і мережі безпосередньо від Linux (/proc, /sys і системні служби) на цьому комп’ютері. Жодна аналітика чи дані використання нікому не надсилаються.</translation>
     </message>
     <message>
@@ -5017,7 +5014,7 @@ Payload:
         <translation>• Текст на знімках екрана розпізнає Tesseract на цьому комп’ютері; нічого не вивантажується.</translation>
     </message>
     <message>
-        <source>• The clipboard's secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
         <translation>• Фільтр секретів буфера обміну не пропускає паролі, ключі API, токени, закриті ключі й платіжні картки в історію буфера обміну та в те, що передається на ваші інші пристрої.</translation>
     </message>
     <message>
@@ -5041,7 +5038,7 @@ Payload:
         <translation>Чи справді вимкнення мікрофона вимикає обладнання?</translation>
     </message>
     <message>
-        <source>No program can physically cut a microphone's circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop's sound settings.</source>
+        <source>No program can physically cut a microphone&apos;s circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop&apos;s sound settings.</source>
         <translation>Жодна програма не може фізично розірвати коло мікрофона. Вимкнення працює у звуковому сервері (PulseAudio або PipeWire): кожен пристрій введення перестає передавати звук так само, як якби ви вимкнули його у звукових налаштуваннях стільниці.</translation>
     </message>
     <message>
@@ -5049,11 +5046,11 @@ Payload:
         <translation>Чи записуються колись мій мікрофон або клавіатура?</translation>
     </message>
     <message>
-        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server's mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
+        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server&apos;s mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
         <translation>Ні. Quorvel ніколи не захоплює звук і не записує натискання клавіш. Вимкнення мікрофона лише перемикає вимикач звуку звукового сервера; режим чищення клавіатури лише затримує натискання клавіш для інших програм, поки ви чистите клавіатуру, — нічого не зберігається й не передається.</translation>
     </message>
     <message>
-        <source>Can Quorvel's brightness control damage my display?</source>
+        <source>Can Quorvel&apos;s brightness control damage my display?</source>
         <translation>Чи може керування яскравістю в Quorvel пошкодити дисплей?</translation>
     </message>
     <message>
@@ -5081,7 +5078,7 @@ Payload:
         <translation>Що робить «Копіювати ID налагодження»?</translation>
     </message>
     <message>
-        <source>It copies a random identifier made once for this installation. It isn't tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
+        <source>It copies a random identifier made once for this installation. It isn&apos;t tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
         <translation>Копіює випадковий ідентифікатор, створений один раз для цього встановлення. Він не пов’язаний з вашим обладнанням чи будь-яким обліковим записом — лише допомагає знайти ваш звіт, якщо ви звернетеся до підтримки щодо вади.</translation>
     </message>
     <message>
@@ -5209,7 +5206,7 @@ Payload:
         <translation>Коли цей комп’ютер досягає цільового заряду, про це дізнаються ваші інші пристрої, і навпаки.</translation>
     </message>
     <message>
-        <source>Announce this device's battery</source>
+        <source>Announce this device&apos;s battery</source>
         <translation>Повідомляти про заряд цього пристрою</translation>
     </message>
     <message>
@@ -5253,7 +5250,7 @@ Payload:
         <translation>Не вдалося записати запис автозапуску в %@.</translation>
     </message>
     <message>
-        <source>Switch Quorvel's interface language immediately.</source>
+        <source>Switch Quorvel&apos;s interface language immediately.</source>
         <translation>Негайно змінити мову інтерфейсу Quorvel.</translation>
     </message>
     <message>
@@ -5373,7 +5370,7 @@ Payload:
         <translation>Скинути до типової теки</translation>
     </message>
     <message>
-        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it's saved.</source>
+        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it&apos;s saved.</source>
         <translation>Куди швидкі перемикачі зберігають знімки екрана. Типово — тека Screenshots у теці Зображення. Кожен знімок також копіюється до буфера обміну, а після збереження на екрані з’являється банер із назвою теки.</translation>
     </message>
     <message>
@@ -5417,7 +5414,7 @@ Payload:
         <translation>Віддалене керування й синхронізація</translation>
     </message>
     <message>
-        <source>Other Devices' Usage Data</source>
+        <source>Other Devices&apos; Usage Data</source>
         <translation>Дані використання інших пристроїв</translation>
     </message>
     <message>
@@ -5477,7 +5474,7 @@ Payload:
         <translation>Дозволити віддалений перегляд екрана</translation>
     </message>
     <message>
-        <source>Lets your paired phone request a compressed snapshot of this computer's screen.</source>
+        <source>Lets your paired phone request a compressed snapshot of this computer&apos;s screen.</source>
         <translation>Дозволяє спареному телефону запитувати стиснений знімок екрана цього комп’ютера.</translation>
     </message>
     <message>
@@ -5525,7 +5522,7 @@ Payload:
         <translation>Частота оновлення</translation>
     </message>
     <message>
-        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder's copies travel.</source>
+        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
         <translation>Як часто цей комп’ютер публікує показники ЦП, пам’яті, диска, мережі й акумулятора через теку синхронізації, щоб інші ваші пристрої з Quorvel показували їх на вкладці «Огляд», — і як часто він перевіряє їхні. Обидва пристрої мають бути спарені з однією текою синхронізації; зміни можуть доходити до іншого пристрою не одразу, поки копії теки передаються.</translation>
     </message>
     <message>
@@ -5565,7 +5562,7 @@ Payload:
         <translation>Перевіряє %@ раз на день у фоні.</translation>
     </message>
     <message>
-        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer's network address; nothing else about you or this computer is sent.</source>
+        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer&apos;s network address; nothing else about you or this computer is sent.</source>
         <translation>Канал оновлень читається з %@, і йому довіряють лише з дійсним підписом Ed25519; встановлення залишається за вашим менеджером пакунків. Перевірка показує %@ мережеву адресу цього комп’ютера; нічого іншого про вас чи цей комп’ютер не надсилається.</translation>
     </message>
     <message>
@@ -5613,11 +5610,11 @@ Payload:
         <translation>Перевіряє поточний рівень заряду, стан і заряджання акумулятора.</translation>
     </message>
     <message>
-        <source>Get Today's Data Usage</source>
+        <source>Get Today&apos;s Data Usage</source>
         <translation>Отримати використання даних за сьогодні</translation>
     </message>
     <message>
-        <source>Summarizes the data this computer's network links used today.</source>
+        <source>Summarizes the data this computer&apos;s network links used today.</source>
         <translation>Підсумовує дані, які сьогодні використали мережеві з’єднання цього комп’ютера.</translation>
     </message>
     <message>
@@ -5673,11 +5670,11 @@ Payload:
         <translation>%@ мобільна</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total.</source>
+        <source>Today&apos;s network usage: %@ total.</source>
         <translation>Використання мережі сьогодні: усього %@.</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total (%@).</source>
+        <source>Today&apos;s network usage: %@ total (%@).</source>
         <translation>Використання мережі сьогодні: усього %@ (%@).</translation>
     </message>
     <message>
@@ -5845,11 +5842,11 @@ Payload:
         <translation>Оновлення програм</translation>
     </message>
     <message>
-        <source>the update feed's signature does not match it</source>
+        <source>the update feed&apos;s signature does not match it</source>
         <translation>підпис каналу оновлень не відповідає йому</translation>
     </message>
     <message>
-        <source>the update feed's key in the settings is not a valid key</source>
+        <source>the update feed&apos;s key in the settings is not a valid key</source>
         <translation>ключ каналу оновлень у налаштуваннях недійсний</translation>
     </message>
     <message>
@@ -5869,7 +5866,7 @@ Payload:
         <translation>Автоматичну перевірку оновлень відкладено, поки триває запис екрана.</translation>
     </message>
     <message>
-        <source>the update feed's address is not a web address</source>
+        <source>the update feed&apos;s address is not a web address</source>
         <translation>адреса каналу оновлень не є вебадресою</translation>
     </message>
     <message>
@@ -5877,7 +5874,7 @@ Payload:
         <translation>канал оновлень завеликий</translation>
     </message>
     <message>
-        <source>the update feed's signature cannot be fetched</source>
+        <source>the update feed&apos;s signature cannot be fetched</source>
         <translation>не вдалося отримати підпис каналу оновлень</translation>
     </message>
     <message>
@@ -6169,7 +6166,7 @@ Payload:
         <translation>Цей файл (%@) буде безпечно переміщено до смітника.</translation>
     </message>
     <message>
-        <source>Move '%@' to Trash</source>
+        <source>Move &apos;%@&apos; to Trash</source>
         <translation>Перемістити «%@» до смітника</translation>
     </message>
     <message>
@@ -6261,7 +6258,7 @@ Payload:
         <translation>оцінка</translation>
     </message>
     <message>
-        <source>The usual rated endurance of a drive this size, not the drive's own.</source>
+        <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
         <translation>Звичайний паспортний ресурс диска такого розміру, а не цього конкретного диска.</translation>
     </message>
     <message>
@@ -6345,7 +6342,7 @@ Payload:
         <translation>Аналіз обсягу системних даних та іншого сховища…</translation>
     </message>
     <message>
-        <source>Measuring the package managers' and build tools' caches in your home folder.</source>
+        <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
         <translation>Вимірювання кешів менеджерів пакунків і засобів збирання у вашій домашній теці.</translation>
     </message>
     <message>
@@ -6617,7 +6614,7 @@ Payload:
         <translation>У будь-якій мережі Wi-Fi</translation>
     </message>
     <message>
-        <source>Keep Awake on Wi-Fi "%@"</source>
+        <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
         <translation>Не засинати в Wi-Fi «%@»</translation>
     </message>
     <message>
@@ -6817,11 +6814,11 @@ Payload:
         <translation>Диски вилучено</translation>
     </message>
     <message>
-        <source>Could not eject "%@"</source>
+        <source>Could not eject &quot;%@&quot;</source>
         <translation>Не вдалося вилучити «%@»</translation>
     </message>
     <message>
-        <source>Could not eject "%@": %@</source>
+        <source>Could not eject &quot;%@&quot;: %@</source>
         <translation>Не вдалося вилучити «%@»: %@</translation>
     </message>
     <message>
@@ -6881,7 +6878,7 @@ Payload:
         <translation>Темний режим</translation>
     </message>
     <message>
-        <source>The desktop's dark style, which programs that follow it take</source>
+        <source>The desktop&apos;s dark style, which programs that follow it take</source>
         <translation>Темний стиль стільниці, який переймають програми, що його дотримуються</translation>
     </message>
     <message>
@@ -6893,7 +6890,7 @@ Payload:
         <translation>Приховані файли</translation>
     </message>
     <message>
-        <source>Hidden files in the file choosers of GTK programs and in GNOME's Files</source>
+        <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
         <translation>Приховані файли в діалогах вибору файлів програм GTK і у Файлах GNOME</translation>
     </message>
     <message>
@@ -7109,7 +7106,7 @@ Payload:
         <translation>Програма</translation>
     </message>
     <message>
-        <source>System sound includes everything your computer plays, this app's own sounds too.</source>
+        <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
         <translation>Системний звук містить усе, що відтворює комп’ютер, зокрема звуки цієї програми.</translation>
     </message>
     <message>
@@ -7369,11 +7366,11 @@ Payload:
         <translation>Очищення вимкнено, поки Quorvel працює від імені root.</translation>
     </message>
     <message>
-        <source>"%@" is not a file in your folders.</source>
+        <source>&quot;%@&quot; is not a file in your folders.</source>
         <translation>«%@» не є файлом у ваших теках.</translation>
     </message>
     <message>
-        <source>"%@" changed since it was found and was left in place.</source>
+        <source>&quot;%@&quot; changed since it was found and was left in place.</source>
         <translation>«%@» змінився після виявлення, тому його залишено на місці.</translation>
     </message>
     <message>
@@ -7381,7 +7378,7 @@ Payload:
         <translation>HOME не містить повного шляху, тому засоби очищення не знають вашої домашньої теки.</translation>
     </message>
     <message>
-        <source>The home folder "%@" (HOME) is not a folder of yours, so the cleaners do not use it.</source>
+        <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
         <translation>Домашня тека «%@» (HOME) не належить вам, тому засоби очищення її не використовують.</translation>
     </message>
     <message>
@@ -7473,7 +7470,7 @@ Payload:
         <translation>Проріджування резервних знімків</translation>
     </message>
     <message>
-        <source>Rebuilds your application and file-type databases, fixing duplicate "Open With" entries and wrong file icons.</source>
+        <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
         <translation>Перебудовує бази даних програм і типів файлів, усуваючи дублікати в «Відкрити за допомогою» та неправильні значки файлів.</translation>
     </message>
     <message>
@@ -7485,7 +7482,7 @@ Payload:
         <translation>Стирає й перебудовує кеші шрифтів (fc-cache -r), усуваючи відсутні або спотворені шрифти.</translation>
     </message>
     <message>
-        <source>Clears the resolver's cached lookups so hostname changes take effect immediately.</source>
+        <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
         <translation>Очищає кешовані запити засобу розпізнавання імен, щоб зміни назв вузлів набули чинності негайно.</translation>
     </message>
     <message>
@@ -7625,7 +7622,7 @@ Payload:
         <translation>Непотріб розробника</translation>
     </message>
     <message>
-        <source>Local backup snapshots kept by the system's backup tool and updates.</source>
+        <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
         <translation>Локальні резервні знімки, які зберігають засіб резервного копіювання системи й оновлення.</translation>
     </message>
     <message>
@@ -7689,7 +7686,7 @@ Payload:
         <translation>Нічого перебудовувати: у вас немає власних записів програм чи типів файлів.</translation>
     </message>
     <message>
-        <source>Application databases rebuilt. "Open With" lists and file icons now follow your installed applications.</source>
+        <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
         <translation>Бази даних програм перебудовано. Списки «Відкрити за допомогою» й значки файлів тепер відповідають установленим програмам.</translation>
     </message>
     <message>
@@ -8161,7 +8158,7 @@ Payload:
         <translation>Ключ підпису оновлень недійсний.</translation>
     </message>
     <message>
-        <source>The update's signature is not readable.</source>
+        <source>The update&apos;s signature is not readable.</source>
         <translation>Підпис оновлення неможливо прочитати.</translation>
     </message>
     <message>
@@ -8173,19 +8170,19 @@ Payload:
         <translation>У каналі оновлень бракує потрібних даних.</translation>
     </message>
     <message>
-        <source>The update's signature does not match.</source>
+        <source>The update&apos;s signature does not match.</source>
         <translation>Підпис оновлення не збігається.</translation>
     </message>
     <message>
-        <source>"%@" could not be started: %@</source>
+        <source>&quot;%@&quot; could not be started: %@</source>
         <translation>Не вдалося запустити «%@»: %@</translation>
     </message>
     <message>
-        <source>"%@" is still running after the timeout.</source>
+        <source>&quot;%@&quot; is still running after the timeout.</source>
         <translation>«%@» досі працює після завершення часу очікування.</translation>
     </message>
     <message>
-        <source>"%@" did not finish within the timeout.</source>
+        <source>&quot;%@&quot; did not finish within the timeout.</source>
         <translation>«%@» не завершився за відведений час.</translation>
     </message>
     <message>
@@ -8289,11 +8286,11 @@ Payload:
         <translation>Докладно</translation>
     </message>
     <message>
-        <source>"%@" could not be moved to the Trash: %@</source>
+        <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
         <translation>Не вдалося перемістити «%@» до смітника: %@</translation>
     </message>
     <message>
-        <source>Moving "%@" to the Trash did not respond in time.</source>
+        <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
         <translation>Переміщення «%@» до смітника не відповіло вчасно.</translation>
     </message>
     <message>
@@ -8605,7 +8602,7 @@ Payload:
         <translation>немає активного мережевого з’єднання</translation>
     </message>
     <message>
-        <source>the firewall kept zone "%@"</source>
+        <source>the firewall kept zone &quot;%@&quot;</source>
         <translation>брандмауер залишив зону «%@»</translation>
     </message>
     <message>
@@ -8621,7 +8618,7 @@ Payload:
         <translation>Стільниця відмовилася робити знімок екрана.</translation>
     </message>
     <message>
-        <source>The desktop's screenshot could not be read.</source>
+        <source>The desktop&apos;s screenshot could not be read.</source>
         <translation>Не вдалося прочитати знімок екрана від стільниці.</translation>
     </message>
     <message>
@@ -9441,7 +9438,7 @@ Payload:
         <translation>Автоматично стискати знімки екрана</translation>
     </message>
     <message>
-        <source>Convert each capture to a smaller format the moment it's taken.</source>
+        <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
         <translation>Перетворювати кожен знімок на менший формат одразу після створення.</translation>
     </message>
     <message>
@@ -9469,7 +9466,7 @@ Payload:
         <translation>На цьому комп’ютері не встановлено кодувальника зображень.</translation>
     </message>
     <message>
-        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn't save at least %@% the capture is left exactly as it was.</source>
+        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
         <translation>Знімок PNG зазвичай зменшується вдесятеро без видимих змін. Оригінальний файл зберігається, ніщо ніколи не перезаписується, а якщо стискання не заощадить щонайменше %@%, знімок залишається точно таким, як був.</translation>
     </message>
     <message>
@@ -9497,7 +9494,7 @@ Payload:
         <translation>Залишати нестиснений запис на диску поруч із меншим.</translation>
     </message>
     <message>
-        <source>Recording straight to HEVC is the better option where it's available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
+        <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
         <translation>Запис одразу в HEVC — кращий варіант, якщо він доступний: один прохід кодування замість двох, тож нічого не втрачається через повторне стискання. Стискання потім — для вже зроблених записів. У будь-якому разі результат перевіряється на відтворюваність, перш ніж щось замінити, а запис, що не пройшов перевірку, відкидається, і оригінал залишається недоторканим.</translation>
     </message>
     <message>
@@ -9581,7 +9578,7 @@ Payload:
         <translation>Вмикайте за допомогою %@ або з меню швидких перемикачів.</translation>
     </message>
     <message>
-        <source>This computer's account</source>
+        <source>This computer&apos;s account</source>
         <translation>Обліковий запис цього комп’ютера</translation>
     </message>
     <message>
@@ -9645,7 +9642,7 @@ Payload:
         <translation>Цей комп’ютер уже в цьому обліковому записі.</translation>
     </message>
     <message>
-        <source>Join the other computer's account?</source>
+        <source>Join the other computer&apos;s account?</source>
         <translation>Приєднатися до облікового запису іншого комп’ютера?</translation>
     </message>
     <message>
@@ -9721,11 +9718,11 @@ Payload:
         <translation>Розблокується саме через %@ с</translation>
     </message>
     <message>
-        <source>Couldn't save screenshot</source>
+        <source>Couldn&apos;t save screenshot</source>
         <translation>Не вдалося зберегти знімок екрана</translation>
     </message>
     <message>
-        <source>%@ isn't writable</source>
+        <source>%@ isn&apos;t writable</source>
         <translation>До %@ неможливо записати</translation>
     </message>
     <message>
@@ -10149,7 +10146,7 @@ Payload:
         </translation>
     </message>
     <message numerus="yes">
-        <source>At this rate, you'll reach your limit in about %n days.</source>
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
         <translation>
             <numerusform>За такого темпу ви досягнете ліміту приблизно за %n день.</numerusform>
             <numerusform>За такого темпу ви досягнете ліміту приблизно за %n дн.</numerusform>
@@ -10205,7 +10202,7 @@ Payload:
         <translation>Вимкнути входи й заблокувати дзеркало (блокувати під час увімкнення)</translation>
     </message>
     <message>
-        <source>Mutes every input in PulseAudio and locks Quorvel's own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
         <translation>Поки ввімкнено, вимикає всі входи в PulseAudio і блокує власну камеру Quorvel. Якщо інша програма вмикає камеру, це помічається й записується, але не забороняється: Linux не дає способу це заборонити.</translation>
     </message>
     <message>
@@ -10229,8 +10226,8 @@ Payload:
         <translation>Потрібен доступ до камери</translation>
     </message>
     <message>
-        <source>Quorvel may not open the camera's device. Add your user to the "video" group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
-        <translation>Quorvel не може відкрити пристрій камери. Додайте свого користувача до групи "video" (потім вийдіть і ввійдіть знову) або скористайтеся сеансом, що надає камеру користувачу, який увійшов.</translation>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel не може відкрити пристрій камери. Додайте свого користувача до групи &quot;video&quot; (потім вийдіть і ввійдіть знову) або скористайтеся сеансом, що надає камеру користувачу, який увійшов.</translation>
     </message>
     <message>
         <source>Camera disconnected</source>
@@ -10253,7 +10250,7 @@ Payload:
         <translation>Захист камери й мікрофона блокує.</translation>
     </message>
     <message>
-        <source>Microphone inputs are muted in PulseAudio and Quick Mirror's camera is locked.</source>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
         <translation>Входи мікрофона вимкнено в PulseAudio, а камеру Швидкого дзеркала заблоковано.</translation>
     </message>
     <message>
@@ -10261,7 +10258,7 @@ Payload:
         <translation>Виклик наведенням на верхній край</translation>
     </message>
     <message>
-        <source>Moving the pointer to the middle of the screen's top edge drops down Quick Mirror.</source>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
         <translation>Наведення вказівника на середину верхнього краю екрана відкриває Швидке дзеркало.</translation>
     </message>
     <message>
@@ -10513,7 +10510,7 @@ Payload:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The update's size is %@ bytes, but %n bytes were announced.</source>
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
         <translation>
             <numerusform>Розмір оновлення — %@ Б, а оголошено %n Б.</numerusform>
             <numerusform>Розмір оновлення — %@ Б, а оголошено %n Б.</numerusform>
@@ -10521,7 +10518,7 @@ Payload:
         </translation>
     </message>
     <message numerus="yes">
-        <source>Copied to your computer's clipboard (%n chars)</source>
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>Скопійовано до буфера обміну комп’ютера (символів: %n)</numerusform>
             <numerusform>Скопійовано до буфера обміну комп’ютера (символів: %n)</numerusform>
@@ -10529,7 +10526,7 @@ Payload:
         </translation>
     </message>
     <message numerus="yes">
-        <source>Synced your computer's clipboard (%n chars)</source>
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>Буфер обміну комп’ютера синхронізовано (символів: %n)</numerusform>
             <numerusform>Буфер обміну комп’ютера синхронізовано (символів: %n)</numerusform>
@@ -10825,7 +10822,7 @@ Payload:
         <translation>Не вдається відкрити %@.</translation>
     </message>
     <message>
-        <source>A symbolic link or a folder stands where Quorvel's file %@ belongs; what that file holds is not shared.</source>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
         <translation>Там, де має бути файл Quorvel %@, стоїть символічне посилання або тека; вміст цього файлу не поширюється.</translation>
     </message>
     <message>
@@ -10853,7 +10850,7 @@ Payload:
         <translation>Синхронізацію вимкнено. %@</translation>
     </message>
     <message>
-        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer&apos;s to arrive…</source>
         <translation>У теці синхронізації ще немає пропозиції для цього коду спарювання: чекаємо до хвилини, поки надійде пропозиція іншого комп’ютера…</translation>
     </message>
     <message>
@@ -10881,7 +10878,7 @@ Payload:
         <translation>Введіть його на іншому комп’ютері протягом 10 хвилин. Він спрацьовує один раз.</translation>
     </message>
     <message>
-        <source>Looking for the other computer's offer in the sync folder…</source>
+        <source>Looking for the other computer&apos;s offer in the sync folder…</source>
         <translation>Шукаємо пропозицію іншого комп’ютера в теці синхронізації…</translation>
     </message>
     <message>
@@ -11101,7 +11098,7 @@ Payload:
         <translation>Повний шлях у рядку адреси</translation>
     </message>
     <message>
-        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <source>Shows the complete path of the current folder as text in the file manager&apos;s location bar.</source>
         <translation>Показує повний шлях поточної теки текстом у рядку адреси файлового менеджера.</translation>
     </message>
     <message>
@@ -11110,14 +11107,14 @@ Payload:
     </message>
     <message>
         <source>Makes the dock appear at once when your pointer reaches the screen edge.</source>
-        <translation>Док з'являється одразу, щойно вказівник торкається краю екрана.</translation>
+        <translation>Док з&apos;являється одразу, щойно вказівник торкається краю екрана.</translation>
     </message>
     <message>
         <source>Speed Up Dock Animation</source>
         <translation>Пришвидшити анімацію дока</translation>
     </message>
     <message>
-        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <source>Shortens the dock&apos;s show and hide animation from 0.2 s to a snappy 0.1 s.</source>
         <translation>Скорочує анімацію показу й приховування дока з 0,2 с до жвавих 0,1 с.</translation>
     </message>
     <message>
@@ -11125,7 +11122,7 @@ Payload:
         <translation>Вимкнути рамки вікон</translation>
     </message>
     <message>
-        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot&apos;s window captures.</source>
         <translation>Прибирає рамку вікна та її тінь зі знімків вікон у «Знімку екрана» GNOME.</translation>
     </message>
     <message>
@@ -11189,7 +11186,7 @@ Payload:
         <translation>Зараз призупинено програм: %@.</translation>
     </message>
     <message>
-        <source>'%@' is not responding.</source>
+        <source>&apos;%@&apos; is not responding.</source>
         <translation>«%@» не відповідає.</translation>
     </message>
     <message>
@@ -11197,11 +11194,11 @@ Payload:
         <translation>Займає %@ пам’яті.</translation>
     </message>
     <message>
-        <source>'%@' is indexing files in the background (%@).</source>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
         <translation>«%@» індексує файли у фоні (%@).</translation>
     </message>
     <message>
-        <source>'%@' is using %@ syncing files.</source>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
         <translation>«%@» використовує %@ для синхронізації файлів.</translation>
     </message>
     <message>
@@ -11269,7 +11266,7 @@ Payload:
         <translation>Цей комп’ютер не має мобільного широкосмугового доступу</translation>
     </message>
     <message>
-        <source>No plan is tracked until you set one. If you share a phone's connection or use another metered link, you can set its plan by hand.</source>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>Жоден тариф не відстежується, доки ви його не задасте. Якщо ви роздаєте з’єднання телефону чи користуєтеся іншим лімітованим з’єднанням, можна задати його тариф вручну.</translation>
     </message>
     <message>
@@ -11284,10 +11281,6 @@ Payload:
         <source>Search Results</source>
         <translation>Результати пошуку</translation>
     </message>
-<message>
-        <source>Not available yet</source>
-        <translation>Поки що недоступно</translation>
-    </message>
     <message>
         <source>Show Details</source>
         <translation>Показати подробиці</translation>
@@ -11296,7 +11289,7 @@ Payload:
         <source>Hide Details</source>
         <translation>Сховати подробиці</translation>
     </message>
-<message>
+    <message>
         <source>The movie writer could not be started: %@</source>
         <translation>Не вдалося запустити програму запису відео: %@</translation>
     </message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
     <name>Quorvel</name>
@@ -37,10 +38,6 @@
     <message>
         <source>Pinning Failed</source>
         <translation>贴图失败</translation>
-    </message>
-    <message>
-        <source>no movie reader</source>
-        <translation>没有视频读取组件</translation>
     </message>
     <message>
         <source>%@ is not a movie this computer reads</source>
@@ -965,7 +962,7 @@ Payload:
         <translation>时间范围</translation>
     </message>
     <message>
-        <source>Safari cookies only support 'All Time' — its cookie store has no time-range granularity.</source>
+        <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
         <translation>Safari 的 Cookie 仅支持“全部时间”——其 Cookie 存储不能按时间范围清除。</translation>
     </message>
     <message>
@@ -1153,7 +1150,7 @@ Payload:
         <translation>此应用</translation>
     </message>
     <message>
-        <source>This forgets the answer your desktop's permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
+        <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
         <translation>这会清除桌面权限存储中保存的答复——与其隐私设置的作用相同。该应用下次需要时会再次请求%@权限。</translation>
     </message>
     <message>
@@ -1237,7 +1234,7 @@ Payload:
         <translation>删除应用及其隐藏的设置、数据和缓存文件夹。</translation>
     </message>
     <message>
-        <source>Finds an application's settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
+        <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
         <translation>根据应用 ID 查找应用在 ~/.config、~/.local/share、~/.cache 以及其 Flatpak 或 snap 文件夹中的设置和数据，让删除应用后不留残留。</translation>
     </message>
     <message>
@@ -1273,7 +1270,7 @@ Payload:
         <translation>不经过回收站永久覆写所选文件（不可逆）。</translation>
     </message>
     <message>
-        <source>Overwrites a file's bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don't want recoverable.</source>
+        <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
         <translation>在删除文件之前多次覆写其字节，完全不经过回收站。与普通删除不同，此操作无法撤销或恢复——仅用于您确实不希望被恢复的文件。</translation>
     </message>
     <message>
@@ -1293,7 +1290,7 @@ Payload:
         <translation>检查或移除缩略图生成器和音频插件（VST、VST3、LV2、CLAP）。</translation>
     </message>
     <message>
-        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don't show up in the regular applications list. Those the system's packages provide are listed, never removed.</source>
+        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
         <translation>列出并移除常规应用列表中不显示的已安装附加组件——文件缩略图生成器以及 VST、VST3、LV2 和 CLAP 音频插件。由系统软件包提供的只会列出，绝不移除。</translation>
     </message>
     <message>
@@ -1305,7 +1302,7 @@ Payload:
         <translation>重建桌面和文件类型数据库、搜索索引、字体和 DNS 缓存。</translation>
     </message>
     <message>
-        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate "Open With" entries, resets the desktop's search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
+        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
         <translation>数据库重建工具：重新注册桌面条目和文件类型以修复重复的“打开方式”条目，重置桌面的搜索索引，清除字体缓存，并在此电脑有 DNS 解析缓存时将其清空。其中部分操作需要管理员授权。</translation>
     </message>
     <message>
@@ -1317,7 +1314,7 @@ Payload:
         <translation>可还原的隐藏文件管理器和桌面偏好设置。</translation>
     </message>
     <message>
-        <source>Hidden preferences your desktop doesn't show in its settings, as simple, reversible toggles, where this desktop has any.</source>
+        <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
         <translation>桌面未在其设置中显示的隐藏偏好设置，以简单、可还原的开关呈现（如果此桌面有的话）。</translation>
     </message>
     <message>
@@ -1325,11 +1322,11 @@ Payload:
         <translation>应用权限审查</translation>
     </message>
     <message>
-        <source>Audit &amp; revoke sandboxed apps' camera, microphone, screen &amp; location access.</source>
+        <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
         <translation>审查并撤销沙盒应用的摄像头、麦克风、屏幕和位置访问权限。</translation>
     </message>
     <message>
-        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop's permission store. Revoking forgets the stored answer, as the desktop's own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
+        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
         <translation>从桌面的权限存储中读取，显示哪些沙盒（Flatpak）应用可以使用您的摄像头、麦克风、屏幕共享和位置。撤销会清除已保存的答复，与桌面自身设置的作用相同。在沙盒之外安装的应用不受系统限制。</translation>
     </message>
     <message>
@@ -1341,7 +1338,7 @@ Payload:
         <translation>管理登录时启动的自启动条目和后台服务。</translation>
     </message>
     <message>
-        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution's services untouched.</source>
+        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
         <translation>列出在登录或开机时自动启动的自启动条目和 systemd 服务。可安全地禁用您自己的条目或将其移到回收站，发行版的服务保持不变。</translation>
     </message>
     <message>
@@ -1553,7 +1550,7 @@ Payload:
         <translation>重复与空联系人清理</translation>
     </message>
     <message>
-        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop's contact service, which did not answer on this computer.</source>
+        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
         <translation>联系人清理会读取 Evolution Data Server（桌面的联系人服务）中的通讯录，但它在此电脑上没有响应。</translation>
     </message>
     <message>
@@ -1857,7 +1854,7 @@ Payload:
         <translation>一键重建桌面所保存的关于应用、文件、字体和主机名的信息。标有锁图标的任务会请求管理员授权。</translation>
     </message>
     <message>
-        <source>The system asks for an administrator's authorization</source>
+        <source>The system asks for an administrator&apos;s authorization</source>
         <translation>系统需要管理员授权</translation>
     </message>
     <message>
@@ -1909,11 +1906,11 @@ Payload:
         <translation>部分权限现在无法检查</translation>
     </message>
     <message>
-        <source>The desktop's permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
+        <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
         <translation>桌面的权限存储没有响应，因此无法读取其中授予沙盒应用的权限。这些权限以问号标记。</translation>
     </message>
     <message>
-        <source>Review in the desktop's settings</source>
+        <source>Review in the desktop&apos;s settings</source>
         <translation>在桌面设置中查看</translation>
     </message>
     <message>
@@ -2257,15 +2254,15 @@ Payload:
         <translation>一键直达的快速调优指南：在您的浏览器中启用快速释放闲置标签页内存（最大）和自动省电模式。</translation>
     </message>
     <message>
-        <source>Memory Saver ➔ Select 'Maximum' (Fast idle tab memory discard)</source>
+        <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
         <translation>节省内存 ➔ 选择“最大”（快速释放闲置标签页内存）</translation>
     </message>
     <message>
-        <source>Energy Saver ➔ 'Turn on when computer is unplugged'</source>
+        <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
         <translation>节能 ➔ “在电脑未接通电源时开启”</translation>
     </message>
     <message>
-        <source>Preload Pages ➔ Set to 'Off' to conserve battery &amp; bandwidth</source>
+        <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
         <translation>预加载网页 ➔ 设为“关闭”以节省电量和流量</translation>
     </message>
     <message>
@@ -2281,7 +2278,7 @@ Payload:
         <translation>隐藏自定义面板</translation>
     </message>
     <message>
-        <source>Settings of the file manager, the panel and screenshots that the desktop's own settings do not show.</source>
+        <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
         <translation>桌面自身设置中未显示的文件管理器、面板和截图设置。</translation>
     </message>
     <message>
@@ -2769,7 +2766,7 @@ Payload:
         <translation>时间线</translation>
     </message>
     <message>
-        <source>How many bars the card's sparkline shows.</source>
+        <source>How many bars the card&apos;s sparkline shows.</source>
         <translation>卡片迷你图显示的柱数。</translation>
     </message>
     <message>
@@ -2805,7 +2802,7 @@ Payload:
         <translation>刷新频率</translation>
     </message>
     <message>
-        <source>Controls how often this card's displayed value updates — not how often Quorvel samples the system.</source>
+        <source>Controls how often this card&apos;s displayed value updates — not how often Quorvel samples the system.</source>
         <translation>控制此卡片显示的数值多久更新一次——而不是 Quorvel 多久采样一次系统。</translation>
     </message>
     <message>
@@ -2817,7 +2814,7 @@ Payload:
         <translation>配置 %@</translation>
     </message>
     <message>
-        <source>Sync this card's settings across your devices.</source>
+        <source>Sync this card&apos;s settings across your devices.</source>
         <translation>在您的设备之间同步此卡片的设置。</translation>
     </message>
     <message>
@@ -2865,7 +2862,7 @@ Payload:
         <translation>不可用</translation>
     </message>
     <message>
-        <source>The volume's size is unavailable</source>
+        <source>The volume&apos;s size is unavailable</source>
         <translation>该卷的大小不可用</translation>
     </message>
     <message>
@@ -3237,7 +3234,7 @@ Payload:
         <translation>已达到流量套餐上限</translation>
     </message>
     <message>
-        <source>You've used 100% of your cellular data plan for this billing cycle.</source>
+        <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
         <translation>您已用完本计费周期 100% 的蜂窝数据套餐。</translation>
     </message>
     <message>
@@ -3245,7 +3242,7 @@ Payload:
         <translation>已使用 80% 的流量套餐</translation>
     </message>
     <message>
-        <source>You're approaching your cellular data limit for this billing cycle.</source>
+        <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
         <translation>您即将达到本计费周期的蜂窝数据上限。</translation>
     </message>
     <message>
@@ -3273,7 +3270,7 @@ Payload:
         <translation>其他…</translation>
     </message>
     <message>
-        <source>The Data Plan speed test names this carrier when you're on a cellular connection. Automatic uses the operator your modem reports.</source>
+        <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
         <translation>在蜂窝网络连接下，流量套餐测速会显示此运营商的名称。“自动”使用调制解调器报告的运营商。</translation>
     </message>
     <message>
@@ -3305,7 +3302,7 @@ Payload:
         <translation>Quorvel 的通知已被禁用——请在设置中启用，以接收套餐上限提醒。</translation>
     </message>
     <message>
-        <source>Another copy of Quorvel records this computer's network use, so its figures are not recorded here.</source>
+        <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
         <translation>另一个 Quorvel 实例正在记录此电脑的网络使用情况，因此这里不记录其数据。</translation>
     </message>
     <message>
@@ -3389,7 +3386,7 @@ Payload:
         <translation>通过 USB 连接 iPhone 或 iPad，即可在此查看其电量。</translation>
     </message>
     <message>
-        <source>Tap "Trust" on the connected device to continue.</source>
+        <source>Tap &quot;Trust&quot; on the connected device to continue.</source>
         <translation>请在连接的设备上轻点“信任”以继续。</translation>
     </message>
     <message>
@@ -3645,7 +3642,7 @@ Payload:
         <translation>显示器通过 DDC/CI 自行调节背光。</translation>
     </message>
     <message>
-        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen's gamma ramp, and its volume and mute cannot be reached.</source>
+        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
         <translation>此显示器不响应 DDC/CI：其画面通过屏幕的伽马曲线调暗，且无法控制其音量和静音。</translation>
     </message>
     <message>
@@ -4005,7 +4002,7 @@ Payload:
         <translation>测速服务器</translation>
     </message>
     <message>
-        <source>Measure download and upload speed, plus ping, to Cloudflare's public test servers.</source>
+        <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
         <translation>测量到 Cloudflare 公共测试服务器的下载和上传速度以及 Ping。</translation>
     </message>
     <message>
@@ -4133,7 +4130,7 @@ Payload:
         <translation>受信任的网络（白名单）</translation>
     </message>
     <message>
-        <source>Trust "%@"</source>
+        <source>Trust &quot;%@&quot;</source>
         <translation>信任“%@”</translation>
     </message>
     <message>
@@ -4265,7 +4262,7 @@ Payload:
         <translation>摄像头和麦克风</translation>
     </message>
     <message>
-        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the "video" group or your login session was given the device; the microphone comes through the sound server.</source>
+        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
         <translation>用于快速镜像和硬件麦克风静音。在 Linux 上，当您的账户属于“video”组或登录会话获得了该设备时，即可使用摄像头；麦克风则通过声音服务器提供。</translation>
     </message>
     <message>
@@ -4509,7 +4506,7 @@ Payload:
         <translation>尚未记录电池健康</translation>
     </message>
     <message>
-        <source>Click 'Record Current State' to save your first battery health, capacity and cycle count snapshot.</source>
+        <source>Click &apos;Record Current State&apos; to save your first battery health, capacity and cycle count snapshot.</source>
         <translation>点击“记录当前状态”，保存您的第一份电池健康、容量和循环次数快照。</translation>
     </message>
     <message>
@@ -4649,7 +4646,7 @@ Payload:
         <translation>通知未能送达</translation>
     </message>
     <message>
-        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel's notifications turned off.</source>
+        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel&apos;s notifications turned off.</source>
         <translation>这些提醒已开启，但不会发出：此桌面上没有通知服务响应，或桌面已关闭 Quorvel 的通知。</translation>
     </message>
     <message>
@@ -5001,7 +4998,7 @@ Payload:
         <translation>没有应用阻止睡眠。此电脑空闲时将正常睡眠。</translation>
     </message>
     <message>
-        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system's services) on this computer. No analytics or usage data are sent to anyone.</source>
+        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
         <translation>Quorvel 直接从此电脑上的 Linux（/proc、/sys 和系统服务）读取系统、电池、磁盘和网络数据。不会向任何人发送分析或使用数据。</translation>
     </message>
     <message>
@@ -5017,7 +5014,7 @@ Payload:
         <translation>• 截图中的文字由此电脑上的 Tesseract 识别；不会上传任何内容。</translation>
     </message>
     <message>
-        <source>• The clipboard's secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
         <translation>• 剪贴板机密过滤器会将密码、API 密钥、令牌、私钥和支付卡排除在剪贴板历史记录以及与您其他设备共享的内容之外。</translation>
     </message>
     <message>
@@ -5041,7 +5038,7 @@ Payload:
         <translation>将麦克风静音真的会禁用硬件吗？</translation>
     </message>
     <message>
-        <source>No program can physically cut a microphone's circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop's sound settings.</source>
+        <source>No program can physically cut a microphone&apos;s circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop&apos;s sound settings.</source>
         <translation>没有程序能物理切断麦克风的电路。静音是在声音服务器（PulseAudio 或 PipeWire）中实现的——每个输入设备都会停止产生音频，效果与在桌面的声音设置中将其静音相同。</translation>
     </message>
     <message>
@@ -5049,11 +5046,11 @@ Payload:
         <translation>我的麦克风或键盘会被记录吗？</translation>
     </message>
     <message>
-        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server's mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
+        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server&apos;s mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
         <translation>不会。Quorvel 从不采集音频，也不记录按键。麦克风静音只是切换声音服务器的静音开关；键盘清洁模式只是在您清洁键盘时阻止按键传给其他程序——不会存储或传输任何内容。</translation>
     </message>
     <message>
-        <source>Can Quorvel's brightness control damage my display?</source>
+        <source>Can Quorvel&apos;s brightness control damage my display?</source>
         <translation>Quorvel 的亮度控制会损坏我的显示器吗？</translation>
     </message>
     <message>
@@ -5081,7 +5078,7 @@ Payload:
         <translation>“复制调试 ID”有什么作用？</translation>
     </message>
     <message>
-        <source>It copies a random identifier made once for this installation. It isn't tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
+        <source>It copies a random identifier made once for this installation. It isn&apos;t tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
         <translation>它会复制为此安装生成一次的随机标识符。它与您的硬件或任何账户都无关——仅在您就错误联系支持人员时帮助找到您的报告。</translation>
     </message>
     <message>
@@ -5209,7 +5206,7 @@ Payload:
         <translation>此电脑达到充电目标时会提醒您的其他设备，反之亦然。</translation>
     </message>
     <message>
-        <source>Announce this device's battery</source>
+        <source>Announce this device&apos;s battery</source>
         <translation>广播此设备的电量</translation>
     </message>
     <message>
@@ -5253,7 +5250,7 @@ Payload:
         <translation>无法在 %@ 中写入自启动条目。</translation>
     </message>
     <message>
-        <source>Switch Quorvel's interface language immediately.</source>
+        <source>Switch Quorvel&apos;s interface language immediately.</source>
         <translation>立即切换 Quorvel 的界面语言。</translation>
     </message>
     <message>
@@ -5373,7 +5370,7 @@ Payload:
         <translation>重置为默认文件夹</translation>
     </message>
     <message>
-        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it's saved.</source>
+        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it&apos;s saved.</source>
         <translation>快捷开关保存截图的位置。默认为“图片”文件夹中的 Screenshots。每次截图也会复制到剪贴板，保存后屏幕上会出现一条标明文件夹的横幅。</translation>
     </message>
     <message>
@@ -5417,7 +5414,7 @@ Payload:
         <translation>远程与同步</translation>
     </message>
     <message>
-        <source>Other Devices' Usage Data</source>
+        <source>Other Devices&apos; Usage Data</source>
         <translation>其他设备的使用数据</translation>
     </message>
     <message>
@@ -5477,7 +5474,7 @@ Payload:
         <translation>允许远程屏幕预览</translation>
     </message>
     <message>
-        <source>Lets your paired phone request a compressed snapshot of this computer's screen.</source>
+        <source>Lets your paired phone request a compressed snapshot of this computer&apos;s screen.</source>
         <translation>允许已配对的手机请求此电脑屏幕的压缩快照。</translation>
     </message>
     <message>
@@ -5525,7 +5522,7 @@ Payload:
         <translation>更新频率</translation>
     </message>
     <message>
-        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder's copies travel.</source>
+        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
         <translation>此电脑多久通过同步文件夹发布一次其 CPU、内存、磁盘、网络和电池数据，供您其他的 Quorvel 设备在其仪表盘标签页上显示——以及多久检查一次它们的数据。两台设备都需要与同一个同步文件夹配对；由于文件夹副本需要时间传递，更改可能需要一段时间才能到达另一台设备。</translation>
     </message>
     <message>
@@ -5565,7 +5562,7 @@ Payload:
         <translation>每天在后台检查一次 %@。</translation>
     </message>
     <message>
-        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer's network address; nothing else about you or this computer is sent.</source>
+        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer&apos;s network address; nothing else about you or this computer is sent.</source>
         <translation>更新源从 %@ 读取，并且只有带有效 Ed25519 签名时才会被采信；安装仍由您的包管理器完成。检查会向 %@ 显示此电脑的网络地址；不会发送有关您或此电脑的其他任何信息。</translation>
     </message>
     <message>
@@ -5613,11 +5610,11 @@ Payload:
         <translation>检查当前的电池电量、健康度和充电状态。</translation>
     </message>
     <message>
-        <source>Get Today's Data Usage</source>
+        <source>Get Today&apos;s Data Usage</source>
         <translation>获取今日流量使用</translation>
     </message>
     <message>
-        <source>Summarizes the data this computer's network links used today.</source>
+        <source>Summarizes the data this computer&apos;s network links used today.</source>
         <translation>汇总此电脑的网络连接今天使用的流量。</translation>
     </message>
     <message>
@@ -5673,11 +5670,11 @@ Payload:
         <translation>移动网络 %@</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total.</source>
+        <source>Today&apos;s network usage: %@ total.</source>
         <translation>今日网络用量：共 %@。</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total (%@).</source>
+        <source>Today&apos;s network usage: %@ total (%@).</source>
         <translation>今日网络用量：共 %@（%@）。</translation>
     </message>
     <message>
@@ -5845,11 +5842,11 @@ Payload:
         <translation>软件更新</translation>
     </message>
     <message>
-        <source>the update feed's signature does not match it</source>
+        <source>the update feed&apos;s signature does not match it</source>
         <translation>更新源的签名与其不匹配</translation>
     </message>
     <message>
-        <source>the update feed's key in the settings is not a valid key</source>
+        <source>the update feed&apos;s key in the settings is not a valid key</source>
         <translation>设置中的更新源密钥不是有效的密钥</translation>
     </message>
     <message>
@@ -5869,7 +5866,7 @@ Payload:
         <translation>屏幕录制期间已推迟自动检查更新。</translation>
     </message>
     <message>
-        <source>the update feed's address is not a web address</source>
+        <source>the update feed&apos;s address is not a web address</source>
         <translation>更新源的地址不是网址</translation>
     </message>
     <message>
@@ -5877,7 +5874,7 @@ Payload:
         <translation>更新源过大</translation>
     </message>
     <message>
-        <source>the update feed's signature cannot be fetched</source>
+        <source>the update feed&apos;s signature cannot be fetched</source>
         <translation>无法获取更新源的签名</translation>
     </message>
     <message>
@@ -6169,7 +6166,7 @@ Payload:
         <translation>此文件（%@）将被安全地移到回收站。</translation>
     </message>
     <message>
-        <source>Move '%@' to Trash</source>
+        <source>Move &apos;%@&apos; to Trash</source>
         <translation>将“%@”移到回收站</translation>
     </message>
     <message>
@@ -6261,7 +6258,7 @@ Payload:
         <translation>估算</translation>
     </message>
     <message>
-        <source>The usual rated endurance of a drive this size, not the drive's own.</source>
+        <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
         <translation>这是该容量硬盘通常的额定耐久度，而非此硬盘自身的数值。</translation>
     </message>
     <message>
@@ -6345,7 +6342,7 @@ Payload:
         <translation>正在分析系统数据和其他存储的占用…</translation>
     </message>
     <message>
-        <source>Measuring the package managers' and build tools' caches in your home folder.</source>
+        <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
         <translation>正在测量主文件夹中包管理器和构建工具的缓存。</translation>
     </message>
     <message>
@@ -6617,7 +6614,7 @@ Payload:
         <translation>连接任意 Wi-Fi 时</translation>
     </message>
     <message>
-        <source>Keep Awake on Wi-Fi "%@"</source>
+        <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
         <translation>连接 Wi-Fi“%@”时保持唤醒</translation>
     </message>
     <message>
@@ -6817,11 +6814,11 @@ Payload:
         <translation>磁盘已弹出</translation>
     </message>
     <message>
-        <source>Could not eject "%@"</source>
+        <source>Could not eject &quot;%@&quot;</source>
         <translation>无法弹出“%@”</translation>
     </message>
     <message>
-        <source>Could not eject "%@": %@</source>
+        <source>Could not eject &quot;%@&quot;: %@</source>
         <translation>无法弹出“%@”：%@</translation>
     </message>
     <message>
@@ -6881,7 +6878,7 @@ Payload:
         <translation>深色模式</translation>
     </message>
     <message>
-        <source>The desktop's dark style, which programs that follow it take</source>
+        <source>The desktop&apos;s dark style, which programs that follow it take</source>
         <translation>桌面的深色样式，跟随它的程序都会采用</translation>
     </message>
     <message>
@@ -6893,7 +6890,7 @@ Payload:
         <translation>隐藏文件</translation>
     </message>
     <message>
-        <source>Hidden files in the file choosers of GTK programs and in GNOME's Files</source>
+        <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
         <translation>GTK 程序的文件选择器和 GNOME“文件”中的隐藏文件</translation>
     </message>
     <message>
@@ -7109,7 +7106,7 @@ Payload:
         <translation>应用</translation>
     </message>
     <message>
-        <source>System sound includes everything your computer plays, this app's own sounds too.</source>
+        <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
         <translation>系统声音包括电脑播放的所有声音，也包括本应用自己的声音。</translation>
     </message>
     <message>
@@ -7369,11 +7366,11 @@ Payload:
         <translation>Quorvel 以 root 身份运行时，清理功能已关闭。</translation>
     </message>
     <message>
-        <source>"%@" is not a file in your folders.</source>
+        <source>&quot;%@&quot; is not a file in your folders.</source>
         <translation>“%@”不是您文件夹中的文件。</translation>
     </message>
     <message>
-        <source>"%@" changed since it was found and was left in place.</source>
+        <source>&quot;%@&quot; changed since it was found and was left in place.</source>
         <translation>“%@”在被发现后已更改，因此保留原处。</translation>
     </message>
     <message>
@@ -7381,7 +7378,7 @@ Payload:
         <translation>HOME 未设置为完整路径，因此清理工具不知道您的主文件夹在哪里。</translation>
     </message>
     <message>
-        <source>The home folder "%@" (HOME) is not a folder of yours, so the cleaners do not use it.</source>
+        <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
         <translation>主文件夹“%@”（HOME）不属于您，因此清理工具不会使用它。</translation>
     </message>
     <message>
@@ -7473,7 +7470,7 @@ Payload:
         <translation>精简备份快照</translation>
     </message>
     <message>
-        <source>Rebuilds your application and file-type databases, fixing duplicate "Open With" entries and wrong file icons.</source>
+        <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
         <translation>重建应用和文件类型数据库，修复重复的“打开方式”条目和错误的文件图标。</translation>
     </message>
     <message>
@@ -7485,7 +7482,7 @@ Payload:
         <translation>清除并重建字体缓存（fc-cache -r），修复缺失或乱码的字体。</translation>
     </message>
     <message>
-        <source>Clears the resolver's cached lookups so hostname changes take effect immediately.</source>
+        <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
         <translation>清除解析器缓存的查询结果，使主机名变更立即生效。</translation>
     </message>
     <message>
@@ -7625,7 +7622,7 @@ Payload:
         <translation>开发者垃圾</translation>
     </message>
     <message>
-        <source>Local backup snapshots kept by the system's backup tool and updates.</source>
+        <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
         <translation>系统备份工具和更新保留的本地备份快照。</translation>
     </message>
     <message>
@@ -7689,7 +7686,7 @@ Payload:
         <translation>没有需要重建的内容：您没有自己的应用条目或文件类型。</translation>
     </message>
     <message>
-        <source>Application databases rebuilt. "Open With" lists and file icons now follow your installed applications.</source>
+        <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
         <translation>应用数据库已重建。“打开方式”列表和文件图标现在与已安装的应用一致。</translation>
     </message>
     <message>
@@ -8161,7 +8158,7 @@ Payload:
         <translation>更新签名密钥无效。</translation>
     </message>
     <message>
-        <source>The update's signature is not readable.</source>
+        <source>The update&apos;s signature is not readable.</source>
         <translation>无法读取更新的签名。</translation>
     </message>
     <message>
@@ -8173,19 +8170,19 @@ Payload:
         <translation>更新源缺少必需的信息。</translation>
     </message>
     <message>
-        <source>The update's signature does not match.</source>
+        <source>The update&apos;s signature does not match.</source>
         <translation>更新的签名不匹配。</translation>
     </message>
     <message>
-        <source>"%@" could not be started: %@</source>
+        <source>&quot;%@&quot; could not be started: %@</source>
         <translation>无法启动“%@”：%@</translation>
     </message>
     <message>
-        <source>"%@" is still running after the timeout.</source>
+        <source>&quot;%@&quot; is still running after the timeout.</source>
         <translation>超时后“%@”仍在运行。</translation>
     </message>
     <message>
-        <source>"%@" did not finish within the timeout.</source>
+        <source>&quot;%@&quot; did not finish within the timeout.</source>
         <translation>“%@”未在超时时间内完成。</translation>
     </message>
     <message>
@@ -8281,11 +8278,11 @@ Payload:
         <translation>详细</translation>
     </message>
     <message>
-        <source>"%@" could not be moved to the Trash: %@</source>
+        <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
         <translation>无法将“%@”移到回收站：%@</translation>
     </message>
     <message>
-        <source>Moving "%@" to the Trash did not respond in time.</source>
+        <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
         <translation>将“%@”移到回收站未及时响应。</translation>
     </message>
     <message>
@@ -8597,7 +8594,7 @@ Payload:
         <translation>没有活动的网络连接</translation>
     </message>
     <message>
-        <source>the firewall kept zone "%@"</source>
+        <source>the firewall kept zone &quot;%@&quot;</source>
         <translation>防火墙保留了区域“%@”</translation>
     </message>
     <message>
@@ -8613,7 +8610,7 @@ Payload:
         <translation>桌面拒绝了截图。</translation>
     </message>
     <message>
-        <source>The desktop's screenshot could not be read.</source>
+        <source>The desktop&apos;s screenshot could not be read.</source>
         <translation>无法读取桌面的截图。</translation>
     </message>
     <message>
@@ -9433,7 +9430,7 @@ Payload:
         <translation>自动压缩截图</translation>
     </message>
     <message>
-        <source>Convert each capture to a smaller format the moment it's taken.</source>
+        <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
         <translation>在截图的同时将其转换为更小的格式。</translation>
     </message>
     <message>
@@ -9461,7 +9458,7 @@ Payload:
         <translation>此电脑上未安装图像编码器。</translation>
     </message>
     <message>
-        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn't save at least %@% the capture is left exactly as it was.</source>
+        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
         <translation>PNG 截图通常可缩小到原来的十分之一，且看不出任何变化。原始文件会被保留，绝不会覆盖任何内容；如果压缩节省不到 %@%，截图将保持原样。</translation>
     </message>
     <message>
@@ -9489,7 +9486,7 @@ Payload:
         <translation>将未压缩的录制文件保留在磁盘上，与较小的文件放在一起。</translation>
     </message>
     <message>
-        <source>Recording straight to HEVC is the better option where it's available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
+        <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
         <translation>在可用时，直接录制为 HEVC 是更好的选择——只需一次编码而不是两次，因此不会因重新压缩而损失画质。事后压缩适用于已经录制完成的文件。无论哪种方式，结果在替换任何内容之前都会检查能否播放；未通过检查的录制结果将被丢弃，原始文件保持不变。</translation>
     </message>
     <message>
@@ -9573,7 +9570,7 @@ Payload:
         <translation>使用 %@ 或从快捷开关菜单触发。</translation>
     </message>
     <message>
-        <source>This computer's account</source>
+        <source>This computer&apos;s account</source>
         <translation>此电脑的账户</translation>
     </message>
     <message>
@@ -9637,7 +9634,7 @@ Payload:
         <translation>此电脑已在该账户中。</translation>
     </message>
     <message>
-        <source>Join the other computer's account?</source>
+        <source>Join the other computer&apos;s account?</source>
         <translation>加入另一台电脑的账户？</translation>
     </message>
     <message>
@@ -9713,11 +9710,11 @@ Payload:
         <translation>%@ 秒后自动解锁</translation>
     </message>
     <message>
-        <source>Couldn't save screenshot</source>
+        <source>Couldn&apos;t save screenshot</source>
         <translation>无法保存截图</translation>
     </message>
     <message>
-        <source>%@ isn't writable</source>
+        <source>%@ isn&apos;t writable</source>
         <translation>%@ 不可写入</translation>
     </message>
     <message>
@@ -10083,7 +10080,7 @@ Payload:
         </translation>
     </message>
     <message numerus="yes">
-        <source>At this rate, you'll reach your limit in about %n days.</source>
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
         <translation>
             <numerusform>按此速度，您将在约 %n 天后达到上限。</numerusform>
         </translation>
@@ -10133,7 +10130,7 @@ Payload:
         <translation>静音输入并锁定镜像（开启时阻止）</translation>
     </message>
     <message>
-        <source>Mutes every input in PulseAudio and locks Quorvel's own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
         <translation>开启期间将 PulseAudio 中的所有输入静音，并锁定 Quorvel 自己的摄像头。其他程序开启摄像头会被察觉并记录，但不会被拒绝：Linux 没有提供拒绝的方法。</translation>
     </message>
     <message>
@@ -10157,8 +10154,8 @@ Payload:
         <translation>需要摄像头访问权限</translation>
     </message>
     <message>
-        <source>Quorvel may not open the camera's device. Add your user to the "video" group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
-        <translation>Quorvel 无法打开摄像头设备。请将您的用户加入 "video" 组（然后注销并重新登录），或使用将摄像头授予已登录用户的会话。</translation>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel 无法打开摄像头设备。请将您的用户加入 &quot;video&quot; 组（然后注销并重新登录），或使用将摄像头授予已登录用户的会话。</translation>
     </message>
     <message>
         <source>Camera disconnected</source>
@@ -10181,7 +10178,7 @@ Payload:
         <translation>摄像头和麦克风守护正在阻止。</translation>
     </message>
     <message>
-        <source>Microphone inputs are muted in PulseAudio and Quick Mirror's camera is locked.</source>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
         <translation>麦克风输入已在 PulseAudio 中静音，快速镜像的摄像头已锁定。</translation>
     </message>
     <message>
@@ -10189,7 +10186,7 @@ Payload:
         <translation>顶部边缘悬停触发</translation>
     </message>
     <message>
-        <source>Moving the pointer to the middle of the screen's top edge drops down Quick Mirror.</source>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
         <translation>将指针移到屏幕顶部边缘中间时，快速镜像会展开。</translation>
     </message>
     <message>
@@ -10395,19 +10392,19 @@ Payload:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The update's size is %@ bytes, but %n bytes were announced.</source>
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
         <translation>
             <numerusform>更新的大小为 %@ 字节，但公布的是 %n 字节。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Copied to your computer's clipboard (%n chars)</source>
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>已复制到您电脑的剪贴板（%n 个字符）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Synced your computer's clipboard (%n chars)</source>
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>已同步您电脑的剪贴板（%n 个字符）</numerusform>
         </translation>
@@ -10689,7 +10686,7 @@ Payload:
         <translation>无法打开 %@。</translation>
     </message>
     <message>
-        <source>A symbolic link or a folder stands where Quorvel's file %@ belongs; what that file holds is not shared.</source>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
         <translation>Quorvel 的文件 %@ 所在位置是一个符号链接或文件夹；该文件的内容不会共享。</translation>
     </message>
     <message>
@@ -10717,7 +10714,7 @@ Payload:
         <translation>同步已关闭。%@</translation>
     </message>
     <message>
-        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer&apos;s to arrive…</source>
         <translation>同步文件夹中还没有此配对码的加入邀请：最多等待一分钟，等待另一台电脑的邀请到达…</translation>
     </message>
     <message>
@@ -10745,7 +10742,7 @@ Payload:
         <translation>请在 10 分钟内在另一台电脑上输入。它只能使用一次。</translation>
     </message>
     <message>
-        <source>Looking for the other computer's offer in the sync folder…</source>
+        <source>Looking for the other computer&apos;s offer in the sync folder…</source>
         <translation>正在同步文件夹中查找另一台电脑的邀请…</translation>
     </message>
     <message>
@@ -10965,7 +10962,7 @@ Payload:
         <translation>位置栏中显示完整路径</translation>
     </message>
     <message>
-        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <source>Shows the complete path of the current folder as text in the file manager&apos;s location bar.</source>
         <translation>在文件管理器的位置栏中以文本显示当前文件夹的完整路径。</translation>
     </message>
     <message>
@@ -10981,7 +10978,7 @@ Payload:
         <translation>加快程序坞动画</translation>
     </message>
     <message>
-        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <source>Shortens the dock&apos;s show and hide animation from 0.2 s to a snappy 0.1 s.</source>
         <translation>将程序坞的显示和隐藏动画从 0.2 秒缩短为轻快的 0.1 秒。</translation>
     </message>
     <message>
@@ -10989,7 +10986,7 @@ Payload:
         <translation>停用窗口边框</translation>
     </message>
     <message>
-        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot&apos;s window captures.</source>
         <translation>在 GNOME 截图的窗口截图中去掉窗口边框及其阴影。</translation>
     </message>
     <message>
@@ -11053,7 +11050,7 @@ Payload:
         <translation>%@ 个应用程序当前已暂停。</translation>
     </message>
     <message>
-        <source>'%@' is not responding.</source>
+        <source>&apos;%@&apos; is not responding.</source>
         <translation>“%@”没有响应。</translation>
     </message>
     <message>
@@ -11061,11 +11058,11 @@ Payload:
         <translation>占用 %@ 内存。</translation>
     </message>
     <message>
-        <source>'%@' is indexing files in the background (%@).</source>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
         <translation>“%@”正在后台为文件建立索引（%@）。</translation>
     </message>
     <message>
-        <source>'%@' is using %@ syncing files.</source>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
         <translation>“%@”同步文件时占用 %@。</translation>
     </message>
     <message>
@@ -11133,7 +11130,7 @@ Payload:
         <translation>这台电脑没有移动宽带</translation>
     </message>
     <message>
-        <source>No plan is tracked until you set one. If you share a phone's connection or use another metered link, you can set its plan by hand.</source>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>在你设置套餐之前，不会追踪任何套餐。如果你共享手机的网络或使用其他按流量计费的连接，可以手动设置其套餐。</translation>
     </message>
     <message>
@@ -11148,10 +11145,6 @@ Payload:
         <source>Search Results</source>
         <translation>搜索结果</translation>
     </message>
-<message>
-        <source>Not available yet</source>
-        <translation>尚不可用</translation>
-    </message>
     <message>
         <source>Show Details</source>
         <translation>显示详细信息</translation>
@@ -11160,7 +11153,7 @@ Payload:
         <source>Hide Details</source>
         <translation>隐藏详细信息</translation>
     </message>
-<message>
+    <message>
         <source>The movie writer could not be started: %@</source>
         <translation>无法启动影片写入程序：%@</translation>
     </message>

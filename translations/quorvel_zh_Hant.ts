@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
     <name>Quorvel</name>
@@ -37,10 +38,6 @@
     <message>
         <source>Pinning Failed</source>
         <translation>貼圖失敗</translation>
-    </message>
-    <message>
-        <source>no movie reader</source>
-        <translation>沒有影片讀取元件</translation>
     </message>
     <message>
         <source>%@ is not a movie this computer reads</source>
@@ -965,7 +962,7 @@ Payload:
         <translation>時間範圍</translation>
     </message>
     <message>
-        <source>Safari cookies only support 'All Time' — its cookie store has no time-range granularity.</source>
+        <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
         <translation>Safari 的 Cookie 僅支援「全部時間」——其 Cookie 儲存區不能按時間範圍清除。</translation>
     </message>
     <message>
@@ -1153,7 +1150,7 @@ Payload:
         <translation>此應用程式</translation>
     </message>
     <message>
-        <source>This forgets the answer your desktop's permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
+        <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
         <translation>這會清除桌面權限儲存區中儲存的答覆——與其隱私設定的作用相同。該應用程式下次需要時會再次請求%@權限。</translation>
     </message>
     <message>
@@ -1237,7 +1234,7 @@ Payload:
         <translation>刪除應用程式及其隱藏的設定、資料和快取資料夾。</translation>
     </message>
     <message>
-        <source>Finds an application's settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
+        <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
         <translation>根據應用程式 ID 尋找應用程式在 ~/.config、~/.local/share、~/.cache 以及其 Flatpak 或 snap 資料夾中的設定和資料，讓刪除應用程式後不留殘留。</translation>
     </message>
     <message>
@@ -1273,7 +1270,7 @@ Payload:
         <translation>不經過垃圾桶永久覆寫所選檔案（不可逆）。</translation>
     </message>
     <message>
-        <source>Overwrites a file's bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don't want recoverable.</source>
+        <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
         <translation>在刪除檔案之前多次覆寫其位元組，完全不經過垃圾桶。與普通刪除不同，此操作無法復原或恢復——僅用於您確實不希望被恢復的檔案。</translation>
     </message>
     <message>
@@ -1293,7 +1290,7 @@ Payload:
         <translation>檢查或移除縮圖產生器和音訊外掛程式（VST、VST3、LV2、CLAP）。</translation>
     </message>
     <message>
-        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don't show up in the regular applications list. Those the system's packages provide are listed, never removed.</source>
+        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
         <translation>列出並移除一般應用程式清單中不顯示的已安裝附加元件——檔案縮圖產生器以及 VST、VST3、LV2 和 CLAP 音訊外掛程式。由系統套件提供的只會列出，絕不移除。</translation>
     </message>
     <message>
@@ -1305,7 +1302,7 @@ Payload:
         <translation>重建桌面和檔案類型資料庫、搜尋索引、字型和 DNS 快取。</translation>
     </message>
     <message>
-        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate "Open With" entries, resets the desktop's search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
+        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
         <translation>資料庫重建工具：重新註冊桌面條目和檔案類型以修復重複的「開啟方式」條目，重設桌面的搜尋索引，清除字型快取，並在此電腦有 DNS 解析快取時將其清空。其中部分操作需要管理員授權。</translation>
     </message>
     <message>
@@ -1317,7 +1314,7 @@ Payload:
         <translation>可還原的隱藏檔案管理員和桌面偏好設定。</translation>
     </message>
     <message>
-        <source>Hidden preferences your desktop doesn't show in its settings, as simple, reversible toggles, where this desktop has any.</source>
+        <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
         <translation>桌面未在其設定中顯示的隱藏偏好設定，以簡單、可還原的開關呈現（如果此桌面有的話）。</translation>
     </message>
     <message>
@@ -1325,11 +1322,11 @@ Payload:
         <translation>應用程式權限審查</translation>
     </message>
     <message>
-        <source>Audit &amp; revoke sandboxed apps' camera, microphone, screen &amp; location access.</source>
+        <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
         <translation>審查並撤銷沙箱應用程式的攝影機、麥克風、螢幕和位置存取權限。</translation>
     </message>
     <message>
-        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop's permission store. Revoking forgets the stored answer, as the desktop's own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
+        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
         <translation>從桌面的權限儲存區中讀取，顯示哪些沙箱（Flatpak）應用程式可以使用您的攝影機、麥克風、螢幕分享和位置。撤銷會清除已儲存的答覆，與桌面自身設定的作用相同。在沙箱之外安裝的應用程式不受系統限制。</translation>
     </message>
     <message>
@@ -1341,7 +1338,7 @@ Payload:
         <translation>管理登入時啟動的自動啟動條目和背景服務。</translation>
     </message>
     <message>
-        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution's services untouched.</source>
+        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
         <translation>列出在登入或開機時自動啟動的自動啟動條目和 systemd 服務。可安全地停用您自己的條目或將其移到垃圾桶，發行版的服務保持不變。</translation>
     </message>
     <message>
@@ -1553,7 +1550,7 @@ Payload:
         <translation>重複與空聯絡人清理</translation>
     </message>
     <message>
-        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop's contact service, which did not answer on this computer.</source>
+        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
         <translation>聯絡人清理會讀取 Evolution Data Server（桌面的聯絡人服務）中的通訊錄，但它在此電腦上沒有回應。</translation>
     </message>
     <message>
@@ -1857,7 +1854,7 @@ Payload:
         <translation>一鍵重建桌面所儲存的關於應用程式、檔案、字型和主機名稱的資訊。標有鎖圖示的任務會請求管理員授權。</translation>
     </message>
     <message>
-        <source>The system asks for an administrator's authorization</source>
+        <source>The system asks for an administrator&apos;s authorization</source>
         <translation>系統需要管理員授權</translation>
     </message>
     <message>
@@ -1909,11 +1906,11 @@ Payload:
         <translation>部分權限現在無法檢查</translation>
     </message>
     <message>
-        <source>The desktop's permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
+        <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
         <translation>桌面的權限儲存區沒有回應，因此無法讀取其中授予沙箱應用程式的權限。這些權限以問號標記。</translation>
     </message>
     <message>
-        <source>Review in the desktop's settings</source>
+        <source>Review in the desktop&apos;s settings</source>
         <translation>在桌面設定中查看</translation>
     </message>
     <message>
@@ -2257,15 +2254,15 @@ Payload:
         <translation>一鍵直達的快速調優指南：在您的瀏覽器中啟用快速釋放閒置分頁記憶體（最大）和自動省電模式。</translation>
     </message>
     <message>
-        <source>Memory Saver ➔ Select 'Maximum' (Fast idle tab memory discard)</source>
+        <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
         <translation>節省記憶體 ➔ 選擇「最大」（快速釋放閒置分頁記憶體）</translation>
     </message>
     <message>
-        <source>Energy Saver ➔ 'Turn on when computer is unplugged'</source>
+        <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
         <translation>節能 ➔ 「在電腦未接通電源時開啟」</translation>
     </message>
     <message>
-        <source>Preload Pages ➔ Set to 'Off' to conserve battery &amp; bandwidth</source>
+        <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
         <translation>預載入網頁 ➔ 設為「關閉」以節省電量和流量</translation>
     </message>
     <message>
@@ -2281,7 +2278,7 @@ Payload:
         <translation>隱藏自訂面板</translation>
     </message>
     <message>
-        <source>Settings of the file manager, the panel and screenshots that the desktop's own settings do not show.</source>
+        <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
         <translation>桌面自身設定中未顯示的檔案管理員、面板和截圖設定。</translation>
     </message>
     <message>
@@ -2769,7 +2766,7 @@ Payload:
         <translation>時間軸</translation>
     </message>
     <message>
-        <source>How many bars the card's sparkline shows.</source>
+        <source>How many bars the card&apos;s sparkline shows.</source>
         <translation>卡片走勢圖顯示的長條數。</translation>
     </message>
     <message>
@@ -2805,7 +2802,7 @@ Payload:
         <translation>重新整理頻率</translation>
     </message>
     <message>
-        <source>Controls how often this card's displayed value updates — not how often Quorvel samples the system.</source>
+        <source>Controls how often this card&apos;s displayed value updates — not how often Quorvel samples the system.</source>
         <translation>控制此卡片顯示的數值多久更新一次——而不是 Quorvel 多久取樣一次系統。</translation>
     </message>
     <message>
@@ -2817,7 +2814,7 @@ Payload:
         <translation>設定 %@</translation>
     </message>
     <message>
-        <source>Sync this card's settings across your devices.</source>
+        <source>Sync this card&apos;s settings across your devices.</source>
         <translation>在您的裝置之間同步此卡片的設定。</translation>
     </message>
     <message>
@@ -2865,7 +2862,7 @@ Payload:
         <translation>不可用</translation>
     </message>
     <message>
-        <source>The volume's size is unavailable</source>
+        <source>The volume&apos;s size is unavailable</source>
         <translation>該磁碟區的大小不可用</translation>
     </message>
     <message>
@@ -3237,7 +3234,7 @@ Payload:
         <translation>已達到數據方案上限</translation>
     </message>
     <message>
-        <source>You've used 100% of your cellular data plan for this billing cycle.</source>
+        <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
         <translation>您已用完本計費週期 100% 的行動數據方案。</translation>
     </message>
     <message>
@@ -3245,7 +3242,7 @@ Payload:
         <translation>已使用 80% 的數據方案</translation>
     </message>
     <message>
-        <source>You're approaching your cellular data limit for this billing cycle.</source>
+        <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
         <translation>您即將達到本計費週期的行動數據上限。</translation>
     </message>
     <message>
@@ -3273,7 +3270,7 @@ Payload:
         <translation>其他…</translation>
     </message>
     <message>
-        <source>The Data Plan speed test names this carrier when you're on a cellular connection. Automatic uses the operator your modem reports.</source>
+        <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
         <translation>在行動網路連線下，數據方案測速會顯示此電信業者的名稱。「自動」使用數據機報告的電信業者。</translation>
     </message>
     <message>
@@ -3305,7 +3302,7 @@ Payload:
         <translation>Quorvel 的通知已被停用——請在設定中啟用，以接收方案上限提醒。</translation>
     </message>
     <message>
-        <source>Another copy of Quorvel records this computer's network use, so its figures are not recorded here.</source>
+        <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
         <translation>另一個 Quorvel 實例正在記錄此電腦的網路使用情況，因此這裡不記錄其資料。</translation>
     </message>
     <message>
@@ -3389,7 +3386,7 @@ Payload:
         <translation>透過 USB 連接 iPhone 或 iPad，即可在此查看其電量。</translation>
     </message>
     <message>
-        <source>Tap "Trust" on the connected device to continue.</source>
+        <source>Tap &quot;Trust&quot; on the connected device to continue.</source>
         <translation>請在連接的裝置上輕點「信任」以繼續。</translation>
     </message>
     <message>
@@ -3645,7 +3642,7 @@ Payload:
         <translation>顯示器透過 DDC/CI 自行調節背光。</translation>
     </message>
     <message>
-        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen's gamma ramp, and its volume and mute cannot be reached.</source>
+        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
         <translation>此顯示器不回應 DDC/CI：其畫面透過螢幕的伽馬曲線調暗，且無法控制其音量和靜音。</translation>
     </message>
     <message>
@@ -4005,7 +4002,7 @@ Payload:
         <translation>測速伺服器</translation>
     </message>
     <message>
-        <source>Measure download and upload speed, plus ping, to Cloudflare's public test servers.</source>
+        <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
         <translation>測量到 Cloudflare 公共測試伺服器的下載和上傳速度以及 Ping。</translation>
     </message>
     <message>
@@ -4133,7 +4130,7 @@ Payload:
         <translation>受信任的網路（白名單）</translation>
     </message>
     <message>
-        <source>Trust "%@"</source>
+        <source>Trust &quot;%@&quot;</source>
         <translation>信任「%@」</translation>
     </message>
     <message>
@@ -4265,7 +4262,7 @@ Payload:
         <translation>攝影機和麥克風</translation>
     </message>
     <message>
-        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the "video" group or your login session was given the device; the microphone comes through the sound server.</source>
+        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
         <translation>用於快速鏡像和硬體麥克風靜音。在 Linux 上，當您的帳戶屬於「video」群組或登入工作階段獲得了該裝置時，即可使用攝影機；麥克風則透過音效伺服器提供。</translation>
     </message>
     <message>
@@ -4509,7 +4506,7 @@ Payload:
         <translation>尚未記錄電池健康</translation>
     </message>
     <message>
-        <source>Click 'Record Current State' to save your first battery health, capacity and cycle count snapshot.</source>
+        <source>Click &apos;Record Current State&apos; to save your first battery health, capacity and cycle count snapshot.</source>
         <translation>點擊「記錄目前狀態」，儲存您的第一份電池健康、容量和循環次數快照。</translation>
     </message>
     <message>
@@ -4649,7 +4646,7 @@ Payload:
         <translation>通知未能送達</translation>
     </message>
     <message>
-        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel's notifications turned off.</source>
+        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel&apos;s notifications turned off.</source>
         <translation>這些提醒已開啟，但不會發出：此桌面上沒有通知服務回應，或桌面已關閉 Quorvel 的通知。</translation>
     </message>
     <message>
@@ -5001,7 +4998,7 @@ Payload:
         <translation>沒有應用程式阻止睡眠。此電腦閒置時將正常睡眠。</translation>
     </message>
     <message>
-        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system's services) on this computer. No analytics or usage data are sent to anyone.</source>
+        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
         <translation>Quorvel 直接從此電腦上的 Linux（/proc、/sys 和系統服務）讀取系統、電池、磁碟和網路資料。不會向任何人傳送分析或使用資料。</translation>
     </message>
     <message>
@@ -5017,7 +5014,7 @@ Payload:
         <translation>• 截圖中的文字由此電腦上的 Tesseract 辨識；不會上傳任何內容。</translation>
     </message>
     <message>
-        <source>• The clipboard's secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <source>• The clipboard&apos;s secret filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
         <translation>• 剪貼簿機密過濾器會將密碼、API 金鑰、權杖、私密金鑰和支付卡排除在剪貼簿歷史記錄以及與您其他裝置分享的內容之外。</translation>
     </message>
     <message>
@@ -5041,7 +5038,7 @@ Payload:
         <translation>將麥克風靜音真的會停用硬體嗎？</translation>
     </message>
     <message>
-        <source>No program can physically cut a microphone's circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop's sound settings.</source>
+        <source>No program can physically cut a microphone&apos;s circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop&apos;s sound settings.</source>
         <translation>沒有程式能物理切斷麥克風的電路。靜音是在音效伺服器（PulseAudio 或 PipeWire）中實現的——每個輸入裝置都會停止產生音訊，效果與在桌面的音效設定中將其靜音相同。</translation>
     </message>
     <message>
@@ -5049,11 +5046,11 @@ Payload:
         <translation>我的麥克風或鍵盤會被記錄嗎？</translation>
     </message>
     <message>
-        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server's mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
+        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server&apos;s mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
         <translation>不會。Quorvel 從不採集音訊，也不記錄按鍵。麥克風靜音只是切換音效伺服器的靜音開關；鍵盤清潔模式只是在您清潔鍵盤時阻止按鍵傳給其他程式——不會儲存或傳輸任何內容。</translation>
     </message>
     <message>
-        <source>Can Quorvel's brightness control damage my display?</source>
+        <source>Can Quorvel&apos;s brightness control damage my display?</source>
         <translation>Quorvel 的亮度控制會損壞我的顯示器嗎？</translation>
     </message>
     <message>
@@ -5081,7 +5078,7 @@ Payload:
         <translation>「複製偵錯 ID」有什麼作用？</translation>
     </message>
     <message>
-        <source>It copies a random identifier made once for this installation. It isn't tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
+        <source>It copies a random identifier made once for this installation. It isn&apos;t tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
         <translation>它會複製為此安裝產生一次的隨機識別碼。它與您的硬體或任何帳戶都無關——僅在您就錯誤聯絡支援人員時幫助找到您的報告。</translation>
     </message>
     <message>
@@ -5209,7 +5206,7 @@ Payload:
         <translation>此電腦達到充電目標時會提醒您的其他裝置，反之亦然。</translation>
     </message>
     <message>
-        <source>Announce this device's battery</source>
+        <source>Announce this device&apos;s battery</source>
         <translation>廣播此裝置的電量</translation>
     </message>
     <message>
@@ -5253,7 +5250,7 @@ Payload:
         <translation>無法在 %@ 中寫入自動啟動條目。</translation>
     </message>
     <message>
-        <source>Switch Quorvel's interface language immediately.</source>
+        <source>Switch Quorvel&apos;s interface language immediately.</source>
         <translation>立即切換 Quorvel 的介面語言。</translation>
     </message>
     <message>
@@ -5373,7 +5370,7 @@ Payload:
         <translation>重設為預設資料夾</translation>
     </message>
     <message>
-        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it's saved.</source>
+        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it&apos;s saved.</source>
         <translation>快捷開關儲存截圖的位置。預設為「圖片」資料夾中的 Screenshots。每次截圖也會複製到剪貼簿，儲存後螢幕上會出現一條標明資料夾的橫幅。</translation>
     </message>
     <message>
@@ -5417,7 +5414,7 @@ Payload:
         <translation>遠端與同步</translation>
     </message>
     <message>
-        <source>Other Devices' Usage Data</source>
+        <source>Other Devices&apos; Usage Data</source>
         <translation>其他裝置的使用資料</translation>
     </message>
     <message>
@@ -5477,7 +5474,7 @@ Payload:
         <translation>允許遠端螢幕預覽</translation>
     </message>
     <message>
-        <source>Lets your paired phone request a compressed snapshot of this computer's screen.</source>
+        <source>Lets your paired phone request a compressed snapshot of this computer&apos;s screen.</source>
         <translation>允許已配對的手機請求此電腦螢幕的壓縮快照。</translation>
     </message>
     <message>
@@ -5525,7 +5522,7 @@ Payload:
         <translation>更新頻率</translation>
     </message>
     <message>
-        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder's copies travel.</source>
+        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
         <translation>此電腦多久透過同步資料夾發佈一次其 CPU、記憶體、磁碟、網路和電池資料，供您其他的 Quorvel 裝置在其儀表板分頁上顯示——以及多久檢查一次它們的資料。兩台裝置都需要與同一個同步資料夾配對；由於資料夾副本需要時間傳遞，更改可能需要一段時間才能到達另一台裝置。</translation>
     </message>
     <message>
@@ -5565,7 +5562,7 @@ Payload:
         <translation>每天在背景檢查一次 %@。</translation>
     </message>
     <message>
-        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer's network address; nothing else about you or this computer is sent.</source>
+        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer&apos;s network address; nothing else about you or this computer is sent.</source>
         <translation>更新來源從 %@ 讀取，並且只有帶有效 Ed25519 簽章時才會被採信；安裝仍由您的套件管理員完成。檢查會向 %@ 顯示此電腦的網路位址；不會傳送有關您或此電腦的其他任何資訊。</translation>
     </message>
     <message>
@@ -5613,11 +5610,11 @@ Payload:
         <translation>檢查目前的電池電量、健康度和充電狀態。</translation>
     </message>
     <message>
-        <source>Get Today's Data Usage</source>
+        <source>Get Today&apos;s Data Usage</source>
         <translation>取得今日流量使用</translation>
     </message>
     <message>
-        <source>Summarizes the data this computer's network links used today.</source>
+        <source>Summarizes the data this computer&apos;s network links used today.</source>
         <translation>彙總此電腦的網路連線今天使用的流量。</translation>
     </message>
     <message>
@@ -5673,11 +5670,11 @@ Payload:
         <translation>行動網路 %@</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total.</source>
+        <source>Today&apos;s network usage: %@ total.</source>
         <translation>今日網路用量：共 %@。</translation>
     </message>
     <message>
-        <source>Today's network usage: %@ total (%@).</source>
+        <source>Today&apos;s network usage: %@ total (%@).</source>
         <translation>今日網路用量：共 %@（%@）。</translation>
     </message>
     <message>
@@ -5845,11 +5842,11 @@ Payload:
         <translation>軟體更新</translation>
     </message>
     <message>
-        <source>the update feed's signature does not match it</source>
+        <source>the update feed&apos;s signature does not match it</source>
         <translation>更新來源的簽章與其不相符</translation>
     </message>
     <message>
-        <source>the update feed's key in the settings is not a valid key</source>
+        <source>the update feed&apos;s key in the settings is not a valid key</source>
         <translation>設定中的更新來源金鑰不是有效的金鑰</translation>
     </message>
     <message>
@@ -5869,7 +5866,7 @@ Payload:
         <translation>螢幕錄製期間已延後自動檢查更新。</translation>
     </message>
     <message>
-        <source>the update feed's address is not a web address</source>
+        <source>the update feed&apos;s address is not a web address</source>
         <translation>更新來源的地址不是網址</translation>
     </message>
     <message>
@@ -5877,7 +5874,7 @@ Payload:
         <translation>更新來源過大</translation>
     </message>
     <message>
-        <source>the update feed's signature cannot be fetched</source>
+        <source>the update feed&apos;s signature cannot be fetched</source>
         <translation>無法取得更新來源的簽章</translation>
     </message>
     <message>
@@ -6169,7 +6166,7 @@ Payload:
         <translation>此檔案（%@）將被安全地移到垃圾桶。</translation>
     </message>
     <message>
-        <source>Move '%@' to Trash</source>
+        <source>Move &apos;%@&apos; to Trash</source>
         <translation>將「%@」移到垃圾桶</translation>
     </message>
     <message>
@@ -6261,7 +6258,7 @@ Payload:
         <translation>估算</translation>
     </message>
     <message>
-        <source>The usual rated endurance of a drive this size, not the drive's own.</source>
+        <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
         <translation>這是該容量硬碟通常的額定耐久度，而非此硬碟自身的數值。</translation>
     </message>
     <message>
@@ -6345,7 +6342,7 @@ Payload:
         <translation>正在分析系統資料和其他儲存空間的佔用…</translation>
     </message>
     <message>
-        <source>Measuring the package managers' and build tools' caches in your home folder.</source>
+        <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
         <translation>正在測量家目錄中套件管理員和建置工具的快取。</translation>
     </message>
     <message>
@@ -6617,7 +6614,7 @@ Payload:
         <translation>連接任意 Wi-Fi 時</translation>
     </message>
     <message>
-        <source>Keep Awake on Wi-Fi "%@"</source>
+        <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
         <translation>連接 Wi-Fi「%@」時保持喚醒</translation>
     </message>
     <message>
@@ -6817,11 +6814,11 @@ Payload:
         <translation>磁碟已退出</translation>
     </message>
     <message>
-        <source>Could not eject "%@"</source>
+        <source>Could not eject &quot;%@&quot;</source>
         <translation>無法退出「%@」</translation>
     </message>
     <message>
-        <source>Could not eject "%@": %@</source>
+        <source>Could not eject &quot;%@&quot;: %@</source>
         <translation>無法退出「%@」：%@</translation>
     </message>
     <message>
@@ -6881,7 +6878,7 @@ Payload:
         <translation>深色模式</translation>
     </message>
     <message>
-        <source>The desktop's dark style, which programs that follow it take</source>
+        <source>The desktop&apos;s dark style, which programs that follow it take</source>
         <translation>桌面的深色樣式，跟隨它的程式都會採用</translation>
     </message>
     <message>
@@ -6893,7 +6890,7 @@ Payload:
         <translation>隱藏檔案</translation>
     </message>
     <message>
-        <source>Hidden files in the file choosers of GTK programs and in GNOME's Files</source>
+        <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
         <translation>GTK 程式的檔案選擇器和 GNOME「檔案」中的隱藏檔案</translation>
     </message>
     <message>
@@ -7109,7 +7106,7 @@ Payload:
         <translation>應用程式</translation>
     </message>
     <message>
-        <source>System sound includes everything your computer plays, this app's own sounds too.</source>
+        <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
         <translation>系統聲音包括電腦播放的所有聲音，也包括本應用程式自己的聲音。</translation>
     </message>
     <message>
@@ -7369,11 +7366,11 @@ Payload:
         <translation>Quorvel 以 root 身分執行時，清理功能已關閉。</translation>
     </message>
     <message>
-        <source>"%@" is not a file in your folders.</source>
+        <source>&quot;%@&quot; is not a file in your folders.</source>
         <translation>「%@」不是您資料夾中的檔案。</translation>
     </message>
     <message>
-        <source>"%@" changed since it was found and was left in place.</source>
+        <source>&quot;%@&quot; changed since it was found and was left in place.</source>
         <translation>「%@」在被發現後已更改，因此保留原處。</translation>
     </message>
     <message>
@@ -7381,7 +7378,7 @@ Payload:
         <translation>HOME 未設定為完整路徑，因此清理工具不知道您的家目錄在哪裡。</translation>
     </message>
     <message>
-        <source>The home folder "%@" (HOME) is not a folder of yours, so the cleaners do not use it.</source>
+        <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
         <translation>家目錄「%@」（HOME）不屬於您，因此清理工具不會使用它。</translation>
     </message>
     <message>
@@ -7473,7 +7470,7 @@ Payload:
         <translation>精簡備份快照</translation>
     </message>
     <message>
-        <source>Rebuilds your application and file-type databases, fixing duplicate "Open With" entries and wrong file icons.</source>
+        <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
         <translation>重建應用程式和檔案類型資料庫，修復重複的「開啟方式」條目和錯誤的檔案圖示。</translation>
     </message>
     <message>
@@ -7485,7 +7482,7 @@ Payload:
         <translation>清除並重建字型快取（fc-cache -r），修復缺失或亂碼的字型。</translation>
     </message>
     <message>
-        <source>Clears the resolver's cached lookups so hostname changes take effect immediately.</source>
+        <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
         <translation>清除解析器快取的查詢結果，使主機名稱變更立即生效。</translation>
     </message>
     <message>
@@ -7625,7 +7622,7 @@ Payload:
         <translation>開發者垃圾</translation>
     </message>
     <message>
-        <source>Local backup snapshots kept by the system's backup tool and updates.</source>
+        <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
         <translation>系統備份工具和更新保留的本機備份快照。</translation>
     </message>
     <message>
@@ -7689,7 +7686,7 @@ Payload:
         <translation>沒有需要重建的內容：您沒有自己的應用程式條目或檔案類型。</translation>
     </message>
     <message>
-        <source>Application databases rebuilt. "Open With" lists and file icons now follow your installed applications.</source>
+        <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
         <translation>應用程式資料庫已重建。「開啟方式」清單和檔案圖示現在與已安裝的應用程式一致。</translation>
     </message>
     <message>
@@ -8161,7 +8158,7 @@ Payload:
         <translation>更新簽章金鑰無效。</translation>
     </message>
     <message>
-        <source>The update's signature is not readable.</source>
+        <source>The update&apos;s signature is not readable.</source>
         <translation>無法讀取更新的簽章。</translation>
     </message>
     <message>
@@ -8173,19 +8170,19 @@ Payload:
         <translation>更新來源缺少必需的資訊。</translation>
     </message>
     <message>
-        <source>The update's signature does not match.</source>
+        <source>The update&apos;s signature does not match.</source>
         <translation>更新的簽章不相符。</translation>
     </message>
     <message>
-        <source>"%@" could not be started: %@</source>
+        <source>&quot;%@&quot; could not be started: %@</source>
         <translation>無法啟動「%@」：%@</translation>
     </message>
     <message>
-        <source>"%@" is still running after the timeout.</source>
+        <source>&quot;%@&quot; is still running after the timeout.</source>
         <translation>逾時後「%@」仍在執行。</translation>
     </message>
     <message>
-        <source>"%@" did not finish within the timeout.</source>
+        <source>&quot;%@&quot; did not finish within the timeout.</source>
         <translation>「%@」未在逾時時間內完成。</translation>
     </message>
     <message>
@@ -8281,11 +8278,11 @@ Payload:
         <translation>詳細</translation>
     </message>
     <message>
-        <source>"%@" could not be moved to the Trash: %@</source>
+        <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
         <translation>無法將「%@」移到垃圾桶：%@</translation>
     </message>
     <message>
-        <source>Moving "%@" to the Trash did not respond in time.</source>
+        <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
         <translation>將「%@」移到垃圾桶未及時回應。</translation>
     </message>
     <message>
@@ -8597,7 +8594,7 @@ Payload:
         <translation>沒有活動的網路連線</translation>
     </message>
     <message>
-        <source>the firewall kept zone "%@"</source>
+        <source>the firewall kept zone &quot;%@&quot;</source>
         <translation>防火牆保留了區域「%@」</translation>
     </message>
     <message>
@@ -8613,7 +8610,7 @@ Payload:
         <translation>桌面拒絕了截圖。</translation>
     </message>
     <message>
-        <source>The desktop's screenshot could not be read.</source>
+        <source>The desktop&apos;s screenshot could not be read.</source>
         <translation>無法讀取桌面的截圖。</translation>
     </message>
     <message>
@@ -9433,7 +9430,7 @@ Payload:
         <translation>自動壓縮截圖</translation>
     </message>
     <message>
-        <source>Convert each capture to a smaller format the moment it's taken.</source>
+        <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
         <translation>在截圖的同時將其轉換為更小的格式。</translation>
     </message>
     <message>
@@ -9461,7 +9458,7 @@ Payload:
         <translation>此電腦上未安裝影像編碼器。</translation>
     </message>
     <message>
-        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn't save at least %@% the capture is left exactly as it was.</source>
+        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
         <translation>PNG 截圖通常可縮小到原來的十分之一，且看不出任何變化。原始檔案會被保留，絕不會覆蓋任何內容；如果壓縮節省不到 %@%，截圖將保持原樣。</translation>
     </message>
     <message>
@@ -9489,7 +9486,7 @@ Payload:
         <translation>將未壓縮的錄製檔案保留在磁碟上，與較小的檔案放在一起。</translation>
     </message>
     <message>
-        <source>Recording straight to HEVC is the better option where it's available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
+        <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
         <translation>在可用時，直接錄製為 HEVC 是更好的選擇——只需一次編碼而不是兩次，因此不會因重新壓縮而損失畫質。事後壓縮適用於已經錄製完成的檔案。無論哪種方式，結果在替換任何內容之前都會檢查能否播放；未通過檢查的錄製結果將被丟棄，原始檔案保持不變。</translation>
     </message>
     <message>
@@ -9573,7 +9570,7 @@ Payload:
         <translation>使用 %@ 或從快捷開關選單觸發。</translation>
     </message>
     <message>
-        <source>This computer's account</source>
+        <source>This computer&apos;s account</source>
         <translation>此電腦的帳戶</translation>
     </message>
     <message>
@@ -9637,7 +9634,7 @@ Payload:
         <translation>此電腦已在該帳戶中。</translation>
     </message>
     <message>
-        <source>Join the other computer's account?</source>
+        <source>Join the other computer&apos;s account?</source>
         <translation>加入另一台電腦的帳戶？</translation>
     </message>
     <message>
@@ -9713,11 +9710,11 @@ Payload:
         <translation>%@ 秒後自動解鎖</translation>
     </message>
     <message>
-        <source>Couldn't save screenshot</source>
+        <source>Couldn&apos;t save screenshot</source>
         <translation>無法儲存截圖</translation>
     </message>
     <message>
-        <source>%@ isn't writable</source>
+        <source>%@ isn&apos;t writable</source>
         <translation>%@ 不可寫入</translation>
     </message>
     <message>
@@ -10083,7 +10080,7 @@ Payload:
         </translation>
     </message>
     <message numerus="yes">
-        <source>At this rate, you'll reach your limit in about %n days.</source>
+        <source>At this rate, you&apos;ll reach your limit in about %n days.</source>
         <translation>
             <numerusform>按此速度，您將在約 %n 天後達到上限。</numerusform>
         </translation>
@@ -10133,7 +10130,7 @@ Payload:
         <translation>靜音輸入並鎖定鏡像（開啟時阻止）</translation>
     </message>
     <message>
-        <source>Mutes every input in PulseAudio and locks Quorvel's own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
+        <source>Mutes every input in PulseAudio and locks Quorvel&apos;s own camera while armed. Another program turning the camera on is noticed and logged, never refused: Linux offers no way to deny it.</source>
         <translation>開啟期間將 PulseAudio 中的所有輸入靜音，並鎖定 Quorvel 自己的攝影機。其他程式開啟攝影機會被察覺並記錄，但不會被拒絕：Linux 沒有提供拒絕的方法。</translation>
     </message>
     <message>
@@ -10157,8 +10154,8 @@ Payload:
         <translation>需要攝影機存取權限</translation>
     </message>
     <message>
-        <source>Quorvel may not open the camera's device. Add your user to the "video" group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
-        <translation>Quorvel 無法開啟攝影機裝置。請將您的使用者加入 "video" 群組（然後登出並重新登入），或使用將攝影機授予已登入使用者的工作階段。</translation>
+        <source>Quorvel may not open the camera&apos;s device. Add your user to the &quot;video&quot; group (then log out and in again), or use a session that grants the camera to the logged-in user.</source>
+        <translation>Quorvel 無法開啟攝影機裝置。請將您的使用者加入 &quot;video&quot; 群組（然後登出並重新登入），或使用將攝影機授予已登入使用者的工作階段。</translation>
     </message>
     <message>
         <source>Camera disconnected</source>
@@ -10181,7 +10178,7 @@ Payload:
         <translation>攝影機和麥克風守護正在阻止。</translation>
     </message>
     <message>
-        <source>Microphone inputs are muted in PulseAudio and Quick Mirror's camera is locked.</source>
+        <source>Microphone inputs are muted in PulseAudio and Quick Mirror&apos;s camera is locked.</source>
         <translation>麥克風輸入已在 PulseAudio 中靜音，快速鏡像的攝影機已鎖定。</translation>
     </message>
     <message>
@@ -10189,7 +10186,7 @@ Payload:
         <translation>頂部邊緣懸停觸發</translation>
     </message>
     <message>
-        <source>Moving the pointer to the middle of the screen's top edge drops down Quick Mirror.</source>
+        <source>Moving the pointer to the middle of the screen&apos;s top edge drops down Quick Mirror.</source>
         <translation>將指標移到螢幕頂部邊緣中間時，快速鏡像會展開。</translation>
     </message>
     <message>
@@ -10395,19 +10392,19 @@ Payload:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The update's size is %@ bytes, but %n bytes were announced.</source>
+        <source>The update&apos;s size is %@ bytes, but %n bytes were announced.</source>
         <translation>
             <numerusform>更新的大小為 %@ 位元組，但公佈的是 %n 位元組。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Copied to your computer's clipboard (%n chars)</source>
+        <source>Copied to your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>已複製到您電腦的剪貼簿（%n 個字元）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Synced your computer's clipboard (%n chars)</source>
+        <source>Synced your computer&apos;s clipboard (%n chars)</source>
         <translation>
             <numerusform>已同步您電腦的剪貼簿（%n 個字元）</numerusform>
         </translation>
@@ -10689,7 +10686,7 @@ Payload:
         <translation>無法開啟 %@。</translation>
     </message>
     <message>
-        <source>A symbolic link or a folder stands where Quorvel's file %@ belongs; what that file holds is not shared.</source>
+        <source>A symbolic link or a folder stands where Quorvel&apos;s file %@ belongs; what that file holds is not shared.</source>
         <translation>Quorvel 的檔案 %@ 所在位置是一個符號連結或資料夾；該檔案的內容不會共享。</translation>
     </message>
     <message>
@@ -10717,7 +10714,7 @@ Payload:
         <translation>同步已關閉。%@</translation>
     </message>
     <message>
-        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer's to arrive…</source>
+        <source>No offer for this pairing code is in the sync folder yet: waiting up to a minute for the other computer&apos;s to arrive…</source>
         <translation>同步資料夾中還沒有此配對碼的加入邀請：最多等待一分鐘，等待另一台電腦的邀請送達…</translation>
     </message>
     <message>
@@ -10745,7 +10742,7 @@ Payload:
         <translation>請在 10 分鐘內在另一台電腦上輸入。它只能使用一次。</translation>
     </message>
     <message>
-        <source>Looking for the other computer's offer in the sync folder…</source>
+        <source>Looking for the other computer&apos;s offer in the sync folder…</source>
         <translation>正在同步資料夾中尋找另一台電腦的邀請…</translation>
     </message>
     <message>
@@ -10965,7 +10962,7 @@ Payload:
         <translation>位置列中顯示完整路徑</translation>
     </message>
     <message>
-        <source>Shows the complete path of the current folder as text in the file manager's location bar.</source>
+        <source>Shows the complete path of the current folder as text in the file manager&apos;s location bar.</source>
         <translation>在檔案管理員的位置列中以文字顯示目前資料夾的完整路徑。</translation>
     </message>
     <message>
@@ -10981,7 +10978,7 @@ Payload:
         <translation>加快 Dock 動畫</translation>
     </message>
     <message>
-        <source>Shortens the dock's show and hide animation from 0.2 s to a snappy 0.1 s.</source>
+        <source>Shortens the dock&apos;s show and hide animation from 0.2 s to a snappy 0.1 s.</source>
         <translation>將 Dock 的顯示與隱藏動畫從 0.2 秒縮短為俐落的 0.1 秒。</translation>
     </message>
     <message>
@@ -10989,7 +10986,7 @@ Payload:
         <translation>停用視窗邊框</translation>
     </message>
     <message>
-        <source>Leaves the window frame and its shadow out of GNOME Screenshot's window captures.</source>
+        <source>Leaves the window frame and its shadow out of GNOME Screenshot&apos;s window captures.</source>
         <translation>在 GNOME 截圖的視窗擷取中去除視窗邊框及其陰影。</translation>
     </message>
     <message>
@@ -11053,7 +11050,7 @@ Payload:
         <translation>%@ 個應用程式目前已暫停。</translation>
     </message>
     <message>
-        <source>'%@' is not responding.</source>
+        <source>&apos;%@&apos; is not responding.</source>
         <translation>「%@」沒有回應。</translation>
     </message>
     <message>
@@ -11061,11 +11058,11 @@ Payload:
         <translation>佔用 %@ 記憶體。</translation>
     </message>
     <message>
-        <source>'%@' is indexing files in the background (%@).</source>
+        <source>&apos;%@&apos; is indexing files in the background (%@).</source>
         <translation>「%@」正在背景為檔案建立索引（%@）。</translation>
     </message>
     <message>
-        <source>'%@' is using %@ syncing files.</source>
+        <source>&apos;%@&apos; is using %@ syncing files.</source>
         <translation>「%@」同步檔案時佔用 %@。</translation>
     </message>
     <message>
@@ -11133,7 +11130,7 @@ Payload:
         <translation>這台電腦沒有行動寬頻</translation>
     </message>
     <message>
-        <source>No plan is tracked until you set one. If you share a phone's connection or use another metered link, you can set its plan by hand.</source>
+        <source>No plan is tracked until you set one. If you share a phone&apos;s connection or use another metered link, you can set its plan by hand.</source>
         <translation>在你設定方案之前，不會追蹤任何方案。如果你分享手機的網路或使用其他按流量計費的連線，可以手動設定其方案。</translation>
     </message>
     <message>
@@ -11148,10 +11145,6 @@ Payload:
         <source>Search Results</source>
         <translation>搜尋結果</translation>
     </message>
-<message>
-        <source>Not available yet</source>
-        <translation>尚不可用</translation>
-    </message>
     <message>
         <source>Show Details</source>
         <translation>顯示詳細資訊</translation>
@@ -11160,7 +11153,7 @@ Payload:
         <source>Hide Details</source>
         <translation>隱藏詳細資訊</translation>
     </message>
-<message>
+    <message>
         <source>The movie writer could not be started: %@</source>
         <translation>無法啟動影片寫入程式：%@</translation>
     </message>
