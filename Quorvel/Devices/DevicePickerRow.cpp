@@ -47,7 +47,8 @@ void DevicePickerChip::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const SystemColors colors = ViewEnvironment::colors(this);
     p.setPen(Qt::NoPen);
-    p.setBrush(m_selected ? colors.accent : withOpacity(colors.secondary, 0.15));
+    // The chosen chip's accent is deep enough for its white title.
+    p.setBrush(m_selected ? fillUnderWhite(colors.accent) : withOpacity(colors.secondary, 0.15));
     const QRectF r(rect());
     p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
     p.setPen(m_selected ? QColor(Qt::white) : colors.primary);

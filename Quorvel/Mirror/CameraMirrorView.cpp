@@ -75,15 +75,17 @@ protected:
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         if (m_look == Look::prominent) {
             p.setPen(Qt::NoPen);
-            p.setBrush(tint);
+            // Deep enough that the white title reads on it.
+            p.setBrush(fillUnderWhite(tint));
             p.drawRoundedRect(box, 6, 6);
             ink = Qt::white;
         } else if (m_look == Look::bordered) {
             p.setPen(QPen(withOpacity(colors.secondary, 0.35), 1));
             p.setBrush(on ? withOpacity(tint, 0.25) : withOpacity(colors.secondary, 0.1));
             p.drawRoundedRect(box, 6, 6);
+            // The tint at text depth on its tinted plate.
             if (on)
-                ink = tint;
+                ink = textHue(tint, ViewEnvironment::colorScheme(this));
         } else {
             ink = underMouse() ? colors.primary : colors.secondary;
         }

@@ -46,8 +46,10 @@ protected:
         p.setPen(QPen(withOpacity(blue, 0.3), 1));
         p.setBrush(withOpacity(blue, isDown() ? 0.2 : 0.12));
         p.drawRoundedRect(plate, plate.height() / 2, plate.height() / 2);
-        p.drawPixmap(QPointF(9, (height() - 11) / 2.0), SymbolIcons::pixmap(u"chevron.backward", 11, blue, devicePixelRatioF()));
-        p.setPen(blue);
+        // The blue at text depth on its blue-tinted capsule.
+        const QColor ink = textHue(blue, ViewEnvironment::colorScheme(this));
+        p.drawPixmap(QPointF(9, (height() - 11) / 2.0), SymbolIcons::pixmap(u"chevron.backward", 11, ink, devicePixelRatioF()));
+        p.setPen(ink);
         p.drawText(QRectF(9 + 11 + 5, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, text());
     }
 };

@@ -385,7 +385,6 @@ QString CardVisualizationSection::colorThemeMessage(ColorTheme theme)
 
 namespace {
 
-// A row that is wholly the trigger of its pull-down menu.
 // A menu button whose face is the row it holds: it draws no frame or arrow of
 // its own. Painting nothing (rather than a style sheet saying so) keeps the
 // row's labels in the window's palette: a style sheet would give them the
@@ -395,6 +394,7 @@ protected:
     void paintEvent(QPaintEvent*) override {}
 };
 
+// A row that is wholly the trigger of its pull-down menu.
 QToolButton* menuRowButton(PreferencesRow* row, QMenu* menu, QLabel* value, QWidget* extra = nullptr)
 {
     auto* button = new MenuRowToolButton;

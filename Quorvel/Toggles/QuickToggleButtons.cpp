@@ -171,7 +171,8 @@ void PillButton::setBusy(bool busy)
 toggles::PillLook PillButton::look() const
 {
     const SystemColors colors = ViewEnvironment::colors(this);
-    return toggles::pillLook(m_kind, m_on, resolved(m_tint, this, colors.accent), colors, plainInk(this));
+    return toggles::pillLook(m_kind, m_on, resolved(m_tint, this, colors.accent), colors, plainInk(this),
+                             ViewEnvironment::colorScheme(this));
 }
 
 QSize PillButton::sizeHint() const
@@ -266,7 +267,8 @@ void FilledButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const SystemColors colors = ViewEnvironment::colors(this);
-    QColor fill = resolved(m_fill, this, colors.blue);
+    // Deep enough that the white title reads on it.
+    QColor fill = fillUnderWhite(resolved(m_fill, this, colors.blue));
     if (isDown())
         fill = fill.darker(115);
     else if (underMouse() && isEnabled())

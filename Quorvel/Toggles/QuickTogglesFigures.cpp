@@ -123,14 +123,15 @@ QString trashFeedback(quint64 itemsLeft)
                     qint64(std::min<quint64>(itemsLeft, INT64_MAX)));
 }
 
-PillLook pillLook(PillKind kind, bool isOn, const QColor& tint, const SystemColors& colors, const QColor& white)
+PillLook pillLook(PillKind kind, bool isOn, const QColor& tint, const SystemColors& colors, const QColor& white,
+                  ColorScheme scheme)
 {
     PillLook look;
     const bool on = kind == PillKind::toggle && isOn;
     look.fill = on ? withOpacity(tint, 0.16) : withOpacity(white, 0.04);
     look.border = on ? withOpacity(tint, 0.5) : withOpacity(white, 0.06);
     look.icon = on ? tint : colors.secondary;
-    look.title = on ? tint : colors.primary;
+    look.title = on ? textHue(tint, scheme) : colors.primary;
     look.iconWeight = kind == PillKind::toggle ? QFont::DemiBold : QFont::Normal;
     look.titleWeight = QFont::Medium;
     return look;

@@ -83,7 +83,9 @@ struct PillLook {
 };
 // `white` is the scheme's plain light ink (white on the dark canvas, the
 // primary colour on the light one), whose faint fills the pills take while off.
-PillLook pillLook(PillKind kind, bool isOn, const QColor& tint, const SystemColors& colors, const QColor& white);
+// An on pill's title is its tint at text depth for `scheme`, so it reads on the tinted fill.
+PillLook pillLook(PillKind kind, bool isOn, const QColor& tint, const SystemColors& colors, const QColor& white,
+                  ColorScheme scheme);
 
 // Pill sizes: 8 points left and right, 9 above and below, a 14-point icon
 // frame, 6 points between icon and title, corner radius 8; titles shrink to

@@ -18,6 +18,7 @@
 #include "Quorvel/Toggles/RecordingMenu.h"
 
 #include "QuorvelKit/Capture/RecorderClock.h"
+#include "QuorvelWidgets/Views/QuorvelTheme.h"
 #include "QuorvelKit/Capture/ScreenRecorderEngine.h"
 #include "QuorvelKit/Cleaner/CleanerError.h"
 #include "QuorvelKit/Control/KeepAwakeController.h"
@@ -35,6 +36,7 @@
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/LeftInEnglish.h"
+#include "tests/support/Readability.h"
 #include "tests/support/FakeAudioBackend.h"
 #include "tests/support/RecordingCaptureFlows.h"
 #include "tests/support/RecordingDesktopControl.h"
@@ -146,15 +148,23 @@ TEST(QuickTogglesFigures, PillLooks)
 {
     const SystemColors colors = SystemColors::forScheme(ColorScheme::dark);
     const QColor white(Qt::white);
-    const toggles::PillLook on = toggles::pillLook(toggles::PillKind::toggle, true, colors.blue, colors, white);
+    const toggles::PillLook on = toggles::pillLook(toggles::PillKind::toggle, true, colors.blue, colors, white, ColorScheme::dark);
     EXPECT_EQ(on.fill, withOpacity(colors.blue, 0.16));
     EXPECT_EQ(on.border, withOpacity(colors.blue, 0.5));
     EXPECT_EQ(on.icon, colors.blue);
-    EXPECT_EQ(on.title, colors.blue);
+    // The title reads on the tinted fill in both schemes.
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        const SystemColors c = SystemColors::forScheme(scheme);
+        const QColor canvas = scheme == ColorScheme::dark ? QuorvelTheme::dark().surface : QuorvelTheme::light().surface;
+        for (const QColor& hue : {c.blue, c.orange, c.red, c.green}) {
+            const QColor title = toggles::pillLook(toggles::PillKind::toggle, true, hue, c, white, scheme).title;
+            EXPECT_GE(contrastRatio(title, test::over(withOpacity(hue, 0.16), canvas)), 4.5) << hue.name().toStdString();
+        }
+    }
     // An off switch looks like an action except for its heavier symbol; an
     // action never takes its tint.
-    toggles::PillLook off = toggles::pillLook(toggles::PillKind::toggle, false, colors.blue, colors, white);
-    const toggles::PillLook action = toggles::pillLook(toggles::PillKind::action, true, colors.blue, colors, white);
+    toggles::PillLook off = toggles::pillLook(toggles::PillKind::toggle, false, colors.blue, colors, white, ColorScheme::dark);
+    const toggles::PillLook action = toggles::pillLook(toggles::PillKind::action, true, colors.blue, colors, white, ColorScheme::dark);
     EXPECT_EQ(off.iconWeight, QFont::DemiBold);
     EXPECT_EQ(action.iconWeight, QFont::Normal);
     off.iconWeight = action.iconWeight;
