@@ -160,7 +160,6 @@ ScreenRecordingEditorView::ScreenRecordingEditorView(Dependencies dependencies, 
     };
     CardButton* deleteButton = button(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete…")), "editorDelete", "trash");
     deleteButton->setKind(CardButton::Kind::destructive);
-    deleteButton->setIcon(editorIcon("trash", QColor(255, 255, 255)));
     m_delete = deleteButton;
     connect(m_delete, &QPushButton::clicked, this, &ScreenRecordingEditorView::deleteAfterAsking);
     actions->addWidget(m_delete);

@@ -99,13 +99,13 @@ void CardButton::paintEvent(QPaintEvent*)
         ink = colors.primary;
         break;
     case Kind::accent:
-        fill = withOpacity(fillUnderWhite(colors.accent), pressed ? 0.75 : hovered ? 0.9 : 1.0);
-        ink = QColor(255, 255, 255);
+    case Kind::destructive: {
+        // The cards' tinted look: the hue's text on a faint plate of it.
+        const QColor hue = m_kind == Kind::accent ? colors.accent : colors.red;
+        fill = withOpacity(hue, pressed ? 0.34 : hovered ? 0.26 : 0.18);
+        ink = textHue(hue, ViewEnvironment::colorScheme(this));
         break;
-    case Kind::destructive:
-        fill = withOpacity(fillUnderWhite(colors.red), pressed ? 0.75 : hovered ? 0.9 : 1.0);
-        ink = QColor(255, 255, 255);
-        break;
+    }
     }
     p.fillPath(paint::roundedRect(box, radius), fill);
     if (m_kind == Kind::plain && isDefault())
@@ -113,7 +113,7 @@ void CardButton::paintEvent(QPaintEvent*)
     if (CardStyle::showsFocusRing(this)) {
         p.setOpacity(1);
         p.strokePath(paint::roundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius + 0.5),
-                     QPen(withOpacity(m_kind == Kind::plain ? colors.accent : colors.primary, 0.7), 1.5));
+                     QPen(withOpacity(colors.accent, 0.7), 1.5));
     }
 
     // The label, elided when the button was given less room than it asked for.

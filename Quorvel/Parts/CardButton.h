@@ -7,9 +7,9 @@ namespace quorvel {
 // The push button of the cards, sheets and windows: a rounded plate that
 // follows the colour scheme in force, in place of the desktop style's grey
 // bevel. Plain buttons are a faint plate with the main text colour; accent
-// and destructive buttons are filled with the accent or red, with white text.
-// A plain default button (the one Return presses in a dialog) carries an
-// accent rim. It stays a QPushButton, so mnemonics, default buttons and
+// and destructive buttons, as the cards' tinted buttons, the accent's or
+// red's text on a faint plate of that hue. A plain default button (the one
+// Return presses in a dialog) carries an accent rim. It stays a QPushButton, so mnemonics, default buttons and
 // auto-repeat keep working as everywhere else.
 class CardButton : public QPushButton {
     Q_OBJECT
