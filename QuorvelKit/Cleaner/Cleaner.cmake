@@ -19,10 +19,11 @@ target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateScanProgress.h
 )
 
-# Candidates are compared by XXH3 digests (libxxhash) before the SHA-256 that confirms them.
+# Candidates are compared by XXH3 digests (libxxhash's header, compiled in
+# with the finder: nothing is linked) before the SHA-256 that confirms them.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(QUORVEL_XXHASH REQUIRED IMPORTED_TARGET libxxhash)
-target_link_libraries(QuorvelKitCleaner PRIVATE PkgConfig::QUORVEL_XXHASH)
+pkg_check_modules(QUORVEL_XXHASH REQUIRED libxxhash)
+target_include_directories(QuorvelKitCleaner PRIVATE ${QUORVEL_XXHASH_INCLUDE_DIRS})
 
 # Built on their own (OpenSSL's headers), leaving the other cleaners' unity batches as they were.
 set_source_files_properties(

@@ -15,6 +15,9 @@
 #include <QThreadPool>
 
 #include <openssl/evp.h>
+// XXH3 compiled in with the finder rather than called in libxxhash: the one
+// digest it uses is small, and the tray at rest then maps no library for it.
+#define XXH_INLINE_ALL
 #include <xxhash.h>
 
 #include <algorithm>

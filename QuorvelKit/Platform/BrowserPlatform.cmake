@@ -15,4 +15,5 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/GioDefaultApplication.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/LinuxBrowserWorkspace.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
-target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_GIO)
+# GIO is opened on first use (Linux/Desktop/GioLibrary.h): its headers only.
+target_include_directories(QuorvelKitPlatformLinux PRIVATE ${QUORVEL_GIO_INCLUDE_DIRS})

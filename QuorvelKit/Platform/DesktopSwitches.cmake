@@ -11,13 +11,19 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DesktopSwitch.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/GioLibrary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/GioLibrary.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/GSettingsKeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/GSettingsKeys.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/LinuxDesktopSwitches.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/LinuxDesktopSwitches.h
 )
 set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/GioLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/GSettingsKeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/LinuxDesktopSwitches.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
-target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_GIO)
+# GIO's headers only: the library is opened on first use (GioLibrary.h), so
+# the tray at rest maps neither it nor what it links.
+target_include_directories(QuorvelKitPlatformLinux PRIVATE ${QUORVEL_GIO_INCLUDE_DIRS})
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE ${CMAKE_DL_LIBS})

@@ -11,6 +11,8 @@ set(QUORVEL_LAN_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ServiceAdvertiser.h
 )
 set(QUORVEL_LAN_PLATFORM_BACKEND_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/AvahiLibrary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/AvahiLibrary.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/AvahiServiceAdvertiser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/AvahiServiceAdvertiser.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/SysfsLANInterfaceFacts.cpp
@@ -20,4 +22,6 @@ target_sources(QuorvelKitPlatform PRIVATE ${QUORVEL_LAN_PLATFORM_SOURCES})
 target_sources(QuorvelKitPlatformLinux PRIVATE ${QUORVEL_LAN_PLATFORM_BACKEND_SOURCES})
 set_source_files_properties(${QUORVEL_LAN_PLATFORM_SOURCES} ${QUORVEL_LAN_PLATFORM_BACKEND_SOURCES}
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_AVAHI)
+# Avahi's headers only: the library is opened on first use (AvahiLibrary.h).
+target_include_directories(QuorvelKitPlatformLinux PRIVATE ${QUORVEL_AVAHI_INCLUDE_DIRS})
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE ${CMAKE_DL_LIBS})

@@ -45,6 +45,23 @@ bool useTestSchemas()
     });
 }
 
+bool gioMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libgio-2.0.so");
+}
+
+// A suite of its own, so its process has asked GSettings nothing before:
+// GIO and what it links are opened by the first question, not at start.
+TEST(DesktopSwitchesLibrary, GioIsOpenedByTheFirstQuestion)
+{
+    EXPECT_FALSE(gioMapped());
+    if (!useTestSchemas())
+        GTEST_SKIP() << "glib-compile-schemas is not installed (libglib2.0-bin)";
+    EXPECT_TRUE(gioMapped());
+    EXPECT_EQ(GSettingsSwitch::colorScheme()->read(), false);
+}
+
 TEST(DesktopSwitches, GSettingsKeysReadAndWriteThroughTheStore)
 {
     if (!useTestSchemas())

@@ -854,3 +854,27 @@ TEST_F(LANRemoteServerTest, WithoutAnAvahiDaemonItStillListens)
     EXPECT_EQ(avahi.currentName(), QStringLiteral("Desk"));
     server.reset();
 }
+
+namespace lanservertest {
+
+bool avahiMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libavahi-client.so");
+}
+
+// A suite of its own, so nothing in its process announced before: Avahi's
+// library is opened by the first announcement, not at start.
+TEST(AvahiOnFirstUse, TheFirstAnnouncementOpensTheLibrary)
+{
+    test::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    test::ScopedEnv systemBus("DBUS_SYSTEM_BUS_ADDRESS", bus.address().toUtf8());
+    AvahiServiceAdvertiser avahi;
+    EXPECT_FALSE(avahiMapped());
+    avahi.advertise({QStringLiteral("Desk"), QStringLiteral("_quorvel._tcp"), 4242, {}});
+    EXPECT_TRUE(avahiMapped());
+    EXPECT_EQ(avahi.currentName(), QStringLiteral("Desk"));
+}
+
+} // namespace lanservertest

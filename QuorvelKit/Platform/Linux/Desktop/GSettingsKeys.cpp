@@ -1,6 +1,6 @@
-// GIO's headers come first: one of their structures has a member named like
-// a Qt keyword macro.
-#include <gio/gio.h>
+// GIO's headers (through GioLibrary.h) come first: one of their structures
+// has a member named like a Qt keyword macro.
+#include "QuorvelKit/Platform/Linux/Desktop/GioLibrary.h"
 
 #include "QuorvelKit/Platform/Linux/Desktop/GSettingsKeys.h"
 
@@ -10,13 +10,13 @@ namespace quorvel {
 namespace {
 
 struct SchemaUnref {
-    void operator()(GSettingsSchema* schema) const { g_settings_schema_unref(schema); }
+    void operator()(GSettingsSchema* schema) const { gio().settings_schema_unref(schema); }
 };
 struct KeyUnref {
-    void operator()(GSettingsSchemaKey* key) const { g_settings_schema_key_unref(key); }
+    void operator()(GSettingsSchemaKey* key) const { gio().settings_schema_key_unref(key); }
 };
 struct ObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
+    void operator()(gpointer object) const { gio().object_unref(object); }
 };
 struct VariantUnref {
     void operator()(GVariant* value) const { g_variant_unref(value); }
@@ -35,27 +35,29 @@ struct Found {
 
 std::optional<Found> find(const QString& schemaId, const QString& keyName)
 {
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    if (!GioLibrary::get())
+        return std::nullopt;
+    GSettingsSchemaSource* source = gio().settings_schema_source_get_default();
     if (!source)
         return std::nullopt;
-    SchemaHandle schema(g_settings_schema_source_lookup(source, schemaId.toUtf8().constData(), TRUE));
+    SchemaHandle schema(gio().settings_schema_source_lookup(source, schemaId.toUtf8().constData(), TRUE));
     const QByteArray name = keyName.toUtf8();
-    if (!schema || !g_settings_schema_has_key(schema.get(), name.constData()))
+    if (!schema || !gio().settings_schema_has_key(schema.get(), name.constData()))
         return std::nullopt;
-    KeyHandle key(g_settings_schema_get_key(schema.get(), name.constData()));
-    SettingsHandle settings(g_settings_new_full(schema.get(), nullptr, nullptr));
+    KeyHandle key(gio().settings_schema_get_key(schema.get(), name.constData()));
+    SettingsHandle settings(gio().settings_new_full(schema.get(), nullptr, nullptr));
     return Found{std::move(schema), std::move(key), std::move(settings)};
 }
 
 // The text as a value of the key's type and inside its range; none otherwise.
 VariantHandle valueFor(const Found& found, const QString& text)
 {
-    const GVariantType* type = g_settings_schema_key_get_value_type(found.key.get());
+    const GVariantType* type = gio().settings_schema_key_get_value_type(found.key.get());
     GVariant* parsed = g_variant_parse(type, text.toUtf8().constData(), nullptr, nullptr, nullptr);
     if (!parsed)
         return nullptr;
     VariantHandle value(parsed); // already a full reference
-    if (!g_settings_schema_key_range_check(found.key.get(), value.get()))
+    if (!gio().settings_schema_key_range_check(found.key.get(), value.get()))
         return nullptr;
     return value;
 }
@@ -75,7 +77,7 @@ std::optional<bool> GSettingsKeys::holds(const QString& schema, const QString& k
     const VariantHandle wanted = valueFor(*found, value);
     if (!wanted)
         return std::nullopt;
-    const VariantHandle current(g_settings_get_value(found->settings.get(), key.toUtf8().constData()));
+    const VariantHandle current(gio().settings_get_value(found->settings.get(), key.toUtf8().constData()));
     return current && g_variant_equal(current.get(), wanted.get());
 }
 
@@ -85,10 +87,10 @@ bool GSettingsKeys::write(const QString& schema, const QString& key, const QStri
     if (!found)
         return false;
     const VariantHandle wanted = valueFor(*found, value);
-    if (!wanted || !g_settings_set_value(found->settings.get(), key.toUtf8().constData(), wanted.get()))
+    if (!wanted || !gio().settings_set_value(found->settings.get(), key.toUtf8().constData(), wanted.get()))
         return false;
     // The store writes in the background: wait for it.
-    g_settings_sync();
+    gio().settings_sync();
     return holds(schema, key, value).value_or(false);
 }
 
@@ -97,8 +99,8 @@ bool GSettingsKeys::reset(const QString& schema, const QString& key)
     const std::optional<Found> found = find(schema, key);
     if (!found)
         return false;
-    g_settings_reset(found->settings.get(), key.toUtf8().constData());
-    g_settings_sync();
+    gio().settings_reset(found->settings.get(), key.toUtf8().constData());
+    gio().settings_sync();
     return true;
 }
 

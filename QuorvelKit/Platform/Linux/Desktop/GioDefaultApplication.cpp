@@ -1,6 +1,6 @@
-// GIO's headers come first: one of their structures has a member named like
-// a Qt keyword macro.
-#include <gio/gio.h>
+// GIO's headers (through GioLibrary.h) come first: one of their structures
+// has a member named like a Qt keyword macro.
+#include "QuorvelKit/Platform/Linux/Desktop/GioLibrary.h"
 
 #include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
 
@@ -8,12 +8,14 @@ namespace quorvel {
 
 std::optional<QString> gioDefaultApplicationId(const QString& contentType)
 {
+    if (!GioLibrary::get())
+        return std::nullopt;
     const QByteArray type = contentType.toUtf8();
-    GAppInfo* info = g_app_info_get_default_for_type(type.constData(), FALSE);
+    GAppInfo* info = gio().app_info_get_default_for_type(type.constData(), FALSE);
     if (!info)
         return std::nullopt;
-    QString id = QString::fromUtf8(g_app_info_get_id(info));
-    g_object_unref(info);
+    QString id = QString::fromUtf8(gio().app_info_get_id(info));
+    gio().object_unref(info);
     if (id.endsWith(QLatin1String(".desktop")))
         id.chop(8);
     if (id.isEmpty())

@@ -1,6 +1,6 @@
-// GIO's headers come first: one of their structures has a member named like
-// a Qt keyword macro.
-#include <gio/gio.h>
+// GIO's headers (through GioLibrary.h) come first: one of their structures
+// has a member named like a Qt keyword macro.
+#include "QuorvelKit/Platform/Linux/Desktop/GioLibrary.h"
 
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxDesktopSwitches.h"
 
@@ -28,10 +28,10 @@ QString notTaken()
 }
 
 struct SchemaUnref {
-    void operator()(GSettingsSchema* schema) const { g_settings_schema_unref(schema); }
+    void operator()(GSettingsSchema* schema) const { gio().settings_schema_unref(schema); }
 };
 struct ObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
+    void operator()(gpointer object) const { gio().object_unref(object); }
 };
 using SchemaHandle = std::unique_ptr<GSettingsSchema, SchemaUnref>;
 using SettingsHandle = std::unique_ptr<GSettings, ObjectUnref>;
@@ -39,15 +39,17 @@ using SettingsHandle = std::unique_ptr<GSettings, ObjectUnref>;
 // The installed schema, looked up without GIO's abort on a missing one.
 SchemaHandle lookUp(const QString& schema)
 {
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    if (!GioLibrary::get())
+        return nullptr;
+    GSettingsSchemaSource* source = gio().settings_schema_source_get_default();
     if (!source)
         return nullptr;
-    return SchemaHandle(g_settings_schema_source_lookup(source, schema.toUtf8().constData(), TRUE));
+    return SchemaHandle(gio().settings_schema_source_lookup(source, schema.toUtf8().constData(), TRUE));
 }
 
 SettingsHandle settingsFor(GSettingsSchema* schema)
 {
-    return SettingsHandle(g_settings_new_full(schema, nullptr, nullptr));
+    return SettingsHandle(gio().settings_new_full(schema, nullptr, nullptr));
 }
 
 // Whether a current-desktop list (colon separated) names any of `names`.
@@ -72,7 +74,7 @@ GSettingsSwitch::GSettingsSwitch(QList<Key> keys, std::optional<TextValues> text
 bool GSettingsSwitch::hasKey(const QString& schema, const QString& key)
 {
     const SchemaHandle handle = lookUp(schema);
-    return handle && g_settings_schema_has_key(handle.get(), key.toUtf8().constData());
+    return handle && gio().settings_schema_has_key(handle.get(), key.toUtf8().constData());
 }
 
 QList<GSettingsSwitch::Key> GSettingsSwitch::installedKeys() const
@@ -95,7 +97,7 @@ std::optional<bool> GSettingsSwitch::read()
         return std::nullopt;
     const SettingsHandle settings = settingsFor(schema.get());
     const QByteArray key = installed.front().key.toUtf8();
-    GVariant* value = g_settings_get_value(settings.get(), key.constData());
+    GVariant* value = gio().settings_get_value(settings.get(), key.constData());
     std::optional<bool> on;
     if (!m_texts && g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN))
         on = g_variant_get_boolean(value) != FALSE;
@@ -120,21 +122,21 @@ DesktopActionOutcome GSettingsSwitch::write(bool on)
         g_variant_ref_sink(value);
         // A value outside the key's type or range would be a programming
         // error to GIO; it is checked first and reported instead.
-        GSettingsSchemaKey* schemaKey = g_settings_schema_get_key(schema.get(), name.constData());
-        const bool fits = g_variant_is_of_type(value, g_settings_schema_key_get_value_type(schemaKey))
-            && g_settings_schema_key_range_check(schemaKey, value);
-        g_settings_schema_key_unref(schemaKey);
+        GSettingsSchemaKey* schemaKey = gio().settings_schema_get_key(schema.get(), name.constData());
+        const bool fits = g_variant_is_of_type(value, gio().settings_schema_key_get_value_type(schemaKey))
+            && gio().settings_schema_key_range_check(schemaKey, value);
+        gio().settings_schema_key_unref(schemaKey);
         bool written = false;
         if (fits) {
             const SettingsHandle settings = settingsFor(schema.get());
-            written = g_settings_set_value(settings.get(), name.constData(), value) != FALSE;
+            written = gio().settings_set_value(settings.get(), name.constData(), value) != FALSE;
         }
         g_variant_unref(value);
         if (!fits || !written)
             return DesktopActionOutcome::failed(notTaken());
     }
     // The settings store writes in the background: wait for it, then read back.
-    g_settings_sync();
+    gio().settings_sync();
     return read() == on ? DesktopActionOutcome::done() : DesktopActionOutcome::failed(notTaken());
 }
 
