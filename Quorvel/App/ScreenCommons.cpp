@@ -2,6 +2,7 @@
 
 #include "Quorvel/Network/SpeedTestDetailView.h"
 
+#include "QuorvelKit/Platform/Linux/Proc/FreedHeapPages.h"
 #include "QuorvelKit/Stores/PassRecorder.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QProcess>
 #include <QStandardPaths>
@@ -67,6 +69,13 @@ QWidget* makeSpeedTestDetail(const SpeedTestHistoryRecord& record, std::function
     };
     detail.done = std::move(close);
     return new SpeedTestDetailView(record, std::move(detail));
+}
+
+void giveBackAfterClosing()
+{
+    // What the closed screen drew comes back from its artwork when next needed.
+    QPixmapCache::clear();
+    FreedHeapPages::giveBack();
 }
 
 } // namespace quorvel

@@ -80,7 +80,6 @@
 #include "QuorvelKit/Platform/Linux/DBus/SystemdUserServiceRestarter.h"
 #include "QuorvelKit/Platform/Linux/Desktop/TrayHostWatcher.h"
 #include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
-#include "QuorvelKit/Platform/Linux/Proc/FreedHeapPages.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbWindowStates.h"
 #include "QuorvelKit/Platform/Settings.h"
@@ -351,7 +350,7 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
     view.services = m_popoverServices.get();
     view.notifications = &NotificationCenter::shared();
     view.sheets = &m_dashboard->sheets();
-    view.giveBackFreedMemory = [] { FreedHeapPages::giveBack(); };
+    view.giveBackFreedMemory = &giveBackAfterClosing;
     // The overview follows its store: each new snapshot or history line
     // updates its cards in place.
     view.makeOverview = [this](TelemetryStore& feed, const PopoverView::OpenDetail& openDetail) -> QWidget* {

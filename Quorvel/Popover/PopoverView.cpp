@@ -434,15 +434,10 @@ void PopoverView::hideEvent(QHideEvent* event)
 
 void PopoverView::releaseHiddenPages()
 {
-    bool released = false;
     for (QPointer<QWidget>* page : {&m_overview, &m_toggles, &m_cleaner, &m_detailColumn}) {
-        if (*page && *page != m_currentPage) {
+        if (*page && *page != m_currentPage)
             delete page->data();
-            released = true;
-        }
     }
-    if (!released)
-        return;
     qCDebug(lcPopover) << "closed: the pages out of view were given back";
     if (m_deps.giveBackFreedMemory)
         m_deps.giveBackFreedMemory();

@@ -67,7 +67,8 @@ public:
         std::function<QWidget*(OverviewDetailPanel detail, TelemetryStore& store)> makeDetail;
         std::function<QWidget*()> makeToggles;
         std::function<QWidget*()> makeCleaner;
-        // Hands the heap's freed pages back to the system once closed panels are gone (may be empty).
+        // Gives back what drawing kept and the heap freed, once the popover closed and its
+        // pages out of view are gone (may be empty).
         std::function<void()> giveBackFreedMemory;
         int toastDisplayMs = 2000;
     };
