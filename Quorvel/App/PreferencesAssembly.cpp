@@ -7,6 +7,7 @@
 #include "Quorvel/App/LanAssembly.h"
 #include "Quorvel/App/PrivacyAssembly.h"
 #include "Quorvel/App/QuorvelVersion.h"
+#include "Quorvel/App/ScreenCommons.h"
 #include "Quorvel/App/ScreenFactory.h"
 #include "Quorvel/App/ShortcutsAssembly.h"
 #include "Quorvel/App/SyncAssembly.h"
@@ -166,7 +167,8 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, Parts parts, AppLa
                         done(answer == ScreenCaptureConsent::Answer::granted);
                     });
                 };
-        });
+        },
+        &giveBackAfterClosing);
     screens.useSettingsWindow([controller = m_controller.get()] { controller->show(); });
 }
 

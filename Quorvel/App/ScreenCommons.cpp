@@ -5,6 +5,7 @@
 #include "Quorvel/Network/SpeedTestDetailView.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/Linux/Proc/FreedHeapPages.h"
 #include "QuorvelKit/Stores/PassRecorder.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QProcess>
 #include <QStandardPaths>
@@ -72,6 +74,13 @@ QWidget* makeSpeedTestDetail(const SpeedTestHistoryRecord& record, std::function
     };
     detail.done = std::move(close);
     return new SpeedTestDetailView(record, std::move(detail));
+}
+
+void giveBackAfterClosing()
+{
+    // What the closed screen drew comes back from its artwork when next needed.
+    QPixmapCache::clear();
+    FreedHeapPages::giveBack();
 }
 
 } // namespace quorvel

@@ -26,6 +26,10 @@ class PassRecorder;
 bool askBeforeActing(QWidget* parent, const QString& title, const QString& text, const QString& action,
                      const QString& detail = {});
 
+// After a window or the popover closed: drops the pictures kept for drawing
+// (symbols, themed icons) and hands the heap's freed pages back to the system.
+void giveBackAfterClosing();
+
 // Puts one plain text on the desktop's clipboard.
 void copyToClipboard(const QString& text);
 

@@ -350,6 +350,7 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
     view.services = m_popoverServices.get();
     view.notifications = &NotificationCenter::shared();
     view.sheets = &m_dashboard->sheets();
+    view.giveBackFreedMemory = &giveBackAfterClosing;
     // The overview follows its store: each new snapshot or history line
     // updates its cards in place.
     view.makeOverview = [this](TelemetryStore& feed, const PopoverView::OpenDetail& openDetail) -> QWidget* {

@@ -56,6 +56,9 @@ TogglesAssembly::TogglesAssembly(Parts parts)
     : m_parts(std::move(parts)), m_tools(std::make_unique<SystemToolRunner>())
 {
     m_desktopQueue = std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.toggles.desktop"), "toggles-desktop");
+    // The switches are read when the quick toggles show and written when one
+    // is flipped; each call leaves nothing on the thread.
+    m_desktopQueue->endThreadWhenIdle();
     const KitGraph& kit = *m_parts.kit;
     const QString currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
     m_darkMode = makeColorSchemeSwitch(currentDesktop, *m_tools);

@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -423,6 +424,23 @@ void PopoverView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_deps.store->stop();
+    // From the event loop, once whatever closed the popover (a button on one
+    // of the pages, say) has returned.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            releaseHiddenPages();
+    });
+}
+
+void PopoverView::releaseHiddenPages()
+{
+    for (QPointer<QWidget>* page : {&m_overview, &m_toggles, &m_cleaner, &m_detailColumn}) {
+        if (*page && *page != m_currentPage)
+            delete page->data();
+    }
+    qCDebug(lcPopover) << "closed: the pages out of view were given back";
+    if (m_deps.giveBackFreedMemory)
+        m_deps.giveBackFreedMemory();
 }
 
 } // namespace quorvel

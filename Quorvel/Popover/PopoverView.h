@@ -44,8 +44,9 @@ class UpdateBanner;
 // It starts its store's feed when it is shown and stops it when it is
 // hidden. The selected panel is shared with every other root of the process;
 // a panel that is hidden (also one stored from an earlier run) gives way to
-// the overview. Everything else is this root's own and survives the popover
-// closing and opening again. Panels whose screens are not on this machine yet
+// the overview. Everything else is this root's own; the panel in view survives
+// the popover closing and opening again, the panels and the detail out of view
+// are given back when it closes and built again when next chosen. Panels whose screens are not on this machine yet
 // show a placeholder.
 class PopoverView final : public QWidget {
     Q_OBJECT
@@ -66,6 +67,9 @@ public:
         std::function<QWidget*(OverviewDetailPanel detail, TelemetryStore& store)> makeDetail;
         std::function<QWidget*()> makeToggles;
         std::function<QWidget*()> makeCleaner;
+        // Gives back what drawing kept and the heap freed, once the popover closed and its
+        // pages out of view are gone (may be empty).
+        std::function<void()> giveBackFreedMemory;
         int toastDisplayMs = 2000;
     };
 
@@ -119,6 +123,8 @@ private:
     void showPage(QWidget* page, bool slideIn);
     QWidget* overviewPage();
     QWidget* panelPage(QuorvelPanel panel);
+    // Deletes the pages out of view while the root is hidden.
+    void releaseHiddenPages();
 
     Dependencies m_deps;
     HeaderBar* m_header = nullptr;

@@ -2,9 +2,11 @@
 
 #include "Quorvel/Settings/PreferencesWindow.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
+#include <QTimer>
 
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 
@@ -12,8 +14,11 @@ namespace quorvel {
 
 PreferencesWindowController::PreferencesWindowController(PreferencesServices services,
                                                          std::function<void(PreferencesServices&)> completeServices,
-                                                         QObject* parent)
-    : QObject(parent), m_services(std::move(services)), m_completeServices(std::move(completeServices))
+                                                         std::function<void()> afterWindowGone, QObject* parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+    , m_completeServices(std::move(completeServices))
+    , m_afterWindowGone(std::move(afterWindowGone))
 {
 }
 
@@ -29,8 +34,10 @@ PreferencesWindow* PreferencesWindowController::window() const
 
 void PreferencesWindowController::requireEverySection()
 {
+    // Filled in once: a window made again after a close takes the same engines.
     if (m_completeServices)
         m_completeServices(m_services);
+    m_completeServices = {};
     m_services.requireEverySection();
 }
 
@@ -40,8 +47,20 @@ void PreferencesWindowController::show()
     if (!m_window) {
         requireEverySection();
         m_window = new PreferencesWindow(m_services);
-        // Centred on the screen the first time; where the user leaves it after that.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        m_window->installEventFilter(this);
+        // Once the window and all its children are gone.
+        connect(m_window, &QObject::destroyed, this, [this] {
+            if (m_afterWindowGone)
+                QTimer::singleShot(0, this, m_afterWindowGone);
+        });
+        if (m_leftWith) {
+            m_window->selectTab(m_leftWith->tab);
+            if (!m_leftWith->search.isEmpty())
+                m_window->setSearchText(m_leftWith->search);
+            m_window->move(m_leftWith->position);
+        } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            // Centred on the screen the first time; where the user leaves it after that.
             QRect frame(QPoint(), m_window->size());
             frame.moveCenter(screen->availableGeometry().center());
             m_window->move(frame.topLeft());
@@ -51,6 +70,14 @@ void PreferencesWindowController::show()
     m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
     m_window->raise();
     m_window->activateWindow();
+}
+
+bool PreferencesWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    // The type first: events reach here while the window is being destroyed too.
+    if (event->type() == QEvent::Close && watched == m_window)
+        m_leftWith = LeftWith{m_window->selectedTab(), m_window->searchText(), m_window->pos()};
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace quorvel

@@ -3,6 +3,7 @@
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QIconEngine>
@@ -39,6 +40,22 @@ QPainterPath valuePath(const QString& value, int pixels)
     return transform.map(path);
 }
 
+// The figure in the tray comes back to values it showed (the processor's
+// load moves within a few per cent): the last pictures drawn are kept, so
+// such a value costs no new outline and halo. A few kilobytes each.
+constexpr int keptTrayPictures = 48;
+
+QImage renderedBefore(int pixels, const std::optional<QString>& value, const QString& symbolName)
+{
+    static QCache<QString, QImage> kept(keptTrayPictures);
+    const QString key = QStringLiteral("%1/%2/%3").arg(pixels).arg(value ? QStringLiteral("v") + *value : QString(), symbolName);
+    if (const QImage* found = kept.object(key))
+        return *found;
+    QImage drawn = TrayIconPainter::render(pixels, value, symbolName);
+    kept.insert(key, new QImage(drawn));
+    return drawn;
+}
+
 // Draws a size the first time a tray asks for it, then keeps it: a tray
 // shows one size, and with a value in it a new icon comes each second.
 class TrayIconEngine final : public QIconEngine {
@@ -50,7 +67,7 @@ public:
         const int pixels = std::max(1, std::min(size.width(), size.height()));
         auto drawn = m_drawn.find(pixels);
         if (drawn == m_drawn.end())
-            drawn = m_drawn.insert(pixels, QPixmap::fromImage(TrayIconPainter::render(pixels, m_value, m_symbolName)));
+            drawn = m_drawn.insert(pixels, QPixmap::fromImage(renderedBefore(pixels, m_value, m_symbolName)));
         return *drawn;
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override

@@ -221,6 +221,59 @@ TEST_F(PopoverViewTest, ADetailSurvivesClosingButNotAnotherPanel)
     EXPECT_EQ(view.activeOverviewDetail(), std::nullopt);
 }
 
+// Closed, the popover keeps the page in view and gives back the others (and
+// the freed heap); a panel given back is built again when chosen.
+TEST_F(PopoverViewTest, ClosingGivesBackThePagesOutOfViewAndKeepsTheOneInView)
+{
+    int givenBack = 0;
+    PopoverView::Dependencies d;
+    d.store = store.get();
+    d.selection = &selection;
+    d.visibility = &visibility;
+    d.services = &services;
+    d.notifications = &center;
+    d.sheets = &sheets;
+    addPanels(d);
+    d.giveBackFreedMemory = [&givenBack] { ++givenBack; };
+    views.push_back(std::make_unique<PopoverView>(std::move(d)));
+    PopoverView& view = *views.back();
+    showActive(view);
+    view.tabBar()->activate(P::toggles);
+    QPointer<QWidget> toggles = view.currentPage();
+    view.tabBar()->activate(P::cleaner);
+    QPointer<QWidget> cleaner = view.currentPage();
+    view.tabBar()->activate(P::overview);
+    view.openDetail(OverviewDetailPanel::battery);
+    QPointer<QWidget> detail = view.currentPage();
+    ASSERT_TRUE(toggles && cleaner && detail);
+    QPointer<QWidget> overview = view.findChild<QWidget*>(QStringLiteral("detailLink-system"))->parentWidget();
+    ASSERT_TRUE(overview);
+
+    view.hide();
+    test::drainMainThread();
+    EXPECT_FALSE(toggles);
+    EXPECT_FALSE(cleaner);
+    EXPECT_FALSE(overview) << "the dashboard under the detail";
+    EXPECT_TRUE(detail) << "the detail in view stays";
+    EXPECT_EQ(givenBack, 1);
+
+    showActive(view);
+    EXPECT_EQ(view.currentPage(), detail.data());
+    button(view, "backButton")->click();
+    ASSERT_NE(view.findChild<QWidget*>(QStringLiteral("detailLink-system")), nullptr) << "the dashboard is built again";
+    view.tabBar()->activate(P::cleaner);
+    ASSERT_NE(view.currentPage(), nullptr);
+    EXPECT_TRUE(view.currentPage()->isVisible());
+
+    // Closed and opened again quickly, before the loop runs, nothing goes.
+    QPointer<QWidget> shown = view.currentPage();
+    view.hide();
+    view.show();
+    test::drainMainThread();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(view.currentPage(), shown.data());
+}
+
 TEST_F(PopoverViewTest, FeedRunsWhileShownAndOnboardingIsOfferedUntilDone)
 {
     PopoverView& view = make();

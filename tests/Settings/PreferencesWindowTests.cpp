@@ -155,7 +155,8 @@ protected:
 
 TEST_F(PreferencesWindowTest, ShowTwiceGivesOneWindowAndItKeepsItsTabAndSearchAcrossAClose)
 {
-    PreferencesWindowController controller(services());
+    int gone = 0;
+    PreferencesWindowController controller(services(), {}, [&gone] { ++gone; });
     EXPECT_EQ(controller.window(), nullptr);
     controller.show();
     PreferencesWindow* window = controller.window();
@@ -178,10 +179,17 @@ TEST_F(PreferencesWindowTest, ShowTwiceGivesOneWindowAndItKeepsItsTabAndSearchAc
     ASSERT_NE(window->form(PreferencesTab::alerts), nullptr);
     window->setSearchText(QStringLiteral("bat"));
     EXPECT_TRUE(window->isShowingResults());
+    window->move(window->pos() + QPoint(37, 21));
+    const QPoint leftAt = window->pos();
+    // Closed, the window goes with its forms; the next one comes back as it was left.
+    QPointer<PreferencesWindow> closed = window;
     window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !closed && gone == 1; }));
     controller.show();
-    EXPECT_EQ(controller.window(), window);
+    window = controller.window();
+    ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pos(), leftAt);
     EXPECT_EQ(window->selectedTab(), PreferencesTab::alerts);
     EXPECT_EQ(window->searchText(), QStringLiteral("bat"));
     EXPECT_TRUE(window->isShowingResults());

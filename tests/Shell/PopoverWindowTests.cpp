@@ -94,12 +94,17 @@ TEST(TrayIconPainter, DrawsLightInkWithADarkHaloAtEverySize)
 
     // The icon offers every size and draws each as render() does, also one
     // between them.
-    const QIcon icon = TrayIconPainter::icon(QStringLiteral("42"));
-    EXPECT_EQ(icon.availableSizes().size(), qsizetype(TrayIconPainter::sizes.size()));
-    for (int pixels : {16, 20, 24, 48})
-        EXPECT_EQ(icon.pixmap(QSize(pixels, pixels), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                  TrayIconPainter::render(pixels, QStringLiteral("42")))
-            << pixels;
+    // Pictures of earlier values are kept: a value coming back, another one
+    // and the symbol alone each still get their own.
+    for (const std::optional<QString>& value : {std::optional(QStringLiteral("42")), std::optional(QStringLiteral("43")),
+                                               std::optional(QStringLiteral("42")), std::optional<QString>()}) {
+        const QIcon icon = TrayIconPainter::icon(value);
+        EXPECT_EQ(icon.availableSizes().size(), qsizetype(TrayIconPainter::sizes.size()));
+        for (int pixels : {16, 20, 24, 48})
+            EXPECT_EQ(icon.pixmap(QSize(pixels, pixels), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      TrayIconPainter::render(pixels, value))
+                << pixels << " " << value.value_or(QStringLiteral("symbol")).toStdString();
+    }
 }
 
 } // namespace
