@@ -48,13 +48,13 @@ using test::findWord;
 using test::readWords;
 using test::Word;
 
-// A question of the program: a window of its own that is neither the tray
-// icon nor the popover.
+// The program's question: a window of its own, titled by the question, that is
+// neither the tray icon nor the popover.
 std::optional<test::XWindow> questionWindow(const QString& display)
 {
     for (const test::XWindow& w : test::xWindows(display))
         if (w.frame.width() > 120 && w.frame.height() > 60 && w.frame.size() != QSize(520, 680) && w.frame.width() < 1000
-            && w.name == QLatin1String("Quorvel") && test::isViewable(display, w.id))
+            && w.name.startsWith(QStringLiteral("Stop “")) && test::isViewable(display, w.id))
             return w;
     return std::nullopt;
 }
@@ -232,8 +232,13 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
         const QString picture = screenshotPath(QStringLiteral("network-e2e-question.png"));
         std::optional<Word> found;
         EXPECT_TRUE(test::waitUntil([&] {
-            return capture(display, question.id, picture)
-                && (found = findWholeWord(readWords(picture), QStringLiteral("Kill"))).has_value();
+            if (!capture(display, question.id, picture))
+                return false;
+            // The red "Kill" sits on a tinted plate: read as blocks if the scattered reading misses it.
+            found = findWholeWord(readWords(picture), QStringLiteral("Kill"));
+            if (!found)
+                found = findWholeWord(readWords(picture, 3, {}, 3), QStringLiteral("Kill"));
+            return found.has_value();
         }, readDeadlineMs)) << "no Kill on the question";
         if (found)
             test::clickAt(display, question.frame.topLeft() + found->box.center());

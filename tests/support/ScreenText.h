@@ -34,7 +34,9 @@ struct Word {
 // given (reading less takes less time; the boxes are the whole picture's).
 // The picture is read scaled up `scale` times: the popover's small type reads
 // better larger.
-inline QList<Word> readWords(const QString& png, int scale = 3, const QRect& region = {})
+// `psm` is tesseract's page segmentation: 11 finds scattered words; 3 reads
+// the page as blocks, which also finds short words on tinted button plates.
+inline QList<Word> readWords(const QString& png, int scale = 3, const QRect& region = {}, int psm = 11)
 {
     const QString large = png + QStringLiteral(".large.png");
     QStringList convert{png};
@@ -50,7 +52,7 @@ inline QList<Word> readWords(const QString& png, int scale = 3, const QRect& reg
     env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
     tesseract.setProcessEnvironment(env);
     tesseract.start(QStringLiteral("tesseract"), {large, QStringLiteral("stdout"), QStringLiteral("--psm"),
-                                                  QStringLiteral("11"), QStringLiteral("tsv")});
+                                                  QString::number(psm), QStringLiteral("tsv")});
     tesseract.waitForFinished(240000);
     QFile::remove(large);
     const QPoint origin = region.isEmpty() ? QPoint() : region.topLeft();
