@@ -213,8 +213,10 @@ void OverviewGaugeCard::setFigures(OverviewCardFigures figures)
 {
     if (figures == m_figures)
         return;
+    // The glow follows the load (the processor's card turns amber above 40 %):
+    // the card takes a new one in place, as a load going back and forth over
+    // the line would otherwise build the whole card anew each time.
     const bool frameChanged = figures.title != m_figures.title || figures.icon != m_figures.icon
-        || figures.glow != m_figures.glow
         || figures.fixedNeonGauge != m_figures.fixedNeonGauge || (figures.fixedNeonGauge && !sameNeonLook(figures.gauge, m_figures.gauge));
     m_figures = std::move(figures);
     if (frameChanged) {
@@ -224,6 +226,7 @@ void OverviewGaugeCard::setFigures(OverviewCardFigures figures)
     // The subtitle carries a live figure (memory used, say): it is rewritten
     // in place, so the gauge keeps its animation and the card does not flicker.
     m_frame->setSubtitle(m_figures.subtitle);
+    m_frame->setGlow(m_figures.glow);
     if (m_neon)
         m_neon->setValue(m_figures.gauge.value, m_figures.gauge.valueFormatted);
     else

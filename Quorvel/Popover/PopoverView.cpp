@@ -115,6 +115,12 @@ PopoverView::PopoverView(Dependencies dependencies, QWidget* parent)
     m_tabBar->setPanels(m_panels);
     connect(m_deps.visibility, &FeatureVisibilityStore::switchChanged, this, &PopoverView::panelsChanged);
     connect(m_deps.selection, &PanelSelection::selectionChanged, this, &PopoverView::selectionChanged);
+    m_releaseShownPage.setSingleShot(true);
+    m_releaseShownPage.setInterval(m_deps.keepShownPageMs);
+    connect(&m_releaseShownPage, &QTimer::timeout, this, [this] {
+        if (!isVisible())
+            releasePages(true);
+    });
     selectionChanged();
 }
 
@@ -415,6 +421,15 @@ void PopoverView::showEvent(QShowEvent* event)
             }
         qCDebug(lcPopover).noquote() << "header buttons:" << places.join(QLatin1Char(' '));
     }
+    m_releaseShownPage.stop();
+    // Closed a while, it gave its pages back: the panel (or detail) it showed is built again.
+    if (!m_currentPage) {
+        if (m_activeDetail)
+            openDetail(*m_activeDetail);
+        else
+            selectionChanged();
+        settleAnimations();
+    }
     m_deps.store->start();
     if (!m_deps.visibility->hasCompletedOnboarding())
         m_deps.services->showOnboarding();
@@ -425,20 +440,26 @@ void PopoverView::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     m_deps.store->stop();
     // From the event loop, once whatever closed the popover (a button on one
-    // of the pages, say) has returned.
+    // of the pages, say) has returned: the pages out of view at once, the one
+    // in view once the popover stayed closed a while, so a popover that lost
+    // the focus and is opened again at once shows its page as it was.
     QTimer::singleShot(0, this, [this] {
         if (!isVisible())
-            releaseHiddenPages();
+            releasePages(false);
     });
+    m_releaseShownPage.start();
 }
 
-void PopoverView::releaseHiddenPages()
+void PopoverView::releasePages(bool alsoTheOneInView)
 {
     for (QPointer<QWidget>* page : {&m_overview, &m_toggles, &m_cleaner, &m_detailColumn}) {
-        if (*page && *page != m_currentPage)
+        if (*page && (alsoTheOneInView || *page != m_currentPage))
             delete page->data();
     }
-    qCDebug(lcPopover) << "closed: the pages out of view were given back";
+    if (alsoTheOneInView)
+        m_currentPage = nullptr;
+    qCDebug(lcPopover) << (alsoTheOneInView ? "closed a while: the page in view was given back"
+                                            : "closed: the pages out of view were given back");
     if (m_deps.giveBackFreedMemory)
         m_deps.giveBackFreedMemory();
 }

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -44,9 +45,11 @@ class UpdateBanner;
 // It starts its store's feed when it is shown and stops it when it is
 // hidden. The selected panel is shared with every other root of the process;
 // a panel that is hidden (also one stored from an earlier run) gives way to
-// the overview. Everything else is this root's own; the panel in view survives
-// the popover closing and opening again, the panels and the detail out of view
-// are given back when it closes and built again when next chosen. Panels whose screens are not on this machine yet
+// the overview. Everything else is this root's own. Closed, it gives back the
+// pages out of view at once and, once it stayed closed for keepShownPageMs,
+// the page in view too (with what they hold: models, pictures, scan results);
+// opened again it builds the panel or the detail it showed, and the others
+// when next chosen. Panels whose screens are not on this machine yet
 // show a placeholder.
 class PopoverView final : public QWidget {
     Q_OBJECT
@@ -71,6 +74,8 @@ public:
         // pages out of view are gone (may be empty).
         std::function<void()> giveBackFreedMemory;
         int toastDisplayMs = 2000;
+        // How long a closed popover keeps the page it showed.
+        int keepShownPageMs = 15000;
     };
 
     static constexpr QSize popoverSize{520, 680};
@@ -123,8 +128,8 @@ private:
     void showPage(QWidget* page, bool slideIn);
     QWidget* overviewPage();
     QWidget* panelPage(QuorvelPanel panel);
-    // Deletes the pages out of view while the root is hidden.
-    void releaseHiddenPages();
+    // Deletes the pages out of view, and the one in view too when asked.
+    void releasePages(bool alsoTheOneInView);
 
     Dependencies m_deps;
     HeaderBar* m_header = nullptr;
@@ -148,6 +153,7 @@ private:
     QPointer<QGraphicsOpacityEffect> m_fadeEffect;
     QPropertyAnimation m_fade;
     SpringAnimator m_slide;
+    QTimer m_releaseShownPage;
 };
 
 } // namespace quorvel

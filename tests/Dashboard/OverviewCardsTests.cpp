@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QGridLayout>
 
 using namespace quorvel;
@@ -365,11 +366,17 @@ TEST(OverviewGaugeCard, ATickUpdatesTheGaugeAndRowsInPlace)
     card.setFigures(OverviewCards::processor(s, eightCores(QStringLiteral("Intel Core i5")), {}, ColorScheme::dark));
     EXPECT_EQ(card.frameBuildCount(), 1);
     EXPECT_EQ(card.detailRows()->rows().last().value, QStringLiteral("70%"));
-    // A warmer glow draws a new frame.
-    s.idle = 10;
-    card.setFigures(OverviewCards::processor(s, eightCores(QStringLiteral("Intel Core i5")), {}, ColorScheme::dark));
-    EXPECT_EQ(card.frameBuildCount(), 2);
-    EXPECT_EQ(card.figures().glow, BentoGlowAccent::crimson);
+    // A warmer glow, and back: the same frame takes each, as a load going back
+    // and forth over a line would otherwise build the card anew each second.
+    QPointer<QuorvelBentoCard> frame = card.frame();
+    for (const auto& [idle, glow] : {std::pair{10.0, BentoGlowAccent::crimson}, std::pair{70.0, BentoGlowAccent::blue}}) {
+        s.idle = idle;
+        card.setFigures(OverviewCards::processor(s, eightCores(QStringLiteral("Intel Core i5")), {}, ColorScheme::dark));
+        EXPECT_EQ(card.figures().glow, glow);
+        ASSERT_EQ(card.frame(), frame.data());
+        EXPECT_EQ(card.frame()->glow(), glow);
+    }
+    EXPECT_EQ(card.frameBuildCount(), 1);
 }
 
 TEST(OverviewGaugeCard, AMemoryTickRewritesTheSubtitleInTheSameFrame)

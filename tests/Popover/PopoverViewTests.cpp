@@ -221,57 +221,93 @@ TEST_F(PopoverViewTest, ADetailSurvivesClosingButNotAnotherPanel)
     EXPECT_EQ(view.activeOverviewDetail(), std::nullopt);
 }
 
-// Closed, the popover keeps the page in view and gives back the others (and
-// the freed heap); a panel given back is built again when chosen.
-TEST_F(PopoverViewTest, ClosingGivesBackThePagesOutOfViewAndKeepsTheOneInView)
+// Closed, the popover gives back the pages out of view at once and the page
+// in view once it stayed closed a while (each time with the freed heap);
+// opened again it builds the panel or detail it showed, and a panel given
+// back is built again when chosen.
+TEST_F(PopoverViewTest, ClosingGivesBackItsPagesAndReopeningShowsTheSamePanel)
 {
     int givenBack = 0;
-    PopoverView::Dependencies d;
-    d.store = store.get();
-    d.selection = &selection;
-    d.visibility = &visibility;
-    d.services = &services;
-    d.notifications = &center;
-    d.sheets = &sheets;
-    addPanels(d);
-    d.giveBackFreedMemory = [&givenBack] { ++givenBack; };
-    views.push_back(std::make_unique<PopoverView>(std::move(d)));
-    PopoverView& view = *views.back();
-    showActive(view);
-    view.tabBar()->activate(P::toggles);
-    QPointer<QWidget> toggles = view.currentPage();
-    view.tabBar()->activate(P::cleaner);
-    QPointer<QWidget> cleaner = view.currentPage();
-    view.tabBar()->activate(P::overview);
-    view.openDetail(OverviewDetailPanel::battery);
-    QPointer<QWidget> detail = view.currentPage();
-    ASSERT_TRUE(toggles && cleaner && detail);
-    QPointer<QWidget> overview = view.findChild<QWidget*>(QStringLiteral("detailLink-system"))->parentWidget();
-    ASSERT_TRUE(overview);
+    const auto makeView = [&](int keepShownPageMs) -> PopoverView& {
+        PopoverView::Dependencies d;
+        d.store = store.get();
+        d.selection = &selection;
+        d.visibility = &visibility;
+        d.services = &services;
+        d.notifications = &center;
+        d.sheets = &sheets;
+        addPanels(d);
+        d.giveBackFreedMemory = [&givenBack] { ++givenBack; };
+        d.keepShownPageMs = keepShownPageMs;
+        views.push_back(std::make_unique<PopoverView>(std::move(d)));
+        return *views.back();
+    };
+    struct Pages {
+        QPointer<QWidget> toggles, cleaner, overview, detail;
+    };
+    // Every page built, a detail in view.
+    const auto visitAll = [&](PopoverView& view) {
+        showActive(view);
+        Pages pages;
+        view.tabBar()->activate(P::toggles);
+        pages.toggles = view.currentPage();
+        view.tabBar()->activate(P::cleaner);
+        pages.cleaner = view.currentPage();
+        view.tabBar()->activate(P::overview);
+        pages.overview = view.findChild<QWidget*>(QStringLiteral("detailLink-system"))->parentWidget();
+        view.openDetail(OverviewDetailPanel::battery);
+        pages.detail = view.currentPage();
+        EXPECT_TRUE(pages.toggles && pages.cleaner && pages.overview && pages.detail);
+        return pages;
+    };
 
+    {
+        // Closed only a moment: the detail in view stays as it was.
+        PopoverView& view = makeView(60 * 60 * 1000);
+        const Pages pages = visitAll(view);
+        view.hide();
+        test::drainMainThread();
+        EXPECT_FALSE(pages.toggles);
+        EXPECT_FALSE(pages.cleaner);
+        EXPECT_FALSE(pages.overview) << "the dashboard under the detail";
+        EXPECT_TRUE(pages.detail);
+        EXPECT_EQ(givenBack, 1);
+        showActive(view);
+        EXPECT_EQ(view.currentPage(), pages.detail.data());
+        view.hide();
+        test::drainMainThread();
+    }
+
+    givenBack = 0;
+    PopoverView& view = makeView(0);
+    const Pages pages = visitAll(view);
     view.hide();
     test::drainMainThread();
-    EXPECT_FALSE(toggles);
-    EXPECT_FALSE(cleaner);
-    EXPECT_FALSE(overview) << "the dashboard under the detail";
-    EXPECT_TRUE(detail) << "the detail in view stays";
-    EXPECT_EQ(givenBack, 1);
+    EXPECT_FALSE(pages.toggles);
+    EXPECT_FALSE(pages.cleaner);
+    EXPECT_FALSE(pages.overview);
+    EXPECT_FALSE(pages.detail) << "closed a while, the page in view goes too";
+    EXPECT_EQ(givenBack, 2);
 
     showActive(view);
-    EXPECT_EQ(view.currentPage(), detail.data());
+    ASSERT_NE(view.currentPage(), nullptr);
+    EXPECT_TRUE(view.currentPage()->isVisible());
+    EXPECT_EQ(view.currentPage()->objectName(), QStringLiteral("detailColumn"));
+    EXPECT_EQ(view.activeOverviewDetail(), OverviewDetailPanel::battery) << "reopening shows the same detail";
     button(view, "backButton")->click();
     ASSERT_NE(view.findChild<QWidget*>(QStringLiteral("detailLink-system")), nullptr) << "the dashboard is built again";
     view.tabBar()->activate(P::cleaner);
     ASSERT_NE(view.currentPage(), nullptr);
     EXPECT_TRUE(view.currentPage()->isVisible());
 
-    // Closed and opened again quickly, before the loop runs, nothing goes.
+    // Closed and opened again before the loop runs, nothing goes.
     QPointer<QWidget> shown = view.currentPage();
     view.hide();
     view.show();
     test::drainMainThread();
     EXPECT_TRUE(shown);
     EXPECT_EQ(view.currentPage(), shown.data());
+    EXPECT_EQ(givenBack, 2);
 }
 
 TEST_F(PopoverViewTest, FeedRunsWhileShownAndOnboardingIsOfferedUntilDone)
