@@ -118,7 +118,9 @@ PopoverView::PopoverView(Dependencies dependencies, QWidget* parent)
     m_releaseShownPage.setSingleShot(true);
     m_releaseShownPage.setInterval(m_deps.keepShownPageMs);
     connect(&m_releaseShownPage, &QTimer::timeout, this, [this] {
-        if (!isVisible())
+        // The cleaner in view keeps its page: its scans and cleans run in it, and a
+        // user who closed the popover during one finds it on opening again.
+        if (!isVisible() && (!m_currentPage || m_currentPage != m_cleaner))
             releasePages(true);
     });
     selectionChanged();

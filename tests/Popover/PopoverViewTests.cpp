@@ -308,6 +308,13 @@ TEST_F(PopoverViewTest, ClosingGivesBackItsPagesAndReopeningShowsTheSamePanel)
     EXPECT_TRUE(shown);
     EXPECT_EQ(view.currentPage(), shown.data());
     EXPECT_EQ(givenBack, 2);
+
+    // The cleaner in view stays however long the popover is closed: its scans run in it.
+    view.hide();
+    test::drainMainThread();
+    EXPECT_TRUE(shown) << "the cleaner in view was given back";
+    showActive(view);
+    EXPECT_EQ(view.currentPage(), shown.data());
 }
 
 TEST_F(PopoverViewTest, FeedRunsWhileShownAndOnboardingIsOfferedUntilDone)
