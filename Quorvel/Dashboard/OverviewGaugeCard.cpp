@@ -53,7 +53,8 @@ public:
 protected:
     bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::LayoutRequest) {
+        // A figure rebuilt while the row was hidden (another graph style) is measured when it shows.
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
             keepMinimum();
             updateGeometry();
             place();
