@@ -57,8 +57,8 @@ public:
     OverviewCards() = delete;
 
     // The gauge's size and the thickness of its stroke in every card.
-    static constexpr double gaugeSize = 78;
-    static constexpr double gaugeStroke = 7;
+    static constexpr double gaugeSize = 64;
+    static constexpr double gaugeStroke = 6;
     static QString unavailable() { return QStringLiteral("—"); }
 
     // "CPU Vitality": busy share, user/system/idle rows while a sample is

@@ -3,6 +3,7 @@
 #include "Quorvel/Dashboard/BentoMetricGauge.h"
 
 #include "QuorvelWidgets/Views/NeonBentoGauge.h"
+#include "QuorvelWidgets/Views/NeonGaugeGeometry.h"
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
@@ -12,7 +13,9 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +29,73 @@ constexpr double labelValueGap = 4; // between a row's label and its value
 // The most a gauge's column takes at the popover's width, leaving the detail
 // rows room for their labels and values.
 constexpr double widestGaugeColumn = 106;
+
+// The gauge at the left and its detail rows beside it. A ring keeps a margin
+// round it for its glow; the rows start inside that margin on the ring's
+// right, a small gap clear of the ring itself, so they have the room for a
+// label and its value side by side.
+class GaugeRow final : public QWidget {
+public:
+    // `glowMargin` tells the empty margin at the figure's right as it is now drawn.
+    GaugeRow(QWidget* figure, OverviewDetailRows* rows, std::function<double()> glowMargin)
+        : m_figure(figure), m_rows(rows), m_glowMargin(std::move(glowMargin))
+    {
+        figure->setParent(this);
+        rows->setParent(this);
+        // Each row takes one line whatever the width: the height is the taller of the two.
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        keepMinimum();
+    }
+
+    QSize sizeHint() const override { return {figureSize().width() + 80, height(80)}; }
+    QSize minimumSizeHint() const override { return {figureSize().width() + 40, height(40)}; }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // A figure rebuilt while the row was hidden (another graph style) is measured when it shows.
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
+            keepMinimum();
+            updateGeometry();
+            place();
+        }
+        return QWidget::event(event);
+    }
+    void resizeEvent(QResizeEvent*) override { place(); }
+
+private:
+    // Never squeezed below the figure or the rows, as a laid-out row of them would not be.
+    void keepMinimum() { setMinimumSize(minimumSizeHint()); }
+    int height(int rowsWidth) const { return std::max(figureSize().height(), m_rows->heightForWidth(rowsWidth)); }
+    QSize figureSize() const
+    {
+        const QSize hint = m_figure->sizeHint().expandedTo(m_figure->minimumSize());
+        return {hint.width(), m_figure->hasHeightForWidth() ? m_figure->heightForWidth(hint.width()) : hint.height()};
+    }
+    int rowsLeft() const
+    {
+        // A figure widened for its caption keeps its caption clear of the rows.
+        const QSize natural = m_figure->sizeHint();
+        const double glow = m_figure->minimumWidth() > natural.width() ? 0.0 : m_glowMargin();
+        return figureSize().width() - int(std::floor(std::max(0.0, glow - ringGap)));
+    }
+    int rowsWidth(int width) const { return std::max(0, width - rowsLeft()); }
+    void place()
+    {
+        const QSize f = figureSize();
+        m_figure->setGeometry(0, (QWidget::height() - f.height()) / 2, f.width(), f.height());
+        const int left = rowsLeft();
+        const int rowsHeight = m_rows->heightForWidth(rowsWidth(width()));
+        m_rows->setGeometry(left, (QWidget::height() - rowsHeight) / 2, rowsWidth(width()), rowsHeight);
+        m_rows->raise();
+    }
+
+    static constexpr double ringGap = 4; // between the ring and the rows
+
+    QWidget* m_figure;
+    OverviewDetailRows* m_rows;
+    std::function<double()> m_glowMargin;
+};
 
 // Whether the neon ring can take the new figures as a new value alone.
 bool sameNeonLook(BentoGaugeFigures a, const BentoGaugeFigures& b)
@@ -55,7 +125,7 @@ void OverviewDetailRows::setRows(QList<OverviewDetailRow> rows)
     const int before = heightForWidth(width());
     m_rows = std::move(rows);
     m_measured.clear();
-    // A new value may move its row between one line and two.
+    // A row more or fewer changes the height.
     if (heightForWidth(width()) != before)
         updateGeometry();
     update();
@@ -104,19 +174,41 @@ QList<OverviewDetailRows::Place> OverviewDetailRows::places(double width) const
     QList<Place> out;
     double y = 0;
     for (const Measured& m : sizes) {
-        const double labelWidth = m.labelWidth;
-        const double valueWidth = m.valueWidth;
-        if (labelWidth + labelValueGap + valueWidth <= width) {
-            out.append({QRectF(0, y, width - valueWidth - labelValueGap, line), QRectF(width - valueWidth, y, valueWidth, line)});
-            y += line;
-        } else {
-            // The value on a line of its own, at the right like the others.
-            out.append({QRectF(0, y, width, line), QRectF(0, y + line, width, line)});
-            y += 2 * line;
-        }
-        y += detailRowSpacing;
+        // The value keeps its whole width at the right; the label takes what
+        // is left of the line and is shortened with an ellipsis where that is
+        // not enough, so every row stays on one line beside its value.
+        const double valueWidth = std::min(m.valueWidth, width);
+        const double labelRoom = std::max(0.0, width - valueWidth - labelValueGap);
+        out.append({QRectF(0, y, labelRoom, line), QRectF(width - valueWidth, y, valueWidth, line), m.labelWidth > labelRoom});
+        y += line + detailRowSpacing;
     }
     return out;
+}
+
+QString OverviewDetailRows::labelAt(QPoint pos) const
+{
+    const QList<Place> placed = places(width());
+    const QList<Measured>& sizes = measured();
+    for (qsizetype i = 0; i < placed.size() && i < sizes.size(); ++i) {
+        if (placed[i].labelCut && placed[i].label.adjusted(0, -detailRowSpacing / 2, 0, detailRowSpacing / 2).contains(pos))
+            return sizes[i].label;
+    }
+    return {};
+}
+
+bool OverviewDetailRows::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        // A shortened label shows its whole text where the pointer rests on it.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString full = labelAt(help->pos());
+        if (full.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), full, this);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 int OverviewDetailRows::heightForWidth(int width) const
@@ -132,7 +224,7 @@ QSize OverviewDetailRows::sizeHint() const
 
 QSize OverviewDetailRows::minimumSizeHint() const
 {
-    return {40, int(std::ceil(m_rows.size() * lineHeight() + std::max<qsizetype>(0, m_rows.size() - 1) * detailRowSpacing))};
+    return {40, heightForWidth(40)};
 }
 
 void OverviewDetailRows::paintEvent(QPaintEvent*)
@@ -150,10 +242,8 @@ void OverviewDetailRows::paintEvent(QPaintEvent*)
         p.drawText(placed[i].value, Qt::AlignRight | Qt::AlignVCenter, row.value);
         p.setFont(m_labelFont);
         p.setPen(colors.secondary);
-        // Only a label wider than the whole column is shortened.
-        const bool fits = sizes[i].labelWidth <= placed[i].label.width();
         p.drawText(placed[i].label, Qt::AlignLeft | Qt::AlignVCenter,
-                   fits ? label : QFontMetricsF(m_labelFont).elidedText(label, Qt::ElideRight, placed[i].label.width()));
+                   placed[i].labelCut ? QFontMetricsF(m_labelFont).elidedText(label, Qt::ElideRight, placed[i].label.width()) : label);
     }
 }
 
@@ -173,11 +263,6 @@ void OverviewGaugeCard::buildFrame()
         m_frame->deleteLater();
     }
     ++m_frameBuilds;
-    auto* body = new QWidget;
-    auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    // Close enough that an 11 px row label ("Compressed") fits beside its value.
-    row->setSpacing(4);
     m_gauge = nullptr;
     m_neon = nullptr;
     const BentoGaugeFigures& g = m_figures.gauge;
@@ -194,8 +279,11 @@ void OverviewGaugeCard::buildFrame()
                                    .horizontalAdvance(kit::tr(g.subtitle->toUtf8().constData()));
         figure->setMinimumWidth(int(std::ceil(std::clamp(caption + 4, g.size, widestGaugeColumn))));
     }
-    row->addWidget(figure, 0, Qt::AlignVCenter);
-    row->addWidget(m_rows, 1, Qt::AlignVCenter);
+    const double strokeWidth = g.strokeWidth;
+    auto* body = new GaugeRow(figure, m_rows, [this, strokeWidth] {
+        const bool ring = m_neon || (m_gauge && m_gauge->style() == GraphStyle::ring);
+        return ring ? NeonGaugeGeometry::margin(strokeWidth) : 0.0;
+    });
 
     BentoCardOptions options;
     options.title = m_figures.title;

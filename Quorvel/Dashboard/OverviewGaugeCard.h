@@ -19,9 +19,9 @@ class MetricHistoryStore;
 
 // The detail rows beside an overview gauge: label at the left in small
 // secondary text, value at the right in bold with tabular figures. Both at
-// the smallest readable size; a row whose label and value do not fit side by
-// side in the column takes two lines, its value under its label, so no label
-// is cut short.
+// the smallest readable size, each row on one line: the value keeps its
+// whole width, and a label too long for what is left is shortened with an
+// ellipsis and shows its whole text as a tooltip.
 class OverviewDetailRows : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +34,7 @@ public:
     struct Place {
         QRectF label;
         QRectF value;
+        bool labelCut = false; // the label is drawn shortened
     };
     // The rows' places at `width`, in order.
     QList<Place> places(double width) const;
@@ -45,7 +46,11 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
+    // The whole label of the shortened row at `pos`, or nothing.
+    QString labelAt(QPoint pos) const;
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -1,11 +1,13 @@
 #include "Quorvel/Showcase/WidgetsShowcaseView.h"
 
+#include "Quorvel/Parts/CardLabel.h"
 #include "Quorvel/Parts/CardStyle.h"
 #include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Popover/TelemetryStore.h"
 #include "Quorvel/Showcase/WidgetAddGuideSheet.h"
 #include "Quorvel/Showcase/WidgetPreviewCard.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,15 +27,11 @@ Q_LOGGING_CATEGORY(lcShowcase, "quorvel.app.widgets")
 // The day-by-day totals read each time the page shows: enough for the last 30 days.
 constexpr int usageDays = 31;
 
-// A section's heading: the page is always dark, so it is always white.
+// A section's heading in the scheme's main text colour.
 QLabel* sectionHeader(const QString& text, const QString& name)
 {
-    auto* label = new QLabel(text);
+    auto* label = new CardLabel(text, CardStyle::body(QFont::Bold));
     label->setObjectName(name);
-    label->setFont(CardStyle::body(QFont::Bold));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
     return label;
 }
 
@@ -196,7 +194,8 @@ void WidgetsShowcaseView::hideEvent(QHideEvent* event)
 void WidgetsShowcaseView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor::fromRgbF(0, 0, 0, 0.95f));
+    // The popover's own canvas: the page is light in a light popover, dark in a dark one.
+    p.fillRect(rect(), ViewEnvironment::theme(this).canvas);
 }
 
 void WidgetsShowcaseView::refreshFigures()

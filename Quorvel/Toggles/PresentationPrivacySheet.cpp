@@ -1,11 +1,14 @@
 #include "Quorvel/Toggles/PresentationPrivacySheet.h"
 
+#include "Quorvel/Parts/CardLabel.h"
+#include "Quorvel/Parts/CardScrollArea.h"
 #include "Quorvel/Parts/SwitchToggle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -26,45 +29,43 @@ Q_DECLARE_LOGGING_CATEGORY(lcToggles)
 
 namespace {
 
-// The sheet keeps its own dark canvas whatever the desktop's scheme.
-const QColor canvas = QColor::fromRgbF(0.11f, 0.11f, 0.13f);
-const QColor purple(175, 82, 222);
-const QColor blue(10, 132, 255);
-const QColor green(48, 209, 88);
-const QColor orange(255, 159, 10);
-const QColor primaryInk(255, 255, 255);
-const QColor secondaryInk(235, 235, 245, 153);
+// Every colour of the sheet is read from the colour scheme in force where it
+// is drawn, so it is light in a light popover and dark in a dark one.
+using Hue = QColor SystemColors::*;
 
 QString rgba(const QColor& c)
 {
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF(), 0, 'f', 2);
 }
 
-QLabel* label(const QString& text, const QFont& font, const QColor& color, bool wrap = false)
+CardLabel* label(const QString& text, const QFont& font, CardLabel::Tone tone, bool wrap = false)
 {
-    auto* l = new QLabel(text);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
+    auto* l = new CardLabel(text, font, tone);
     l->setWordWrap(wrap);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(rgba(color)));
     return l;
 }
 
-void setInk(QLabel* l, const QColor& color)
-{
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(rgba(color)));
-}
+// A hairline in the scheme's text colour at a low opacity.
+class Divider final : public QWidget {
+public:
+    explicit Divider(double opacity) : m_opacity(opacity) { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), withOpacity(ViewEnvironment::colors(this).primary, m_opacity * 0.47));
+    }
+
+private:
+    double m_opacity;
+};
 
 QWidget* divider(double opacity)
 {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(false);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(rgba(QColor(255, 255, 255, static_cast<int>(opacity * 120)))));
-    return line;
+    return new Divider(opacity);
 }
 
-// A rounded plate filled white at a low opacity, outlined or not.
+// A rounded plate filled with the scheme's text colour at a low opacity, outlined or not.
 class Plate final : public QWidget {
 public:
     Plate(double fill, double outline, double radius) : m_fill(fill), m_outline(outline), m_radius(radius) {}
@@ -75,8 +76,9 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setBrush(QColor::fromRgbF(1, 1, 1, static_cast<float>(m_fill)));
-        p.setPen(m_outline > 0 ? QPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(m_outline)), 1) : Qt::NoPen);
+        const QColor ink = ViewEnvironment::colors(this).primary;
+        p.setBrush(withOpacity(ink, m_fill));
+        p.setPen(m_outline > 0 ? QPen(withOpacity(ink, m_outline), 1) : Qt::NoPen);
         p.drawRoundedRect(r, m_radius, m_radius);
     }
 
@@ -88,11 +90,13 @@ private:
 class SymbolBadge final : public QWidget {
 public:
     SymbolBadge(int size, bool circle) : m_circle(circle) { setFixedSize(size, size); }
-    void setLook(const QString& symbol, const QColor& ink, const QColor& fill, double symbolSize)
+    // The symbol in `ink` (the secondary text colour when null) on `ink` at
+    // `fillOpacity`, or on the scheme's text colour at it when `ink` is null.
+    void setLook(const QString& symbol, Hue ink, double fillOpacity, double symbolSize)
     {
         m_symbol = symbol;
         m_ink = ink;
-        m_fill = fill;
+        m_fillOpacity = fillOpacity;
         m_symbolSize = symbolSize;
         update();
     }
@@ -102,19 +106,23 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        const SystemColors colors = ViewEnvironment::colors(this);
+        const QColor ink = m_ink ? colors.*m_ink : colors.secondary;
         p.setPen(Qt::NoPen);
-        p.setBrush(m_fill);
+        p.setBrush(withOpacity(m_ink ? ink : colors.primary, m_fillOpacity));
         if (m_circle)
             p.drawEllipse(QRectF(rect()));
         else
             p.drawRoundedRect(QRectF(rect()), 10, 10);
-        SymbolIcons::draw(p, QRectF(rect()), m_symbol, m_symbolSize, m_ink);
+        if (!m_symbol.isEmpty())
+            SymbolIcons::draw(p, QRectF(rect()), m_symbol, m_symbolSize, ink);
     }
 
 private:
     bool m_circle;
     QString m_symbol;
-    QColor m_ink, m_fill;
+    Hue m_ink = nullptr;
+    double m_fillOpacity = 0;
     double m_symbolSize = 18;
 };
 
@@ -134,7 +142,8 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        SymbolIcons::draw(p, QRectF(rect()), u"xmark.circle.fill", 20, isDown() ? primaryInk : secondaryInk);
+        const SystemColors colors = ViewEnvironment::colors(this);
+        SymbolIcons::draw(p, QRectF(rect()), u"xmark.circle.fill", 20, isDown() ? colors.primary : colors.secondary);
     }
 };
 
@@ -153,7 +162,7 @@ public:
             update();
         });
     }
-    void setFace(const QString& symbol, const QString& title, const QColor& fill)
+    void setFace(const QString& symbol, const QString& title, Hue fill)
     {
         m_symbol = symbol;
         setText(title);
@@ -184,7 +193,9 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(isDown() ? m_fill.darker(120) : m_fill);
+        // The hue deepened where needed for the white label to read on it.
+        const QColor fill = fillUnderWhite(ViewEnvironment::colors(this).*m_fill);
+        p.setBrush(isDown() ? fill.darker(120) : fill);
         p.drawRoundedRect(QRectF(rect()), 8, 8);
         const QRectF icon(12, (height() - 12) / 2.0, 12, 12);
         if (m_busy) {
@@ -201,7 +212,7 @@ protected:
 
 private:
     QString m_symbol;
-    QColor m_fill = blue;
+    Hue m_fill = &SystemColors::blue;
     bool m_busy = false;
     int m_angle = 0;
     QTimer m_spin;
@@ -228,9 +239,10 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgbF(1, 1, 1, isDown() ? 0.18f : 0.1f));
+        const QColor ink = ViewEnvironment::colors(this).primary;
+        p.setBrush(withOpacity(ink, isDown() ? 0.18 : 0.1));
         p.drawRoundedRect(QRectF(rect()), 6, 6);
-        p.setPen(primaryInk);
+        p.setPen(ink);
         p.drawText(rect(), Qt::AlignCenter, text());
     }
 };
@@ -278,29 +290,20 @@ PresentationPrivacySheet::PresentationPrivacySheet(Dependencies dependencies, QW
     column->addWidget(makeHeader());
     column->addWidget(divider(0.3));
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-        "QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }"
-        "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 0.25); border-radius: 2px; min-height: 24px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+    auto* scroll = new CardScrollArea;
     auto* body = new QWidget;
     auto* content = new QVBoxLayout(body);
     content->setContentsMargins(16, 16, 16, 16);
     content->setSpacing(16);
     content->addWidget(makeStatusCard());
-    content->addWidget(label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "AUTOMATIC PREPARATION ACTIONS")), headingFont(), secondaryInk));
+    content->addWidget(label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "AUTOMATIC PREPARATION ACTIONS")), headingFont(), CardLabel::Tone::secondary));
     content->addSpacing(-6);
     content->addWidget(makeActionsCard());
-    content->addWidget(label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "SENSITIVE APPS COVERED")), headingFont(), secondaryInk));
+    content->addWidget(label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "SENSITIVE APPS COVERED")), headingFont(), CardLabel::Tone::secondary));
     content->addSpacing(-6);
     content->addWidget(makeCoveredGrid());
     content->addStretch(1);
-    scroll->setWidget(body);
+    scroll->setContent(body);
     column->addWidget(scroll, 1);
     column->addWidget(divider(0.3));
     column->addWidget(makeFooter());
@@ -317,28 +320,29 @@ QWidget* PresentationPrivacySheet::makeHeader()
     row->setContentsMargins(16, 14, 16, 14);
     row->setSpacing(12);
     auto* icon = new SymbolBadge(36, false);
-    icon->setLook(QStringLiteral("theatermasks.fill"), purple, QColor(purple.red(), purple.green(), purple.blue(), 46), 18);
+    icon->setLook(QStringLiteral("theatermasks.fill"), &SystemColors::purple, 0.18, 18);
     row->addWidget(icon, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
     titleRow->addWidget(label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Mode")),
-                              QuorvelFont::system(13, QFont::Bold), primaryInk));
+                              QuorvelFont::system(13, QFont::Bold), CardLabel::Tone::primary));
     titleRow->addStretch(1);
     titles->addLayout(titleRow);
     // The badge has a line of its own: beside the title it would not fit the sheet's width.
-    m_badge = label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Active (Screen Sharing Mode)")), QuorvelFont::system(10, QFont::Bold),
-                    purple);
+    auto* badge = label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Active (Screen Sharing Mode)")), QuorvelFont::system(10, QFont::Bold),
+                        CardLabel::Tone::primary);
+    m_badge = badge;
     m_badge->setObjectName(QStringLiteral("activeBadge"));
     // The purple at text depth on its purple-tinted capsule.
-    m_badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 2px 6px;")
-                               .arg(rgba(textHue(purple, ColorScheme::dark)),
-                                    rgba(QColor(purple.red(), purple.green(), purple.blue(), 46))));
+    badge->setHue(&SystemColors::purple);
+    m_badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 2px 6px;")
+                               .arg(rgba(withOpacity(SystemColors::forScheme(ColorScheme::dark).purple, 0.18))));
     titles->addWidget(m_badge, 0, Qt::AlignLeft);
     titles->addWidget(label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1-click screen sharing prep: hide desktop files, neutral "
                                                                  "wallpaper, pause notifications, and hide chat apps.")),
-                            QuorvelFont::system(11, QFont::Normal), secondaryInk, true));
+                            QuorvelFont::system(11, QFont::Normal), CardLabel::Tone::secondary, true));
     row->addLayout(titles, 1);
     auto* close = new CloseButton;
     connect(close, &QAbstractButton::clicked, this, [this] {
@@ -359,9 +363,9 @@ QWidget* PresentationPrivacySheet::makeStatusCard()
     row->addWidget(icon);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    m_statusTitle = label(QString(), QuorvelFont::system(12, QFont::Bold), primaryInk, true);
+    m_statusTitle = label(QString(), QuorvelFont::system(12, QFont::Bold), CardLabel::Tone::primary, true);
     m_statusTitle->setObjectName(QStringLiteral("statusTitle"));
-    m_statusCaption = label(QString(), QuorvelFont::system(11, QFont::Normal), secondaryInk, true);
+    m_statusCaption = label(QString(), QuorvelFont::system(11, QFont::Normal), CardLabel::Tone::secondary, true);
     texts->addWidget(m_statusTitle);
     texts->addWidget(m_statusCaption);
     row->addLayout(texts, 1);
@@ -373,12 +377,11 @@ QWidget* PresentationPrivacySheet::makeStatusCard()
     connect(&m_engine, &PresentationPrivacyEngine::stateChanged, icon, [this, icon] {
         const bool active = m_engine.isPresentationActive();
         icon->setLook(active ? QStringLiteral("theatermasks.fill") : QStringLiteral("macwindow"),
-                      active ? purple : secondaryInk,
-                      active ? QColor(purple.red(), purple.green(), purple.blue(), 51) : QColor(255, 255, 255, 15), 22);
+                      active ? &SystemColors::purple : nullptr, active ? 0.2 : 0.06, 22);
     });
     const bool active = m_engine.isPresentationActive();
-    icon->setLook(active ? QStringLiteral("theatermasks.fill") : QStringLiteral("macwindow"), active ? purple : secondaryInk,
-                  active ? QColor(purple.red(), purple.green(), purple.blue(), 51) : QColor(255, 255, 255, 15), 22);
+    icon->setLook(active ? QStringLiteral("theatermasks.fill") : QStringLiteral("macwindow"), active ? &SystemColors::purple : nullptr,
+                  active ? 0.2 : 0.06, 22);
     return card;
 }
 
@@ -398,14 +401,14 @@ QWidget* PresentationPrivacySheet::makeActionsCard()
         row->setContentsMargins(14, 10, 14, 10);
         row->setSpacing(12);
         auto* symbol = new SymbolBadge(24, false);
-        symbol->setLook(QString::fromLatin1(step.symbol), purple, Qt::transparent, 14);
+        symbol->setLook(QString::fromLatin1(step.symbol), &SystemColors::purple, 0, 14);
         row->addWidget(symbol);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(label(kit::tr(step.title), QuorvelFont::system(12, QFont::DemiBold), primaryInk, true));
-        texts->addWidget(label(kit::tr(step.subtitle), QuorvelFont::system(10, QFont::Normal), secondaryInk, true));
+        texts->addWidget(label(kit::tr(step.title), QuorvelFont::system(12, QFont::DemiBold), CardLabel::Tone::primary, true));
+        texts->addWidget(label(kit::tr(step.subtitle), QuorvelFont::system(10, QFont::Normal), CardLabel::Tone::secondary, true));
         row->addLayout(texts, 1);
-        QLabel* outcome = label(QString(), QuorvelFont::system(10, QFont::DemiBold), secondaryInk);
+        CardLabel* outcome = label(QString(), QuorvelFont::system(10, QFont::DemiBold), CardLabel::Tone::secondary);
         outcome->setObjectName(QStringLiteral("outcome"));
         outcome->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         outcome->setWordWrap(true);
@@ -439,9 +442,9 @@ QWidget* PresentationPrivacySheet::makeCoveredGrid()
         row->setContentsMargins(10, 6, 10, 6);
         row->setSpacing(6);
         auto* dot = new SymbolBadge(6, true);
-        dot->setLook(QString(), Qt::transparent, QColor(purple.red(), purple.green(), purple.blue(), 102), 0);
+        dot->setLook(QString(), &SystemColors::purple, 0.4, 0);
         row->addWidget(dot);
-        QLabel* name = label(names.at(i), QuorvelFont::system(11, QFont::Medium), primaryInk);
+        QLabel* name = label(names.at(i), QuorvelFont::system(11, QFont::Medium), CardLabel::Tone::primary);
         m_chips.append(name);
         row->addWidget(name, 1);
         layout->addWidget(chip, static_cast<int>(i / 3), static_cast<int>(i % 3));
@@ -457,7 +460,7 @@ QWidget* PresentationPrivacySheet::makeFooter()
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(16, 10, 16, 10);
     // The shortcut is read, not decoration: secondary text, not a fainter level.
-    m_footer = label(QString(), QuorvelFont::system(10, QFont::Normal), secondaryInk);
+    m_footer = label(QString(), QuorvelFont::system(10, QFont::Normal), CardLabel::Tone::secondary);
     m_footer->setObjectName(QStringLiteral("shortcutHint"));
     row->addWidget(m_footer);
     row->addStretch(1);
@@ -566,28 +569,35 @@ void PresentationPrivacySheet::refresh()
     if (m_busy)
         button->setFace(QString(), active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Restoring…"))
                                           : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Engaging…")),
-                        active ? purple : blue);
+                        active ? &SystemColors::purple : &SystemColors::blue);
     else if (active)
-        button->setFace(QStringLiteral("arrow.counterclockwise"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Restore State")), purple);
+        button->setFace(QStringLiteral("arrow.counterclockwise"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Restore State")),
+                        &SystemColors::purple);
     else
-        button->setFace(QStringLiteral("play.fill"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Engage Now")), blue);
+        button->setFace(QStringLiteral("play.fill"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Engage Now")), &SystemColors::blue);
     button->setBusy(m_busy);
 
     // Each step's last outcome beside its switch; none before the first engage or restore.
     for (auto it = m_outcomes.begin(); it != m_outcomes.end(); ++it) {
         QString text;
-        QColor ink = secondaryInk;
+        Hue ink = nullptr;
         if (!m_busy)
             for (const PresentationStepReport& report : m_engine.lastReport())
                 if (report.step == it.key()) {
                     text = PresentationPrivacyEngine::outcomeText(report.outcome);
-                    ink = report.outcome == PresentationStepOutcome::unavailable ? orange
-                        : report.outcome == PresentationStepOutcome::done        ? green
-                                                                                 : secondaryInk;
+                    ink = report.outcome == PresentationStepOutcome::unavailable ? &SystemColors::orange
+                        : report.outcome == PresentationStepOutcome::done        ? &SystemColors::green
+                                                                                 : nullptr;
                 }
         it.value()->setText(text);
-        setInk(it.value(), ink);
+        static_cast<CardLabel*>(it.value())->setHue(ink);
         it.value()->setToolTip(text);
+    }
+    // Texts of other lengths change the rows' heights: the page is measured again.
+    if (auto* scroll = findChild<QScrollArea*>(); scroll && scroll->widget() && scroll->widget()->layout()) {
+        scroll->widget()->layout()->invalidate();
+        scroll->widget()->layout()->activate();
+        scroll->widget()->updateGeometry();
     }
     const QString shortcut = m_deps.shortcutText ? m_deps.shortcutText() : QString();
     m_footer->setText(shortcut.isEmpty() ? QString()
@@ -597,7 +607,7 @@ void PresentationPrivacySheet::refresh()
 void PresentationPrivacySheet::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), canvas);
+    p.fillRect(rect(), ViewEnvironment::theme(this).canvas);
     // The children are drawn after this and the window is shown after them:
     // said once that round is over.
     if (!m_toAnnounce.isEmpty())

@@ -464,7 +464,8 @@ TEST(OverviewGaugeCard, ContactSheetOfTheCardsForThreeMachines)
                 layout->setRowStretch(3, 1);
                 layout->setColumnStretch(0, 1);
                 layout->setColumnStretch(1, 1);
-                ViewShot shot(grid, {500, 490}, scheme);  // the popover's width
+                // The popover's width, and the height the cards take (the popover scrolls).
+                ViewShot shot(grid, {500, std::max(490, grid->heightForWidth(500))}, scheme);
                 const QImage img = shot.grab();
                 EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 5000);
                 sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(m.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),

@@ -335,9 +335,11 @@ TEST(ApplicationIcons, EntriesIconByThemeNameOrFileOnceForEachApplication)
 }
 
 // The overview's cards at the popover's width, with figures as wide as a
-// real machine's: every row label of every card is drawn in full at the
-// readable size, inside its column, and clear of its value.
-TEST(OverviewTabView, EveryDetailLabelReadsInFullAtThePopoversWidth)
+// real machine's: every row label of every card sits on one line beside its
+// value at the readable size, inside its column. In English each label reads
+// in full; in a longer language a label may be shortened, with an ellipsis,
+// and then shows its whole text as a tooltip.
+TEST(OverviewTabView, EveryDetailLabelSitsBesideItsValueAtThePopoversWidth)
 {
     constexpr quint64 mib = 1024ull * 1024;
     TelemetrySnapshot s = laptopSnapshot();
@@ -348,48 +350,79 @@ TEST(OverviewTabView, EveryDetailLabelReadsInFullAtThePopoversWidth)
     s.memory->active = 14'000 * mib;
     s.disk->total = 476'805 * mib;
     s.disk->free = 141'234 * mib;
-    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        OverviewFixture f;
-        fillHistory(f.dashboard.history);
-        auto* view = new OverviewTabView(f.services(), overviewInputsOf(s, f.dashboard.history), {});
-        const int width = 500;  // the popover's panel width
-        ViewShot shot(view, {width, view->heightForWidth(width)}, scheme);
-        const QImage img = shot.grab();
-        QStringList checked;
-        for (OverviewDetailRows* rows : view->findChildren<OverviewDetailRows*>()) {
-            if (!rows->isVisibleTo(view) || rows->rows().isEmpty())
-                continue;
-            test::DrawnTexts drawn(QSize(2000, 2000));
-            rows->render(&drawn);
-            const QSizeF box = rows->size();
-            for (const OverviewDetailRow& row : rows->rows()) {
-                const QString label = kit::tr(row.label.toUtf8().constData());
-                SCOPED_TRACE(label.toStdString());
-                checked.append(label);
-                const auto run = [&](const QString& text) {
-                    const auto it = std::find_if(drawn.runs().cbegin(), drawn.runs().cend(),
-                                                 [&](const test::DrawnTexts::Run& r) { return r.text == text; });
-                    return it == drawn.runs().cend() ? std::optional<test::DrawnTexts::Run>() : std::optional(*it);
-                };
-                const std::optional<test::DrawnTexts::Run> labelRun = run(label);
-                ASSERT_TRUE(labelRun) << "the label was cut short in a column " << box.width() << " wide";
-                EXPECT_GE(QuorvelFont::sizeOf(labelRun->font), QuorvelFont::smallestReadableSize - 0.01);
-                EXPECT_GE(labelRun->origin.x(), -0.5);
-                EXPECT_LE(labelRun->origin.x() + labelRun->width, box.width() + 0.5);
-                EXPECT_LE(labelRun->origin.y(), box.height()) << "below the rows' height";
-                const std::optional<test::DrawnTexts::Run> valueRun = run(row.value);
-                ASSERT_TRUE(valueRun);
-                EXPECT_LE(valueRun->origin.x() + valueRun->width, box.width() + 0.5);
-                EXPECT_LE(valueRun->origin.y(), box.height()) << "below the rows' height";
-                // On one line the value stands clear of the label.
-                if (qAbs(valueRun->origin.y() - labelRun->origin.y()) < 1)
-                    EXPECT_LE(labelRun->origin.x() + labelRun->width, valueRun->origin.x());
+    ThermalSample thermal;
+    thermal.cpuTemperature = 58.4;
+    thermal.thermalState = ThermalState::fair;
+    s.thermal = thermal;
+    s.gpu = GPUSample(81);
+    ContactSheet sheet;
+    for (const char* code : {"en", "de", "fr", "ja"}) {
+        const test::InterfaceLanguage language(QString::fromLatin1(code));
+        const bool english = QLatin1String(code) == QLatin1String("en");
+        for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+            SCOPED_TRACE(code);
+            OverviewFixture f;
+            fillHistory(f.dashboard.history);
+            auto* view = new OverviewTabView(f.services(), overviewInputsOf(s, f.dashboard.history), {});
+            const int width = 500;  // the popover's panel width
+            ViewShot shot(view, {width, view->heightForWidth(width)}, scheme);
+            QStringList checked;
+            for (OverviewDetailRows* rows : view->findChildren<OverviewDetailRows*>()) {
+                if (!rows->isVisibleTo(view) || rows->rows().isEmpty())
+                    continue;
+                test::DrawnTexts drawn(QSize(2000, 2000));
+                rows->render(&drawn);
+                const QSizeF box = rows->size();
+                const QList<OverviewDetailRows::Place> places = rows->places(box.width());
+                ASSERT_EQ(places.size(), rows->rows().size());
+                for (qsizetype i = 0; i < places.size(); ++i) {
+                    const OverviewDetailRow& row = rows->rows()[i];
+                    const QString label = kit::tr(row.label.toUtf8().constData());
+                    SCOPED_TRACE(label.toStdString());
+                    checked.append(row.label);
+                    // What is drawn on the row's line, left of the value and from it on
+                    // (a text in two scripts is drawn in several runs).
+                    const QRectF line = places[i].label;
+                    QList<test::DrawnTexts::Run> left, right;
+                    for (const test::DrawnTexts::Run& r : drawn.runs()) {
+                        if (r.origin.y() < line.top() || r.origin.y() > line.bottom())
+                            continue;
+                        (r.origin.x() < places[i].value.left() - 0.5 ? left : right).append(r);
+                    }
+                    const auto joined = [](QList<test::DrawnTexts::Run> runs) {
+                        std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.origin.x() < b.origin.x(); });
+                        QString text;
+                        for (const auto& r : runs)
+                            text += r.text;
+                        return text;
+                    };
+                    const QString shown = joined(left);
+                    EXPECT_EQ(joined(right), row.value) << "the value is drawn on its label's line";
+                    const bool whole = shown == label;
+                    if (english)
+                        EXPECT_TRUE(whole) << "cut in a column " << box.width() << " wide: " << shown.toStdString();
+                    else if (!whole) {
+                        EXPECT_TRUE(shown.size() > 1 && shown.endsWith(QChar(0x2026)) && label.startsWith(shown.chopped(1)))
+                            << "cut without an ellipsis: " << shown.toStdString();
+                        EXPECT_EQ(rows->labelAt(line.center().toPoint()), label) << "a shortened label has its whole text as tooltip";
+                    }
+                    ASSERT_FALSE(left.isEmpty());
+                    EXPECT_GE(QuorvelFont::sizeOf(left.first().font), QuorvelFont::smallestReadableSize - 0.01);
+                    EXPECT_GE(line.left(), -0.5);
+                    EXPECT_LE(places[i].value.right(), box.width() + 0.5);
+                    EXPECT_LE(line.bottom(), box.height() + 0.5) << "below the rows' height";
+                    for (const auto& r : left)
+                        EXPECT_LE(r.origin.x() + r.width, places[i].value.left() + 0.5) << "the label runs into its value";
+                }
             }
+            for (const char* label : {"Kernel", "Compressed", "Total", "CPU Temp", "Cooling"})
+                EXPECT_TRUE(checked.contains(QLatin1String(label))) << label;
+            sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(code), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
+                      shot);
         }
-        for (const char* label : {"Kernel", "Compressed", "Total"})
-            EXPECT_TRUE(checked.contains(QLatin1String(label))) << label;
-        saveScreenshot(img, QStringLiteral("overview-tab-wide-figures-") + QLatin1String(scheme == ColorScheme::dark ? "dark" : "light"));
+        sheet.newRow();
     }
+    EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-tab-wide-figures.png"))));
 }
 
 TEST(OverviewTabView, ContactSheetForThreeMachines)

@@ -1100,21 +1100,27 @@ TEST(PresentationPrivacySheet, ContactSheet)
     test::ContactSheet contact;
     for (const QString& code : test::sheetLanguages()) {
         const test::InterfaceLanguage language(code);
-        PresentationSheetRig rig;
-        rig.desktop.failing = test::Fail::notifications;
-        auto* sheet = rig.make();
-        test::ViewShot shot(sheet, sheet->sizeHint(), ColorScheme::dark);
-        // Each state laid out as the event loop would before it is drawn.
-        const auto grab = [&]() -> const test::ViewShot& {
-            QCoreApplication::processEvents();
-            return shot;
-        };
-        contact.add(QStringLiteral("ready"), grab());
-        sheet->pressModeButton();
-        contact.add(QStringLiteral("engaging"), grab());
-        rig.letGo();
-        contact.add(QStringLiteral("engaged, notifications unavailable"), grab());
-        contact.newRow();
+        // The sheet takes the popover's scheme: light in a light popover, dark in a dark one.
+        for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+            PresentationSheetRig rig;
+            rig.desktop.failing = test::Fail::notifications;
+            auto* sheet = rig.make();
+            test::ViewShot shot(sheet, sheet->sizeHint(), scheme);
+            const QColor canvas = shot.grab().pixelColor(sheet->width() / 2, 2);
+            EXPECT_EQ(canvas.lightness() > 128, scheme == ColorScheme::light) << canvas.name().toStdString();
+            // Each state laid out as the event loop would before it is drawn.
+            const auto grab = [&]() -> const test::ViewShot& {
+                QCoreApplication::processEvents();
+                return shot;
+            };
+            const QString tone = QLatin1String(scheme == ColorScheme::light ? "light, " : "dark, ");
+            contact.add(tone + QStringLiteral("ready"), grab());
+            sheet->pressModeButton();
+            contact.add(tone + QStringLiteral("engaging"), grab());
+            rig.letGo();
+            contact.add(tone + QStringLiteral("engaged, notifications unavailable"), grab());
+            contact.newRow();
+        }
     }
     EXPECT_FALSE(contact.save(QStringLiteral("presentation-sheet-contact-sheet.png")).isEmpty());
 }

@@ -12,11 +12,13 @@
 #include "QuorvelKit/Foundation/LanguageBundle.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
+#include "QuorvelWidgets/Views/SystemColors.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/LeftInEnglish.h"
 #include "tests/support/TestSupport.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPromise>
 #include <QTest>
@@ -291,6 +293,25 @@ TEST_F(WidgetsShowcasePage, GoneBeforeItsUsageAnswers)
     promise.addResult(QList<DailyNetworkUsagePoint>{DailyNetworkUsagePoint{}});
     promise.finish();
     test::drainMainThread();
+}
+
+// The page takes the popover's scheme: its canvas and headings are light in a
+// light popover and dark in a dark one (the widget previews keep the look they
+// have on the desktop).
+TEST_F(WidgetsShowcasePage, FollowsThePopoversColourScheme)
+{
+    test::ContactSheet sheet;
+    for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        auto* page = new WidgetsShowcaseView(dependencies());
+        test::ViewShot shot(page, QSize(500, page->sizeHint().height()), scheme);
+        const QColor canvas = shot.grab().pixelColor(page->width() - 4, 4);
+        EXPECT_EQ(canvas.lightness() > 128, scheme == ColorScheme::light) << canvas.name().toStdString();
+        const auto* heading = page->findChild<QLabel*>(QStringLiteral("widgetsHomeHeader"));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_GE(contrastRatio(heading->palette().color(QPalette::WindowText), canvas), 4.5);
+        sheet.add(QLatin1String(scheme == ColorScheme::light ? "light" : "dark"), shot);
+    }
+    EXPECT_FALSE(sheet.save(QStringLiteral("widgets-showcase-page.png")).isEmpty());
 }
 
 TEST(WidgetsShowcaseContactSheet, CardsAndGuides)
