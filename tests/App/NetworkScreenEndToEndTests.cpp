@@ -46,6 +46,7 @@ using test::capture;
 using test::findWholeWord;
 using test::findWord;
 using test::readWords;
+using test::readWordsBothWays;
 using test::Word;
 
 // The program's question: a window of its own, titled by the question, that is
@@ -234,10 +235,8 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
         EXPECT_TRUE(test::waitUntil([&] {
             if (!capture(display, question.id, picture))
                 return false;
-            // The red "Kill" sits on a tinted plate: read as blocks if the scattered reading misses it.
-            found = findWholeWord(readWords(picture), QStringLiteral("Kill"));
-            if (!found)
-                found = findWholeWord(readWords(picture, 3, {}, 3), QStringLiteral("Kill"));
+            // The red "Kill" sits on a tinted plate, which the scattered reading alone can miss.
+            found = findWholeWord(readWordsBothWays(picture), QStringLiteral("Kill"));
             return found.has_value();
         }, readDeadlineMs)) << "no Kill on the question";
         if (found)

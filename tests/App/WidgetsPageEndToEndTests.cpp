@@ -58,7 +58,8 @@ TEST(WidgetsPageEndToEnd, TheChipOpensThePageWhosePreviewOpensItsGuide)
     ASSERT_TRUE(test::waitUntil([&] {
         if (!session.reopen() || !test::capture(display, popover->id, page))
             return false;
-        words = test::readWords(page);
+        // The previews' figures sit on a gradient, which the scattered reading alone can miss.
+        words = test::readWordsBothWays(page);
         return test::findWholeWord(words, QStringLiteral("battery")) && test::findWord(words, QStringLiteral("GiB"));
     }, pageReadDeadlineMs)) << "the page never showed this machine's figures: " << session.log().toStdString();
 

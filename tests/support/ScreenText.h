@@ -68,6 +68,13 @@ inline QList<Word> readWords(const QString& png, int scale = 3, const QRect& reg
     return words;
 }
 
+// The words of both readings, scattered and as blocks: for pictures where
+// one of them misses short words on tinted plates or figures on gradients.
+inline QList<Word> readWordsBothWays(const QString& png)
+{
+    return readWords(png) + readWords(png, 3, {}, 3);
+}
+
 // The first word that contains `text`, ignoring case.
 inline std::optional<Word> findWord(const QList<Word>& words, const QString& text)
 {
