@@ -121,7 +121,12 @@ TEST_F(BannerFixture, ShowsTheFindingAndCleansOnlyAfterTheQuestion)
 
     confirm = true;
     banner->findChild<QAbstractButton*>(QStringLiteral("bannerClean"))->click();
-    ASSERT_TRUE(waitUntil([&] { settleBanner(); return banner->isHidden(); }));
+    // The banner goes as the finding is cleared; the bytes freed reach the
+    // pane's state after, from the cleaning's own answer.
+    ASSERT_TRUE(waitUntil([&] {
+        settleBanner();
+        return banner->isHidden() && tab->state().orphans().data().cleanedOrphanBytes.has_value();
+    }));
     EXPECT_FALSE(QFileInfo::exists(fake.path(QStringLiteral(".cache/Sketcher"))));
     EXPECT_TRUE(QFileInfo::exists(moved + QStringLiteral("/2/Sketcher/tiles.db")));
     EXPECT_EQ(tab->state().orphans().data().cleanedOrphanBytes, quint64(1536 * 1024 + 4096));
