@@ -1,6 +1,6 @@
 #include "QuorvelKit/Platform/Linux/Desktop/GioLibrary.h"
 
-#include <dlfcn.h>
+#include "QuorvelKit/Platform/Linux/LibraryEntries.h"
 
 #include <optional>
 
@@ -8,24 +8,13 @@ namespace quorvel {
 
 const GioLibrary* GioLibrary::get()
 {
-    static const std::optional<GioLibrary> library = []() -> std::optional<GioLibrary> {
+    static const std::optional<GioLibrary> library =
         // GObject comes with it: GIO links it, and dlsym looks there too.
-        void* handle = dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return std::nullopt;
-        GioLibrary l;
-        bool complete = true;
-        const auto find = [&](auto& entry, const char* symbol) {
-            entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(handle, symbol));
-            complete = complete && entry != nullptr;
-        };
+        openLibraryEntries<GioLibrary>("libgio-2.0.so.0", [](GioLibrary& l, const auto& find) {
 #define QUORVEL_GIO_FIND(name) find(l.name, "g_" #name);
-        QUORVEL_GIO_CALLS(QUORVEL_GIO_FIND)
+            QUORVEL_GIO_CALLS(QUORVEL_GIO_FIND)
 #undef QUORVEL_GIO_FIND
-        if (!complete)
-            return std::nullopt; // the handle stays: closing a half-used library gains nothing
-        return l;
-    }();
+        });
     return library ? &*library : nullptr;
 }
 

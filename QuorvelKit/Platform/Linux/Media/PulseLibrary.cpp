@@ -1,35 +1,16 @@
 #include "QuorvelKit/Platform/Linux/Media/PulseLibrary.h"
 
+#include "QuorvelKit/Platform/Linux/LibraryEntries.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <dlfcn.h>
 
 #include <optional>
 
 namespace quorvel {
 
 namespace {
-
-// Every entry point found, or nothing.
-template <typename Library, typename Fill>
-std::optional<Library> openPulseLibrary(const char* soname, Fill fill)
-{
-    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-    if (!handle)
-        return std::nullopt;
-    Library library;
-    bool complete = true;
-    const auto find = [&](auto& entry, const char* symbol) {
-        entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(handle, symbol));
-        complete = complete && entry != nullptr;
-    };
-    fill(library, find);
-    if (!complete)
-        return std::nullopt; // the handle stays: closing a half-used library gains nothing
-    return library;
-}
 
 bool isSocket(const QString& path)
 {
@@ -74,7 +55,7 @@ bool clientConfigNamesServer(const QString& path)
 const PulseLibrary* PulseLibrary::get()
 {
     static const std::optional<PulseLibrary> library =
-        openPulseLibrary<PulseLibrary>("libpulse.so.0", [](PulseLibrary& l, const auto& find) {
+        openLibraryEntries<PulseLibrary>("libpulse.so.0", [](PulseLibrary& l, const auto& find) {
 #define QUORVEL_PULSE_FIND(name) find(l.name, "pa_" #name);
             QUORVEL_PULSE_CALLS(QUORVEL_PULSE_FIND)
 #undef QUORVEL_PULSE_FIND
@@ -85,7 +66,7 @@ const PulseLibrary* PulseLibrary::get()
 const PulseSimpleLibrary* PulseSimpleLibrary::get()
 {
     static const std::optional<PulseSimpleLibrary> library =
-        openPulseLibrary<PulseSimpleLibrary>("libpulse-simple.so.0", [](PulseSimpleLibrary& l, const auto& find) {
+        openLibraryEntries<PulseSimpleLibrary>("libpulse-simple.so.0", [](PulseSimpleLibrary& l, const auto& find) {
 #define QUORVEL_PULSE_FIND(name) find(l.name, "pa_" #name);
             QUORVEL_PULSE_SIMPLE_CALLS(QUORVEL_PULSE_FIND)
 #undef QUORVEL_PULSE_FIND

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Platform/Linux/Network/AvahiLibrary.h"
 
-#include <dlfcn.h>
+#include "QuorvelKit/Platform/Linux/LibraryEntries.h"
 
 #include <optional>
 
@@ -8,24 +8,13 @@ namespace quorvel {
 
 const AvahiLibrary* AvahiLibrary::get()
 {
-    static const std::optional<AvahiLibrary> library = []() -> std::optional<AvahiLibrary> {
+    static const std::optional<AvahiLibrary> library =
         // libavahi-common comes with it, and dlsym looks there too.
-        void* handle = dlopen("libavahi-client.so.3", RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return std::nullopt;
-        AvahiLibrary l;
-        bool complete = true;
-        const auto find = [&](auto& entry, const char* symbol) {
-            entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(handle, symbol));
-            complete = complete && entry != nullptr;
-        };
+        openLibraryEntries<AvahiLibrary>("libavahi-client.so.3", [](AvahiLibrary& l, const auto& find) {
 #define QUORVEL_AVAHI_FIND(name) find(l.name, "avahi_" #name);
-        QUORVEL_AVAHI_CALLS(QUORVEL_AVAHI_FIND)
+            QUORVEL_AVAHI_CALLS(QUORVEL_AVAHI_FIND)
 #undef QUORVEL_AVAHI_FIND
-        if (!complete)
-            return std::nullopt; // the handle stays: closing a half-used library gains nothing
-        return l;
-    }();
+        });
     return library ? &*library : nullptr;
 }
 
