@@ -46,7 +46,7 @@ using test::capture;
 using test::findWholeWord;
 using test::findWord;
 using test::readWords;
-using test::readWordsBothWays;
+using test::readWordsEveryWay;
 using test::Word;
 
 // The program's question: a window of its own, titled by the question, that is
@@ -236,7 +236,7 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
             if (!capture(display, question.id, picture))
                 return false;
             // The red "Kill" sits on a tinted plate, which the scattered reading alone can miss.
-            found = findWholeWord(readWordsBothWays(picture), QStringLiteral("Kill"));
+            found = findWholeWord(readWordsEveryWay(picture), QStringLiteral("Kill"));
             return found.has_value();
         }, readDeadlineMs)) << "no Kill on the question";
         if (found)

@@ -59,7 +59,7 @@ TEST(WidgetsPageEndToEnd, TheChipOpensThePageWhosePreviewOpensItsGuide)
         if (!session.reopen() || !test::capture(display, popover->id, page))
             return false;
         // The previews' figures sit on a gradient, which the scattered reading alone can miss.
-        words = test::readWordsBothWays(page);
+        words = test::readWordsEveryWay(page);
         return test::findWholeWord(words, QStringLiteral("battery")) && test::findWord(words, QStringLiteral("GiB"));
     }, pageReadDeadlineMs)) << "the page never showed this machine's figures: " << session.log().toStdString();
 

@@ -36,7 +36,8 @@ struct Word {
 // better larger.
 // `psm` is tesseract's page segmentation: 11 finds scattered words; 3 reads
 // the page as blocks, which also finds short words on tinted button plates.
-inline QList<Word> readWords(const QString& png, int scale = 3, const QRect& region = {}, int psm = 11)
+inline QList<Word> readWords(const QString& png, int scale = 3, const QRect& region = {}, int psm = 11,
+                              bool grey = false)
 {
     const QString large = png + QStringLiteral(".large.png");
     QStringList convert{png};
@@ -44,6 +45,8 @@ inline QList<Word> readWords(const QString& png, int scale = 3, const QRect& reg
         convert << QStringLiteral("-crop")
                 << QStringLiteral("%1x%2+%3+%4").arg(region.width()).arg(region.height()).arg(region.x()).arg(region.y())
                 << QStringLiteral("+repage");
+    if (grey)
+        convert << QStringLiteral("-colorspace") << QStringLiteral("Gray");
     convert << QStringLiteral("-resize") << QStringLiteral("%1%").arg(scale * 100) << large;
     QProcess::execute(QStringLiteral("convert"), convert);
     QProcess tesseract;
@@ -68,11 +71,12 @@ inline QList<Word> readWords(const QString& png, int scale = 3, const QRect& reg
     return words;
 }
 
-// The words of both readings, scattered and as blocks: for pictures where
-// one of them misses short words on tinted plates or figures on gradients.
-inline QList<Word> readWordsBothWays(const QString& png)
+// The words of three readings (scattered, as blocks, as blocks in grey): for
+// pictures where one misses short words on tinted plates (found as blocks) or
+// light figures on dark slabs over a gradient (found in grey).
+inline QList<Word> readWordsEveryWay(const QString& png)
 {
-    return readWords(png) + readWords(png, 3, {}, 3);
+    return readWords(png) + readWords(png, 3, {}, 3) + readWords(png, 3, {}, 3, true);
 }
 
 // The first word that contains `text`, ignoring case.
