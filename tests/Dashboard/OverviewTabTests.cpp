@@ -17,6 +17,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
+#include "QuorvelWidgets/Views/NeonBentoGauge.h"
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -480,6 +481,8 @@ TEST(OverviewTabView, ContactSheetForThreeMachines)
                     saveScreenshot(img, QStringLiteral("overview-tab-laptop-") + QLatin1String(scheme == ColorScheme::dark ? "dark" : "light"));
                 sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(m.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
                           shot);
+                for (const NeonBentoGauge* ring : view->findChildren<NeonBentoGauge*>())
+                    EXPECT_EQ(ring->toolTip(), QString()) << m.name;
             }
             sheet.newRow();
         }
@@ -521,6 +524,11 @@ TEST(OverviewTabView, ContactSheetInGermanJapaneseAndFrench)
             EXPECT_TRUE(view->networkCard()->frame()->rect().contains(inCard)) << code << (failed ? " failed" : "");
             EXPECT_GE(chip->width(), chip->sizeHint().width()) << code << (failed ? " failed" : "");
             sheet.add(QString::fromLatin1(code) + QLatin1String(failed ? ", speed test failed" : ""), shot);
+            // Each ring's caption stands whole (a cut one carries its whole text as tooltip).
+            const QList<NeonBentoGauge*> rings = view->findChildren<NeonBentoGauge*>();
+            EXPECT_FALSE(rings.isEmpty());
+            for (const NeonBentoGauge* ring : rings)
+                EXPECT_EQ(ring->toolTip(), QString()) << code;
         }
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-tab-languages.png"))));
