@@ -275,6 +275,7 @@ TEST(WidgetGallery, DrawsEachWidgetInEachSizeFromItsSnapshot)
                                     QStringLiteral("DataPlanWidget/systemSmall")}));
 
     const QString folder = QCoreApplication::applicationDirPath();
+    QCoreApplication::processEvents(); // laid out as shown, its scroll bar settled
     EXPECT_TRUE(gallery.grab().save(folder + QStringLiteral("/widgets-gallery.png")));
     WidgetEditDialog form("System Snapshot", selectMetricIntent(),
                           {{QStringLiteral("metric"), QStringLiteral("memory")}}, scheme);
