@@ -3,6 +3,7 @@
 #include "QuorvelWidgets/Views/BatteryCellGeometry.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/ReadableInk.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
@@ -69,9 +70,10 @@ void BatteryCellGauge::paintEvent(QPaintEvent*)
 
     const QPainterPath cell = paint::roundedRect(g.cell, 9);
     m_fill.fill(p, cell, withOpacity(colors.secondary, 0.14), size());
+    const QList<QColor> fills = g.lowCharge ? QList<QColor>{colors.red, colors.orange} : gradient;
     if (g.fill.width() > 0) {
         QLinearGradient shade(g.fill.topLeft(), g.fill.topRight());
-        shade.setStops(paint::evenStops(g.lowCharge ? QList<QColor>{colors.red, colors.orange} : gradient));
+        shade.setStops(paint::evenStops(fills));
         m_fill.fill(p, paint::roundedRect(g.fill, 6.5), shade, size());
     }
     m_fill.stroke(p, paint::innerBorder(g.cell, 9, 1.5), QPen(Qt::black, 1.5), withOpacity(colors.primary, 0.22), size());
@@ -90,12 +92,20 @@ void BatteryCellGauge::paintEvent(QPaintEvent*)
     }
     p.setFont(font);
     const QRectF textRect(x, g.cell.top(), textWidth + 1, g.cell.height());
-    if (g.lightText)
-        paint::drawTextWithShadow(p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_percentageText, Qt::white,
-                                  QColor::fromRgbF(0, 0, 0, 0.25f), 1.0);
-    else
-        paint::drawTextWithShadow(p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_percentageText, colors.primary,
-                                  QColor(0, 0, 0, 0), 0);
+    // White on the fill, the scheme's text on the track; where the text lies
+    // over the fill's end, or white does not read on the fill's colours, the
+    // ink that reads on everything under it.
+    QList<QColor> plates;
+    if (g.fill.width() > 0 && g.fill.right() > textRect.left())
+        for (const QColor& fill : fills)
+            plates.append(laidOver(fill, ViewEnvironment::theme(this).surface));
+    const bool onFill = g.lightText && g.fill.right() >= textRect.right();
+    if (!onFill)
+        plates.append(ViewEnvironment::theme(this).surface);
+    const QColor ink = inkOverPlates(onFill ? QColor(Qt::white) : colors.primary, plates);
+    const bool light = ink.lightnessF() > 0.5;
+    paint::drawTextWithShadow(p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_percentageText, ink,
+                              light && onFill ? QColor::fromRgbF(0, 0, 0, 0.25f) : QColor(0, 0, 0, 0), light && onFill ? 1.0 : 0);
 }
 
 } // namespace quorvel

@@ -1,0 +1,32 @@
+#include "QuorvelWidgets/Views/ReadableInk.h"
+
+#include "QuorvelWidgets/Views/SystemColors.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+QColor laidOver(const QColor& color, const QColor& background)
+{
+    const double a = color.alphaF();
+    return QColor::fromRgbF(float(color.redF() * a + background.redF() * (1 - a)),
+                            float(color.greenF() * a + background.greenF() * (1 - a)),
+                            float(color.blueF() * a + background.blueF() * (1 - a)));
+}
+
+QColor inkOverPlates(const QColor& preferred, const QList<QColor>& plates)
+{
+    const auto worst = [&](const QColor& ink) {
+        double lowest = 21;
+        for (const QColor& plate : plates)
+            lowest = std::min(lowest, contrastRatio(laidOver(ink, plate), plate));
+        return lowest;
+    };
+    if (worst(preferred) >= 4.5)
+        return preferred;
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    return worst(white) >= worst(black) ? white : black;
+}
+
+} // namespace quorvel
