@@ -22,7 +22,9 @@ QColor inkOverPlates(const QColor& preferred, const QList<QColor>& plates)
             lowest = std::min(lowest, contrastRatio(laidOver(ink, plate), plate));
         return lowest;
     };
-    if (worst(preferred) >= 4.5)
+    // A margin over 4.5:1: a shaded fill passes through colours between the
+    // ones listed.
+    if (worst(preferred) >= 4.8)
         return preferred;
     const QColor white(255, 255, 255);
     const QColor black(0, 0, 0);
