@@ -538,7 +538,8 @@ QWidget* SmartInsightsCard::makeBlock(const SystemInsight& insight, bool primary
                            0, Qt::AlignVCenter);
         if (plan.subProcessBadge)
             row->addWidget(badge(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ sub-processes"), {QString::number(process.subProcessCount)}),
-                                 QuorvelFont::system(8, QFont::Medium), colors.secondary, faint, 4),
+                                 // Secondary text falls under 4.5:1 on a hot row's tint.
+                                 QuorvelFont::system(8, QFont::Medium), withOpacity(colors.primary, 0.8), faint, 4),
                            0, Qt::AlignVCenter);
         // The state's sign is a symbol: the desktop's fonts may have no pictographs.
         if (plan.status == InsightBlockPlan::Status::frozen)
