@@ -92,20 +92,30 @@ void BatteryCellGauge::paintEvent(QPaintEvent*)
     }
     p.setFont(font);
     const QRectF textRect(x, g.cell.top(), textWidth + 1, g.cell.height());
-    // White on the fill, the scheme's text on the track; where the text lies
-    // over the fill's end, or white does not read on the fill's colours, the
-    // ink that reads on everything under it.
-    QList<QColor> plates;
-    if (g.fill.width() > 0 && g.fill.right() > textRect.left())
-        for (const QColor& fill : fills)
-            plates.append(laidOver(fill, ViewEnvironment::theme(this).surface));
-    const bool onFill = g.lightText && g.fill.right() >= textRect.right();
+    // White on the fill (or black where white does not read on its colours),
+    // the scheme's text on the track; a figure over the fill's end is drawn in
+    // both, each where its plate lies.
+    const QColor surface = ViewEnvironment::theme(this).surface;
+    QList<QColor> fillPlates;
+    for (const QColor& fill : fills)
+        fillPlates.append(laidOver(fill, surface));
+    const double fillEnd = g.fill.width() > 0 ? g.fill.right() : g.cell.left();
+    const auto draw = [&](const QRectF& within, const QColor& ink, bool shadow) {
+        p.save();
+        p.setClipRect(within);
+        paint::drawTextWithShadow(p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_percentageText, ink,
+                                  shadow ? QColor::fromRgbF(0, 0, 0, 0.25f) : QColor(0, 0, 0, 0), shadow ? 1.0 : 0);
+        p.restore();
+    };
+    const QRectF overFill(g.cell.left(), g.cell.top(), fillEnd - g.cell.left(), g.cell.height());
+    const QRectF overTrack(fillEnd, g.cell.top(), g.cell.right() - fillEnd, g.cell.height());
+    const bool onFill = g.lightText && fillEnd >= textRect.right();
+    if (onFill || fillEnd > textRect.left()) {
+        const QColor ink = inkOverPlates(onFill || g.lightText ? QColor(Qt::white) : colors.primary, fillPlates);
+        draw(overFill, ink, ink.lightnessF() > 0.5);
+    }
     if (!onFill)
-        plates.append(ViewEnvironment::theme(this).surface);
-    const QColor ink = inkOverPlates(onFill ? QColor(Qt::white) : colors.primary, plates);
-    const bool light = ink.lightnessF() > 0.5;
-    paint::drawTextWithShadow(p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_percentageText, ink,
-                              light && onFill ? QColor::fromRgbF(0, 0, 0, 0.25f) : QColor(0, 0, 0, 0), light && onFill ? 1.0 : 0);
+        draw(overTrack, inkOverPlates(colors.primary, {surface}), false);
 }
 
 } // namespace quorvel

@@ -101,8 +101,11 @@ void LiquidWaveGauge::paintEvent(QPaintEvent*)
     // it: its ink reads on the tank and on each colour of the liquid.
     const QColor tankPlate = ViewEnvironment::theme(this).surface;
     QList<QColor> plates{tankPlate};
-    for (const QColor& c : gradient)
+    for (const QColor& c : gradient) {
         plates.append(laidOver(withOpacity(c, 0.85), tankPlate));
+        // Where the front liquid lies over the back one.
+        plates.append(laidOver(withOpacity(c, 0.85), laidOver(withOpacity(c, 0.38), tankPlate)));
+    }
     p.setFont(QuorvelFont::system(16, QFont::Bold, QuorvelFont::Design::rounded));
     paint::drawTextWithShadow(p, QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, m_centerLabel, inkOverPlates(colors.primary, plates),
                               QColor::fromRgbF(0, 0, 0, 0.22f), 2.0, QPointF(0, 1));
