@@ -99,7 +99,7 @@ void LiquidWaveGauge::paintEvent(QPaintEvent*)
 
     // The label lies over the tank and the liquid, which rises and falls under
     // it: its ink reads on the tank and on each colour of the liquid.
-    const QColor tankPlate = ViewEnvironment::theme(this).surface;
+    const QColor tankPlate = laidOver(withOpacity(colors.primary, 0.05), ViewEnvironment::theme(this).surface);
     QList<QColor> plates{tankPlate};
     for (const QColor& c : gradient) {
         plates.append(laidOver(withOpacity(c, 0.85), tankPlate));
