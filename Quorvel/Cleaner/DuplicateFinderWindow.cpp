@@ -6,6 +6,7 @@
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -241,6 +242,12 @@ void DuplicateFinderWindow::fillModel()
     m_model->clear();
     m_model->setHorizontalHeaderLabels({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "File")), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Where")),
                                         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy"))});
+    // The green and orange of the figures in their shades that read as text
+    // on the list's own plate.
+    const SystemColors colors = ViewEnvironment::colors(this);
+    const QColor plate = m_tree->palette().color(QPalette::Base);
+    const QColor green = readableOn(colors.green, plate, 4.6);
+    const QColor orange = readableOn(colors.orange, plate, 4.6);
     for (const DuplicateGroup& group : m_state->data().groups) {
         auto* title = new QStandardItem(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ \u00d7 %@ copies"),
                                                 {Format::bytes(group.sizeBytes), QString::number(group.files.size())}));
@@ -251,7 +258,7 @@ void DuplicateFinderWindow::fillModel()
         auto* gain = new QStandardItem(group.alreadyHardlinked
                                            ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Already hard-linked"))
                                            : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Reclaims %@"), {Format::bytes(group.reclaimableBytes())}));
-        gain->setForeground(group.alreadyHardlinked ? QColor(0x34, 0xc7, 0x59) : QColor(0xff, 0x95, 0x00));
+        gain->setForeground(group.alreadyHardlinked ? green : orange);
         gain->setData(group.id, groupRole);
         auto* blank = new QStandardItem;
         blank->setData(group.id, groupRole);
@@ -270,7 +277,7 @@ void DuplicateFinderWindow::fillModel()
             copy->setData(group.id, groupRole);
             copy->setData(file.id, fileRole);
             if (!group.alreadyHardlinked && !file.isSelected) {
-                copy->setForeground(QColor(0x34, 0xc7, 0x59));
+                copy->setForeground(green);
                 QFont strong = copy->font();
                 strong.setBold(true);
                 copy->setFont(strong);

@@ -127,10 +127,13 @@ void PhotoSwipeCard::paintStamp(QPainter& painter, const QRectF& card, bool keep
                                 : QPointF(card.right() - stampMargin - size.width(), card.top() + stampMargin);
     const QRectF stamp(corner, size);
     painter.save();
+    // A dark plate over whatever the photo shows, with the hue's light shade
+    // as its word: the bare hue read 1.9-2.8:1 over a bright photo.
     painter.setPen(QPen(ink, 2));
-    painter.setBrush(QColor(0, 0, 0, 90));
+    painter.setBrush(QColor(0, 0, 0, 200));
     painter.drawRoundedRect(stamp, 6, 6);
     painter.setFont(font);
+    painter.setPen(textHue(ink, ColorScheme::dark));
     painter.drawText(stamp, Qt::AlignCenter, text);
     painter.restore();
 }

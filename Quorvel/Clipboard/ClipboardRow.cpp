@@ -56,7 +56,10 @@ void applyClipboardTheme(QWidget* root)
         palette.setColor(group, QPalette::Base, theme.surfaceRaised);
         palette.setColor(group, QPalette::Button, theme.surfaceRaised);
         palette.setColor(group, QPalette::PlaceholderText, colors.secondary);
-        palette.setColor(group, QPalette::Highlight, colors.accent);
+        // The accent fills the chosen row and the paste button under white text:
+        // deepened where white would not read on it.
+        palette.setColor(group, QPalette::Highlight, fillUnderWhite(colors.accent));
+        palette.setColor(group, QPalette::HighlightedText, QColor(Qt::white));
         palette.setColor(group, QPalette::Mid, theme.hairline);
     }
     root->setPalette(palette);

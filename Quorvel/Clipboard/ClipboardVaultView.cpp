@@ -227,8 +227,7 @@ void ClipboardVaultView::buildBody(QVBoxLayout* layout)
     m_paste->setIcon(QIcon(SymbolIcons::pixmap(u"arrow.turn.down.left", 11, Qt::white, 2)));
     m_paste->setCursor(Qt::PointingHandCursor);
     m_paste->setFocusPolicy(Qt::NoFocus);
-    m_paste->setStyleSheet(QStringLiteral("QPushButton { background: palette(highlight); color: white; border: none;"
-                                          " border-radius: 11px; padding: 4px 10px; font-weight: 600; }"));
+
     connect(m_paste, &QPushButton::clicked, this, [this] {
         if (const auto item = selectedItem())
             pasteItem(*item);
@@ -541,6 +540,12 @@ bool ClipboardVaultView::event(QEvent* event)
 
 void ClipboardVaultView::refreshSymbols()
 {
+    // A style sheet reads the palette once: the paste button takes the
+    // themed highlight (deepened for its white title) again on each theming.
+    if (m_paste)
+        m_paste->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+                                              " border-radius: 11px; padding: 4px 10px; font-weight: 600; }")
+                                   .arg(palette().color(QPalette::Highlight).name()));
     const QColor secondary = palette().color(QPalette::PlaceholderText);
     for (auto [button, symbol, points] : {std::tuple{m_clearSearch, u"xmark.circle.fill", 12.0},
                                           std::tuple{findChild<QToolButton*>(QStringLiteral("closeVault")), u"xmark.circle.fill", 14.0},

@@ -150,7 +150,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF box(rect());
-        p.fillPath(paint::roundedRect(box, 8), chosen ? colors.accent : withOpacity(colors.secondary, isDown() ? 0.24 : 0.14));
+        p.fillPath(paint::roundedRect(box, 8), chosen ? fillUnderWhite(colors.accent) : withOpacity(colors.secondary, isDown() ? 0.24 : 0.14));
         if (CardStyle::showsFocusRing(this))
             p.strokePath(paint::innerBorder(box, 8, 1.5), QPen(withOpacity(chosen ? QColor(255, 255, 255) : colors.accent, 0.7), 1.5));
         const QColor ink = chosen ? QColor(255, 255, 255) : colors.primary;

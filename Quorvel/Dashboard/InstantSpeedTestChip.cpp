@@ -123,7 +123,7 @@ void InstantSpeedTestChip::paintEvent(QPaintEvent*)
     p.restore();
 
     p.setFont(labelFont());
-    p.setPen(cyan);
+    p.setPen(textHue(cyan, ViewEnvironment::colorScheme(this)));
     const double textX = chipPadX + chipSymbolSize + chipSpacing;
     p.drawText(QRectF(textX, 0, width() - textX, height()), Qt::AlignLeft | Qt::AlignVCenter, labelText());
 }

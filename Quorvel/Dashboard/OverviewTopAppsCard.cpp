@@ -24,7 +24,7 @@ constexpr double topAppRowSpacing = 8;
 
 // A capsule holding a symbol and a figure, in one colour on a faint plate of it.
 double drawTopAppPill(QPainter& p, double right, double centerY, const QString& symbol, const QString& text, const QColor& color,
-                      double scale)
+                      ColorScheme scheme, double scale)
 {
     const QFont font = QuorvelFont::system(9.5, QFont::Bold, QuorvelFont::Design::rounded);
     const double textWidth = QFontMetricsF(font).horizontalAdvance(text);
@@ -39,7 +39,8 @@ double drawTopAppPill(QPainter& p, double right, double centerY, const QString& 
     if (!icon.isNull())
         p.drawPixmap(QPointF(pill.left() + 6, centerY - glyph / 2), icon);
     p.setFont(font);
-    p.setPen(color);
+    // The figure in the shade of the hue that reads on its plate.
+    p.setPen(textHue(color, scheme));
     p.drawText(QRectF(pill.left() + 6 + glyph + 3, pill.top(), textWidth + 1, height), Qt::AlignLeft | Qt::AlignVCenter, text);
     return pill.left();
 }
@@ -123,8 +124,9 @@ void TopAppsList::paintEvent(QPaintEvent*)
 
         // Pills from the right: memory, then processor.
         double left = drawTopAppPill(p, width(), cy, QStringLiteral("memorychip"), Format::bytes(app.totalResidentMemoryBytes),
-                                     colors.blue, scale);
-        left = drawTopAppPill(p, left - 8, cy, QStringLiteral("cpu"), Format::percent(app.totalCpuPercentage, 0), colors.orange, scale);
+                                     colors.blue, ViewEnvironment::colorScheme(this), scale);
+        left = drawTopAppPill(p, left - 8, cy, QStringLiteral("cpu"), Format::percent(app.totalCpuPercentage, 0), colors.orange,
+                              ViewEnvironment::colorScheme(this), scale);
 
         // Name, then the helper count when the application has helpers.
         double x = iconRect.right() + 8;

@@ -520,6 +520,8 @@ QWidget* SmartInsightsCard::makeBlock(const SystemInsight& insight, bool primary
         auto* name = insightText(process.name, QuorvelFont::system(10, QFont::Bold), colors.primary, false);
         name->setMinimumWidth(20);
         row->addWidget(name, 0, Qt::AlignVCenter);
+        // The grey badges' words: secondary text falls under 4.5:1 on a hot row's tint.
+        const QColor badgeInk = withOpacity(colors.primary, 0.8);
         const auto badge = [](const QString& text, QFont font, QColor foreground, QColor fill, double padX,
                               QString symbol = QString()) {
             InsightCapsule::Look look;
@@ -538,7 +540,7 @@ QWidget* SmartInsightsCard::makeBlock(const SystemInsight& insight, bool primary
                            0, Qt::AlignVCenter);
         if (plan.subProcessBadge)
             row->addWidget(badge(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ sub-processes"), {QString::number(process.subProcessCount)}),
-                                 QuorvelFont::system(8, QFont::Medium), colors.secondary, faint, 4),
+                                 QuorvelFont::system(8, QFont::Medium), badgeInk, faint, 4),
                            0, Qt::AlignVCenter);
         // The state's sign is a symbol: the desktop's fonts may have no pictographs.
         if (plan.status == InsightBlockPlan::Status::frozen)
@@ -547,7 +549,7 @@ QWidget* SmartInsightsCard::makeBlock(const SystemInsight& insight, bool primary
                            0, Qt::AlignVCenter);
         else if (plan.status == InsightBlockPlan::Status::systemLocked)
             row->addWidget(badge(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System")), QuorvelFont::system(8, QFont::Medium),
-                                 colors.secondary, faint, 4, QStringLiteral("lock.shield")),
+                                 badgeInk, faint, 4, QStringLiteral("lock.shield")),
                            0, Qt::AlignVCenter);
         row->addStretch(1);
         row->addWidget(makeButtons(insight, plan), 0, Qt::AlignVCenter);

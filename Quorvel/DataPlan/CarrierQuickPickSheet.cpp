@@ -110,7 +110,7 @@ protected:
         const SystemColors colors = ViewEnvironment::colors(this);
         QPainter p(this);
         p.setFont(CardStyle::callout());
-        p.setPen(withOpacity(colors.accent, isDown() ? 0.6 : 1.0));
+        p.setPen(withOpacity(textHue(colors.accent, ViewEnvironment::colorScheme(this)), isDown() ? 0.6 : 1.0));
         p.drawText(QRectF(rect()), Qt::AlignCenter, text());
         if (CardStyle::showsFocusRing(this)) {
             p.setRenderHint(QPainter::Antialiasing);

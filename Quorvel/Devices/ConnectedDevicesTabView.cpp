@@ -78,7 +78,7 @@ protected:
         const double radius = r.height() / 2;
         const bool on = isChecked();
         p.fillPath(paint::roundedRect(r, radius),
-                   on ? colors.blue : withOpacity(storageColor(StorageHue::veil, colors), 0.04));
+                   on ? fillUnderWhite(colors.blue) : withOpacity(storageColor(StorageHue::veil, colors), 0.04));
         p.strokePath(paint::innerBorder(r, radius, 1.0),
                      QPen(withOpacity(storageColor(StorageHue::veil, colors), on ? 0.25 : 0.05), 1.0));
         p.setPen(on ? QColor(255, 255, 255) : withOpacity(colors.primary, 0.8));

@@ -101,7 +101,7 @@ void BrightnessBadge::paintEvent(QPaintEvent*)
     p.setBrush(withOpacity(hue, 0.15));
     p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     p.setFont(badgeFont());
-    p.setPen(hue);
+    p.setPen(textHue(hue, ViewEnvironment::colorScheme(this)));
     p.drawText(rect(), Qt::AlignCenter, m_text);
 }
 

@@ -325,7 +325,9 @@ void OnboardingPermissionRow::setState(const OnboardingPermissionRows::State& st
     using Look = OnboardingPermissionRows::State::Look;
     const QColor green = onboarding::hue(&SystemColors::green);
     if (state.look == Look::granted)
-        m_status->setStatus(state.status, QStringLiteral("checkmark.circle.fill"), green, withOpacity(green, 0.16));
+        // The word in the green's light shade, which reads on the row's green tint.
+        m_status->setStatus(state.status, QStringLiteral("checkmark.circle.fill"), textHue(green, ColorScheme::dark),
+                            withOpacity(green, 0.16));
     else if (state.look == Look::notNeeded)
         m_status->setStatus(state.status, QStringLiteral("checkmark"), white(0.85), white(0.10));
     else

@@ -59,8 +59,10 @@ void NetworkUsageChart::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const SystemColors colors = ViewEnvironment::colors(this);
-    if (m_dimmed)
-        p.setOpacity(0.35);
+    // While a range loads the figures fade under the spinner; the texts naming
+    // them keep their ink, so they stay readable.
+    const auto figures = [&] { p.setOpacity(m_dimmed ? 0.35 : 1.0); };
+    const auto texts = [&] { p.setOpacity(1.0); };
     if (showsPlaceholder()) {
         p.setPen(colors.secondary);
         p.setFont(QuorvelFont::system(12, QFont::Normal));
@@ -90,8 +92,10 @@ void NetworkUsageChart::paintEvent(QPaintEvent*)
     // Grid lines and the trailing labels.
     for (qint64 tick : ticks) {
         const double y = yOf(double(tick));
+        figures();
         p.setPen(QPen(withOpacity(colors.secondary, 0.35), 0.5));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right() + 3, y));
+        texts();
         p.setPen(colors.secondary);
         p.drawText(QRectF(plot.right() + 6, y - metrics.height() / 2, labelWidth + 4, metrics.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, Format::bytes(quint64(std::max<qint64>(0, tick))));
@@ -102,6 +106,7 @@ void NetworkUsageChart::paintEvent(QPaintEvent*)
     const double slot = plot.width() / double(std::max<qsizetype>(1, count));
     const double barWidth = std::max(1.0, slot * 0.7);
     const auto xCentre = [&](qsizetype i) { return plot.left() + slot * (double(i) + 0.5); };
+    figures();
     p.setPen(Qt::NoPen);
     for (qsizetype i = 0; i < count; ++i) {
         const networkUsageFigures::Bar& bar = m_bars[i];
@@ -132,6 +137,7 @@ void NetworkUsageChart::paintEvent(QPaintEvent*)
     }
 
     // Dates under the first, middle and last bars.
+    texts();
     p.setPen(colors.secondary);
     QList<qsizetype> labelled{0};
     if (count > 2)
@@ -149,9 +155,11 @@ void NetworkUsageChart::paintEvent(QPaintEvent*)
     double x = plot.left();
     const double legendY = plot.bottom() + metrics.height() + 8;
     const auto legend = [&](const QColor& c, const QString& text) {
+        figures();
         p.setPen(Qt::NoPen);
         p.setBrush(c);
         p.drawEllipse(QRectF(x, legendY + metrics.height() / 2 - 3.5, 7, 7));
+        texts();
         p.setPen(colors.secondary);
         p.drawText(QPointF(x + 11, legendY + metrics.ascent()), text);
         x += 11 + metrics.horizontalAdvance(text) + 14;
@@ -163,9 +171,11 @@ void NetworkUsageChart::paintEvent(QPaintEvent*)
     if (!m_line.isEmpty()) {
         QPen dashed(colors.primary, 1.5);
         dashed.setDashPattern({4.0 / 1.5, 3.0 / 1.5});
+        figures();
         p.setPen(dashed);
         const double y = legendY + metrics.height() / 2;
         p.drawLine(QPointF(x, y), QPointF(x + 16, y));
+        texts();
         p.setPen(colors.secondary);
         p.drawText(QPointF(x + 20, legendY + metrics.ascent()), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Average")));
     }

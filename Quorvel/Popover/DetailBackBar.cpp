@@ -120,7 +120,7 @@ protected:
         p.setPen(colors.secondary);
         p.drawText(QRectF(6, 0, keyWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("esc"));
         p.setFont(m_words);
-        p.setPen(withOpacity(colors.secondary, 0.6));
+        p.setPen(colors.secondary);
         p.drawText(QRectF(6 + keyWidth + 3, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, words());
     }
 
@@ -144,7 +144,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setPen(withOpacity(ViewEnvironment::colors(this).secondary, 0.6));
+        p.setPen(ViewEnvironment::colors(this).secondary);
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("/"));
     }
 };

@@ -264,9 +264,10 @@ void QuorvelTabBar::paintEvent(QPaintEvent*)
         const paint::ShadowImage shadow =
             paint::renderShadow(shape.translated(0, 2), withOpacity(colors.blue, 0.45), 6, devicePixelRatioF());
         p.drawImage(shadow.origin, shadow.image);
+        // Both ends deep enough for the white title on them.
         QLinearGradient fill(indicator.topLeft(), indicator.bottomRight());
-        fill.setColorAt(0, withOpacity(colors.blue, 0.95));
-        fill.setColorAt(1, indicatorEnd);
+        fill.setColorAt(0, fillUnderWhite(colors.blue));
+        fill.setColorAt(1, fillUnderWhite(indicatorEnd));
         p.fillPath(shape, fill);
         p.setPen(QPen(QColor(255, 255, 255, 77), 1));
         p.drawPath(paint::innerBorder(indicator, tabRadius, 1));
@@ -277,7 +278,10 @@ void QuorvelTabBar::paintEvent(QPaintEvent*)
         const QuorvelPanel panel = m_panels.at(i);
         const bool selected = i == selectedIndex;
         const bool hovered = m_hovered == panel;
-        const QColor ink = selected ? QColor(Qt::white) : hovered ? colors.primary : colors.secondary;
+        // White wherever the indicator lies under most of the tab, also while
+        // it slides away from it or towards it.
+        const bool onIndicator = selectedIndex >= 0 && std::abs(m_indicator.value() - static_cast<double>(i)) < 0.5;
+        const QColor ink = onIndicator ? QColor(Qt::white) : hovered ? colors.primary : colors.secondary;
         const QFont font = QuorvelFont::system(labelSize, selected ? QFont::Bold : QFont::Medium);
         const QString text = shortTitle(panel);
         const QFontMetricsF metrics(font);

@@ -1,6 +1,7 @@
 #include "Quorvel/Power/PowerBar.h"
 
 #include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/ReadableInk.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
@@ -64,12 +65,21 @@ void PowerBar::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(0, 0, std::min<double>(width(), fillWidth(width(), m_percent)), 18), 4, 4);
     const QFont font = QuorvelFont::system(11, QFont::Bold);
     p.setFont(font);
-    // White on the fill; where the fill stops short of the label, the label
-    // stands on the bare track, which is light in the light scheme.
-    const double labelStart = (width() - QFontMetricsF(font).horizontalAdvance(m_label)) / 2;
-    const bool onFill = fillWidth(width(), m_percent) >= labelStart;
-    p.setPen(onFill || ViewEnvironment::colorScheme(this) == ColorScheme::dark ? QColor(Qt::white)
-                                                                                : ViewEnvironment::colors(this).primary);
+    // White on the fill, the scheme's text on the bare track; where the label
+    // lies over the fill's end, or white does not read on the band's hue (a
+    // green, a yellow), the ink that reads on all that lies under it.
+    const double labelWidth = QFontMetricsF(font).horizontalAdvance(m_label);
+    const double labelStart = (width() - labelWidth) / 2;
+    const double filled = fillWidth(width(), m_percent);
+    const QColor surface = ViewEnvironment::theme(this).surface;
+    const QColor bare = laidOver(withOpacity(ViewEnvironment::colors(this).primary, 0.1), surface);
+    QList<QColor> plates;
+    if (filled > labelStart)
+        plates.append(laidOver(bandColor(m_band, this), surface));
+    const bool onFill = filled >= labelStart + labelWidth;
+    if (!onFill)
+        plates.append(bare);
+    p.setPen(inkOverPlates(onFill ? QColor(Qt::white) : ViewEnvironment::colors(this).primary, plates));
     p.drawText(track, Qt::AlignCenter, m_label);
 }
 

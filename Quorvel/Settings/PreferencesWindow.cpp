@@ -81,6 +81,10 @@ QPalette paletteFor(ColorScheme scheme, const QPalette& base)
         palette.setColor(group, QPalette::PlaceholderText, secondary);
         palette.setColor(group, QPalette::ToolTipBase, field);
         palette.setColor(group, QPalette::ToolTipText, text);
+        // A chosen row is filled with the desktop's accent under white text,
+        // deepened where white would not read on it.
+        palette.setColor(group, QPalette::Highlight, fillUnderWhite(base.color(QPalette::Active, QPalette::Highlight)));
+        palette.setColor(group, QPalette::HighlightedText, QColor(Qt::white));
     }
     palette.setColor(QPalette::Disabled, QPalette::Window, window);
     palette.setColor(QPalette::Disabled, QPalette::Base, field);

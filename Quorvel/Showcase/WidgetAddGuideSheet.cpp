@@ -33,7 +33,7 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
         p.drawEllipse(QRectF(rect()));
-        p.setPen(blue);
+        p.setPen(textHue(blue, ViewEnvironment::colorScheme(this)));
         p.setFont(CardStyle::caption(QFont::Bold));
         p.drawText(rect(), Qt::AlignCenter, QString::number(m_number));
     }

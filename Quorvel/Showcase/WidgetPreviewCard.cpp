@@ -53,7 +53,7 @@ void usageFooter(QPainter& p, const QRectF& area)
     const QFont footer = font(8, QFont::DemiBold);
     const double h = widgetpaint::lineHeight(footer);
     text(p, QRectF(area.left(), area.bottom() - h, area.width(), h), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Usage")), footer,
-         white(0.4), Qt::AlignHCenter | Qt::AlignVCenter);
+         white(0.6), Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 // A 52-point ring with the percent and its three-letter tag inside; "—" without a figure.
@@ -68,7 +68,8 @@ void percentRing(QPainter& p, const QPointF& centre, std::optional<int> percent,
     const double top = centre.y() - (fh + th) / 2;
     text(p, QRectF(ring.left() - 8, top, ring.width() + 16, fh), percent ? QString::number(*percent) + QLatin1Char('%') : missing,
          figure, white(1), Qt::AlignHCenter | Qt::AlignVCenter);
-    text(p, QRectF(ring.left(), top + fh, ring.width(), th), tag, tagFont, white(0.8), Qt::AlignHCenter | Qt::AlignVCenter);
+    // Full white: on the lock screen's red any fainter small text falls under 4.5:1.
+    text(p, QRectF(ring.left(), top + fh, ring.width(), th), tag, tagFont, white(1), Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 void homeFrame(QPainter& p, const QRectF& rect, const std::function<void(const QRectF& content)>& content, double padding,
@@ -112,7 +113,7 @@ void paintLockScreen(QPainter& p, const QRectF& rect, const showcase::Figures& f
     const double fh = widgetpaint::lineHeight(figure);
     const double tx = left + 52 + 24 + 52 + 24;
     const double ty = cy - (lh + 2 + fh) / 2;
-    text(p, QRectF(tx, ty, rect.right() - tx - 8, lh), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Today")), label, white(0.8));
+    text(p, QRectF(tx, ty, rect.right() - tx - 8, lh), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Today")), label, white(1));
     text(p, QRectF(tx, ty + lh + 2, rect.right() - tx - 8, fh), f.todayText, figure, white(1));
     p.setPen(QPen(white(0.12), 1));
     p.setBrush(Qt::NoBrush);

@@ -1,6 +1,7 @@
 #include "Quorvel/Storage/DiskMapTreemap.h"
 
 #include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/ReadableInk.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
@@ -79,19 +80,23 @@ void DiskMapTreemap::paintEvent(QPaintEvent*)
         p.setBrush(diskmap::tileColor(tile.category, tile.isFolder, colors));
         p.drawRoundedRect(tile.inset, diskmap::tileRadius, diskmap::tileRadius);
     }
-    // Labels after the fills, each kept inside its own tile; a faint shadow
-    // keeps the white legible on the pale tiles of a light scheme.
+    // Labels after the fills, each kept inside its own tile: white with a
+    // faint shadow, or black on a tile too pale for white to read on.
     const QColor shadow(0, 0, 0, 110);
     for (const DiskMapTile& tile : all) {
         if (!tile.labelled)
             continue;
         const QPointF at(tile.inset.left() + 4, tile.inset.top() + 8 + centreToBaseline);
         const QString& name = m_children[tile.node].name;
+        const QColor ink = inkOverPlates(
+            QColor(Qt::white), {laidOver(diskmap::tileColor(tile.category, tile.isFolder, colors), ViewEnvironment::theme(this).surface)});
         p.save();
         p.setClipRect(tile.inset);
-        p.setPen(shadow);
-        p.drawText(at + QPointF(0, 1), name);
-        p.setPen(Qt::white);
+        if (ink == QColor(Qt::white)) {
+            p.setPen(shadow);
+            p.drawText(at + QPointF(0, 1), name);
+        }
+        p.setPen(ink);
         p.drawText(at, name);
         p.restore();
     }

@@ -404,7 +404,7 @@ void FeedbackLine::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::TextAntialiasing);
     const SystemColors colors = ViewEnvironment::colors(this);
     p.setFont(font());
-    p.setPen(m_failure ? colors.orange : colors.green);
+    p.setPen(textHue(m_failure ? colors.orange : colors.green, ViewEnvironment::colorScheme(this)));
     const QString shown = QFontMetricsF(font()).elidedText(m_text, Qt::ElideRight, width());
     p.drawText(QRectF(rect()), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }

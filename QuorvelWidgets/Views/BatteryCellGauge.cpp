@@ -3,6 +3,7 @@
 #include "QuorvelWidgets/Views/BatteryCellGeometry.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/ReadableInk.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
@@ -69,9 +70,10 @@ void BatteryCellGauge::paintEvent(QPaintEvent*)
 
     const QPainterPath cell = paint::roundedRect(g.cell, 9);
     m_fill.fill(p, cell, withOpacity(colors.secondary, 0.14), size());
+    const QList<QColor> fills = g.lowCharge ? QList<QColor>{colors.red, colors.orange} : gradient;
     if (g.fill.width() > 0) {
         QLinearGradient shade(g.fill.topLeft(), g.fill.topRight());
-        shade.setStops(paint::evenStops(g.lowCharge ? QList<QColor>{colors.red, colors.orange} : gradient));
+        shade.setStops(paint::evenStops(fills));
         m_fill.fill(p, paint::roundedRect(g.fill, 6.5), shade, size());
     }
     m_fill.stroke(p, paint::innerBorder(g.cell, 9, 1.5), QPen(Qt::black, 1.5), withOpacity(colors.primary, 0.22), size());
@@ -90,12 +92,30 @@ void BatteryCellGauge::paintEvent(QPaintEvent*)
     }
     p.setFont(font);
     const QRectF textRect(x, g.cell.top(), textWidth + 1, g.cell.height());
-    if (g.lightText)
-        paint::drawTextWithShadow(p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_percentageText, Qt::white,
-                                  QColor::fromRgbF(0, 0, 0, 0.25f), 1.0);
-    else
-        paint::drawTextWithShadow(p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_percentageText, colors.primary,
-                                  QColor(0, 0, 0, 0), 0);
+    // White on the fill (or black where white does not read on its colours),
+    // the scheme's text on the track; a figure over the fill's end is drawn in
+    // both, each where its plate lies.
+    const QColor surface = ViewEnvironment::theme(this).surface;
+    QList<QColor> fillPlates;
+    for (const QColor& fill : fills)
+        fillPlates.append(laidOver(fill, surface));
+    const double fillEnd = g.fill.width() > 0 ? g.fill.right() : g.cell.left();
+    const auto draw = [&](const QRectF& within, const QColor& ink, bool shadow) {
+        p.save();
+        p.setClipRect(within);
+        paint::drawTextWithShadow(p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_percentageText, ink,
+                                  shadow ? QColor::fromRgbF(0, 0, 0, 0.25f) : QColor(0, 0, 0, 0), shadow ? 1.0 : 0);
+        p.restore();
+    };
+    const QRectF overFill(g.cell.left(), g.cell.top(), fillEnd - g.cell.left(), g.cell.height());
+    const QRectF overTrack(fillEnd, g.cell.top(), g.cell.right() - fillEnd, g.cell.height());
+    const bool onFill = g.lightText && fillEnd >= textRect.right();
+    if (onFill || fillEnd > textRect.left()) {
+        const QColor ink = inkOverPlates(onFill || g.lightText ? QColor(Qt::white) : colors.primary, fillPlates);
+        draw(overFill, ink, ink.lightnessF() > 0.5);
+    }
+    if (!onFill)
+        draw(overTrack, inkOverPlates(colors.primary, {surface}), false);
 }
 
 } // namespace quorvel

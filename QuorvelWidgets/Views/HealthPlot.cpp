@@ -129,7 +129,7 @@ void HealthPlot::paintEvent(QPaintEvent*)
             p.setBrush(withOpacity(colors.blue, 0.12));
             p.drawRoundedRect(capsule, size.height() / 2, size.height() / 2);
             p.setFont(bold);
-            p.setPen(colors.blue);
+            p.setPen(textHue(colors.blue, ViewEnvironment::colorScheme(this)));
             p.drawText(capsule, Qt::AlignCenter, m_annotation);
         }
         return;

@@ -3,6 +3,7 @@
 #include "QuorvelWidgets/Views/LiquidWaveGeometry.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/ReadableInk.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
@@ -96,8 +97,17 @@ void LiquidWaveGauge::paintEvent(QPaintEvent*)
     border.addEllipse(circle.adjusted(1, 1, -1, -1));
     m_rimFill.stroke(p, border, QPen(Qt::black, 2.0, Qt::SolidLine, Qt::FlatCap), rim, size());
 
+    // The label lies over the tank and the liquid, which rises and falls under
+    // it: its ink reads on the tank and on each colour of the liquid.
+    const QColor tankPlate = laidOver(withOpacity(colors.primary, 0.05), ViewEnvironment::theme(this).surface);
+    QList<QColor> plates{tankPlate};
+    for (const QColor& c : gradient) {
+        plates.append(laidOver(withOpacity(c, 0.85), tankPlate));
+        // Where the front liquid lies over the back one.
+        plates.append(laidOver(withOpacity(c, 0.85), laidOver(withOpacity(c, 0.38), tankPlate)));
+    }
     p.setFont(QuorvelFont::system(16, QFont::Bold, QuorvelFont::Design::rounded));
-    paint::drawTextWithShadow(p, QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, m_centerLabel, colors.primary,
+    paint::drawTextWithShadow(p, QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, m_centerLabel, inkOverPlates(colors.primary, plates),
                               QColor::fromRgbF(0, 0, 0, 0.22f), 2.0, QPointF(0, 1));
 }
 

@@ -208,7 +208,8 @@ void NeonBentoGauge::paintEvent(QPaintEvent*)
     if (m_subtitle && !g.subtitleRect.isEmpty()) {
         const QFont font = subtitleFont();
         p.setFont(font);
-        p.setPen(withOpacity(colors.secondary, 0.85));
+        // Secondary text is as faint as text may be and still read on the card.
+        p.setPen(colors.secondary);
         const QString text = QFontMetricsF(font).elidedText(kit::tr(m_subtitle->toUtf8().constData()), Qt::ElideRight, g.subtitleRect.width());
         p.drawText(g.subtitleRect, Qt::AlignCenter | Qt::TextSingleLine, text);
     }

@@ -125,8 +125,10 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
+        // The subtitle stands apart by its lighter, smaller face: secondary
+        // text is as faint as text may be and still read on the card.
         const QColor titleColor = ViewEnvironment::colors(this).secondary;
-        const QColor subtitleColor = withOpacity(titleColor, 0.8);
+        const QColor subtitleColor = titleColor;
         const double w = width();
         if (fitsOnOneLine(w)) {
             const double titleWidth = advance(m_title, m_titleFont);
@@ -279,7 +281,7 @@ void QuorvelBentoCard::buildHeader()
                        0, Qt::AlignVCenter);
     } else if (o.subtitle) {
         row->addWidget(m_subtitleOnly = new HeaderTextWidget(QStringLiteral("\u2022  ") + localized(*o.subtitle), QuorvelFont::system(9, QFont::Medium), 1.0,
-                                      [](const QWidget* w) { return withOpacity(ViewEnvironment::colors(w).secondary, 0.8); }, m_header),
+                                      [](const QWidget* w) { return ViewEnvironment::colors(w).secondary; }, m_header),
                        0, Qt::AlignVCenter);
     }
     row->addItem(new QSpacerItem(4, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -84,6 +84,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RadialSegmentsGauge.h
   ${CMAKE_CURRENT_LIST_DIR}/RadialSegmentsGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RadialSegmentsGeometry.h
+  ${CMAKE_CURRENT_LIST_DIR}/ReadableInk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReadableInk.h
   ${CMAKE_CURRENT_LIST_DIR}/RingGauge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RingGauge.h
   ${CMAKE_CURRENT_LIST_DIR}/RingGaugeGeometry.cpp

@@ -43,9 +43,10 @@ QColor readableOn(const QColor& ink, const QColor& background, double ratio)
 
 QColor textHue(const QColor& hue, ColorScheme scheme)
 {
-    // The darkest surface text sits on in each scheme: a card tinted with a hue
-    // (light) and a plate tinted with a hue (dark), with a margin over 4.5:1.
-    const QColor lightest = scheme == ColorScheme::dark ? QColor(66, 48, 56) : QColor(187, 206, 232);
+    // The surface nearest the text's own shade in each scheme: a card tinted
+    // with a hue (light) and a button's plate of a hue over a dark card (dark,
+    // the accent's faint plate the lightest), with a margin over 4.5:1.
+    const QColor lightest = scheme == ColorScheme::dark ? QColor(42, 80, 98) : QColor(187, 206, 232);
     return readableOn(hue, lightest, 4.6);
 }
 

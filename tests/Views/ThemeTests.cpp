@@ -218,9 +218,12 @@ TEST(SystemColors, StatusHuesAndFillsUnderWhiteTextReachTheContrastOfBodyText)
         const SystemColors c = SystemColors::forScheme(scheme);
         const QColor chip = scheme == ColorScheme::dark ? QColor(66, 48, 56) : QColor(187, 210, 235);
         const QColor card = scheme == ColorScheme::dark ? QColor(20, 22, 26) : QColor(232, 232, 233);
+        // A blue's faint plate on a dark card, under an accent button's title.
+        const QColor plate = scheme == ColorScheme::dark ? QColor(38, 73, 89) : chip;
         for (const QColor& hue : {c.red, c.orange, c.green, c.mint, c.teal, c.blue, c.purple, c.pink}) {
             const QColor text = textHue(hue, scheme);
             EXPECT_GE(contrastRatio(text, chip), 4.5) << hue.name().toStdString();
+            EXPECT_GE(contrastRatio(text, plate), 4.5) << hue.name().toStdString();
             EXPECT_GE(contrastRatio(text, card), 4.5) << hue.name().toStdString();
             EXPECT_NEAR(text.hslHueF(), hue.hslHueF(), 0.01) << hue.name().toStdString();
             EXPECT_GE(contrastRatio(fillUnderWhite(hue), Qt::white), 4.5) << hue.name().toStdString();
