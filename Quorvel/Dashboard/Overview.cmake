@@ -11,4 +11,6 @@ target_sources(QuorvelAppDashboard PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OverviewTabView.h
   ${CMAKE_CURRENT_LIST_DIR}/SmartInsightsCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SmartInsightsCard.h
+  ${CMAKE_CURRENT_LIST_DIR}/SteadyTextBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SteadyTextBox.h
 )

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Foundation/WhenFinished.h"
 #include "Quorvel/Dashboard/InsightActions.h"
+#include "Quorvel/Dashboard/SteadyTextBox.h"
 #include "Quorvel/Parts/ProcessAppIconView.h"
 
 #include "QuorvelKit/Care/InsightsEngine.h"
@@ -493,11 +494,14 @@ QWidget* SmartInsightsCard::makeBlock(const SystemInsight& insight, bool primary
     labels.title = insightText(shown(insight.title), QuorvelFont::system(primary ? 12 : 11, QFont::Bold),
                                textHue(tint, m_scheme), true);
     labels.message = insightText(shown(insight.message), QuorvelFont::system(primary ? 11 : 10, QFont::Medium), colors.primary, true);
-    texts->addWidget(labels.title);
-    texts->addWidget(labels.message);
+    // Each in a box of its own: a live figure in a sentence rewritten in
+    // place lays out the whole popover again only when the sentence needs
+    // another line.
+    texts->addWidget(new SteadyTextBox(labels.title));
+    texts->addWidget(new SteadyTextBox(labels.message));
     if (primary && !insight.plainExplanation.isEmpty()) {
         labels.explanation = insightText(shown(insight.plainExplanation), QuorvelFont::system(9.5, QFont::Normal), colors.secondary, true);
-        texts->addWidget(labels.explanation);
+        texts->addWidget(new SteadyTextBox(labels.explanation));
     }
     m_blockTexts.append(labels);
     line->addLayout(texts, 1);

@@ -36,6 +36,24 @@ AggregatedProcessInfo insightProcess(const char* name, std::optional<QString> ow
                                  900'000'000, false, false, safety, std::nullopt);
 }
 
+// Counts the events of one type an object receives.
+class EventCounter final : public QObject {
+public:
+    EventCounter(QEvent::Type type, int& count) : m_type(type), m_count(count) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int& m_count;
+};
+
 SystemInsight insightOf(QString id, InsightSeverity severity, std::optional<AggregatedProcessInfo> target, QList<InsightAction> actions)
 {
     SystemInsight i;
@@ -246,6 +264,54 @@ TEST(SmartInsightsCard, NewSentencesOnTheSameInsightsRewriteTheLabelsInPlace)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(block);
     EXPECT_TRUE(message(hot.message));
+}
+
+// A live figure rewritten in a sentence repaints the sentence: the card (and
+// the popover around it) is laid out again only when the sentence needs
+// another line.
+TEST(SmartInsightsCard, ARewrittenSentenceLaysOutTheCardAgainOnlyWhenItNeedsAnotherHeight)
+{
+    FakeInsightActions actions;
+    SmartInsightsCard card(actions, nullptr);
+    card.resize(480, 300);
+    SystemInsight hot = insightOf(QStringLiteral("a"), InsightSeverity::critical, insightProcess("cc1plus"), {InsightAction::freeze});
+    card.setInsights({hot});
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    int layouts = 0;
+    EventCounter counter(QEvent::LayoutRequest, layouts);
+    card.installEventFilter(&counter);
+    // Each layout asks the one above it by a posted event: a few rounds
+    // carry a request up to the card.
+    const auto settle = [] {
+        for (int round = 0; round < 8; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    const auto shownMessage = [&]() -> QLabel* {
+        for (QLabel* label : card.findChildren<QLabel*>())
+            if (label->text() == hot.message)
+                return label;
+        return nullptr;
+    };
+    settle();
+    const int height = shownMessage()->height();
+    layouts = 0;
+
+    hot.message = QStringLiteral("'cc1plus' (41% CPU) is driving fans and heat, heating the processor to 82°C.");
+    card.setInsights({hot});
+    settle();
+    ASSERT_TRUE(shownMessage());
+    EXPECT_EQ(layouts, 0);
+    EXPECT_EQ(shownMessage()->height(), height);
+
+    hot.message = QStringLiteral("'cc1plus' (44% CPU) is driving fans and heat, heating the processor to 84°C, and has done so "
+                                 "for the last ten minutes while every other process stayed quiet.");
+    card.setInsights({hot});
+    ASSERT_TRUE(shownMessage());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownMessage()->height() > height; }, 20000));
+    EXPECT_GE(layouts, 1);
 }
 
 TEST(SmartInsightsCard, ConfirmationsSayWhatHappenedAndGoByThemselves)
