@@ -17,6 +17,8 @@ packages=(
   qtkeychain-qt6-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # scripts/update-startup-code: which of the program's functions run until the tray sits idle (callgrind)
+  valgrind
   # running the widget programs without a display
   xvfb xauth
   # glyphs for the Japanese and Chinese interface languages (one small font with kana and Han

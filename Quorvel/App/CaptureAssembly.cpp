@@ -156,7 +156,9 @@ MediaCompressionPreferencesStore& CaptureAssembly::compressionPreferences()
 {
     if (!m_compressionPreferences)
         m_compressionPreferences =
-            std::make_unique<MediaCompressionPreferencesStore>(*m_kit.settings, m_imageRecompressor->capabilities());
+            std::make_unique<MediaCompressionPreferencesStore>(*m_kit.settings, [engine = m_imageRecompressor.get()] {
+                return engine->capabilities();
+            });
     return *m_compressionPreferences;
 }
 

@@ -40,19 +40,41 @@ MediaCompressionPreferences MediaCompressionPreferencesStore::storedChoices(cons
 
 MediaCompressionPreferencesStore::MediaCompressionPreferencesStore(Settings& settings,
                                                                    MediaCodecCapabilities capabilities, QObject* parent)
-    : QObject(parent), m_settings(settings), m_capabilities(std::move(capabilities))
+    : MediaCompressionPreferencesStore(
+          settings, [capabilities = std::move(capabilities)] { return capabilities; }, parent)
+{
+}
+
+MediaCompressionPreferencesStore::MediaCompressionPreferencesStore(
+    Settings& settings, std::function<MediaCodecCapabilities()> askCapabilities, QObject* parent)
+    : QObject(parent), m_settings(settings), m_askCapabilities(std::move(askCapabilities))
 {
     m_values = storedPreferences(m_settings).value_or(MediaCompressionPreferences{});
-    m_values.imageFormat = m_values.resolvedImageFormat(m_capabilities);
-    m_values.imageQuality = m_values.resolvedImageQuality();
-    m_values.recordingCodec = m_values.resolvedRecordingCodec(m_capabilities);
-    m_values.minimumSavingsPercent = m_values.resolvedMinimumSavingsPercent();
-    // Nothing is written back here, even when a value was replaced.
+}
+
+const MediaCodecCapabilities& MediaCompressionPreferencesStore::capabilities() const
+{
+    values();
+    return *m_capabilities;
+}
+
+const MediaCompressionPreferences& MediaCompressionPreferencesStore::values() const
+{
+    if (!m_capabilities) {
+        m_capabilities = m_askCapabilities();
+        m_values.imageFormat = m_values.resolvedImageFormat(*m_capabilities);
+        m_values.imageQuality = m_values.resolvedImageQuality();
+        m_values.recordingCodec = m_values.resolvedRecordingCodec(*m_capabilities);
+        m_values.minimumSavingsPercent = m_values.resolvedMinimumSavingsPercent();
+        // Nothing is written back here, even when a value was replaced.
+    }
+    return m_values;
 }
 
 template <typename T>
 void MediaCompressionPreferencesStore::assign(T MediaCompressionPreferences::*field, T value)
 {
+    values();
     bool differs = !(m_values.*field == value);
     if constexpr (std::is_floating_point_v<T>)
         differs = differs || std::isnan(value) || std::isnan(m_values.*field);

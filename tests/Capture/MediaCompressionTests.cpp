@@ -173,6 +173,37 @@ TEST_F(MediaPreferencesStoreTest, StoredChoicesKeepTheCodecAsChosen)
     EXPECT_EQ(MediaCompressionPreferencesStore::storedChoices(settings()), MediaCompressionPreferences{});
 }
 
+// Asking what this computer encodes opens the picture and movie libraries:
+// the store asks once, when its choices are first read or assigned, never
+// when it is made. An assignment made first is kept as given; the rest is
+// resolved as at creation.
+TEST_F(MediaPreferencesStoreTest, AsksWhatThisComputerEncodesOnlyWhenTheChoicesAreUsed)
+{
+    store(QStringLiteral(R"({"imageFormat":"webp","recordingCodec":"hevc","imageQuality":0.1})"));
+    const MediaCodecCapabilities heicOnly{{QStringLiteral("public.heic")}, false};
+    int asked = 0;
+    const auto ask = [&] {
+        ++asked;
+        return heicOnly;
+    };
+
+    const MediaCompressionPreferencesStore read(settings(), ask);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(read.imageFormat(), ImageCompressionFormat::heic);
+    EXPECT_EQ(read.recordingCodec(), RecordingCodec::h264);
+    EXPECT_EQ(read.capabilities().writableImageTypes, heicOnly.writableImageTypes);
+    EXPECT_EQ(read.imageQuality(), 0.4);
+    EXPECT_EQ(asked, 1);
+
+    MediaCompressionPreferencesStore assigned(settings(), ask);
+    EXPECT_EQ(asked, 1);
+    assigned.setImageQuality(0.1);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(assigned.imageQuality(), 0.1);
+    EXPECT_EQ(assigned.imageFormat(), ImageCompressionFormat::heic);
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(MediaPreferencesStoreTest, AssignmentsAreSavedAsGiven)
 {
     MediaCompressionPreferencesStore preferences(settings(), everything());
