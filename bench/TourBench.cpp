@@ -17,7 +17,8 @@
 // Words are found on the popover's pictures with tesseract only to know where
 // to click; what a click did is read from the program's log. Printed, from
 // /proc/PID/smaps_rollup and /proc/PID/status: resident, private dirty memory
-// and threads at idle, after each step (QUORVEL_BENCH_STEP_SECONDS after it),
+// and threads at idle (once start-up's threads have gone), after each step
+// (QUORVEL_BENCH_STEP_SECONDS after it, with the threads beyond idle),
 // the peak, and 30 s (QUORVEL_BENCH_AFTER_SECONDS) after the last window
 // closed, with each goal and whether this run met it: private dirty within
 // 10 MiB of the idle figure, threads back to the idle count.
@@ -28,6 +29,7 @@
 #include "tests/support/TraySession.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -302,7 +304,16 @@ int main(int argc, char** argv)
         return 1;
     }
     const qint64 pid = session.programId();
+    // Idle once start-up's own threads have gone: the count has held for ten
+    // seconds (two minutes at most).
     QThread::msleep(static_cast<unsigned long>(idleSeconds) * 1000);
+    QDeadlineTimer settled(120000);
+    for (qint64 count = threadCount(pid), held = 0; held < 10 && !settled.hasExpired(); ++held) {
+        QThread::msleep(1000);
+        session.log();
+        if (const qint64 now = threadCount(pid); now != count)
+            count = now, held = -1;
+    }
     const Figures idle = figuresOf(pid);
     const QStringList idleThreads = threadNames(pid);
     std::printf("program                %s\n", qPrintable(program));
@@ -317,6 +328,8 @@ int main(int argc, char** argv)
         const Figures now = figuresOf(pid);
         peakKiB = std::max(peakKiB, now.rssKiB);
         printFigures(name + (done ? QString() : QStringLiteral(" (MISSED)")), now);
+        if (const QStringList more = beyond(threadNames(pid), idleThreads); !more.isEmpty())
+            std::printf("%-22s threads beyond idle: %s\n", "", qPrintable(more.join(QStringLiteral(", "))));
         if (!done) {
             missed.append(name);
             std::fprintf(stderr, "%s was not reached; the program's log ends:\n%s\n", qPrintable(name),
