@@ -26,6 +26,8 @@ NVMeHealthEngine::NVMeHealthEngine(std::shared_ptr<NVMeSource> source)
     : m_source(std::move(source)),
       m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.nvme-health"), QThread::LowPriority))
 {
+    // A read each time the disks screen shows; it leaves nothing on the thread.
+    m_executor->endThreadWhenIdle();
 }
 
 QFuture<NVMeDriveHealthSnapshot> NVMeHealthEngine::fetchNVMeHealth()

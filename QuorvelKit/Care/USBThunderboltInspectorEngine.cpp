@@ -100,6 +100,8 @@ USBThunderboltInspectorEngine::USBThunderboltInspectorEngine(Dependencies depend
     : m_dependencies(std::move(dependencies)),
       m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.usb-inspector"), QThread::LowPriority))
 {
+    // A scan each time the disks screen shows; it leaves nothing on the thread.
+    m_executor->endThreadWhenIdle();
     if (!m_dependencies.clock)
         m_dependencies.clock = [] { return Date::now(); };
 }

@@ -103,6 +103,8 @@ AIPhotoPurgerEngine::AIPhotoPurgerEngine(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
     , m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.photo-purger"), "photo-purger"))
 {
+    // Scans and moves come while the photo pane is open; each leaves nothing on the thread.
+    m_executor->endThreadWhenIdle();
 }
 
 AIPhotoPurgerEngine::~AIPhotoPurgerEngine() = default;

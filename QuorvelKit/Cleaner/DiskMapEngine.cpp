@@ -33,6 +33,8 @@ DiskMapEngine::DiskMapEngine(Dependencies dependencies)
     // machine has cores (the walks wait on the disk as much as they compute).
     m_walkers->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
     m_walkers->setExpiryTimeout(5000);
+    // Walks come while the disk map is open; each leaves nothing on the thread.
+    m_executor->endThreadWhenIdle();
 }
 
 DiskMapEngine::~DiskMapEngine() = default;

@@ -427,6 +427,8 @@ DuplicateFinderEngine::DuplicateFinderEngine(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
     , m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.duplicate-finder"), "duplicates"))
 {
+    // A scan comes now and then; it leaves nothing on the thread.
+    m_executor->endThreadWhenIdle();
 }
 
 DuplicateFinderEngine::~DuplicateFinderEngine() = default;

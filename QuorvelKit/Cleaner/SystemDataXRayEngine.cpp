@@ -44,6 +44,8 @@ SystemDataXRayEngine::SystemDataXRayEngine(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
     , m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.cleaner.systemdata"), "cleaner.xray"))
 {
+    // Scans and reclaims come while the window is open; each leaves nothing on the thread.
+    m_executor->endThreadWhenIdle();
 }
 
 SystemDataXRayEngine::~SystemDataXRayEngine() = default;

@@ -10,6 +10,9 @@ StorageActionQueue::StorageActionQueue(std::shared_ptr<VolumeEjector> ejector, s
       m_ejects(QStringLiteral("com.quorvel.volume-eject"), "volume-eject"),
       m_healthReads(QStringLiteral("com.quorvel.drive-health"), "drive-health", QThread::LowPriority)
 {
+    // Ejects and health reads come now and then; each leaves nothing on its thread.
+    m_ejects.endThreadWhenIdle();
+    m_healthReads.endThreadWhenIdle();
 }
 
 QFuture<EjectOutcome> StorageActionQueue::eject(const QString& mountPath, EjectScope scope)
