@@ -9,6 +9,45 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
 # argument or a reply type that disagrees with the description fails the build.
 # The tests' stand-ins implement the same descriptions (quorvel_dbus_adaptor).
 
+# The generated sources of each target, in the order they were added, for
+# quorvel_dbus_batches.
+function(quorvel_dbus_record_generated target)
+  set(sources ${ARGN})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  set_property(GLOBAL APPEND PROPERTY quorvel_dbus_generated_${target} ${sources})
+endfunction()
+
+# quorvel_dbus_batches(TARGET)
+#   Compiles the proxies and adaptors generated for TARGET so far in batches
+#   of eight, each batch one source that includes them, instead of one by
+#   one: each of them parses the whole QtDBus header, which is most of its
+#   compile time, and a target holds dozens. The batches are files of their
+#   own, so the unity batches of the target's written sources stay as they
+#   were. Call it once all of the target's interfaces are added.
+function(quorvel_dbus_batches target)
+  get_property(generated GLOBAL PROPERTY quorvel_dbus_generated_${target})
+  set_source_files_properties(${generated} PROPERTIES HEADER_FILE_ONLY ON)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/dbus)
+  set(batch 0)
+  set(content "")
+  set(in_batch 0)
+  list(LENGTH generated left)
+  foreach(source IN LISTS generated)
+    string(APPEND content "#include \"${source}\"\n")
+    math(EXPR in_batch "${in_batch} + 1")
+    math(EXPR left "${left} - 1")
+    if(in_batch EQUAL 8 OR left EQUAL 0)
+      set(file ${folder}/${target}_batch_${batch}.cpp)
+      file(CONFIGURE OUTPUT ${file} CONTENT "${content}")
+      set_source_files_properties(${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      target_sources(${target} PRIVATE ${file})
+      math(EXPR batch "${batch} + 1")
+      set(content "")
+      set(in_batch 0)
+    endif()
+  endforeach()
+endfunction()
+
 # quorvel_dbus_proxy(TARGET XML CLASS [INCLUDE header])
 #   The proxy CLASS for the interface described in XML, compiled into TARGET;
 #   its sources include it as "dbus/CLASS.h". INCLUDE names the header that
@@ -24,6 +63,7 @@ function(quorvel_dbus_proxy target xml class)
   qt_add_dbus_interface(generated ${xml} dbus/${class})
   set_source_files_properties(${generated} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_sources(${target} PRIVATE ${generated})
+  quorvel_dbus_record_generated(${target} ${generated})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
@@ -39,6 +79,7 @@ function(quorvel_dbus_adaptor target xml class parent parent_header)
   qt_add_dbus_adaptor(generated ${xml} ${parent_header} ${parent} dbus/${class} ${class})
   set_source_files_properties(${generated} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_sources(${target} PRIVATE ${generated})
+  quorvel_dbus_record_generated(${target} ${generated})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 

@@ -8,8 +8,12 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/XSession.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QColor>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -39,6 +43,24 @@ struct Word {
 inline QList<Word> readWords(const QString& png, int scale = 3, const QRect& region = {}, int psm = 11,
                               bool grey = false)
 {
+    // A test that waits for a word reads the window again and again, and
+    // mostly finds the same picture: what tesseract read of the same pixels
+    // the same way is taken again instead of read again, which on two busy
+    // cores left the processor to the program the test waits for.
+    static QHash<QByteArray, QList<Word>> readBefore;
+    const QImage picture(png);
+    QByteArray key;
+    if (!picture.isNull()) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
+        key = hash.result() + QStringLiteral("|%1x%2|%3|%4,%5,%6,%7|%8|%9")
+                                  .arg(picture.width()).arg(picture.height()).arg(scale)
+                                  .arg(region.x()).arg(region.y()).arg(region.width()).arg(region.height())
+                                  .arg(psm).arg(grey)
+                                  .toLatin1();
+        if (const auto known = readBefore.constFind(key); known != readBefore.constEnd())
+            return *known;
+    }
     const QString large = png + QStringLiteral(".large.png");
     QStringList convert{png};
     if (!region.isEmpty())
@@ -56,7 +78,8 @@ inline QList<Word> readWords(const QString& png, int scale = 3, const QRect& reg
     tesseract.setProcessEnvironment(env);
     tesseract.start(QStringLiteral("tesseract"), {large, QStringLiteral("stdout"), QStringLiteral("--psm"),
                                                   QString::number(psm), QStringLiteral("tsv")});
-    tesseract.waitForFinished(240000);
+    const bool read = tesseract.waitForFinished(240000) && tesseract.exitStatus() == QProcess::NormalExit
+                      && tesseract.exitCode() == 0;
     QFile::remove(large);
     const QPoint origin = region.isEmpty() ? QPoint() : region.topLeft();
     QList<Word> words;
@@ -67,6 +90,11 @@ inline QList<Word> readWords(const QString& png, int scale = 3, const QRect& reg
         words.append({cells[11].trimmed(), QRect(cells[6].toInt() / scale, cells[7].toInt() / scale,
                                                  cells[8].toInt() / scale, cells[9].toInt() / scale)
                                                .translated(origin)});
+    }
+    if (read && !key.isEmpty()) {
+        if (readBefore.size() >= 64)
+            readBefore.clear();
+        readBefore.insert(key, words);
     }
     return words;
 }

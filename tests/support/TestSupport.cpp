@@ -1,11 +1,13 @@
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -41,11 +43,25 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
+    // Between checks the thread sleeps in its event loop: an event (a reply,
+    // a signal, a process's output) wakes it at once, and the short timer
+    // wakes it for what changes without one (a file, another thread's
+    // state). A wait that spun instead took a good part of a core from the
+    // programs it waits for, which on two busy cores made them miss their
+    // own deadlines.
+    QTimer tick;
+    const bool hasEventLoop = QAbstractEventDispatcher::instance() != nullptr;
+    if (hasEventLoop)
+        tick.start(2);
     while (!done()) {
         if (timer.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::usleep(200);
+        if (hasEventLoop) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::usleep(200);
+        }
     }
     return true;
 }
