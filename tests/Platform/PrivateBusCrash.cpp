@@ -1,0 +1,18 @@
+// Starts a private bus, says its daemon's process number, and crashes.
+#include "tests/support/PrivateBus.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    quorvel::test::PrivateBus bus;
+    if (bus.address().isEmpty())
+        return 2;
+    std::printf("%lld\n", static_cast<long long>(bus.daemonProcessId()));
+    std::fflush(stdout);
+    std::abort();
+}
