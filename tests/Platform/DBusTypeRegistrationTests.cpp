@@ -8,6 +8,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QVariantMap>
 
 #include <atomic>
@@ -92,6 +93,8 @@ TEST(DBusTypeRegistration, ATypeRegisteredOnManyThreadsAtOnceHasOneSignatureForA
                    {{QMetaType::fromType<DBusManagedObjects>(), "a{oa{sa{sv}}}"},
                     {QMetaType::fromType<QMap<QString, QVariantMap>>(), "a{sa{sv}}"}}),
               0);
+    // A list type of Qt's own, registered by QtDBus but worked out on first use as well.
+    EXPECT_EQ(race(registerDBusType<QList<QDBusObjectPath>>, {{QMetaType::fromType<QList<QDBusObjectPath>>(), "ao"}}), 0);
 }
 
 } // namespace

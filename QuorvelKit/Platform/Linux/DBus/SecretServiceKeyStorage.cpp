@@ -1,6 +1,7 @@
 #include "QuorvelKit/Platform/Linux/DBus/SecretServiceKeyStorage.h"
 
 #include "QuorvelKit/Platform/CloudSeal.h"
+#include "QuorvelKit/Platform/Linux/DBus/DBusTypeRegistration.h"
 #include "dbus/BusDaemonProxy.h"
 #include "dbus/SecretServiceProxy.h"
 
@@ -188,6 +189,8 @@ bool keyringAbsent(int timeoutMs)
     });
     if (!bus.isConnected())
         return true; // no session bus: nothing on it serves
+    // Read on any thread: its signature is worked out once, before the first read.
+    registerDBusType<QList<QDBusObjectPath>>();
     // A proxy of this probe's own: its last error is the read's.
     SecretServiceProxy service(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"), bus);
     service.setTimeout(timeoutMs);
