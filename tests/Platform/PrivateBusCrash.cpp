@@ -1,7 +1,10 @@
-// Starts a private bus, says its daemon's process number, and crashes.
+// Starts a private bus, says its daemon's process number and its folder, and
+// crashes.
 #include "tests/support/PrivateBus.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +15,8 @@ int main(int argc, char** argv)
     quorvel::test::PrivateBus bus;
     if (bus.address().isEmpty())
         return 2;
-    std::printf("%lld\n", static_cast<long long>(bus.daemonProcessId()));
+    std::printf("%lld\n%s\n", static_cast<long long>(bus.daemonProcessId()),
+                QFile::encodeName(QFileInfo(bus.serviceFolder()).path()).constData());
     std::fflush(stdout);
     std::abort();
 }

@@ -3,8 +3,10 @@
 // reading that pipe would otherwise wait on the daemon for ever).
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <csignal>
 
@@ -38,18 +40,28 @@ TEST(PrivateBusEnd, AProgramThatCrashesLeavesNoDaemonAndNoHeldPipe)
     run.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("\"$0\" 2>&1 | cat"),
                                           QStringLiteral(QUORVEL_PRIVATE_BUS_CRASH)});
     ASSERT_TRUE(run.waitForStarted(60000));
-    // The program says its daemon's process number on a line of its own.
+    // The program says its daemon's process number and the bus's folder
+    // (which a crashed program leaves behind) on lines of their own.
     qint64 daemon = 0;
+    QString folder;
     QByteArray said;
-    while (daemon == 0 && run.waitForReadyRead(60000)) {
+    while (folder.isEmpty() && run.waitForReadyRead(60000)) {
         said += run.readAllStandardOutput();
-        for (const QByteArray& line : said.split('\n')) {
+        QList<QByteArray> lines = said.split('\n');
+        lines.removeLast(); // not yet ended
+        for (const QByteArray& line : lines) {
             bool number = false;
             const qint64 pid = line.trimmed().toLongLong(&number);
             if (number && pid > 0)
                 daemon = pid;
+            else if (daemon > 0 && line.startsWith('/'))
+                folder = QFile::decodeName(line.trimmed());
         }
     }
+    const auto removeFolder = qScopeGuard([&folder] {
+        if (folder.contains(QLatin1String("private_bus_crash")))
+            QDir(folder).removeRecursively();
+    });
     ASSERT_GT(daemon, 0) << said.constData();
     const bool daemonGone = test::waitUntil([daemon] { return !processAlive(daemon); }, 60000);
     if (!daemonGone && commandOf(daemon).contains("dbus-daemon"))
