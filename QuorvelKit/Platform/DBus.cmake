@@ -118,6 +118,7 @@ quorvel_dbus_proxy(QuorvelKitPlatformLinux ${CMAKE_CURRENT_LIST_DIR}/Linux/Deskt
 target_sources(QuorvelKitPlatformLinux PRIVATE
   ${quorvel_dbus}/DBusManagedObjects.cpp
   ${quorvel_dbus}/DBusManagedObjects.h
+  ${quorvel_dbus}/DBusTypeRegistration.h
 )
 quorvel_dbus_proxy(QuorvelKitPlatformLinux ${quorvel_dbus}/org.freedesktop.DBus.ObjectManager.xml ObjectManagerProxy
   INCLUDE QuorvelKit/Platform/Linux/DBus/DBusManagedObjects.h)

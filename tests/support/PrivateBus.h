@@ -7,7 +7,12 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <cstdio>
+
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvel::test {
 
@@ -33,6 +38,14 @@ inline QString noBusAddress(const QString& folder)
 //
 // Any user may connect (a test run as root starts programs as another user),
 // and any connection may own any name.
+//
+// The daemon ends with the test program, however that ends: a program that
+// crashed never runs the destructor, and a daemon left alive would hold on to
+// the bus and, through its output, to the pipe of whoever ran the test (so
+// the run would wait on it). The kernel kills it when the thread that started
+// it ends, so a bus is made on the main thread or one that lives as long as
+// its test. Its errors, and those of the services it starts, go to a file of
+// its own, shown when the bus goes.
 class PrivateBus {
 public:
     PrivateBus()
@@ -60,7 +73,14 @@ public:
                    "  </policy>\n"
                    "</busconfig>\n");
         file.close();
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setStandardErrorFile(logFile());
+        const pid_t parent = ::getpid();
+        m_process.setChildProcessModifier([parent] {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            // The parent may have gone before the signal was asked for.
+            if (::getppid() != parent)
+                ::_exit(1);
+        });
         m_process.start(daemon, {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                                  QStringLiteral("--print-address")});
         // The address comes once the daemon listens; a loaded machine may take a while to start it.
@@ -73,11 +93,18 @@ public:
     {
         m_process.kill();
         m_process.waitForFinished(5000);
+        QFile log(logFile());
+        if (log.open(QIODevice::ReadOnly)) {
+            const QByteArray said = log.readAll();
+            if (!said.isEmpty())
+                std::fwrite(said.constData(), 1, static_cast<std::size_t>(said.size()), stderr);
+        }
     }
     PrivateBus(const PrivateBus&) = delete;
     PrivateBus& operator=(const PrivateBus&) = delete;
 
     const QString& address() const { return m_address; }
+    qint64 daemonProcessId() const { return m_process.processId(); }
     // The one folder this bus starts services from (NAME.service files).
     QString serviceFolder() const { return m_folder.filePath(QStringLiteral("services")); }
 
@@ -100,6 +127,8 @@ public:
     }
 
 private:
+    QString logFile() const { return m_folder.filePath(QStringLiteral("bus.log")); }
+
     QTemporaryDir m_folder;
     QProcess m_process;
     QString m_address;

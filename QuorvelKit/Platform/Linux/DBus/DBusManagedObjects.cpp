@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/Linux/DBus/DBusManagedObjects.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/DBusTypeRegistration.h"
+
 #include <QDBusMetaType>
 
 namespace quorvel {
@@ -7,8 +9,8 @@ namespace quorvel {
 void registerDBusManagedObjectsType()
 {
     static const bool registered = [] {
-        qDBusRegisterMetaType<QMap<QString, QVariantMap>>();
-        qDBusRegisterMetaType<DBusManagedObjects>();
+        registerDBusType<QMap<QString, QVariantMap>>();
+        registerDBusType<DBusManagedObjects>();
         return true;
     }();
     (void)registered;

@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/Linux/DBus/LogindInhibitorEntry.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/DBusTypeRegistration.h"
+
 #include <QDBusMetaType>
 
 namespace quorvel {
@@ -23,8 +25,8 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, LogindInhibitorEn
 void registerLogindInhibitorTypes()
 {
     static const bool registered = [] {
-        qDBusRegisterMetaType<LogindInhibitorEntry>();
-        qDBusRegisterMetaType<LogindInhibitorList>();
+        registerDBusType<LogindInhibitorEntry>();
+        registerDBusType<LogindInhibitorList>();
         return true;
     }();
     (void)registered;

@@ -1,6 +1,7 @@
 #include "QuorvelKit/Platform/Linux/DBus/SecretServiceKeyStorage.h"
 
 #include "QuorvelKit/Platform/CloudSeal.h"
+#include "QuorvelKit/Platform/Linux/DBus/DBusTypeRegistration.h"
 #include "dbus/BusDaemonProxy.h"
 #include "dbus/SecretServiceProxy.h"
 
@@ -56,7 +57,12 @@ void stopKeychainThread()
     k.thread = nullptr;
 }
 
-QObject* keychainContext()
+// Runs `work` on the keychain thread, given the object that parents its jobs.
+// Posted under the lock stopKeychainThread holds while it ends the thread: Qt
+// wakes the thread's loop after queueing the call, and a thread ended and its
+// context deleted in between would leave the call a deleted receiver and the
+// wake a freed loop.
+void postToKeychainThread(std::function<void(QObject*)> work)
 {
     KeychainThread& k = keychainThread();
     QMutexLocker locker(&k.mutex);
@@ -68,7 +74,8 @@ QObject* keychainContext()
         k.thread->start();
         qAddPostRoutine(stopKeychainThread);
     }
-    return k.context;
+    QObject* context = k.context;
+    QMetaObject::invokeMethod(context, [context, work = std::move(work)] { work(context); }, Qt::QueuedConnection);
 }
 
 struct JobOutcome {
@@ -88,8 +95,7 @@ std::optional<JobOutcome> runJob(std::function<QKeychain::Job*()> makeJob, int t
         std::optional<JobOutcome> outcome;
     };
     auto shared = std::make_shared<Shared>();
-    QObject* context = keychainContext();
-    QMetaObject::invokeMethod(context, [shared, context, makeJob = std::move(makeJob)] {
+    postToKeychainThread([shared, makeJob = std::move(makeJob)](QObject* context) {
         QKeychain::Job* job = makeJob();
         job->setParent(context);
         job->setAutoDelete(false);
@@ -183,6 +189,8 @@ bool keyringAbsent(int timeoutMs)
     });
     if (!bus.isConnected())
         return true; // no session bus: nothing on it serves
+    // Read on any thread: its signature is worked out once, before the first read.
+    registerDBusType<QList<QDBusObjectPath>>();
     // A proxy of this probe's own: its last error is the read's.
     SecretServiceProxy service(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"), bus);
     service.setTimeout(timeoutMs);

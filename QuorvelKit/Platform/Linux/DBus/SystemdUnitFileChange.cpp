@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/Linux/DBus/SystemdUnitFileChange.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/DBusTypeRegistration.h"
+
 #include <QDBusMetaType>
 
 namespace quorvel {
@@ -23,8 +25,8 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, SystemdUnitFileCh
 void registerSystemdUnitFileChangeTypes()
 {
     static const bool registered = [] {
-        qDBusRegisterMetaType<SystemdUnitFileChange>();
-        qDBusRegisterMetaType<SystemdUnitFileChangeList>();
+        registerDBusType<SystemdUnitFileChange>();
+        registerDBusType<SystemdUnitFileChangeList>();
         // By the name the generated code spells, for a slot that answers
         // the list through an argument.
         qRegisterMetaType<SystemdUnitFileChangeList>("quorvel::SystemdUnitFileChangeList");

@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/Linux/DBus/SystemdUnitFileEntry.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/DBusTypeRegistration.h"
+
 #include <QDBusMetaType>
 
 namespace quorvel {
@@ -23,8 +25,8 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, SystemdUnitFileEn
 void registerSystemdUnitFileEntryTypes()
 {
     static const bool registered = [] {
-        qDBusRegisterMetaType<SystemdUnitFileEntry>();
-        qDBusRegisterMetaType<SystemdUnitFileList>();
+        registerDBusType<SystemdUnitFileEntry>();
+        registerDBusType<SystemdUnitFileList>();
         // By the name the generated code spells, for a slot that answers
         // the list through an argument.
         qRegisterMetaType<SystemdUnitFileList>("quorvel::SystemdUnitFileList");

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Platform/Linux/DBus/UPowerAccessoryBatteries.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/DBusTypeRegistration.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
 #include "dbus/UPowerDeviceProxy.h"
@@ -68,6 +69,8 @@ QList<AccessoryBattery> UPowerAccessoryBatteries::inputDeviceBatteries()
 std::optional<QList<AccessoryBattery>> UPowerAccessoryBatteries::readUPower() const
 {
     const QDeadlineTimer deadline(m_timeoutMs);
+    // Read on any thread: its signature is worked out once, before the first read.
+    registerDBusType<QList<QDBusObjectPath>>();
     UPowerProxy upower(upowerService, QStringLiteral("/org/freedesktop/UPower"), m_system);
     upower.setTimeout(m_timeoutMs);
     QDBusPendingReply<QList<QDBusObjectPath>> reply = upower.EnumerateDevices();

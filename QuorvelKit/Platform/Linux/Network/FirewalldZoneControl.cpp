@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/DBusTypeRegistration.h"
 #include "QuorvelKit/Platform/Linux/DBus/InteractiveCall.h"
 #include "dbus/FirewallD1ZoneProxy.h"
 #include "dbus/NetworkManagerActiveConnectionProxy.h"
@@ -71,6 +72,8 @@ std::optional<QStringList> FirewalldZoneControl::primaryInterfaces(const QDeadli
         failure = noAnswer;
         return std::nullopt;
     }
+    // Read on any thread: its signature is worked out once, before the first read.
+    registerDBusType<QList<QDBusObjectPath>>();
     NetworkManagerProxy manager(nmService, nmPath, m_bus);
     manager.setTimeout(remainingMs(deadline));
     const QString active = manager.primaryConnection().path();

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Platform/Linux/Network/LinuxNetworkPathSource.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/DBusTypeRegistration.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Network/ModemManagerCarrier.h"
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
@@ -69,6 +70,8 @@ std::optional<NetworkPath> LinuxNetworkPathSource::read()
 // that cannot be read reads as empty or 0 (a device then is not activated).
 std::optional<NetworkPath> LinuxNetworkPathSource::readFromNetworkManager()
 {
+    // Read on any thread: its signature is worked out once, before the first read.
+    registerDBusType<QList<QDBusObjectPath>>();
     NetworkManagerProxy manager(nmService, nmPath, m_system);
     manager.setTimeout(LinuxDBusClient::defaultTimeoutMs);
     const QList<QDBusObjectPath> devices = manager.devices();

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Platform/Linux/Network/LinuxWiFiSource.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/DBusTypeRegistration.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Network/Nl80211Client.h"
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
@@ -61,6 +62,8 @@ std::optional<WiFiLinkInfo> LinuxWiFiSource::currentInterface(int timeoutMs)
 std::optional<WiFiLinkInfo> LinuxWiFiSource::fromNetworkManager(int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
+    // Read on any thread: its signature is worked out once, before the first read.
+    registerDBusType<QList<QDBusObjectPath>>();
     NetworkManagerProxy manager(nmService, nmPath, m_system);
     manager.setTimeout(remainingMs(deadline));
     QDBusPendingReply<QList<QDBusObjectPath>> devices = manager.GetDevices();

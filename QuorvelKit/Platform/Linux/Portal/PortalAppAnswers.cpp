@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/Linux/Portal/PortalAppAnswers.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/DBusTypeRegistration.h"
+
 #include <QDBusMetaType>
 
 namespace quorvel {
@@ -7,7 +9,7 @@ namespace quorvel {
 void registerPortalAppAnswersType()
 {
     static const bool registered = [] {
-        qDBusRegisterMetaType<PortalAppAnswers>();
+        registerDBusType<PortalAppAnswers>();
         return true;
     }();
     (void)registered;

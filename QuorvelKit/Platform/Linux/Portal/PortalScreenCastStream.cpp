@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/Linux/Portal/PortalScreenCastStream.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/DBusTypeRegistration.h"
+
 #include <QDBusMetaType>
 
 namespace quorvel {
@@ -39,9 +41,9 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, PortalIntPair& pa
 void registerPortalScreenCastTypes()
 {
     static const bool registered = [] {
-        qDBusRegisterMetaType<PortalScreenCastStream>();
-        qDBusRegisterMetaType<PortalScreenCastStreams>();
-        qDBusRegisterMetaType<PortalIntPair>();
+        registerDBusType<PortalScreenCastStream>();
+        registerDBusType<PortalScreenCastStreams>();
+        registerDBusType<PortalIntPair>();
         return true;
     }();
     (void)registered;

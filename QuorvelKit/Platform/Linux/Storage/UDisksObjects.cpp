@@ -1,5 +1,6 @@
 #include "QuorvelKit/Platform/Linux/Storage/UDisksObjects.h"
 
+#include "QuorvelKit/Platform/Linux/DBus/DBusTypeRegistration.h"
 #include "dbus/ObjectManagerProxy.h"
 #include "dbus/UDisksBlockProxy.h"
 
@@ -19,7 +20,7 @@ void registerTypes()
 {
     static const bool registered = [] {
         registerDBusManagedObjectsType();
-        qDBusRegisterMetaType<QByteArrayList>();
+        registerDBusType<QByteArrayList>();
         return true;
     }();
     (void)registered;
