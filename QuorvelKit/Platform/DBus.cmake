@@ -33,6 +33,12 @@ function(quorvel_dbus_batches target)
   set(in_batch 0)
   list(LENGTH generated left)
   foreach(source IN LISTS generated)
+    # Beside the batch, by name alone: the batch reads the same in every
+    # checkout, and the compiler cache finds it again.
+    get_filename_component(source_folder ${source} DIRECTORY)
+    if(source_folder STREQUAL folder)
+      get_filename_component(source ${source} NAME)
+    endif()
     string(APPEND content "#include \"${source}\"\n")
     math(EXPR in_batch "${in_batch} + 1")
     math(EXPR left "${left} - 1")
