@@ -52,6 +52,24 @@ constexpr int readDeadlineMs = 240000;
 // The cleaners refuse to run as root: a test run by root starts the program as this user.
 constexpr uid_t sessionUser = 65534;
 
+// Tesseract takes the disk map's large pale tiles for pictures and skips the
+// dark names printed on them; a black-and-white copy of the shot (pale tiles
+// white, names black) reads as a person reads it. Same size, so the words'
+// places are the window's.
+QList<Word> readTileNames(const QString& shot)
+{
+    QImage grey = QImage(shot).convertToFormat(QImage::Format_Grayscale8);
+    if (grey.isNull())
+        return {};
+    for (int y = 0; y < grey.height(); ++y) {
+        uchar* row = grey.scanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            row[x] = row[x] < 140 ? 0 : 255;
+    }
+    const QString blackAndWhite = shot + QStringLiteral(".bw.png");
+    return grey.save(blackAndWhite) ? readWords(blackAndWhite) : QList<Word>{};
+}
+
 // A file of `size` bytes that takes no room (a hole).
 bool sparse(const QString& path, qint64 size)
 {
@@ -265,7 +283,7 @@ TEST(StorageScreenEndToEnd, TheDiskMapListsTheHomesFoldersAndTheNVMeCardShowsThi
     ASSERT_TRUE(test::waitUntil([&] {
         if (!capture(session.display(), window->id, mapShot))
             return false;
-        mapWords = readWords(mapShot);
+        mapWords = readTileNames(mapShot);
         return findWord(mapWords, QStringLiteral("Videos")).has_value() && findWord(mapWords, QStringLiteral("Top")).has_value();
     }, readDeadlineMs)) << "the treemap does not show the home's folders";
 
