@@ -10,11 +10,13 @@
 #include "QuorvelKit/Foundation/Numeric.h"
 
 #include <QConicalGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace quorvel {
 
@@ -32,6 +34,22 @@ QFont captionFont(double size)
     QFont font = QuorvelFont::system(size, QFont::Bold);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     return font;
+}
+
+// How far, in device pixels along the ring, the arc's end must move to be drawn again.
+constexpr double arcEndStepPixels = 0.25;
+
+// `value` on the steps the arc's end is drawn at: a quarter of a device pixel
+// along a ring `ringSize` across. A share that moves less (memory in use
+// changing by a few pages) draws the same arc.
+double drawnValue(double value, double ringSize, double scale)
+{
+    const double circumference = std::numbers::pi * ringSize * scale;
+    if (!(circumference > 0) || value <= 0 || value >= 1)
+        return value;
+    const double step = arcEndStepPixels / circumference;
+    // The least share above none still draws its round end.
+    return std::clamp(std::round(value / step) * step, step, 1.0);
 }
 } // namespace
 
@@ -55,14 +73,21 @@ void NeonBentoGauge::setValue(double value, QString valueFormatted)
     value = clampedOrLow(value, 0.0, 1.0);
     if (value == m_value && valueFormatted == m_valueFormatted)
         return;
+    const double ring = NeonGaugeGeometry::make(value, m_size, m_strokeWidth, subtitleHeight(), size()).ringSize;
+    const double scale = devicePixelRatioF();
+    // Only a change that shows is drawn.
+    const bool shows = valueFormatted != m_valueFormatted || drawnValue(value, ring, scale) != drawnValue(m_value, ring, scale);
     m_value = value;
     m_valueFormatted = std::move(valueFormatted);
-    update();
+    if (shows)
+        update();
 }
 
 void NeonBentoGauge::hideEvent(QHideEvent* event)
 {
     // A hidden gauge keeps no pictures: they are made again when it shows.
+    m_picture = QImage();
+    m_pictureKey.clear();
     m_glows.clear();
     m_track = QImage();
     m_trackKey.clear();
@@ -109,8 +134,39 @@ QSize NeonBentoGauge::minimumSizeHint() const
 void NeonBentoGauge::paintEvent(QPaintEvent*)
 {
     const SystemColors colors = ViewEnvironment::colors(this);
-    const NeonGaugeGeometry g = NeonGaugeGeometry::make(m_value, m_size, m_strokeWidth, subtitleHeight(), size(), captionWidth());
+    const double ring = NeonGaugeGeometry::make(m_value, m_size, m_strokeWidth, subtitleHeight(), size(), captionWidth()).ringSize;
+    const NeonGaugeGeometry g = NeonGaugeGeometry::make(drawnValue(m_value, ring, devicePixelRatioF()), m_size, m_strokeWidth,
+                                                        subtitleHeight(), size(), captionWidth());
     QPainter p(this);
+    // A painter onto another kind of device (a picture, a printer, a record
+    // of what is drawn) gets the gauge as its shapes and texts.
+    if (!p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster) {
+        paintGauge(p, g, colors);
+        return;
+    }
+    const double scale = devicePixelRatioF();
+    // The whole gauge is kept as one picture and drawn again only when
+    // something it shows changed: the detail rows beside the ring lie inside
+    // its glow's margin, so their figures repaint the gauge each second while
+    // its own stay the same.
+    const QString key = QStringLiteral("%1x%2/%3/%4/%5/%6/%7/%8/%9/")
+                            .arg(width()).arg(height()).arg(g.ringSize).arg(m_strokeWidth).arg(scale)
+                            .arg(colors.primary.rgba()).arg(colors.secondary.rgba()).arg(m_tint.rgba())
+                            .arg(g.endDegrees ? *g.endDegrees : -1.0)
+        + kit::locale().name() + QLatin1Char('/') + caption() + QLatin1Char('/') + m_valueFormatted;
+    if (key != m_pictureKey || m_picture.isNull()) {
+        m_picture = QImage((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_picture.setDevicePixelRatio(scale);
+        m_picture.fill(Qt::transparent);
+        QPainter picture(&m_picture);
+        paintGauge(picture, g, colors);
+        m_pictureKey = key;
+    }
+    paint::drawImageInBands(p, QPointF(0, 0), m_picture);
+}
+
+void NeonBentoGauge::paintGauge(QPainter& p, const NeonGaugeGeometry& g, const SystemColors& colors)
+{
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const double r = g.ringSize / 2;

@@ -12,6 +12,9 @@
 
 namespace quorvel {
 
+struct NeonGaugeGeometry;
+struct SystemColors;
+
 // A large ring with a glowing, gradient-coloured progress arc, the value
 // (verbatim) and an upper-case caption inside, and an optional subtitle
 // below. Title and subtitle are localization keys.
@@ -46,6 +49,8 @@ private:
     QString caption() const;
     // Its width at the smallest it is drawn before it is cut.
     double captionWidth() const;
+    // Draws the whole gauge (ring, glow, arc and texts) with `p`.
+    void paintGauge(QPainter& p, const NeonGaugeGeometry& g, const SystemColors& colors);
 
     double m_value;
     QString m_title;
@@ -65,6 +70,10 @@ private:
     // only with the size, the colours and the screen.
     QImage m_track;
     QString m_trackKey;
+    // The whole gauge as last drawn, and what it shows: a repaint that
+    // changes nothing draws this picture again.
+    QImage m_picture;
+    QString m_pictureKey;
 };
 
 } // namespace quorvel

@@ -118,6 +118,77 @@ TEST(NeonBentoGauge, TheOverviewsSmallRingHoldsEachCaptionWholeInEveryLanguage)
     }
 }
 
+// The ring keeps its last picture for repaints that change nothing: every
+// figure it shows still draws a new one, and going back to earlier figures
+// draws what they drew before.
+TEST(NeonBentoGauge, EachNewFigureDrawsANewPictureAndTheSameFiguresTheSamePicture)
+{
+    NeonBentoGauge gauge(0.3, QStringLiteral("CPU"), QStringLiteral("30%"), QStringLiteral("Ryzen 7"), Qt::blue, 78, 7);
+    gauge.resize(gauge.sizeHint());
+    const QImage first = gauge.grab().toImage();
+    EXPECT_EQ(gauge.grab().toImage(), first);
+    struct Case {
+        const char* name;
+        double value;
+        const char* text;
+    };
+    for (const Case& c : {Case{"another share", 0.6, "60%"}, Case{"another text alone", 0.3, "31%"},
+                          Case{"another share alone", 0.31, "30%"}}) {
+        gauge.setValue(c.value, QString::fromLatin1(c.text));
+        EXPECT_NE(gauge.grab().toImage(), first) << c.name;
+        gauge.setValue(0.3, QStringLiteral("30%"));
+        EXPECT_EQ(gauge.grab().toImage(), first) << c.name;
+    }
+    // A new size draws the ring anew for it, as a gauge made at that size draws it.
+    gauge.resize(gauge.sizeHint() + QSize(20, 10));
+    NeonBentoGauge fresh(0.3, QStringLiteral("CPU"), QStringLiteral("30%"), QStringLiteral("Ryzen 7"), Qt::blue, 78, 7);
+    fresh.resize(gauge.size());
+    EXPECT_EQ(gauge.grab().toImage(), fresh.grab().toImage());
+}
+
+// A share that moves less than the drawn arc can show (memory in use
+// changing by a few pages each second) asks for no repaint; one that moves
+// the arc's end, or a new figure text, does.
+TEST(NeonBentoGauge, RepaintsOnlyForAChangeThatShows)
+{
+    QWidget host;
+    auto* gauge = new NeonBentoGauge(0.5612, QStringLiteral("RAM"), QStringLiteral("56%"), std::nullopt, Qt::blue, 78, 7, &host);
+    gauge->resize(gauge->sizeHint());
+    host.resize(gauge->size());
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    int paints = 0;
+    struct PaintCounter final : QObject {
+        int& count;
+        explicit PaintCounter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(paints);
+    gauge->installEventFilter(&counter);
+    const auto settle = [] {
+        for (int round = 0; round < 4; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    paints = 0;
+
+    gauge->setValue(0.56121, QStringLiteral("56%"));
+    settle();
+    EXPECT_EQ(paints, 0);
+    EXPECT_DOUBLE_EQ(gauge->value(), 0.56121);
+
+    gauge->setValue(0.5712, QStringLiteral("56%"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints > 0; }, 20000));
+    paints = 0;
+    gauge->setValue(0.5712, QStringLiteral("57%"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints > 0; }, 20000));
+}
+
 TEST(LiquidWaveGauge, AnimatesAtTwentyFourFramesOnlyWhileShown)
 {
     double seconds = 10;
