@@ -376,9 +376,9 @@ int main(int argc, char** argv)
         && waitFor([&] { return tour.window(QStringLiteral("Disk Map")).has_value(); }, actionDeadlineMs);
     QThread::msleep(static_cast<unsigned long>(stepSeconds) * 1000);
     step(QStringLiteral("disk map"), tour.close(QStringLiteral("Disk Map")) && done);
-    before = tour.count(QStringLiteral("system data scan finished:"));
+    // The disks screen may have scanned already; the window shows that scan.
     done = disks && tour.clickWord(QStringLiteral("X-Ray"), QStringLiteral("storage window shown: systemDataWindow"), 15)
-        && logged(QStringLiteral("system data scan finished:"), before);
+        && logged(QStringLiteral("system data scan finished:"), 0);
     step(QStringLiteral("system data x-ray"),
          tour.close(QStringLiteral("System Data (Other Storage) X-Ray & Deep Reclaimer")) && done);
     tour.popoverKey(QStringLiteral("ctrl+1"));
@@ -416,13 +416,16 @@ int main(int argc, char** argv)
         return 1;
     }
     const Figures after = figuresOf(pid);
-    const QStringList kept = beyond(threadNames(pid), idleThreads);
+    const QStringList afterThreads = threadNames(pid);
+    const QStringList kept = beyond(afterThreads, idleThreads);
+    const QStringList gone = beyond(idleThreads, afterThreads);
     std::printf("%-22s rss %6.1f MiB\n", "peak", mib(peakKiB));
     printFigures(QStringLiteral("after"), after);
     std::printf("tour                   %s\n", missed.isEmpty() ? "every step reached, every window closed"
                                                                 : qPrintable(QStringLiteral("NOT reached: ") + missed.join(QStringLiteral(", "))));
     std::printf("                       %d s after the last window closed; threads beyond idle: %s\n", afterSeconds,
                 kept.isEmpty() ? "none" : qPrintable(kept.join(QStringLiteral(", "))));
+    std::printf("                       idle's threads since gone: %s\n", gone.isEmpty() ? "none" : qPrintable(gone.join(QStringLiteral(", "))));
     const double dirtyAbove = mib(after.dirtyKiB - idle.dirtyKiB);
     std::printf("goals                  private dirty at most %.0f MiB above idle: %+.1f MiB, %s\n", goalDirtyAboveIdleMiB,
                 dirtyAbove, dirtyAbove <= goalDirtyAboveIdleMiB ? "met" : "NOT met");

@@ -508,9 +508,15 @@ void QuorvelBentoCard::hideEvent(QHideEvent* event)
 {
     // A card removed while hovered must not leave the hand cursor behind.
     popCursor();
-    // A hidden card keeps no picture of itself.
+    // A hidden card keeps no picture of itself: neither its face nor the
+    // shadows and fills it is drawn from (a few hundred kilobytes a card).
     m_face = QImage();
     m_faceKey.clear();
+    m_restShadow = {};
+    m_hoverShadow = {};
+    m_shadowSize = {};
+    m_glowFill.release();
+    m_borderFill.release();
     QWidget::hideEvent(event);
 }
 

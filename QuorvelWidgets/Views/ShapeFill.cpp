@@ -117,6 +117,14 @@ void ShapeFill::setClip(const QPainterPath& clip)
     m_clipCoverage = QImage();
 }
 
+void ShapeFill::release()
+{
+    m_key.clear();
+    m_gradient = QImage();
+    m_mask = QImage();
+    m_clipCoverage = QImage();
+}
+
 const QImage* ShapeFill::clipCoverage(const QTransform& toDevice, QSize pixels)
 {
     if (m_clip.isEmpty())

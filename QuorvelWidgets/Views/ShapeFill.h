@@ -35,6 +35,10 @@ public:
     // once and kept while the clip stays the same.
     void setClip(const QPainterPath& clip);
 
+    // Drops the kept pictures (gradient, mask, clip coverage); the next fill
+    // renders them again. For a view that hides.
+    void release();
+
 private:
     const QImage& gradientImage(const QGradient& gradient, const QTransform& toDevice, QSize pixels);
     // Rasterises `shape` into the mask; returns the touched device rectangle (empty: nothing to paint).
