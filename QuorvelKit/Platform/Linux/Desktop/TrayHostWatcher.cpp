@@ -8,7 +8,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QSocketNotifier>
+#include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
@@ -48,12 +48,19 @@ TrayHostWatcher::TrayHostWatcher(QDBusConnection sessionBus, QObject* parent)
         connect(m_statusNotifierWatcher, &StatusNotifierWatcherProxy::StatusNotifierHostRegistered, this,
                 &TrayHostWatcher::appeared);
 
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return;
-    int screenNumber = 0;
-    m_x = xcb_connect(nullptr, &screenNumber);
+    // Qt docks its icons in an XEmbed tray only while it runs on X itself.
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    m_x = x11 ? x11->connection() : nullptr;
     if (!m_x || xcb_connection_has_error(m_x))
         return;
+    // The default screen, as the display's name gives it (Qt's connection
+    // was opened with the same name).
+    int screenNumber = 0;
+    char* host = nullptr;
+    int displayNumber = 0;
+    if (xcb_parse_display(nullptr, &host, &displayNumber, &screenNumber) == 0)
+        screenNumber = 0;
+    std::free(host);
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_x));
     for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
         xcb_screen_next(&screens);
@@ -63,21 +70,20 @@ TrayHostWatcher::TrayHostWatcher(QDBusConnection sessionBus, QObject* parent)
     m_managerAtom = internAtom(m_x, QByteArrayLiteral("MANAGER"));
     m_selectionAtom = internAtom(m_x, "_NET_SYSTEM_TRAY_S" + QByteArray::number(screenNumber));
     // The tray's MANAGER message goes to the root window's structure
-    // listeners; this connection is one of them (each client has its own
-    // event mask on the root).
-    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(m_x, root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(m_x);
-    m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_x), QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TrayHostWatcher::readX);
+    // listeners. The event mask on the root is one per client, and Qt's own
+    // choice of events stands: structure events are added to it.
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(m_x, xcb_get_window_attributes(m_x, root), nullptr);
+    if (attributes && !(attributes->your_event_mask & XCB_EVENT_MASK_STRUCTURE_NOTIFY)) {
+        const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_x, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_x);
+    }
+    std::free(attributes);
+    qGuiApp->installNativeEventFilter(this);
 }
 
-TrayHostWatcher::~TrayHostWatcher()
-{
-    delete m_notifier;
-    if (m_x)
-        xcb_disconnect(m_x);
-}
+TrayHostWatcher::~TrayHostWatcher() = default;
 
 bool TrayHostWatcher::isHostPresent() const
 {
@@ -97,9 +103,6 @@ bool TrayHostWatcher::xSelectionOwned() const
         xcb_get_selection_owner_reply(m_x, xcb_get_selection_owner(m_x, m_selectionAtom), nullptr);
     const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
     std::free(reply);
-    // Events that came in while the reply was awaited are queued already,
-    // unseen by the socket notifier: they are read next.
-    QMetaObject::invokeMethod(const_cast<TrayHostWatcher*>(this), &TrayHostWatcher::readX, Qt::QueuedConnection);
     return owned;
 }
 
@@ -120,22 +123,19 @@ void TrayHostWatcher::askStatusNotifierHost()
     });
 }
 
-void TrayHostWatcher::readX()
+bool TrayHostWatcher::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    bool announced = false;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(m_x)) {
-        if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
-            const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-            if (message->type == m_managerAtom && message->format == 32
-                && message->data.data32[1] == m_selectionAtom)
-                announced = true;
-        }
-        std::free(event);
-    }
-    if (xcb_connection_has_error(m_x))
-        m_notifier->setEnabled(false); // the server went away: nothing more will come
-    if (announced)
-        emit appeared();
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+        return false;
+    const auto* clientMessage = reinterpret_cast<const xcb_client_message_event_t*>(event);
+    // Qt reads the same message for its own tray icons: it goes on to Qt.
+    if (clientMessage->type == m_managerAtom && clientMessage->format == 32
+        && clientMessage->data.data32[1] == m_selectionAtom)
+        QMetaObject::invokeMethod(this, &TrayHostWatcher::appeared, Qt::QueuedConnection);
+    return false;
 }
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
 #include <QObject>
@@ -9,7 +10,6 @@
 class StatusNotifierWatcherProxy;
 
 struct xcb_connection_t;
-class QSocketNotifier;
 
 namespace quorvel {
 
@@ -19,10 +19,10 @@ namespace quorvel {
 // (_NET_SYSTEM_TRAY_S<n>; a new owner announces itself with a MANAGER message
 // to the root window), or a StatusNotifierWatcher on the session bus with a
 // host registered (the watcher coming up with one, or a host registering with
-// a running watcher). Listens on a connection to the X server of its own,
-// read as events arrive; without an X server only the bus is watched. Main
-// thread.
-class TrayHostWatcher final : public QObject {
+// a running watcher). Listens on Qt's own connection to the X server, whose
+// events it looks at before Qt handles them; where Qt does not run on X (and
+// so docks no icon in an XEmbed tray) only the bus is watched. Main thread.
+class TrayHostWatcher final : public QObject, private QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     // How long the bus is given to say whether a watcher has a host.
@@ -45,15 +45,14 @@ private slots:
     // The watcher's StatusNotifierHostRegistered signal.
 
 private:
-    void readX();
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void askStatusNotifierHost();
     bool xSelectionOwned() const;
 
     QDBusConnection m_bus;
-    xcb_connection_t* m_x = nullptr;
+    xcb_connection_t* m_x = nullptr; // Qt's
     std::uint32_t m_managerAtom = 0;
     std::uint32_t m_selectionAtom = 0;
-    QSocketNotifier* m_notifier = nullptr;
     QDBusServiceWatcher m_watcher;
     StatusNotifierWatcherProxy* m_statusNotifierWatcher; // child
 };
