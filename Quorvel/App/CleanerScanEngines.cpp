@@ -16,7 +16,7 @@
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/ResolvedResolverCache.h"
-#include "QuorvelKit/Platform/Linux/Desktop/GSettingsKeys.h"
+#include "QuorvelKit/Platform/Linux/Desktop/GSettingsTool.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxCleanerProfile.h"
 #include "QuorvelKit/Platform/Linux/Proc/PidfdProcessControl.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcOpenFileSource.h"
@@ -108,7 +108,9 @@ SystemMaintenanceEngine& CleanerScanEngines::maintenance()
 HiddenTweaksEngine& CleanerScanEngines::tweaks()
 {
     if (!m_tweaks) {
-        m_settingKeys = std::make_unique<GSettingsKeys>();
+        // Through the gsettings tool, so no settings client (and none of its
+        // threads) stays in this process after the scan.
+        m_settingKeys = std::make_unique<GSettingsTool>();
         // The format tweak sets the format our own screenshots are saved in.
         m_tweaks = std::make_unique<HiddenTweaksEngine>(
             *m_settingKeys, Settings::shared(),

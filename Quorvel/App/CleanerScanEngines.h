@@ -8,7 +8,7 @@ namespace quorvel {
 
 class BrowserPerformanceHub;
 class DeveloperCleanEngine;
-class GSettingsKeys;
+class GSettingsTool;
 class HiddenTweaksEngine;
 class HomebrewPackageManagerEngine;
 class OrphanHunterEngine;
@@ -54,7 +54,7 @@ private:
     // Declared before the engine that asks it, so it outlives the engine.
     std::unique_ptr<ResolverCache> m_resolver;
     std::unique_ptr<SystemMaintenanceEngine> m_maintenance;
-    std::unique_ptr<GSettingsKeys> m_settingKeys;
+    std::unique_ptr<GSettingsTool> m_settingKeys;
     std::unique_ptr<HiddenTweaksEngine> m_tweaks;
     std::unique_ptr<XcodeGuardEngine> m_toolGuard;
     std::unique_ptr<DeveloperCleanEngine> m_developerCleaner;

@@ -24,6 +24,7 @@
 #include "QuorvelKit/Platform/Linux/LinuxMachineReaders.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LogindScreenLocker.h"
+#include "QuorvelKit/Platform/Linux/Desktop/GSettingsTool.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxDesktopSwitches.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/Storage/LinuxExternalVolumeSource.h"
@@ -61,8 +62,11 @@ TogglesAssembly::TogglesAssembly(Parts parts)
     m_desktopQueue->endThreadWhenIdle();
     const KitGraph& kit = *m_parts.kit;
     const QString currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
-    m_darkMode = makeColorSchemeSwitch(currentDesktop, *m_tools);
-    m_hiddenFiles = GSettingsSwitch::fileChooserHiddenFiles();
+    // Through the gsettings tool: GIO's settings client would start threads
+    // in this process that never end.
+    m_settingKeys = std::make_unique<GSettingsTool>();
+    m_darkMode = makeColorSchemeSwitch(currentDesktop, *m_tools, *m_settingKeys);
+    m_hiddenFiles = GSettingsSwitch::fileChooserHiddenFiles(*m_settingKeys);
     if (m_parts.desktopControl)
         m_desktopIcons = std::make_unique<DesktopIconsSwitch>(*m_parts.desktopControl, currentDesktop);
     m_locker = std::make_unique<LogindScreenLocker>(*kit.dbus, QCoreApplication::applicationPid());

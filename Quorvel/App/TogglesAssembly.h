@@ -18,6 +18,7 @@ class PopoverServices;
 class SerialExecutor;
 class StorageActionQueue;
 class SystemCleanerEngine;
+class GSettingsTool;
 class SystemToolRunner;
 
 // The quick-toggles panel's part, made by the screens when the first panel
@@ -70,6 +71,7 @@ private:
 
     Parts m_parts;
     std::unique_ptr<SystemToolRunner> m_tools;
+    std::unique_ptr<GSettingsTool> m_settingKeys;
     std::unique_ptr<DesktopSwitch> m_darkMode;
     std::unique_ptr<DesktopSwitch> m_hiddenFiles;
     std::unique_ptr<DesktopSwitch> m_desktopIcons;

@@ -1,14 +1,19 @@
 // The quick toggles' desktop switches: GSettings keys through GIO's memory
 // backend over schemas compiled for the test (the machine's own settings
-// store is never touched), Plasma's colour-scheme tool over a scripted tool
+// store is never touched) and through the gsettings tool over a keyfile store
+// in a temporary folder, Plasma's colour-scheme tool over a scripted tool
 // runner, and the desktop-icon switch over a scripted desktop control.
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Platform/DesktopControl.h"
+#include "QuorvelKit/Platform/Linux/Desktop/GSettingsKeys.h"
+#include "QuorvelKit/Platform/Linux/Desktop/GSettingsTool.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxDesktopSwitches.h"
 #include "tests/support/OnlyTheseGSettingsSchemas.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QList>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -41,7 +46,7 @@ const char* const testSchemas = R"(<?xml version="1.0" encoding="UTF-8"?>
 bool useTestSchemas()
 {
     return test::useOnlyTheseGSettingsSchemas(testSchemas, [] {
-        return GSettingsSwitch::hasKey(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"));
+        return GSettingsKeys().hasKey(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"));
     });
 }
 
@@ -59,14 +64,16 @@ TEST(DesktopSwitchesLibrary, GioIsOpenedByTheFirstQuestion)
     if (!useTestSchemas())
         GTEST_SKIP() << "glib-compile-schemas is not installed (libglib2.0-bin)";
     EXPECT_TRUE(gioMapped());
-    EXPECT_EQ(GSettingsSwitch::colorScheme()->read(), false);
+    GSettingsKeys keys;
+    EXPECT_EQ(GSettingsSwitch::colorScheme(keys)->read(), false);
 }
 
 TEST(DesktopSwitches, GSettingsKeysReadAndWriteThroughTheStore)
 {
     if (!useTestSchemas())
         GTEST_SKIP() << "glib-compile-schemas is not installed (libglib2.0-bin)";
-    std::unique_ptr<GSettingsSwitch> dark = GSettingsSwitch::colorScheme();
+    GSettingsKeys keys;
+    std::unique_ptr<GSettingsSwitch> dark = GSettingsSwitch::colorScheme(keys);
     EXPECT_EQ(dark->read(), false);
     EXPECT_EQ(dark->write(true), DesktopActionOutcome::done());
     EXPECT_EQ(dark->read(), true);
@@ -74,7 +81,7 @@ TEST(DesktopSwitches, GSettingsKeysReadAndWriteThroughTheStore)
     EXPECT_EQ(dark->read(), false);
 
     // GTK 3's file chooser is not installed here: GTK 4's alone is switched.
-    std::unique_ptr<GSettingsSwitch> hidden = GSettingsSwitch::fileChooserHiddenFiles();
+    std::unique_ptr<GSettingsSwitch> hidden = GSettingsSwitch::fileChooserHiddenFiles(keys);
     EXPECT_EQ(hidden->read(), false);
     EXPECT_EQ(hidden->write(true), DesktopActionOutcome::done());
     EXPECT_EQ(hidden->read(), true);
@@ -84,18 +91,94 @@ TEST(DesktopSwitches, AMissingSchemaOrAValueOutsideTheKeyIsNoSuccess)
 {
     if (!useTestSchemas())
         GTEST_SKIP() << "glib-compile-schemas is not installed (libglib2.0-bin)";
-    GSettingsSwitch absent({{QStringLiteral("org.quorvel.test.absent"), QStringLiteral("x")}});
+    GSettingsKeys keys;
+    GSettingsSwitch absent(keys, {{QStringLiteral("org.quorvel.test.absent"), QStringLiteral("x")}});
     EXPECT_EQ(absent.read(), std::nullopt);
     EXPECT_EQ(absent.write(true).kind, DesktopActionOutcome::Kind::unavailable);
     EXPECT_EQ(absent.write(true).reason, QStringLiteral("Unavailable on this desktop"));
-    GSettingsSwitch noKey({{QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("gtk-theme")}});
+    GSettingsSwitch noKey(keys, {{QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("gtk-theme")}});
     EXPECT_EQ(noKey.read(), std::nullopt);
 
     // A value the enumeration does not know is refused before GIO sees it.
-    GSettingsSwitch purple({{QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme")}},
+    GSettingsSwitch purple(keys, {{QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme")}},
                            GSettingsSwitch::TextValues{QStringLiteral("prefer-purple"), QStringLiteral("default")});
     EXPECT_EQ(purple.write(true).kind, DesktopActionOutcome::Kind::failed);
-    EXPECT_EQ(GSettingsSwitch::colorScheme()->read(), false);
+    EXPECT_EQ(GSettingsSwitch::colorScheme(keys)->read(), false);
+}
+
+// Sets environment variables for a scope and puts the old values back.
+class ScopedEnvironment {
+public:
+    void set(const char* name, const QByteArray& value)
+    {
+        m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it) {
+            if (it->wasSet)
+                qputenv(it->name, it->value);
+            else
+                qunsetenv(it->name);
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool wasSet;
+        QByteArray value;
+    };
+    QList<Saved> m_saved;
+};
+
+// The program's own path: the real gsettings tool in a child, over GIO's
+// keyfile store in a temporary configuration folder.
+TEST(DesktopSwitches, TheGsettingsToolReadsAndWritesTheKeyfileStore)
+{
+    const QString compiler = QStandardPaths::findExecutable(QStringLiteral("glib-compile-schemas"));
+    GSettingsTool tool;
+    if (compiler.isEmpty() || !QFileInfo(QStringLiteral("/usr/bin/gsettings")).isExecutable())
+        GTEST_SKIP() << "gsettings or glib-compile-schemas is not installed (libglib2.0-bin)";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString schemas = home.filePath(QStringLiteral("schemas"));
+    ASSERT_TRUE(QDir().mkpath(schemas));
+    QFile xml(schemas + QStringLiteral("/quorvel-test.gschema.xml"));
+    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+    xml.write(R"(<schemalist>
+  <schema id="org.gtk.gtk4.Settings.FileChooser" path="/org/gtk/gtk4/settings/file-chooser/">
+    <key name="show-hidden" type="b"><default>false</default></key>
+    <key name="sort-column" type="u"><default>5</default></key>
+  </schema>
+</schemalist>)");
+    xml.close();
+    ASSERT_EQ(QProcess::execute(compiler, {schemas}), 0);
+    ScopedEnvironment environment;
+    environment.set("GSETTINGS_BACKEND", "keyfile");
+    environment.set("GSETTINGS_SCHEMA_DIR", QFile::encodeName(schemas));
+    environment.set("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    const QString chooser = QStringLiteral("org.gtk.gtk4.Settings.FileChooser");
+
+    EXPECT_TRUE(tool.hasKey(chooser, QStringLiteral("show-hidden")));
+    EXPECT_FALSE(tool.hasKey(chooser, QStringLiteral("absent")));
+    EXPECT_FALSE(tool.hasKey(QStringLiteral("org.quorvel.test.absent"), QStringLiteral("x")));
+    // The tool prints "uint32 5": the wanted text is read as the key's type.
+    EXPECT_EQ(tool.holds(chooser, QStringLiteral("sort-column"), QStringLiteral("5")), true);
+    EXPECT_EQ(tool.holds(chooser, QStringLiteral("sort-column"), QStringLiteral("6")), false);
+    EXPECT_EQ(tool.holds(chooser, QStringLiteral("absent"), QStringLiteral("5")), std::nullopt);
+    EXPECT_FALSE(tool.write(chooser, QStringLiteral("show-hidden"), QStringLiteral("'yes'")));
+
+    std::unique_ptr<GSettingsSwitch> hidden = GSettingsSwitch::fileChooserHiddenFiles(tool);
+    EXPECT_EQ(hidden->read(), false);
+    EXPECT_EQ(hidden->write(true), DesktopActionOutcome::done());
+    EXPECT_EQ(hidden->read(), true);
+    QFile store(home.filePath(QStringLiteral("glib-2.0/settings/keyfile")));
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(store.readAll().contains("show-hidden=true"));
+    EXPECT_TRUE(tool.reset(chooser, QStringLiteral("show-hidden")));
+    EXPECT_EQ(hidden->read(), false);
 }
 
 // A plasma-apply-colorscheme that records its arguments and answers a listing.
@@ -189,9 +272,11 @@ TEST(DesktopSwitches, DesktopIconsOnlyWhereTheDesktopDrawsThem)
               DesktopActionOutcome::Kind::unavailable);
 
     SystemToolRunner tools;
-    EXPECT_NE(dynamic_cast<GSettingsSwitch*>(makeColorSchemeSwitch(QStringLiteral("GNOME"), tools).get()), nullptr);
-    EXPECT_EQ(makeColorSchemeSwitch(QStringLiteral("XFCE"), tools), nullptr);
-    EXPECT_EQ(makeColorSchemeSwitch(QString(), tools), nullptr);
+    GSettingsKeys keys;
+    EXPECT_NE(dynamic_cast<GSettingsSwitch*>(makeColorSchemeSwitch(QStringLiteral("GNOME"), tools, keys).get()),
+              nullptr);
+    EXPECT_EQ(makeColorSchemeSwitch(QStringLiteral("XFCE"), tools, keys), nullptr);
+    EXPECT_EQ(makeColorSchemeSwitch(QString(), tools, keys), nullptr);
 }
 
 } // namespace

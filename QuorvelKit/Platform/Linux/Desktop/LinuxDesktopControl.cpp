@@ -3,6 +3,7 @@
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/ProcessHelpers.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/Desktop/GSettingsTool.h"
 #include "QuorvelKit/Platform/Linux/Desktop/FreedesktopUserNotifier.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbApplicationWindows.h"
 #include "dbus/NotificationsProxy.h"
@@ -141,12 +142,12 @@ std::optional<QString> LinuxDesktopControl::run(const QString& tool, const QStri
 
 std::optional<QString> LinuxDesktopControl::gsettingsGet(const QString& schema, const QString& key)
 {
-    return run(m_options.gsettingsTool, {QStringLiteral("get"), schema, key});
+    return GSettingsTool(m_options.gsettingsTool).get(schema, key);
 }
 
 bool LinuxDesktopControl::gsettingsSet(const QString& schema, const QString& key, const QString& value)
 {
-    return run(m_options.gsettingsTool, {QStringLiteral("set"), schema, key, value}).has_value();
+    return GSettingsTool(m_options.gsettingsTool).set(schema, key, value);
 }
 
 std::optional<QString> LinuxDesktopControl::xfconfGet(const QString& channel, const QString& property)

@@ -1,13 +1,11 @@
-// GIO's headers (through GioLibrary.h) come first: one of their structures
-// has a member named like a Qt keyword macro.
-#include "QuorvelKit/Platform/Linux/Desktop/GioLibrary.h"
-
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxDesktopSwitches.h"
 
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Platform/DesktopControl.h"
+#include "QuorvelKit/Platform/DesktopSettingKeys.h"
+#include "QuorvelKit/Platform/Linux/Desktop/LinuxDesktopControl.h"
 
 #include <QStandardPaths>
 #include <QStringList>
@@ -27,31 +25,6 @@ QString notTaken()
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The desktop did not take the setting"));
 }
 
-struct SchemaUnref {
-    void operator()(GSettingsSchema* schema) const { gio().settings_schema_unref(schema); }
-};
-struct ObjectUnref {
-    void operator()(gpointer object) const { gio().object_unref(object); }
-};
-using SchemaHandle = std::unique_ptr<GSettingsSchema, SchemaUnref>;
-using SettingsHandle = std::unique_ptr<GSettings, ObjectUnref>;
-
-// The installed schema, looked up without GIO's abort on a missing one.
-SchemaHandle lookUp(const QString& schema)
-{
-    if (!GioLibrary::get())
-        return nullptr;
-    GSettingsSchemaSource* source = gio().settings_schema_source_get_default();
-    if (!source)
-        return nullptr;
-    return SchemaHandle(gio().settings_schema_source_lookup(source, schema.toUtf8().constData(), TRUE));
-}
-
-SettingsHandle settingsFor(GSettingsSchema* schema)
-{
-    return SettingsHandle(gio().settings_new_full(schema, nullptr, nullptr));
-}
-
 // Whether a current-desktop list (colon separated) names any of `names`.
 bool listsAnyOf(const QString& currentDesktop, std::initializer_list<const char*> names)
 {
@@ -66,25 +39,26 @@ bool listsAnyOf(const QString& currentDesktop, std::initializer_list<const char*
 
 } // namespace
 
-GSettingsSwitch::GSettingsSwitch(QList<Key> keys, std::optional<TextValues> texts)
-    : m_keys(std::move(keys)), m_texts(std::move(texts))
+GSettingsSwitch::GSettingsSwitch(DesktopSettingKeys& settings, QList<Key> keys, std::optional<TextValues> texts)
+    : m_settings(settings), m_keys(std::move(keys)), m_texts(std::move(texts))
 {
-}
-
-bool GSettingsSwitch::hasKey(const QString& schema, const QString& key)
-{
-    const SchemaHandle handle = lookUp(schema);
-    return handle && gio().settings_schema_has_key(handle.get(), key.toUtf8().constData());
 }
 
 QList<GSettingsSwitch::Key> GSettingsSwitch::installedKeys() const
 {
     QList<Key> installed;
     for (const Key& key : m_keys) {
-        if (hasKey(key.schema, key.key))
+        if (m_settings.hasKey(key.schema, key.key))
             installed.append(key);
     }
     return installed;
+}
+
+QString GSettingsSwitch::valueFor(bool on) const
+{
+    if (!m_texts)
+        return on ? QStringLiteral("true") : QStringLiteral("false");
+    return LinuxDesktopControl::gvariantString(on ? m_texts->on : m_texts->off);
 }
 
 std::optional<bool> GSettingsSwitch::read()
@@ -92,19 +66,7 @@ std::optional<bool> GSettingsSwitch::read()
     const QList<Key> installed = installedKeys();
     if (installed.isEmpty())
         return std::nullopt;
-    const SchemaHandle schema = lookUp(installed.front().schema);
-    if (!schema)
-        return std::nullopt;
-    const SettingsHandle settings = settingsFor(schema.get());
-    const QByteArray key = installed.front().key.toUtf8();
-    GVariant* value = gio().settings_get_value(settings.get(), key.constData());
-    std::optional<bool> on;
-    if (!m_texts && g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN))
-        on = g_variant_get_boolean(value) != FALSE;
-    else if (m_texts && g_variant_is_of_type(value, G_VARIANT_TYPE_STRING))
-        on = QString::fromUtf8(g_variant_get_string(value, nullptr)) == m_texts->on;
-    g_variant_unref(value);
-    return on;
+    return m_settings.holds(installed.front().schema, installed.front().key, valueFor(true));
 }
 
 DesktopActionOutcome GSettingsSwitch::write(bool on)
@@ -112,46 +74,27 @@ DesktopActionOutcome GSettingsSwitch::write(bool on)
     const QList<Key> installed = installedKeys();
     if (installed.isEmpty())
         return DesktopActionOutcome::unavailable(unavailableHere());
+    // A value outside the key's type or range is refused by the store's
+    // writer and reported, never written.
     for (const Key& key : installed) {
-        const SchemaHandle schema = lookUp(key.schema);
-        if (!schema)
-            return DesktopActionOutcome::unavailable(unavailableHere());
-        const QByteArray name = key.key.toUtf8();
-        GVariant* value = m_texts ? g_variant_new_string((on ? m_texts->on : m_texts->off).toUtf8().constData())
-                                  : g_variant_new_boolean(on ? TRUE : FALSE);
-        g_variant_ref_sink(value);
-        // A value outside the key's type or range would be a programming
-        // error to GIO; it is checked first and reported instead.
-        GSettingsSchemaKey* schemaKey = gio().settings_schema_get_key(schema.get(), name.constData());
-        const bool fits = g_variant_is_of_type(value, gio().settings_schema_key_get_value_type(schemaKey))
-            && gio().settings_schema_key_range_check(schemaKey, value);
-        gio().settings_schema_key_unref(schemaKey);
-        bool written = false;
-        if (fits) {
-            const SettingsHandle settings = settingsFor(schema.get());
-            written = gio().settings_set_value(settings.get(), name.constData(), value) != FALSE;
-        }
-        g_variant_unref(value);
-        if (!fits || !written)
+        if (!m_settings.write(key.schema, key.key, valueFor(on)))
             return DesktopActionOutcome::failed(notTaken());
     }
-    // The settings store writes in the background: wait for it, then read back.
-    gio().settings_sync();
     return read() == on ? DesktopActionOutcome::done() : DesktopActionOutcome::failed(notTaken());
 }
 
-std::unique_ptr<GSettingsSwitch> GSettingsSwitch::colorScheme()
+std::unique_ptr<GSettingsSwitch> GSettingsSwitch::colorScheme(DesktopSettingKeys& settings)
 {
     return std::make_unique<GSettingsSwitch>(
-        QList<Key>{{QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme")}},
+        settings, QList<Key>{{QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme")}},
         TextValues{QStringLiteral("prefer-dark"), QStringLiteral("default")});
 }
 
-std::unique_ptr<GSettingsSwitch> GSettingsSwitch::fileChooserHiddenFiles()
+std::unique_ptr<GSettingsSwitch> GSettingsSwitch::fileChooserHiddenFiles(DesktopSettingKeys& settings)
 {
     return std::make_unique<GSettingsSwitch>(
-        QList<Key>{{QStringLiteral("org.gtk.gtk4.Settings.FileChooser"), QStringLiteral("show-hidden")},
-                   {QStringLiteral("org.gtk.Settings.FileChooser"), QStringLiteral("show-hidden")}});
+        settings, QList<Key>{{QStringLiteral("org.gtk.gtk4.Settings.FileChooser"), QStringLiteral("show-hidden")},
+                             {QStringLiteral("org.gtk.Settings.FileChooser"), QStringLiteral("show-hidden")}});
 }
 
 // ---- Plasma ------------------------------------------------------------------
@@ -244,10 +187,11 @@ DesktopActionOutcome DesktopIconsSwitch::write(bool on)
     return DesktopActionOutcome::done();
 }
 
-std::unique_ptr<DesktopSwitch> makeColorSchemeSwitch(const QString& currentDesktop, ToolRunner& tools)
+std::unique_ptr<DesktopSwitch> makeColorSchemeSwitch(const QString& currentDesktop, ToolRunner& tools,
+                                                     DesktopSettingKeys& settings)
 {
     if (listsAnyOf(currentDesktop, {"GNOME", "Unity", "Budgie", "Pantheon", "ubuntu", "GNOME-Flashback"}))
-        return GSettingsSwitch::colorScheme();
+        return GSettingsSwitch::colorScheme(settings);
     if (listsAnyOf(currentDesktop, {"KDE"})) {
         const QString tool = QStandardPaths::findExecutable(QStringLiteral("plasma-apply-colorscheme"));
         if (!tool.isEmpty())

@@ -11,14 +11,16 @@
 namespace quorvel {
 
 class DesktopControl;
+class DesktopSettingKeys;
 class ToolRunner;
 
-// A GSettings key, read and written through GIO, in one or more schemas that
-// hold the same setting (GTK 4's and GTK 3's file choosers). The switch reads
-// the first schema that is installed and has the key, and writes every one of
-// them; a schema that is not installed stands for a desktop without the
-// setting. Writes are flushed to the settings store and read back: done
-// only when the store holds the value.
+// A GSettings key, read and written through the desktop's setting keys (the
+// gsettings tool in the program, so no settings client runs in it), in one or
+// more schemas that hold the same setting (GTK 4's and GTK 3's file
+// choosers). The switch reads the first schema that is installed and has the
+// key, and writes every one of them; a schema that is not installed stands
+// for a desktop without the setting. Writes are read back: done only when
+// the store holds the value.
 class GSettingsSwitch final : public DesktopSwitch {
 public:
     struct Key {
@@ -33,24 +35,24 @@ public:
         QString off;
     };
 
-    GSettingsSwitch(QList<Key> keys, std::optional<TextValues> texts = std::nullopt);
+    GSettingsSwitch(DesktopSettingKeys& settings, QList<Key> keys, std::optional<TextValues> texts = std::nullopt);
 
     std::optional<bool> read() override;
     DesktopActionOutcome write(bool on) override;
 
     // GNOME's colour-scheme preference ("prefer-dark", else "default"), which
     // GNOME's and GTK's portals hand to every program.
-    static std::unique_ptr<GSettingsSwitch> colorScheme();
+    static std::unique_ptr<GSettingsSwitch> colorScheme(DesktopSettingKeys& settings);
     // Hidden files in the GTK 4 and GTK 3 file choosers (the file manager of
     // GNOME follows the GTK 4 one).
-    static std::unique_ptr<GSettingsSwitch> fileChooserHiddenFiles();
-
-    // Whether the schema is installed and has the key.
-    static bool hasKey(const QString& schema, const QString& key);
+    static std::unique_ptr<GSettingsSwitch> fileChooserHiddenFiles(DesktopSettingKeys& settings);
 
 private:
     QList<Key> installedKeys() const;
+    // The value switched to, in GVariant's text form.
+    QString valueFor(bool on) const;
 
+    DesktopSettingKeys& m_settings;
     QList<Key> m_keys;
     std::optional<TextValues> m_texts;
 };
@@ -103,6 +105,7 @@ private:
 // The desktop's colour-scheme switch, chosen by $XDG_CURRENT_DESKTOP: GNOME
 // and the desktops built on it write GNOME's preference, Plasma its own
 // scheme; elsewhere none (no desktop-wide dark mode to switch).
-std::unique_ptr<DesktopSwitch> makeColorSchemeSwitch(const QString& currentDesktop, ToolRunner& tools);
+std::unique_ptr<DesktopSwitch> makeColorSchemeSwitch(const QString& currentDesktop, ToolRunner& tools,
+                                                     DesktopSettingKeys& settings);
 
 } // namespace quorvel
