@@ -27,18 +27,23 @@ VariantHandle parse(const GVariantType* type, const QString& text)
 
 GSettingsTool::GSettingsTool(QString tool) : m_tool(std::move(tool)) {}
 
-std::optional<QString> GSettingsTool::run(const QStringList& arguments)
+std::optional<QString> desktopToolOutput(const QString& tool, const QStringList& arguments, double timeoutSeconds)
 {
-    if (!QFileInfo(m_tool).isExecutable())
+    if (!QFileInfo(tool).isExecutable())
         return std::nullopt;
     try {
-        const CapturedProcessOutput out = runProcessSafelyCapturingOutput(m_tool, arguments, toolTimeoutSeconds);
+        const CapturedProcessOutput out = runProcessSafelyCapturingOutput(tool, arguments, timeoutSeconds);
         if (!out.succeeded())
             return std::nullopt;
         return QString::fromUtf8(out.output).trimmed();
     } catch (const Error&) {
         return std::nullopt;
     }
+}
+
+std::optional<QString> GSettingsTool::run(const QStringList& arguments)
+{
+    return desktopToolOutput(m_tool, arguments, toolTimeoutSeconds);
 }
 
 std::optional<QString> GSettingsTool::get(const QString& schema, const QString& key)

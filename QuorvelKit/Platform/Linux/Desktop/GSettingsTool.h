@@ -3,10 +3,16 @@
 #include "QuorvelKit/Platform/DesktopSettingKeys.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace quorvel {
+
+// What a desktop tool (gsettings, xfconf-query, ...) prints, trimmed, run by
+// argument vector with a deadline; absent when the tool is missing, fails or
+// runs past its deadline.
+std::optional<QString> desktopToolOutput(const QString& tool, const QStringList& arguments, double timeoutSeconds);
 
 // The desktop's settings through the gsettings tool, run in a child process
 // by argument vector with a deadline. Nothing of GIO's settings machinery

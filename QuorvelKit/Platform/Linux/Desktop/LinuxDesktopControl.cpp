@@ -128,16 +128,7 @@ std::optional<QString> LinuxDesktopControl::parseGVariantString(const QString& l
 
 std::optional<QString> LinuxDesktopControl::run(const QString& tool, const QStringList& arguments)
 {
-    if (!QFileInfo(tool).isExecutable())
-        return std::nullopt;
-    try {
-        const CapturedProcessOutput out = runProcessSafelyCapturingOutput(tool, arguments, toolTimeoutSeconds);
-        if (!out.succeeded())
-            return std::nullopt;
-        return QString::fromUtf8(out.output).trimmed();
-    } catch (const Error&) {
-        return std::nullopt;
-    }
+    return desktopToolOutput(tool, arguments, toolTimeoutSeconds);
 }
 
 std::optional<QString> LinuxDesktopControl::gsettingsGet(const QString& schema, const QString& key)
