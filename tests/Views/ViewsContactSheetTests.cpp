@@ -25,6 +25,43 @@ using namespace quorvel::test;
 
 namespace {
 
+// A control that paints its own plate and title, as chips and tab bars do.
+struct PaintedTitle {
+    QString text;
+    QBrush plate;
+    QBrush ink;
+    int pixels = 13;
+    bool bold = false;
+    double opacity = 1;
+    bool shadowed = false;  // a dark copy of the title a pixel below it
+};
+
+class PaintedControl final : public QWidget {
+public:
+    PaintedControl(PaintedTitle title, QWidget* parent) : QWidget(parent), m_title(std::move(title)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), m_title.plate);
+        QFont font = p.font();
+        font.setPixelSize(m_title.pixels);
+        font.setBold(m_title.bold);
+        p.setFont(font);
+        if (m_title.shadowed) {
+            p.setPen(QColor(0, 0, 0, 140));
+            p.drawText(rect().translated(0, 1), Qt::AlignCenter, m_title.text);
+        }
+        p.setPen(QPen(m_title.ink, 1));
+        p.setOpacity(m_title.opacity);
+        p.drawText(rect(), Qt::AlignCenter, m_title.text);
+    }
+
+private:
+    PaintedTitle m_title;
+};
+
 QList<HistoryPoint> wave(int n, double phase)
 {
     QList<HistoryPoint> out;
@@ -178,4 +215,58 @@ TEST(ContactSheetChecks, FaintTextFailsTheSheetButNotASymbolOrCoveredText)
     EXPECT_NONFATAL_FAILURE(ContactSheet().add(QStringLiteral("faint figure"), &window), "low contrast: \"4\"");
     figure->hide();
     ContactSheet().add(QStringLiteral("a dot and covered text"), &window);
+}
+
+// Text a control paints itself is measured where it lands, in the ink it is
+// drawn in, against the plate around it: at every end of a shaded plate, at
+// the painter's opacity, held to 3:1 only when large. A control that paints
+// no text (an icon-only chip) is not measured, nor a title's shadow.
+TEST(ContactSheetChecks, MeasurePaintedTextOnItsOwnPlate)
+{
+    const QColor paper(0xf2, 0xf2, 0xf7);
+    const QColor accent(0x00, 0x7a, 0xff); // 3.7:1 on paper
+    QLinearGradient shaded(0, 0, 160, 0);
+    shaded.setColorAt(0, QColor(0x1c, 0x3f, 0x9e));
+    shaded.setColorAt(1, QColor(0x8c, 0xd8, 0xff));
+    QLinearGradient deep(0, 0, 160, 0);
+    deep.setColorAt(0, QColor(0x1c, 0x3f, 0x9e));
+    deep.setColorAt(1, QColor(0x24, 0x50, 0xb4));
+    const struct {
+        const char* name;
+        PaintedTitle title;
+        bool low;
+    } cases[] = {
+        {"accent title on a light plate", {QStringLiteral("Rescan"), paper, accent}, true},
+        {"dark title on a light plate", {QStringLiteral("Rescan"), paper, QColor(0x1d, 0x1d, 0x1f)}, false},
+        {"white title on a plate shading to light", {QStringLiteral("Overview"), shaded, Qt::white}, true},
+        {"white title on a deep shaded plate", {QStringLiteral("Overview"), deep, Qt::white}, false},
+        {"white title over its own dark shadow", {QStringLiteral("Overview"), deep, Qt::white, 13, false, 1, true}, false},
+        {"white title on a plate shading to light", {QStringLiteral("Overview"), QBrush(Qt::white), QBrush(shaded)}, true},
+        {"dark title faded by the painter", {QStringLiteral("Rescan"), paper, QColor(0x1d, 0x1d, 0x1f), 13, false, 0.35}, true},
+        {"large bold accent figure", {QStringLiteral("82"), paper, accent, 24, true}, false},
+        {"small bold accent figure", {QStringLiteral("82"), paper, accent, 13, true}, true},
+        {"faint symbol only", {QStringLiteral("\u2022"), paper, QColor(0xd0, 0xd0, 0xd0)}, false},
+        {"no text", {QString(), paper, QColor(0xd0, 0xd0, 0xd0)}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The control sits inside a black window: measured anywhere but under
+        // its title, the plate would be black.
+        QWidget window;
+        window.resize(240, 100);
+        window.setAutoFillBackground(true);
+        QPalette black = window.palette();
+        black.setColor(QPalette::Window, Qt::black);
+        window.setPalette(black);
+        auto* holder = new QWidget(&window);
+        holder->setGeometry(30, 20, 200, 70);
+        auto* control = new PaintedControl(c.title, holder);
+        control->setObjectName(QStringLiteral("title"));
+        control->setGeometry(20, 20, 160, 40);
+        window.show();
+        QCoreApplication::processEvents();
+        const QImage image = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QString findings = contrastFindings(image, &window).join(QLatin1Char('\n'));
+        EXPECT_EQ(findings.contains(QStringLiteral("painted by QWidget#title")), c.low) << findings.toStdString();
+    }
 }

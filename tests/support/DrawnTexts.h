@@ -1,19 +1,29 @@
 #pragma once
 
+#include <QBrush>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
+#include <QRegion>
+#include <QTransform>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTextItem>
 
+#include <algorithm>
+#include <optional>
+
 namespace quorvel::test {
 
 // A paint device that keeps each run of text drawn on it: the text, where
-// its baseline starts, how wide it is and in which font.
+// its baseline starts, how wide it is and in which font (in the painter's
+// coordinates), and where on the device it lands and in which ink.
 class DrawnTexts final : public QPaintDevice {
 public:
     struct Run {
@@ -21,6 +31,15 @@ public:
         QPointF origin;
         double width = 0;
         QFont font;
+        // The run's line (ascent to descent) on the device, through the
+        // painter's transform, and the brush of its pen at the painter's opacity.
+        QRectF box;
+        // Where its glyphs' ink lies on the device (tighter than the line).
+        QRectF glyphs;
+        QBrush ink;
+        double opacity = 1;
+        // The clip it was drawn under, on the device; null without one.
+        QRectF clip;
     };
 
     explicit DrawnTexts(QSize size) : m_size(size), m_engine(this) {}
@@ -63,9 +82,37 @@ private:
     class Engine final : public QPaintEngine {
     public:
         explicit Engine(DrawnTexts*) : QPaintEngine(QPaintEngine::AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
+        bool begin(QPaintDevice*) override
+        {
+            clip.reset();  // each painter starts unclipped
+            clipEnabled = true;
+            return true;
+        }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
+        // The clip in force, on the device: a text drawn twice under two clips
+        // (white over a bar's fill, dark beyond it) shows only where each lets it.
+        void updateState(const QPaintEngineState& changed) override
+        {
+            const QPaintEngine::DirtyFlags flags = changed.state();
+            if (flags & QPaintEngine::DirtyClipEnabled)
+                clipEnabled = changed.isClipEnabled();
+            if (!(flags & (QPaintEngine::DirtyClipRegion | QPaintEngine::DirtyClipPath)))
+                return;
+            const QRectF area = (flags & QPaintEngine::DirtyClipRegion)
+                                    ? changed.transform().mapRect(QRectF(changed.clipRegion().boundingRect()))
+                                    : changed.transform().map(changed.clipPath()).boundingRect();
+            switch (changed.clipOperation()) {
+            case Qt::NoClip:
+                clip.reset();
+                break;
+            case Qt::ReplaceClip:
+                clip = area;
+                break;
+            case Qt::IntersectClip:
+                clip = clip ? clip->intersected(area) : area;
+                break;
+            }
+        }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
@@ -76,10 +123,21 @@ private:
         void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
         void drawTextItem(const QPointF& at, const QTextItem& item) override
         {
-            runs.append({item.text(), at, item.width(), item.font()});
+            // A run of a fallback font (a Japanese word amid Latin ones) can come
+            // without its heights: the font's own stand in.
+            const QFontMetricsF metrics(item.font());
+            const double ascent = std::max<double>(item.ascent(), metrics.ascent());
+            const double descent = std::max<double>(item.descent(), metrics.descent());
+            const QRectF line(at.x(), at.y() - ascent, item.width(), ascent + descent);
+            const QRectF glyphs = metrics.tightBoundingRect(item.text()).translated(at);
+            runs.append({item.text(), at, item.width(), item.font(), state->transform().mapRect(line),
+                         state->transform().mapRect(glyphs), state->pen().brush(), state->opacity(),
+                         clip && clipEnabled ? *clip : QRectF()});
         }
         Type type() const override { return QPaintEngine::User; }
         QList<Run> runs;
+        std::optional<QRectF> clip;
+        bool clipEnabled = true;
     };
     QSize m_size;
     mutable Engine m_engine;
