@@ -1,5 +1,6 @@
 #include "QuorvelWidgets/Views/LiquidWaveGauge.h"
 
+#include "QuorvelWidgets/Views/BentoCardLook.h"
 #include "QuorvelWidgets/Views/LiquidWaveGeometry.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
@@ -100,11 +101,16 @@ void LiquidWaveGauge::paintEvent(QPaintEvent*)
     // The label lies over the tank and the liquid, which rises and falls under
     // it: its ink reads on the tank and on each colour of the liquid.
     const QColor tankPlate = laidOver(withOpacity(colors.primary, 0.05), ViewEnvironment::theme(this).surface);
+    // The liquid's colours: its stops and the shades halfway between them, the
+    // front alone and over any shade of the back (the two waves are offset).
+    QList<QColor> shades = gradient;
+    for (qsizetype i = 0; i + 1 < gradient.size(); ++i)
+        shades.append(mixColors(gradient[i], gradient[i + 1], 0.5));
     QList<QColor> plates{tankPlate};
-    for (const QColor& c : gradient) {
-        plates.append(laidOver(withOpacity(c, 0.85), tankPlate));
-        // Where the front liquid lies over the back one.
-        plates.append(laidOver(withOpacity(c, 0.85), laidOver(withOpacity(c, 0.38), tankPlate)));
+    for (const QColor& front : shades) {
+        plates.append(laidOver(withOpacity(front, 0.85), tankPlate));
+        for (const QColor& back : shades)
+            plates.append(laidOver(withOpacity(front, 0.85), laidOver(withOpacity(back, 0.38), tankPlate)));
     }
     p.setFont(QuorvelFont::system(16, QFont::Bold, QuorvelFont::Design::rounded));
     paint::drawTextWithShadow(p, QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, m_centerLabel, inkOverPlates(colors.primary, plates),
