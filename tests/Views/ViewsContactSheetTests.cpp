@@ -34,6 +34,10 @@ struct PaintedTitle {
     bool bold = false;
     double opacity = 1;
     bool shadowed = false;  // a dark copy of the title a pixel below it
+    // The left half of the plate filled dark (a bar's fill) and the title
+    // drawn white over it; `splitInk` draws it dark over the light rest.
+    bool halfFilled = false;
+    bool splitInk = false;
 };
 
 class PaintedControl final : public QWidget {
@@ -52,6 +56,22 @@ protected:
         if (m_title.shadowed) {
             p.setPen(QColor(0, 0, 0, 140));
             p.drawText(rect().translated(0, 1), Qt::AlignCenter, m_title.text);
+        }
+        if (m_title.halfFilled) {
+            const QRect fill(0, 0, width() / 2, height());
+            p.fillRect(fill, QColor(0x1c, 0x3f, 0x9e));
+            p.save();
+            if (m_title.splitInk)
+                p.setClipRect(fill);
+            p.setPen(Qt::white);
+            p.drawText(rect(), Qt::AlignCenter, m_title.text);
+            p.restore();
+            if (m_title.splitInk) {
+                p.setClipRect(QRect(width() / 2, 0, width() - width() / 2, height()));
+                p.setPen(QColor(0x1d, 0x1d, 0x1f));
+                p.drawText(rect(), Qt::AlignCenter, m_title.text);
+            }
+            return;
         }
         p.setPen(QPen(m_title.ink, 1));
         p.setOpacity(m_title.opacity);
@@ -220,7 +240,8 @@ TEST(ContactSheetChecks, FaintTextFailsTheSheetButNotASymbolOrCoveredText)
 // Text a control paints itself is measured where it lands, in the ink it is
 // drawn in, against the plate around it: at every end of a shaded plate, at
 // the painter's opacity, held to 3:1 only when large. A control that paints
-// no text (an icon-only chip) is not measured, nor a title's shadow.
+// no text (an icon-only chip) is not measured, nor a title's shadow; a title
+// drawn in two inks under two clips is read on each side of the cut.
 TEST(ContactSheetChecks, MeasurePaintedTextOnItsOwnPlate)
 {
     const QColor paper(0xf2, 0xf2, 0xf7);
@@ -243,6 +264,9 @@ TEST(ContactSheetChecks, MeasurePaintedTextOnItsOwnPlate)
         {"white title over its own dark shadow", {QStringLiteral("Overview"), deep, Qt::white, 13, false, 1, true}, false},
         {"white title on a plate shading to light", {QStringLiteral("Overview"), QBrush(Qt::white), QBrush(shaded)}, true},
         {"dark title faded by the painter", {QStringLiteral("Rescan"), paper, QColor(0x1d, 0x1d, 0x1f), 13, false, 0.35}, true},
+        {"white figure over a fill's end", {QStringLiteral("Overview"), paper, Qt::white, 13, false, 1, false, true}, true},
+        {"figure white over the fill, dark beyond it", {QStringLiteral("Overview"), paper, Qt::white, 13, false, 1, false, true, true},
+         false},
         {"large bold accent figure", {QStringLiteral("82"), paper, accent, 24, true}, false},
         {"small bold accent figure", {QStringLiteral("82"), paper, accent, 13, true}, true},
         {"faint symbol only", {QStringLiteral("\u2022"), paper, QColor(0xd0, 0xd0, 0xd0)}, false},
