@@ -14,7 +14,7 @@
 // Run it on a release build (the test build carries the sanitizers):
 //   bench/welcome-window                   builds build/release, then runs this
 //   build/release/bench/quorvel_welcome_window_bench
-// QUORVEL_BENCH_SECONDS sets each stretch (default 20), QUORVEL_BENCH_SETTLE_SECONDS
+// QUORVEL_BENCH_SECONDS sets each stretch (default 30), QUORVEL_BENCH_SETTLE_SECONDS
 // the wait after the window shows (default 4), QUORVEL_PROGRAM another build
 // of the program to measure.
 #include "bench/BenchWaits.h"
@@ -53,7 +53,7 @@ double corePercentOver(qint64 pid, int seconds)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int seconds = settingSeconds("QUORVEL_BENCH_SECONDS", 20);
+    const int seconds = settingSeconds("QUORVEL_BENCH_SECONDS", 30);
     const int settleSeconds = settingSeconds("QUORVEL_BENCH_SETTLE_SECONDS", 4);
     const QString program = qEnvironmentVariableIsSet("QUORVEL_PROGRAM") ? qEnvironmentVariable("QUORVEL_PROGRAM")
                                                                          : QStringLiteral(QUORVEL_APP_PROGRAM);

@@ -1,6 +1,6 @@
 #include "Quorvel/App/ScreenCommons.h"
 
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "Quorvel/Network/SpeedTestDetailView.h"
 

@@ -1,6 +1,6 @@
 #include "Quorvel/App/ScreenRecorderAssembly.h"
 
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/Capture/RecordingRecovery.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Capture/BarcodeAlert.h"
 
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

@@ -4,7 +4,7 @@
 #include "Quorvel/Capture/StudioControls.h"
 
 #include "Quorvel/Parts/PowerControls.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Capture/EditorTextCard.h"
 
-#include "Quorvel/Parts/CardButton.h"
+#include "QuorvelWidgets/Views/CardButton.h"
 
 #include "Quorvel/Capture/ScreenshotEditorState.h"
 #include "Quorvel/Capture/StudioControls.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Capture/PinnedScreenshotManager.h"
 
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "Quorvel/Capture/PinCards.h"
 

@@ -1,6 +1,6 @@
 #include "Quorvel/Capture/ScreenRecorderHostController.h"
 
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "Quorvel/Capture/RecordingMove.h"
 

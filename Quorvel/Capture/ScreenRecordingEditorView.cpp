@@ -1,8 +1,8 @@
 #include "Quorvel/Capture/ScreenRecordingEditorView.h"
 
-#include "Quorvel/Parts/CardButton.h"
+#include "QuorvelWidgets/Views/CardButton.h"
 
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "Quorvel/Capture/RecordingPreviewSurface.h"
 

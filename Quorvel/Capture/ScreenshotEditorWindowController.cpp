@@ -1,6 +1,6 @@
 #include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "Quorvel/Parts/LanguageFollower.h"
 

@@ -1,6 +1,6 @@
 #include "Quorvel/Capture/StudioActions.h"
 
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "QuorvelKit/Capture/AnnotationUndoManager.h"
 #include "QuorvelKit/Capture/OCREngine.h"

@@ -4,8 +4,8 @@
 
 #include "Quorvel/Shell/JunkCleanConfirmation.h"
 
-#include "Quorvel/Parts/CardButton.h"
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/CardButton.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -19,7 +19,7 @@
 #include "Quorvel/Cleaner/UninstallerPane.h"
 #include "Quorvel/Cleaner/UninstallerState.h"
 #include "Quorvel/Cleaner/XcodeGuardPane.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/SheetPresenter.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Cleaner/DuplicateFinderWindow.h"
 
-#include "Quorvel/Parts/CardButton.h"
+#include "QuorvelWidgets/Views/CardButton.h"
 
 #include "Quorvel/Parts/LanguageFollower.h"
 

@@ -2,8 +2,8 @@
 
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/HomebrewPaneState.h"
-#include "Quorvel/Parts/CardStyle.h"
-#include "Quorvel/Parts/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

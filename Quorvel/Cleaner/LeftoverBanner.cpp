@@ -2,7 +2,7 @@
 
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/OrphanHunterPaneState.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 
 #include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
 #include "QuorvelKit/Foundation/Format.h"

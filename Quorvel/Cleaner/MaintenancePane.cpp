@@ -3,7 +3,7 @@
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/MaintenancePaneState.h"
 #include "Quorvel/Cleaner/SectionInfoButton.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

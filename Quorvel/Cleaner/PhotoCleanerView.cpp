@@ -4,7 +4,7 @@
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/PhotoSwipeCard.h"
 #include "Quorvel/Cleaner/PhotoThumbnails.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,7 +1,7 @@
 #include "Quorvel/Cleaner/PhotoSwipeCard.h"
 
 #include "Quorvel/Cleaner/AssetThumbnailView.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Foundation/Format.h"

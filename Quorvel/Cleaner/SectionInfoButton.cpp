@@ -1,7 +1,7 @@
 #include "Quorvel/Cleaner/SectionInfoButton.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

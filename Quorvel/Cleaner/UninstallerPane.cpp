@@ -7,9 +7,9 @@
 #include "Quorvel/Cleaner/UninstallerInspector.h"
 #include "Quorvel/Cleaner/UninstallerState.h"
 #include "Quorvel/Parts/SheetPresenter.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/PowerControls.h"
-#include "Quorvel/Parts/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Clipboard/ClipboardPreview.h"
 
-#include "Quorvel/Parts/CardButton.h"
+#include "QuorvelWidgets/Views/CardButton.h"
 
 #include "Quorvel/Clipboard/ClipboardFigures.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

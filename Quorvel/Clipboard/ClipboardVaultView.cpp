@@ -1,6 +1,6 @@
 #include "Quorvel/Clipboard/ClipboardVaultView.h"
 
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "Quorvel/Clipboard/ClipboardChips.h"
 #include "Quorvel/Clipboard/ClipboardEmptyState.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Dashboard/BentoMetricGauge.h"
 
-#include "Quorvel/Parts/CardLabel.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
 #include "Quorvel/Parts/CardPreferencesStore.h"
 
 #include "QuorvelWidgets/Views/ArcGauge.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Dashboard/CoreStrip.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"

@@ -5,7 +5,7 @@
 #include "QuorvelKit/Foundation/TelemetrySnapshot.h"
 
 #include <QPointer>
-#include "Quorvel/Parts/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
 
 namespace quorvel {
 

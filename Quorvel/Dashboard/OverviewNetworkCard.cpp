@@ -1,6 +1,6 @@
 #include "Quorvel/Dashboard/OverviewNetworkCard.h"
 
-#include "Quorvel/Parts/CardLabel.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
 
 #include "QuorvelWidgets/Views/ColorThemeColors.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"

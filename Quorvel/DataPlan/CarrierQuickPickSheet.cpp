@@ -1,8 +1,8 @@
 #include "Quorvel/DataPlan/CarrierQuickPickSheet.h"
 
-#include "Quorvel/Parts/CardLabel.h"
-#include "Quorvel/Parts/CardScrollArea.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/SheetDoneButton.h"
 #include "Quorvel/Parts/SheetPresenter.h"
 

@@ -1,11 +1,11 @@
 #include "Quorvel/DataPlan/DataPlanSettingsView.h"
 
-#include "Quorvel/Parts/CardLabel.h"
-#include "Quorvel/Parts/CardScrollArea.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/SheetDoneButton.h"
 #include "Quorvel/Parts/SheetPresenter.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include "Quorvel/DataPlan/DataPlanLog.h"
 #include "Quorvel/Parts/PowerControls.h"
 

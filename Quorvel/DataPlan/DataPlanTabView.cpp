@@ -1,7 +1,7 @@
 #include "Quorvel/DataPlan/DataPlanTabView.h"
 
-#include "Quorvel/Parts/CardLabel.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/DataPlan/ConnectionNaming.h"
 #include "Quorvel/DataPlan/DataPlanLog.h"

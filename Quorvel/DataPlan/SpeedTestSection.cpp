@@ -1,6 +1,6 @@
 #include "Quorvel/DataPlan/SpeedTestSection.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/InstantSpeedTest.h"
 #include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/DataPlan/CarrierQuickPickSheet.h"

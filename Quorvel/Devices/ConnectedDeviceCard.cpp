@@ -1,6 +1,6 @@
 #include "Quorvel/Devices/ConnectedDeviceCard.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/MetricRow.h"
 #include "Quorvel/Parts/MetricUnavailable.h"
 #include "Quorvel/Parts/StorageParts.h"

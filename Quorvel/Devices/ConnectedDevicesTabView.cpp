@@ -1,6 +1,6 @@
 #include "Quorvel/Devices/ConnectedDevicesTabView.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Devices/DevicesTabFigures.h"
 #include "Quorvel/Devices/DevicesTabSource.h"
 #include "Quorvel/Devices/EcosystemDeviceCard.h"

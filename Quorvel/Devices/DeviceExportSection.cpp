@@ -1,10 +1,10 @@
 #include "Quorvel/Devices/DeviceExportSection.h"
 
-#include "Quorvel/Parts/CardButton.h"
+#include "QuorvelWidgets/Views/CardButton.h"
 
-#include "Quorvel/Parts/CardLabel.h"
-#include "Quorvel/Parts/CardStyle.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include "Quorvel/Parts/DeviceListSection.h"
 #include "Quorvel/Parts/StorageParts.h"
 

@@ -1,7 +1,7 @@
 #include "Quorvel/Devices/DeviceIdentitySections.h"
 
-#include "Quorvel/Parts/CardLabel.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/DeviceListSection.h"
 #include "Quorvel/Parts/StorageParts.h"
 

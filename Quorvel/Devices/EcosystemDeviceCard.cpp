@@ -1,6 +1,6 @@
 #include "Quorvel/Devices/EcosystemDeviceCard.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Devices/DevicesTabFigures.h"
 #include "Quorvel/Parts/StorageParts.h"
 

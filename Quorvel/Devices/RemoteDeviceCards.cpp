@@ -1,6 +1,6 @@
 #include "Quorvel/Devices/RemoteDeviceCards.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/IPRow.h"
 #include "Quorvel/Parts/MetricBar.h"
 #include "Quorvel/Parts/MetricCard.h"

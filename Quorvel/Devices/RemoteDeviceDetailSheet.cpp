@@ -1,7 +1,7 @@
 #include "Quorvel/Devices/RemoteDeviceDetailSheet.h"
 
-#include "Quorvel/Parts/CardLabel.h"
-#include "Quorvel/Parts/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
 #include "Quorvel/Parts/SheetDoneButton.h"
 #include "Quorvel/Devices/RemoteDeviceCards.h"
 

@@ -1,6 +1,6 @@
 #include "Quorvel/Displays/BrightnessParts.h"
 
-#include "Quorvel/Parts/CardLabel.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
 #include "Quorvel/Parts/PowerControls.h"
 
 #include "QuorvelWidgets/Views/QuorvelFont.h"

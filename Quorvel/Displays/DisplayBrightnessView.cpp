@@ -1,8 +1,8 @@
 #include "Quorvel/Displays/DisplayBrightnessView.h"
 
-#include "Quorvel/Parts/CardLabel.h"
-#include "Quorvel/Parts/CardScrollArea.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Displays/BrightnessParts.h"
 #include "Quorvel/Displays/ExternalDisplayRow.h"
 #include "Quorvel/Parts/PowerControls.h"

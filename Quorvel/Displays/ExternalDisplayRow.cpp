@@ -1,7 +1,7 @@
 #include "Quorvel/Displays/ExternalDisplayRow.h"
 
-#include "Quorvel/Parts/CardLabel.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Displays/BrightnessParts.h"
 #include "Quorvel/Parts/PowerControls.h"
 

@@ -1,8 +1,8 @@
 #include "Quorvel/Mirror/CameraMirrorView.h"
 
-#include "Quorvel/Parts/CardLabel.h"
-#include "Quorvel/Parts/CardStyle.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include "Quorvel/Mirror/CameraMirrorPreviewView.h"
 #include "Quorvel/Parts/StorageParts.h"
 

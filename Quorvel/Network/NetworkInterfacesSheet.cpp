@@ -1,10 +1,10 @@
 #include "Quorvel/Network/NetworkInterfacesSheet.h"
 
-#include "Quorvel/Parts/CardButton.h"
+#include "QuorvelWidgets/Views/CardButton.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/StorageParts.h"
-#include "Quorvel/Parts/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/EnumTraits.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

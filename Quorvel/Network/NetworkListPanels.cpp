@@ -1,7 +1,7 @@
 #include "Quorvel/Network/NetworkListPanels.h"
 
 #include "Quorvel/Parts/ApplicationIcons.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Network/NetworkTabModel.h"
 #include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Parts/StorageParts.h"

@@ -1,7 +1,7 @@
 #include "Quorvel/Network/NetworkShieldPanel.h"
 
-#include "Quorvel/Parts/CardStyle.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Parts/StorageParts.h"
 

@@ -1,6 +1,6 @@
 #include "Quorvel/Network/NetworkSpeedTestPanel.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/InstantSpeedTest.h"
 #include "Quorvel/Network/SpeedTestFigures.h"
 #include "Quorvel/Parts/StorageParts.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Network/NetworkTabView.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Network/NetworkListPanels.h"
 #include "Quorvel/Network/NetworkShieldPanel.h"

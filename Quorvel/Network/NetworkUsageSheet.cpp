@@ -1,9 +1,9 @@
 #include "Quorvel/Network/NetworkUsageSheet.h"
 
-#include "Quorvel/Parts/CardButton.h"
+#include "QuorvelWidgets/Views/CardButton.h"
 
-#include "Quorvel/Parts/CardScrollArea.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/NetworkUsageSummaryStrip.h"
 #include "Quorvel/Parts/SegmentedPicker.h"
 #include "Quorvel/Parts/NetworkUsageChart.h"

@@ -1,9 +1,9 @@
 #include "Quorvel/Network/SpeedTestDetailView.h"
 
-#include "Quorvel/Parts/CardButton.h"
+#include "QuorvelWidgets/Views/CardButton.h"
 
-#include "Quorvel/Parts/CardScrollArea.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Network/SpeedTestFigures.h"
 #include "Quorvel/Parts/StorageParts.h"
 

@@ -1,8 +1,8 @@
 #include "Quorvel/Network/SpeedTestWindow.h"
 
-#include "Quorvel/Parts/CardButton.h"
+#include "QuorvelWidgets/Views/CardButton.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/InstantSpeedTest.h"
 #include "Quorvel/Network/SpeedTestFigures.h"
 #include "Quorvel/Parts/StorageParts.h"

@@ -1,14 +1,14 @@
 #include "Quorvel/Network/StealthSecurityShieldSheet.h"
 
-#include "Quorvel/Parts/CardButton.h"
+#include "QuorvelWidgets/Views/CardButton.h"
 
-#include "Quorvel/Parts/CardStyle.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include "Quorvel/Network/NetworkShieldPanel.h"
 #include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Parts/StorageParts.h"
 #include "Quorvel/Parts/SystemTabParts.h"
-#include "Quorvel/Parts/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
 
 #include "QuorvelKit/Foundation/EnumTraits.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

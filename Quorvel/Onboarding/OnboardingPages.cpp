@@ -1,7 +1,7 @@
 #include "Quorvel/Onboarding/OnboardingPages.h"
 
-#include "Quorvel/Parts/CardScrollArea.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/MotionPreference.h"
 #include "Quorvel/Parts/QuorvelBrand.h"
 #include "Quorvel/Parts/QuorvelMark.h"

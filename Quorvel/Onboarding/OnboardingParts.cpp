@@ -1,6 +1,6 @@
 #include "Quorvel/Onboarding/OnboardingParts.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/MotionPreference.h"
 #include "Quorvel/Parts/QuorvelBrand.h"
 

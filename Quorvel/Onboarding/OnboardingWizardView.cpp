@@ -3,7 +3,7 @@
 #include "Quorvel/Parts/LanguageFollower.h"
 #include "Quorvel/Parts/MotionPreference.h"
 #include "Quorvel/Parts/QuorvelBrand.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include "Quorvel/Onboarding/OnboardingParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Parts/ChargeAlertPermissionNotice.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/HistoryParts.h"
 
 #include "QuorvelKit/Care/ChargeLimitController.h"

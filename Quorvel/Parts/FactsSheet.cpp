@@ -1,7 +1,7 @@
 #include "Quorvel/Parts/FactsSheet.h"
 
-#include "Quorvel/Parts/CardLabel.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/SheetDoneButton.h"
 
 #include "QuorvelWidgets/Views/Divider.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Parts/HistoryParts.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"

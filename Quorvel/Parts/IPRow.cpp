@@ -1,6 +1,6 @@
 #include "Quorvel/Parts/IPRow.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"

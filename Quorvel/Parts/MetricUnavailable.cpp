@@ -1,6 +1,6 @@
 #include "Quorvel/Parts/MetricUnavailable.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 

@@ -1,26 +1,16 @@
-# What the screens share: the card kit (labels, styles, scroll areas, sheets,
-# switches, pickers, metric rows), the brand marks, the network-usage chart and
+# What the screens share: the card kit (sheets, pickers, metric rows), the
+# brand marks, the network-usage chart and
 # its figures, the power controls and history parts, the storage parts, the
 # facts sheet and the device list section.
 target_sources(QuorvelAppParts PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ApplicationIcons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ApplicationIcons.h
-  ${CMAKE_CURRENT_LIST_DIR}/CardButton.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CardButton.h
-  ${CMAKE_CURRENT_LIST_DIR}/CardLabel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CardLabel.h
   ${CMAKE_CURRENT_LIST_DIR}/CardPreferencesStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CardPreferencesStore.h
-  ${CMAKE_CURRENT_LIST_DIR}/CardScrollArea.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CardScrollArea.h
-  ${CMAKE_CURRENT_LIST_DIR}/CardStyle.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CardStyle.h
   ${CMAKE_CURRENT_LIST_DIR}/CardTint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CardTint.h
   ${CMAKE_CURRENT_LIST_DIR}/ChargeAlertPermissionNotice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChargeAlertPermissionNotice.h
-  ${CMAKE_CURRENT_LIST_DIR}/ConfirmationSheet.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ConfirmationSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/DeviceListSection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeviceListSection.h
   ${CMAKE_CURRENT_LIST_DIR}/FactsSheet.cpp
@@ -66,8 +56,6 @@ target_sources(QuorvelAppParts PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SheetPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/StorageParts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StorageParts.h
-  ${CMAKE_CURRENT_LIST_DIR}/SwitchToggle.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SwitchToggle.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemTabParts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemTabParts.h
 )

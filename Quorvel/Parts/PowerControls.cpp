@@ -1,8 +1,8 @@
 #include "Quorvel/Parts/PowerControls.h"
 
-#include "Quorvel/Parts/CardLabel.h"
-#include "Quorvel/Parts/CardStyle.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"

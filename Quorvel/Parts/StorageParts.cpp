@@ -1,6 +1,6 @@
 #include "Quorvel/Parts/StorageParts.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 

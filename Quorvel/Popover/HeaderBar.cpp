@@ -1,6 +1,6 @@
 #include "Quorvel/Popover/HeaderBar.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 
 #include "QuorvelWidgets/Views/ElidedText.h"
 #include "Quorvel/Popover/HeaderChip.h"

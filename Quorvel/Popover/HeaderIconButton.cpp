@@ -1,6 +1,6 @@
 #include "Quorvel/Popover/HeaderIconButton.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"

@@ -2,7 +2,7 @@
 
 #include "Quorvel/Popover/PanelSelection.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 
 #include "QuorvelWidgets/Views/ColorScheme.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Popover/UpdateBanner.h"
 
-#include "Quorvel/Parts/CardButton.h"
+#include "QuorvelWidgets/Views/CardButton.h"
 
 #include "Quorvel/Popover/PopoverServices.h"
 

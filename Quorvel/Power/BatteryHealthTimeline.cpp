@@ -1,6 +1,6 @@
 #include "Quorvel/Power/BatteryHealthTimeline.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Power/BatteryHistoryChart.h"
 #include "Quorvel/Power/BatteryHistoryFigures.h"
 #include "Quorvel/Power/BatteryHistoryViewModel.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Power/BatteryHistoryChart.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/MetricUnavailable.h"
 #include "Quorvel/Parts/SegmentedPicker.h"
 #include "Quorvel/Power/BatteryHistoryFigures.h"

@@ -2,8 +2,8 @@
 
 #include "Quorvel/Popover/TelemetryStore.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
-#include "Quorvel/Parts/CardScrollArea.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Power/BatteryHealthTimeline.h"
 #include "Quorvel/Power/ChargeLimitCard.h"
 #include "Quorvel/Power/ChargeSessionView.h"

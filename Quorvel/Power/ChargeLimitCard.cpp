@@ -1,8 +1,8 @@
 #include "Quorvel/Power/ChargeLimitCard.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/SegmentedPicker.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include "Quorvel/Parts/ChargeAlertPermissionNotice.h"
 #include "Quorvel/Parts/HistoryParts.h"
 

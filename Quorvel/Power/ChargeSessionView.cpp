@@ -1,6 +1,6 @@
 #include "Quorvel/Power/ChargeSessionView.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Power/BatteryHistoryFigures.h"
 #include "Quorvel/Power/BatteryHistoryViewModel.h"
 #include "Quorvel/Parts/HistoryParts.h"

@@ -1,7 +1,7 @@
 #include "Quorvel/Power/KeepAwakeGuardsSection.h"
 
-#include "Quorvel/Parts/CardLabel.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Power/KeepAwakeCardCommon.h"
 #include "Quorvel/Parts/PowerControls.h"
 

@@ -1,6 +1,6 @@
 #include "Quorvel/Power/KeepAwakeScheduleSection.h"
 
-#include "Quorvel/Parts/CardLabel.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
 #include "Quorvel/Power/KeepAwakeCardCommon.h"
 #include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Power/SleepBlockersCard.h"

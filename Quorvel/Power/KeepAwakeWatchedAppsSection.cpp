@@ -1,6 +1,6 @@
 #include "Quorvel/Power/KeepAwakeWatchedAppsSection.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Power/KeepAwakeCardCommon.h"
 #include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Power/SleepBlockersCard.h"

@@ -1,7 +1,7 @@
 #include "Quorvel/Power/PowerTabView.h"
 
-#include "Quorvel/Parts/CardLabel.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/MetricRow.h"
 #include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Power/BatteryInfoSheet.h"

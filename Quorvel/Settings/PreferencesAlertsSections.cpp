@@ -17,7 +17,7 @@
 #include "QuorvelKit/Sync/BatteryMilestonePushBridge.h"
 #include "QuorvelKit/Sync/BatteryMilestoneRelay.h"
 
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -18,7 +18,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Stores/LaunchAtLoginPreference.h"
 
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsOpacityEffect>

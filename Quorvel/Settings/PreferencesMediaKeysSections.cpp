@@ -9,7 +9,7 @@
 #include "QuorvelKit/Capture/MediaCompressionPreferencesStore.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>

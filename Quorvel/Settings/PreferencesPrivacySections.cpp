@@ -10,7 +10,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
 
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>

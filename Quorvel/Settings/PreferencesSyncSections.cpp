@@ -18,7 +18,7 @@
 #include "QuorvelKit/Stores/HistorySyncPreference.h"
 #include "QuorvelKit/Sync/LANRemoteServer.h"
 
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include <QComboBox>
 #include <QBoxLayout>
 #include <QHBoxLayout>

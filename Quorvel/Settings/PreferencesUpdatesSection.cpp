@@ -5,7 +5,7 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include <QEvent>
 #include <QPainter>
 #include "Quorvel/Parts/PowerControls.h"

@@ -11,7 +11,7 @@
 #include "Quorvel/Settings/PreferencesSection.h"
 #include "Quorvel/Settings/PreferencesSyncSections.h"
 #include "Quorvel/Shell/UpdaterController.h"
-#include "Quorvel/Parts/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"

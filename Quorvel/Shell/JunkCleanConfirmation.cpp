@@ -1,6 +1,6 @@
 #include "Quorvel/Shell/JunkCleanConfirmation.h"
 
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,7 +1,7 @@
 // The tray hub's context menu and the actions it runs.
 #include "Quorvel/Shell/StatusItemController.h"
 
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "Quorvel/Parts/LanguageFollower.h"
 

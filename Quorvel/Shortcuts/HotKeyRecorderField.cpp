@@ -1,6 +1,6 @@
 #include "Quorvel/Shortcuts/HotKeyRecorderField.h"
 
-#include "Quorvel/Parts/CardButton.h"
+#include "QuorvelWidgets/Views/CardButton.h"
 
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 

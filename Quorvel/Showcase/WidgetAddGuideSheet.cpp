@@ -1,7 +1,7 @@
 #include "Quorvel/Showcase/WidgetAddGuideSheet.h"
 
-#include "Quorvel/Parts/CardLabel.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/SheetDoneButton.h"
 #include "Quorvel/Showcase/WidgetPreviewCard.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,7 +1,7 @@
 #include "Quorvel/Storage/DiskMapTopTenList.h"
 
-#include "Quorvel/Parts/CardScrollArea.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Storage/DiskMapModel.h"
 #include "Quorvel/Parts/StorageParts.h"
 

@@ -1,6 +1,6 @@
 #include "Quorvel/Storage/DiskMapView.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Storage/DiskMapTopTenList.h"
 #include "Quorvel/Storage/DiskMapTreemap.h"
 #include "Quorvel/Parts/StorageParts.h"

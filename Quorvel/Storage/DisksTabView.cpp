@@ -1,8 +1,8 @@
 #include "Quorvel/Storage/DisksTabView.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/SheetPresenter.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include "Quorvel/Storage/NVMeHealthView.h"
 #include "Quorvel/Parts/StorageParts.h"
 

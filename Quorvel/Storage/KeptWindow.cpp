@@ -3,12 +3,10 @@
 #include "Quorvel/Parts/LanguageFollower.h"
 
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
-#include "QuorvelWidgets/Views/SystemColors.h"
-#include "QuorvelWidgets/Views/ViewEnvironment.h"
+#include "QuorvelWidgets/Views/WindowCanvas.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -17,47 +15,6 @@
 Q_LOGGING_CATEGORY(lcStorageWindows, "quorvel.app.storage")
 
 namespace quorvel {
-
-KeptWindowCanvas::KeptWindowCanvas(QWidget* content, QWidget* parent) : QWidget(parent)
-{
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(content);
-}
-
-bool KeptWindowCanvas::event(QEvent* event)
-{
-    if (event->type() == ViewEnvironment::changeEventType() || event->type() == QEvent::ParentChange)
-        applyPalette();
-    return QWidget::event(event);
-}
-
-void KeptWindowCanvas::paintEvent(QPaintEvent*)
-{
-    QPainter(this).fillRect(rect(), ViewEnvironment::theme(this).canvas);
-}
-
-void KeptWindowCanvas::applyPalette()
-{
-    const QuorvelTheme theme = ViewEnvironment::theme(this);
-    const SystemColors colors = ViewEnvironment::colors(this);
-    QPalette p = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
-            p.setColor(group, role, colors.primary);
-        p.setColor(group, QPalette::PlaceholderText, colors.secondary);
-        p.setColor(group, QPalette::Window, theme.canvas);
-        p.setColor(group, QPalette::Base, theme.surface);
-        p.setColor(group, QPalette::AlternateBase, theme.surfaceRaised);
-        p.setColor(group, QPalette::Button, theme.surfaceRaised);
-        p.setColor(group, QPalette::ToolTipBase, theme.surfaceRaised);
-    }
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, colors.secondary);
-    setPalette(p);
-}
-
 
 KeptWindow::KeptWindow(const Look& look, QWidget* content, ColorSchemeSource* scheme)
     : QWidget(nullptr, Qt::Window), m_content(content)
@@ -71,7 +28,7 @@ KeptWindow::KeptWindow(const Look& look, QWidget* content, ColorSchemeSource* sc
     resize(look.size);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* canvas = new KeptWindowCanvas(content);
+    auto* canvas = new WindowCanvas(content);
     if (scheme)
         layout->addWidget(new QuorvelThemedRoot(*scheme, canvas));
     else

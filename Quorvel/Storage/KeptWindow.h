@@ -49,22 +49,6 @@ private:
     bool m_placed = false;
 };
 
-// What a kept window puts around its content: the theme's canvas, and the
-// scheme's colours in the palette the standard widgets (fields, check boxes,
-// tooltips) draw with. Follows the scheme of the tree it is in.
-class KeptWindowCanvas final : public QWidget {
-    Q_OBJECT
-public:
-    explicit KeptWindowCanvas(QWidget* content, QWidget* parent = nullptr);
-
-protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    void applyPalette();
-};
-
 // Owns the one window of a storage tool: made by `make` on the first show()
 // and kept for the life of the controller; every show() presents it. When
 // the interface language changes, `make` builds the window again in the new

@@ -1,10 +1,10 @@
 #include "Quorvel/Storage/LargeFilesView.h"
 
 #include "Quorvel/Parts/PowerControls.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 
-#include "Quorvel/Parts/CardScrollArea.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/StorageParts.h"
 #include "Quorvel/Storage/StorageWindowFooter.h"
 

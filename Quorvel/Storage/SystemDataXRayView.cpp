@@ -1,7 +1,7 @@
 #include "Quorvel/Storage/SystemDataXRayView.h"
 
-#include "Quorvel/Parts/CardScrollArea.h"
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/StorageParts.h"
 #include "Quorvel/Storage/SystemDataXRayFigures.h"
 

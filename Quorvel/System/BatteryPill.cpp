@@ -1,6 +1,6 @@
 #include "Quorvel/System/BatteryPill.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/StorageParts.h"
 #include "Quorvel/System/SystemTabFigures.h"
 

@@ -1,6 +1,6 @@
 #include "Quorvel/System/ProcessListSection.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/ProcessAppIconView.h"
 #include "Quorvel/Parts/SystemTabParts.h"
 

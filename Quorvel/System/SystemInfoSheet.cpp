@@ -1,6 +1,6 @@
 #include "Quorvel/System/SystemInfoSheet.h"
 
-#include "Quorvel/Parts/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
 #include "Quorvel/Parts/DeviceListSection.h"
 
 #include "QuorvelKit/Foundation/Format.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/System/SystemStatusCard.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Parts/StorageParts.h"
 #include "Quorvel/System/BatteryPill.h"

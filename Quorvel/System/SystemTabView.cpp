@@ -1,6 +1,6 @@
 #include "Quorvel/System/SystemTabView.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Parts/SystemTabParts.h"
 

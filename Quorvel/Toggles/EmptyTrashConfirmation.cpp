@@ -1,6 +1,6 @@
 #include "Quorvel/Toggles/EmptyTrashConfirmation.h"
 
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "Quorvel/Toggles/QuickTogglesFigures.h"
 

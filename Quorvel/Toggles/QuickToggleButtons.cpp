@@ -1,6 +1,6 @@
 #include "Quorvel/Toggles/QuickToggleButtons.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 
 #include "QuorvelWidgets/Views/ColorScheme.h"
 #include "QuorvelWidgets/Views/FitText.h"

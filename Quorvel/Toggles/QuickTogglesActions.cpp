@@ -4,7 +4,7 @@
 // (they are taken back on the panel's own thread, with the panel as context).
 #include "Quorvel/Toggles/QuickTogglesTabView.h"
 
-#include "Quorvel/Parts/CardLabel.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
 #include "Quorvel/Parts/SheetPresenter.h"
 #include "Quorvel/Shortcuts/CaptureFlows.h"
 #include "Quorvel/Toggles/QuickToggleButtons.h"

@@ -117,7 +117,9 @@ void SerialExecutor::endThreadIfIdle(quint64 generation)
 
 SerialExecutor::~SerialExecutor()
 {
-    bool running = false;
+    QObject* context = m_context;
+    QThread* thread = m_thread;
+    auto contextGone = std::make_shared<std::atomic_bool>(false);
     {
         // No idle end from here on; one under way is let finish.
         const std::lock_guard lock(m_lock);
@@ -126,23 +128,24 @@ SerialExecutor::~SerialExecutor()
             m_thread->wait();
             m_ending = false;
         }
-        running = m_thread->isRunning();
+        if (!m_thread->isRunning()) {
+            // Never used, or its thread ended idle: nothing is queued and no thread runs.
+            delete m_context;
+            delete m_thread;
+            return;
+        }
+        // Delete the context on its own thread after the queued work, then stop
+        // the loop. Posted under the lock, which the thread takes before it
+        // stops: Qt wakes the thread's loop after queueing the call, and a
+        // thread that handled the call and ended first would have freed the
+        // loop that wake goes to.
+        QMetaObject::invokeMethod(context, [this, context, thread, contextGone] {
+            delete context;
+            contextGone->store(true);
+            const std::lock_guard postDone(m_lock);
+            thread->quit();
+        }, Qt::QueuedConnection);
     }
-    if (!running) {
-        // Never used, or its thread ended idle: nothing is queued and no thread runs.
-        delete m_context;
-        delete m_thread;
-        return;
-    }
-    // Delete the context on its own thread after the queued work, then stop the loop.
-    QObject* context = m_context;
-    QThread* thread = m_thread;
-    auto contextGone = std::make_shared<std::atomic_bool>(false);
-    QMetaObject::invokeMethod(context, [context, thread, contextGone] {
-        delete context;
-        contextGone->store(true);
-        thread->quit();
-    }, Qt::QueuedConnection);
     // Once the application object has gone (the end of main, while the global
     // thread pool finishes a task that held the last owner), Qt delivers no
     // more events, this one included: the loop is then stopped from here.
@@ -170,11 +173,11 @@ QByteArray SerialExecutor::threadNameFor(const QString& label)
 
 void SerialExecutor::post(std::function<void()> work)
 {
-    {
-        const std::lock_guard lock(m_lock);
-        ++m_pending;
-        runThreadLocked();
-    }
+    // Posted under the lock: an idle thread is let go under it too, so it
+    // never ends between the queueing of this work and the wake of its loop.
+    const std::lock_guard lock(m_lock);
+    ++m_pending;
+    runThreadLocked();
     QMetaObject::invokeMethod(m_context, [this, work = std::move(work)] {
         work();
         workDone();

@@ -195,7 +195,7 @@ HostAssembly::HostAssembly(QApplication& app)
       m_desktop(desktopWindows()),
       m_host(std::make_unique<WidgetHost>(WidgetHost::Dependencies{
           m_catalog.get(), m_scheduler.get(), m_worker.get(), m_placements.get(), m_reloads.get(), m_autostart.get(),
-          m_desktop.get(), [] { QCoreApplication::quit(); }}))
+          &DesktopColorScheme::shared(), m_desktop.get(), [] { QCoreApplication::quit(); }}))
 {
 }
 

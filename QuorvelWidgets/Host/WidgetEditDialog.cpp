@@ -1,13 +1,17 @@
 #include "QuorvelWidgets/Host/WidgetEditDialog.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelWidgets/Views/CardButton.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
+#include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
+#include "QuorvelWidgets/Views/WindowCanvas.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFormLayout>
-#include <QLabel>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -19,11 +23,13 @@ namespace {
 constexpr int narrowest = 340;
 // What a title bar keeps beside its title: the window's icon and buttons.
 constexpr int titleBarButtons = 160;
+// The cards' margin around the form.
+constexpr int margin = 22;
 
 } // namespace
 
 WidgetEditDialog::WidgetEditDialog(const char* widgetName, const WidgetIntentDefinition& intent,
-                                   const WidgetIntentValues& current, QWidget* parent)
+                                   const WidgetIntentValues& current, ColorSchemeSource& scheme, QWidget* parent)
     : QDialog(parent), m_name(widgetName), m_intent(intent)
 {
     m_texts.append([this] {
@@ -33,32 +39,29 @@ WidgetEditDialog::WidgetEditDialog(const char* widgetName, const WidgetIntentDef
         // buttons, with the cards' margins around the form.
         setMinimumWidth(std::max(narrowest, QFontMetrics(font()).horizontalAdvance(name) + titleBarButtons));
     });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 22, 22, 22);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(12);
-    auto* heading = new QLabel(this);
+    auto* heading = new CardLabel(QString(), CardStyle::body(QFont::DemiBold), CardLabel::Tone::primary, content);
     m_texts.append([heading, title = intent.title] { heading->setText(kit::tr(title)); });
-    heading->setTextFormat(Qt::PlainText);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
     layout->addWidget(heading);
 
     const WidgetIntentValues values = intent.resolved(current);
     if (intent.parameters.isEmpty()) {
-        auto* none = new QLabel(this);
+        auto* none = new CardLabel(QString(), CardStyle::callout(), CardLabel::Tone::secondary, content);
         m_texts.append([none] { none->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This widget has no settings."))); });
-        none->setTextFormat(Qt::PlainText);
+        none->setWordWrap(true);
         layout->addWidget(none);
     } else {
         auto* form = new QFormLayout;
         for (const WidgetIntentParameter& parameter : intent.parameters) {
-            auto* combo = new QComboBox(this);
+            auto* combo = new QComboBox(content);
             combo->setObjectName(parameter.name);
             for (const WidgetIntentParameter::Option& option : parameter.options)
                 combo->addItem(QString(), option.raw);
             combo->setCurrentIndex(std::max(0, combo->findData(values.value(parameter.name))));
-            auto* label = new QLabel(this);
+            auto* label = new CardLabel(QString(), CardStyle::callout(), CardLabel::Tone::primary, content);
             form->addRow(label, combo);
             m_texts.append([combo, label, parameter] {
                 for (int i = 0; i < combo->count() && i < parameter.options.size(); ++i)
@@ -69,10 +72,32 @@ WidgetEditDialog::WidgetEditDialog(const char* widgetName, const WidgetIntentDef
         }
         layout->addLayout(form);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addStretch(1);
+    // Cancel, then the accent button that applies the choices (Return presses it).
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    auto* cancel = new CardButton(content);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setAutoDefault(false);
+    auto* done = new CardButton(QString(), CardButton::Kind::accent, content);
+    done->setObjectName(QStringLiteral("done"));
+    done->setDefault(true);
+    m_texts.append([cancel, done] {
+        cancel->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")));
+        done->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Done")));
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(cancel);
+    buttons->addWidget(done);
+    layout->addLayout(buttons);
+
+    // The desktop's light or dark scheme, on the cards' canvas; the choice
+    // boxes take its colours from the canvas's palette.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new QuorvelThemedRoot(scheme, new WindowCanvas(content)));
     retranslate();
 }
 

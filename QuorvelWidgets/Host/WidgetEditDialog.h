@@ -11,15 +11,19 @@ class QComboBox;
 
 namespace quorvel {
 
+class ColorSchemeSource;
+
 // The edit form of one widget, made from its configuration intent: one
 // titled choice per parameter, showing the widget's current values. An
-// intent without parameters shows that the widget has no settings.
+// intent without parameters shows that the widget has no settings. Drawn by
+// our views in the desktop's light or dark scheme, as the popover's cards are.
 class WidgetEditDialog : public QDialog {
     Q_OBJECT
 public:
-    // `widgetName` is the English key of the widget's name (a static text).
+    // `widgetName` is the English key of the widget's name (a static text);
+    // `scheme` outlives the form.
     WidgetEditDialog(const char* widgetName, const WidgetIntentDefinition& intent, const WidgetIntentValues& current,
-                     QWidget* parent = nullptr);
+                     ColorSchemeSource& scheme, QWidget* parent = nullptr);
 
     // The values chosen, one per parameter.
     WidgetIntentValues values() const;

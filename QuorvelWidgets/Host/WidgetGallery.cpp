@@ -3,13 +3,17 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Host/WidgetCatalog.h"
 #include "QuorvelWidgets/Host/WidgetWorker.h"
+#include "QuorvelWidgets/Views/CardButton.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
+#include "QuorvelWidgets/Views/GroupPlate.h"
+#include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
+#include "QuorvelWidgets/Views/WindowCanvas.h"
 
 #include <QHBoxLayout>
 #include <QEvent>
-#include <QLabel>
 #include <QPainter>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -17,6 +21,8 @@ namespace quorvel {
 namespace {
 
 constexpr double previewScale = 0.75;
+// The cards' margin around the window's content.
+constexpr int margin = 22;
 
 // One widget drawn at three quarters of its size.
 class WidgetPreview final : public QWidget {
@@ -49,50 +55,60 @@ private:
 
 } // namespace
 
-WidgetGallery::WidgetGallery(const WidgetCatalog& catalog, WidgetWorker& worker, QWidget* parent) : QDialog(parent)
+WidgetGallery::WidgetGallery(const WidgetCatalog& catalog, WidgetWorker& worker, ColorSchemeSource& scheme, QWidget* parent)
+    : QDialog(parent)
 {
-    auto* outer = new QVBoxLayout(this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget(scroll);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(margin, margin, margin, margin);
+    column->setSpacing(16);
+    auto* body = new QWidget;
     auto* list = new QVBoxLayout(body);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(12);
     for (const WidgetSupport* widget : catalog.offered()) {
         const WidgetDescriptor& d = widget->descriptor;
         const WidgetIntentValues defaults = d.intent.resolved({});
         m_entries.insert(d.kind, widget->provider->placeholder(defaults));
 
-        auto* name = new QLabel(body);
-        name->setTextFormat(Qt::PlainText);
-        QFont bold = name->font();
-        bold.setBold(true);
-        name->setFont(bold);
-        auto* description = new QLabel(body);
+        // Each widget on a plate of its own, as the popover's cards group their rows.
+        auto* plate = new GroupPlate(body);
+        auto* rows = new QVBoxLayout(plate);
+        rows->setContentsMargins(16, 14, 16, 14);
+        rows->setSpacing(4);
+        auto* name = new CardLabel(QString(), CardStyle::body(QFont::DemiBold), CardLabel::Tone::primary, plate);
+        auto* description = new CardLabel(QString(), CardStyle::callout(), CardLabel::Tone::secondary, plate);
         m_texts.append([name, description, &d] {
             name->setText(kit::tr(d.displayName));
             description->setText(kit::tr(d.description));
         });
-        description->setTextFormat(Qt::PlainText);
+        name->setWordWrap(true);
         description->setWordWrap(true);
-        list->addWidget(name);
-        list->addWidget(description);
+        rows->addWidget(name);
+        rows->addWidget(description);
+        rows->addSpacing(8);
 
         auto* row = new QHBoxLayout;
+        row->setSpacing(16);
         for (WidgetFamily family : d.families) {
             auto* cell = new QVBoxLayout;
-            auto* preview = new WidgetPreview(*widget, family, m_entries, body);
+            cell->setSpacing(8);
+            auto* preview = new WidgetPreview(*widget, family, m_entries, plate);
             m_previews[d.kind].append(preview);
-            auto* add = new QPushButton(body);
+            auto* add = new CardButton(plate);
             m_texts.append([add, family] {
                 add->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Add %@"), {displayName(family)}));
             });
             add->setObjectName(d.kind + QLatin1Char('/') + rawValue(family));
+            add->setAutoDefault(false);
             connect(add, &QPushButton::clicked, this, [this, kind = d.kind, family] { emit addRequested(kind, family); });
             cell->addWidget(preview, 0, Qt::AlignHCenter | Qt::AlignBottom);
             cell->addWidget(add, 0, Qt::AlignHCenter);
             row->addLayout(cell);
         }
         row->addStretch(1);
-        list->addLayout(row);
+        rows->addLayout(row);
+        list->addWidget(plate);
 
         const WidgetProvider* provider = widget->provider.get();
         worker.run(
@@ -107,16 +123,24 @@ WidgetGallery::WidgetGallery(const WidgetCatalog& catalog, WidgetWorker& worker,
             });
     }
     list->addStretch(1);
-    scroll->setWidget(body);
-    outer->addWidget(scroll);
-    auto* close = new QPushButton(this);
+    column->addWidget(new CardScrollArea(body), 1);
+    auto* bar = new QHBoxLayout;
+    bar->addStretch(1);
+    auto* close = new CardButton(QString(), CardButton::Kind::accent);
+    close->setDefault(true);
+    bar->addWidget(close);
+    column->addLayout(bar);
     m_texts.append([this, close] {
         setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Add Widget")));
         close->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Done")));
     });
     retranslate();
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    outer->addWidget(close, 0, Qt::AlignRight);
+
+    // The desktop's light or dark scheme, on the cards' canvas.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new QuorvelThemedRoot(scheme, new WindowCanvas(content)));
     resize(820, 640);
 }
 

@@ -12,18 +12,20 @@
 
 namespace quorvel {
 
+class ColorSchemeSource;
 class WidgetCatalog;
 class WidgetWorker;
 struct WidgetEntry;
 
 // The "Add Widget" gallery: every widget the catalog offers on this
 // computer, in each of its sizes, drawn from its provider's snapshot (the placeholder until the
-// snapshot is ready), each with a button that places it.
+// snapshot is ready), each with a button that places it. Drawn by our views
+// in the desktop's light or dark scheme, as the popover's cards are.
 class WidgetGallery : public QDialog {
     Q_OBJECT
 public:
-    // `catalog` and `worker` outlive the gallery.
-    WidgetGallery(const WidgetCatalog& catalog, WidgetWorker& worker, QWidget* parent = nullptr);
+    // `catalog`, `worker` and `scheme` outlive the gallery.
+    WidgetGallery(const WidgetCatalog& catalog, WidgetWorker& worker, ColorSchemeSource& scheme, QWidget* parent = nullptr);
 
     // The entry the gallery shows for a kind now.
     std::shared_ptr<const WidgetEntry> entry(const QString& kind) const { return m_entries.value(kind); }

@@ -176,7 +176,8 @@ void WidgetHost::edit(const QUuid& id)
     const WidgetSupport* widget = p ? m_deps.catalog->find(p->kind) : nullptr;
     if (!widget)
         return;
-    auto* dialog = new WidgetEditDialog(widget->descriptor.displayName, widget->descriptor.intent, p->intent);
+    auto* dialog = new WidgetEditDialog(widget->descriptor.displayName, widget->descriptor.intent, p->intent,
+                                        *m_deps.colorScheme);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, id, dialog] { setIntent(id, dialog->values()); });
     dialog->open();
@@ -190,7 +191,7 @@ void WidgetHost::showGallery()
         return;
     }
     delete m_gallery.data(); // a closed one not deleted yet
-    m_gallery = new WidgetGallery(*m_deps.catalog, *m_deps.worker);
+    m_gallery = new WidgetGallery(*m_deps.catalog, *m_deps.worker, *m_deps.colorScheme);
     m_gallery->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_gallery, &WidgetGallery::addRequested, this,
             [this](const QString& kind, WidgetFamily family) { add(kind, family); });

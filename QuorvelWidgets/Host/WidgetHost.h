@@ -11,6 +11,7 @@
 
 namespace quorvel {
 
+class ColorSchemeSource;
 class DesktopWidgetWindows;
 class LoginItemService;
 class WidgetCatalog;
@@ -39,6 +40,8 @@ public:
         WidgetPlacementStore* placements = nullptr;
         WidgetReloadWatcher* reloads = nullptr;
         LoginItemService* autostart = nullptr;
+        // The desktop's light or dark scheme the gallery and edit forms follow.
+        ColorSchemeSource* colorScheme = nullptr;
         DesktopWidgetWindows* desktop = nullptr; // may be null
         // Ends the program.
         std::function<void()> quit;

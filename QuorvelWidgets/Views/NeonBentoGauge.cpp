@@ -24,6 +24,15 @@ QFont subtitleFont() { return QuorvelFont::system(9.5, QFont::Medium); }
 constexpr double glowStepDegrees = 4;
 // How many glows of recent steps a gauge keeps while it is shown.
 constexpr qsizetype keptGlows = 8;
+// How far a caption shrinks before it is cut.
+constexpr double smallestCaptionScale = 0.75;
+
+QFont captionFont(double size)
+{
+    QFont font = QuorvelFont::system(size, QFont::Bold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    return font;
+}
 } // namespace
 
 NeonBentoGauge::NeonBentoGauge(double value, QString title, QString valueFormatted, std::optional<QString> subtitle, QColor tint,
@@ -65,9 +74,31 @@ double NeonBentoGauge::subtitleHeight() const
     return m_subtitle ? std::ceil(QFontMetricsF(subtitleFont()).height()) : 0.0;
 }
 
+QString NeonBentoGauge::caption() const
+{
+    return kit::locale().toUpper(kit::tr(m_title.toUtf8().constData()));
+}
+
+double NeonBentoGauge::captionWidth() const
+{
+    // As narrow as the caption gets before it is cut: shrunk, without its letter spacing.
+    const QFont font = captionFont(NeonGaugeGeometry::make(m_value, m_size, m_strokeWidth, 0, {m_size * 2, m_size * 2}).titleFontSize);
+    QFont narrowest = QuorvelFont::resized(font, QuorvelFont::sizeOf(font) * smallestCaptionScale);
+    narrowest.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    return QFontMetricsF(narrowest).horizontalAdvance(caption());
+}
+
 QSize NeonBentoGauge::sizeHint() const
 {
-    return NeonGaugeGeometry::preferredSize(m_size, m_strokeWidth, subtitleHeight()).toSize();
+    return NeonGaugeGeometry::preferredSize(m_size, m_strokeWidth, subtitleHeight(), captionWidth()).toSize();
+}
+
+void NeonBentoGauge::changeEvent(QEvent* event)
+{
+    // The caption of another language may want a wider ring.
+    if (event->type() == QEvent::LanguageChange)
+        updateGeometry();
+    QWidget::changeEvent(event);
 }
 
 QSize NeonBentoGauge::minimumSizeHint() const
@@ -78,7 +109,7 @@ QSize NeonBentoGauge::minimumSizeHint() const
 void NeonBentoGauge::paintEvent(QPaintEvent*)
 {
     const SystemColors colors = ViewEnvironment::colors(this);
-    const NeonGaugeGeometry g = NeonGaugeGeometry::make(m_value, m_size, m_strokeWidth, subtitleHeight(), size());
+    const NeonGaugeGeometry g = NeonGaugeGeometry::make(m_value, m_size, m_strokeWidth, subtitleHeight(), size(), captionWidth());
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -150,9 +181,8 @@ void NeonBentoGauge::paintEvent(QPaintEvent*)
 
     if (g.ringSize > 0) {
         QFont valueFont = QuorvelFont::system(g.valueFontSize, QFont::Bold, QuorvelFont::Design::rounded);
-        QFont titleFont = QuorvelFont::system(g.titleFontSize, QFont::Bold);
-        titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-        const QString title = kit::locale().toUpper(kit::tr(m_title.toUtf8().constData()));
+        QFont titleFont = captionFont(g.titleFontSize);
+        const QString title = caption();
         const double vh = QFontMetricsF(valueFont).height();
         const double th = QFontMetricsF(titleFont).height();
         const double top = g.center.y() - (vh + 1 + th) / 2;
@@ -162,13 +192,13 @@ void NeonBentoGauge::paintEvent(QPaintEvent*)
         p.setPen(colors.primary);
         p.drawText(QRectF(left, top, width, vh), Qt::AlignCenter | Qt::TextSingleLine, m_valueFormatted);
         // The caption stays inside the ring's hole: a long word of another language
-        // loses its letter spacing and shrinks a little, and what still does not
-        // fit is cut with the whole caption as tooltip.
-        const double hole = std::max(g.ringSize - 2 * m_strokeWidth - 4, 0.0);
+        // loses its letter spacing and shrinks a little (the ring widened for
+        // it), and what still does not fit is cut with the whole caption as tooltip.
+        const double hole = NeonGaugeGeometry::hole(g.ringSize, m_strokeWidth);
         // The caption's letter spacing goes first, before the font shrinks.
         if (QFontMetricsF(titleFont).horizontalAdvance(title) > hole)
             titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-        const FitText fitted = FitText::fit(title, titleFont, hole, 0.75);
+        const FitText fitted = FitText::fit(title, titleFont, hole, smallestCaptionScale);
         p.setFont(fitted.font);
         p.setPen(colors.secondary);
         p.drawText(QRectF(left, top + vh + 1, width, th), Qt::AlignCenter | Qt::TextSingleLine,

@@ -38,9 +38,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     double subtitleHeight() const;
+    // The caption as drawn: the title in the current language, in capitals.
+    QString caption() const;
+    // Its width at the smallest it is drawn before it is cut.
+    double captionWidth() const;
 
     double m_value;
     QString m_title;

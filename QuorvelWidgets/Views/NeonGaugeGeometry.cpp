@@ -3,6 +3,7 @@
 #include "QuorvelKit/Foundation/Numeric.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorvel {
 
@@ -15,26 +16,44 @@ double below(double strokeWidth, double subtitleHeight)
 }
 } // namespace
 
-QSizeF NeonGaugeGeometry::preferredSize(double size, double strokeWidth, double subtitleHeight)
+double NeonGaugeGeometry::hole(double ringSize, double strokeWidth)
+{
+    return std::max(ringSize - 2 * strokeWidth - 4, 0.0);
+}
+
+double NeonGaugeGeometry::ringFor(double size, double strokeWidth, double captionWidth)
+{
+    const double s = std::isfinite(size) ? std::max(size, 0.0) : 0.0;
+    if (!std::isfinite(captionWidth) || hole(s, strokeWidth) >= captionWidth)
+        return s;
+    // A point to spare, so the caption measured at this width is not cut by rounding.
+    return std::min(captionWidth + 1 + 2 * strokeWidth + 4, widestGrowth * s);
+}
+
+QSizeF NeonGaugeGeometry::preferredSize(double size, double strokeWidth, double subtitleHeight, double captionWidth)
 {
     const double m = margin(strokeWidth);
-    const double s = std::max(size, 0.0);
+    const double s = ringFor(size, strokeWidth, captionWidth);
     return QSizeF(s + 2 * m, m + s + below(strokeWidth, subtitleHeight));
 }
 
-NeonGaugeGeometry NeonGaugeGeometry::make(double value, double size, double strokeWidth, double subtitleHeight, QSizeF available)
+NeonGaugeGeometry NeonGaugeGeometry::make(double value, double size, double strokeWidth, double subtitleHeight, QSizeF available,
+                                          double captionWidth)
 {
     NeonGaugeGeometry g;
     const double v = clampedOrLow(value, 0.0, 1.0);
     const double m = margin(strokeWidth);
     const double under = below(strokeWidth, subtitleHeight);
-    g.ringSize = std::max(std::min({std::isfinite(size) ? size : 0.0, available.width() - 2 * m, available.height() - m - under}), 0.0);
+    const double nominal = std::isfinite(size) ? std::max(size, 0.0) : 0.0;
+    g.ringSize = std::max(std::min({ringFor(size, strokeWidth, captionWidth), available.width() - 2 * m, available.height() - m - under}), 0.0);
     g.frame = QRectF((available.width() - g.ringSize) / 2, m, g.ringSize, g.ringSize);
     g.center = g.frame.center();
     if (v > 0)
         g.endDegrees = -90 + 360 * v;
-    g.valueFontSize = 0.22 * g.ringSize;
-    g.titleFontSize = 0.1 * g.ringSize;
+    // A ring widened for its caption keeps the texts of its own size.
+    const double textRing = std::min(g.ringSize, nominal);
+    g.valueFontSize = 0.22 * textRing;
+    g.titleFontSize = 0.1 * textRing;
     if (subtitleHeight > 0)
         g.subtitleRect = QRectF(0, g.frame.bottom() + subtitleSpacing, available.width(), subtitleHeight);
     return g;

@@ -14,25 +14,36 @@ namespace quorvel {
 //
 // The widget keeps room for the stroke's outer half and the glow around the
 // ring; when it is given less room than `size` needs, the ring (and with it
-// the text sizes) shrinks to fit. The line width never changes.
+// the text sizes) shrinks to fit. The line width never changes. A caption
+// wider than the hole of `size` (a long word of another language) widens the
+// ring, up to widestGrowth times `size`, so it stands whole; the texts keep
+// the sizes of `size`.
 struct NeonGaugeGeometry {
     static constexpr double glowRadius = 6;
     static constexpr double subtitleSpacing = 6;
+    // The most a ring widens past its size for its caption.
+    static constexpr double widestGrowth = 1.25;
 
     double ringSize = 0;  // the diameter drawn
     QRectF frame;         // ringSize × ringSize
     QPointF center;
     std::optional<double> endDegrees;  // the arc runs from −90 to here; absent when empty
-    double valueFontSize = 0;          // 0.22 × ringSize
-    double titleFontSize = 0;          // 0.1 × ringSize
+    double valueFontSize = 0;          // 0.22 × ringSize (of `size` at most)
+    double titleFontSize = 0;          // 0.1 × ringSize (of `size` at most)
     QRectF subtitleRect;               // empty without a subtitle
 
     // Room around the frame for the stroke's outer half and the glow.
     static double margin(double strokeWidth) { return strokeWidth / 2 + glowRadius; }
-    // The widget size that shows the ring at full `size`.
-    static QSizeF preferredSize(double size, double strokeWidth, double subtitleHeight);
+    // The width inside the ring that a caption may take.
+    static double hole(double ringSize, double strokeWidth);
+    // The diameter whose hole holds a caption `captionWidth` wide: `size`, or
+    // wider up to widestGrowth × `size`.
+    static double ringFor(double size, double strokeWidth, double captionWidth);
+    // The widget size that shows the ring at full `size` (widened for the caption).
+    static QSizeF preferredSize(double size, double strokeWidth, double subtitleHeight, double captionWidth = 0);
 
-    static NeonGaugeGeometry make(double value, double size, double strokeWidth, double subtitleHeight, QSizeF available);
+    static NeonGaugeGeometry make(double value, double size, double strokeWidth, double subtitleHeight, QSizeF available,
+                                  double captionWidth = 0);
 };
 
 } // namespace quorvel

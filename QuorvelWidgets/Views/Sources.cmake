@@ -1,4 +1,5 @@
-# The view library's sources: theme, environment, drawing helpers, cards, charts and gauges.
+# The view library's sources: theme, environment, drawing helpers, the card kit (buttons,
+# labels, switches, scroll areas, the confirmation sheet), cards, charts and gauges.
 target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ArcGauge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ArcGauge.h
@@ -14,13 +15,23 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BentoCardLook.h
   ${CMAKE_CURRENT_LIST_DIR}/BentoGlowAccent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BentoGlowAccent.h
+  ${CMAKE_CURRENT_LIST_DIR}/CardButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CardButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/CardLabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CardLabel.h
   ${CMAKE_CURRENT_LIST_DIR}/CardPresentation.h
+  ${CMAKE_CURRENT_LIST_DIR}/CardScrollArea.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CardScrollArea.h
+  ${CMAKE_CURRENT_LIST_DIR}/CardStyle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CardStyle.h
   ${CMAKE_CURRENT_LIST_DIR}/ColorScheme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColorScheme.h
   ${CMAKE_CURRENT_LIST_DIR}/ColorSchemeSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColorSchemeSource.h
   ${CMAKE_CURRENT_LIST_DIR}/ColorThemeColors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColorThemeColors.h
+  ${CMAKE_CURRENT_LIST_DIR}/ConfirmationSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConfirmationSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/DesktopColorScheme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopColorScheme.h
   ${CMAKE_CURRENT_LIST_DIR}/Divider.cpp
@@ -95,6 +106,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SparklineGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/SpringAnimator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpringAnimator.h
+  ${CMAKE_CURRENT_LIST_DIR}/SwitchToggle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SwitchToggle.h
   ${CMAKE_CURRENT_LIST_DIR}/SymbolIcons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SymbolIcons.h
   ${CMAKE_CURRENT_LIST_DIR}/SymbolView.cpp
@@ -115,6 +128,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WheelFocusGuard.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetPainting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WidgetPainting.h
+  ${CMAKE_CURRENT_LIST_DIR}/WindowCanvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowCanvas.h
 )
 
 # Symbol artwork drawn for this project (monochrome SVGs, tinted when drawn).

@@ -10,6 +10,7 @@
 #include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
 
+#include <QImage>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,22 @@ namespace {
 
 using test::actionDeadlineMs;
 using test::perClickMs;
+
+// How much of the bottom pixel row of `image` differs from the row a few
+// pixels above it (0...1): a bar of another colour along the edge reads 1.
+double bottomEdgeBar(const QImage& image)
+{
+    if (image.height() < 8 || image.width() < 8)
+        return 1;
+    int differing = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor edge = image.pixelColor(x, image.height() - 1);
+        const QColor above = image.pixelColor(x, image.height() - 5);
+        differing += std::abs(edge.red() - above.red()) + std::abs(edge.green() - above.green())
+                             + std::abs(edge.blue() - above.blue()) > 12 ? 1 : 0;
+    }
+    return double(differing) / image.width();
+}
 
 // The viewable windows titled `title`.
 QStringList windowsTitled(test::TraySession& session, const QString& title)
@@ -58,6 +75,10 @@ TEST(PopoverWindowsEndToEnd, SettingsComesUpInFrontAndEscapeAClickElsewhereAndTh
     EXPECT_TRUE(test::waitUntil([&] { return session.inFrontWithFocus(settings, why); }, actionDeadlineMs)) << why;
     EXPECT_TRUE(test::waitUntil([&] { return !session.popoverShown(); }, actionDeadlineMs))
         << "the popover stays over Settings: " << session.log().toStdString();
+    // The window is its canvas to the last pixel row: no bar along its bottom edge.
+    const QString picture = test::screenshotPath(QStringLiteral("settings-window.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return test::capture(session.display(), settings, picture); }, actionDeadlineMs));
+    EXPECT_LT(bottomEdgeBar(QImage(picture)), 0.5) << picture.toStdString();
 
     // Settings open: Escape in the popover closes it.
     std::optional<test::XWindow> popover = session.openPopover();

@@ -7,7 +7,7 @@
 // sheets of all three.
 #include "RecorderRig.h"
 
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/Screenshots.h"
@@ -24,7 +24,7 @@
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/FakeMoviePreviewPlayer.h"
 #include "Quorvel/Capture/ScreenRecordingOverlayWindow.h"
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "QuorvelKit/Capture/HeadsUpPresenter.h"
 #include "QuorvelKit/Foundation/MediaCompressionFailure.h"

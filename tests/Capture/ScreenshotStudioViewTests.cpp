@@ -26,8 +26,8 @@
 #include "Quorvel/Capture/ScreenshotEditorView.h"
 #include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 #include "Quorvel/Capture/StudioControls.h"
-#include "Quorvel/Parts/ConfirmationSheet.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 
 #include "QuorvelKit/Capture/ScreenshotCanvasRenderer.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"

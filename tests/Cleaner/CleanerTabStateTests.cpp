@@ -11,7 +11,7 @@
 #include "Quorvel/Cleaner/CleanerPaneFigures.h"
 #include "Quorvel/Cleaner/CleanerQuestions.h"
 #include "Quorvel/Cleaner/CleanerTabState.h"
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 
 #include "QuorvelKit/Cleaner/CleanerError.h"
 #include "QuorvelKit/Foundation/Format.h"

@@ -13,7 +13,7 @@
 #include "Quorvel/Cleaner/PermissionsAuditPane.h"
 #include "Quorvel/Cleaner/TweaksPane.h"
 #include "Quorvel/Parts/SegmentedPicker.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include "Quorvel/Parts/StorageParts.h"
 
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"

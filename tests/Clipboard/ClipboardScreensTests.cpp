@@ -4,7 +4,7 @@
 #include "Quorvel/Clipboard/ClipboardStatusItemController.h"
 #include "Quorvel/Clipboard/ClipboardVaultView.h"
 #include "Quorvel/Clipboard/ClipboardVaultWindowController.h"
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 #include "Quorvel/Shell/MenuBarOverflowController.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Platform/Settings.h"

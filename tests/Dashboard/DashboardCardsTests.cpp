@@ -11,7 +11,7 @@
 #include "Quorvel/Parts/MetricCard.h"
 #include "Quorvel/Parts/MetricUnavailable.h"
 #include "Quorvel/Parts/SegmentedPicker.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 
 #include "tests/support/TestSupport.h"
 

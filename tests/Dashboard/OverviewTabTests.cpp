@@ -17,6 +17,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
+#include "QuorvelWidgets/Views/NeonBentoGauge.h"
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -480,6 +481,8 @@ TEST(OverviewTabView, ContactSheetForThreeMachines)
                     saveScreenshot(img, QStringLiteral("overview-tab-laptop-") + QLatin1String(scheme == ColorScheme::dark ? "dark" : "light"));
                 sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(m.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
                           shot);
+                for (const NeonBentoGauge* ring : view->findChildren<NeonBentoGauge*>())
+                    EXPECT_EQ(ring->toolTip(), QString()) << m.name;
             }
             sheet.newRow();
         }
@@ -489,22 +492,44 @@ TEST(OverviewTabView, ContactSheetForThreeMachines)
 }
 
 // The overview in three languages of different widths and scripts, in the
-// popover's width: a contact sheet to look at, and no label cut off.
+// popover's width: a contact sheet to look at, and no label cut off, also
+// with the network card's speed-test chip saying that its test failed.
 TEST(OverviewTabView, ContactSheetInGermanJapaneseAndFrench)
 {
     ContactSheet sheet;
     for (const char* code : {"de", "ja", "fr"}) {
         const test::InterfaceLanguage language(QString::fromLatin1(code));
-        OverviewFixture f;
-        fillHistory(f.dashboard.history);
-        auto* view = new OverviewTabView(f.services(), overviewInputsOf(laptopSnapshot(), f.dashboard.history), {});
-        const int width = 500;
-        const int height = view->hasHeightForWidth() ? view->heightForWidth(width) : view->sizeHint().height();
-        ViewShot shot(view, {width, height}, ColorScheme::dark);
-        EXPECT_EQ(test::clippedTexts(view), QStringList()) << code;
-        for (QWidget* card : view->gridCards())
-            EXPECT_GE(card->height(), card->minimumSizeHint().height()) << code;
-        sheet.add(QString::fromLatin1(code), shot);
+        for (const bool failed : {false, true}) {
+            SpeedTestServer::Options server;
+            if (failed)
+                server.status = 503;
+            OverviewFixture f(server);
+            if (failed) {
+                f.speedTest->run();
+                ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, 60000));
+                ASSERT_FALSE(f.speedTest->failure().isEmpty());
+            }
+            fillHistory(f.dashboard.history);
+            auto* view = new OverviewTabView(f.services(), overviewInputsOf(laptopSnapshot(), f.dashboard.history), {});
+            const int width = 500;
+            const int height = view->hasHeightForWidth() ? view->heightForWidth(width) : view->sizeHint().height();
+            ViewShot shot(view, {width, height}, ColorScheme::dark);
+            EXPECT_EQ(test::clippedTexts(view), QStringList()) << code;
+            for (QWidget* card : view->gridCards())
+                EXPECT_GE(card->height(), card->minimumSizeHint().height()) << code;
+            // The chip stands whole inside the network card.
+            auto* chip = view->networkCard()->frame()->findChild<InstantSpeedTestChip*>();
+            ASSERT_TRUE(chip);
+            const QRect inCard(chip->mapTo(view->networkCard()->frame(), QPoint(0, 0)), chip->size());
+            EXPECT_TRUE(view->networkCard()->frame()->rect().contains(inCard)) << code << (failed ? " failed" : "");
+            EXPECT_GE(chip->width(), chip->sizeHint().width()) << code << (failed ? " failed" : "");
+            sheet.add(QString::fromLatin1(code) + QLatin1String(failed ? ", speed test failed" : ""), shot);
+            // Each ring's caption stands whole (a cut one carries its whole text as tooltip).
+            const QList<NeonBentoGauge*> rings = view->findChildren<NeonBentoGauge*>();
+            EXPECT_FALSE(rings.isEmpty());
+            for (const NeonBentoGauge* ring : rings)
+                EXPECT_EQ(ring->toolTip(), QString()) << code;
+        }
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-tab-languages.png"))));
 }

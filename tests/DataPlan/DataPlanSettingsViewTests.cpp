@@ -4,7 +4,7 @@
 #include "Quorvel/DataPlan/DataPlanSettingsView.h"
 
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include "Quorvel/DataPlan/DataPlanNotifier.h"
 #include "Quorvel/Parts/PowerControls.h"
 

@@ -5,7 +5,7 @@
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"
 
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include "Quorvel/Devices/DeviceExportSection.h"
 #include "Quorvel/Devices/DeviceIdentitySections.h"
 #include "Quorvel/Parts/DeviceListSection.h"

@@ -5,8 +5,8 @@
 // reads them, the guard's notification, the presentation privacy sheet over
 // a desktop that records each change, and contact sheets.
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
-#include "Quorvel/Parts/ConfirmationSheet.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Toggles/EmptyTrashConfirmation.h"
 #include "Quorvel/Toggles/KeepAwakeMenu.h"

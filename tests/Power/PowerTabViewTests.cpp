@@ -5,7 +5,7 @@
 #include "tests/Power/PowerFixtures.h"
 #include "tests/support/LeftInEnglish.h"
 
-#include "Quorvel/Parts/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
 #include "Quorvel/Power/BatteryInfoSheet.h"
 #include "Quorvel/Power/ComputerInfoSheet.h"
@@ -19,7 +19,7 @@
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 #include "QuorvelWidgets/Views/QuorvelTheme.h"

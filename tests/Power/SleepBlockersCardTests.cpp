@@ -4,7 +4,7 @@
 #include "tests/Control/KeepAwakeFakes.h"
 
 #include "Quorvel/Parts/SegmentedPicker.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include "Quorvel/Parts/PowerControls.h"
 #include "Quorvel/Power/SleepBlockersCard.h"
 

@@ -32,7 +32,7 @@
 
 #include <QApplication>
 #include "Quorvel/Parts/PowerControls.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>

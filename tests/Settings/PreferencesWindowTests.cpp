@@ -27,7 +27,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include "Quorvel/Parts/PowerControls.h"
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "Quorvel/Parts/CardButton.h"
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/CardButton.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 #include "Quorvel/Shell/JunkCleanConfirmation.h"
 #include "Quorvel/Toggles/EmptyTrashConfirmation.h"
 

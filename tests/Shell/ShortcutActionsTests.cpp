@@ -1,5 +1,5 @@
 #include "Quorvel/App/ActionCommandLine.h"
-#include "Quorvel/Parts/ConfirmationSheet.h"
+#include "QuorvelWidgets/Views/ConfirmationSheet.h"
 #include "Quorvel/Shell/JunkCleanConfirmation.h"
 #include "Quorvel/Shell/QuorvelShortcutsProvider.h"
 #include "Quorvel/Shell/ShortcutActions.h"

@@ -15,7 +15,7 @@
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/TrashTimedOutError.h"
 
-#include "Quorvel/Parts/SwitchToggle.h"
+#include "QuorvelWidgets/Views/SwitchToggle.h"
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Storage/DisksTabView.h"
-#include "Quorvel/Storage/KeptWindow.h"
+#include "QuorvelWidgets/Views/WindowCanvas.h"
 #include "Quorvel/Storage/LargeFilesView.h"
 #include "Quorvel/Storage/NVMeHealthView.h"
 #include "Quorvel/Storage/DiskMapView.h"
@@ -233,7 +233,7 @@ TEST(StorageScreens, ContactSheetOfTheWindowsAndTheNVMeCard)
             files.scan = [found](quint64) { return readyFuture(LargeFileScan{found, std::nullopt}); };
             files.home = fake.home();
             auto* large = new LargeFilesView(files);
-            ViewShot largeShot(new KeptWindowCanvas(large), {LargeFilesView::defaultWidth, LargeFilesView::defaultHeight}, scheme);
+            ViewShot largeShot(new WindowCanvas(large), {LargeFilesView::defaultWidth, LargeFilesView::defaultHeight}, scheme);
             ASSERT_TRUE(waitUntil([&] { return large->state().data().hasScanned; }));
             // The standard widgets in it draw in the scheme's colours too.
             const auto* search = large->findChild<QLineEdit*>(QStringLiteral("largeFileSearch"));
@@ -261,7 +261,7 @@ TEST(StorageScreens, ContactSheetOfTheWindowsAndTheNVMeCard)
                 return readyFuture(children);
             };
             auto* diskMap = new DiskMapView(map);
-            ViewShot mapShot(new KeptWindowCanvas(diskMap), {DiskMapView::defaultWidth, DiskMapView::defaultHeight}, scheme);
+            ViewShot mapShot(new WindowCanvas(diskMap), {DiskMapView::defaultWidth, DiskMapView::defaultHeight}, scheme);
             ASSERT_TRUE(waitUntil([&] { return diskMap->page() == QLatin1String("treemap"); }));
             sheet.add(QStringLiteral("disk map, %1").arg(QLatin1String(schemeName)), mapShot);
             diskMap->model().setShowTopTenList(true);

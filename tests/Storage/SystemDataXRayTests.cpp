@@ -12,6 +12,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Storage/KeptWindow.h"
+#include "QuorvelWidgets/Views/WindowCanvas.h"
 #include "Quorvel/Storage/SystemDataXRayFigures.h"
 #include "Quorvel/Storage/SystemDataXRayView.h"
 
@@ -473,7 +474,7 @@ TEST(SystemDataXRayScreens, ContactSheetOfTheScanTheReportAndAnOutcomeWithErrors
             SystemDataXRayServices scanning;
             scanning.scan = [&] { return never.next(); };
             auto* first = new SystemDataXRayView(scanning);
-            ViewShot firstShot(new KeptWindowCanvas(first), size, scheme);
+            ViewShot firstShot(new WindowCanvas(first), size, scheme);
             ASSERT_TRUE(waitUntil([&] { return first->form() == QLatin1String("scanning"); }));
             sheet.add(QStringLiteral("first scan, %1").arg(schemeName), firstShot);
 
@@ -491,7 +492,7 @@ TEST(SystemDataXRayScreens, ContactSheetOfTheScanTheReportAndAnOutcomeWithErrors
             listed.ask = [](const CleanerQuestion&) { return true; };
             listed.home = home;
             auto* view = new SystemDataXRayView(listed);
-            ViewShot shot(new KeptWindowCanvas(view), size, scheme);
+            ViewShot shot(new WindowCanvas(view), size, scheme);
             ASSERT_TRUE(waitUntil([&] { return view->state().data().hasScanned && !shownNamed(view, QStringLiteral("itemRow")).isEmpty(); }));
             sheet.add(QStringLiteral("report, %1").arg(schemeName), shot);
             view->state().requestReclaim();

@@ -331,3 +331,35 @@ TEST(NeonGaugeGeometry, RingTextAndRoomForTheGlow)
     EXPECT_TRUE(inside(small.frame.adjusted(-11, -11, 11, 11), {80, 80}));
     EXPECT_DOUBLE_EQ(NeonGaugeGeometry::make(1, 120, 10, 0, {10, 10}).ringSize, 0);
 }
+
+// A caption wider than the hole widens the ring (to 1.25 times its size at
+// most) and the texts keep the sizes of the ring asked for.
+TEST(NeonGaugeGeometry, ACaptionWiderThanTheHoleWidensTheRing)
+{
+    // 64 points with a 6 point line: a hole of 64 − 12 − 4 = 48.
+    EXPECT_DOUBLE_EQ(NeonGaugeGeometry::hole(64, 6), 48);
+    EXPECT_DOUBLE_EQ(NeonGaugeGeometry::hole(10, 6), 0);
+    struct Case {
+        double caption;
+        double ring;
+    };
+    const Case cases[] = {
+        {0, 64}, {48, 64},                       // fits the hole as it is
+        {55, 55 + 1 + 12 + 4},                   // a ring just wide enough
+        {200, 80},                               // no wider than 1.25 × 64: cut there
+        {std::numeric_limits<double>::quiet_NaN(), 64},
+        {std::numeric_limits<double>::infinity(), 64},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(NeonGaugeGeometry::ringFor(64, 6, c.caption), c.ring) << c.caption;
+        const QSizeF preferred = NeonGaugeGeometry::preferredSize(64, 6, 14, c.caption);
+        const NeonGaugeGeometry g = NeonGaugeGeometry::make(0.5, 64, 6, 14, preferred, c.caption);
+        EXPECT_DOUBLE_EQ(g.ringSize, c.ring) << c.caption;
+        EXPECT_DOUBLE_EQ(g.valueFontSize, 0.22 * 64) << c.caption;
+        EXPECT_DOUBLE_EQ(g.titleFontSize, 0.1 * 64) << c.caption;
+        EXPECT_TRUE(inside(g.subtitleRect, preferred)) << c.caption;
+    }
+    EXPECT_DOUBLE_EQ(NeonGaugeGeometry::ringFor(geometryNaN, 6, 100), 0);
+    // Less room than the widened ring wants: it shrinks as any ring does.
+    EXPECT_DOUBLE_EQ(NeonGaugeGeometry::make(1, 64, 6, 0, {80, 80}, 55).ringSize, 80 - 2 * 9);
+}

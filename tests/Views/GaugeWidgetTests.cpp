@@ -3,10 +3,12 @@
 #include "QuorvelWidgets/Views/LiquidWaveGauge.h"
 #include "QuorvelWidgets/Views/LiveAreaGraph.h"
 #include "QuorvelWidgets/Views/NeonBentoGauge.h"
+#include "QuorvelWidgets/Views/NeonGaugeGeometry.h"
 #include "QuorvelWidgets/Views/RadialSegmentsGauge.h"
 #include "QuorvelWidgets/Views/RingGauge.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
 #include "QuorvelWidgets/Views/TelemetryEQMeter.h"
+#include "tests/support/LeftInEnglish.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,29 @@ TEST(NeonBentoGauge, ALongCaptionGivesUpItsLetterSpacingBeforeItIsCut)
         gauge.resize(gauge.sizeHint());
         gauge.grab();
         EXPECT_EQ(!gauge.toolTip().isEmpty(), c.cut) << c.title;
+    }
+}
+
+// The overview's smaller ring (64 points, a 6 point stroke) holds each of its
+// captions whole in every language ("PROCESSEUR", "FESTPLATTE"): a long word
+// widens the ring instead of being cut, and the English captions leave the
+// ring at its size.
+TEST(NeonBentoGauge, TheOverviewsSmallRingHoldsEachCaptionWholeInEveryLanguage)
+{
+    QStringList languages = test::finishedLanguages();
+    languages.prepend(QStringLiteral("en"));
+    for (const QString& code : languages) {
+        const test::InterfaceLanguage language(code);
+        for (const char* title : {"CPU", "RAM", "Disk", "GPU", "Pack"}) {
+            NeonBentoGauge gauge(0.5, QString::fromLatin1(title), QStringLiteral("50%"), QStringLiteral("Normal"), Qt::blue, 64, 6);
+            gauge.resize(gauge.sizeHint());
+            gauge.grab();
+            EXPECT_TRUE(gauge.toolTip().isEmpty()) << code.toStdString() << " " << title << ": " << gauge.toolTip().toStdString();
+            if (code == QLatin1String("en")) {
+                const QSize plain = NeonBentoGauge(0.5, QString(), QStringLiteral("50%"), QStringLiteral("Normal"), Qt::blue, 64, 6).sizeHint();
+                EXPECT_EQ(gauge.sizeHint(), plain) << title;
+            }
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "QuorvelWidgets/Host/WidgetTimelineScheduler.h"
 #include "QuorvelWidgets/Host/WidgetWindow.h"
 #include "QuorvelWidgets/Host/WidgetWorker.h"
+#include "QuorvelWidgets/Views/ColorSchemeSource.h"
 #include "QuorvelWidgets/Widgets/QuorvelWidgetsBundle.h"
 #include "tests/support/TestSupport.h"
 #include "tests/Widgets/WidgetTestWorker.h"
@@ -138,7 +139,7 @@ protected:
     void makeHost()
     {
         host = std::make_unique<WidgetHost>(WidgetHost::Dependencies{&catalog, &scheduler, &worker, &store, &reloads,
-                                                                     &autostart, nullptr, [this] { ++quits; }});
+                                                                     &autostart, &scheme, nullptr, [this] { ++quits; }});
         host->start();
     }
     const StubProvider& snapshotProvider() const
@@ -154,6 +155,7 @@ protected:
     WidgetPlacementStore store{dir.filePath(QStringLiteral("Quorvel/widgets.json"))};
     WidgetReloadWatcher reloads{dir.filePath(QStringLiteral("group")), QuorvelWidgetsBundle::widgets()};
     FakeLoginItem autostart;
+    ColorSchemeSource scheme;
     int quits = 0;
     std::unique_ptr<WidgetHost> host;
 };
@@ -332,7 +334,8 @@ TEST_F(WidgetHostTest, OpenWindowsFollowTheLanguageChosenInTheApplication)
 
 TEST(WidgetEditForm, IsMadeFromTheIntentsParameters)
 {
-    WidgetEditDialog metric("System Snapshot", selectMetricIntent(), {});
+    ColorSchemeSource scheme;
+    WidgetEditDialog metric("System Snapshot", selectMetricIntent(), {}, scheme);
     QComboBox* choice = metric.choice(QStringLiteral("metric"));
     ASSERT_TRUE(choice);
     QStringList offered;
@@ -344,10 +347,10 @@ TEST(WidgetEditForm, IsMadeFromTheIntentsParameters)
     EXPECT_EQ(metric.values(), (WidgetIntentValues{{QStringLiteral("metric"), QStringLiteral("disk")}}));
 
     WidgetEditDialog chosen("System Snapshot", selectMetricIntent(),
-                            {{QStringLiteral("metric"), QStringLiteral("memory")}});
+                            {{QStringLiteral("metric"), QStringLiteral("memory")}}, scheme);
     EXPECT_EQ(chosen.choice(QStringLiteral("metric"))->currentText(), QStringLiteral("Memory"));
 
-    WidgetEditDialog empty("Battery & Health", emptyWidgetIntent(), {});
+    WidgetEditDialog empty("Battery & Health", emptyWidgetIntent(), {}, scheme);
     EXPECT_TRUE(empty.findChildren<QComboBox*>().isEmpty());
     EXPECT_TRUE(empty.values().isEmpty());
 }
@@ -355,9 +358,10 @@ TEST(WidgetEditForm, IsMadeFromTheIntentsParameters)
 // The window manager's title bar shows the widget's name whole beside its buttons.
 TEST(WidgetEditForm, IsWideEnoughForItsTitle)
 {
+    ColorSchemeSource scheme;
     for (const char* key : {"System Snapshot", "Batterie und Zustand aller verbundenen Geräte im Überblick"}) {
         const QString name = QString::fromUtf8(key);
-        WidgetEditDialog form(key, selectMetricIntent(), {});
+        WidgetEditDialog form(key, selectMetricIntent(), {}, scheme);
         form.show();
         QCoreApplication::processEvents();
         EXPECT_GE(form.width(), QFontMetrics(form.font()).horizontalAdvance(name) + 160) << name.toStdString();

@@ -6,6 +6,9 @@
 #include "QuorvelWidgets/Widgets/BatteryWidgetView.h"
 #include "QuorvelWidgets/Widgets/DataPlanWidgetProvider.h"
 #include "QuorvelWidgets/Widgets/DataPlanWidgetView.h"
+#include "QuorvelWidgets/Views/CardButton.h"
+#include "QuorvelWidgets/Views/ColorSchemeSource.h"
+#include "QuorvelWidgets/Views/QuorvelTheme.h"
 #include "QuorvelWidgets/Views/WidgetPainting.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/LeftInEnglish.h"
@@ -13,6 +16,8 @@
 #include "tests/Widgets/WidgetTestWorker.h"
 #include "tests/Widgets/TextRecorder.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPaintEngine>
@@ -252,7 +257,8 @@ TEST(WidgetGallery, DrawsEachWidgetInEachSizeFromItsSnapshot)
                 std::make_unique<DataPlanWidgetProvider>([] { return std::optional<SharedDataPlanSnapshot>(); }, clock),
                 &paintDataPlanWidget);
     test::ImmediateWidgetWorker worker;
-    WidgetGallery gallery(catalog, worker);
+    ColorSchemeSource scheme;
+    WidgetGallery gallery(catalog, worker, scheme);
     gallery.resize(760, 720);
     gallery.show();
 
@@ -269,9 +275,10 @@ TEST(WidgetGallery, DrawsEachWidgetInEachSizeFromItsSnapshot)
                                     QStringLiteral("DataPlanWidget/systemSmall")}));
 
     const QString folder = QCoreApplication::applicationDirPath();
+    QCoreApplication::processEvents(); // laid out as shown, its scroll bar settled
     EXPECT_TRUE(gallery.grab().save(folder + QStringLiteral("/widgets-gallery.png")));
     WidgetEditDialog form("System Snapshot", selectMetricIntent(),
-                          {{QStringLiteral("metric"), QStringLiteral("memory")}});
+                          {{QStringLiteral("metric"), QStringLiteral("memory")}}, scheme);
     form.show();
     EXPECT_TRUE(form.grab().save(folder + QStringLiteral("/widgets-edit-form.png")));
 }
@@ -288,7 +295,8 @@ TEST(WidgetGallery, OffersTheCellularPlanOnlyOnAComputerWithAModem)
         catalog.add(QStringLiteral("BatteryWidget"),
                     std::make_unique<BatteryWidgetProvider>([] { return TelemetrySnapshot::empty(); }, clock), &paintBatteryWidget);
         test::ImmediateWidgetWorker worker;
-        WidgetGallery gallery(catalog, worker);
+        ColorSchemeSource scheme;
+        WidgetGallery gallery(catalog, worker, scheme);
         gallery.resize(760, 720);
         gallery.show();
 
@@ -306,6 +314,73 @@ TEST(WidgetGallery, OffersTheCellularPlanOnlyOnAComputerWithAModem)
         if (!modem)
             saveScreenshot(&gallery, QStringLiteral("widgets-gallery-no-modem"));
     }
+}
+
+// The gallery and the edit form as the popover's cards look: our buttons (no
+// stock push button or button box), the cards' canvas of the desktop's scheme,
+// followed when it changes, and nothing cut, misplaced or too faint to read in
+// either scheme and in each sheet language.
+TEST(WidgetGallery, GalleryAndEditFormFollowTheSchemeInEveryLanguage)
+{
+    const auto clock = [] { return Date(0); };
+    const TelemetrySnapshot laptop = battery(0.64, PowerState::discharging, laptopDiagnostics()).snapshot;
+    WidgetCatalog catalog([] { return true; });
+    catalog.add(QStringLiteral("BatteryWidget"),
+                std::make_unique<BatteryWidgetProvider>([laptop] { return laptop; }, clock), &paintBatteryWidget);
+    catalog.add(QStringLiteral("DataPlanWidget"),
+                std::make_unique<DataPlanWidgetProvider>([] { return std::optional<SharedDataPlanSnapshot>(); }, clock),
+                &paintDataPlanWidget);
+    test::ImmediateWidgetWorker worker;
+    const auto drawnByOurViews = [](QWidget* window) {
+        EXPECT_TRUE(window->findChildren<QDialogButtonBox*>().isEmpty());
+        const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+        EXPECT_FALSE(buttons.isEmpty());
+        for (QPushButton* button : buttons)
+            EXPECT_TRUE(qobject_cast<CardButton*>(button)) << button->text().toStdString();
+    };
+    // The canvas shows in the cards' margin at the window's top left.
+    const auto canvasAt = [](QWidget* window) { return window->grab().toImage().pixelColor(8, 8); };
+
+    ContactSheet sheet;
+    for (const QString& code : sheetLanguages()) {
+        const InterfaceLanguage language(code);
+        for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+            const QString look = code + (scheme == ColorScheme::dark ? QStringLiteral(" dark") : QStringLiteral(" light"));
+            SCOPED_TRACE(look.toStdString());
+            ColorSchemeSource source(scheme);
+            const QuorvelTheme& theme = scheme == ColorScheme::dark ? QuorvelTheme::dark() : QuorvelTheme::light();
+
+            WidgetGallery gallery(catalog, worker, source);
+            gallery.resize(760, 720);
+            gallery.show();
+            drawnByOurViews(&gallery);
+            EXPECT_TRUE(near(canvasAt(&gallery), theme.canvas, 3));
+            sheet.add(QStringLiteral("gallery ") + look, &gallery);
+
+            WidgetEditDialog form("System Snapshot", selectMetricIntent(),
+                                  {{QStringLiteral("metric"), QStringLiteral("memory")}}, source);
+            form.show();
+            QCoreApplication::processEvents();
+            drawnByOurViews(&form);
+            EXPECT_TRUE(near(canvasAt(&form), theme.canvas, 3));
+            // The choice box takes the scheme's colours too.
+            EXPECT_EQ(form.choice(QStringLiteral("metric"))->palette().color(QPalette::Base).rgb(), theme.surface.rgb());
+            sheet.add(QStringLiteral("edit form ") + look, &form);
+            WidgetEditDialog none("Battery & Health", emptyWidgetIntent(), {}, source);
+            none.show();
+            QCoreApplication::processEvents();
+            sheet.add(QStringLiteral("edit form, no settings ") + look, &none);
+
+            // The desktop switches scheme: both windows follow at once.
+            const ColorScheme other = scheme == ColorScheme::dark ? ColorScheme::light : ColorScheme::dark;
+            source.setColorScheme(other);
+            const QColor otherCanvas = (other == ColorScheme::dark ? QuorvelTheme::dark() : QuorvelTheme::light()).canvas;
+            EXPECT_TRUE(near(canvasAt(&gallery), otherCanvas, 3));
+            EXPECT_TRUE(near(canvasAt(&form), otherCanvas, 3));
+        }
+        sheet.newRow();
+    }
+    EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("widgets-gallery-contact-sheet.png"))));
 }
 
 } // namespace

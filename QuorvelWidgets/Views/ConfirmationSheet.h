@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/Parts/CardButton.h"
+#include "QuorvelWidgets/Views/CardButton.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "Quorvel/Parts/CardScrollArea.h"
+#include "QuorvelWidgets/Views/CardScrollArea.h"
 
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 

@@ -1,6 +1,6 @@
-#include "Quorvel/Parts/CardLabel.h"
+#include "QuorvelWidgets/Views/CardLabel.h"
 
-#include "Quorvel/Parts/CardStyle.h"
+#include "QuorvelWidgets/Views/CardStyle.h"
 
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
