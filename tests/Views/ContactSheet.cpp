@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace quorvel::test {
 
@@ -215,7 +217,7 @@ bool isPartlyCovered(const QWidget* widget, const QRect& box, QWidget* window)
 // shading from one colour to another is read at both ends. A side running
 // through `others` (the runs beside it: a line of two scripts is drawn in
 // several runs) holds their glyphs, not the plate, and is not read.
-QList<QColor> platesAround(const QImage& image, const QRect& box, const QList<QRect>& others)
+QList<QColor> platesAround(const QImage& image, const QRect& box, const QList<QRect>& others, const QPainterPath& within = {})
 {
     const QRect r = box.intersected(image.rect());
     if (r.isEmpty())
@@ -223,10 +225,21 @@ QList<QColor> platesAround(const QImage& image, const QRect& box, const QList<QR
     const auto free = [&](const QRect& side) {
         return std::none_of(others.cbegin(), others.cend(), [&](const QRect& other) { return other.intersects(side); });
     };
-    const auto majority = [&](QPoint from, QPoint step, int count) {
+    // Under a clip shaped along the glyphs (a figure split along a wave, each
+    // part in its own ink), only the pixels the clip lets the part cover are
+    // its plate; a side with almost none of them is not read.
+    const auto majority = [&](QPoint from, QPoint step, int count) -> std::optional<QColor> {
         QHash<QRgb, int> counts;
-        for (int i = 0; i < count; ++i)
-            ++counts[image.pixel(from + step * i) | 0xff000000u];
+        int read = 0;
+        for (int i = 0; i < count; ++i) {
+            const QPoint at = from + step * i;
+            if (!within.isEmpty() && !within.contains(QPointF(at) + QPointF(0.5, 0.5)))
+                continue;
+            ++counts[image.pixel(at) | 0xff000000u];
+            ++read;
+        }
+        if (read < 3)
+            return std::nullopt;
         QRgb best = 0;
         int most = -1;
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -238,16 +251,18 @@ QList<QColor> platesAround(const QImage& image, const QRect& box, const QList<QR
     const QList<QRect> sides{QRect(r.topLeft(), QSize(r.width(), 1)), QRect(r.bottomLeft(), QSize(r.width(), 1)),
                              QRect(r.topLeft(), QSize(1, r.height())), QRect(r.topRight(), QSize(1, r.height()))};
     if (std::none_of(sides.cbegin(), sides.cend(), free))
-        return platesAround(image, box, {});
+        return platesAround(image, box, {}, within);
     QList<QColor> plates;
-    if (free(QRect(r.topLeft(), QSize(r.width(), 1))))
-        plates.append(majority(r.topLeft(), {1, 0}, r.width()));
-    if (free(QRect(r.bottomLeft(), QSize(r.width(), 1))))
-        plates.append(majority(r.bottomLeft(), {1, 0}, r.width()));
-    if (free(QRect(r.topLeft(), QSize(1, r.height()))))
-        plates.append(majority(r.topLeft(), {0, 1}, r.height()));
-    if (free(QRect(r.topRight(), QSize(1, r.height()))))
-        plates.append(majority(r.topRight(), {0, 1}, r.height()));
+    const auto read = [&](const QRect& side, QPoint step, int count) {
+        if (!free(side))
+            return;
+        if (const std::optional<QColor> plate = majority(side.topLeft(), step, count))
+            plates.append(*plate);
+    };
+    read(QRect(r.topLeft(), QSize(r.width(), 1)), {1, 0}, r.width());
+    read(QRect(r.bottomLeft(), QSize(r.width(), 1)), {1, 0}, r.width());
+    read(QRect(r.topLeft(), QSize(1, r.height())), {0, 1}, r.height());
+    read(QRect(r.topRight(), QSize(1, r.height())), {0, 1}, r.height());
     return plates;
 }
 
@@ -300,7 +315,8 @@ void paintedTextFindings(const QImage& image, QWidget* window, QWidget* widget, 
         // run is the other's shadow, not a text of its own.
         const auto overdrawn = [&](const DrawnTexts::Run& later) {
             const QPointF shift = later.box.topLeft() - run.box.topLeft();
-            return later.text == run.text && std::abs(shift.x()) <= 2.5 && std::abs(shift.y()) <= 2.5;
+            // A run drawn under another clip is another part of the text, not its shadow.
+            return later.text == run.text && later.clip == run.clip && std::abs(shift.x()) <= 2.5 && std::abs(shift.y()) <= 2.5;
         };
         if (std::any_of(runs.cbegin() + i + 1, runs.cend(), overdrawn))
             continue;
@@ -337,7 +353,9 @@ void paintedTextFindings(const QImage& image, QWidget* window, QWidget* widget, 
         // The text cursor of a field being typed in stands beside the glyphs.
         if (widget->hasFocus() && widget->testAttribute(Qt::WA_InputMethodEnabled))
             others.append(widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(offset).adjusted(-1, 0, 1, 0));
-        for (const QColor& side : platesAround(image, box, others)) {
+        const QRectF padded = QRectF(box).adjusted(1, 1, -1, -1);
+        const bool cutAlong = !run.clipArea.isEmpty() && !run.clipArea.contains(padded);
+        for (const QColor& side : platesAround(image, box, others, cutAlong ? run.clipArea : QPainterPath())) {
             const QColor drawnInk = inkOn(run.ink, run.opacity, side);
             if (const double ratio = contrastRatio(drawnInk, side); ratio < lowest)
                 lowest = ratio, ink = drawnInk, plate = side;

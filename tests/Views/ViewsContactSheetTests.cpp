@@ -16,6 +16,8 @@
 #include <QEnterEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -38,6 +40,10 @@ struct PaintedTitle {
     // drawn white over it; `splitInk` draws it dark over the light rest.
     bool halfFilled = false;
     bool splitInk = false;
+    // The lower part filled dark below a slanted surface running through the
+    // title (a tank's liquid); `splitInk` draws the title white below the
+    // surface and dark above it, each part clipped along the surface.
+    bool liquidFilled = false;
 };
 
 class PaintedControl final : public QWidget {
@@ -56,6 +62,24 @@ protected:
         if (m_title.shadowed) {
             p.setPen(QColor(0, 0, 0, 140));
             p.drawText(rect().translated(0, 1), Qt::AlignCenter, m_title.text);
+        }
+        if (m_title.liquidFilled) {
+            QPainterPath liquid;
+            liquid.addPolygon(QPolygonF({QPointF(0, height() / 2.0 - 4), QPointF(width(), height() / 2.0 + 4),
+                                         QPointF(width(), height()), QPointF(0, height())}));
+            liquid.closeSubpath();
+            p.fillPath(liquid, QColor(0x1c, 0x3f, 0x9e));
+            if (m_title.splitInk) {
+                QPainterPath above;
+                above.addRect(QRectF(rect()));
+                p.setClipPath(above.subtracted(liquid));
+                p.setPen(QColor(0x1d, 0x1d, 0x1f));
+                p.drawText(rect(), Qt::AlignCenter, m_title.text);
+                p.setClipPath(liquid);
+            }
+            p.setPen(Qt::white);
+            p.drawText(rect(), Qt::AlignCenter, m_title.text);
+            return;
         }
         if (m_title.halfFilled) {
             const QRect fill(0, 0, width() / 2, height());
@@ -267,6 +291,10 @@ TEST(ContactSheetChecks, MeasurePaintedTextOnItsOwnPlate)
         {"white figure over a fill's end", {QStringLiteral("Overview"), paper, Qt::white, 13, false, 1, false, true}, true},
         {"figure white over the fill, dark beyond it", {QStringLiteral("Overview"), paper, Qt::white, 13, false, 1, false, true, true},
          false},
+        {"white figure over a liquid's surface", {QStringLiteral("Overview"), paper, Qt::white, 13, false, 1, false, false, false, true},
+         true},
+        {"figure white under the surface, dark above it",
+         {QStringLiteral("Overview"), paper, Qt::white, 13, false, 1, false, false, true, true}, false},
         {"large bold accent figure", {QStringLiteral("82"), paper, accent, 24, true}, false},
         {"small bold accent figure", {QStringLiteral("82"), paper, accent, 13, true}, true},
         {"faint symbol only", {QStringLiteral("\u2022"), paper, QColor(0xd0, 0xd0, 0xd0)}, false},

@@ -38,8 +38,11 @@ public:
         QRectF glyphs;
         QBrush ink;
         double opacity = 1;
-        // The clip it was drawn under, on the device; null without one.
+        // The clip it was drawn under, on the device: its bounding box (null
+        // without one) and, for a clip set as a path, its shape (a figure drawn
+        // twice, split along a wave); empty for a clip of rectangles.
         QRectF clip;
+        QPainterPath clipArea;
     };
 
     explicit DrawnTexts(QSize size) : m_size(size), m_engine(this) {}
@@ -85,6 +88,7 @@ private:
         bool begin(QPaintDevice*) override
         {
             clip.reset();  // each painter starts unclipped
+            clipShaped = false;
             clipEnabled = true;
             return true;
         }
@@ -98,18 +102,25 @@ private:
                 clipEnabled = changed.isClipEnabled();
             if (!(flags & (QPaintEngine::DirtyClipRegion | QPaintEngine::DirtyClipPath)))
                 return;
-            const QRectF area = (flags & QPaintEngine::DirtyClipRegion)
-                                    ? changed.transform().mapRect(QRectF(changed.clipRegion().boundingRect()))
-                                    : changed.transform().map(changed.clipPath()).boundingRect();
+            const bool path = !(flags & QPaintEngine::DirtyClipRegion);
+            QPainterPath area;
+            if (path)
+                area = changed.clipPath();
+            else
+                area.addRect(QRectF(changed.clipRegion().boundingRect()));
+            area = changed.transform().map(area);
             switch (changed.clipOperation()) {
             case Qt::NoClip:
                 clip.reset();
+                clipShaped = false;
                 break;
             case Qt::ReplaceClip:
                 clip = area;
+                clipShaped = path;
                 break;
             case Qt::IntersectClip:
                 clip = clip ? clip->intersected(area) : area;
+                clipShaped = clipShaped || path;
                 break;
             }
         }
@@ -132,11 +143,12 @@ private:
             const QRectF glyphs = metrics.tightBoundingRect(item.text()).translated(at);
             runs.append({item.text(), at, item.width(), item.font(), state->transform().mapRect(line),
                          state->transform().mapRect(glyphs), state->pen().brush(), state->opacity(),
-                         clip && clipEnabled ? *clip : QRectF()});
+                         clip && clipEnabled ? clip->boundingRect() : QRectF(), clip && clipEnabled && clipShaped ? *clip : QPainterPath()});
         }
         Type type() const override { return QPaintEngine::User; }
         QList<Run> runs;
-        std::optional<QRectF> clip;
+        std::optional<QPainterPath> clip;
+        bool clipShaped = false;
         bool clipEnabled = true;
     };
     QSize m_size;
