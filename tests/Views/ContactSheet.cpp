@@ -328,7 +328,10 @@ void paintedTextFindings(const QImage& image, QWidget* window, QWidget* widget, 
         // The plate is read just off the glyphs' ink, which lies tighter than
         // the line (a bold Japanese word fills most of its line's height).
         const QRectF glyphs = run.glyphs.isEmpty() ? run.box : run.glyphs;
-        QRect box = glyphs.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(seen);
+        // Glyphs reaching the widget's edge (a fallback font's kana are taller
+        // than the line the widget lays out) have their plate on the pixel
+        // just past it, in what lies behind the widget there.
+        QRect box = glyphs.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(seen.adjusted(-1, -1, 1, 1));
         // A clip that cuts through the glyphs (the part of a figure over a
         // bar's fill, drawn white, the rest drawn dark) leaves this run only
         // the plate on its side of the cut; a clip around the whole text

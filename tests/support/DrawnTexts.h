@@ -2,7 +2,10 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -17,6 +20,7 @@
 #include <QTextItem>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace quorvel::test {
@@ -140,10 +144,49 @@ private:
             const double ascent = std::max<double>(item.ascent(), metrics.ascent());
             const double descent = std::max<double>(item.descent(), metrics.descent());
             const QRectF line(at.x(), at.y() - ascent, item.width(), ascent + descent);
-            const QRectF glyphs = metrics.tightBoundingRect(item.text()).translated(at);
+            // The glyphs' box from the requested font's metrics, widened to wherever
+            // the glyphs drawn (by the font that draws them) lay ink beyond it.
+            const QRectF glyphs = metrics.tightBoundingRect(item.text()).translated(at).united(inkOf(at, item, ascent, descent));
             runs.append({item.text(), at, item.width(), item.font(), state->transform().mapRect(line),
                          state->transform().mapRect(glyphs), state->pen().brush(), state->opacity(),
                          clip && clipEnabled ? clip->boundingRect() : QRectF(), clip && clipEnabled && clipShaped ? *clip : QPainterPath()});
+        }
+        // The device pixels the item's glyphs lay ink on, found by drawing the
+        // item alone at the same place within a pixel: the item carries the
+        // font that draws its glyphs (a fallback font for kana amid Latin
+        // text), whose glyphs reach past what the requested font's metrics
+        // give, so a box from those metrics cuts through the glyphs and reads
+        // their ink as the plate. In the painter's coordinates.
+        QRectF inkOf(const QPointF& at, const QTextItem& item, double ascent, double descent) const
+        {
+            const QTransform& transform = state->transform();
+            if (transform.type() > QTransform::TxTranslate)
+                return QFontMetricsF(item.font()).tightBoundingRect(item.text()).translated(at);
+            const QPointF device = transform.map(at);
+            const QPoint whole(int(std::floor(device.x())), int(std::floor(device.y())));
+            const int pad = std::max(4, QFontInfo(item.font()).pixelSize());
+            const int above = int(std::ceil(ascent)) + pad;
+            const QSize size(int(std::ceil(item.width())) + 2 * pad, above + int(std::ceil(descent)) + pad);
+            QImage alone(size, QImage::Format_ARGB32_Premultiplied);
+            alone.fill(Qt::transparent);
+            {
+                QPainter painter(&alone);
+                painter.setPen(Qt::black);
+                painter.drawTextItem(QPointF(pad, above) + (device - QPointF(whole)), item);
+            }
+            int left = size.width(), right = -1, top = size.height(), bottom = -1;
+            for (int y = 0; y < size.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(alone.constScanLine(y));
+                for (int x = 0; x < size.width(); ++x)
+                    if (qAlpha(line[x]) > 0) {
+                        left = std::min(left, x), right = std::max(right, x);
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                    }
+            }
+            if (right < 0)
+                return {};
+            const QRectF pixels(whole.x() + left - pad, whole.y() + top - above, right - left + 1, bottom - top + 1);
+            return transform.inverted().mapRect(pixels);
         }
         Type type() const override { return QPaintEngine::User; }
         QList<Run> runs;
