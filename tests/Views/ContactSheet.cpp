@@ -328,10 +328,14 @@ void paintedTextFindings(const QImage& image, QWidget* window, QWidget* widget, 
         // The plate is read just off the glyphs' ink, which lies tighter than
         // the line (a bold Japanese word fills most of its line's height).
         const QRectF glyphs = run.glyphs.isEmpty() ? run.box : run.glyphs;
-        // Glyphs reaching the widget's edge (a fallback font's kana are taller
-        // than the line the widget lays out) have their plate on the pixel
-        // just past it, in what lies behind the widget there.
-        QRect box = glyphs.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(seen.adjusted(-1, -1, 1, 1));
+        // Glyphs reaching the widget's own edge (a fallback font's kana are
+        // taller than the line the widget lays out) have their plate on the
+        // pixel just past it, in what lies behind the widget there; an edge
+        // where an ancestor clips the widget (a scrolled page) is not passed.
+        const QRect own(offset, widget->size());
+        const QRect reach = seen.adjusted(seen.left() == own.left() ? -1 : 0, seen.top() == own.top() ? -1 : 0,
+                                          seen.right() == own.right() ? 1 : 0, seen.bottom() == own.bottom() ? 1 : 0);
+        QRect box = glyphs.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(reach);
         // A clip that cuts through the glyphs (the part of a figure over a
         // bar's fill, drawn white, the rest drawn dark) leaves this run only
         // the plate on its side of the cut; a clip around the whole text
