@@ -25,7 +25,7 @@ namespace quorvel {
 namespace {
 
 constexpr double detailRowSpacing = 4;
-constexpr double labelValueGap = 4; // between a row's label and its value
+constexpr double labelValueGap = 2; // between a row's label and its value
 // The most a gauge's column takes at the popover's width, leaving the detail
 // rows room for their labels and values.
 constexpr double widestGaugeColumn = 106;
@@ -90,7 +90,7 @@ private:
         m_rows->raise();
     }
 
-    static constexpr double ringGap = 4; // between the ring and the rows
+    static constexpr double ringGap = 3; // between the ring and the rows
 
     QWidget* m_figure;
     OverviewDetailRows* m_rows;
@@ -282,7 +282,9 @@ void OverviewGaugeCard::buildFrame()
     const double strokeWidth = g.strokeWidth;
     auto* body = new GaugeRow(figure, m_rows, [this, strokeWidth] {
         const bool ring = m_neon || (m_gauge && m_gauge->style() == GraphStyle::ring);
-        return ring ? NeonGaugeGeometry::margin(strokeWidth) : 0.0;
+        // The ring's stroke reaches half its width past the ring's frame: only
+        // the glow beyond it is empty.
+        return ring ? NeonGaugeGeometry::margin(strokeWidth) - strokeWidth / 2 : 0.0;
     });
 
     BentoCardOptions options;

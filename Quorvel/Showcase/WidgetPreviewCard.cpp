@@ -1,6 +1,7 @@
 #include "Quorvel/Showcase/WidgetPreviewCard.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelWidgets/Views/SystemColors.h"
 #include "QuorvelWidgets/Views/WidgetPainting.h"
 
 #include <QLinearGradient>
@@ -66,8 +67,14 @@ void percentRing(QPainter& p, const QPointF& centre, std::optional<int> percent,
     const double fh = widgetpaint::lineHeight(figure);
     const double th = widgetpaint::lineHeight(tagFont);
     const double top = centre.y() - (fh + th) / 2;
-    text(p, QRectF(ring.left() - 8, top, ring.width() + 16, fh), percent ? QString::number(*percent) + QLatin1Char('%') : missing,
-         figure, white(1), Qt::AlignHCenter | Qt::AlignVCenter);
+    // A word in place of the figure ("None") is narrowed to lie inside the
+    // ring: over the ring's pale track white reads 3.7:1.
+    const QString shownText = percent ? QString::number(*percent) + QLatin1Char('%') : missing;
+    QFont fitted = figure;
+    const double room = ring.width() - 2 * 4.5 - 8;
+    if (const double w = widgetpaint::textWidth(figure, shownText); w > room)
+        fitted.setPointSizeF(std::max(7.0, figure.pointSizeF() * room / w));
+    text(p, QRectF(ring.left() - 8, top, ring.width() + 16, fh), shownText, fitted, white(1), Qt::AlignHCenter | Qt::AlignVCenter);
     // Full white: on the lock screen's red any fainter small text falls under 4.5:1.
     text(p, QRectF(ring.left(), top + fh, ring.width(), th), tag, tagFont, white(1), Qt::AlignHCenter | Qt::AlignVCenter);
 }
@@ -95,7 +102,9 @@ void paintLockScreen(QPainter& p, const QRectF& rect, const showcase::Figures& f
     const QPainterPath shape = rounded(rect.adjusted(0.5, 0.5, -0.5, -0.5), 20);
     QLinearGradient fill(rect.topLeft(), rect.bottomRight());
     fill.setColorAt(0, srgb(0.72, 0.08, 0.12));
-    fill.setColorAt(0.5, srgb(0.88, 0.18, 0.16));
+    // The bright middle deepened until the white figures and tags on it read
+    // ("None" under a ring read 3.7:1 there).
+    fill.setColorAt(0.5, fillUnderWhite(srgb(0.88, 0.18, 0.16)));
     fill.setColorAt(1, srgb(0.55, 0.05, 0.08));
     p.fillPath(shape, fill);
     const QString dash = QStringLiteral("\u2014");

@@ -1,5 +1,6 @@
 #include "QuorvelWidgets/Views/LiquidWaveGauge.h"
 
+#include "QuorvelWidgets/Views/BentoCardLook.h"
 #include "QuorvelWidgets/Views/LiquidWaveGeometry.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
@@ -8,8 +9,11 @@
 
 #include "QuorvelKit/Foundation/Numeric.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace quorvel {
 
@@ -98,17 +102,57 @@ void LiquidWaveGauge::paintEvent(QPaintEvent*)
     m_rimFill.stroke(p, border, QPen(Qt::black, 2.0, Qt::SolidLine, Qt::FlatCap), rim, size());
 
     // The label lies over the tank and the liquid, which rises and falls under
-    // it: its ink reads on the tank and on each colour of the liquid.
+    // it. Where one ink reads on all of it, the label is drawn once in that
+    // ink; else its part above the front wave takes the ink that reads best on
+    // the tank (or the back wave over it), and its part below the one that
+    // reads best on the front wave (the dark "ocean" tank, light blue liquid).
     const QColor tankPlate = laidOver(withOpacity(colors.primary, 0.05), ViewEnvironment::theme(this).surface);
-    QList<QColor> plates{tankPlate};
-    for (const QColor& c : gradient) {
-        plates.append(laidOver(withOpacity(c, 0.85), tankPlate));
-        // Where the front liquid lies over the back one.
-        plates.append(laidOver(withOpacity(c, 0.85), laidOver(withOpacity(c, 0.38), tankPlate)));
+    // The liquid's colours behind the label: its shade runs from the surface
+    // to the bottom, so the label meets only the shades of the heights it
+    // covers (read at five of them), the front alone and over any of them of
+    // the back (the two waves are offset).
+    const QFont font = QuorvelFont::system(16, QFont::Bold, QuorvelFont::Design::rounded);
+    const QRectF labelBox = QFontMetricsF(font).boundingRect(QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, m_centerLabel);
+    const auto shadeAt = [&](double y) {
+        const double depth = H - g.surfaceY;
+        const double t = depth > 0 ? std::clamp((y - g.surfaceY) / depth, 0.0, 1.0) : 0.0;
+        if (gradient.size() < 2)
+            return gradient.constFirst();
+        const double at = t * double(gradient.size() - 1);
+        const auto i = std::min<qsizetype>(qsizetype(at), gradient.size() - 2);
+        return mixColors(gradient[i], gradient[i + 1], at - double(i));
+    };
+    QList<QColor> shades;
+    for (int k = 0; k <= 4; ++k)
+        shades.append(shadeAt(labelBox.top() + labelBox.height() * k / 4));
+    QList<QColor> abovePlates{tankPlate};
+    QList<QColor> belowPlates;
+    for (const QColor& shade : shades) {
+        abovePlates.append(laidOver(withOpacity(shade, 0.38), tankPlate));
+        belowPlates.append(laidOver(withOpacity(shade, 0.85), tankPlate));
+        for (const QColor& under : shades)
+            belowPlates.append(laidOver(withOpacity(shade, 0.85), laidOver(withOpacity(under, 0.38), tankPlate)));
     }
-    p.setFont(QuorvelFont::system(16, QFont::Bold, QuorvelFont::Design::rounded));
-    paint::drawTextWithShadow(p, QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, m_centerLabel, inkOverPlates(colors.primary, plates),
-                              QColor::fromRgbF(0, 0, 0, 0.22f), 2.0, QPointF(0, 1));
+    const QColor ink = inkOverPlates(colors.primary, abovePlates + belowPlates);
+    const QColor aboveInk = inkOverPlates(colors.primary, abovePlates);
+    const QColor belowInk = inkOverPlates(colors.primary, belowPlates);
+    p.setFont(font);
+    const auto label = [&](const QColor& drawn) {
+        paint::drawTextWithShadow(p, QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, m_centerLabel, drawn,
+                                  QColor::fromRgbF(0, 0, 0, 0.22f), 2.0, QPointF(0, 1));
+    };
+    if (aboveInk == belowInk || readsOnPlates(ink, abovePlates + belowPlates)) {
+        label(ink);
+        return;
+    }
+    const QPainterPath liquidSide = front.intersected(inside);
+    QPainterPath everything;
+    everything.addRect(QRectF(rect()));
+    p.setClipPath(everything.subtracted(liquidSide));
+    label(aboveInk);
+    p.setClipPath(liquidSide);
+    label(belowInk);
+    p.setClipping(false);
 }
 
 } // namespace quorvel

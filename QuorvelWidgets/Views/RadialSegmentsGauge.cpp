@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace quorvel {
 
 RadialSegmentsGauge::RadialSegmentsGauge(double fraction, QList<QColor> gradient, QString centerLabel,
@@ -54,8 +56,7 @@ void RadialSegmentsGauge::paintEvent(QPaintEvent*)
     // Value over unit, the pair centred in the view below 4 points of top padding.
     p.setRenderHint(QPainter::TextAntialiasing);
     const double width = g.labelBlock.width();
-    const FitText value = FitText::fit(m_centerLabel, QuorvelFont::metric(), width, 0.4);
-    const double valueHeight = QFontMetricsF(value.font).height();
+    FitText value = FitText::fit(m_centerLabel, QuorvelFont::metric(), width, 0.4);
     std::optional<FitText> unit;
     double unitHeight = 0;
     if (m_unitLabel) {
@@ -63,8 +64,25 @@ void RadialSegmentsGauge::paintEvent(QPaintEvent*)
         unit = FitText::fit(text, QuorvelFont::system(9, QFont::DemiBold), width, 1.0);
         unitHeight = QFontMetricsF(unit->font).height();
     }
-    const double blockHeight = 4 + valueHeight + (unit ? 1 + unitHeight : 0);
-    double y = (height() - blockHeight) / 2 + 4;
+    // The figure's ink stays inside the clear disc within the segments (their
+    // glow included): on a small gauge the figure fitted to the width alone
+    // reached over the lit segments, where no one ink reads on all of them.
+    const double clear = g.outerRadius - RadialSegmentsGeometry::segmentLength - RadialSegmentsGeometry::glowWidth / 2 - 1;
+    double valueHeight = 0;
+    double y = 0;
+    for (;;) {
+        const QFontMetricsF metrics(value.font);
+        valueHeight = metrics.height();
+        const double blockHeight = 4 + valueHeight + (unit ? 1 + unitHeight : 0);
+        y = (height() - blockHeight) / 2 + 4;
+        const QRectF ink = metrics.tightBoundingRect(value.text)
+                               .translated(g.center.x() - metrics.horizontalAdvance(value.text) / 2, y + metrics.ascent());
+        const auto inside = [&](QPointF corner) { return QLineF(g.center, corner).length() <= clear; };
+        const double size = value.font.pointSizeF();
+        if (clear <= 0 || size <= 6 || (inside(ink.topLeft()) && inside(ink.topRight()) && inside(ink.bottomLeft()) && inside(ink.bottomRight())))
+            break;
+        value.font.setPointSizeF(std::max(6.0, size * 0.9));
+    }
     p.setFont(value.font);
     p.setPen(colors.primary);
     p.drawText(QRectF(g.labelBlock.left(), y, width, valueHeight), Qt::AlignCenter | Qt::TextSingleLine, value.text);

@@ -14,21 +14,33 @@ QColor laidOver(const QColor& color, const QColor& background)
                             float(color.blueF() * a + background.blueF() * (1 - a)));
 }
 
+namespace {
+
+double worstOn(const QColor& ink, const QList<QColor>& plates)
+{
+    double lowest = 21;
+    for (const QColor& plate : plates)
+        lowest = std::min(lowest, contrastRatio(laidOver(ink, plate), plate));
+    return lowest;
+}
+
+// A margin over 4.5:1: a shaded fill passes through colours between the ones listed.
+constexpr double readable = 4.8;
+
+} // namespace
+
+bool readsOnPlates(const QColor& ink, const QList<QColor>& plates)
+{
+    return worstOn(ink, plates) >= readable;
+}
+
 QColor inkOverPlates(const QColor& preferred, const QList<QColor>& plates)
 {
-    const auto worst = [&](const QColor& ink) {
-        double lowest = 21;
-        for (const QColor& plate : plates)
-            lowest = std::min(lowest, contrastRatio(laidOver(ink, plate), plate));
-        return lowest;
-    };
-    // A margin over 4.5:1: a shaded fill passes through colours between the
-    // ones listed.
-    if (worst(preferred) >= 4.8)
+    if (readsOnPlates(preferred, plates))
         return preferred;
     const QColor white(255, 255, 255);
     const QColor black(0, 0, 0);
-    return worst(white) >= worst(black) ? white : black;
+    return worstOn(white, plates) >= worstOn(black, plates) ? white : black;
 }
 
 } // namespace quorvel

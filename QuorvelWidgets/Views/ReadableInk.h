@@ -12,5 +12,7 @@ QColor laidOver(const QColor& color, const QColor& background);
 // lying under one text (a gauge's fill and its stops, the track beside it),
 // else whichever of white and black reads best on all of them.
 QColor inkOverPlates(const QColor& preferred, const QList<QColor>& plates);
+// Whether `ink` reads (4.5:1, with a margin) on each of `plates`.
+bool readsOnPlates(const QColor& ink, const QList<QColor>& plates);
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #include "tests/Views/ContactSheet.h"
 
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/LeftInEnglish.h"
 #include "tests/support/Readability.h"
 
@@ -16,13 +17,16 @@
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace quorvel::test {
 
@@ -120,13 +124,13 @@ bool isSymbolOnly(const QString& text)
     return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-// A label under a widget that lies over all of it (a sheet's dimming scrim) is
-// not there to be read while it is covered: what covers it is.
-bool isCovered(const QLabel* label, QWidget* window)
+// A text under a widget that lies over all of it (a sheet's dimming scrim) is
+// not there to be read while it is covered: what covers it is. `box` is where
+// `widget` draws the text, in `window`'s coordinates.
+bool isCovered(const QWidget* widget, const QRect& box, QWidget* window)
 {
-    const QRect box(label->mapTo(window, QPoint(0, 0)), label->size());
     const QWidget* top = window->childAt(box.center());
-    if (!top || top == label || label->isAncestorOf(top) || top->isAncestorOf(label))
+    if (!top || top == widget || widget->isAncestorOf(top) || top->isAncestorOf(widget))
         return false;
     for (const QWidget* w = top; w && w != window; w = w->parentWidget())
         if (QRect(w->mapTo(window, QPoint(0, 0)), w->size()).contains(box))
@@ -165,6 +169,210 @@ QColor backgroundOf(const QImage& image, const QRect& box)
         if (it.value() > most)
             best = it.key(), most = it.value();
     return QColor::fromRgb(best);
+}
+
+// Whether part of `box`, where `widget` paints a text, lies under a widget of
+// another branch stacked over it that draws there (a toast, a badge, a
+// sheet): the plate there is that widget's, and the text is not read through it.
+bool isPartlyCovered(const QWidget* widget, const QRect& box, QWidget* window)
+{
+    // Whether `other` is drawn after `widget`: its branch comes later among the
+    // children of the widget both hang from.
+    const auto stackedAbove = [&](const QWidget* other) {
+        for (const QWidget* a = other; a && a != window; a = a->parentWidget()) {
+            const QWidget* parent = a->parentWidget();
+            if (!parent || !parent->isAncestorOf(widget))
+                continue;
+            const QWidget* b = widget;
+            while (b->parentWidget() != parent)
+                b = b->parentWidget();
+            return parent->children().indexOf(a) > parent->children().indexOf(b);
+        }
+        return false;
+    };
+    // Whether `other` (with what it holds) draws an opaque pixel at `point`: a
+    // clear layer over the text (a glow, a frame) does not hide it.
+    const auto opaqueAt = [](QWidget* other, QPoint point) {
+        QImage layer(other->size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        other->render(&layer, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        return layer.rect().contains(point) && qAlpha(layer.pixel(point)) > 200;
+    };
+    const QRect inner = box.adjusted(2, 2, -2, -2);
+    const QList<QPoint> points{inner.center(), inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()};
+    for (QWidget* other : window->findChildren<QWidget*>()) {
+        if (other == widget || !other->isVisibleTo(window) || widget->isAncestorOf(other) || other->isAncestorOf(widget))
+            continue;
+        const QPoint origin = other->mapTo(window, QPoint(0, 0));
+        const QRect area(origin, other->size());
+        for (const QPoint point : points)
+            if (area.contains(point) && stackedAbove(other) && opaqueAt(other, point - origin))
+                return true;
+    }
+    return false;
+}
+
+// The majority colour of each side of `box` (top, bottom, left, right): the
+// plate behind a run of painted text, read on every side so that a plate
+// shading from one colour to another is read at both ends. A side running
+// through `others` (the runs beside it: a line of two scripts is drawn in
+// several runs) holds their glyphs, not the plate, and is not read.
+QList<QColor> platesAround(const QImage& image, const QRect& box, const QList<QRect>& others, const QPainterPath& within = {})
+{
+    const QRect r = box.intersected(image.rect());
+    if (r.isEmpty())
+        return {};
+    const auto free = [&](const QRect& side) {
+        return std::none_of(others.cbegin(), others.cend(), [&](const QRect& other) { return other.intersects(side); });
+    };
+    // Under a clip shaped along the glyphs (a figure split along a wave, each
+    // part in its own ink), only the pixels the clip lets the part cover are
+    // its plate; a side with almost none of them is not read.
+    const auto majority = [&](QPoint from, QPoint step, int count) -> std::optional<QColor> {
+        QHash<QRgb, int> counts;
+        int read = 0;
+        for (int i = 0; i < count; ++i) {
+            const QPoint at = from + step * i;
+            if (!within.isEmpty() && !within.contains(QPointF(at) + QPointF(0.5, 0.5)))
+                continue;
+            ++counts[image.pixel(at) | 0xff000000u];
+            ++read;
+        }
+        if (read < 3)
+            return std::nullopt;
+        QRgb best = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most)
+                best = it.key(), most = it.value();
+        return QColor::fromRgb(best);
+    };
+    // With runs on every side (a word amid others), every side is read.
+    const QList<QRect> sides{QRect(r.topLeft(), QSize(r.width(), 1)), QRect(r.bottomLeft(), QSize(r.width(), 1)),
+                             QRect(r.topLeft(), QSize(1, r.height())), QRect(r.topRight(), QSize(1, r.height()))};
+    if (std::none_of(sides.cbegin(), sides.cend(), free))
+        return platesAround(image, box, {}, within);
+    QList<QColor> plates;
+    const auto read = [&](const QRect& side, QPoint step, int count) {
+        if (!free(side))
+            return;
+        if (const std::optional<QColor> plate = majority(side.topLeft(), step, count))
+            plates.append(*plate);
+    };
+    read(QRect(r.topLeft(), QSize(r.width(), 1)), {1, 0}, r.width());
+    read(QRect(r.bottomLeft(), QSize(r.width(), 1)), {1, 0}, r.width());
+    read(QRect(r.topLeft(), QSize(1, r.height())), {0, 1}, r.height());
+    read(QRect(r.topRight(), QSize(1, r.height())), {0, 1}, r.height());
+    return plates;
+}
+
+// The opaque colour a pen's brush lays on `plate` that reads worst: each stop
+// of a gradient ink colours some of the text.
+QColor inkOn(const QBrush& brush, double opacity, const QColor& plate)
+{
+    QList<QColor> colors;
+    if (const QGradient* gradient = brush.gradient())
+        for (const QGradientStop& stop : gradient->stops())
+            colors.append(stop.second);
+    else
+        colors.append(brush.color());
+    QColor worst = plate;
+    double lowest = 22;
+    for (QColor color : colors) {
+        color.setAlphaF(float(color.alphaF() * opacity));
+        const QColor ink = over(color, plate);
+        if (const double ratio = contrastRatio(ink, plate); ratio < lowest)
+            worst = ink, lowest = ratio;
+    }
+    return worst;
+}
+
+bool isDisabledInk(const QColor& ink, const QPalette& palette)
+{
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        const QColor disabled = palette.color(QPalette::Disabled, role);
+        if (ink == disabled && disabled != palette.color(QPalette::Active, role))
+            return true;
+    }
+    return false;
+}
+
+// Text that `widget`, not a label, paints itself (a button's title, a chip,
+// a tab bar's tabs, a figure), each run measured where it lands in `image`
+// (a grab of `window`) against the plate around it, in the ink it is drawn in.
+void paintedTextFindings(const QImage& image, QWidget* window, QWidget* widget, QStringList& faults)
+{
+    const QPoint offset = widget->mapTo(window, QPoint(0, 0));
+    const QRect seen = widget->visibleRegion().boundingRect().translated(offset);
+    DrawnTexts drawn(window->size());
+    widget->render(&drawn, offset, QRegion(), QWidget::RenderFlags());
+    const QList<DrawnTexts::Run>& runs = drawn.runs();
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const DrawnTexts::Run& run = runs[i];
+        if (run.text.trimmed().isEmpty() || isSymbolOnly(run.text))
+            continue;
+        // The same text drawn again on top of it, a pixel or two away: this
+        // run is the other's shadow, not a text of its own.
+        const auto overdrawn = [&](const DrawnTexts::Run& later) {
+            const QPointF shift = later.box.topLeft() - run.box.topLeft();
+            // A run drawn under another clip is another part of the text, not its shadow.
+            return later.text == run.text && later.clip == run.clip && std::abs(shift.x()) <= 2.5 && std::abs(shift.y()) <= 2.5;
+        };
+        if (std::any_of(runs.cbegin() + i + 1, runs.cend(), overdrawn))
+            continue;
+        // An item switched off in a list (a choice that cannot be made) is
+        // drawn in the palette's disabled text colour: exempt, as the text of
+        // a switched-off control is.
+        if (isDisabledInk(run.ink.color(), widget->palette()))
+            continue;
+        // The plate is read just off the glyphs' ink, which lies tighter than
+        // the line (a bold Japanese word fills most of its line's height).
+        const QRectF glyphs = run.glyphs.isEmpty() ? run.box : run.glyphs;
+        // Glyphs reaching the widget's own edge (a fallback font's kana are
+        // taller than the line the widget lays out) have their plate on the
+        // pixel just past it, in what lies behind the widget there; an edge
+        // where an ancestor clips the widget (a scrolled page) is not passed.
+        const QRect own(offset, widget->size());
+        const QRect reach = seen.adjusted(seen.left() == own.left() ? -1 : 0, seen.top() == own.top() ? -1 : 0,
+                                          seen.right() == own.right() ? 1 : 0, seen.bottom() == own.bottom() ? 1 : 0);
+        QRect box = glyphs.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(reach);
+        // A clip that cuts through the glyphs (the part of a figure over a
+        // bar's fill, drawn white, the rest drawn dark) leaves this run only
+        // the plate on its side of the cut; a clip around the whole text
+        // (a button's label box) does not narrow where its plate is read.
+        if (!run.clip.isNull() && !run.clip.intersects(glyphs))
+            continue;  // clipped away
+        if (!run.clip.isNull()) {
+            const QRectF c = run.clip;
+            if (c.left() > glyphs.left() + 1)
+                box.setLeft(std::max(box.left(), int(std::ceil(c.left()))));
+            if (c.right() < glyphs.right() - 1)
+                box.setRight(std::min(box.right(), int(std::floor(c.right())) - 1));
+        }
+        if (box.width() < 5 || box.height() < 5 || isPartlyCovered(widget, box, window))
+            continue;
+        double lowest = 22;
+        QColor ink, plate;
+        QList<QRect> others;
+        for (qsizetype j = 0; j < runs.size(); ++j)
+            if (j != i && !runs[j].text.trimmed().isEmpty())
+                others.append((runs[j].glyphs.isEmpty() ? runs[j].box : runs[j].glyphs).toAlignedRect());
+        // The text cursor of a field being typed in stands beside the glyphs.
+        if (widget->hasFocus() && widget->testAttribute(Qt::WA_InputMethodEnabled))
+            others.append(widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(offset).adjusted(-1, 0, 1, 0));
+        const QRectF padded = QRectF(box).adjusted(1, 1, -1, -1);
+        const bool cutAlong = !run.clipArea.isEmpty() && !run.clipArea.contains(padded);
+        for (const QColor& side : platesAround(image, box, others, cutAlong ? run.clipArea : QPainterPath())) {
+            const QColor drawnInk = inkOn(run.ink, run.opacity, side);
+            if (const double ratio = contrastRatio(drawnInk, side); ratio < lowest)
+                lowest = ratio, ink = drawnInk, plate = side;
+        }
+        if (lowest < (isLargeText(run.font) ? 3.0 : 4.5))
+            faults.append(QStringLiteral("low contrast: \"%1\" painted by %2 %3:1 (%4 on %5)")
+                              .arg(run.text.left(40), named(widget))
+                              .arg(lowest, 0, 'f', 2)
+                              .arg(ink.name(), plate.name()));
+    }
 }
 
 void failOn(const QString& caption, const QStringList& faults)
@@ -240,9 +448,11 @@ QStringList contrastFindings(const QImage& image, QWidget* window)
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         // Text of a switched-off control is exempt; text scrolled out of view is not seen.
         if (!label->isVisibleTo(window) || !label->isEnabled() || isSymbolOnly(label->text())
-            || label->visibleRegion().isEmpty() || isCovered(label, window))
+            || label->visibleRegion().isEmpty())
             continue;
         const QRect box(label->mapTo(window, QPoint(0, 0)), label->size());
+        if (isCovered(label, box, window))
+            continue;
         const QColor background = backgroundOf(image, box);
         const QColor ink = over(label->palette().color(QPalette::Active, label->foregroundRole()), background);
         const double ratio = contrastRatio(ink, background);
@@ -252,6 +462,12 @@ QStringList contrastFindings(const QImage& image, QWidget* window)
                               .arg(ratio, 0, 'f', 2)
                               .arg(ink.name(), background.name()));
     }
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets)
+        if ((widget == window || widget->isVisibleTo(window)) && widget->isEnabled() && !qobject_cast<QLabel*>(widget)
+            && !widget->visibleRegion().isEmpty())
+            paintedTextFindings(image, window, widget, faults);
     return faults;
 }
 

@@ -36,9 +36,11 @@ private:
 QStringList lookFaults(const QImage& image, QWidget* window);
 
 // Enabled text of `window` with a contrast below 4.5:1 against what is drawn
-// behind it (3:1 for large text). Labels of symbols only are drawings, not
-// text, and labels lying wholly under another widget (a sheet's scrim) are
-// not read while covered: neither is measured.
+// behind it (3:1 for large text): labels in their palette's text colour, and
+// every run of text another widget paints itself (buttons, chips, tab bars,
+// figures), in the ink it is drawn in, where it lands. Texts of symbols only
+// are drawings, not text, and text lying wholly under another widget (a
+// sheet's scrim) is not read while covered: neither is measured.
 QStringList contrastFindings(const QImage& image, QWidget* window);
 
 // The interface languages a contact sheet is drawn in: English, German (the

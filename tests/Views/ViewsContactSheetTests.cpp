@@ -16,6 +16,8 @@
 #include <QEnterEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -24,6 +26,85 @@ using namespace quorvel;
 using namespace quorvel::test;
 
 namespace {
+
+// A control that paints its own plate and title, as chips and tab bars do.
+struct PaintedTitle {
+    QString text;
+    QBrush plate;
+    QBrush ink;
+    int pixels = 13;
+    bool bold = false;
+    double opacity = 1;
+    bool shadowed = false;  // a dark copy of the title a pixel below it
+    // The left half of the plate filled dark (a bar's fill) and the title
+    // drawn white over it; `splitInk` draws it dark over the light rest.
+    bool halfFilled = false;
+    bool splitInk = false;
+    // The lower part filled dark below a slanted surface running through the
+    // title (a tank's liquid); `splitInk` draws the title white below the
+    // surface and dark above it, each part clipped along the surface.
+    bool liquidFilled = false;
+};
+
+class PaintedControl final : public QWidget {
+public:
+    PaintedControl(PaintedTitle title, QWidget* parent) : QWidget(parent), m_title(std::move(title)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), m_title.plate);
+        QFont font = p.font();
+        font.setPixelSize(m_title.pixels);
+        font.setBold(m_title.bold);
+        p.setFont(font);
+        if (m_title.shadowed) {
+            p.setPen(QColor(0, 0, 0, 140));
+            p.drawText(rect().translated(0, 1), Qt::AlignCenter, m_title.text);
+        }
+        if (m_title.liquidFilled) {
+            QPainterPath liquid;
+            liquid.addPolygon(QPolygonF({QPointF(0, height() / 2.0 - 4), QPointF(width(), height() / 2.0 + 4),
+                                         QPointF(width(), height()), QPointF(0, height())}));
+            liquid.closeSubpath();
+            p.fillPath(liquid, QColor(0x1c, 0x3f, 0x9e));
+            if (m_title.splitInk) {
+                QPainterPath above;
+                above.addRect(QRectF(rect()));
+                p.setClipPath(above.subtracted(liquid));
+                p.setPen(QColor(0x1d, 0x1d, 0x1f));
+                p.drawText(rect(), Qt::AlignCenter, m_title.text);
+                p.setClipPath(liquid);
+            }
+            p.setPen(Qt::white);
+            p.drawText(rect(), Qt::AlignCenter, m_title.text);
+            return;
+        }
+        if (m_title.halfFilled) {
+            const QRect fill(0, 0, width() / 2, height());
+            p.fillRect(fill, QColor(0x1c, 0x3f, 0x9e));
+            p.save();
+            if (m_title.splitInk)
+                p.setClipRect(fill);
+            p.setPen(Qt::white);
+            p.drawText(rect(), Qt::AlignCenter, m_title.text);
+            p.restore();
+            if (m_title.splitInk) {
+                p.setClipRect(QRect(width() / 2, 0, width() - width() / 2, height()));
+                p.setPen(QColor(0x1d, 0x1d, 0x1f));
+                p.drawText(rect(), Qt::AlignCenter, m_title.text);
+            }
+            return;
+        }
+        p.setPen(QPen(m_title.ink, 1));
+        p.setOpacity(m_title.opacity);
+        p.drawText(rect(), Qt::AlignCenter, m_title.text);
+    }
+
+private:
+    PaintedTitle m_title;
+};
 
 QList<HistoryPoint> wave(int n, double phase)
 {
@@ -178,4 +259,66 @@ TEST(ContactSheetChecks, FaintTextFailsTheSheetButNotASymbolOrCoveredText)
     EXPECT_NONFATAL_FAILURE(ContactSheet().add(QStringLiteral("faint figure"), &window), "low contrast: \"4\"");
     figure->hide();
     ContactSheet().add(QStringLiteral("a dot and covered text"), &window);
+}
+
+// Text a control paints itself is measured where it lands, in the ink it is
+// drawn in, against the plate around it: at every end of a shaded plate, at
+// the painter's opacity, held to 3:1 only when large. A control that paints
+// no text (an icon-only chip) is not measured, nor a title's shadow; a title
+// drawn in two inks under two clips is read on each side of the cut.
+TEST(ContactSheetChecks, MeasurePaintedTextOnItsOwnPlate)
+{
+    const QColor paper(0xf2, 0xf2, 0xf7);
+    const QColor accent(0x00, 0x7a, 0xff); // 3.7:1 on paper
+    QLinearGradient shaded(0, 0, 160, 0);
+    shaded.setColorAt(0, QColor(0x1c, 0x3f, 0x9e));
+    shaded.setColorAt(1, QColor(0x8c, 0xd8, 0xff));
+    QLinearGradient deep(0, 0, 160, 0);
+    deep.setColorAt(0, QColor(0x1c, 0x3f, 0x9e));
+    deep.setColorAt(1, QColor(0x24, 0x50, 0xb4));
+    const struct {
+        const char* name;
+        PaintedTitle title;
+        bool low;
+    } cases[] = {
+        {"accent title on a light plate", {QStringLiteral("Rescan"), paper, accent}, true},
+        {"dark title on a light plate", {QStringLiteral("Rescan"), paper, QColor(0x1d, 0x1d, 0x1f)}, false},
+        {"white title on a plate shading to light", {QStringLiteral("Overview"), shaded, Qt::white}, true},
+        {"white title on a deep shaded plate", {QStringLiteral("Overview"), deep, Qt::white}, false},
+        {"white title over its own dark shadow", {QStringLiteral("Overview"), deep, Qt::white, 13, false, 1, true}, false},
+        {"white title on a plate shading to light", {QStringLiteral("Overview"), QBrush(Qt::white), QBrush(shaded)}, true},
+        {"dark title faded by the painter", {QStringLiteral("Rescan"), paper, QColor(0x1d, 0x1d, 0x1f), 13, false, 0.35}, true},
+        {"white figure over a fill's end", {QStringLiteral("Overview"), paper, Qt::white, 13, false, 1, false, true}, true},
+        {"figure white over the fill, dark beyond it", {QStringLiteral("Overview"), paper, Qt::white, 13, false, 1, false, true, true},
+         false},
+        {"white figure over a liquid's surface", {QStringLiteral("Overview"), paper, Qt::white, 13, false, 1, false, false, false, true},
+         true},
+        {"figure white under the surface, dark above it",
+         {QStringLiteral("Overview"), paper, Qt::white, 13, false, 1, false, false, true, true}, false},
+        {"large bold accent figure", {QStringLiteral("82"), paper, accent, 24, true}, false},
+        {"small bold accent figure", {QStringLiteral("82"), paper, accent, 13, true}, true},
+        {"faint symbol only", {QStringLiteral("\u2022"), paper, QColor(0xd0, 0xd0, 0xd0)}, false},
+        {"no text", {QString(), paper, QColor(0xd0, 0xd0, 0xd0)}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The control sits inside a black window: measured anywhere but under
+        // its title, the plate would be black.
+        QWidget window;
+        window.resize(240, 100);
+        window.setAutoFillBackground(true);
+        QPalette black = window.palette();
+        black.setColor(QPalette::Window, Qt::black);
+        window.setPalette(black);
+        auto* holder = new QWidget(&window);
+        holder->setGeometry(30, 20, 200, 70);
+        auto* control = new PaintedControl(c.title, holder);
+        control->setObjectName(QStringLiteral("title"));
+        control->setGeometry(20, 20, 160, 40);
+        window.show();
+        QCoreApplication::processEvents();
+        const QImage image = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QString findings = contrastFindings(image, &window).join(QLatin1Char('\n'));
+        EXPECT_EQ(findings.contains(QStringLiteral("painted by QWidget#title")), c.low) << findings.toStdString();
+    }
 }
