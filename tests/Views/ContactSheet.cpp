@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QFile>
 #include <QScrollArea>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -442,7 +443,7 @@ QStringList lookFaults(const QImage& image, QWidget* window)
     return faults;
 }
 
-QStringList contrastFindings(const QImage& image, QWidget* window)
+QStringList contrastFindings(const QImage& image, QWidget* window, QStringList* painted)
 {
     QStringList faults;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
@@ -467,7 +468,7 @@ QStringList contrastFindings(const QImage& image, QWidget* window)
     for (QWidget* widget : widgets)
         if ((widget == window || widget->isVisibleTo(window)) && widget->isEnabled() && !qobject_cast<QLabel*>(widget)
             && !widget->visibleRegion().isEmpty())
-            paintedTextFindings(image, window, widget, faults);
+            paintedTextFindings(image, window, widget, painted ? *painted : faults);
     return faults;
 }
 
@@ -522,7 +523,10 @@ void ContactSheet::add(const QString& caption, QWidget* window)
 
 void ContactSheet::check(const QString& caption, const QImage& image, QWidget* window)
 {
-    failOn(caption, lookFaults(image, window) + contrastFindings(image, window));
+    QStringList painted;
+    failOn(caption, lookFaults(image, window) + contrastFindings(image, window, &painted));
+    for (const QString& finding : painted)
+        m_paintedFindings.append(caption + QStringLiteral(": ") + finding);
 }
 
 void ContactSheet::newRow()
@@ -568,6 +572,11 @@ QString ContactSheet::save(const QString& fileName) const
     p.end();
     const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
     sheet.save(path);
+    QFile findings(path + QStringLiteral(".painted-contrast.txt"));
+    if (m_paintedFindings.isEmpty())
+        findings.remove();
+    else if (findings.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        findings.write(m_paintedFindings.join(QLatin1Char('\n')).toUtf8() + '\n');
     return path;
 }
 
