@@ -18,7 +18,9 @@ const Inks& inks()
 {
     static const Inks value = [] {
         const SystemColors hues = SystemColors::forScheme(ColorScheme::dark);
-        return Inks{hues.primary, QColor(235, 235, 245, 158), QColor(235, 235, 245, 92), hues};
+        // The faintest ink still reads 4.5:1 on the darkest widget faces
+        // (headings and stat labels are small text); 36 % read 3:1.
+        return Inks{hues.primary, QColor(235, 235, 245, 158), QColor(235, 235, 245, 140), hues};
     }();
     return value;
 }
