@@ -4,6 +4,7 @@
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/ReadableInk.h"
+#include "QuorvelWidgets/Views/SystemColors.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
@@ -70,7 +71,12 @@ void BatteryCellGauge::paintEvent(QPaintEvent*)
 
     const QPainterPath cell = paint::roundedRect(g.cell, 9);
     m_fill.fill(p, cell, withOpacity(colors.secondary, 0.14), size());
-    const QList<QColor> fills = g.lowCharge ? QList<QColor>{colors.red, colors.orange} : gradient;
+    QList<QColor> fills = g.lowCharge ? QList<QColor>{colors.red, colors.orange} : gradient;
+    // Under a white figure the charge's colours are deepened until white reads
+    // on each of them (a light blue or cyan stop read 4.5:1 at best).
+    if (g.lightText && !g.lowCharge)
+        for (QColor& fill : fills)
+            fill = fillUnderWhite(fill);
     if (g.fill.width() > 0) {
         QLinearGradient shade(g.fill.topLeft(), g.fill.topRight());
         shade.setStops(paint::evenStops(fills));
