@@ -181,6 +181,10 @@ SingleInstanceGuard::Start SingleInstanceGuard::acquire()
     std::optional<QDeadlineTimer> unreadableUntil;
     for (;;) {
         if (m_lock.tryLock(0)) {
+            // A copy that answered and quit between two looks left its answer
+            // waiting on the request: it made way for this one all the same.
+            if (request && !acknowledged && hasAcknowledged(*request))
+                how = Start::tookOver;
             becomeHolder();
             return how;
         }
