@@ -232,51 +232,38 @@ TEST(SingleInstanceGuard, EndsAtOnceWhereNoFileCanBeMadeAndCallsATakeoverOnlyWha
         EXPECT_TRUE(outcome->text.contains(options.folder)) << outcome->text.toStdString();
     }
 
-    // A holder that is asked but lets go without a word: this copy starts
-    // alone, it took nothing over.
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    SingleInstanceGuard::Options options;
-    options.folder = folder.path();
-    QLockFile held(folder.filePath(QStringLiteral("quorvel.lock")));
-    ASSERT_TRUE(held.tryLock(0));
-    QLocalServer silent;
-    ASSERT_TRUE(silent.listen(folder.filePath(QStringLiteral("quorvel.socket"))));
-    std::future<Outcome> running = acquireOffThread(options);
-    ASSERT_TRUE(waitUntil([&] { return silent.hasPendingConnections(); })) << "the guard never asked";
-    delete silent.nextPendingConnection();
-    held.unlock();
-    const std::optional<Outcome> outcome = outcomeOf(running);
-    ASSERT_TRUE(outcome) << "the guard is still waiting";
-    ASSERT_TRUE(std::holds_alternative<Start>(outcome->result)) << outcome->text.toStdString();
-    EXPECT_EQ(std::get<Start>(outcome->result), Start::alone);
-}
-
-// A holder that answers and lets go at once, before the asking copy looks at
-// its answer (a loaded machine, a copy that quits fast): a takeover all the same.
-TEST(SingleInstanceGuard, AHolderThatAnswersAndQuitsBetweenTwoLooksWasTakenOver)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    SingleInstanceGuard::Options options;
-    options.folder = folder.path();
-    QLockFile held(folder.filePath(QStringLiteral("quorvel.lock")));
-    ASSERT_TRUE(held.tryLock(0));
-    QLocalServer holder;
-    ASSERT_TRUE(holder.listen(folder.filePath(QStringLiteral("quorvel.socket"))));
-    std::future<Outcome> running = acquireOffThread(options);
-    ASSERT_TRUE(waitUntil([&] { return holder.hasPendingConnections(); })) << "the guard never asked";
-    std::unique_ptr<QLocalSocket> asked(holder.nextPendingConnection());
-    ASSERT_TRUE(waitUntil([&] { return asked->canReadLine(); }));
-    EXPECT_EQ(asked->readLine().trimmed(), QByteArray(SingleInstanceGuard::quitRequest));
-    asked->write(SingleInstanceGuard::quitAcknowledgement);
-    asked->write("\n");
-    asked->flush();
-    held.unlock();
-    const std::optional<Outcome> outcome = outcomeOf(running);
-    ASSERT_TRUE(outcome) << "the guard is still waiting";
-    ASSERT_TRUE(std::holds_alternative<SingleInstanceGuard::Start>(outcome->result)) << outcome->text.toStdString();
-    EXPECT_EQ(std::get<SingleInstanceGuard::Start>(outcome->result), SingleInstanceGuard::Start::tookOver);
+    // A holder that is asked and lets go: without a word this copy starts
+    // alone, it took nothing over; one that answered and let go at once,
+    // before this copy looked at the answer (a loaded machine, a copy that
+    // quits fast), was taken over all the same.
+    for (const bool answers : {false, true}) {
+        SCOPED_TRACE(answers ? "answers, then lets go" : "lets go without a word");
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        SingleInstanceGuard::Options options;
+        options.folder = folder.path();
+        QLockFile held(folder.filePath(QStringLiteral("quorvel.lock")));
+        ASSERT_TRUE(held.tryLock(0));
+        QLocalServer holder;
+        ASSERT_TRUE(holder.listen(folder.filePath(QStringLiteral("quorvel.socket"))));
+        std::future<Outcome> running = acquireOffThread(options);
+        ASSERT_TRUE(waitUntil([&] { return holder.hasPendingConnections(); })) << "the guard never asked";
+        std::unique_ptr<QLocalSocket> asked(holder.nextPendingConnection());
+        if (answers) {
+            ASSERT_TRUE(waitUntil([&] { return asked->canReadLine(); }));
+            EXPECT_EQ(asked->readLine().trimmed(), QByteArray(SingleInstanceGuard::quitRequest));
+            asked->write(SingleInstanceGuard::quitAcknowledgement);
+            asked->write("\n");
+            asked->flush();
+        } else {
+            asked.reset();
+        }
+        held.unlock();
+        const std::optional<Outcome> outcome = outcomeOf(running);
+        ASSERT_TRUE(outcome) << "the guard is still waiting";
+        ASSERT_TRUE(std::holds_alternative<Start>(outcome->result)) << outcome->text.toStdString();
+        EXPECT_EQ(std::get<Start>(outcome->result), answers ? Start::tookOver : Start::alone);
+    }
 }
 
 } // namespace
