@@ -136,4 +136,26 @@ MovieWriterChannel::Received MovieWriterChannel::receive(int socket, MovieWriter
     return Received::message;
 }
 
+void MovieWriterMessage::setVideoSettings(const VideoEncoderSettings& settings)
+{
+    codec = static_cast<qint32>(settings.codec);
+    width = settings.width;
+    height = settings.height;
+    bitRate = settings.averageBitRate;
+    keyFrameInterval = settings.maxKeyFrameInterval;
+    fps = settings.fps;
+}
+
+VideoEncoderSettings MovieWriterMessage::videoSettings() const
+{
+    VideoEncoderSettings settings;
+    settings.codec = static_cast<RecordingCodec>(codec);
+    settings.width = width;
+    settings.height = height;
+    settings.averageBitRate = bitRate;
+    settings.maxKeyFrameInterval = keyFrameInterval;
+    settings.fps = fps;
+    return settings;
+}
+
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvelKit/Platform/ScreenRecording.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -45,6 +47,11 @@ struct MovieWriterMessage {
     QByteArray payload;
     // A descriptor passed along (SCM_RIGHTS); the receiver owns and closes it.
     int fd = -1;
+
+    // An addVideoInput request's encoder settings, written by the program and
+    // read back by the helper.
+    void setVideoSettings(const VideoEncoderSettings& settings);
+    VideoEncoderSettings videoSettings() const;
 };
 
 // Sending and receiving those messages on one end of the socket pair.

@@ -97,17 +97,9 @@ int MovieWriterService::serve(int socket, const QString& path, const MakeWriter&
             break;
         }
         switch (m.kind) {
-        case Kind::addVideoInput: {
-            VideoEncoderSettings settings;
-            settings.codec = static_cast<RecordingCodec>(m.codec);
-            settings.width = m.width;
-            settings.height = m.height;
-            settings.averageBitRate = m.bitRate;
-            settings.maxKeyFrameInterval = m.keyFrameInterval;
-            settings.fps = m.fps;
-            MovieWriterChannel::send(socket, answer(Kind::result, writer->addVideoInput(settings) ? 1 : 0));
+        case Kind::addVideoInput:
+            MovieWriterChannel::send(socket, answer(Kind::result, writer->addVideoInput(m.videoSettings()) ? 1 : 0));
             break;
-        }
         case Kind::addAudioInput: {
             const std::optional<int> input =
                 writer->addAudioInput({m.width, m.height, static_cast<int>(m.bitRate)});

@@ -188,12 +188,7 @@ bool ProcessMovieWriter::takeMessages(bool wait, int until, qint64* value)
 bool ProcessMovieWriter::addVideoInput(const VideoEncoderSettings& settings)
 {
     MovieWriterMessage m = request(Kind::addVideoInput);
-    m.codec = static_cast<qint32>(settings.codec);
-    m.width = settings.width;
-    m.height = settings.height;
-    m.bitRate = settings.averageBitRate;
-    m.keyFrameInterval = settings.maxKeyFrameInterval;
-    m.fps = settings.fps;
+    m.setVideoSettings(settings);
     qint64 added = 0;
     return send(m) && takeMessages(true, static_cast<int>(Kind::result), &added) && added == 1;
 }
