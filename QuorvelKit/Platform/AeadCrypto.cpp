@@ -5,10 +5,12 @@
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
 #include <openssl/params.h>
-#include <openssl/rand.h>
 
+#include <cerrno>
 #include <limits>
 #include <memory>
+
+#include <sys/random.h>
 
 namespace quorvel::crypto {
 namespace {
@@ -137,9 +139,19 @@ std::optional<QByteArray> randomBytes(int count)
 {
     if (count < 0)
         return std::nullopt;
+    // Straight from the kernel: OpenSSL's own generator would load its
+    // provider and build its generators (some hundred kB kept for the process)
+    // for a few bytes of a key or a nonce.
     QByteArray out(count, Qt::Uninitialized);
-    if (count > 0 && RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), count) != 1)
-        return std::nullopt;
+    qsizetype filled = 0;
+    while (filled < count) {
+        const ssize_t got = ::getrandom(out.data() + filled, static_cast<size_t>(count - filled), 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return std::nullopt;
+        filled += got;
+    }
     return out;
 }
 

@@ -33,7 +33,8 @@ std::optional<QByteArray> chaChaPolySeal(QByteArrayView key, QByteArrayView nonc
 std::optional<QByteArray> chaChaPolyOpen(QByteArrayView key, QByteArrayView nonce, QByteArrayView ciphertextAndTag,
                                          QByteArrayView associatedData);
 
-// `count` bytes from OpenSSL's generator; absent when it cannot supply them.
+// `count` bytes from the kernel's generator (getrandom); absent when it cannot
+// supply them.
 std::optional<QByteArray> randomBytes(int count);
 
 // Equal lengths and equal bytes, compared in time that does not depend on

@@ -396,8 +396,16 @@ bool FolderCloudKeyValueStore::set(const QString& key, const QVariant& value)
         // and on the other machines.
         copy.value = CloudValueCodec::fromCbor(*cbor);
     }
-    Date stamp = m_options.clock();
     const auto current = m_view.constFind(key);
+    // The value this writer's file already holds, as every reader sees it:
+    // sealing and writing it again would change nothing but its stamp.
+    if (current != m_view.cend() && current->writer == m_writer && !m_unwritten.contains(key)
+        && current->value.has_value() == copy.value.has_value() && current->valueBytes == copy.valueBytes) {
+        const auto own = m_own.constFind(key);
+        if (own != m_own.cend() && own->seq == current->seq)
+            return true;
+    }
+    Date stamp = m_options.clock();
     if (current != m_view.cend() && !(stamp > current->writtenAt))
         stamp = current->writtenAt.addingSeconds(minimumStepSeconds);
     copy.writtenAt = stamp;

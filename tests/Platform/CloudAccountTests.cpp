@@ -1,6 +1,7 @@
 #include "CloudTestSupport.h"
 
 #include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Platform/AeadCrypto.h"
 #include "QuorvelKit/Platform/CloudAccount.h"
 #include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
@@ -38,6 +39,24 @@ struct ScriptedKeyStorage : CloudKeyStorage {
 };
 
 } // namespace
+
+TEST(RandomBytes, ComeInTheCountAskedAndNeverRepeat)
+{
+    EXPECT_EQ(crypto::randomBytes(0), std::optional<QByteArray>(QByteArray()));
+    EXPECT_FALSE(crypto::randomBytes(-1));
+    // Past what one call of the kernel's generator returns at most (32 MiB).
+    for (const int count : {1, 12, 32, 33 * 1024 * 1024}) {
+        const auto first = crypto::randomBytes(count);
+        const auto second = crypto::randomBytes(count);
+        ASSERT_TRUE(first && second) << count;
+        EXPECT_EQ(first->size(), count);
+        if (count >= 12)
+            EXPECT_NE(*first, *second) << count;
+    }
+    // Every byte of a long run is filled, not only its start.
+    const QByteArray run = *crypto::randomBytes(33 * 1024 * 1024);
+    EXPECT_NE(run.right(4096), QByteArray(4096, '\0'));
+}
 
 TEST(SealedFile, EveryClearMemberIsBoundToTheSeal)
 {

@@ -125,6 +125,51 @@ TEST_F(OneFolder, AWriterFindsItsOwnValuesAfterARestart)
     EXPECT_EQ(spy.size(), 0);
 }
 
+// Each write is sealed under a fresh nonce: a file written again never keeps its bytes.
+TEST_F(OneFolder, WritingTheValueItsOwnFileHoldsLeavesTheFileAlone)
+{
+    const QString kept = QStringLiteral("kept");
+    const QString gone = QStringLiteral("gone");
+    const auto bytesOf = [this](const QString& key) { return files::readAll(kvFile(dir.path(), key, writerA)); };
+    a.set(kept, 5);
+    a.remove(gone);
+    a.synchronize();
+    const auto keptBytes = bytesOf(kept);
+    const auto goneBytes = bytesOf(gone);
+    ASSERT_TRUE(keptBytes && goneBytes);
+
+    clock.advance(10);
+    EXPECT_TRUE(a.set(kept, 5));
+    EXPECT_TRUE(a.remove(gone));
+    a.synchronize();
+    EXPECT_EQ(bytesOf(kept), keptBytes);
+    EXPECT_EQ(bytesOf(gone), goneBytes);
+
+    // The next run finds its own file holding the value.
+    ManualClock later{clock.seconds + 100};
+    {
+        FolderCloudKeyValueStore again(machine.account(), dir.path(), writerA, machine.options(later));
+        EXPECT_TRUE(again.set(kept, 5));
+        again.synchronize();
+        EXPECT_EQ(bytesOf(kept), keptBytes);
+    }
+
+    // Another writer's newer value stands in the way: the same value is written again and wins.
+    clock.advance(20);
+    b.set(kept, 6);
+    settle(a, b);
+    clock.advance(1);
+    a.set(kept, 5);
+    settle(a, b);
+    EXPECT_NE(bytesOf(kept), keptBytes);
+    EXPECT_EQ(b.object(kept), QVariant(qlonglong(5)));
+    // And a changed value is written.
+    const auto rewritten = bytesOf(kept);
+    a.set(kept, 7);
+    a.synchronize();
+    EXPECT_NE(bytesOf(kept), rewritten);
+}
+
 TEST_F(OneFolder, KeysNeverBecomePaths)
 {
     const QString hostile = QStringLiteral("remote_cmd_../../x");
