@@ -106,11 +106,16 @@ QString NeonBentoGauge::caption() const
 
 double NeonBentoGauge::captionWidth() const
 {
+    const QString text = caption();
+    if (text == m_measuredCaption && !text.isEmpty())
+        return m_captionWidth;
     // As narrow as the caption gets before it is cut: shrunk, without its letter spacing.
     const QFont font = captionFont(NeonGaugeGeometry::make(m_value, m_size, m_strokeWidth, 0, {m_size * 2, m_size * 2}).titleFontSize);
     QFont narrowest = QuorvelFont::resized(font, QuorvelFont::sizeOf(font) * smallestCaptionScale);
     narrowest.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-    return QFontMetricsF(narrowest).horizontalAdvance(caption());
+    m_captionWidth = QFontMetricsF(narrowest).horizontalAdvance(text);
+    m_measuredCaption = text;
+    return m_captionWidth;
 }
 
 QSize NeonBentoGauge::sizeHint() const
@@ -123,6 +128,8 @@ void NeonBentoGauge::changeEvent(QEvent* event)
     // The caption of another language may want a wider ring.
     if (event->type() == QEvent::LanguageChange)
         updateGeometry();
+    if (event->type() == QEvent::FontChange)
+        m_measuredCaption.clear();
     QWidget::changeEvent(event);
 }
 
