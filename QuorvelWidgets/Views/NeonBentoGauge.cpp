@@ -26,6 +26,20 @@ QFont subtitleFont() { return QuorvelFont::system(9.5, QFont::Medium); }
 constexpr double glowStepDegrees = 4;
 // How many glows of recent steps a gauge keeps while it is shown.
 constexpr qsizetype keptGlows = 8;
+
+// The glow blurred at half the screen's resolution, then enlarged smoothly to
+// it: a blur holds no detail a finer grid would keep, and a quarter of the
+// pixels makes it a quarter of the work.
+paint::ShadowImage blurredGlow(const QPainterPath& stroke, const QColor& color, double scale)
+{
+    paint::ShadowImage glow = paint::renderShadow(stroke, color, NeonGaugeGeometry::glowRadius, scale / 2);
+    if (glow.image.isNull())
+        return glow;
+    const QSize pixels = glow.image.size() * 2;
+    glow.image = glow.image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    glow.image.setDevicePixelRatio(scale);
+    return glow;
+}
 // How far a caption shrinks before it is cut.
 constexpr double smallestCaptionScale = 0.75;
 
@@ -223,8 +237,7 @@ void NeonBentoGauge::paintGauge(QPainter& p, const NeonGaugeGeometry& g, const S
             const QPainterPath local = paint::arc(QPointF(r, r), r, -90, glowDegrees);
             if (m_glows.size() >= keptGlows)
                 m_glows.removeLast();
-            m_glows.prepend({key, paint::renderShadow(stroker.createStroke(local), withOpacity(m_tint, 0.45),
-                                                      NeonGaugeGeometry::glowRadius, scale)});
+            m_glows.prepend({key, blurredGlow(stroker.createStroke(local), withOpacity(m_tint, 0.45), scale)});
         } else if (kept != m_glows.begin()) {
             m_glows.move(kept - m_glows.begin(), 0);
         }
