@@ -3,8 +3,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+
+#include <sys/socket.h>
 
 namespace quorvel {
 
@@ -37,6 +40,21 @@ class InterfaceAddressSource {
 public:
     virtual ~InterfaceAddressSource() = default;
     virtual std::optional<QList<InterfaceAddress>> read() = 0;
+    // The first IPv4 entry read() lists on one of the interfaces `names`,
+    // which come in the system's order (by interface index, as the kernel
+    // lists addresses); absent when none has one or the list cannot be read.
+    // A source that can ask for one interface's address alone does so: the
+    // whole list costs far more.
+    virtual std::optional<InterfaceAddress> firstIPv4(const QStringList& names);
 };
+
+inline std::optional<InterfaceAddress> InterfaceAddressSource::firstIPv4(const QStringList& names)
+{
+    if (const auto addresses = read())
+        for (const InterfaceAddress& a : *addresses)
+            if (a.family == AF_INET && a.address.size() == 4 && names.contains(a.name))
+                return a;
+    return std::nullopt;
+}
 
 } // namespace quorvel

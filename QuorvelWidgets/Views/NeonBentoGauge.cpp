@@ -26,6 +26,20 @@ QFont subtitleFont() { return QuorvelFont::system(9.5, QFont::Medium); }
 constexpr double glowStepDegrees = 4;
 // How many glows of recent steps a gauge keeps while it is shown.
 constexpr qsizetype keptGlows = 8;
+
+// The glow blurred at half the screen's resolution, then enlarged smoothly to
+// it: a blur holds no detail a finer grid would keep, and a quarter of the
+// pixels makes it a quarter of the work.
+paint::ShadowImage blurredGlow(const QPainterPath& stroke, const QColor& color, double scale)
+{
+    paint::ShadowImage glow = paint::renderShadow(stroke, color, NeonGaugeGeometry::glowRadius, scale / 2);
+    if (glow.image.isNull())
+        return glow;
+    const QSize pixels = glow.image.size() * 2;
+    glow.image = glow.image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    glow.image.setDevicePixelRatio(scale);
+    return glow;
+}
 // How far a caption shrinks before it is cut.
 constexpr double smallestCaptionScale = 0.75;
 
@@ -106,11 +120,16 @@ QString NeonBentoGauge::caption() const
 
 double NeonBentoGauge::captionWidth() const
 {
+    const QString text = caption();
+    if (text == m_measuredCaption && !text.isEmpty())
+        return m_captionWidth;
     // As narrow as the caption gets before it is cut: shrunk, without its letter spacing.
     const QFont font = captionFont(NeonGaugeGeometry::make(m_value, m_size, m_strokeWidth, 0, {m_size * 2, m_size * 2}).titleFontSize);
     QFont narrowest = QuorvelFont::resized(font, QuorvelFont::sizeOf(font) * smallestCaptionScale);
     narrowest.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-    return QFontMetricsF(narrowest).horizontalAdvance(caption());
+    m_captionWidth = QFontMetricsF(narrowest).horizontalAdvance(text);
+    m_measuredCaption = text;
+    return m_captionWidth;
 }
 
 QSize NeonBentoGauge::sizeHint() const
@@ -123,6 +142,8 @@ void NeonBentoGauge::changeEvent(QEvent* event)
     // The caption of another language may want a wider ring.
     if (event->type() == QEvent::LanguageChange)
         updateGeometry();
+    if (event->type() == QEvent::FontChange)
+        m_measuredCaption.clear();
     QWidget::changeEvent(event);
 }
 
@@ -216,8 +237,7 @@ void NeonBentoGauge::paintGauge(QPainter& p, const NeonGaugeGeometry& g, const S
             const QPainterPath local = paint::arc(QPointF(r, r), r, -90, glowDegrees);
             if (m_glows.size() >= keptGlows)
                 m_glows.removeLast();
-            m_glows.prepend({key, paint::renderShadow(stroker.createStroke(local), withOpacity(m_tint, 0.45),
-                                                      NeonGaugeGeometry::glowRadius, scale)});
+            m_glows.prepend({key, blurredGlow(stroker.createStroke(local), withOpacity(m_tint, 0.45), scale)});
         } else if (kept != m_glows.begin()) {
             m_glows.move(kept - m_glows.begin(), 0);
         }

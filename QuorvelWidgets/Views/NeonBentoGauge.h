@@ -74,6 +74,10 @@ private:
     // changes nothing draws this picture again.
     QImage m_picture;
     QString m_pictureKey;
+    // The caption's width, measured once for each caption: layouts and every
+    // paint ask for it.
+    mutable QString m_measuredCaption;
+    mutable double m_captionWidth = 0;
 };
 
 } // namespace quorvel

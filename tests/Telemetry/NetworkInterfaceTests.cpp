@@ -155,6 +155,36 @@ TEST(NetworkInterfaceInventory, LiveMachineListsLoopbackLast)
     EXPECT_TRUE(std::all_of(loopback, entries.cend(), [](const NetworkInterfaceEntry& e) { return e.isLoopback; }));
 }
 
+// Asking the kernel for one interface's address gives what the whole list
+// gives first for it, on every interface of this machine; the first of
+// several names that has an address answers.
+TEST(LinuxInterfaceAddressSource, OneInterfacesAddressMatchesTheWholeList)
+{
+    LinuxInterfaceAddressSource addresses;
+    const auto all = addresses.read();
+    ASSERT_TRUE(all.has_value());
+    QStringList names;
+    for (const InterfaceAddress& a : *all)
+        if (!names.contains(a.name))
+            names.append(a.name);
+    ASSERT_TRUE(names.contains(QStringLiteral("lo")));
+    for (const QString& name : names) {
+        std::optional<QByteArray> listed;
+        for (const InterfaceAddress& a : *all)
+            if (!listed && a.name == name && a.family == AF_INET && a.address.size() == 4)
+                listed = a.address;
+        const auto asked = addresses.firstIPv4({name});
+        EXPECT_EQ(asked ? std::optional<QByteArray>(asked->address) : std::nullopt, listed) << qPrintable(name);
+    }
+    const QString tooLong = QStringLiteral("a-name-longer-than-a-link-name-may-be");
+    const auto loopback = addresses.firstIPv4({QString(), tooLong, QStringLiteral("no-such-link0"), QStringLiteral("lo")});
+    ASSERT_TRUE(loopback.has_value());
+    EXPECT_EQ(loopback->name, QStringLiteral("lo"));
+    EXPECT_EQ(loopback->family, AF_INET);
+    EXPECT_EQ(loopback->address, raw(AF_INET, "127.0.0.1"));
+    EXPECT_FALSE(addresses.firstIPv4({QString(), tooLong, QStringLiteral("no-such-link0")}).has_value());
+}
+
 namespace {
 
 constexpr uint activated = 100;

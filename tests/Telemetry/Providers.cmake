@@ -4,6 +4,7 @@ quorvel_add_test(telemetry_provider_tests
   ${CMAKE_CURRENT_LIST_DIR}/DiskProviderTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FixtureTree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FixtureTree.h
+  ${CMAKE_CURRENT_LIST_DIR}/KernelFilesTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkInterfaceTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkProviderTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemProviderTests.cpp

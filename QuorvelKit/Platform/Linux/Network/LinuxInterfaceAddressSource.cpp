@@ -6,9 +6,12 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace quorvel {
 
@@ -75,6 +78,34 @@ std::optional<QList<InterfaceAddress>> LinuxInterfaceAddressSource::read()
     }
     ::freeifaddrs(list);
     return out;
+}
+
+std::optional<InterfaceAddress> LinuxInterfaceAddressSource::firstIPv4(const QStringList& names)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return InterfaceAddressSource::firstIPv4(names);
+    std::optional<InterfaceAddress> found;
+    for (const QString& name : names) {
+        const QByteArray native = name.toUtf8();
+        if (native.isEmpty() || native.size() >= IFNAMSIZ)
+            continue;
+        ifreq request{};
+        std::memcpy(request.ifr_name, native.constData(), size_t(native.size()));
+        request.ifr_addr.sa_family = AF_INET;
+        // The kernel answers with the interface's primary IPv4 address, the
+        // one getifaddrs lists first for it; without one the call fails.
+        if (::ioctl(fd, SIOCGIFADDR, &request) != 0 || request.ifr_addr.sa_family != AF_INET)
+            continue;
+        InterfaceAddress entry;
+        entry.name = name;
+        entry.family = AF_INET;
+        entry.address = rawBytes(&request.ifr_addr, AF_INET);
+        found = std::move(entry);
+        break;
+    }
+    ::close(fd);
+    return found;
 }
 
 } // namespace quorvel

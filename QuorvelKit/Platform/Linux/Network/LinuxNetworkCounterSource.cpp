@@ -4,7 +4,7 @@
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
 
 #include <QMutexLocker>
-#include <QSet>
+#include <algorithm>
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
@@ -27,7 +27,6 @@ std::optional<NetworkCounterReading> LinuxNetworkCounterSource::read()
         return std::nullopt;
 
     NetworkCounterReading reading;
-    QSet<QString> counted;
     QMutexLocker lock(&m_cacheLock);
     QHash<QString, Known> seen;
     for (const QString& name : names) {
@@ -54,21 +53,25 @@ std::optional<NetworkCounterReading> LinuxNetworkCounterSource::read()
         if (!rx || !tx)
             continue;
         reading.interfaces.append({name, known.index, *rx, *tx, m_isCellular(name), known.wireless});
-        counted.insert(name);
     }
     m_known = std::move(seen);
     lock.unlock();
 
-    if (const auto addresses = m_addresses.read()) {
-        for (const InterfaceAddress& a : *addresses) {
-            if (a.family != AF_INET || a.address.size() != 4 || !counted.contains(a.name))
-                continue;
-            char text[INET_ADDRSTRLEN] = {};
-            if (::inet_ntop(AF_INET, a.address.constData(), text, sizeof text)) {
-                reading.localIPv4 = QString::fromLatin1(text);
-                reading.localInterface = a.name;
-                break;
-            }
+    // The first counted interface in the system's order (by index) with an
+    // IPv4 address gives the machine's address.
+    QList<const NetworkInterfaceCounters*> byIndex;
+    for (const NetworkInterfaceCounters& counters : std::as_const(reading.interfaces))
+        byIndex.append(&counters);
+    std::stable_sort(byIndex.begin(), byIndex.end(),
+                     [](const NetworkInterfaceCounters* a, const NetworkInterfaceCounters* b) { return a->index < b->index; });
+    QStringList counted;
+    for (const NetworkInterfaceCounters* counters : std::as_const(byIndex))
+        counted.append(counters->name);
+    if (const auto address = counted.isEmpty() ? std::nullopt : m_addresses.firstIPv4(counted)) {
+        char text[INET_ADDRSTRLEN] = {};
+        if (::inet_ntop(AF_INET, address->address.constData(), text, sizeof text)) {
+            reading.localIPv4 = QString::fromLatin1(text);
+            reading.localInterface = address->name;
         }
     }
     return reading;

@@ -15,8 +15,8 @@ class InterfaceAddressSource;
 // Counters of the physical interfaces under /sys/class/net (those with a
 // `device` link: Ethernet, Wi-Fi, modems, USB tethering), 64 bits wide. Loopback,
 // bridges, container links, tunnels and VPNs have no device and are not counted,
-// so traffic is never counted twice on its way through them. The first IPv4
-// address comes from getifaddrs.
+// so traffic is never counted twice on its way through them. The machine's
+// IPv4 address is the first one of a counted interface, asked of each in turn.
 class LinuxNetworkCounterSource final : public NetworkCounterSource {
 public:
     using CellularTest = std::function<bool(const QString& interfaceName)>;

@@ -1,10 +1,10 @@
 #include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHash>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,7 +118,21 @@ std::optional<quint64> readUInt64(const QString& filePath)
 
 QStringList entries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    // readdir alone: a directory listing of Qt's stats every entry, which the
+    // folders of /sys read each second (interfaces, power supplies) make the
+    // larger part of their reading. Hidden names stay out, as Qt's would.
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        names.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(dir);
+    names.sort();
+    return names;
 }
 
 bool exists(const QString& filePath)
