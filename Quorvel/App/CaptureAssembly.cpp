@@ -1,6 +1,7 @@
 #include "Quorvel/App/CaptureAssembly.h"
 
 #include "Quorvel/App/ControlAssembly.h"
+#include "Quorvel/App/ScreenCommons.h"
 #include "Quorvel/App/ScreenRecorderAssembly.h"
 #include "Quorvel/Capture/PinnedScreenshotManager.h"
 #include "Quorvel/Capture/ScreenCaptureFlows.h"
@@ -183,7 +184,7 @@ void CaptureAssembly::makeScreenshotStudio(ColorSchemeSource& scheme, PopoverDis
         scheme, guard, *m_kit.clipboard, m_colorSampler.get(),
         [](const QUrl& url) { QDesktopServices::openUrl(url); },
         ScreenshotEditorWindowController::defaultPinFolder(), {}, {},
-        [this](ScreenshotEditorState& state) { return makeStudioActions(state); }, readPicture});
+        [this](ScreenshotEditorState& state) { return makeStudioActions(state); }, readPicture, &giveBackAfterClosing});
     makePins();
 }
 

@@ -2,7 +2,7 @@
 
 #include "QuorvelKit/Foundation/TrashHelper.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
-#include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
+#include "QuorvelKit/Platform/Linux/Desktop/XdgDefaultApplication.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxApplicationCatalogue.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxBrowserWorkspace.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxCleanerProfile.h"
@@ -42,7 +42,7 @@ std::shared_ptr<BrowserWorkspace> browserWorkspace()
     LinuxBrowserWorkspace::Dependencies workspace;
     workspace.user = ::getuid();
     workspace.applicationIndex = [] { return DesktopApplicationIndex::shared(); };
-    workspace.defaultHandler = [](const QString& type) { return gioDefaultApplicationId(type); };
+    workspace.defaultHandler = [](const QString& type) { return XdgDefaultApplication::idFor(type); };
     workspace.launch = &LinuxBrowserWorkspace::startDetached;
     return std::make_shared<LinuxBrowserWorkspace>(std::move(workspace));
 }

@@ -27,8 +27,8 @@
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopNotificationSettings.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
 #include "QuorvelKit/Platform/Settings.h"
-#include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
 #include "QuorvelKit/Platform/Linux/Desktop/XdgAutostartLoginItem.h"
+#include "QuorvelKit/Platform/Linux/Desktop/XdgDefaultApplication.h"
 #include "QuorvelKit/Platform/Linux/X11/X11UserActivitySource.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbWindowPlacement.h"
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
@@ -57,7 +57,7 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, Parts parts, AppLa
     services.shortVersion = QStringLiteral(QUORVEL_VERSION);
     // "mailto" links go to the program the desktop set up for them (xdg-email asks the same table).
     services.hasMailProgram = [] {
-        return gioDefaultApplicationId(QStringLiteral("x-scheme-handler/mailto")).has_value();
+        return XdgDefaultApplication::idFor(QStringLiteral("x-scheme-handler/mailto")).has_value();
     };
     services.launchAtLogin = &LaunchAtLoginPreference::shared();
     services.autostartFolder = XdgAutostartLoginItem::defaultAutostartFolder();

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -212,7 +213,7 @@ void ScreenshotEditorWindowController::makeWindow()
     if (m_window)
         return;
     m_window = std::make_unique<StudioWindow>();
-    m_window->putAway = [this] { dropTemporaryCopy(); };
+    m_window->putAway = [this] { putAway(); };
     m_window->mayClose = [this] { return mayClose(); };
     m_window->setMinimumSize(minimumWindowSize);
     m_window->resize(windowSize);
@@ -288,15 +289,7 @@ ScreenshotEditorWindowController::OpenResult ScreenshotEditorWindowController::o
     state->setActions(m_deps.makeActions(*state));
 
     makeWindow();
-    // The editor before goes once the events under way are done: an
-    // opening may come from one of its own controls.
-    if (QLayoutItem* old = m_window->layout()->takeAt(0)) {
-        if (QWidget* before = old->widget()) {
-            before->hide();
-            before->deleteLater();
-        }
-        delete old;
-    }
+    dropEditor({});
     auto* editor = new ScreenshotEditorView(std::move(state));
     m_editor = editor;
     m_window->layout()->addWidget(new QuorvelThemedRoot(m_deps.colorScheme, editor, m_window.get()));
@@ -364,6 +357,28 @@ void ScreenshotEditorWindowController::saveThenClose(ScreenshotEditorState& stat
             close();
         }
     });
+}
+
+void ScreenshotEditorWindowController::dropEditor(std::function<void()> gone)
+{
+    m_editor = nullptr;
+    QLayoutItem* old = m_window->layout()->takeAt(0);
+    if (!old)
+        return;
+    if (QWidget* before = old->widget()) {
+        before->hide();
+        if (gone)
+            connect(before, &QObject::destroyed, this, [this, gone = std::move(gone)] { QTimer::singleShot(0, this, gone); });
+        before->deleteLater();
+    }
+    delete old;
+}
+
+void ScreenshotEditorWindowController::putAway()
+{
+    dropTemporaryCopy();
+    dropEditor(m_deps.editorGone);
+    qCDebug(lcStudio) << "studio put away";
 }
 
 void ScreenshotEditorWindowController::dropTemporaryCopy()

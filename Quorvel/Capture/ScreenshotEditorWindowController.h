@@ -26,8 +26,9 @@ class StudioWindow;
 // 560), centred once when it is made and later left where the user puts it,
 // themed after the desktop's colour scheme, holding the popover open while it
 // shows. Closing it only hides it; it is made on the first opening and kept
-// for the rest of the process. Each opening puts a new editor in it, so
-// nothing of an earlier editing survives; when that earlier editing still
+// for the rest of the process. Its editor (the picture, its history, what
+// the canvas drew) goes when it closes: each opening puts a new editor in
+// it, so nothing of an earlier editing survives; when that earlier editing still
 // has unsaved edits, the user is asked first, naming its file. Closing the
 // window with unsaved edits asks too: Save (the window closes once the save
 // is written), Discard Edits, or Cancel, the default.
@@ -63,6 +64,9 @@ public:
         std::function<EditorActions(ScreenshotEditorState&)> makeActions;
         // Reads a picture file (a null image when it is none); default: Qt's readers.
         std::function<QImage(const QString& path)> readPicture;
+        // Called once the editor of a closed window is gone (none: nothing),
+        // to hand what it freed back to the system.
+        std::function<void()> editorGone;
     };
 
     enum class OpenResult {
@@ -79,8 +83,8 @@ public:
     // Opens the editor on a pinned picture under `title`; `onUpdate` takes the
     // edited picture back.
     OpenResult show(const QImage& pinnedImage, const QString& title, std::function<void(const QImage&)> onUpdate);
-    // Hides the window (its editor stays until the next opening), asking
-    // nothing: the editing has been handed on (to a pin) or given up.
+    // Hides the window and lets its editor go, asking nothing: the editing
+    // has been handed on (to a pin) or given up.
     void close();
     // What closing the window by its frame does: true when it may close now.
     bool mayClose();
@@ -107,6 +111,11 @@ private:
     OpenResult open(QImage picture, const QString& file, const QString& title, std::function<void(const QImage&)> onUpdate);
     void makeWindow();
     void dropTemporaryCopy();
+    // The window's editor goes once the events under way are done (they may
+    // come from one of its own controls); `gone` runs after it went.
+    void dropEditor(std::function<void()> gone);
+    // The window was hidden: the editing goes with its pinned copy.
+    void putAway();
     std::optional<QString> writePinCopy(const QImage& picture);
     // The editing as the questions name it: its file, or the pinned picture.
     static QString editingName(const ScreenshotEditorState& state);

@@ -37,6 +37,11 @@ QString unescapeDesktopEntryString(QByteArrayView raw)
 
 QHash<QString, QString> desktopEntryGroup(QByteArrayView content)
 {
+    return keyFileGroup(content, "Desktop Entry");
+}
+
+QHash<QString, QString> keyFileGroup(QByteArrayView content, QByteArrayView group)
+{
     QHash<QString, QString> values;
     bool inGroup = false;
     for (qsizetype start = 0; start < content.size();) {
@@ -48,7 +53,7 @@ QHash<QString, QString> desktopEntryGroup(QByteArrayView content)
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         if (line.startsWith('[')) {
-            inGroup = line == "[Desktop Entry]";
+            inGroup = line.size() == group.size() + 2 && line.endsWith(']') && line.sliced(1, group.size()) == group;
             continue;
         }
         if (!inGroup)

@@ -12,6 +12,9 @@ namespace quorvel {
 // escapes (\s, \n, \t, \r, \\) undone. Comments and the other groups are
 // skipped; of a key written twice the first value counts.
 QHash<QString, QString> desktopEntryGroup(QByteArrayView content);
+// The same for any group of a file in the desktop-entry format ("Default
+// Applications" of a mimeapps.list), named without its brackets.
+QHash<QString, QString> keyFileGroup(QByteArrayView content, QByteArrayView group);
 
 // Exec's words with the desktop-entry quoting removed: "a b" is one word,
 // backslash escapes the next character inside quotes.

@@ -458,7 +458,7 @@ protected:
                     };
                     return test::idleEditorActions(actions);
                 },
-                {}});
+                {}, [this] { ++editorsGone; }});
         return *m_controller;
     }
     QString writePicture(const QString& name, QSize size)
@@ -479,6 +479,7 @@ protected:
     ScreenshotEditorWindowController::CloseAnswer closeAnswer = ScreenshotEditorWindowController::CloseAnswer::cancel;
     int saves = 0;
     bool saveWorks = true;
+    int editorsGone = 0;
     std::unique_ptr<ScreenshotEditorWindowController> m_controller;
 };
 
@@ -512,7 +513,9 @@ TEST_F(StudioWindowTest, ClosingWithUnsavedEditsAsksSaveDiscardOrCancel)
     EXPECT_FALSE(state->hasUnsavedEdits());
 
     // A save that fails keeps the window open with the edits.
-    controller().window()->show();
+    ASSERT_EQ(controller().show(file), ScreenshotEditorWindowController::OpenResult::opened);
+    EXPECT_TRUE(asked.isEmpty()) << "the saved editing is not asked about";
+    state = controller().state();
     state->rotateClockwise();
     saveWorks = false;
     controller().window()->close();
@@ -526,6 +529,10 @@ TEST_F(StudioWindowTest, ClosingWithUnsavedEditsAsksSaveDiscardOrCancel)
     controller().window()->close();
     EXPECT_FALSE(controller().isVisible());
     EXPECT_EQ(askedOnClose.size(), 4); // cancel, save, the failed save, discard
+    // The next opening asks nothing about the edits given up at closing.
+    ASSERT_EQ(controller().show(file), ScreenshotEditorWindowController::OpenResult::opened);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_FALSE(controller().state()->hasUnsavedEdits());
 }
 
 TEST(StudioCloseQuestion, SaveDiscardOrCancelWithCancelTheDefault)
@@ -589,11 +596,15 @@ TEST_F(StudioWindowTest, OpensPicturesAndAsksBeforeEditsAreLost)
     EXPECT_EQ(fresh->beautifierConfig(), CanvasBeautifierConfig::standard());
     EXPECT_FALSE(fresh->canUndo());
 
-    // Closing hides the same window, which comes back at its place.
+    // Closing hides the same window, which comes back at its place; its
+    // editor goes, and what it freed is handed back once it has gone.
     QWidget* window = controller().window();
     window->move(40, 30);
+    const QPointer<ScreenshotEditorView> editor = controller().editor();
     fresh->opening().onClose();
     EXPECT_FALSE(controller().isVisible());
+    EXPECT_EQ(controller().state(), nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return editor.isNull() && editorsGone == 1; }));
     ASSERT_EQ(controller().show(second), ScreenshotEditorWindowController::OpenResult::opened);
     EXPECT_EQ(controller().window(), window);
     EXPECT_EQ(window->pos(), QPoint(40, 30));

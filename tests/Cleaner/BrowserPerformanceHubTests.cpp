@@ -1,6 +1,7 @@
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxBrowserWorkspace.h"
+#include "QuorvelKit/Platform/Linux/Desktop/XdgDefaultApplication.h"
 #include "tests/Cleaner/BrowserTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,76 @@ TEST(LinuxBrowserWorkspaceTest, DetectsAndOpensOverEntriesAndProcesses)
 
     EXPECT_EQ(LinuxBrowserWorkspace::snapDesktopId(u"snap.firefox.firefox-2c1a.scope"), QStringLiteral("firefox_firefox"));
     EXPECT_FALSE(LinuxBrowserWorkspace::snapDesktopId(u"app-gnome-firefox-1.scope"));
+}
+
+// The default application of a content type from the lists' contents and the
+// installed entries: defaults list by list, then added associations, then the
+// entries declaring the type, less removed associations.
+TEST(XdgDefaultApplicationTest, ReadsDefaultsThenAssociationsThenDeclaredTypes)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString data = root.path() + QStringLiteral("/share");
+    for (const char* id : {"alpha", "beta"})
+        writeFile(data + QStringLiteral("/applications/%1.desktop").arg(QLatin1String(id)),
+                  QByteArray("[Desktop Entry]\nType=Application\nName=") + id + "\nExec=" + id + "\n");
+    writeFile(data + QStringLiteral("/applications/org.example.Gamma.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Gamma\nExec=gamma\nMimeType=text/html;x-scheme-handler/http;\n");
+    const DesktopApplicationIndex index = DesktopApplicationIndex::load({data}, {}, QLocale::c());
+    const QString http = QStringLiteral("x-scheme-handler/http");
+
+    struct Case {
+        const char* what;
+        QList<QByteArray> lists;
+        std::optional<QString> expected;
+    };
+    const QList<Case> cases = {
+        {"the first installed default of a list, past a missing one, written with spaces and without .desktop",
+         {"[Default Applications]\nx-scheme-handler/http = gone.desktop; beta\n"}, QStringLiteral("beta")},
+        {"the more important list's default wins",
+         {"[Default Applications]\nx-scheme-handler/http=beta.desktop\n", "[Default Applications]\nx-scheme-handler/http=alpha.desktop\n"},
+         QStringLiteral("beta")},
+        {"a list without one gives way to the next",
+         {"[Default Applications]\nx-scheme-handler/https=beta.desktop\n", "[Default Applications]\nx-scheme-handler/http=alpha.desktop;\n"},
+         QStringLiteral("alpha")},
+        {"a default of a group named alike does not count",
+         {"[Default Applications Extra]\nx-scheme-handler/http=beta.desktop\n"}, QStringLiteral("org.example.Gamma")},
+        {"an added association before an entry's own type",
+         {"[Added Associations]\nx-scheme-handler/http=alpha.desktop;\n"}, QStringLiteral("alpha")},
+        {"an entry declaring the type", {}, QStringLiteral("org.example.Gamma")},
+        {"a removed association is not used",
+         {"[Added Associations]\nx-scheme-handler/http=alpha.desktop;\n",
+          "[Removed Associations]\nx-scheme-handler/http=alpha.desktop;org.example.Gamma.desktop;\n"},
+         std::nullopt},
+        {"a default wins over a removal", {"[Default Applications]\nx-scheme-handler/http=org.example.Gamma.desktop\n[Removed Associations]\nx-scheme-handler/http=org.example.Gamma.desktop\n"},
+         QStringLiteral("org.example.Gamma")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(XdgDefaultApplication::find(http, c.lists, index), c.expected) << c.what;
+    EXPECT_EQ(XdgDefaultApplication::find(QStringLiteral("x-scheme-handler/mailto"), {}, index), std::nullopt);
+}
+
+TEST(XdgDefaultApplicationTest, OrdersTheListFilesAsTheDesktopReadsThem)
+{
+    const QList<QPair<const char*, QByteArray>> environment = {
+        {"XDG_CONFIG_HOME", "/home/u/.config"}, {"XDG_CONFIG_DIRS", "/etc/xdg/xdg-ubuntu:/etc/xdg"},
+        {"XDG_DATA_HOME", "/home/u/.local/share"}, {"XDG_DATA_DIRS", "/usr/share/ubuntu:/usr/share"},
+        {"XDG_CURRENT_DESKTOP", "ubuntu:GNOME"}};
+    QList<QPair<const char*, std::optional<QByteArray>>> saved;
+    for (const auto& [name, value] : environment) {
+        saved.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+        qputenv(name, value);
+    }
+    const QStringList files = XdgDefaultApplication::standardListFiles();
+    for (const auto& [name, value] : saved)
+        value ? qputenv(name, *value) : qunsetenv(name);
+
+    QStringList expected;
+    for (const char* folder : {"/home/u/.config", "/etc/xdg/xdg-ubuntu", "/etc/xdg", "/home/u/.local/share/applications",
+                               "/usr/share/ubuntu/applications", "/usr/share/applications"})
+        for (const char* list : {"ubuntu-mimeapps.list", "gnome-mimeapps.list", "mimeapps.list"})
+            expected.append(QLatin1String(folder) + QLatin1Char('/') + QLatin1String(list));
+    EXPECT_EQ(files, expected);
 }
 
 } // namespace

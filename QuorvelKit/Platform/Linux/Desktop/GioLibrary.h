@@ -6,19 +6,17 @@
 
 namespace quorvel {
 
-// GIO and GObject (GSettings, the default application of a content type),
+// GIO and GObject (GSettings),
 // opened on the first call that needs them rather than linked: they bring
 // libmount, libblkid, libselinux and libffi along, which the tray at rest
 // has no use for. Only the quick toggles' desktop switches, the hidden
-// tweaks and the browsers' default ask them. GLib itself (GVariant) is
+// tweaks ask them. GLib itself (GVariant) is
 // linked, as Qt's event loop maps it anyway. Opened once and never closed
 // (GObject's type system cannot be unloaded).
 //
 // Each entry point keeps the library's name without its "g_" prefix:
 // gio().settings_sync() calls g_settings_sync.
 #define QUORVEL_GIO_CALLS(X)                                                                                         \
-    X(app_info_get_default_for_type)                                                                                 \
-    X(app_info_get_id)                                                                                               \
     X(object_unref)                                                                                                  \
     X(settings_get_value)                                                                                            \
     X(settings_new_full)                                                                                             \

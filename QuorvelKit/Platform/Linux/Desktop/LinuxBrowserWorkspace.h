@@ -15,7 +15,7 @@ class ApplicationIndex;
 // Browsers on this desktop: installed ones from the desktop entries (native,
 // Flatpak and snap ids), running ones from /proc (the program a process runs,
 // or the launch scope a Flatpak or snap application runs in), the default
-// from the http handler of mimeapps.list (through GIO), and opening by
+// from the http handler of mimeapps.list, and opening by
 // starting the browser's program with the address as its argument, since the
 // generic opener cannot pass a browser-internal address such as chrome://.
 class LinuxBrowserWorkspace final : public BrowserWorkspace {
