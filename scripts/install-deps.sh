@@ -8,6 +8,9 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   # the test build links its hundred programs against shared libraries with lld, which links them in seconds
   lld
+  # the test build's relative relocations packed (-z pack-relative-relocs, RELR): lld 16, as lld 14 packs them
+  # without the version glibc asks of a library that holds them
+  lld-16
   # Qt 6: Core, Gui, Widgets, Network, DBus, Concurrent, Test (base), Svg, and the translation tools
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgl-dev libxkbcommon-dev

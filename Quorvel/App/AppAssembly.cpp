@@ -202,10 +202,7 @@ void AppAssembly::makeKitGraph()
         QDir().mkpath(appConfigFolder());
         auto* keyWatch = new QFileSystemWatcher({appConfigFolder()}, k.cloudAccount.get());
         QObject::connect(keyWatch, &QFileSystemWatcher::directoryChanged, k.cloudAccount.get(),
-                         [account = k.cloudAccount.get()] {
-                             if (account->reloadIfChanged())
-                                 qCInfo(appLog) << "took the account key another program stored";
-                         });
+                         [account = k.cloudAccount.get()] { account->reloadIfChanged(); });
     }
     k.cloud = std::make_unique<FolderCloudKeyValueStore>(*k.cloudAccount, SyncFolder::configuredRoot(settings),
                                                          SyncFolder::writerIDForThisProgram(settings));

@@ -221,8 +221,13 @@ SingleInstanceGuard::Start SingleInstanceGuard::acquire()
             acknowledged = false;
             deadline.setRemainingTime(m_options.answerDeadlineMs);
         }
-        if (!request)
+        if (!request) {
             request = askRunningCopyToQuit();
+            // A holder proved to be another program is given up on at once
+            // (endHolder says why) instead of after the whole answer deadline.
+            if (!request && holderIsAnotherProgram(pid))
+                deadline.setRemainingTime(0);
+        }
         if (request && !acknowledged && hasAcknowledged(*request)) {
             // From here it only has to quit: its termination steps get their
             // deadline from now, however long it took to start and answer.
@@ -307,6 +312,17 @@ bool SingleInstanceGuard::endHolder(QString& whyNot)
     if (m_lock.getLockInfo(&now, &hostName, &appName) && now == pid)
         m_lock.removeStaleLockFile();
     return true;
+}
+
+bool SingleInstanceGuard::holderIsAnotherProgram(qint64 pid) const
+{
+    // A copy that has just taken the lock and not yet written its record is
+    // not judged by the record of the copy before it.
+    const std::optional<InstanceRecord> record = readInstanceRecord(recordPath());
+    if (!record || record->pid != pid)
+        return false;
+    const std::optional<ProcessHandle> process = ProcessHandle::open(static_cast<qint32>(pid), record->startTime);
+    return process && !process->waitForExit(0) && !ProgramCopy::open(static_cast<qint32>(pid), record->startTime);
 }
 
 void SingleInstanceGuard::becomeHolder()

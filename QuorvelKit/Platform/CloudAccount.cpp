@@ -125,6 +125,9 @@ bool CloudAccount::reloadIfChanged()
     if (r.status != CloudKeyStorage::Status::found || r.key == m_key)
         return false;
     adopt(r.key);
+    // Said here, whichever watch noticed the change first: the program's own
+    // folder watch, or a store's rescan of the sync folder.
+    qCInfo(lcCloudAccount) << "took the account key another program stored";
     emit keyChanged();
     return true;
 }

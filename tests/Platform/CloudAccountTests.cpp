@@ -6,6 +6,7 @@
 #include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
 #include "QuorvelKit/Platform/SealedFile.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -134,10 +135,18 @@ TEST(CloudAccount, TheFirstMachineMakesTheKeyAndTheOtherProgramFindsIt)
     QSignalSpy spy(&widgets, &CloudAccount::keyChanged);
     app.join(made->offer);
     EXPECT_EQ(app.fingerprint(), elsewhere.fingerprint());
-    EXPECT_TRUE(widgets.reloadIfChanged());
+    {
+        // The pick-up is logged by the check that made it, whichever of the
+        // program's watches called it first.
+        const test::LogCapture log(QStringLiteral("quorvel.cloud.account"));
+        const auto taken = [&] { return log.matching(QtInfoMsg, {QStringLiteral("took the account key another program stored")}); };
+        EXPECT_TRUE(widgets.reloadIfChanged());
+        EXPECT_EQ(taken().size(), 1) << log.dump();
+        EXPECT_FALSE(widgets.reloadIfChanged());
+        EXPECT_EQ(taken().size(), 1) << log.dump();
+    }
     EXPECT_EQ(widgets.fingerprint(), elsewhere.fingerprint());
     EXPECT_EQ(spy.size(), 1);
-    EXPECT_FALSE(widgets.reloadIfChanged());
 
     // An offer that holds no key (a used one) changes nothing.
     JoinOffer used = made->offer;
