@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
-#include <QFile>
 #include <QScrollArea>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -440,7 +439,7 @@ QStringList lookFaults(const QImage& image, QWidget* window)
     return faults;
 }
 
-QStringList contrastFindings(const QImage& image, QWidget* window, QStringList* painted)
+QStringList contrastFindings(const QImage& image, QWidget* window)
 {
     QStringList faults;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
@@ -465,7 +464,7 @@ QStringList contrastFindings(const QImage& image, QWidget* window, QStringList* 
     for (QWidget* widget : widgets)
         if ((widget == window || widget->isVisibleTo(window)) && widget->isEnabled() && !qobject_cast<QLabel*>(widget)
             && !widget->visibleRegion().isEmpty())
-            paintedTextFindings(image, window, widget, painted ? *painted : faults);
+            paintedTextFindings(image, window, widget, faults);
     return faults;
 }
 
@@ -520,10 +519,7 @@ void ContactSheet::add(const QString& caption, QWidget* window)
 
 void ContactSheet::check(const QString& caption, const QImage& image, QWidget* window)
 {
-    QStringList painted;
-    failOn(caption, lookFaults(image, window) + contrastFindings(image, window, &painted));
-    for (const QString& finding : painted)
-        m_paintedFindings.append(caption + QStringLiteral(": ") + finding);
+    failOn(caption, lookFaults(image, window) + contrastFindings(image, window));
 }
 
 void ContactSheet::newRow()
@@ -569,11 +565,6 @@ QString ContactSheet::save(const QString& fileName) const
     p.end();
     const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
     sheet.save(path);
-    QFile findings(path + QStringLiteral(".painted-contrast.txt"));
-    if (m_paintedFindings.isEmpty())
-        findings.remove();
-    else if (findings.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        findings.write(m_paintedFindings.join(QLatin1Char('\n')).toUtf8() + '\n');
     return path;
 }
 
