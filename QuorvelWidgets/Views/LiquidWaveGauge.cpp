@@ -137,9 +137,11 @@ void LiquidWaveGauge::paintEvent(QPaintEvent*)
     const QColor aboveInk = inkOverPlates(colors.primary, abovePlates);
     const QColor belowInk = inkOverPlates(colors.primary, belowPlates);
     p.setFont(font);
+    // Each ink over a soft halo of its opposite, which only adds to the
+    // contrast the ink was chosen for.
     const auto label = [&](const QColor& drawn) {
         paint::drawTextWithShadow(p, QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, m_centerLabel, drawn,
-                                  QColor::fromRgbF(0, 0, 0, 0.22f), 2.0, QPointF(0, 1));
+                                  withOpacity(haloBehind(drawn), 0.22), 2.0, QPointF(0, 1));
     };
     if (aboveInk == belowInk || readsOnPlates(ink, abovePlates + belowPlates)) {
         label(ink);

@@ -50,6 +50,14 @@ QFont captionFont(double size)
     return font;
 }
 
+// The height of the value's line and the caption's under it, a point apart,
+// in the fonts of `g`'s sizes.
+double textBlockHeight(const NeonGaugeGeometry& g)
+{
+    const QFont valueFont = QuorvelFont::system(g.valueFontSize, QFont::Bold, QuorvelFont::Design::rounded);
+    return QFontMetricsF(valueFont).height() + 1 + QFontMetricsF(captionFont(g.titleFontSize)).height();
+}
+
 // How far, in device pixels along the ring, the arc's end must move to be drawn again.
 constexpr double arcEndStepPixels = 0.25;
 
@@ -132,9 +140,15 @@ double NeonBentoGauge::captionWidth() const
     return m_captionWidth;
 }
 
+double NeonBentoGauge::captionBelow() const
+{
+    const NeonGaugeGeometry g = NeonGaugeGeometry::make(m_value, m_size, m_strokeWidth, 0, {m_size * 2, m_size * 2});
+    return textBlockHeight(g) / 2;
+}
+
 QSize NeonBentoGauge::sizeHint() const
 {
-    return NeonGaugeGeometry::preferredSize(m_size, m_strokeWidth, subtitleHeight(), captionWidth()).toSize();
+    return NeonGaugeGeometry::preferredSize(m_size, m_strokeWidth, subtitleHeight(), captionWidth(), captionBelow()).toSize();
 }
 
 void NeonBentoGauge::changeEvent(QEvent* event)
@@ -155,9 +169,9 @@ QSize NeonBentoGauge::minimumSizeHint() const
 void NeonBentoGauge::paintEvent(QPaintEvent*)
 {
     const SystemColors colors = ViewEnvironment::colors(this);
-    const double ring = NeonGaugeGeometry::make(m_value, m_size, m_strokeWidth, subtitleHeight(), size(), captionWidth()).ringSize;
+    const double ring = NeonGaugeGeometry::make(m_value, m_size, m_strokeWidth, subtitleHeight(), size(), captionWidth(), captionBelow()).ringSize;
     const NeonGaugeGeometry g = NeonGaugeGeometry::make(drawnValue(m_value, ring, devicePixelRatioF()), m_size, m_strokeWidth,
-                                                        subtitleHeight(), size(), captionWidth());
+                                                        subtitleHeight(), size(), captionWidth(), captionBelow());
     QPainter p(this);
     // A painter onto another kind of device (a picture, a printer, a record
     // of what is drawn) gets the gauge as its shapes and texts.
@@ -261,7 +275,7 @@ void NeonBentoGauge::paintGauge(QPainter& p, const NeonGaugeGeometry& g, const S
         const QString title = caption();
         const double vh = QFontMetricsF(valueFont).height();
         const double th = QFontMetricsF(titleFont).height();
-        const double top = g.center.y() - (vh + 1 + th) / 2;
+        const double top = g.center.y() - textBlockHeight(g) / 2;
         const double width = std::max(g.ringSize - m_strokeWidth, 0.0);
         const double left = g.center.x() - width / 2;
         p.setFont(valueFont);
@@ -270,7 +284,10 @@ void NeonBentoGauge::paintGauge(QPainter& p, const NeonGaugeGeometry& g, const S
         // The caption stays inside the ring's hole: a long word of another language
         // loses its letter spacing and shrinks a little (the ring widened for
         // it), and what still does not fit is cut with the whole caption as tooltip.
-        const double hole = NeonGaugeGeometry::hole(g.ringSize, m_strokeWidth);
+        // The caption's line lies below the centre, where the clear disc is
+        // narrower: fitted to the disc's middle, a long word's ends reached
+        // the ring and lay on the arc's colour.
+        const double hole = NeonGaugeGeometry::captionRoom(g.ringSize, m_strokeWidth, textBlockHeight(g) / 2);
         // The caption's letter spacing goes first, before the font shrinks.
         if (QFontMetricsF(titleFont).horizontalAdvance(title) > hole)
             titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);

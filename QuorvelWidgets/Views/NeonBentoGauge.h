@@ -49,6 +49,9 @@ private:
     QString caption() const;
     // Its width at the smallest it is drawn before it is cut.
     double captionWidth() const;
+    // How far below the centre the caption's line reaches: the value and
+    // the caption under it stand centred as one block.
+    double captionBelow() const;
     // Draws the whole gauge (ring, glow, arc and texts) with `p`.
     void paintGauge(QPainter& p, const NeonGaugeGeometry& g, const SystemColors& colors);
 

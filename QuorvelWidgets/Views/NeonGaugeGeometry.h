@@ -34,16 +34,22 @@ struct NeonGaugeGeometry {
 
     // Room around the frame for the stroke's outer half and the glow.
     static double margin(double strokeWidth) { return strokeWidth / 2 + glowRadius; }
-    // The width inside the ring that a caption may take.
+    // The width inside the ring that a caption may take: the diameter of the
+    // clear disc within the ring.
     static double hole(double ringSize, double strokeWidth);
-    // The diameter whose hole holds a caption `captionWidth` wide: `size`, or
-    // wider up to widestGrowth × `size`.
-    static double ringFor(double size, double strokeWidth, double captionWidth);
+    // The width a caption's line may take when its far edge lies `below` the
+    // centre: the chord there of the disc 2 points inside the ring, no wider
+    // than the hole (the line sits under the value, where the ring closes in).
+    static double captionRoom(double ringSize, double strokeWidth, double below);
+    // The diameter whose disc holds a caption `captionWidth` wide, its line
+    // reaching `reach` below the centre: `size`, or wider up to widestGrowth × `size`.
+    static double ringFor(double size, double strokeWidth, double captionWidth, double reach = 0);
     // The widget size that shows the ring at full `size` (widened for the caption).
-    static QSizeF preferredSize(double size, double strokeWidth, double subtitleHeight, double captionWidth = 0);
+    static QSizeF preferredSize(double size, double strokeWidth, double subtitleHeight, double captionWidth = 0,
+                                double captionBelow = 0);
 
     static NeonGaugeGeometry make(double value, double size, double strokeWidth, double subtitleHeight, QSizeF available,
-                                  double captionWidth = 0);
+                                  double captionWidth = 0, double captionBelow = 0);
 };
 
 } // namespace quorvel

@@ -43,4 +43,9 @@ QColor inkOverPlates(const QColor& preferred, const QList<QColor>& plates)
     return worstOn(white, plates) >= worstOn(black, plates) ? white : black;
 }
 
+QColor haloBehind(const QColor& ink)
+{
+    return inkOverPlates(QColor(255, 255, 255), {laidOver(ink, QColor(255, 255, 255))});
+}
+
 } // namespace quorvel

@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
-#include <QFile>
 #include <QScrollArea>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -215,26 +214,27 @@ bool isPartlyCovered(const QWidget* widget, const QRect& box, QWidget* window)
 
 // The majority colour of each side of `box` (top, bottom, left, right): the
 // plate behind a run of painted text, read on every side so that a plate
-// shading from one colour to another is read at both ends. A side running
-// through `others` (the runs beside it: a line of two scripts is drawn in
-// several runs) holds their glyphs, not the plate, and is not read.
+// shading from one colour to another is read at both ends. Pixels within
+// `others` (the runs beside it: a line of two scripts is drawn in several
+// runs) hold their glyphs, not the plate, and are not read; a side with
+// almost no pixels left is not read.
 QList<QColor> platesAround(const QImage& image, const QRect& box, const QList<QRect>& others, const QPainterPath& within = {})
 {
     const QRect r = box.intersected(image.rect());
     if (r.isEmpty())
         return {};
-    const auto free = [&](const QRect& side) {
-        return std::none_of(others.cbegin(), others.cend(), [&](const QRect& other) { return other.intersects(side); });
+    const auto theirs = [&](QPoint at) {
+        return std::any_of(others.cbegin(), others.cend(), [&](const QRect& other) { return other.contains(at); });
     };
     // Under a clip shaped along the glyphs (a figure split along a wave, each
     // part in its own ink), only the pixels the clip lets the part cover are
-    // its plate; a side with almost none of them is not read.
+    // its plate.
     const auto majority = [&](QPoint from, QPoint step, int count) -> std::optional<QColor> {
         QHash<QRgb, int> counts;
         int read = 0;
         for (int i = 0; i < count; ++i) {
             const QPoint at = from + step * i;
-            if (!within.isEmpty() && !within.contains(QPointF(at) + QPointF(0.5, 0.5)))
+            if ((!within.isEmpty() && !within.contains(QPointF(at) + QPointF(0.5, 0.5))) || theirs(at))
                 continue;
             ++counts[image.pixel(at) | 0xff000000u];
             ++read;
@@ -248,22 +248,18 @@ QList<QColor> platesAround(const QImage& image, const QRect& box, const QList<QR
                 best = it.key(), most = it.value();
         return QColor::fromRgb(best);
     };
-    // With runs on every side (a word amid others), every side is read.
-    const QList<QRect> sides{QRect(r.topLeft(), QSize(r.width(), 1)), QRect(r.bottomLeft(), QSize(r.width(), 1)),
-                             QRect(r.topLeft(), QSize(1, r.height())), QRect(r.topRight(), QSize(1, r.height()))};
-    if (std::none_of(sides.cbegin(), sides.cend(), free))
-        return platesAround(image, box, {}, within);
     QList<QColor> plates;
-    const auto read = [&](const QRect& side, QPoint step, int count) {
-        if (!free(side))
-            return;
-        if (const std::optional<QColor> plate = majority(side.topLeft(), step, count))
+    const auto read = [&](QPoint from, QPoint step, int count) {
+        if (const std::optional<QColor> plate = majority(from, step, count))
             plates.append(*plate);
     };
-    read(QRect(r.topLeft(), QSize(r.width(), 1)), {1, 0}, r.width());
-    read(QRect(r.bottomLeft(), QSize(r.width(), 1)), {1, 0}, r.width());
-    read(QRect(r.topLeft(), QSize(1, r.height())), {0, 1}, r.height());
-    read(QRect(r.topRight(), QSize(1, r.height())), {0, 1}, r.height());
+    read(r.topLeft(), {1, 0}, r.width());
+    read(r.bottomLeft(), {1, 0}, r.width());
+    read(r.topLeft(), {0, 1}, r.height());
+    read(r.topRight(), {0, 1}, r.height());
+    // With runs over every side (a word amid others), every side is read whole.
+    if (plates.isEmpty() && !others.isEmpty())
+        return platesAround(image, box, {}, within);
     return plates;
 }
 
@@ -443,7 +439,7 @@ QStringList lookFaults(const QImage& image, QWidget* window)
     return faults;
 }
 
-QStringList contrastFindings(const QImage& image, QWidget* window, QStringList* painted)
+QStringList contrastFindings(const QImage& image, QWidget* window)
 {
     QStringList faults;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
@@ -468,7 +464,7 @@ QStringList contrastFindings(const QImage& image, QWidget* window, QStringList* 
     for (QWidget* widget : widgets)
         if ((widget == window || widget->isVisibleTo(window)) && widget->isEnabled() && !qobject_cast<QLabel*>(widget)
             && !widget->visibleRegion().isEmpty())
-            paintedTextFindings(image, window, widget, painted ? *painted : faults);
+            paintedTextFindings(image, window, widget, faults);
     return faults;
 }
 
@@ -523,10 +519,7 @@ void ContactSheet::add(const QString& caption, QWidget* window)
 
 void ContactSheet::check(const QString& caption, const QImage& image, QWidget* window)
 {
-    QStringList painted;
-    failOn(caption, lookFaults(image, window) + contrastFindings(image, window, &painted));
-    for (const QString& finding : painted)
-        m_paintedFindings.append(caption + QStringLiteral(": ") + finding);
+    failOn(caption, lookFaults(image, window) + contrastFindings(image, window));
 }
 
 void ContactSheet::newRow()
@@ -572,11 +565,6 @@ QString ContactSheet::save(const QString& fileName) const
     p.end();
     const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
     sheet.save(path);
-    QFile findings(path + QStringLiteral(".painted-contrast.txt"));
-    if (m_paintedFindings.isEmpty())
-        findings.remove();
-    else if (findings.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        findings.write(m_paintedFindings.join(QLatin1Char('\n')).toUtf8() + '\n');
     return path;
 }
 

@@ -40,10 +40,8 @@ QStringList lookFaults(const QImage& image, QWidget* window);
 // every run of text another widget paints itself (buttons, chips, tab bars,
 // figures), in the ink it is drawn in, where it lands. Texts of symbols only
 // are drawings, not text, and text lying wholly under another widget (a
-// sheet's scrim) is not read while covered: neither is measured. With
-// `painted` given, the painted runs' findings go there instead of into the
-// result.
-QStringList contrastFindings(const QImage& image, QWidget* window, QStringList* painted = nullptr);
+// sheet's scrim) is not read while covered: neither is measured.
+QStringList contrastFindings(const QImage& image, QWidget* window);
 
 // The interface languages a contact sheet is drawn in: English, German (the
 // longest words) and Japanese (another script, other widths).
@@ -56,9 +54,7 @@ public:
     // A drawing with no widgets behind it, added as it stands.
     void add(const QString& caption, const QImage& tile);
     // What the shot's view or the window draws now; the test fails, naming
-    // the caption, for each fault `lookFaults` or `contrastFindings` finds in
-    // it, except low contrast of painted text: the few such findings left are
-    // listed beside the sheet (NAME.painted-contrast.txt) until they are mended.
+    // the caption, for each fault `lookFaults` or `contrastFindings` finds in it.
     void add(const QString& caption, const ViewShot& shot);
     void add(const QString& caption, QWidget* window);
     void newRow();
@@ -73,7 +69,6 @@ private:
         QImage image;
     };
     QList<QList<Tile>> m_rows{{}};
-    QStringList m_paintedFindings;
 };
 
 // Whether `image` holds at `point` a colour other than `background` (beyond a small tolerance).

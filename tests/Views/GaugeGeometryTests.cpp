@@ -363,3 +363,37 @@ TEST(NeonGaugeGeometry, ACaptionWiderThanTheHoleWidensTheRing)
     // Less room than the widened ring wants: it shrinks as any ring does.
     EXPECT_DOUBLE_EQ(NeonGaugeGeometry::make(1, 64, 6, 0, {80, 80}, 55).ringSize, 80 - 2 * 9);
 }
+
+// The caption's line lies under the value, where the clear disc inside the
+// ring (2 points off its inner edge) is narrower than across its middle: the
+// caption gets the disc's chord at the line's far edge, no wider than the
+// hole, and a caption wider than that widens the ring until the chord holds it.
+TEST(NeonGaugeGeometry, ACaptionUnderTheValueGetsTheDiscsChordThere)
+{
+    // 64 points with a 6 point line: the disc's radius is 32 − 3 − 2 = 27.
+    struct Room {
+        double ring;
+        double below;
+        double room;
+    };
+    const Room rooms[] = {
+        {64, 0, 48},                                   // across the middle: the hole
+        {64, 13, 2 * std::sqrt(27.0 * 27 - 13 * 13)},  // under the value: narrower
+        {64, -13, 2 * std::sqrt(27.0 * 27 - 13 * 13)}, // above it alike
+        {80, 13, 64},                                  // a wide ring: the hole again
+        {64, 27, 0},                                   // at the disc's edge
+        {64, geometryNaN, 0},
+    };
+    for (const Room& r : rooms)
+        EXPECT_DOUBLE_EQ(NeonGaugeGeometry::captionRoom(r.ring, 6, r.below), r.room) << r.ring << " " << r.below;
+
+    // "AKKUPACK" at its narrowest (48 points) under the value fitted the hole
+    // of a 65 point ring and reached the ring at both ends.
+    for (const double caption : {40.0, 47.0, 48.0, 55.0}) {
+        const double ring = NeonGaugeGeometry::ringFor(64, 6, caption, 13);
+        EXPECT_GE(NeonGaugeGeometry::captionRoom(ring, 6, 13), caption) << caption;
+    }
+    EXPECT_DOUBLE_EQ(NeonGaugeGeometry::ringFor(64, 6, 40, 13), 64);  // fits as it is
+    EXPECT_GT(NeonGaugeGeometry::ringFor(64, 6, 48, 13), NeonGaugeGeometry::ringFor(64, 6, 48));
+    EXPECT_DOUBLE_EQ(NeonGaugeGeometry::ringFor(64, 6, 200, 13), 80);  // no wider than 1.25 × 64
+}

@@ -44,6 +44,7 @@ struct PaintedTitle {
     // title (a tank's liquid); `splitInk` draws the title white below the
     // surface and dark above it, each part clipped along the surface.
     bool liquidFilled = false;
+    double letterSpacing = 0;
 };
 
 class PaintedControl final : public QWidget {
@@ -58,6 +59,7 @@ protected:
         QFont font = p.font();
         font.setPixelSize(m_title.pixels);
         font.setBold(m_title.bold);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, m_title.letterSpacing);
         p.setFont(font);
         if (m_title.shadowed) {
             p.setPen(QColor(0, 0, 0, 140));
@@ -276,6 +278,7 @@ TEST(ContactSheetChecks, MeasurePaintedTextOnItsOwnPlate)
     QLinearGradient deep(0, 0, 160, 0);
     deep.setColorAt(0, QColor(0x1c, 0x3f, 0x9e));
     deep.setColorAt(1, QColor(0x24, 0x50, 0xb4));
+    const QString japanese = QStringLiteral("\u30ea\u30bd\u30fc\u30b9\u306e\u52d5\u304d\u4e0a\u4f4d\u306e\u30a2\u30d7\u30ea");
     const struct {
         const char* name;
         PaintedTitle title;
@@ -295,6 +298,12 @@ TEST(ContactSheetChecks, MeasurePaintedTextOnItsOwnPlate)
          true},
         {"figure white under the surface, dark above it",
          {QStringLiteral("Overview"), paper, Qt::white, 13, false, 1, false, false, true, true}, false},
+        // Kana and kanji are drawn in one run per script, the runs' glyphs
+        // touching: the plate is read between them, not through their ink.
+        {"dark Japanese line of several runs", {japanese, paper, QColor(0x1d, 0x1d, 0x1f), 11, true, 1, false, false, false, false, 0.7},
+         false},
+        {"faint Japanese line of several runs", {japanese, paper, QColor(0x9a, 0x9a, 0xa0), 11, true, 1, false, false, false, false, 0.7},
+         true},
         {"large bold accent figure", {QStringLiteral("82"), paper, accent, 24, true}, false},
         {"small bold accent figure", {QStringLiteral("82"), paper, accent, 13, true}, true},
         {"faint symbol only", {QStringLiteral("\u2022"), paper, QColor(0xd0, 0xd0, 0xd0)}, false},
