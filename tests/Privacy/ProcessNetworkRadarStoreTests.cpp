@@ -97,10 +97,13 @@ TEST(NetworkRadarStore, EqualSampleNotifiesNobodyAndNamesArriveOncePerAddress)
         tenToOne.append(S{10, quint16(5000 + i), "1.1.1.1", 443});
     tenToOne.append(S{11, 6000, "10.0.0.9", 22});
     bench.sample(tenToOne);
+    // Both addresses are looked up on the resolver's own thread, in no set
+    // order: the name of the first can arrive before the second is asked.
     ASSERT_TRUE(test::waitUntil([&] {
-        return std::all_of(bench.store->connections().begin(), bench.store->connections().end(), [](const auto& c) {
-            return c.remoteAddress != QLatin1String("1.1.1.1") || c.resolvedHostname == QStringLiteral("host-1.1.1.1");
-        });
+        return bench.resolver->lookups.load() >= 2
+            && std::all_of(bench.store->connections().begin(), bench.store->connections().end(), [](const auto& c) {
+                   return c.remoteAddress != QLatin1String("1.1.1.1") || c.resolvedHostname == QStringLiteral("host-1.1.1.1");
+               });
     }));
     EXPECT_EQ(bench.resolver->lookups.load(), 2);
 
