@@ -163,12 +163,7 @@ QColor backgroundOf(const QImage& image, const QRect& box)
         ++counts[image.pixel(r.left(), y) | 0xff000000u];
         ++counts[image.pixel(r.right(), y) | 0xff000000u];
     }
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most)
-            best = it.key(), most = it.value();
-    return QColor::fromRgb(best);
+    return mostCounted(counts);
 }
 
 // Whether part of `box`, where `widget` paints a text, lies under a widget of
@@ -241,12 +236,7 @@ QList<QColor> platesAround(const QImage& image, const QRect& box, const QList<QR
         }
         if (read < 3)
             return std::nullopt;
-        QRgb best = 0;
-        int most = -1;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (it.value() > most)
-                best = it.key(), most = it.value();
-        return QColor::fromRgb(best);
+        return mostCounted(counts);
     };
     QList<QColor> plates;
     const auto read = [&](QPoint from, QPoint step, int count) {

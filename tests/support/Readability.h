@@ -43,6 +43,17 @@ inline QColor over(const QColor& color, const QColor& background)
                             float(color.blueF() * a + background.blueF() * (1 - a)));
 }
 
+// The colour counted most often among `counts` (pixels by their opaque colour).
+inline QColor mostCounted(const QHash<QRgb, int>& counts)
+{
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            best = it.key(), most = it.value();
+    return QColor::fromRgb(best);
+}
+
 // The colour that fills most of `rect` in `image`: the background behind a label's text.
 inline QColor dominantColor(const QImage& image, const QRect& rect)
 {
@@ -51,12 +62,7 @@ inline QColor dominantColor(const QImage& image, const QRect& rect)
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
             ++counts[image.pixel(x, y) | 0xff000000u];
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most)
-            best = it.key(), most = it.value();
-    return QColor::fromRgb(best);
+    return mostCounted(counts);
 }
 
 struct LabelContrast {
