@@ -56,6 +56,32 @@ std::optional<InstanceRecord> readInstanceRecord(const QString& path)
     return record;
 }
 
+// What the record at `recordPath` proves of the lock's holder `pid`.
+struct Holder {
+    enum class Kind {
+        unrecorded, // the record names another process, or none (a copy still starting)
+        gone,       // the pid and start time no longer name a running process
+        anotherProgram,
+        copy,
+    };
+    Kind kind;
+    std::optional<ProcessHandle> copy; // for Kind::copy
+};
+
+Holder holderOf(qint64 pid, const QString& recordPath)
+{
+    const std::optional<InstanceRecord> record = readInstanceRecord(recordPath);
+    if (!record || record->pid != pid)
+        return {Holder::Kind::unrecorded, std::nullopt};
+    const std::optional<ProcessHandle> process = ProcessHandle::open(static_cast<qint32>(pid), record->startTime);
+    if (!process || process->waitForExit(0))
+        return {Holder::Kind::gone, std::nullopt};
+    std::optional<ProcessHandle> copy = ProgramCopy::open(static_cast<qint32>(pid), record->startTime);
+    if (!copy)
+        return {Holder::Kind::anotherProgram, std::nullopt};
+    return {Holder::Kind::copy, std::move(copy)};
+}
+
 // Whether the other end of a local connection runs as this user. The folder
 // is private already; this also keeps out a socket handed over by someone else.
 bool peerIsThisUser(int fd)
@@ -225,7 +251,9 @@ SingleInstanceGuard::Start SingleInstanceGuard::acquire()
             request = askRunningCopyToQuit();
             // A holder proved to be another program is given up on at once
             // (endHolder says why) instead of after the whole answer deadline.
-            if (!request && holderIsAnotherProgram(pid))
+            // A copy that has just taken the lock and not yet written its
+            // record is not judged by the record of the copy before it.
+            if (!request && holderOf(pid, recordPath()).kind == Holder::Kind::anotherProgram)
                 deadline.setRemainingTime(0);
         }
         if (request && !acknowledged && hasAcknowledged(*request)) {
@@ -278,25 +306,24 @@ bool SingleInstanceGuard::endHolder(QString& whyNot)
     QString appName;
     if (!m_lock.getLockInfo(&pid, &hostName, &appName))
         return true; // let go meanwhile
-    const std::optional<InstanceRecord> record = readInstanceRecord(recordPath());
-    if (!record || record->pid != pid) {
+    const Holder holder = holderOf(pid, recordPath());
+    switch (holder.kind) {
+    case Holder::Kind::unrecorded:
         whyNot = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "process %@ holds the lock without saying which process it is"), {QString::number(pid)});
         return false;
-    }
-    // The pid and start time no longer name a running process: the holder
-    // is gone and its pid was freed or handed to someone else.
-    const std::optional<ProcessHandle> process = ProcessHandle::open(static_cast<qint32>(pid), record->startTime);
-    if (!process || process->waitForExit(0)) {
+    case Holder::Kind::gone:
+        // Its pid was freed or handed to someone else.
         qCInfo(instanceLog) << "the copy" << pid << "has gone; its lock is taken over";
         m_lock.removeStaleLockFile();
         return true;
-    }
-    const std::optional<ProcessHandle> copy = ProgramCopy::open(static_cast<qint32>(pid), record->startTime);
-    if (!copy) {
+    case Holder::Kind::anotherProgram:
         whyNot = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "process %@ holds the lock but is not a copy of this program run by this user"),
                          {QString::number(pid)});
         return false;
+    case Holder::Kind::copy:
+        break;
     }
+    const std::optional<ProcessHandle>& copy = holder.copy;
     qCWarning(instanceLog) << "the copy" << pid << "did not quit in time; ending it";
     if (!copy->sendSignal(SIGKILL) && !copy->waitForExit(0)) {
         whyNot = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "process %@ could not be ended"), {QString::number(pid)});
@@ -312,17 +339,6 @@ bool SingleInstanceGuard::endHolder(QString& whyNot)
     if (m_lock.getLockInfo(&now, &hostName, &appName) && now == pid)
         m_lock.removeStaleLockFile();
     return true;
-}
-
-bool SingleInstanceGuard::holderIsAnotherProgram(qint64 pid) const
-{
-    // A copy that has just taken the lock and not yet written its record is
-    // not judged by the record of the copy before it.
-    const std::optional<InstanceRecord> record = readInstanceRecord(recordPath());
-    if (!record || record->pid != pid)
-        return false;
-    const std::optional<ProcessHandle> process = ProcessHandle::open(static_cast<qint32>(pid), record->startTime);
-    return process && !process->waitForExit(0) && !ProgramCopy::open(static_cast<qint32>(pid), record->startTime);
 }
 
 void SingleInstanceGuard::becomeHolder()

@@ -124,9 +124,6 @@ private:
     static bool hasAcknowledged(QLocalSocket& request);
     // Ends the holder of the lock after proving it a copy of this program.
     bool endHolder(QString& whyNot);
-    // Whether the live process the record names as the holder `pid` is no
-    // copy of this program: it never answers, so waiting for it is no use.
-    bool holderIsAnotherProgram(qint64 pid) const;
     // Listens on the socket; why not, if it cannot.
     std::optional<QString> listen();
     void onNewConnections();
