@@ -142,8 +142,11 @@ double NeonBentoGauge::captionWidth() const
 
 double NeonBentoGauge::captionBelow() const
 {
-    const NeonGaugeGeometry g = NeonGaugeGeometry::make(m_value, m_size, m_strokeWidth, 0, {m_size * 2, m_size * 2});
-    return textBlockHeight(g) / 2;
+    if (!m_captionBelow) {
+        const NeonGaugeGeometry g = NeonGaugeGeometry::make(m_value, m_size, m_strokeWidth, 0, {m_size * 2, m_size * 2});
+        m_captionBelow = textBlockHeight(g) / 2;
+    }
+    return *m_captionBelow;
 }
 
 QSize NeonBentoGauge::sizeHint() const
@@ -156,8 +159,10 @@ void NeonBentoGauge::changeEvent(QEvent* event)
     // The caption of another language may want a wider ring.
     if (event->type() == QEvent::LanguageChange)
         updateGeometry();
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         m_measuredCaption.clear();
+        m_captionBelow.reset();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -81,6 +81,8 @@ private:
     // paint ask for it.
     mutable QString m_measuredCaption;
     mutable double m_captionWidth = 0;
+    // captionBelow(), which only the ring's size and the fonts change.
+    mutable std::optional<double> m_captionBelow;
 };
 
 } // namespace quorvel
