@@ -6,11 +6,10 @@
 
 namespace quorvel {
 
-// GIO and GObject (GSettings),
-// opened on the first call that needs them rather than linked: they bring
-// libmount, libblkid, libselinux and libffi along, which the tray at rest
-// has no use for. Only the quick toggles' desktop switches, the hidden
-// tweaks ask them. GLib itself (GVariant) is
+// GIO and GObject (GSettings), opened on the first call that needs them
+// rather than linked: they bring libmount, libblkid, libselinux and libffi
+// along, which the tray at rest has no use for. Only the quick toggles'
+// desktop switches and the hidden tweaks ask them. GLib itself (GVariant) is
 // linked, as Qt's event loop maps it anyway. Opened once and never closed
 // (GObject's type system cannot be unloaded).
 //
