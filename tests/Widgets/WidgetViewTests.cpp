@@ -235,6 +235,17 @@ TEST(WidgetViews, ContactSheetOfEveryStateInEachSize)
 
 namespace {
 
+// The battery widget showing `laptop`, and the cellular plan's widget with no plan yet.
+void addLaptopAndPlan(WidgetCatalog& catalog, const TelemetrySnapshot& laptop)
+{
+    const auto clock = [] { return Date(0); };
+    catalog.add(QStringLiteral("BatteryWidget"),
+                std::make_unique<BatteryWidgetProvider>([laptop] { return laptop; }, clock), &paintBatteryWidget);
+    catalog.add(QStringLiteral("DataPlanWidget"),
+                std::make_unique<DataPlanWidgetProvider>([] { return std::optional<SharedDataPlanSnapshot>(); }, clock),
+                &paintDataPlanWidget);
+}
+
 // The "Add …" buttons of a gallery, sorted.
 QStringList addButtons(const WidgetGallery& gallery)
 {
@@ -249,13 +260,7 @@ QStringList addButtons(const WidgetGallery& gallery)
 TEST(WidgetGallery, DrawsEachWidgetInEachSizeFromItsSnapshot)
 {
     WidgetCatalog catalog([] { return true; }); // a computer with a modem
-    const auto clock = [] { return Date(0); };
-    const TelemetrySnapshot laptop = battery(0.64, PowerState::charging, laptopDiagnostics()).snapshot;
-    catalog.add(QStringLiteral("BatteryWidget"),
-                std::make_unique<BatteryWidgetProvider>([laptop] { return laptop; }, clock), &paintBatteryWidget);
-    catalog.add(QStringLiteral("DataPlanWidget"),
-                std::make_unique<DataPlanWidgetProvider>([] { return std::optional<SharedDataPlanSnapshot>(); }, clock),
-                &paintDataPlanWidget);
+    addLaptopAndPlan(catalog, battery(0.64, PowerState::charging, laptopDiagnostics()).snapshot);
     test::ImmediateWidgetWorker worker;
     ColorSchemeSource scheme;
     WidgetGallery gallery(catalog, worker, scheme);
@@ -322,14 +327,8 @@ TEST(WidgetGallery, OffersTheCellularPlanOnlyOnAComputerWithAModem)
 // either scheme and in each sheet language.
 TEST(WidgetGallery, GalleryAndEditFormFollowTheSchemeInEveryLanguage)
 {
-    const auto clock = [] { return Date(0); };
-    const TelemetrySnapshot laptop = battery(0.64, PowerState::discharging, laptopDiagnostics()).snapshot;
     WidgetCatalog catalog([] { return true; });
-    catalog.add(QStringLiteral("BatteryWidget"),
-                std::make_unique<BatteryWidgetProvider>([laptop] { return laptop; }, clock), &paintBatteryWidget);
-    catalog.add(QStringLiteral("DataPlanWidget"),
-                std::make_unique<DataPlanWidgetProvider>([] { return std::optional<SharedDataPlanSnapshot>(); }, clock),
-                &paintDataPlanWidget);
+    addLaptopAndPlan(catalog, battery(0.64, PowerState::discharging, laptopDiagnostics()).snapshot);
     test::ImmediateWidgetWorker worker;
     const auto drawnByOurViews = [](QWidget* window) {
         EXPECT_TRUE(window->findChildren<QDialogButtonBox*>().isEmpty());
