@@ -213,9 +213,10 @@ by USB and the contact cleaner come in the packages quorvel-media,\n\
 quorvel-phone and quorvel-contacts, which this package recommends.")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "quorvel-media, quorvel-phone, quorvel-contacts")
 # Avahi's client library is opened when the LAN remote channel is first
-# announced rather than linked, so dpkg-shlibdeps does not see it: named here
-# (GIO, opened the same way, comes in GLib's package, which the program links).
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "libavahi-client3")
+# announced, and OpenSSL's libcrypto by the first tool that needs it, rather
+# than linked, so dpkg-shlibdeps does not see them: named here (GIO, opened
+# the same way, comes in GLib's package, which the program links).
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "libavahi-client3, libssl3")
 
 set(CPACK_DEBIAN_MEDIA_PACKAGE_NAME quorvel-media)
 # FFmpeg's filter library is opened by the first animated GIF rather than

@@ -15,7 +15,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgl-dev libxkbcommon-dev
   # storage and crypto
-  libsqlite3-dev libssl-dev
+  libsqlite3-dev libssl-dev libgcrypt20-dev
   # the cloud account key in the desktop's Secret Service
   qtkeychain-qt6-dev
   # tests and benchmarks

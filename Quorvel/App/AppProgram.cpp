@@ -7,7 +7,6 @@
 #include "Quorvel/App/SingleInstanceGuard.h"
 #include "QuorvelKit/Foundation/HomeFolder.h"
 #include "QuorvelKit/Foundation/OpenFileLimit.h"
-#include "QuorvelKit/Platform/AeadCrypto.h"
 #include "QuorvelKit/Platform/Linux/X11/WindowSystemProbe.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 #include "QuorvelWidgets/Views/WheelFocusGuard.h"
@@ -38,9 +37,6 @@ int AppAssembly::runProgram(int& argc, char** argv)
     // Before any thread starts (the display's probe below runs on one): a
     // thread that allocated before would keep an arena of its own.
     mallopt(M_ARENA_MAX, mallocArenas);
-    // Before anything uses OpenSSL: its state lasts until the process ends, so
-    // threads still finishing while the program exits never lose theirs.
-    crypto::keepStateUntilProcessEnd();
     // `--action NAME` answers and ends; it needs no tray and no running copy.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

@@ -6,7 +6,7 @@
 #include "QuorvelKit/Platform/Linux/DBus/SecretServiceKeyStorage.h"
 #include "QuorvelKit/Platform/Linux/Network/AvahiServiceAdvertiser.h"
 #include "QuorvelKit/Platform/Linux/Network/SysfsLANInterfaceFacts.h"
-#include "QuorvelKit/Platform/Linux/Proc/OpenSSLRandomSource.h"
+#include "QuorvelKit/Platform/Linux/Proc/KernelRandomSource.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Sync/LANAuthTokenStore.h"
 #include "QuorvelKit/Sync/LANRemoteServer.h"
@@ -18,7 +18,7 @@ struct LanAssembly::Parts {
     SecretServiceKeyStorage secretService{
         SecretServiceKeyStorage::Item{QStringLiteral("Quorvel"), QStringLiteral("lan-remote-auth-token"), 1, 4096}};
     FileCloudKeyStorage tokenFile{appConfigFolder() + QStringLiteral("/lan-token"), 1, 4096};
-    OpenSSLRandomSource random;
+    KernelRandomSource random;
     std::unique_ptr<LANAuthTokenStore> tokens;
     AvahiServiceAdvertiser advertiser;
     SysfsLANInterfaceFacts interfaces;

@@ -1,6 +1,7 @@
 #include "Quorvel/Shell/UpdaterController.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/OpenSslLibrary.h"
 #include "QuorvelKit/Foundation/UpdateFeedVerificationError.h"
 #include "QuorvelKit/Foundation/UpdateFeedVerifier.h"
 #include "QuorvelKit/Platform/Settings.h"
@@ -185,6 +186,9 @@ void UpdaterController::setPending(std::optional<QString> version)
 
 QNetworkReply* UpdaterController::fetch(const QUrl& url)
 {
+    // Qt's TLS loads OpenSSL; opened by us first, its state lasts until the
+    // process ends (OpenSslLibrary.h).
+    OpenSslLibrary::get();
     QNetworkRequest request(url);
     request.setTransferTimeout(fetchTimeoutMs);
     // A redirect may not go from https to http.

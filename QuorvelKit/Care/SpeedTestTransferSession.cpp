@@ -1,5 +1,6 @@
 #include "QuorvelKit/Care/SpeedTestTransferSession.h"
 
+#include "QuorvelKit/Foundation/OpenSslLibrary.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 
 #include <QNetworkAccessManager>
@@ -88,6 +89,9 @@ private:
 
     QNetworkRequest makeRequest() const
     {
+        // Qt's TLS loads OpenSSL; opened by us first, its state lasts until the
+        // process ends (OpenSslLibrary.h).
+        OpenSslLibrary::get();
         QNetworkRequest request(m_url);
         request.setRawHeader("User-Agent", SpeedTestTransferSession::userAgent);
         request.setTransferTimeout(SpeedTestTransferSession::idleTimeoutMs);

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Cleaner/CleanerFolders.h"
 #include "QuorvelKit/Foundation/SideBySide.h"
+#include "QuorvelKit/Platform/AeadCrypto.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
 #include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Platform/FileTreeWalker.h"
@@ -14,7 +15,6 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include <openssl/evp.h>
 // XXH3 compiled in with the finder rather than called in libxxhash: the one
 // digest it uses is small, and the tray at rest then maps no library for it.
 #define XXH_INLINE_ALL
@@ -57,47 +57,27 @@ qsizetype pathCount(const QList<Bucket>& buckets)
     return count;
 }
 
-using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
-
-// SHA-256, fetched from the provider once: fetching it again for each file
-// (what EVP_sha256() leads to) costs more than digesting a small file.
-const EVP_MD* sha256()
-{
-    static EVP_MD* const fetched = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-    return fetched ? fetched : EVP_sha256();
-}
-
+// The finder's content digest: SHA-256, in lower-case hex. An invalid digest
+// (no digest could be made) fails every file it was for: they count as
+// unreadable.
 class ContentDigest {
 public:
-    ContentDigest() : m_context(EVP_MD_CTX_new(), &EVP_MD_CTX_free)
-    {
-        if (!m_context || EVP_DigestInit_ex(m_context.get(), sha256(), nullptr) != 1)
-            m_context.reset();
-    }
-    bool isValid() const { return m_context != nullptr; }
+    ContentDigest() = default;
+    bool isValid() const { return m_digest.isValid(); }
     // Another digest that has taken in the same bytes so far.
-    ContentDigest copy() const
-    {
-        ContentDigest other;
-        if (!m_context || !other.m_context || EVP_MD_CTX_copy_ex(other.m_context.get(), m_context.get()) != 1)
-            other.m_context.reset();
-        return other;
-    }
-    bool add(const char* bytes, qint64 size)
-    {
-        return m_context && EVP_DigestUpdate(m_context.get(), bytes, static_cast<std::size_t>(size)) == 1;
-    }
+    ContentDigest copy() const { return ContentDigest(m_digest.copy()); }
+    bool add(const char* bytes, qint64 size) { return m_digest.add(bytes, size); }
     std::optional<QString> hex()
     {
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        if (!m_context || EVP_DigestFinal_ex(m_context.get(), digest, &length) != 1)
+        const std::optional<QByteArray> digest = m_digest.result();
+        if (!digest)
             return std::nullopt;
-        return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex());
+        return QString::fromLatin1(digest->toHex());
     }
 
 private:
-    DigestContext m_context;
+    explicit ContentDigest(crypto::Sha256 digest) : m_digest(std::move(digest)) {}
+    crypto::Sha256 m_digest;
 };
 
 // An open file that is still the regular file of the expected size.

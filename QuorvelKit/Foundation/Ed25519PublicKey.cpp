@@ -1,11 +1,23 @@
 #include "QuorvelKit/Foundation/Ed25519PublicKey.h"
 
-#include <openssl/evp.h>
+#include "QuorvelKit/Foundation/OpenSslLibrary.h"
 
 namespace quorvel {
 
+namespace {
+
+struct FreeKey {
+    void operator()(EVP_PKEY* key) const { openssl().EVP_PKEY_free(key); }
+};
+
+struct FreeDigestContext {
+    void operator()(EVP_MD_CTX* context) const { openssl().EVP_MD_CTX_free(context); }
+};
+
+} // namespace
+
 struct Ed25519PublicKey::Handle {
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{nullptr, &EVP_PKEY_free};
+    std::unique_ptr<EVP_PKEY, FreeKey> key;
 };
 
 Ed25519PublicKey::Ed25519PublicKey(std::shared_ptr<Handle> handle, QByteArray raw)
@@ -15,10 +27,11 @@ Ed25519PublicKey::Ed25519PublicKey(std::shared_ptr<Handle> handle, QByteArray ra
 
 std::optional<Ed25519PublicKey> Ed25519PublicKey::fromRaw(const QByteArray& raw)
 {
-    if (raw.size() != rawSize)
+    const OpenSslLibrary* ssl = OpenSslLibrary::get();
+    if (raw.size() != rawSize || !ssl)
         return std::nullopt;
     auto handle = std::make_shared<Handle>();
-    handle->key.reset(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
+    handle->key.reset(ssl->EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
                                                   reinterpret_cast<const unsigned char*>(raw.constData()),
                                                   static_cast<size_t>(raw.size())));
     if (!handle->key)
@@ -30,10 +43,12 @@ bool Ed25519PublicKey::isValidSignature(const QByteArray& signature, const QByte
 {
     if (signature.size() != signatureSize)
         return false;
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, m_handle->key.get()) != 1)
+    // A key was made, so the library is open.
+    const OpenSslLibrary& ssl = openssl();
+    std::unique_ptr<EVP_MD_CTX, FreeDigestContext> context(ssl.EVP_MD_CTX_new());
+    if (!context || ssl.EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, m_handle->key.get()) != 1)
         return false;
-    return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
+    return ssl.EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
                             static_cast<size_t>(signature.size()),
                             reinterpret_cast<const unsigned char*>(message.constData()),
                             static_cast<size_t>(message.size()))

@@ -21,6 +21,8 @@ target_sources(QuorvelKitFoundation PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/UpdateFeedVerifier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UpdateFeedVerifier.h
   ${CMAKE_CURRENT_LIST_DIR}/OpenFileLimit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OpenSslLibrary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OpenSslLibrary.h
   ${CMAKE_CURRENT_LIST_DIR}/OpenFileLimit.h
   ${CMAKE_CURRENT_LIST_DIR}/PopoverDismissGuard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopoverDismissGuard.h

@@ -1,23 +1,35 @@
 #include "QuorvelKit/Platform/AeadCrypto.h"
 
-#include <openssl/core_names.h>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/kdf.h>
-#include <openssl/params.h>
+#include "QuorvelKit/Foundation/OpenSslLibrary.h"
 
+#include <gcrypt.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
+#include <string.h>
 #include <sys/random.h>
 
 namespace quorvel::crypto {
 namespace {
 
-using AeadCipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-using AeadKdfContext = std::unique_ptr<EVP_KDF_CTX, decltype(&EVP_KDF_CTX_free)>;
-using AeadKdf = std::unique_ptr<EVP_KDF, decltype(&EVP_KDF_free)>;
+constexpr int sha256Bytes = 32;
+// HKDF's expand step makes at most 255 blocks.
+constexpr int hkdfLargestOutput = 255 * sha256Bytes;
+
+struct CloseMac {
+    void operator()(gcry_mac_hd_t mac) const { gcry_mac_close(mac); }
+};
+using MacHandle = std::unique_ptr<std::remove_pointer_t<gcry_mac_hd_t>, CloseMac>;
+
+struct CloseCipher {
+    void operator()(gcry_cipher_hd_t cipher) const { gcry_cipher_close(cipher); }
+};
+using CipherHandle = std::unique_ptr<std::remove_pointer_t<gcry_cipher_hd_t>, CloseCipher>;
 
 const unsigned char* aeadBytes(QByteArrayView b)
 {
@@ -29,33 +41,83 @@ bool aeadFitsInt(qsizetype size)
     return size >= 0 && size <= std::numeric_limits<int>::max();
 }
 
+// libgcrypt, started once for the process: no secure memory pool (the keys
+// live in ordinary memory, as they do in the callers' byte arrays), random
+// bytes come from getrandom.
+bool gcryptReady()
+{
+    static const bool ready = [] {
+        if (!gcry_check_version(GCRYPT_VERSION))
+            return false;
+        if (!gcry_control(GCRYCTL_INITIALIZATION_FINISHED_P)) {
+            gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
+            gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+        }
+        return true;
+    }();
+    return ready;
+}
+
+// HMAC-SHA256 of the pieces of `message`, one after another, under `key`.
+std::optional<QByteArray> hmacSha256(QByteArrayView key, std::initializer_list<QByteArrayView> message)
+{
+    gcry_mac_hd_t opened = nullptr;
+    if (gcry_mac_open(&opened, GCRY_MAC_HMAC_SHA256, 0, nullptr) != 0)
+        return std::nullopt;
+    MacHandle mac(opened);
+    if (gcry_mac_setkey(mac.get(), key.data(), static_cast<size_t>(key.size())) != 0)
+        return std::nullopt;
+    for (QByteArrayView piece : message) {
+        if (!piece.isEmpty() && gcry_mac_write(mac.get(), piece.data(), static_cast<size_t>(piece.size())) != 0)
+            return std::nullopt;
+    }
+    QByteArray out(sha256Bytes, Qt::Uninitialized);
+    size_t length = static_cast<size_t>(out.size());
+    if (gcry_mac_read(mac.get(), out.data(), &length) != 0 || length != static_cast<size_t>(sha256Bytes))
+        return std::nullopt;
+    return out;
+}
+
+// A ChaCha20-Poly1305 handle keyed, with its nonce and associated data in.
+CipherHandle chaChaPolyWith(QByteArrayView key, QByteArrayView nonce, QByteArrayView associatedData)
+{
+    gcry_cipher_hd_t opened = nullptr;
+    if (!gcryptReady() || gcry_cipher_open(&opened, GCRY_CIPHER_CHACHA20, GCRY_CIPHER_MODE_POLY1305, 0) != 0)
+        return nullptr;
+    CipherHandle cipher(opened);
+    if (gcry_cipher_setkey(cipher.get(), key.data(), static_cast<size_t>(key.size())) != 0
+        || gcry_cipher_setiv(cipher.get(), nonce.data(), static_cast<size_t>(nonce.size())) != 0
+        || (!associatedData.isEmpty()
+            && gcry_cipher_authenticate(cipher.get(), associatedData.data(), static_cast<size_t>(associatedData.size()))
+                != 0))
+        return nullptr;
+    return cipher;
+}
+
 } // namespace
 
 std::optional<QByteArray> hkdfSha256(QByteArrayView inputKey, QByteArrayView salt, QByteArrayView info, int length)
 {
-    if (length <= 0)
+    // RFC 5869: extract a pseudorandom key under the salt (a block of zeros
+    // when there is none), then expand it block by block.
+    if (length <= 0 || length > hkdfLargestOutput || !gcryptReady())
         return std::nullopt;
-    AeadKdf kdf(EVP_KDF_fetch(nullptr, "HKDF", nullptr), &EVP_KDF_free);
-    if (!kdf)
+    const QByteArray zeros(sha256Bytes, '\0');
+    std::optional<QByteArray> pseudorandomKey = hmacSha256(salt.isEmpty() ? QByteArrayView(zeros) : salt, {inputKey});
+    if (!pseudorandomKey)
         return std::nullopt;
-    AeadKdfContext context(EVP_KDF_CTX_new(kdf.get()), &EVP_KDF_CTX_free);
-    if (!context)
-        return std::nullopt;
-    // OSSL_PARAM takes non-const pointers; OpenSSL only reads through them.
-    QByteArray keyCopy = inputKey.toByteArray();
-    QByteArray saltCopy = salt.toByteArray();
-    QByteArray infoCopy = info.toByteArray();
-    char digest[] = "SHA256";
-    const OSSL_PARAM params[] = {
-        OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0),
-        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_KEY, keyCopy.data(), static_cast<size_t>(keyCopy.size())),
-        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, saltCopy.data(), static_cast<size_t>(saltCopy.size())),
-        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_INFO, infoCopy.data(), static_cast<size_t>(infoCopy.size())),
-        OSSL_PARAM_construct_end(),
-    };
-    QByteArray out(length, Qt::Uninitialized);
-    if (EVP_KDF_derive(context.get(), reinterpret_cast<unsigned char*>(out.data()), static_cast<size_t>(length), params) != 1)
-        return std::nullopt;
+    QByteArray out;
+    out.reserve(length);
+    QByteArray block;
+    for (char counter = 1; out.size() < length; ++counter) {
+        const std::optional<QByteArray> next = hmacSha256(*pseudorandomKey, {block, info, QByteArrayView(&counter, 1)});
+        if (!next)
+            return std::nullopt;
+        block = *next;
+        out.append(block.first(std::min<qsizetype>(block.size(), length - out.size())));
+    }
+    explicit_bzero(pseudorandomKey->data(), static_cast<size_t>(pseudorandomKey->size()));
+    explicit_bzero(block.data(), static_cast<size_t>(block.size()));
     return out;
 }
 
@@ -67,9 +129,12 @@ std::optional<QByteArray> scrypt(QByteArrayView password, QByteArrayView salt, q
     constexpr quint64 largestMemoryBytes = quint64(1) << 30;
     if (length <= 0 || n < 2 || (n & (n - 1)) != 0 || r == 0 || p == 0 || quint64(r) * n > largestMemoryBytes / 128)
         return std::nullopt;
+    const OpenSslLibrary* ssl = OpenSslLibrary::get();
+    if (!ssl)
+        return std::nullopt;
     const quint64 memory = 128 * quint64(r) * (n + p + 2) + (quint64(1) << 20);
     QByteArray out(length, Qt::Uninitialized);
-    if (EVP_PBE_scrypt(password.data(), static_cast<size_t>(password.size()), aeadBytes(salt),
+    if (ssl->EVP_PBE_scrypt(password.data(), static_cast<size_t>(password.size()), aeadBytes(salt),
                        static_cast<size_t>(salt.size()), n, r, p, memory, reinterpret_cast<unsigned char*>(out.data()),
                        static_cast<size_t>(length))
         != 1)
@@ -83,23 +148,18 @@ std::optional<QByteArray> chaChaPolySeal(QByteArrayView key, QByteArrayView nonc
     if (key.size() != chaChaKeyBytes || nonce.size() != chaChaNonceBytes || !aeadFitsInt(plaintext.size() + chaChaTagBytes)
         || !aeadFitsInt(associatedData.size()))
         return std::nullopt;
-    AeadCipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!context)
+    const CipherHandle cipher = chaChaPolyWith(key, nonce, associatedData);
+    if (!cipher)
         return std::nullopt;
     QByteArray out(plaintext.size() + chaChaTagBytes, Qt::Uninitialized);
     auto* outBytes = reinterpret_cast<unsigned char*>(out.data());
-    int length = 0;
-    int written = 0;
-    bool ok = EVP_EncryptInit_ex(context.get(), EVP_chacha20_poly1305(), nullptr, aeadBytes(key), aeadBytes(nonce)) == 1;
-    // Associated data goes in through an update without output.
-    ok = ok && (associatedData.isEmpty()
-                || EVP_EncryptUpdate(context.get(), nullptr, &length, aeadBytes(associatedData),
-                                     static_cast<int>(associatedData.size())) == 1);
-    ok = ok && (plaintext.isEmpty()
-                || EVP_EncryptUpdate(context.get(), outBytes, &written, aeadBytes(plaintext),
-                                     static_cast<int>(plaintext.size())) == 1);
-    ok = ok && EVP_EncryptFinal_ex(context.get(), outBytes + written, &length) == 1;
-    ok = ok && EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_AEAD_GET_TAG, chaChaTagBytes, outBytes + plaintext.size()) == 1;
+    // The whole text goes in one call, marked as the last.
+    bool ok = plaintext.isEmpty()
+        || (gcry_cipher_final(cipher.get()) == 0
+            && gcry_cipher_encrypt(cipher.get(), outBytes, static_cast<size_t>(plaintext.size()), aeadBytes(plaintext),
+                                   static_cast<size_t>(plaintext.size()))
+                == 0);
+    ok = ok && gcry_cipher_gettag(cipher.get(), outBytes + plaintext.size(), chaChaTagBytes) == 0;
     if (!ok)
         return std::nullopt;
     return out;
@@ -112,46 +172,99 @@ std::optional<QByteArray> chaChaPolyOpen(QByteArrayView key, QByteArrayView nonc
         || !aeadFitsInt(ciphertextAndTag.size()) || !aeadFitsInt(associatedData.size()))
         return std::nullopt;
     const qsizetype plainLength = ciphertextAndTag.size() - chaChaTagBytes;
-    AeadCipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!context)
+    const CipherHandle cipher = chaChaPolyWith(key, nonce, associatedData);
+    if (!cipher)
         return std::nullopt;
     QByteArray out(plainLength, Qt::Uninitialized);
-    auto* outBytes = reinterpret_cast<unsigned char*>(out.data());
-    QByteArray tag = ciphertextAndTag.last(chaChaTagBytes).toByteArray();
-    int length = 0;
-    int written = 0;
-    bool ok = EVP_DecryptInit_ex(context.get(), EVP_chacha20_poly1305(), nullptr, aeadBytes(key), aeadBytes(nonce)) == 1;
-    ok = ok && (associatedData.isEmpty()
-                || EVP_DecryptUpdate(context.get(), nullptr, &length, aeadBytes(associatedData),
-                                     static_cast<int>(associatedData.size())) == 1);
-    ok = ok && (plainLength == 0
-                || EVP_DecryptUpdate(context.get(), outBytes, &written, aeadBytes(ciphertextAndTag),
-                                     static_cast<int>(plainLength)) == 1);
-    // The tag is set before the final step, whose failure is the rejection.
-    ok = ok && EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_AEAD_SET_TAG, chaChaTagBytes, tag.data()) == 1;
-    ok = ok && EVP_DecryptFinal_ex(context.get(), outBytes + written, &length) == 1;
-    if (!ok)
+    bool ok = plainLength == 0
+        || (gcry_cipher_final(cipher.get()) == 0
+            && gcry_cipher_decrypt(cipher.get(), out.data(), static_cast<size_t>(plainLength), ciphertextAndTag.data(),
+                                   static_cast<size_t>(plainLength))
+                == 0);
+    // A tag that does not match is the rejection; the text decrypted so far is
+    // dropped with it.
+    ok = ok && gcry_cipher_checktag(cipher.get(), ciphertextAndTag.data() + plainLength, chaChaTagBytes) == 0;
+    if (!ok) {
+        explicit_bzero(out.data(), static_cast<size_t>(out.size()));
         return std::nullopt;
+    }
     return out;
+}
+
+Sha256::Sha256()
+{
+    if (gcryptReady() && gcry_md_open(&m_handle, GCRY_MD_SHA256, 0) != 0)
+        m_handle = nullptr;
+}
+
+Sha256::~Sha256()
+{
+    if (m_handle)
+        gcry_md_close(m_handle);
+}
+
+Sha256::Sha256(Sha256&& other) noexcept : m_handle(std::exchange(other.m_handle, nullptr)) {}
+
+Sha256& Sha256::operator=(Sha256&& other) noexcept
+{
+    if (this != &other) {
+        if (m_handle)
+            gcry_md_close(m_handle);
+        m_handle = std::exchange(other.m_handle, nullptr);
+    }
+    return *this;
+}
+
+Sha256 Sha256::copy() const
+{
+    gcry_md_hd_t copied = nullptr;
+    if (!m_handle || gcry_md_copy(&copied, m_handle) != 0)
+        return Sha256(nullptr);
+    return Sha256(copied);
+}
+
+bool Sha256::add(const char* bytes, qint64 size)
+{
+    if (!m_handle || size < 0)
+        return false;
+    gcry_md_write(m_handle, bytes, static_cast<size_t>(size));
+    return true;
+}
+
+std::optional<QByteArray> Sha256::result()
+{
+    if (!m_handle)
+        return std::nullopt;
+    const unsigned char* digest = gcry_md_read(m_handle, GCRY_MD_SHA256);
+    if (!digest)
+        return std::nullopt;
+    return QByteArray(reinterpret_cast<const char*>(digest), sha256Bytes);
+}
+
+bool fillRandom(char* data, qsizetype size)
+{
+    // Straight from the kernel: OpenSSL's own generator would load libcrypto
+    // and build its generators (some hundred kB kept for the process) for a
+    // few bytes of a key or a nonce.
+    while (size > 0) {
+        const ssize_t got = ::getrandom(data, static_cast<size_t>(size), 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        data += got;
+        size -= got;
+    }
+    return true;
 }
 
 std::optional<QByteArray> randomBytes(int count)
 {
     if (count < 0)
         return std::nullopt;
-    // Straight from the kernel: OpenSSL's own generator would load its
-    // provider and build its generators (some hundred kB kept for the process)
-    // for a few bytes of a key or a nonce.
     QByteArray out(count, Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < count) {
-        const ssize_t got = ::getrandom(out.data() + filled, static_cast<size_t>(count - filled), 0);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return std::nullopt;
-        filled += got;
-    }
+    if (!fillRandom(out.data(), out.size()))
+        return std::nullopt;
     return out;
 }
 
@@ -159,15 +272,12 @@ bool constantTimeEqual(QByteArrayView a, QByteArrayView b)
 {
     if (a.size() != b.size())
         return false;
-    if (a.isEmpty())
-        return true;
-    return CRYPTO_memcmp(a.data(), b.data(), static_cast<size_t>(a.size())) == 0;
-}
-
-bool keepStateUntilProcessEnd()
-{
-    // Holds only as the first initialisation of the process.
-    return OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
+    // Every byte is read, whatever came before; the compiler cannot end early
+    // through a volatile accumulator.
+    volatile unsigned char difference = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        difference = difference | static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
 }
 
 } // namespace quorvel::crypto

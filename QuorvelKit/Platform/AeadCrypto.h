@@ -5,10 +5,16 @@
 
 #include <optional>
 
+struct gcry_md_handle;
+
 namespace quorvel::crypto {
 
-// The symmetric primitives the kit seals with, over OpenSSL 3. Every primitive
-// is stateless, safe on any thread, and reports failure as an absent result.
+// The symmetric primitives the kit seals with. Every primitive is stateless,
+// safe on any thread, and reports failure as an absent result. HKDF and
+// ChaCha20-Poly1305 run in libgcrypt, which the system's own libraries map
+// anyway: the sync folder is sealed and read at every start, and OpenSSL
+// would cost the tray at rest some 4 MB for it (OpenSslLibrary.h). scrypt,
+// needed only for a pairing code, runs in OpenSSL.
 
 constexpr int chaChaKeyBytes = 32;
 constexpr int chaChaNonceBytes = 12;
@@ -20,12 +26,12 @@ std::optional<QByteArray> hkdfSha256(QByteArrayView inputKey, QByteArrayView sal
 // scrypt (RFC 7914) of `password` and `salt` with the cost `n` (a power of
 // two), block size `r` and parallelism `p`: `length` bytes. Memory-hard: it
 // needs about 128 * r * n bytes, which OpenSSL is allowed here. Absent when the
-// parameters are out of range or OpenSSL fails.
+// parameters are out of range or OpenSSL is missing or fails.
 std::optional<QByteArray> scrypt(QByteArrayView password, QByteArrayView salt, quint64 n, quint32 r, quint32 p,
                                  int length);
 
 // ChaCha20-Poly1305: the ciphertext followed by the 16-byte tag. Absent when
-// the key or nonce has the wrong length or OpenSSL fails.
+// the key or nonce has the wrong length or the cipher fails.
 std::optional<QByteArray> chaChaPolySeal(QByteArrayView key, QByteArrayView nonce, QByteArrayView plaintext,
                                          QByteArrayView associatedData);
 // The plaintext of `ciphertextAndTag`; absent when it does not authenticate
@@ -33,22 +39,38 @@ std::optional<QByteArray> chaChaPolySeal(QByteArrayView key, QByteArrayView nonc
 std::optional<QByteArray> chaChaPolyOpen(QByteArrayView key, QByteArrayView nonce, QByteArrayView ciphertextAndTag,
                                          QByteArrayView associatedData);
 
+// SHA-256 of bytes taken in piece by piece (libgcrypt's, as quick as
+// OpenSSL's and already mapped). Invalid when the library could not make one;
+// every call on an invalid digest fails. One thread at a time.
+class Sha256 {
+public:
+    Sha256();
+    ~Sha256();
+    Sha256(Sha256&& other) noexcept;
+    Sha256& operator=(Sha256&& other) noexcept;
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
+
+    bool isValid() const { return m_handle != nullptr; }
+    // Another digest that has taken in the same bytes so far.
+    Sha256 copy() const;
+    bool add(const char* bytes, qint64 size);
+    // The 32 bytes of the digest; the digest takes no more bytes after.
+    std::optional<QByteArray> result();
+
+private:
+    explicit Sha256(gcry_md_handle* handle) : m_handle(handle) {}
+    gcry_md_handle* m_handle = nullptr;
+};
+
 // `count` bytes from the kernel's generator (getrandom); absent when it cannot
 // supply them.
 std::optional<QByteArray> randomBytes(int count);
+// The same into `size` bytes at `data`; false when the kernel cannot supply them.
+bool fillRandom(char* data, qsizetype size);
 
 // Equal lengths and equal bytes, compared in time that does not depend on
 // where the two differ (only the length may show).
 bool constantTimeEqual(QByteArrayView a, QByteArrayView b);
-
-// Keeps OpenSSL's state until the process ends, instead of OpenSSL freeing it
-// from a handler of exit(). Threads the program ends (its queues and Qt's
-// pool) finish after their owners have waited for them: Qt's threads are
-// detached, and their thread-local state (each thread's random generator) is
-// released only as the system thread goes, which can be while the main thread
-// is already in exit(). OpenSSL's handler would free the shared state under
-// such a thread and drop the thread's own for good. Called first in main,
-// before anything else uses OpenSSL; false when OpenSSL could not start.
-bool keepStateUntilProcessEnd();
 
 } // namespace quorvel::crypto

@@ -8,7 +8,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
-#include <openssl/crypto.h>
+#include <string.h>
 
 namespace quorvel {
 
@@ -61,7 +61,7 @@ CloudAccount::CloudAccount(CloudKeyStorage& storage, QString lockFilePath, bool 
 CloudAccount::~CloudAccount()
 {
     if (!m_key.isEmpty())
-        OPENSSL_cleanse(m_key.data(), static_cast<size_t>(m_key.size()));
+        explicit_bzero(m_key.data(), static_cast<size_t>(m_key.size()));
 }
 
 CloudAccount& CloudAccount::shared()
@@ -72,7 +72,7 @@ CloudAccount& CloudAccount::shared()
 void CloudAccount::adopt(const QByteArray& key)
 {
     if (!m_key.isEmpty())
-        OPENSSL_cleanse(m_key.data(), static_cast<size_t>(m_key.size()));
+        explicit_bzero(m_key.data(), static_cast<size_t>(m_key.size()));
     m_key = key;
     m_key.detach();
     m_seal.emplace(key);

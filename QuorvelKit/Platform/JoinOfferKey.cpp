@@ -9,7 +9,7 @@
 #include <QCborArray>
 #include <QCborValue>
 
-#include <openssl/crypto.h>
+#include <string.h>
 
 namespace quorvel {
 namespace {
@@ -142,7 +142,7 @@ JoinOfferKey::~JoinOfferKey()
 {
     // The key is never copied (the type only moves), so no other array shares these bytes.
     if (!m_key.isEmpty())
-        OPENSSL_cleanse(m_key.data(), static_cast<size_t>(m_key.size()));
+        explicit_bzero(m_key.data(), static_cast<size_t>(m_key.size()));
 }
 
 JoinOfferKey JoinOfferKey::make(const QString& code)

@@ -4,6 +4,8 @@
 # moves no neighbour.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_AVAHI REQUIRED IMPORTED_TARGET avahi-client)
+# The sealing primitives' HMAC and ChaCha20-Poly1305 (AeadCrypto.h).
+pkg_check_modules(QUORVEL_GCRYPT REQUIRED IMPORTED_TARGET libgcrypt)
 set(QUORVEL_LAN_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AeadCrypto.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AeadCrypto.h

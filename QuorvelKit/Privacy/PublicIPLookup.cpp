@@ -1,5 +1,6 @@
 #include "QuorvelKit/Privacy/PublicIPLookup.h"
 
+#include "QuorvelKit/Foundation/OpenSslLibrary.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
 
 #include <QHostAddress>
@@ -64,6 +65,9 @@ QFuture<std::optional<QString>> PublicIPLookup::currentAddress(bool force)
         return future;
     }
 
+    // Qt's TLS loads OpenSSL; opened by us first, its state lasts until the
+    // process ends (OpenSslLibrary.h).
+    OpenSslLibrary::get();
     QNetworkRequest request(m_options.endpoint);
     request.setTransferTimeout(transferTimeoutMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);

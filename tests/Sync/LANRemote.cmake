@@ -2,6 +2,8 @@ quorvel_add_test(kit_lan_remote_format_tests
   ${CMAKE_CURRENT_LIST_DIR}/LANRemoteFormatTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LANAddressAndTokenTests.cpp
 )
+# The sealing primitives are checked against OpenSSL's, which sealed before.
+target_link_libraries(kit_lan_remote_format_tests PRIVATE OpenSSL::Crypto)
 quorvel_add_test(kit_lan_remote_server_tests
   ${CMAKE_CURRENT_LIST_DIR}/LANRemoteServerTests.cpp
 )

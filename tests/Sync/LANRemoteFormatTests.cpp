@@ -7,6 +7,10 @@
 
 #include <QJsonDocument>
 
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
+#include <openssl/kdf.h>
+
 using namespace quorvel;
 
 namespace {
@@ -44,6 +48,45 @@ QByteArray withMembers(const QJsonObject& object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
+// What OpenSSL seals the same text to: the sync folder's files and the LAN
+// frames were sealed by it before, and must still open.
+QByteArray openSslChaChaPolySeal(const QByteArray& key, const QByteArray& nonce, const QByteArray& plaintext,
+                                 const QByteArray& aad)
+{
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    const auto bytes = [](const QByteArray& b) { return reinterpret_cast<const unsigned char*>(b.constData()); };
+    QByteArray out(plaintext.size() + crypto::chaChaTagBytes, '\0');
+    auto* outBytes = reinterpret_cast<unsigned char*>(out.data());
+    int length = 0;
+    int written = 0;
+    bool ok = EVP_EncryptInit_ex(context, EVP_chacha20_poly1305(), nullptr, bytes(key), bytes(nonce)) == 1;
+    ok = ok && (aad.isEmpty() || EVP_EncryptUpdate(context, nullptr, &length, bytes(aad), int(aad.size())) == 1);
+    ok = ok && (plaintext.isEmpty() || EVP_EncryptUpdate(context, outBytes, &written, bytes(plaintext), int(plaintext.size())) == 1);
+    ok = ok && EVP_EncryptFinal_ex(context, outBytes + written, &length) == 1;
+    ok = ok && EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_AEAD_GET_TAG, crypto::chaChaTagBytes, outBytes + plaintext.size()) == 1;
+    EVP_CIPHER_CTX_free(context);
+    return ok ? out : QByteArray();
+}
+
+QByteArray openSslHkdf(QByteArray key, QByteArray salt, QByteArray info, int length)
+{
+    EVP_KDF* kdf = EVP_KDF_fetch(nullptr, "HKDF", nullptr);
+    EVP_KDF_CTX* context = EVP_KDF_CTX_new(kdf);
+    char digest[] = "SHA256";
+    const OSSL_PARAM params[] = {
+        OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0),
+        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_KEY, key.data(), size_t(key.size())),
+        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, salt.data(), size_t(salt.size())),
+        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_INFO, info.data(), size_t(info.size())),
+        OSSL_PARAM_construct_end(),
+    };
+    QByteArray out(length, '\0');
+    const bool ok = EVP_KDF_derive(context, reinterpret_cast<unsigned char*>(out.data()), size_t(length), params) == 1;
+    EVP_KDF_CTX_free(context);
+    EVP_KDF_free(kdf);
+    return ok ? out : QByteArray();
+}
+
 } // namespace
 
 TEST(LANRemoteCryptoPrimitives, HkdfMatchesRfc5869CaseOne)
@@ -75,6 +118,40 @@ TEST(LANRemoteCryptoPrimitives, ChaChaPolyMatchesRfc8439Section282)
     tampered[0] = static_cast<char>(tampered[0] ^ 0x01);
     EXPECT_FALSE(crypto::chaChaPolyOpen(key, nonce, tampered, aad));
     EXPECT_FALSE(crypto::chaChaPolyOpen(key, nonce, expected, QByteArray("other")));
+}
+
+TEST(LANRemoteCryptoPrimitives, SealAndKeysAgreeWithOpenSslAtTheEdges)
+{
+    const QByteArray key = *crypto::randomBytes(crypto::chaChaKeyBytes);
+    const QByteArray nonce = *crypto::randomBytes(crypto::chaChaNonceBytes);
+    // Text and associated data lengths around ChaCha's 64-byte blocks and
+    // Poly1305's 16-byte padding, either of them empty.
+    const std::pair<int, int> lengths[] = {{0, 0}, {0, 7}, {1, 0}, {15, 16}, {16, 17}, {63, 1}, {64, 64}, {65, 0},
+                                           {1000, 33}};
+    for (const auto& [textLength, aadLength] : lengths) {
+        SCOPED_TRACE(testing::Message() << textLength << " bytes of text, " << aadLength << " of associated data");
+        const QByteArray plaintext = *crypto::randomBytes(textLength);
+        const QByteArray aad = *crypto::randomBytes(aadLength);
+        const auto sealed = crypto::chaChaPolySeal(key, nonce, plaintext, aad);
+        ASSERT_TRUE(sealed);
+        EXPECT_EQ(sealed->toHex(), openSslChaChaPolySeal(key, nonce, plaintext, aad).toHex());
+        EXPECT_EQ(crypto::chaChaPolyOpen(key, nonce, *sealed, aad), plaintext);
+        QByteArray tamperedTag = *sealed;
+        tamperedTag[tamperedTag.size() - 1] = static_cast<char>(tamperedTag.back() ^ 0x80);
+        EXPECT_FALSE(crypto::chaChaPolyOpen(key, nonce, tamperedTag, aad));
+    }
+    EXPECT_FALSE(crypto::chaChaPolyOpen(key, nonce, QByteArray(crypto::chaChaTagBytes - 1, 'x'), {}));
+
+    // Output lengths up to HKDF's largest (255 blocks), with and without salt.
+    const QByteArray info("quorvel.cloud.kv");
+    for (const int length : {1, 8, 32, 33, 64, 255 * 32}) {
+        SCOPED_TRACE(length);
+        EXPECT_EQ(crypto::hkdfSha256(key, QByteArray("quorvel-cloud-v1"), info, length)->toHex(),
+                  openSslHkdf(key, "quorvel-cloud-v1", info, length).toHex());
+        EXPECT_EQ(crypto::hkdfSha256(key, {}, {}, length)->toHex(), openSslHkdf(key, {}, {}, length).toHex());
+    }
+    EXPECT_FALSE(crypto::hkdfSha256(key, {}, info, 255 * 32 + 1));
+    EXPECT_FALSE(crypto::hkdfSha256(key, {}, info, 0));
 }
 
 TEST(LANRemoteCryptoFormat, GoldenRequestFrameIsStable)

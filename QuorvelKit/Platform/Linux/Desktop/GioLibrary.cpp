@@ -1,6 +1,6 @@
 #include "QuorvelKit/Platform/Linux/Desktop/GioLibrary.h"
 
-#include "QuorvelKit/Platform/Linux/LibraryEntries.h"
+#include "QuorvelKit/Foundation/LibraryEntries.h"
 
 #include <optional>
 

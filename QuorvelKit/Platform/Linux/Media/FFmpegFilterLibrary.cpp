@@ -1,6 +1,6 @@
 #include "QuorvelKit/Platform/Linux/Media/FFmpegFilterLibrary.h"
 
-#include "QuorvelKit/Platform/Linux/LibraryEntries.h"
+#include "QuorvelKit/Foundation/LibraryEntries.h"
 
 extern "C" {
 #include <libavutil/macros.h>

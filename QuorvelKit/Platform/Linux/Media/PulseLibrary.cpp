@@ -1,6 +1,6 @@
 #include "QuorvelKit/Platform/Linux/Media/PulseLibrary.h"
 
-#include "QuorvelKit/Platform/Linux/LibraryEntries.h"
+#include "QuorvelKit/Foundation/LibraryEntries.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Platform/Linux/Proc/OpenSSLRandomSource.h"
 
-#include <openssl/rand.h>
+#include "QuorvelKit/Foundation/OpenSslLibrary.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,9 +9,12 @@ namespace quorvel {
 
 bool OpenSSLRandomSource::fill(char* data, qsizetype size)
 {
+    const OpenSslLibrary* ssl = OpenSslLibrary::get();
+    if (!ssl)
+        return false;
     while (size > 0) {
         const int chunk = int(std::min<qsizetype>(size, INT_MAX));
-        if (RAND_bytes(reinterpret_cast<unsigned char*>(data), chunk) != 1)
+        if (ssl->RAND_bytes(reinterpret_cast<unsigned char*>(data), chunk) != 1)
             return false;
         data += chunk;
         size -= chunk;
