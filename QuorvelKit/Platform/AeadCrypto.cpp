@@ -109,8 +109,10 @@ std::optional<QByteArray> hkdfSha256(QByteArrayView inputKey, QByteArrayView sal
     QByteArray out;
     out.reserve(length);
     QByteArray block;
-    for (char counter = 1; out.size() < length; ++counter) {
-        const std::optional<QByteArray> next = hmacSha256(*pseudorandomKey, {block, info, QByteArrayView(&counter, 1)});
+    for (unsigned char counter = 1; out.size() < length; ++counter) {
+        const char counterByte = static_cast<char>(counter);
+        const std::optional<QByteArray> next =
+            hmacSha256(*pseudorandomKey, {block, info, QByteArrayView(&counterByte, 1)});
         if (!next)
             return std::nullopt;
         block = *next;
@@ -203,7 +205,10 @@ Sha256::~Sha256()
         gcry_md_close(m_handle);
 }
 
-Sha256::Sha256(Sha256&& other) noexcept : m_handle(std::exchange(other.m_handle, nullptr)) {}
+Sha256::Sha256(Sha256&& other) noexcept
+    : m_handle(std::exchange(other.m_handle, nullptr)), m_finished(other.m_finished)
+{
+}
 
 Sha256& Sha256::operator=(Sha256&& other) noexcept
 {
@@ -211,6 +216,7 @@ Sha256& Sha256::operator=(Sha256&& other) noexcept
         if (m_handle)
             gcry_md_close(m_handle);
         m_handle = std::exchange(other.m_handle, nullptr);
+        m_finished = other.m_finished;
     }
     return *this;
 }
@@ -218,14 +224,14 @@ Sha256& Sha256::operator=(Sha256&& other) noexcept
 Sha256 Sha256::copy() const
 {
     gcry_md_hd_t copied = nullptr;
-    if (!m_handle || gcry_md_copy(&copied, m_handle) != 0)
+    if (!m_handle || m_finished || gcry_md_copy(&copied, m_handle) != 0)
         return Sha256(nullptr);
     return Sha256(copied);
 }
 
 bool Sha256::add(const char* bytes, qint64 size)
 {
-    if (!m_handle || size < 0)
+    if (!m_handle || m_finished || size < 0)
         return false;
     gcry_md_write(m_handle, bytes, static_cast<size_t>(size));
     return true;
@@ -235,6 +241,7 @@ std::optional<QByteArray> Sha256::result()
 {
     if (!m_handle)
         return std::nullopt;
+    m_finished = true;
     const unsigned char* digest = gcry_md_read(m_handle, GCRY_MD_SHA256);
     if (!digest)
         return std::nullopt;

@@ -55,12 +55,14 @@ public:
     // Another digest that has taken in the same bytes so far.
     Sha256 copy() const;
     bool add(const char* bytes, qint64 size);
-    // The 32 bytes of the digest; the digest takes no more bytes after.
+    // The 32 bytes of the digest (again on a second call); add() and copy()
+    // fail after it.
     std::optional<QByteArray> result();
 
 private:
     explicit Sha256(gcry_md_handle* handle) : m_handle(handle) {}
     gcry_md_handle* m_handle = nullptr;
+    bool m_finished = false;
 };
 
 // `count` bytes from the kernel's generator (getrandom); absent when it cannot
