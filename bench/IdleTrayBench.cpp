@@ -135,54 +135,6 @@ qint64 residentOf(qint64 pid, const QStringList& names)
     return total;
 }
 
-// Resident and private dirty kB of each mapped file (or "[heap]", "[stack]",
-// "[anonymous]"...), summed over its mappings (/proc/PID/smaps).
-struct MappingFigures {
-    qint64 rss = 0;
-    qint64 privateDirty = 0;
-};
-
-std::map<QString, MappingFigures> mappingFigures(qint64 pid)
-{
-    std::map<QString, MappingFigures> figures;
-    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
-    if (!smaps.open(QIODevice::ReadOnly))
-        return figures;
-    MappingFigures* current = nullptr;
-    const auto kB = [](const QByteArray& line, qsizetype from) { return line.mid(from).trimmed().split(' ').first().toLongLong(); };
-    for (const QByteArray& line : smaps.readAll().split('\n')) {
-        if (line.isEmpty())
-            continue;
-        if (std::isxdigit(static_cast<unsigned char>(line.at(0))) && !std::isupper(static_cast<unsigned char>(line.at(0)))) {
-            // address perms offset device inode [name]
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            const QString name = fields.size() > 5 ? QString::fromLocal8Bit(fields.mid(5).join(' '))
-                                                   : QStringLiteral("[anonymous]");
-            current = &figures[name.startsWith(QLatin1Char('/')) ? QFileInfo(name).fileName() : name];
-        } else if (current && line.startsWith("Rss:")) {
-            current->rss += kB(line, 4);
-        } else if (current && line.startsWith("Private_Dirty:")) {
-            current->privateDirty += kB(line, 14);
-        }
-    }
-    return figures;
-}
-
-// The `count` mappings that hold the most of one figure, largest first.
-void printLargestMappings(const std::map<QString, MappingFigures>& figures, const char* title,
-                          qint64 MappingFigures::*figure, int count)
-{
-    std::vector<std::pair<qint64, QString>> sorted;
-    for (const auto& [name, f] : figures)
-        if (f.*figure > 0)
-            sorted.emplace_back(f.*figure, name);
-    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::printf("%-12s", title);
-    for (int i = 0; i < count && i < static_cast<int>(sorted.size()); ++i)
-        std::printf("%s%7lld kB  %s\n", i == 0 ? " " : "             ", static_cast<long long>(sorted[i].first),
-                    qPrintable(sorted[i].second));
-}
-
 // btop at a one-second update in a pseudo-terminal of `script`, with its own
 // configuration folder; processId() is btop's own (script's only child).
 class Btop {

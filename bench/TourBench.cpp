@@ -21,7 +21,10 @@
 // (QUORVEL_BENCH_STEP_SECONDS after it, with the threads beyond idle),
 // the peak, and 30 s (QUORVEL_BENCH_AFTER_SECONDS) after the last window
 // closed, with each goal and whether this run met it: private dirty within
-// 10 MiB of the idle figure, threads back to the idle count.
+// 10 MiB of the idle figure, threads back to the idle count. Threads at idle
+// and after are those the program keeps: the fewest seen over ten seconds.
+// QUORVEL_BENCH_LIST_MAPPINGS lists the files and anonymous mappings whose
+// private dirty memory grew most from idle to after.
 // Not part of the test suite. Run it on a release build: bench/tour.
 #include "bench/BenchWaits.h"
 #include "bench/ProcessMemory.h"
@@ -88,6 +91,24 @@ QStringList threadNames(qint64 pid)
     }
     names.sort();
     return names;
+}
+
+// The threads the process keeps: the fewest seen over ten seconds, read
+// every quarter of a second. Queues that end their thread after two idle
+// seconds, and the shared pool's threads after three, come and go with the
+// program's periodic work (a network or device snapshot, a sync folder
+// rescan) at idle as after the tour; a single reading would count them by
+// chance.
+QStringList keptThreads(qint64 pid)
+{
+    QStringList fewest = threadNames(pid);
+    for (QDeadlineTimer window(10000); !window.hasExpired();) {
+        QThread::msleep(250);
+        const QStringList now = threadNames(pid);
+        if (!now.isEmpty() && now.size() < fewest.size())
+            fewest = now;
+    }
+    return fewest;
 }
 
 // What `after` holds beyond `before`, name by name.
@@ -314,8 +335,10 @@ int main(int argc, char** argv)
         if (const qint64 now = threadCount(pid); now != count)
             count = now, held = -1;
     }
-    const Figures idle = figuresOf(pid);
-    const QStringList idleThreads = threadNames(pid);
+    Figures idle = figuresOf(pid);
+    const auto idleMappings = mappingFigures(pid);
+    const QStringList idleThreads = keptThreads(pid);
+    idle.threads = idleThreads.size();
     std::printf("program                %s\n", qPrintable(program));
     printFigures(QStringLiteral("idle"), idle);
 
@@ -415,8 +438,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the program ended\n%s\n", qPrintable(session.log()));
         return 1;
     }
-    const Figures after = figuresOf(pid);
-    const QStringList afterThreads = threadNames(pid);
+    Figures after = figuresOf(pid);
+    const auto afterMappings = mappingFigures(pid);
+    const QStringList afterThreads = keptThreads(pid);
+    after.threads = afterThreads.size();
     const QStringList kept = beyond(afterThreads, idleThreads);
     const QStringList gone = beyond(idleThreads, afterThreads);
     std::printf("%-22s rss %6.1f MiB\n", "peak", mib(peakKiB));
@@ -431,5 +456,7 @@ int main(int argc, char** argv)
                 dirtyAbove, dirtyAbove <= goalDirtyAboveIdleMiB ? "met" : "NOT met");
     std::printf("                       threads back to the idle count (%lld): %lld, %s\n", static_cast<long long>(idle.threads),
                 static_cast<long long>(after.threads), after.threads <= idle.threads ? "met" : "NOT met");
+    if (qEnvironmentVariableIsSet("QUORVEL_BENCH_LIST_MAPPINGS"))
+        printMappingsGrown(idleMappings, afterMappings, "dirty grown", &MappingFigures::privateDirty, 25);
     return 0;
 }
