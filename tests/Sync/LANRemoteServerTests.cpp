@@ -870,6 +870,10 @@ TEST(AvahiOnFirstUse, TheFirstAnnouncementOpensTheLibrary)
     test::PrivateBus bus;
     ASSERT_FALSE(bus.address().isEmpty());
     test::ScopedEnv systemBus("DBUS_SYSTEM_BUS_ADDRESS", bus.address().toUtf8());
+    // Run with the rest of the program in one process (scripts/tsan), an
+    // earlier test has announced already.
+    if (avahiMapped())
+        GTEST_SKIP() << "the library was opened by an earlier test of this process";
     AvahiServiceAdvertiser avahi;
     EXPECT_FALSE(avahiMapped());
     avahi.advertise({QStringLiteral("Desk"), QStringLiteral("_quorvel._tcp"), 4242, {}});
