@@ -32,8 +32,8 @@ std::optional<Ed25519PublicKey> Ed25519PublicKey::fromRaw(const QByteArray& raw)
         return std::nullopt;
     auto handle = std::make_shared<Handle>();
     handle->key.reset(ssl->EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
-                                                  reinterpret_cast<const unsigned char*>(raw.constData()),
-                                                  static_cast<size_t>(raw.size())));
+                                                       reinterpret_cast<const unsigned char*>(raw.constData()),
+                                                       static_cast<size_t>(raw.size())));
     if (!handle->key)
         return std::nullopt;
     return Ed25519PublicKey(std::move(handle), raw);
@@ -49,9 +49,9 @@ bool Ed25519PublicKey::isValidSignature(const QByteArray& signature, const QByte
     if (!context || ssl.EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, m_handle->key.get()) != 1)
         return false;
     return ssl.EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
-                            static_cast<size_t>(signature.size()),
-                            reinterpret_cast<const unsigned char*>(message.constData()),
-                            static_cast<size_t>(message.size()))
+                                static_cast<size_t>(signature.size()),
+                                reinterpret_cast<const unsigned char*>(message.constData()),
+                                static_cast<size_t>(message.size()))
         == 1;
 }
 

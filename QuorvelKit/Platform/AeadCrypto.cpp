@@ -137,8 +137,8 @@ std::optional<QByteArray> scrypt(QByteArrayView password, QByteArrayView salt, q
     const quint64 memory = 128 * quint64(r) * (n + p + 2) + (quint64(1) << 20);
     QByteArray out(length, Qt::Uninitialized);
     if (ssl->EVP_PBE_scrypt(password.data(), static_cast<size_t>(password.size()), aeadBytes(salt),
-                       static_cast<size_t>(salt.size()), n, r, p, memory, reinterpret_cast<unsigned char*>(out.data()),
-                       static_cast<size_t>(length))
+                            static_cast<size_t>(salt.size()), n, r, p, memory,
+                            reinterpret_cast<unsigned char*>(out.data()), static_cast<size_t>(length))
         != 1)
         return std::nullopt;
     return out;
