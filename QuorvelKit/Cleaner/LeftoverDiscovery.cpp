@@ -1,10 +1,10 @@
 #include "QuorvelKit/Cleaner/LeftoverDiscovery.h"
 
+#include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Platform/AppFileFacts.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
 #include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -18,10 +18,7 @@ constexpr qint64 largestLaunchItemBytes = 256 * 1024;
 // The program an autostart entry's Exec line starts (its first word).
 QString autostartProgram(const QString& path)
 {
-    QFile file(path);
-    if (file.size() > largestLaunchItemBytes || !file.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    for (const QByteArray& raw : files::readAll(path, largestLaunchItemBytes).value_or(QByteArray()).split('\n')) {
         const QByteArray line = raw.trimmed();
         if (!line.startsWith("Exec="))
             continue;

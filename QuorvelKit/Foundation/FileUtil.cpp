@@ -102,6 +102,18 @@ std::optional<QByteArray> readAll(const QString& path)
     return file.readAll();
 }
 
+std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes)
+{
+    QFile file(path);
+    if (file.size() > maxBytes || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // One byte more tells a file that grew past the bound since.
+    QByteArray content = file.read(maxBytes + 1);
+    if (content.size() > maxBytes)
+        return std::nullopt;
+    return content;
+}
+
 FileLock::FileLock(const QString& lockFilePath, int timeoutMs)
 {
     QDir().mkpath(QFileInfo(lockFilePath).absolutePath());

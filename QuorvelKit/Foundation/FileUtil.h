@@ -35,6 +35,8 @@ bool writeAtomically(const QString& path, const QByteArray& bytes,
 
 // Whole content of a file, or absent when it is missing or unreadable.
 std::optional<QByteArray> readAll(const QString& path);
+// The same for a file of at most `maxBytes`; absent too when it is larger.
+std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes);
 
 // Moves a file that could not be used out of the way, so a new one can start
 // without losing the old content: "<path>.damaged-<UTC time>" (with "-2", "-3"...

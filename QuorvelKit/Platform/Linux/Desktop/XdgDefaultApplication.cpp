@@ -1,10 +1,10 @@
 #include "QuorvelKit/Platform/Linux/Desktop/XdgDefaultApplication.h"
 
+#include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Platform/DesktopEntry.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSet>
 
 namespace quorvel {
@@ -16,10 +16,7 @@ constexpr qint64 largestFileBytes = 256 * 1024;
 
 QByteArray contentOf(const QString& path)
 {
-    QFile file(path);
-    if (file.size() > largestFileBytes || !file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return files::readAll(path, largestFileBytes).value_or(QByteArray());
 }
 
 // The desktop-file ids of a list value ("a.desktop;b.desktop;"), without ".desktop".
